@@ -1,0 +1,31 @@
+# make run   - install what is missing, build, start the program
+# make test  - the same set-up, then every test (headless)
+# make bench - the same set-up, then build the benchmarks
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build run test bench clean
+
+setup:
+	@bash scripts/setup
+
+configure: setup
+	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja; fi
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/src/ostrevane
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
+	@cmake --build $(BUILD)-bench -j $(JOBS) --target ostrevane_bench
+	@echo "Run: $(BUILD)-bench/bench/ostrevane_bench"
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,62 @@
+// Benchmarks of the text paths every window takes: the language look-up and
+// the stored-text conversion.
+
+#include "app/publicvar.h"
+#include "core/language.h"
+#include "core/languagedictionary.h"
+#include "core/validate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+std::shared_ptr<LanguageDictionary> makeDictionary(int entries)
+{
+    auto dictionary = std::make_shared<LanguageDictionary>();
+    for (int i = 0; i < entries; ++i) {
+        dictionary->insert(QStringLiteral("Program text %1").arg(i), QStringLiteral("Texte %1").arg(i));
+    }
+    return dictionary;
+}
+
+void BM_LanguageGl(benchmark::State& state)
+{
+    publicVar::dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
+    const QString hit = QStringLiteral("PROGRAM TEXT 42");
+    const QString miss = QStringLiteral("Not translated");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(language::gl(hit));
+        benchmark::DoNotOptimize(language::gl(miss));
+    }
+    publicVar::dictLanguage.reset();
+}
+BENCHMARK(BM_LanguageGl)->Arg(100)->Arg(5000);
+
+void BM_LanguageGe(benchmark::State& state)
+{
+    publicVar::dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
+    const QString substitute = QStringLiteral("texte 4000");
+    for (auto _ : state) benchmark::DoNotOptimize(language::ge(substitute));
+    publicVar::dictLanguage.reset();
+}
+BENCHMARK(BM_LanguageGe)->Arg(5000);
+
+void BM_StoredFormRoundTrip(benchmark::State& state)
+{
+    const QString name = QStringLiteral("Ch. O'Malley's Pride & Joy: 2nd @ Crufts 50%");
+    for (auto _ : state) benchmark::DoNotOptimize(validate::rpa(validate::rma(name), false));
+}
+BENCHMARK(BM_StoredFormRoundTrip);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

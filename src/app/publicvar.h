@@ -1,0 +1,44 @@
+#pragma once
+// The program-wide state shared by every part of one run. Each variable exists
+// from program start with its start value; nothing here is saved at exit.
+
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Animal;
+class User;
+class LanguageDictionary;
+namespace db { class Connection; }
+
+namespace publicVar {
+
+// The one open database connection; opened and closed by the database layer only.
+inline std::shared_ptr<db::Connection> db;
+// Native path of the open database file; empty while none is open.
+inline QString DataPath;
+// The current animal of the main window.
+inline std::shared_ptr<Animal> A;
+// The settings record of the open database.
+inline std::shared_ptr<User> U;
+
+// The data folder holding the database files (empty until start-up sets it).
+inline QString VelmoranFolder;
+// The program's own folder in the application-data folder.
+inline QString appDataFolder;
+
+// The language dictionary; absent until the first load of the language file.
+inline std::shared_ptr<const LanguageDictionary> dictLanguage;
+inline std::optional<QStringConverter::Encoding> languageEncoding;
+inline bool addLanguage = false;
+inline QStringList arrayLanguage;
+
+inline int gIntFontSize = 11;
+inline bool splashtopMode = false;
+inline bool USDateFormat = false;
+inline bool overwriteAutosave = false;
+
+} // namespace publicVar

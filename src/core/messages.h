@@ -1,0 +1,35 @@
+#pragma once
+// One way for code that is not a window to talk to the user: a modal message
+// box when a window system is there, and a record of the last message so that
+// tests can check what would have been shown. Tests install their own handler
+// that answers questions from a script instead of opening a box.
+
+#include <QString>
+
+#include <memory>
+
+namespace messages {
+
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Handler {
+public:
+    virtual ~Handler() = default;
+    // Shows a message with an OK button and returns when it is closed.
+    virtual void show(const QString& text, const QString& title, Icon icon) = 0;
+    // Asks a Yes/No question and returns the answer (No when the box is closed).
+    virtual Answer askYesNo(const QString& text, const QString& title, Icon icon) = 0;
+};
+
+// Modal message box; the text is shown as given (callers translate first).
+void msgBox(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
+Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question);
+
+// The last text shown or asked, for tests and for the log.
+QString lastMessage();
+
+// Replaces the handler for the rest of the run; returns the previous one.
+std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> handler);
+
+} // namespace messages

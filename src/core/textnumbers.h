@@ -1,0 +1,17 @@
+#pragma once
+// The two ways the program reads a number from a text.
+
+#include <QString>
+
+namespace textnumbers {
+
+// The decimal number at the start of the text: leading blanks skipped, an
+// optional sign, digits, an optional point and digits. 0 when the text does
+// not begin with a number ("12 am" reads 12, "£12" reads 0).
+double plainReading(const QString& text);
+
+// The number the whole text holds, read with the user's locale decimal and
+// thousands separators; 0 when it holds none.
+double localeReading(const QString& text);
+
+} // namespace textnumbers

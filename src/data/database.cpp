@@ -1,0 +1,205 @@
+#include "data/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace db {
+
+Connection::~Connection() { close(); }
+
+bool Connection::open(const QString& path, const QByteArray& key, bool create)
+{
+    close();
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        errorCode_ = rc;
+        errorMessage_ = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(handle);
+        return false;
+    }
+    if (!key.isEmpty()) {
+        sqlite3_key(handle, key.constData(), static_cast<int>(key.size()));
+    }
+    // The file is readable under this key only when its schema can be read.
+    rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        errorCode_ = rc;
+        errorMessage_ = QString::fromUtf8(sqlite3_errmsg(handle));
+        sqlite3_close(handle);
+        return false;
+    }
+    handle_ = handle;
+    path_ = path;
+    errorCode_ = 0;
+    errorMessage_.clear();
+    return true;
+}
+
+void Connection::close()
+{
+    if (handle_) {
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+    }
+}
+
+bool Connection::exec(const QString& sql, const QVariantList& values)
+{
+    Statement statement = prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values)) return false;
+    Statement::Step step;
+    do {
+        step = statement.step();
+    } while (step == Statement::Step::Row);
+    return step == Statement::Step::Done;
+}
+
+Statement Connection::prepare(const QString& sql)
+{
+    if (!handle_) {
+        errorCode_ = SQLITE_MISUSE;
+        errorMessage_ = QStringLiteral("No database is open");
+        return {};
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(handle_, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    noteResult(rc);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    return Statement(*this, stmt);
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return handle_ ? sqlite3_last_insert_rowid(handle_) : 0;
+}
+
+void Connection::noteResult(int code)
+{
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) {
+        errorCode_ = 0;
+        errorMessage_.clear();
+    } else {
+        errorCode_ = code;
+        errorMessage_ = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(code));
+    }
+}
+
+Statement::Statement(Connection& connection, sqlite3_stmt* stmt) : connection_(&connection), stmt_(stmt) {}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& other) noexcept
+    : connection_(std::exchange(other.connection_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+{
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        connection_ = std::exchange(other.connection_, nullptr);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+bool Statement::bind(int index, const QVariant& value)
+{
+    if (!stmt_) return false;
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text64(stmt_, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    connection_->noteResult(rc);
+    return rc == SQLITE_OK;
+}
+
+bool Statement::bindAll(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bind(i + 1, values.at(i))) return false;
+    }
+    return true;
+}
+
+Statement::Step Statement::step()
+{
+    if (!stmt_) return Step::Error;
+    const int rc = sqlite3_step(stmt_);
+    connection_->noteResult(rc);
+    if (rc == SQLITE_ROW) return Step::Row;
+    if (rc == SQLITE_DONE) return Step::Done;
+    return Step::Error;
+}
+
+void Statement::reset()
+{
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+bool Statement::isBlob(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_BLOB; }
+
+QString Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+QByteArray Statement::blob(int column) const
+{
+    const void* bytes = sqlite3_column_blob(stmt_, column);
+    return bytes ? QByteArray(static_cast<const char*>(bytes), sqlite3_column_bytes(stmt_, column)) : QByteArray();
+}
+
+QVariant Statement::value(int column) const
+{
+    if (isNull(column)) return {};
+    if (isBlob(column)) return blob(column);
+    return text(column);
+}
+
+} // namespace db

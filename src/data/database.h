@@ -1,0 +1,87 @@
+#pragma once
+// A thin RAII layer over SQLCipher's sqlite3 API: a connection and a prepared
+// statement whose values always travel as bound parameters.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Statement;
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file (creating it when `create`) under the key in force and
+    // checks that it can be read: a wrong key or a file that is no database
+    // leaves the connection closed and returns false.
+    bool open(const QString& path, const QByteArray& key, bool create = false);
+    void close();
+    bool isOpen() const { return handle_ != nullptr; }
+    sqlite3* handle() const { return handle_; }
+    QString path() const { return path_; }
+
+    // Runs one statement with its bound values; false on an error, which
+    // lastError() then describes.
+    bool exec(const QString& sql, const QVariantList& values = {});
+    Statement prepare(const QString& sql);
+
+    bool errorFlag() const { return errorCode_ != 0; }
+    int lastErrorCode() const { return errorCode_; }
+    QString lastError() const { return errorMessage_; }
+    qint64 lastInsertId() const;
+
+    // Records the outcome of the last statement run on this connection.
+    void noteResult(int code);
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString path_;
+    int errorCode_ = 0;
+    QString errorMessage_;
+};
+
+class Statement {
+public:
+    enum class Step { Row, Done, Error };
+
+    Statement() = default;
+    Statement(Connection& connection, sqlite3_stmt* stmt);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+    bool bind(int index, const QVariant& value);   // index starts at 1
+    bool bindAll(const QVariantList& values);
+    Step step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    bool isNull(int column) const;
+    bool isBlob(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    // The column as the record set keeps it: null, a blob, or its text.
+    QVariant value(int column) const;
+
+private:
+    Connection* connection_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+} // namespace db

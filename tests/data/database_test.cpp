@@ -1,0 +1,105 @@
+#include "data/database.h"
+#include "data/dataconnect.h"
+
+#include "support/publicvarguard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Herd.qbx"));
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DatabaseTest, OpensOnlyUnderTheKeyItWasWrittenWith)
+{
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, "secret", true));
+        ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    }
+    db::Connection c;
+    EXPECT_FALSE(c.open(path, "other"));
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_TRUE(c.errorFlag());
+    EXPECT_FALSE(c.open(path, QByteArray()));
+    EXPECT_TRUE(c.open(path, "secret"));
+
+    // The file on disk is not readable as a plain database.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.read(16).startsWith("SQLite format 3"));
+}
+
+TEST_F(DatabaseTest, RefusesAFileThatIsNoDatabaseAndLeavesItAlone)
+{
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all, just some text that is long enough");
+    }
+    db::Connection c;
+    EXPECT_FALSE(c.open(path, "secret"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a database at all, just some text that is long enough"));
+}
+
+TEST_F(DatabaseTest, ValuesTravelAsBoundParameters)
+{
+    auto c = std::make_shared<db::Connection>();
+    ASSERT_TRUE(c->open(path, "secret", true));
+    ASSERT_TRUE(c->exec(QStringLiteral("CREATE TABLE tree (id INTEGER PRIMARY KEY, name TEXT, dob DATE, pic BLOB)")));
+    const QString hostile = QStringLiteral("x'); DROP TABLE tree; --");
+    ASSERT_TRUE(c->exec(QStringLiteral("INSERT INTO tree (name, dob, pic) VALUES (?, ?, ?)"),
+                        {hostile, QStringLiteral("007"), QByteArray("\x00\x01", 2)}));
+    EXPECT_EQ(c->lastInsertId(), 1);
+    ASSERT_TRUE(c->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("Bella`s -chr38- Co")}));
+    publicVar::db = c;
+
+    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = ?"), {hostile});
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("NAME"), true), hostile);
+    // Numeric affinity of DATE columns turns "007" into 7; the text comes back as stored.
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("dob")), QStringLiteral("7"));
+    EXPECT_EQ(rs->value(QStringLiteral("pic"))->toByteArray(), QByteArray("\x00\x01", 2));
+    EXPECT_FALSE(rs->value(QStringLiteral("nosuchcolumn")));
+
+    rs = dataConnect::GetRecordset(QStringLiteral("SELECT name, dob FROM tree ORDER BY id"));
+    ASSERT_TRUE(rs);
+    rs->moveLast();
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name")), QStringLiteral("Bella's & Co"));
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true), QStringLiteral("Bella`s -chr38- Co"));
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("dob")), QString());  // NULL
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("name")), QString());
+}
+
+TEST_F(DatabaseTest, NoRowsOrAFailedQueryGiveNoRecordSet)
+{
+    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT 1")));  // no connection
+    auto c = std::make_shared<db::Connection>();
+    ASSERT_TRUE(c->open(path, "secret", true));
+    ASSERT_TRUE(c->exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    publicVar::db = c;
+    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM t")));
+    EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM missing")));
+    EXPECT_TRUE(c->errorFlag());
+    EXPECT_EQ(dataConnect::GetFieldString(nullptr, QStringLiteral("a")), QString());
+}
+
+} // namespace
