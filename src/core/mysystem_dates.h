@@ -23,7 +23,7 @@ namespace mysystem {
 
 using Date = std::optional<QDateTime>;
 
-// --- parsing and SQL dates (Part 1.101)
+// --- parsing and SQL dates
 Date CDate(const QString& text);
 bool IsDate(const QString& text);
 // Shifts base itself (the caller's value changes) and returns it; an unknown
@@ -41,13 +41,13 @@ QString convDisplayDateToSql(const QString& text);
 void checkUSDateFormat(const QString& country);
 QString makeSqlDateTime(const QString& date, const QString& time);
 
-// --- display texts (Part 1.102)
+// --- display texts
 QString cShortDate(const Date& date);
 QString convSqlToShortDate(const QString& text);
 QString extendDay(const QString& dayNumber);
 QString getMonth(int month);
 
-// --- ages and bounds (Part 1.103)
+// --- ages and bounds
 QString getAge(const Date& first, const Date& second, bool yearsOnly);
 QString getLowerAge(const Date& date);
 QString getUpperAge(const Date& date);

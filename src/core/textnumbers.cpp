@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace textnumbers {
 
 double plainReading(const QString& text)
@@ -32,12 +34,13 @@ double localeReading(const QString& text)
     bool ok = false;
     const QLocale locale;
     double value = locale.toDouble(trimmed, &ok);
-    if (ok) return value;
+    // "nan" and "inf" read as numbers to the locale, but hold none to the user.
+    if (ok) return std::isfinite(value) ? value : 0;
     // Group separators typed in the wrong places are still a number to the user.
     QString withoutGroups = trimmed;
     withoutGroups.remove(locale.groupSeparator());
     value = locale.toDouble(withoutGroups, &ok);
-    return ok ? value : 0;
+    return ok && std::isfinite(value) ? value : 0;
 }
 
 } // namespace textnumbers

@@ -68,9 +68,9 @@ double GetAgeInDays(const std::optional<QDateTime>& first, const std::optional<Q
 {
     if (!first || !first->isValid()) return 0;
     const QDateTime end = second && second->isValid() ? *second : QDateTime::currentDateTime();
-    const QDateTime from(first->date(), QTime(0, 0));
-    const QDateTime to(end.date(), QTime(0, 0));
-    return static_cast<double>(from.secsTo(to)) / 86400.0;
+    // Whole calendar days: a day that loses or gains an hour to daylight saving
+    // still counts as one day.
+    return static_cast<double>(first->date().daysTo(end.date()));
 }
 
 } // namespace validate

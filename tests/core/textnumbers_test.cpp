@@ -31,6 +31,8 @@ TEST(TextNumbers, LocaleReadingUsesTheLocaleSeparators)
         EXPECT_DOUBLE_EQ(textnumbers::localeReading(QStringLiteral(" 2.25 ")), 2.25);
         EXPECT_DOUBLE_EQ(textnumbers::localeReading(QStringLiteral("abc")), 0);
         EXPECT_DOUBLE_EQ(textnumbers::localeReading(QString()), 0);
+        EXPECT_DOUBLE_EQ(textnumbers::localeReading(QStringLiteral("nan")), 0);
+        EXPECT_DOUBLE_EQ(textnumbers::localeReading(QStringLiteral("-inf")), 0);
     }
     {
         LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));

@@ -1,5 +1,7 @@
 #include "core/validate.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,18 @@ TEST(Validate, AgeInDaysCountsCalendarDays)
     EXPECT_DOUBLE_EQ(validate::GetAgeInDays(std::nullopt, second), 0.0);
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     EXPECT_DOUBLE_EQ(validate::GetAgeInDays(yesterday, std::nullopt), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Validate, AgeInDaysIgnoresDaylightSavingChanges)
+{
+    const QTimeZone london("Europe/London");
+    const QDateTime first(QDate(2024, 3, 1), QTime(0, 0), london);
+    const QDateTime second(QDate(2024, 4, 1), QTime(0, 0), london);
+    EXPECT_DOUBLE_EQ(validate::GetAgeInDays(first, second), 31.0);
 }
 
 } // namespace
