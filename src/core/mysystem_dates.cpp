@@ -225,7 +225,7 @@ std::optional<QDateTime> parseSqlDateTime(const QString& text)
 // The date value with one field set to its value plus the count, the excess
 // carried as calendar arithmetic does (the 31st of January plus one month is
 // the 3rd of March, or the 2nd in a leap year). The wall-clock fields are
-// shifted; the time spec of the value is kept.
+// shifted; the value keeps its time zone.
 std::optional<QDateTime> shiftField(const QDateTime& base, QChar field, qint64 count)
 {
     if (!base.isValid()) return {};

@@ -422,7 +422,7 @@ TEST_F(DatesTest, DateToStringBaseStyles)
     EXPECT_THROW(shortDateFix::DateToStringBase(d, 5, 4), std::invalid_argument);
     EXPECT_THROW(shortDateFix::DateToStringBase(d, 0, -1), std::invalid_argument);
     EXPECT_THROW(shortDateFix::DateToStringBase(QDateTime(), 0, 4), std::invalid_argument);
-    // The wall-clock fields as they stand, whatever the time spec.
+    // The wall-clock fields as they stand, whatever the time zone.
     const QDateTime utc(QDate(2024, 3, 5), QTime(23, 30), Qt::UTC);
     EXPECT_EQ(shortDateFix::DateToStringBase(utc, 0, 0), QStringLiteral("05/03/2024 23:30"));
     {
