@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QStringList>
 
-#include <sqlite3.h>
 
 namespace mysystem {
 
@@ -32,12 +31,6 @@ void showFound(int rowCount, int row, const QString& childName, const QString& s
     wait->repaint();
 }
 
-// Each update stands on its own: in autocommit mode it is already committed,
-// otherwise the open transaction is committed now.
-void commitNow(db::Connection& connection)
-{
-    if (sqlite3_get_autocommit(connection.handle()) == 0) connection.exec(QStringLiteral("COMMIT"));
-}
 
 } // namespace
 
@@ -90,7 +83,8 @@ void findSex(db::Connection& connection, const QString& /*text*/)
         // A failed update is skipped; the scan goes on.
         if (update.bindAll({sex, parentId})) update.step();
         update.reset();
-        commitNow(connection);
+        // Outside a transaction each update is in the file at once, so a scan
+        // that stops keeps what it did; inside one, the caller commits.
     };
 
     auto text = [&](const QString& column) {

@@ -40,6 +40,8 @@ bool Connection::open(const QString& path, const QByteArray& key, bool create)
 
 void Connection::close()
 {
+    depth_ = 0;
+    rollbackOnly_ = false;
     if (handle_) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
@@ -73,6 +75,64 @@ Statement Connection::prepare(const QString& sql)
         return {};
     }
     return Statement(*this, stmt);
+}
+
+bool Connection::begin()
+{
+    if (!handle_) return false;
+    if (depth_ == 0) {
+        if (!exec(QStringLiteral("BEGIN"))) return false;
+        rollbackOnly_ = false;
+    }
+    ++depth_;
+    return true;
+}
+
+bool Connection::commit()
+{
+    if (depth_ == 0) return true;  // nothing of ours is open: every write is already in the file
+    if (--depth_ > 0) return !rollbackOnly_;
+    if (rollbackOnly_) {
+        exec(QStringLiteral("ROLLBACK"));
+        rollbackOnly_ = false;
+        return false;
+    }
+    if (exec(QStringLiteral("COMMIT"))) return true;
+    const int code = errorCode_;
+    const QString message = errorMessage_;
+    exec(QStringLiteral("ROLLBACK"));
+    errorCode_ = code;
+    errorMessage_ = message;
+    return false;
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0) return;
+    if (--depth_ > 0) {
+        rollbackOnly_ = true;
+        return;
+    }
+    rollbackOnly_ = false;
+    const int code = errorCode_;
+    const QString message = errorMessage_;
+    exec(QStringLiteral("ROLLBACK"));
+    errorCode_ = code;  // the caller wants to see why it rolled back
+    errorMessage_ = message;
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection), active_(connection.begin()) {}
+
+Transaction::~Transaction()
+{
+    if (active_) connection_.rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!active_) return false;
+    active_ = false;
+    return connection_.commit();
 }
 
 qint64 Connection::lastInsertId() const

@@ -37,6 +37,15 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     Statement prepare(const QString& sql);
 
+    // Transactions nest: only the outermost begin and commit reach the
+    // database, so a caller's transaction can wrap helpers that commit their
+    // own writes. A rollback at any depth abandons the whole transaction.
+    bool begin();
+    bool commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+    bool inTransaction() const { return depth_ > 0; }
+
     bool errorFlag() const { return errorCode_ != 0; }
     int lastErrorCode() const { return errorCode_; }
     QString lastError() const { return errorMessage_; }
@@ -48,8 +57,27 @@ public:
 private:
     sqlite3* handle_ = nullptr;
     QString path_;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
     int errorCode_ = 0;
     QString errorMessage_;
+};
+
+// Begins a (nested) transaction and rolls it back when it goes out of scope
+// without commit(), also on an exception.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isActive() const { return active_; }
+    bool commit();
+
+private:
+    Connection& connection_;
+    bool active_ = false;
 };
 
 class Statement {

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <memory>
@@ -186,17 +185,24 @@ TEST_F(FindSexTest, MessageNamesTheChildAndTheLastUpdateWins)
     EXPECT_EQ(frmWait::instance()->ProgressBar1->value(), 2);
 }
 
-TEST_F(FindSexTest, EachUpdateIsCommittedInsideAnOpenTransaction)
+TEST_F(FindSexTest, EachUpdateIsInTheFileAtOnceAndACallersTransactionIsLeftToTheCaller)
 {
     insert({{"Rex", "", "", 10}, {"Bella", "", "", 11}, {"Pup", "10", "11", 12}});
-    ASSERT_TRUE(connection_.exec(QStringLiteral("BEGIN")));
-
     mysystem::findSex(connection_);
-
-    EXPECT_NE(sqlite3_get_autocommit(connection_.handle()), 0);  // no transaction left open
-    const auto sexes = committedSexes();
+    auto sexes = committedSexes();
     EXPECT_EQ(sexes.at(QStringLiteral("Rex")), QStringLiteral("male"));
     EXPECT_EQ(sexes.at(QStringLiteral("Bella")), QStringLiteral("female"));
+
+    ASSERT_TRUE(connection_.exec(QStringLiteral("UPDATE tree SET sex = ''")));
+    {
+        db::Transaction transaction(connection_);
+        mysystem::findSex(connection_);
+        EXPECT_EQ(connection_.transactionDepth(), 1);  // the caller's transaction is still open
+        EXPECT_EQ(committedSexes().at(QStringLiteral("Rex")), QString());
+        ASSERT_TRUE(transaction.commit());
+    }
+    sexes = committedSexes();
+    EXPECT_EQ(sexes.at(QStringLiteral("Rex")), QStringLiteral("male"));
 }
 
 TEST_F(FindSexTest, NoParentsNoWindow)

@@ -103,3 +103,69 @@ TEST_F(DatabaseTest, NoRowsOrAFailedQueryGiveNoRecordSet)
 }
 
 } // namespace
+
+namespace {
+
+class TransactionTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        ASSERT_TRUE(c.open(path, "secret", true));
+        ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    }
+
+    int rowsOnDisk()
+    {
+        db::Connection reader;
+        EXPECT_TRUE(reader.open(path, "secret"));
+        db::Statement s = reader.prepare(QStringLiteral("SELECT count(*) FROM t"));
+        return s.step() == db::Statement::Step::Row ? s.text(0).toInt() : -1;
+    }
+
+    db::Connection c;
+};
+
+TEST_F(TransactionTest, OnlyTheOutermostCommitReachesTheFile)
+{
+    {
+        db::Transaction outer(c);
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('a')")));
+        {
+            db::Transaction inner(c);
+            ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('b')")));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(c.transactionDepth(), 1);
+        EXPECT_EQ(rowsOnDisk(), 0);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(c.transactionDepth(), 0);
+    EXPECT_EQ(rowsOnDisk(), 2);
+    EXPECT_TRUE(c.commit());  // nothing open: no harm
+}
+
+TEST_F(TransactionTest, AGuardLeftWithoutCommitRollsBackEverything)
+{
+    {
+        db::Transaction outer(c);
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('a')")));
+        {
+            db::Transaction inner(c);
+            ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('b')")));
+        }  // inner failed: the whole action is abandoned
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(rowsOnDisk(), 0);
+
+    try {
+        db::Transaction guard(c);
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('c')")));
+        throw std::runtime_error("interrupted");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(c.transactionDepth(), 0);
+    EXPECT_EQ(rowsOnDisk(), 0);
+}
+
+} // namespace
