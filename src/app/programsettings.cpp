@@ -3,6 +3,7 @@
 #include "app/publicvar.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace programSettings {
@@ -39,6 +40,9 @@ void setDatabaseKey(const QByteArray& key)
     } else {
         settings.setValue(QLatin1String(keyName), key);
     }
+    settings.sync();
+    // The key opens every database file: only the user may read it.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace programSettings

@@ -15,23 +15,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/testfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <optional>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testfiles::writeFile;
 
 // Runs the event loop until the search reports, with a generous bound so a
 // broken search fails the test instead of hanging it.

@@ -1,10 +1,11 @@
 #include "core/mysystem_text.h"
 
+#include "support/testfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
