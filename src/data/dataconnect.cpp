@@ -1,28 +1,295 @@
 #include "data/dataconnect.h"
 
 #include "app/publicvar.h"
+#include "core/language.h"
+#include "core/messages.h"
+#include "core/textnumbers.h"
 #include "core/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
+#include "data/identifiers.h"
+#include "data/undodata.h"
+#include "data/user.h"
+#include "online/frmemail.h"
+
+#include <QLineEdit>
 
 namespace dataConnect {
 
+namespace {
+
+bool contains(const QString& text, const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); }
+
+// The number at the start of a text as SQLite reads text as a number: blanks
+// skipped, a sign, digits with an optional point and digits, an optional
+// exponent; 0 when the text does not start with a number.
+double databaseNumber(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto isDigit = [&](qsizetype k) {
+        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
+    };
+    while (i < n
+           && (text.at(i) == QLatin1Char(' ') || (text.at(i) >= QLatin1Char('\t') && text.at(i) <= QLatin1Char('\r'))))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+    bool digits = false;
+    while (isDigit(i)) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (isDigit(i)) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    qsizetype end = i;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype k = i + 1;
+        if (k < n && (text.at(k) == QLatin1Char('+') || text.at(k) == QLatin1Char('-'))) ++k;
+        if (isDigit(k)) {
+            while (isDigit(k)) ++k;
+            end = k;
+        }
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+// The save error message of a failed insert, by the database's message.
+void reportSaveError(const QString& table, const QString& error)
+{
+    const QString head =
+        QStringLiteral("Database Save Error: table: ") + table + QStringLiteral(" - ") + error + QLatin1Char('\n');
+    if (contains(error, "readonly") || contains(error, "not an error")) {
+        messages::msgBox(head
+                         + QStringLiteral("Before sending a support request make sure your computer has finished "
+                                          "syncing with any cloud location ")
+                         + QStringLiteral("and your database is not in a protected folder eg. Program Files or a "
+                                          "location where you don't have permission to write data to.")
+                         + QLatin1Char('\n')
+                         + QStringLiteral(" Make sure your antivirus / defender program isn't preventing the program "
+                                          "from writing to your Documents folder."));
+    } else if (contains(error, "recent")) {
+        messages::msgBox(head + language::gl(QStringLiteral("Please contact support for assistance"))
+                         + QLatin1Char('.'));
+        frmEmail::instance()->emailSubject->setText(error + QStringLiteral(" - Table:") + table);
+    }
+}
+
+// Inserts the row; on failure `error` holds the database's message, or one in
+// its words when a name is not part of the file.
+bool insertRow(db::Connection& connection, const RowRecord& record, const QString& table, QString& error, qint64* newId)
+{
+    if (!connection.isOpen()) {
+        error = QStringLiteral("No database is open");
+        return false;
+    }
+    const std::optional<QString> realTable = identifiers::realTable(connection, table);
+    if (!realTable) {
+        error = QStringLiteral("no such table: ") + table;
+        return false;
+    }
+    const QStringList tableColumns = identifiers::tableColumns(connection, *realTable);
+    QStringList names;
+    QVariantList values;
+    for (const RowRecord::Field& field : record.fields()) {
+        const std::optional<QString> real = identifiers::findName(tableColumns, field.column);
+        if (!real) {
+            error = QStringLiteral("table %1 has no column named %2").arg(*realTable, field.column);
+            return false;
+        }
+        names << identifiers::quote(*real);
+        values << field.value;
+    }
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(identifiers::quote(*realTable))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(identifiers::quote(*realTable), names.join(QStringLiteral(", ")),
+                                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    if (!connection.exec(sql, values)) {
+        error = connection.lastError();
+        return false;
+    }
+    if (newId) *newId = connection.lastInsertId();
+    return true;
+}
+
+bool openDatabase() { return publicVar::db && publicVar::db->isOpen(); }
+
+}  // namespace
+
 std::unique_ptr<RecordSet> GetRecordset(const QString& sql, const QVariantList& values)
 {
-    if (!publicVar::db || !publicVar::db->isOpen()) return nullptr;
-    db::Statement statement = publicVar::db->prepare(sql);
-    if (!statement.isValid() || !statement.bindAll(values)) return nullptr;
+    if (!publicVar::db) return nullptr;
+    return GetRecordset(*publicVar::db, sql, values);
+}
+
+std::unique_ptr<RecordSet> GetRecordset(db::Connection& connection, const QString& sql, const QVariantList& values)
+{
+    if (!connection.isOpen()) return nullptr;
     auto rs = std::make_unique<RecordSet>();
-    if (!rs->load(statement) || rs->recordCount() <= 0) return nullptr;
+    rs->setSource(sql);
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values) || !rs->load(statement)) {
+        // Callers only see "no record set"; the reason goes to the log. The
+        // query text carries placeholders, never the values.
+        Error::writeErrorLog(QStringLiteral("dataConnect.GetRecordset"),
+                             connection.lastError() + QStringLiteral(" - ") + sql);
+        return nullptr;
+    }
+    if (rs->recordCount() <= 0) return nullptr;
     return rs;
 }
 
 QString GetFieldString(const RecordSet* rs, const QString& column, bool raw)
 {
-    if (!rs) return {};
+    if (!rs || rs->recordCount() <= 0) return {};
     const std::optional<QVariant> value = rs->value(column);
     if (!value || value->isNull()) return {};
     const QString text = value->toString();
     return raw ? text : validate::rpa(text, false);
 }
 
-} // namespace dataConnect
+mysystem::Date GetFieldDate(const RecordSet* rs, const QString& column)
+{
+    const QString text = GetFieldString(rs, column, true);
+    if (text.isEmpty()) return std::nullopt;
+    return mysystem::convSqlToDate(text);
+}
+
+double GetFieldVal(const RecordSet* rs, const QString& column)
+{
+    if (!rs || rs->recordCount() <= 0) return 0;
+    const std::optional<QVariant> value = rs->value(column);
+    if (!value || value->isNull()) return 0;
+    return databaseNumber(value->typeId() == QMetaType::QByteArray ? QString::fromUtf8(value->toByteArray())
+                                                                   : value->toString());
+}
+
+std::optional<QImage> GetFieldPicture(const RecordSet* rs, const QString& column)
+{
+    if (!rs || rs->recordCount() <= 0) return std::nullopt;
+    const std::optional<QVariant> value = rs->value(column);
+    if (!value || value->isNull()) return std::nullopt;
+    const QByteArray bytes = value->toByteArray();
+    if (bytes.isEmpty()) return std::nullopt;
+    QImage picture = QImage::fromData(bytes);
+    if (picture.isNull()) return std::nullopt;
+    return picture;
+}
+
+mysystem::Date getRSdate(RecordSet* rs, const QString& /*unused*/, bool last, const QString& column)
+{
+    if (!rs) return std::nullopt;
+    if (last) {
+        rs->moveLast();
+    } else {
+        rs->moveFirst();
+    }
+    return mysystem::convSqlToDate(GetFieldString(rs, column));
+}
+
+double getMaximum(RecordSet* rs, const QString& column)
+{
+    if (!rs) return 0;
+    double result = 0;
+    // A single pass over rows held in memory: nothing to hand over to the
+    // event loop in between.
+    for (; !rs->eof(); rs->moveNext()) {
+        const double number = textnumbers::localeReading(GetFieldString(rs, column));
+        if (number > result) result = number * 1.1;
+    }
+    return result;
+}
+
+bool startAutoSave(bool noAutoSave)
+{
+    if (noAutoSave || !publicVar::U) return false;
+    if (publicVar::U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) return false;
+    return undoData::start();
+}
+
+bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
+                qint64* newId)
+{
+    startAutoSave(noAutoSave);
+    QString error;
+    if (insertRow(connection, record, table, error, newId)) return true;
+    reportSaveError(table, error);
+    return false;
+}
+
+bool UpdateEdits(RecordSet* rs, bool noAutoSave)
+{
+    startAutoSave(noAutoSave);
+    QString error;
+    bool written = false;
+    if (!rs) {
+        error = QStringLiteral("No record set");
+    } else if (!openDatabase()) {
+        error = QStringLiteral("No database is open");
+    } else {
+        // A single statement: outside a transaction it is in the file when it
+        // returns; inside one, the caller's commit ends it.
+        written = rs->update(*publicVar::db, &error);
+    }
+    if (!written) messages::msgBox(QStringLiteral("Error Updating record - ") + error);
+    return written;
+}
+
+bool UpdateEdits(RecordSet& rs, bool noAutoSave) { return UpdateEdits(&rs, noAutoSave); }
+
+bool DeleteRecord(const QString& table, const Condition& condition)
+{
+    if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar::db, table);
+    if (!quoted) return false;
+    return publicVar::db->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*quoted, condition.text),
+                               condition.values);
+}
+
+bool DeleteField(const QString& table, const Condition& condition, const QString& column)
+{
+    if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar::db, table, column);
+    if (!quotedTable || !quotedColumn) return false;
+    return publicVar::db->exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(*quotedTable, *quotedColumn, condition.text),
+        QVariantList{QString(QLatin1String(""))} + condition.values);
+}
+
+bool checkForIdRecord(const QString& table, const QString& id)
+{
+    if (id.isEmpty() || !openDatabase()) return false;
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar::db, table);
+    if (!quoted) return false;
+    return GetRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(*quoted), {id}) != nullptr;
+}
+
+bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value, const Condition& further)
+{
+    if (!openDatabase()) return false;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar::db, table, column);
+    if (!quotedTable || !quotedColumn) return false;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(*quotedColumn, *quotedTable);
+    if (!further.text.trimmed().isEmpty()) sql += QLatin1Char(' ') + further.text;
+    return GetRecordset(sql, QVariantList{value} + further.values) != nullptr;
+}
+
+bool settingRecordExists() { return GetRecordset(QStringLiteral("Select * FROM Settings")) != nullptr; }
+
+bool preferenceRecordExists()
+{
+    return GetRecordset(QStringLiteral("Select columnWidths FROM preferences")) != nullptr;
+}
+
+}  // namespace dataConnect

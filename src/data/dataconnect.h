@@ -1,21 +1,109 @@
 #pragma once
-// The query helpers every window uses on the program-wide connection.
+// The query and record helpers every window uses on the program-wide
+// connection publicVar::db: run a query, read a column of the current row,
+// insert a row, write an edited row back, delete rows, empty a column and
+// test for existing rows.
+//
+// A query that gives no rows gives no record set at all; every reader accepts
+// a missing record set and gives its empty value. Stored text is read back
+// unescaped (validate::rpa) unless the caller asks for the raw text. Values
+// always travel as bound parameters; table and column names given by callers
+// must name a real table or column and are quoted.
 
+#include "core/mysystem_dates.h"
 #include "data/recordset.h"
+#include "data/rowrecord.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
+
+namespace db {
+class Connection;
+}
 
 namespace dataConnect {
 
-// Runs a query with its bound values on publicVar.db. A query that fails or
-// gives no rows gives no record set at all.
+// A condition of a statement: SQL text with "?" placeholders, and the values
+// bound to them in order ("nameId = ?", {id}).
+struct Condition {
+    QString text;
+    QVariantList values;
+};
+
+// Runs a query with its bound values on publicVar::db (or the connection
+// given). No open connection, a query the database rejects and a query
+// without rows all give no record set; a rejected query writes the
+// database's message to the error log.
 std::unique_ptr<RecordSet> GetRecordset(const QString& sql, const QVariantList& values = {});
+std::unique_ptr<RecordSet> GetRecordset(db::Connection& connection, const QString& sql,
+                                        const QVariantList& values = {});
 
-// The named column of the current row as text: unescaped unless raw; empty for
-// no record set, no such column or NULL.
+// The named column of the current row. No record set, no such column and
+// NULL give the reader's empty value; none of them moves the cursor.
+// As text: unescaped unless raw.
 QString GetFieldString(const RecordSet* rs, const QString& column, bool raw = false);
+// Its SQL date read as a date; no date when it is none.
+mysystem::Date GetFieldDate(const RecordSet* rs, const QString& column);
+// Its text read as a number the way the database reads text as a number:
+// the number at its start, 0 when it does not start with one.
+double GetFieldVal(const RecordSet* rs, const QString& column);
+// Its bytes decoded as a picture; nothing when empty or no picture.
+std::optional<QImage> GetFieldPicture(const RecordSet* rs, const QString& column);
 
-} // namespace dataConnect
+// The date in the column of the first row (or of the last when `last`); the
+// cursor stays there. The second argument is kept for the callers and has no
+// effect.
+mysystem::Date getRSdate(RecordSet* rs, const QString& unused, bool last, const QString& column);
+
+// The top value of a chart over the rows from the cursor to the end: each
+// value (read with the user's locale separators) above the result so far
+// makes the result that value times 1.1. 0 for no rows; the cursor ends past
+// the last row.
+double getMaximum(RecordSet* rs, const QString& column);
+
+// Starts the auto-save copy before a write of the user's records, unless
+// `noAutoSave` or auto-save is off in the settings. Returns whether it was
+// asked for; the write never waits for it.
+bool startAutoSave(bool noAutoSave);
+
+// Inserts the row into the named table of the connection (no commit of its
+// own: outside a transaction the row is in the file at once, inside one the
+// caller commits). On success the new row's id goes to `newId` when given.
+// A failure gives false; a read-only database and a failure that mentions
+// "recent" are reported to the user as the save error message.
+bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
+                qint64* newId = nullptr);
+
+// Writes the edited current row of the record set back to its table on
+// publicVar::db (a record set read from another connection is written back
+// with RecordSet::update on that connection). No commit of its own, as for
+// saveToFile: a caller's transaction decides. A failure (a missing record
+// set included) shows "Error Updating record - " and the reason, and gives
+// false.
+bool UpdateEdits(RecordSet* rs, bool noAutoSave);
+bool UpdateEdits(RecordSet& rs, bool noAutoSave);
+
+// Deletes the rows of the named table that meet the condition, or sets the
+// named column of those rows to the empty text. False, with nothing shown,
+// when the statement fails or the condition is empty; a condition that
+// meets no row is no failure.
+bool DeleteRecord(const QString& table, const Condition& condition);
+bool DeleteField(const QString& table, const Condition& condition, const QString& column);
+
+// Whether the named table has a row whose nameId is the id; false for an
+// empty id, without a query.
+bool checkForIdRecord(const QString& table, const QString& id);
+// Whether the named table has a row whose named column equals the value as
+// passed and that meets the further condition (appended after the comparison,
+// e.g. {"AND id <> ?", {id}}).
+bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value,
+                           const Condition& further = {});
+// Whether the settings row and the stored column widths exist.
+bool settingRecordExists();
+bool preferenceRecordExists();
+
+}  // namespace dataConnect

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers for tests that work with files, and readable QString output.
+// Small helpers for tests that work with files.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,10 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Lets GoogleTest print QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testfiles {
 

@@ -1,0 +1,329 @@
+#include "data/connectdata.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "core/frmwait.h"
+#include "core/inputbox.h"
+#include "core/language.h"
+#include "core/messages.h"
+#include "core/mysystem_files.h"
+#include "core/windowplacement.h"
+#include "data/animal.h"
+#include "data/conversions.h"
+#include "data/database.h"
+#include "data/databaseevents.h"
+#include "data/dataconnect.h"
+#include "data/encryption.h"
+#include "data/errorlog.h"
+#include "data/recent.h"
+#include "data/schema.h"
+#include "data/user.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace dataConnect {
+namespace {
+
+// The text shown when a step finds no connection object to work on.
+const QString noConnection = QStringLiteral("No database connection");
+
+qint64 wholeNumber(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18) return 0;
+    return static_cast<qint64>(std::trunc(value));
+}
+
+// A file cut short keeps a readable first page, so the probe alone lets it
+// through; the size must be whole pages as well.
+bool isWholeFile(db::Connection& connection, const QString& path)
+{
+    db::Statement statement = connection.prepare(QStringLiteral("PRAGMA page_size"));
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return false;
+    const qint64 pageSize = statement.text(0).toLongLong();
+    const qint64 size = QFileInfo(path).size();
+    return pageSize > 0 && size > 0 && size % pageSize == 0;
+}
+
+// Opens the file under the database key, encrypting a plain file first.
+// False leaves the file as it was: a missing or empty file (SQLite would take
+// an empty file for a new database), one under another key, one that is no
+// database and one cut short.
+bool openUnderKey(db::Connection& connection, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0) return false;
+    const QByteArray key = programSettings::databaseKey();
+    if (connection.open(path, key)) {
+        if (isWholeFile(connection, path)) return true;
+        connection.close();
+        return false;
+    }
+    if (!connection.open(path, QByteArray())) return false;
+    const bool whole = isWholeFile(connection, path);
+    connection.close();
+    if (!whole) return false;
+
+    // A plain file: from now on it is encrypted with the database key.
+    QString error;
+    if (!encryption::encryptFile(path, key, &error)) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.connectData"), error);
+        return false;
+    }
+    return connection.open(path, key);
+}
+
+bool connectSteps(const QString& path)
+{
+    if (path.isEmpty()) {
+        // The main window asks for a file and connects it through here.
+        Q_EMIT DatabaseEvents::instance().openFile(QString(), false);
+    } else {
+        publicVar::db = std::make_shared<db::Connection>();  // the previous one closes when released
+        if (!openUnderKey(*publicVar::db, path)) return false;
+    }
+
+    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    if (!connection) {
+        messages::msgBox(noConnection);
+        return false;
+    }
+    // No file was chosen, or the open routine has reported its own failure.
+    if (!connection->isOpen()) return false;
+
+    connection->exec(QStringLiteral("PRAGMA cache_size = 20000"));
+    QString error;
+    if (!makeFields(*connection, &error)) {
+        messages::msgBox(error);
+        return false;
+    }
+    publicVar::A = std::make_shared<Animal>();
+    publicVar::U = std::make_shared<User>();
+    publicVar::U->getSettings();
+    // The file must still read under the key now that the schema is in.
+    return connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+bool insideFolder(const QString& path, const QString& folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && parent == canonicalFolder;
+}
+
+void showConversionProgress(int maximum, int value, const QString& message)
+{
+    frmWait* wait = frmWait::instance();
+    wait->lblMessage->setText(message);
+    wait->ProgressBar1->setMaximum(maximum);
+    wait->ProgressBar1->setValue(value);
+    wait->ProgressBar1->show();
+    if (!wait->isVisible()) mysystem::centreMe(wait);
+}
+
+} // namespace
+
+bool connectData(const QString& path)
+{
+    try {
+        return connectSteps(path);
+    } catch (const std::exception& failure) {
+        messages::msgBox(QString::fromLocal8Bit(failure.what()));
+        return false;
+    }
+}
+
+void CloseData()
+{
+    if (publicVar::DataPath.isEmpty()) return;
+    Q_EMIT DatabaseEvents::instance().saveColumnWidths();
+    if (!publicVar::db) return;  // nothing to close: the remaining steps are not done
+    recent::limitRecent();
+    publicVar::db->close();
+    // After the close, so the widths stored above stay in the file.
+    Q_EMIT DatabaseEvents::instance().resetColumnWidths();
+    publicVar::DataPath.clear();
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) return false;
+    }
+    return true;
+}
+
+void makeNewDataFile(const QString& givenName)
+{
+    QString name = givenName;
+    if (name.isEmpty())
+        name = Inputbox::getInputbox(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")),
+                                     QString());
+    if (name.isEmpty()) return;
+
+    if (mysystem::HasDiacritics(name)) {
+        messages::msgBox(
+            language::gl(QStringLiteral("Sorry, our server provider doesn't allow filenames with diacritic characters."))
+            + QLatin1Char('\n')
+            + language::gl(QStringLiteral("Please choose a name without dots and lines above characters.")));
+        return;
+    }
+    // The name becomes a file name as typed: it must not lead anywhere but
+    // into the data folder.
+    if (!isPlainFileName(name)) {
+        messages::msgBox(language::gl(QStringLiteral("Sorry, this name cannot be used as a file name."))
+                         + QLatin1Char('\n')
+                         + language::gl(QStringLiteral("Please choose a name without slashes, without a dot at the "
+                                                       "start and without control characters.")));
+        return;
+    }
+    if (publicVar::VelmoranFolder.isEmpty()) return;
+    const QString fileName = name + QStringLiteral(".qbx");
+    const QString path = QDir(publicVar::VelmoranFolder).filePath(fileName);
+    if (!insideFolder(path, publicVar::VelmoranFolder)) return;
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        messages::msgBox(language::gl(QStringLiteral("File already exists")));
+        return;
+    }
+
+    // The connection held before goes without the closing steps.
+    const auto connection = std::make_shared<db::Connection>();
+    publicVar::db = connection;
+    const QByteArray key = programSettings::databaseKey();
+    int code = 0;
+    QString error;
+    bool created = encryption::createFile(path, key, &code, &error);
+    if (created && !connection->open(path, key)) {
+        created = false;
+        code = connection->lastErrorCode();
+        error = connection->lastError();
+    }
+    if (!created) {
+        QApplication::beep();
+        messages::msgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n") + error);
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        messages::msgBox(language::gl(QStringLiteral(
+            "Database was not created. Please check you have permission to create a file in this location.")));
+    }
+
+    DatabaseEvents& events = DatabaseEvents::instance();
+    Q_EMIT events.removeDatabaseList();
+    Q_EMIT events.listDatabases();
+    // The open routine connects the file, whose first connect gives it its tables.
+    Q_EMIT events.openFile(fileName, false);
+}
+
+void vacuumDb(bool showMessage)
+{
+    if (!connectData(publicVar::DataPath)) return;
+    db::Connection& connection = *publicVar::db;
+    connection.exec(QStringLiteral("VACUUM"));
+    if (connection.errorFlag()) {
+        messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
+                         + QStringLiteral("dataConnect.vacuumDb"));
+        return;
+    }
+    connection.commit();
+    if (showMessage) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
+}
+
+bool decryptDatabase()
+{
+    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    if (!connection || !connection->isOpen() || connection->inTransaction()) return false;
+    const QString path = connection->path();
+    const QByteArray key = programSettings::databaseKey();
+
+    // The program's connection must not write into the file while it is
+    // replaced; it comes back on whatever file is in place afterwards.
+    connection->close();
+    QString error;
+    if (!encryption::decryptFile(path, key, &error)) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
+        connection->open(path, key);
+        return false;
+    }
+    messages::msgBox(QStringLiteral("Database decrypted temporarily. View contents while this message is open."));
+
+    // The plain file is only for looking at while the message is open.
+    if (!encryption::encryptFile(path, key, &error)) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
+        messages::msgBox(language::gl(QStringLiteral(
+                             "The database could not be encrypted again. It will be encrypted when it is next opened."))
+                         + QLatin1Char('\n') + error);
+        connection->open(path, QByteArray());
+        return false;
+    }
+    connection->open(path, key);
+    return true;
+}
+
+void convertDatabaseIds()
+{
+    if (publicVar::DataPath.isEmpty()) return;
+    db::Connection second;
+    if (!second.open(publicVar::DataPath, programSettings::databaseKey())) return;
+    conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("fatherId"), QStringLiteral("ps"),
+                                 showConversionProgress);
+    conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("motherId"), QStringLiteral("pd"),
+                                 showConversionProgress);
+    conversions::convertIdRecord(second, QStringLiteral("shows"), QStringLiteral("nameId"), QStringLiteral("name"),
+                                 showConversionProgress);
+    frmWait::closeIfOpen();
+    second.close();
+}
+
+QString stageText(App::Stage stage)
+{
+    switch (stage) {
+    case App::Stage::Development: return QStringLiteral("(development)");
+    case App::Stage::Alpha: return QStringLiteral("(alpha)");
+    case App::Stage::Beta: return QStringLiteral("(beta)");
+    case App::Stage::Final: break;
+    }
+    return QString();
+}
+
+QString formatVersion(int major, int minor, int patch, App::Stage stage, bool dotted)
+{
+    const auto twoDigits = [](int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); };
+    const QString text = dotted ? QString::number(major) + QLatin1Char('.') + twoDigits(minor) + QLatin1Char('.')
+                                      + twoDigits(patch) + QLatin1Char(' ') + stageText(stage)
+                                : QString::number(major) + twoDigits(minor) + twoDigits(patch);
+    return text.trimmed();
+}
+
+QString getStageVersion() { return stageText(App::stage()); }
+
+QString getVersion(bool dotted)
+{
+    return formatVersion(App::majorVersion, App::minorVersion, App::patchVersion, App::stage(), dotted);
+}
+
+qint64 getStoredVersion()
+{
+    const auto rs = GetRecordset(QStringLiteral("Select Version From Settings WHERE id = 1"));
+    if (!rs) return 0;
+    return wholeNumber(GetFieldVal(rs.get(), QStringLiteral("Version")));
+}
+
+bool SettingsEntered()
+{
+    const auto rs = GetRecordset(QStringLiteral("Select * FROM Settings"));
+    for (const char* column : {"Country", "Male", "Female", "Father", "Mother", "lifeYears"}) {
+        if (GetFieldString(rs.get(), QString::fromLatin1(column), false).isEmpty()) return false;
+    }
+    return GetFieldString(rs.get(), QStringLiteral("lifeYears"), false) != QLatin1String("0");
+}
+
+} // namespace dataConnect

@@ -1,0 +1,60 @@
+#pragma once
+// Connecting, closing, creating and compacting the breeder's database file,
+// and the program's version as text. The one program-wide connection lives
+// in publicVar::db; everything here runs on the GUI thread.
+
+#include "app/version.h"
+
+#include <QString>
+
+namespace dataConnect {
+
+// Connects the file at `path` as publicVar::db: a plain file is encrypted
+// with the database key first, the schema is brought up to date, and the
+// current animal and the settings record are made afresh. False when the
+// file is not readable under the key (nothing shown, the file untouched) or
+// when a step fails (its message shown). An empty path asks the main
+// window's open routine for a file.
+bool connectData(const QString& path);
+
+// Stores the column widths, trims the recent list, closes the connection and
+// forgets the file. Nothing happens while no file is open.
+void CloseData();
+
+// Creates "<name>.qbx" in the data folder, encrypted from the start, and has
+// the main window open it. An empty name is asked for. Names that are not a
+// plain file name are refused with a message.
+void makeNewDataFile(const QString& name = QString());
+
+// Reconnects the open file and compacts it.
+void vacuumDb(bool showMessage);
+
+// Leaves the open file unencrypted while a message is shown, so that other
+// tools can read it, then encrypts it again. False when the file could not be
+// decrypted (nothing was changed) or not encrypted again (it stays plain
+// until the next connect, which encrypts it).
+bool decryptDatabase();
+
+// Writes the parents' and shown animals' names into the name columns of
+// older files, over a connection of its own.
+void convertDatabaseIds();
+
+// The program's version: dotted ("8.09.02 (beta)") or plain ("80902").
+QString getVersion(bool dotted);
+QString getStageVersion();
+// The same for any version, for the update check and for tests.
+QString formatVersion(int major, int minor, int patch, App::Stage stage, bool dotted);
+QString stageText(App::Stage stage);
+
+// The plain version stored in the settings row; 0 when there is none.
+qint64 getStoredVersion();
+
+// True when the settings row holds the species words, the parents' words and
+// a life expectancy.
+bool SettingsEntered();
+
+// True when the text may become a file name in the data folder as it is: not
+// empty, no path separators, no leading dot and no control characters.
+bool isPlainFileName(const QString& name);
+
+} // namespace dataConnect

@@ -1,0 +1,67 @@
+#include "data/conversions.h"
+
+#include "data/database.h"
+
+#include <QVector>
+
+#include <utility>
+
+namespace conversions {
+namespace {
+
+QString quoted(const QString& identifier)
+{
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+void convertIdRecord(db::Connection& connection, const QString& table, const QString& idColumn,
+                     const QString& nameColumn, const Progress& progress)
+{
+    // The rows are read in full first, so the writes below do not disturb the read.
+    QVector<std::pair<qint64, QString>> rows;
+    {
+        db::Statement select = connection.prepare(QStringLiteral("SELECT id, %1 FROM %2")
+                                                      .arg(quoted(idColumn), quoted(table)));
+        if (!select.isValid()) return;
+        for (;;) {
+            const db::Statement::Step step = select.step();
+            if (step == db::Statement::Step::Error) return;
+            if (step == db::Statement::Step::Done) break;
+            rows.append({select.text(0).toLongLong(), select.text(1)});
+        }
+    }
+
+    db::Statement lookup = connection.prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
+    db::Statement update = connection.prepare(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(quoted(table), quoted(nameColumn)));
+    if (!lookup.isValid() || !update.isValid()) return;
+
+    // One transaction for the whole table; rows written before a failure stay.
+    db::Transaction transaction(connection);
+    const int count = static_cast<int>(rows.size());
+    for (int i = 0; i < count; ++i) {
+        const auto& [rowId, animalId] = rows.at(i);
+        if (animalId.isEmpty()) continue;
+        lookup.reset();
+        if (!lookup.bind(1, animalId)) break;
+        const db::Statement::Step found = lookup.step();
+        if (found == db::Statement::Step::Error) break;
+        const QString name = found == db::Statement::Step::Row ? lookup.text(0) : QString();
+        if (progress) {
+            progress(count, i + 1,
+                     QStringLiteral("Please wait while record information is updated for the new version\n"
+                                    "Linking records - table ")
+                         + table + QStringLiteral(" - ") + name);
+        }
+        if (name.isEmpty()) continue;
+        update.reset();
+        if (!update.bind(1, name) || !update.bind(2, rowId) || update.step() != db::Statement::Step::Done) break;
+    }
+    lookup.reset();
+    update.reset();
+    transaction.commit();
+}
+
+} // namespace conversions

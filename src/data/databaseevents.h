@@ -1,0 +1,31 @@
+#pragma once
+// The steps of connecting, closing and creating a database file that belong
+// to the main window (its lists' column widths, the open page and its open
+// routine). The database layer announces them here; the main window connects
+// to them with direct connections, so each step has run when its signal
+// returns. While nothing is connected the steps do nothing.
+
+#include <QObject>
+#include <QString>
+
+class DatabaseEvents : public QObject {
+    Q_OBJECT
+public:
+    static DatabaseEvents& instance();
+
+Q_SIGNALS:
+    // Store the main window's list column widths in the open database; sent
+    // before the connection closes.
+    void saveColumnWidths();
+    // Give the lists their default widths again; sent after the close.
+    void resetColumnWidths();
+    // Open a database file: a name in the data folder, a full path when
+    // fullPath is set, or an empty text to let the user choose one.
+    void openFile(const QString& file, bool fullPath);
+    // Rebuild the open page's list of database files.
+    void removeDatabaseList();
+    void listDatabases();
+
+private:
+    DatabaseEvents() = default;
+};

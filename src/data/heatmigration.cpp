@@ -1,0 +1,97 @@
+#include "data/heatmigration.h"
+
+#include "app/publicvar.h"
+#include "core/messages.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/rowrecord.h"
+
+#include <sqlite3.h>
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace dataConnect {
+
+namespace {
+
+const QStringList kStageColumns = {QStringLiteral("proestrusDate"), QStringLiteral("estrusDate"),
+                                   QStringLiteral("diestrusDate"), QStringLiteral("anestrusDate")};
+
+const QString kClearColumns = QStringLiteral(
+    "UPDATE tree SET proestrusDate = '', estrusDate = '', diestrusDate = '', anestrusDate = ''");
+
+// Some failures (a full disk, for one) make SQLite abandon the whole
+// transaction; the statements after them would then be written one by one.
+bool transactionLost(const db::Connection& database)
+{
+    return sqlite3_get_autocommit(database.handle()) != 0;
+}
+
+// Clears only the rows whose cycle reached `heat`.
+bool clearCopiedRows(db::Connection& database, const QVariantList& ids)
+{
+    db::Statement update = database.prepare(kClearColumns + QStringLiteral(" WHERE id = ?"));
+    if (!update.isValid()) return false;
+    for (const QVariant& id : ids) {
+        if (!update.bind(1, id) || update.step() != db::Statement::Step::Done) return false;
+        update.reset();
+    }
+    return true;
+}
+
+} // namespace
+
+bool heatMigrationDue(qint64 storedVersion)
+{
+    return storedVersion != 0 && storedVersion < heatTableVersion;
+}
+
+bool deleteOldHeatRecords()
+{
+    if (!publicVar::db || !publicVar::db->isOpen()) return false;
+    db::Transaction transaction(*publicVar::db);
+    return publicVar::db->exec(kClearColumns) && transaction.commit();
+}
+
+void copyTreeHeatToHeat()
+{
+    if (!publicVar::db || !publicVar::db->isOpen()) return;
+    db::Connection& database = *publicVar::db;
+    const auto rs = GetRecordset(QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
+    if (!rs) return;
+
+    QStringList failures;
+    {
+        db::Transaction transaction(database);
+        if (!transaction.isActive()) return;
+        QVariantList copied;
+        bool first = true;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const QString id = GetFieldString(rs.get(), QStringLiteral("id"), true);
+            RowRecord cycle;
+            cycle.setValue(QStringLiteral("nameId"), id);
+            for (const QString& column : kStageColumns) cycle.setValue(column, GetFieldString(rs.get(), column));
+            // One action, one auto-save copy: only the first insert asks for it.
+            if (saveToFile(database, cycle, QStringLiteral("heat"), !first)) {
+                copied << id;
+            } else {
+                failures << QStringLiteral("Error copying old heat records to new Heat table - ") + database.lastError();
+            }
+            first = false;
+            if (transactionLost(database)) break;
+        }
+        if (!transactionLost(database)) {
+            // A failed clearing keeps the dates in tree as well; they are not lost.
+            if (failures.isEmpty())
+                database.exec(kClearColumns);
+            else
+                clearCopiedRows(database, copied);
+            if (!transactionLost(database)) transaction.commit();
+        }
+    }
+    // Reported after the transaction, so that no message box holds it open.
+    for (const QString& text : failures) messages::msgBox(text);
+}
+
+} // namespace dataConnect

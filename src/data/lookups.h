@@ -1,0 +1,42 @@
+#pragma once
+// Small questions about one animal, one query each on publicVar::db: its name
+// in one of five forms, its id from its name, and single values of its row.
+// An id or name that matches no row, and any failure, give the empty value
+// (empty text, false, no date or 0); nothing is shown or logged.
+
+#include "core/mysystem_dates.h"
+
+#include <QString>
+
+namespace dataConnect {
+
+// The animal's name built from its prefix, name and suffix. Format words,
+// matched without regard to case: "dbName" (the name as stored), "name",
+// "titleName" (prefix name suffix, trimmed), "prefixName" (prefix name,
+// trimmed) and "bracketTitleName" (name (prefix), or the name alone without
+// a prefix). Any other word gives the empty text. The last argument is kept
+// for the callers and has no effect.
+QString getName(const QString& id, const QString& format, bool unused = false);
+
+// The id of the first animal with this name, and with this prefix and suffix
+// where they are not empty (an empty one matches any); compared in the stored
+// form, letter case included.
+QString getIdFromName(const QString& name, const QString& prefix, const QString& suffix);
+
+// The prefix; when bracketed, " [prefix]" (empty for no prefix either way).
+QString GetPrefix(const QString& id, bool bracketed);
+QString GetSuffix(const QString& id);
+mysystem::Date GetDob(const QString& id);
+mysystem::Date GetDateDeceased(const QString& id);
+// The sex word as stored.
+QString getSex(const QString& id);
+// Whether the flag is "True", in any letter case.
+bool getSoldStatus(const QString& id);
+bool getDeceasedStatus(const QString& id);
+QString getCage(const QString& id);
+// The stored inbreeding coefficient; 0 when it does not start with a number.
+double getSavedCOI(const QString& id);
+// The unit of measure of the product named exactly so (letter case included).
+QString getProductMeasure(const QString& productName);
+
+}  // namespace dataConnect

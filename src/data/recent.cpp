@@ -1,0 +1,103 @@
+#include "data/recent.h"
+
+#include "app/publicvar.h"
+#include "core/messages.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/rowrecord.h"
+
+namespace recent {
+
+namespace {
+
+db::Connection* openDatabase()
+{
+    return publicVar::db && publicVar::db->isOpen() ? publicVar::db.get() : nullptr;
+}
+
+// The moment as SQL date-time text, so that ordering the text orders the times.
+QString sqlDateTime(const QDateTime& moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
+void AddRecent(const QString& id, const QDateTime& now)
+{
+    if (id.isEmpty()) return;
+    db::Connection* database = openDatabase();
+    if (!database) {
+        messages::msgBox(QStringLiteral("Save Recent Id ") + QStringLiteral("No database is open"));
+        return;
+    }
+    // Removal and insert land in the file together.
+    db::Transaction transaction(*database);
+    checkForRecentAndDelete(id);
+    RowRecord row;
+    row.setValue(QStringLiteral("nameId"), id);
+    row.setValue(QStringLiteral("dateAdded"), sqlDateTime(now));
+    // The recent list never takes an auto-save copy; a failed insert is
+    // reported by the insert itself.
+    dataConnect::saveToFile(*database, row, QStringLiteral("recent"), true);
+    transaction.commit();
+}
+
+void checkForRecentAndDelete(const QString& id)
+{
+    db::Connection* database = openDatabase();
+    if (!database) return;
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM recent WHERE nameId = ?"), {id});
+    if (!rs) return;
+    database->exec(QStringLiteral("DELETE FROM recent WHERE id = ?"),
+                   {dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
+}
+
+bool ClearRecent()
+{
+    db::Connection* database = openDatabase();
+    if (!database) return true;  // nothing to clear: the pane still empties its list
+    return database->exec(QStringLiteral("DELETE FROM recent"));
+}
+
+std::vector<RecentAnimal> loadRecent()
+{
+    // One query instead of an existence look-up per row; rows of animals that
+    // are gone fall out of the join and stay in the table.
+    const auto rs = dataConnect::GetRecordset(
+        QStringLiteral("SELECT recent.nameId AS nameId, tree.name AS name FROM recent "
+                       "JOIN tree ON tree.id = recent.nameId ORDER BY recent.dateAdded DESC, recent.id DESC"));
+    std::vector<RecentAnimal> rows;
+    if (!rs) return rows;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        rows.push_back({dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true),
+                        dataConnect::GetFieldString(rs.get(), QStringLiteral("name"))});
+    }
+    return rows;
+}
+
+bool checkIdExists(const QString& id)
+{
+    return dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE id = ?"), {id}) != nullptr;
+}
+
+void limitRecent()
+{
+    db::Connection* database = openDatabase();
+    if (!database) return;
+    db::Transaction transaction(*database);
+    if (!transaction.isActive()) return;
+    db::Statement count = database->prepare(QStringLiteral("SELECT COUNT(*) AS total FROM recent"));
+    if (count.step() != db::Statement::Step::Row) return;
+    const qint64 total = count.text(0).toLongLong();
+    count = db::Statement();  // finished before the delete runs
+    if (total > keptOnClose
+        && !database->exec(QStringLiteral("DELETE FROM recent WHERE id NOT IN "
+                                          "(SELECT id FROM recent ORDER BY dateAdded DESC, id DESC LIMIT ?)"),
+                           {keptOnClose})) {
+        return;
+    }
+    transaction.commit();
+}
+
+} // namespace recent

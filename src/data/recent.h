@@ -1,0 +1,39 @@
+#pragma once
+// The recently viewed animals of the open database (table `recent`): one row
+// per animal viewed, kept while the database is open and cut to the newest
+// 40 when it closes. Ids are stored and compared as they are, never escaped.
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace recent {
+
+// How many rows the table keeps when the database closes.
+inline constexpr int keptOnClose = 40;
+
+// One row of the search pane's recent list.
+struct RecentAnimal {
+    QString id;    // tree.id as text: the row's tag
+    QString name;  // the animal's stored name, unescaped
+};
+
+// Records that the animal was viewed at `now`: removes its earlier row and
+// adds a new one. An empty id changes nothing.
+void AddRecent(const QString& id, const QDateTime& now = QDateTime::currentDateTime());
+// Removes one row of the id, if any; failures pass silently.
+void checkForRecentAndDelete(const QString& id);
+// Empties the table. True when it did (or it was empty), so the pane empties
+// its list and result line; false leaves them as they were.
+bool ClearRecent();
+// The rows of the pane's recent list, newest first; animals no longer in the
+// database are skipped (their rows stay in the table). Empty without a
+// database or on a failure.
+std::vector<RecentAnimal> loadRecent();
+// Whether an animal with this id exists; false without a database.
+bool checkIdExists(const QString& id);
+// Cuts the table to its newest rows on close; a failure leaves it as it was.
+void limitRecent();
+
+} // namespace recent

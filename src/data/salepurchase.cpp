@@ -1,0 +1,171 @@
+#include "data/salepurchase.h"
+
+#include "app/publicvar.h"
+#include "core/language.h"
+#include "core/messages.h"
+#include "core/mysystem_dates.h"
+#include "core/mysystem_numbers.h"
+#include "core/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "records/addrecordflags.h"
+
+namespace dataConnect {
+
+namespace {
+
+// What differs between the sale and the purchase side.
+struct Side {
+    const char* table;
+    const char* dateColumn;
+    bool AddRecordFlags::*deleteFlag;
+    const char* recordError;
+    const char* category;
+    const char* details;
+    const char* moneyColumn;  // the finance column that takes the price
+};
+
+const Side sale{.table = "soldstock",
+                .dateColumn = "DateSold",
+                .deleteFlag = &AddRecordFlags::promptSaleDelete,
+                .recordError = "An error has occurred making a sold record",
+                .category = "Sales",
+                .details = "Sale of ",
+                .moneyColumn = "income"};
+const Side purchase{.table = "purchases",
+                    .dateColumn = "DatePurchased",
+                    .deleteFlag = &AddRecordFlags::promptPurchaseDelete,
+                    .recordError = "An error has occurred making a purchase record",
+                    .category = "Initial Purchase",
+                    .details = "Purchase of ",
+                    .moneyColumn = "expense"};
+
+QString word(const char* text) { return QString::fromLatin1(text); }
+
+enum class Outcome { Written, NothingToWrite, Failed };
+
+bool addRecord(const Side& side, bool present, const QString& date, const QString& id, const QString& price)
+{
+    const QString sqlDate = present ? mysystem::convDisplayDateToSql(date) : QString();
+    const QString money = present && !price.isEmpty() ? mysystem::moneyFormat(price) : QString();
+    const QString table = word(side.table);
+
+    if (!present) {
+        if (!(frmAddRecordState::flags().*side.deleteFlag)) return true;
+        return DeleteRecord(table, {QStringLiteral("nameId = ?"), {id}});
+    }
+
+    if (checkForIdRecord(table, id)) {
+        const auto rs = GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id});
+        if (!rs || !rs->edit()) return false;
+        rs->setValue(QStringLiteral("nameId"), id);
+        rs->setValue(word(side.dateColumn), sqlDate);
+        rs->setValue(QStringLiteral("Price"), money);
+        return UpdateEdits(rs.get(), false);
+    }
+
+    RowRecord record;
+    record.setValue(QStringLiteral("nameId"), id);
+    record.setValue(word(side.dateColumn), sqlDate);
+    record.setValue(QStringLiteral("Price"), money);
+    if (publicVar::db && saveToFile(*publicVar::db, record, table, false)) return true;
+    messages::msgBox(language::gl(word(side.recordError)));
+    return false;
+}
+
+Outcome addToFinance(const Side& side, const QString& id, const QString& date, const QString& price)
+{
+    const QString category = word(side.category);
+    const QString details = word(side.details) + getName(id, QStringLiteral("titleName"));
+    const QString money = mysystem::moneyFormat(price);
+
+    const auto rs =
+        GetRecordset(QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"), {id, category});
+    if (!rs) {
+        if (mysystem::makeNumeric(price) == 0) return Outcome::NothingToWrite;
+        RowRecord record;
+        record.setValue(QStringLiteral("nameId"), id);
+        record.setValue(QStringLiteral("expense_date"), date);
+        record.setValue(QStringLiteral("details"), details);
+        record.setValue(QStringLiteral("category"), category);
+        record.setValue(word(side.moneyColumn), money);
+        return publicVar::db && saveToFile(*publicVar::db, record, QStringLiteral("expenditure"), false)
+                   ? Outcome::Written
+                   : Outcome::Failed;
+    }
+
+    // The first row is rewritten from the record, whatever the price.
+    const bool written = rs->edit() && rs->setValue(QStringLiteral("expense_date"), date)
+                         && rs->setValue(QStringLiteral("details"), details)
+                         && rs->setValue(QStringLiteral("category"), category)
+                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(rs.get(), false);
+    if (written) return Outcome::Written;
+    messages::msgBox(QStringLiteral("Unable to update Finance record"));
+    return Outcome::Failed;
+}
+
+void copyToFinance(const Side& side)
+{
+    if (!publicVar::db || !publicVar::db->isOpen()) return;
+    const QString dateColumn = word(side.dateColumn);
+    const auto rs = GetRecordset(QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
+    if (!rs) return;
+    // One transaction for the whole run; a failing row ends it, and the rows
+    // before it are kept.
+    db::Transaction transaction(*publicVar::db);
+    for (; !rs->eof(); rs->moveNext()) {
+        const Outcome outcome = addToFinance(side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
+                                             GetFieldString(rs.get(), dateColumn, true),
+                                             GetFieldString(rs.get(), QStringLiteral("Price"), true));
+        if (outcome == Outcome::Failed) break;
+    }
+    transaction.commit();
+}
+
+// A column of the animal's first sale or purchase record.
+QString firstRecordValue(const char* table, const char* column, const QString& id, bool raw)
+{
+    const QString name = word(column);
+    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
+    return GetFieldString(rs.get(), name, raw);
+}
+
+}  // namespace
+
+bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price)
+{
+    return addRecord(sale, sold, date, id, price);
+}
+
+bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price)
+{
+    return addRecord(purchase, purchased, date, id, price);
+}
+
+bool addSaleToFinance(const QString& id, const QString& date, const QString& price)
+{
+    return addToFinance(sale, id, date, price) == Outcome::Written;
+}
+
+bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price)
+{
+    return addToFinance(purchase, id, date, price) == Outcome::Written;
+}
+
+void copySalestoFinance() { copyToFinance(sale); }
+
+void copyPurchasesToFinance() { copyToFinance(purchase); }
+
+QString getSoldPrice(const QString& id) { return firstRecordValue("soldstock", "Price", id, true); }
+QString getSoldDate(const QString& id) { return firstRecordValue("soldstock", "DateSold", id, true); }
+QString getPurchaseDate(const QString& id) { return firstRecordValue("purchases", "DatePurchased", id, true); }
+QString getPurchasePrice(const QString& id) { return firstRecordValue("purchases", "Price", id, true); }
+
+QString getPurchasedFrom(const QString& id)
+{
+    // Read in display form, then unescaped once more, as the callers expect.
+    return validate::rpa(firstRecordValue("purchases", "purchasedFrom", id, false), false);
+}
+
+}  // namespace dataConnect

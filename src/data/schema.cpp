@@ -1,0 +1,706 @@
+#include "data/schema.h"
+
+#include "data/database.h"
+#include "data/errorlog.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace schema {
+
+namespace {
+
+// The creating statements' columns after `id`, in order.
+
+// Ends with deleteBackups: showCalendar reaches every file, new ones too,
+// through the upgrade list, and so stands last.
+constexpr Column kSettingsColumns[] = {
+    {"Breeder", "Varchar"},
+    {"Email", "Varchar"},
+    {"StudNum", "Varchar"},
+    {"PhoneNum", "Varchar"},
+    {"Background", "Varchar"},
+    {"Logo", "Varchar"},
+    {"Stud", "Varchar"},
+    {"Animal", "Varchar"},
+    {"Male", "Varchar"},
+    {"Female", "Varchar"},
+    {"Gestation", "integer"},
+    {"Country", "Varchar"},
+    {"CustomDetails", "Varchar"},
+    {"CustomName1", "Varchar"},
+    {"CustomName2", "Varchar"},
+    {"CustomName3", "Varchar"},
+    {"Organisation", "Varchar"},
+    {"Father", "Varchar"},
+    {"Mother", "Varchar"},
+    {"Prefix", "Varchar"},
+    {"CustomName4", "Varchar"},
+    {"CustomName5", "Varchar"},
+    {"NestBox", "Varchar"},
+    {"Wean", "Varchar"},
+    {"Rebreed", "Varchar"},
+    {"WeightMeasure", "Varchar"},
+    {"Version", "Varchar"},
+    {"CustomName6", "Varchar"},
+    {"CustomName7", "Varchar"},
+    {"CustomName8", "Varchar"},
+    {"CustomName9", "Varchar"},
+    {"CustomName10", "Varchar"},
+    {"CustomName11", "Varchar"},
+    {"CustomName12", "Varchar"},
+    {"CustomName13", "Varchar"},
+    {"CustomName14", "Varchar"},
+    {"CustomName15", "Varchar"},
+    {"Shelter", "Varchar"},
+    {"BreederName", "Varchar"},
+    {"StorePhotos", "Varchar"},
+    {"PictureQuality", "Varchar"},
+    {"autoBackup", "Varchar"},
+    {"autoSave", "Varchar"},
+    {"backupPath", "Varchar"},
+    {"checkPregnant", "Varchar"},
+    {"egglayer", "Varchar"},
+    {"lifeYears", "Integer"},
+    {"checkUpdates", "Varchar"},
+    {"columnWidths", "Varchar"},
+    {"customEventName", "Varchar"},
+    {"customEventInterval", "Varchar"},
+    {"proestrus", "Varchar"},
+    {"estrus", "Varchar"},
+    {"diestrus", "Varchar"},
+    {"anestrus", "Varchar"},
+    {"showMonths", "Varchar"},
+    {"useBreedColorLists", "VarChar"},
+    {"logoPic", "Blob"},
+    {"removeMale", "VarChar"},
+    {"swapMF", "varChar"},
+    {"deleteBackups", "varChar"},
+};
+constexpr Column kTreeColumns[] = {
+    {"name", "Varchar"},
+    {"fatherId", "Varchar"},
+    {"motherId", "Varchar"},
+    {"colour", "Varchar"},
+    {"breed", "Varchar"},
+    {"sex", "Varchar"},
+    {"dob", "DATE"},
+    {"notes", "varchar"},
+    {"ps", "Varchar"},
+    {"pd", "Varchar"},
+    {"cage", "Varchar"},
+    {"tag", "Varchar"},
+    {"customField1", "Varchar"},
+    {"customField2", "Varchar"},
+    {"customField3", "Varchar"},
+    {"customfield4", "Varchar"},
+    {"customField5", "Varchar"},
+    {"customField6", "Varchar"},
+    {"deceased", "Varchar"},
+    {"dateDeceased", "DATE"},
+    {"health", "MEMO"},
+    {"journal", "MEMO"},
+    {"callname", "Varchar"},
+    {"microchip", "Varchar"},
+    {"sold", "Varchar"},
+    {"datesold", "DATE"},
+    {"breeder", "Varchar"},
+    {"owner", "Varchar"},
+    {"prefix", "Varchar"},
+    {"suffix", "Varchar"},
+    {"CustomField7", "Varchar"},
+    {"CustomField8", "Varchar"},
+    {"CustomField9", "Varchar"},
+    {"CustomField10", "Varchar"},
+    {"CustomField11", "Varchar"},
+    {"CustomField12", "Varchar"},
+    {"CustomField13", "Varchar"},
+    {"CustomField14", "Varchar"},
+    {"CustomField15", "Varchar"},
+    {"coi", "Varchar"},
+    {"DateAdded", "DATE"},
+    {"BoughtFrom", "Varchar"},
+    {"DateBought", "DATE"},
+    {"purchasePrice", "Varchar"},
+    {"birthEstimate", "Varchar"},
+    {"oldId", "Integer"},
+    {"leased", "Varchar"},
+    {"retired", "Varchar"},
+    {"deceasedReason", "Varchar"},
+    {"grouped", "Varchar"},
+    {"proestrusDate", "Varchar"},
+    {"estrusDate", "Varchar"},
+    {"diestrusDate", "Varchar"},
+    {"anestrusDate", "Varchar"},
+    {"breederId", "Varchar"},
+    {"neutered", "Varchar"},
+    {"forSale", "Varchar"},
+    {"cycle", "Varchar"},
+    {"ownerId", "Varchar"},
+};
+constexpr Column kPreferencesColumns[] = {
+    {"columnWidths", "Varchar"},
+};
+constexpr Column kWeightsColumns[] = {
+    {"nameId", "varchar"},
+    {"weightDate", "DATE"},
+    {"weightTime", "Varchar"},
+    {"name", "Varchar"},
+    {"weight", "Varchar"},
+    {"pregnant", "Varchar"},
+    {"notes", "Varchar"},
+};
+constexpr Column kVaccinationsColumns[] = {
+    {"nameId", "varchar"},
+    {"duedate", "DATE"},
+    {"name", "Varchar"},
+    {"vaccination", "Varchar"},
+    {"category", "VarChar"},
+    {"done", "Varchar"},
+    {"notes", "Varchar"},
+};
+constexpr Column kBreedingColumns[] = {
+    {"fatherId", "varchar"},
+    {"motherId", "varchar"},
+    {"breed", "Varchar"},
+    {"Boar", "Varchar"},
+    {"Sow", "Varchar"},
+    {"mated", "DATE"},
+    {"due", "DATE"},
+    {"born", "DATE"},
+    {"numBoars", "Varchar"},
+    {"numSows", "Varchar"},
+    {"notes", "Varchar"},
+    {"sold", "Varchar"},
+    {"unsuccessful", "Varchar"},
+    {"stillBorn", "Varchar"},
+    {"undefined", "Varchar"},
+    {"numEggs", "Varchar"},
+    {"numInfertile", "Varchar"},
+};
+constexpr Column kSoldstockColumns[] = {
+    {"nameId", "varchar"},
+    {"motherId", "Varchar"},
+    {"fatherId", "Varchar"},
+    {"Offspring", "Varchar"},
+    {"DateForSale", "VarChar"},
+    {"DateSold", "DATE"},
+    {"SoldTo", "Varchar"},
+    {"Notes", "Varchar"},
+    {"Price", "Varchar"},
+    {"Deposit", "Varchar"},
+    {"Collected", "Varchar"},
+};
+constexpr Column kPurchasesColumns[] = {
+    {"nameId", "varchar"},
+    {"motherId", "Varchar"},
+    {"fatherId", "Varchar"},
+    {"Offspring", "Varchar"},
+    {"DatePurchased", "DATE"},
+    {"purchasedFrom", "Varchar"},
+    {"Notes", "Varchar"},
+    {"Price", "Varchar"},
+};
+constexpr Column kContactsColumns[] = {
+    {"name", "Varchar"},
+    {"address", "Varchar"},
+    {"city", "Varchar"},
+    {"state", "Varchar"},
+    {"country", "Varchar"},
+    {"postcode", "Varchar"},
+    {"phone", "Varchar"},
+    {"email", "Varchar"},
+    {"notes", "String"},
+    {"category", "Varchar"},
+    {"organisation", "Varchar"},
+};
+constexpr Column kRemindersColumns[] = {
+    {"duedate", "DATE"},
+    {"reminder", "Varchar"},
+    {"done", "Varchar"},
+};
+constexpr Column kShowsColumns[] = {
+    {"nameId", "varchar"},
+    {"name", "Varchar"},
+    {"show", "Varchar"},
+    {"showDate", "DATE"},
+    {"class", "Varchar"},
+    {"competitorNum", "String"},
+    {"place", "Varchar"},
+    {"judge", "Varchar"},
+    {"awards", "Varchar"},
+    {"points", "Varchar"},
+};
+// suffixColour has always been created without a declared type.
+constexpr Column kPrintColumns[] = {
+    {"Name", "varChar"},
+    {"Orientation", "varChar"},
+    {"Margin", "Varchar"},
+    {"FontSize", "varChar"},
+    {"FontName", "varChar"},
+    {"FontColour", "Varchar"},
+    {"FontBold", "Varchar"},
+    {"FontItalic", "Varchar"},
+    {"SubjectFontSize", "Varchar"},
+    {"SubjectFontName", "varChar"},
+    {"SubjectFontColour", "Varchar"},
+    {"SubjectFontBold", "Varchar"},
+    {"SubjectFontItalic", "Varchar"},
+    {"TitleFontSize", "varChar"},
+    {"TitleFontName", "varChar"},
+    {"TitleFontColour", "Varchar"},
+    {"TitleFontBold", "Varchar"},
+    {"TitleFontItalic", "Varchar"},
+    {"CustomFontSize", "varChar"},
+    {"CustomFontName", "varChar"},
+    {"CustomFontColour", "Varchar"},
+    {"CustomFontBold", "Varchar"},
+    {"CustomFontItalic", "Varchar"},
+    {"CustomFontSize_1", "varChar"},
+    {"CustomFontName_1", "varChar"},
+    {"CustomFontColour_1", "Varchar"},
+    {"CustomFontBold_1", "Varchar"},
+    {"CustomFontItalic_1", "Varchar"},
+    {"ShowBorder", "Varchar"},
+    {"ShowShadow", "Varchar"},
+    {"PicSize", "varChar"},
+    {"LineColour", "Varchar"},
+    {"Generationchoice", "varChar"},
+    {"PrintWhat", "Varchar"},
+    {"picLeft", "varChar"},
+    {"picTop", "varChar"},
+    {"logoLeft", "varChar"},
+    {"logoTop", "varChar"},
+    {"logoSize", "varChar"},
+    {"background", "Varchar"},
+    {"bracketWidth", "Varchar"},
+    {"detailsLeft", "Varchar"},
+    {"detailsTop", "Varchar"},
+    {"certLeft", "Varchar"},
+    {"certTop", "Varchar"},
+    {"otherDetailsLeft", "Varchar"},
+    {"otherDetailsTop", "Varchar"},
+    {"otherDetails", "Varchar"},
+    {"otherDetailsLeft_1", "Varchar"},
+    {"otherDetailsTop_1", "Varchar"},
+    {"otherDetails_1", "Varchar"},
+    {"wrapLength", "varChar"},
+    {"objectPositions", "Varchar"},
+    {"backgroundPic", "Blob"},
+    {"logoPic", "Blob"},
+    {"transparency", "Varchar"},
+    {"transparencyLogo", "Varchar"},
+    {"nameColour", "Varchar"},
+    {"prefixColour", "Varchar"},
+    {"prefixPartColour", "Varchar"},
+    {"suffixColour", ""},
+    {"suffixPartColour", "Varchar"},
+    {"bracketType", "Varchar"},
+    {"gen0", "Varchar"},
+    {"gen1", "Varchar"},
+    {"gen2", "Varchar"},
+    {"gen3", "Varchar"},
+    {"gen4", "Varchar"},
+    {"gen5", "Varchar"},
+    {"signed", "Varchar"},
+    {"genPicSize", "Varchar"},
+    {"plainText", "Varchar"},
+    {"overlay", "Varchar"},
+    {"overlayType", "Varchar"},
+};
+constexpr Column kExpenditureColumns[] = {
+    {"nameId", "varchar"},
+    {"expense_date", "DATE"},
+    {"name", "Varchar"},
+    {"details", "Varchar"},
+    {"expense", "Varchar"},
+    {"income", "Varchar"},
+    {"category", "Varchar"},
+};
+constexpr Column kJournalColumns[] = {
+    {"nameId", "varchar"},
+    {"name", "Varchar"},
+    {"journalDate", "DATE"},
+    {"note", "Varchar"},
+    {"journalTime", "Varchar"},
+};
+constexpr Column kDietColumns[] = {
+    {"nameId", "varchar"},
+    {"day", "varchar"},
+    {"time", "varchar"},
+    {"feed", "varchar"},
+};
+constexpr Column kProduceColumns[] = {
+    {"nameId", "varchar"},
+    {"product", "varchar"},
+    {"produceDate", "DATE"},
+    {"amount", "varchar"},
+    {"notes", "varchar"},
+    {"name", "varchar"},
+};
+constexpr Column kPicturesColumns[] = {
+    {"nameId", "varchar"},
+    {"name", "varChar"},
+    {"pic0", "blob"},
+    {"pic1", "blob"},
+    {"pic2", "blob"},
+    {"pic3", "blob"},
+    {"pic4", "blob"},
+    {"pic5", "blob"},
+    {"pic6", "blob"},
+    {"pic7", "blob"},
+    {"pic8", "blob"},
+    {"pic0caption", "varChar"},
+    {"pic1caption", "varChar"},
+    {"pic2caption", "varChar"},
+    {"pic3caption", "varChar"},
+    {"pic4caption", "varChar"},
+    {"pic5caption", "varChar"},
+    {"pic6caption", "varChar"},
+    {"pic7caption", "varChar"},
+    {"pic8caption", "varChar"},
+};
+constexpr Column kProductInfoColumns[] = {
+    {"productName", "varChar"},
+    {"productMeasure", "varChar"},
+};
+constexpr Column kRecentColumns[] = {
+    {"nameId", "varChar"},
+    {"dateAdded", "varChar"},
+};
+constexpr Column kHeatColumns[] = {
+    {"nameId", "Varchar"},
+    {"proestrusDate", "Varchar"},
+    {"estrusDate", "Varchar"},
+    {"diestrusDate", "Varchar"},
+    {"anestrusDate", "Varchar"},
+};
+constexpr Column kWebColumns[] = {
+    {"layoutName", "Varchar"},
+    {"style", "Varchar"},
+    {"generations", "Varchar"},
+    {"subjectPic", "Varchar"},
+    {"genPic", "Varchar"},
+    {"subjectDetails", "Varchar"},
+    {"genDetails", "Varchar"},
+    {"fields", "Varchar"},
+    {"genFields", "Varchar"},
+    {"studDetails", "VarChar"},
+    {"showLogo", "VarChar"},
+    {"recordChoice", "VarChar"},
+};
+constexpr Column kWaitingColumns[] = {
+    {"contactId", "varchar"},
+    {"appliedDate", "VarChar"},
+    {"agreedPrice", "VarChar"},
+    {"father", "Varchar"},
+    {"mother", "Varchar"},
+    {"offSpringName", "Varchar"},
+    {"status", "Varchar"},
+    {"depositPaid", "Varchar"},
+    {"due", "VarChar"},
+    {"notes", "Varchar"},
+    {"received", "VarChar"},
+};
+
+constexpr std::array kTables{
+    Table{"settings", kSettingsColumns},
+    Table{"tree", kTreeColumns},
+    Table{"preferences", kPreferencesColumns},
+    Table{"weights", kWeightsColumns},
+    Table{"vaccinations", kVaccinationsColumns},
+    Table{"breeding", kBreedingColumns},
+    Table{"soldstock", kSoldstockColumns},
+    Table{"purchases", kPurchasesColumns},
+    Table{"contacts", kContactsColumns},
+    Table{"reminders", kRemindersColumns},
+    Table{"shows", kShowsColumns},
+    Table{"print", kPrintColumns},
+    Table{"expenditure", kExpenditureColumns},
+    Table{"journal", kJournalColumns},
+    Table{"diet", kDietColumns},
+    Table{"produce", kProduceColumns},
+    Table{"pictures", kPicturesColumns},
+    Table{"productInfo", kProductInfoColumns},
+    Table{"recent", kRecentColumns},
+    Table{"heat", kHeatColumns},
+    Table{"web", kWebColumns},
+    Table{"waiting", kWaitingColumns},
+};
+
+// Columns added to tables of older files, each only where its table lacks it.
+// Spellings as the statements have always written them: `soldStock` is the
+// table `soldstock`, `BirthEstimate` the column `birthEstimate`.
+constexpr std::array kUpgradeList{
+    Addition{"tree", {"prefix", "Varchar"}},
+    Addition{"tree", {"suffix", "Varchar"}},
+    Addition{"tree", {"CustomField7", "Varchar"}},
+    Addition{"tree", {"CustomField8", "Varchar"}},
+    Addition{"tree", {"CustomField9", "Varchar"}},
+    Addition{"tree", {"CustomField10", "Varchar"}},
+    Addition{"tree", {"CustomField11", "Varchar"}},
+    Addition{"tree", {"CustomField12", "Varchar"}},
+    Addition{"tree", {"CustomField13", "Varchar"}},
+    Addition{"tree", {"CustomField14", "Varchar"}},
+    Addition{"tree", {"CustomField15", "Varchar"}},
+    Addition{"tree", {"coi", "Varchar"}},
+    Addition{"tree", {"fatherId", "Varchar"}},
+    Addition{"tree", {"motherId", "Varchar"}},
+    Addition{"tree", {"DateAdded", "Date"}},
+    Addition{"tree", {"BoughtFrom", "Varchar"}},
+    Addition{"tree", {"DateSold", "Date"}},
+    Addition{"tree", {"Sold", "Varchar"}},
+    Addition{"tree", {"DateBought", "Date"}},
+    Addition{"tree", {"purchasePrice", "Varchar"}},
+    Addition{"tree", {"BirthEstimate", "Varchar"}},
+    Addition{"tree", {"oldId", "Integer"}},
+    Addition{"tree", {"leased", "Varchar"}},
+    Addition{"tree", {"retired", "Varchar"}},
+    Addition{"tree", {"deceasedReason", "Varchar"}},
+    Addition{"tree", {"grouped", "Varchar"}},
+    Addition{"tree", {"proestrusDate", "Varchar"}},
+    Addition{"tree", {"estrusDate", "Varchar"}},
+    Addition{"tree", {"diestrusDate", "Varchar"}},
+    Addition{"tree", {"anestrusDate", "Varchar"}},
+    Addition{"tree", {"breederId", "Varchar"}},
+    Addition{"tree", {"neutered", "Varchar"}},
+    Addition{"tree", {"forSale", "Varchar"}},
+    Addition{"tree", {"cycle", "Varchar"}},
+    Addition{"tree", {"ownerId", "Varchar"}},
+    Addition{"tree", {"microchip", "Varchar"}},
+    Addition{"settings", {"CustomName7", "Varchar"}},
+    Addition{"settings", {"CustomName8", "Varchar"}},
+    Addition{"settings", {"CustomName9", "Varchar"}},
+    Addition{"settings", {"CustomName10", "Varchar"}},
+    Addition{"settings", {"CustomName11", "Varchar"}},
+    Addition{"settings", {"CustomName12", "Varchar"}},
+    Addition{"settings", {"CustomName13", "Varchar"}},
+    Addition{"settings", {"CustomName14", "Varchar"}},
+    Addition{"settings", {"CustomName15", "Varchar"}},
+    Addition{"settings", {"Logo", "Varchar"}},
+    Addition{"settings", {"Shelter", "Varchar"}},
+    Addition{"settings", {"BreederName", "Varchar"}},
+    Addition{"settings", {"StorePhotos", "Varchar"}},
+    Addition{"settings", {"PictureQuality", "Varchar"}},
+    Addition{"settings", {"autoBackup", "Varchar"}},
+    Addition{"settings", {"autoSave", "Varchar"}},
+    Addition{"settings", {"backupPath", "Varchar"}},
+    Addition{"settings", {"checkPregnant", "Varchar"}},
+    Addition{"settings", {"removeMale", "Varchar"}},
+    Addition{"settings", {"egglayer", "Varchar"}},
+    Addition{"settings", {"lifeYears", "Integer"}},
+    Addition{"settings", {"checkUpdates", "Varchar"}},
+    Addition{"settings", {"columnWidths", "Varchar"}},
+    Addition{"settings", {"customEventName", "Varchar"}},
+    Addition{"settings", {"customEventInterval", "Varchar"}},
+    Addition{"settings", {"proestrus", "Varchar"}},
+    Addition{"settings", {"estrus", "Varchar"}},
+    Addition{"settings", {"diestrus", "Varchar"}},
+    Addition{"settings", {"anestrus", "Varchar"}},
+    Addition{"settings", {"showCalendar", "Varchar"}},
+    Addition{"settings", {"showMonths", "Varchar"}},
+    Addition{"settings", {"useBreedColorLists", "Varchar"}},
+    Addition{"settings", {"logoPic", "Blob"}},
+    Addition{"settings", {"swapMF", "Varchar"}},
+    Addition{"settings", {"deleteBackups", "Varchar"}},
+    Addition{"print", {"name", "Varchar"}},
+    Addition{"print", {"background", "Varchar"}},
+    Addition{"print", {"showborder", "Varchar"}},
+    Addition{"print", {"lineColour", "Varchar"}},
+    Addition{"print", {"bracketWidth", "Varchar"}},
+    Addition{"print", {"transparency", "Varchar"}},
+    Addition{"print", {"detailsLeft", "Varchar"}},
+    Addition{"print", {"detailsTop", "Varchar"}},
+    Addition{"print", {"certLeft", "Varchar"}},
+    Addition{"print", {"certTop", "Varchar"}},
+    Addition{"print", {"otherDetailsLeft", "Varchar"}},
+    Addition{"print", {"otherDetailsTop", "Varchar"}},
+    Addition{"print", {"otherDetails", "Varchar"}},
+    Addition{"print", {"wrapLength", "Varchar"}},
+    Addition{"print", {"picSize", "Varchar"}},
+    Addition{"print", {"picLeft", "Varchar"}},
+    Addition{"print", {"picTop", "Varchar"}},
+    Addition{"print", {"logoLeft", "Varchar"}},
+    Addition{"print", {"logoSize", "Varchar"}},
+    Addition{"print", {"logoTop", "Varchar"}},
+    Addition{"print", {"CustomFontSize", "varChar"}},
+    Addition{"print", {"CustomFontName", "varChar"}},
+    Addition{"print", {"CustomFontColour", "Varchar"}},
+    Addition{"print", {"CustomFontBold", "Varchar"}},
+    Addition{"print", {"CustomFontItalic", "Varchar"}},
+    Addition{"print", {"otherDetailsLeft_1", "Varchar"}},
+    Addition{"print", {"otherDetailsTop_1", "Varchar"}},
+    Addition{"print", {"otherDetails_1", "Varchar"}},
+    Addition{"print", {"CustomFontSize_1", "varChar"}},
+    Addition{"print", {"CustomFontName_1", "varChar"}},
+    Addition{"print", {"CustomFontColour_1", "Varchar"}},
+    Addition{"print", {"CustomFontBold_1", "Varchar"}},
+    Addition{"print", {"CustomFontItalic_1", "Varchar"}},
+    Addition{"print", {"backgroundPic", "Blob"}},
+    Addition{"print", {"prefixColour", "Varchar"}},
+    Addition{"print", {"prefixPartColour", "Varchar"}},
+    Addition{"print", {"suffixPartColour", "Varchar"}},
+    Addition{"print", {"nameColour", "Varchar"}},
+    Addition{"print", {"suffixColour", "Varchar"}},
+    Addition{"print", {"bracketType", "Varchar"}},
+    Addition{"print", {"gen0", "Varchar"}},
+    Addition{"print", {"gen1", "Varchar"}},
+    Addition{"print", {"gen2", "Varchar"}},
+    Addition{"print", {"gen3", "Varchar"}},
+    Addition{"print", {"gen4", "Varchar"}},
+    Addition{"print", {"gen5", "Varchar"}},
+    Addition{"print", {"Orientation", "varChar"}},
+    Addition{"print", {"showShadow", "Varchar"}},
+    Addition{"print", {"Margin", "Varchar"}},
+    Addition{"print", {"Generationchoice", "varChar"}},
+    Addition{"print", {"PrintWhat", "Varchar"}},
+    Addition{"print", {"transparencyLogo", "Varchar"}},
+    Addition{"print", {"signed", "Varchar"}},
+    Addition{"print", {"genPicSize", "Varchar"}},
+    Addition{"print", {"plainText", "Varchar"}},
+    Addition{"print", {"overlay", "Varchar"}},
+    Addition{"print", {"overlayType", "Varchar"}},
+    Addition{"breeding", {"Due", "Date"}},
+    Addition{"breeding", {"stillBorn", "Varchar"}},
+    Addition{"breeding", {"fatherId", "Varchar"}},
+    Addition{"breeding", {"motherId", "Varchar"}},
+    Addition{"breeding", {"undefined", "Varchar"}},
+    Addition{"breeding", {"numEggs", "Varchar"}},
+    Addition{"breeding", {"numInfertile", "Varchar"}},
+    Addition{"weights", {"nameId", "Varchar"}},
+    Addition{"weights", {"name", "Varchar"}},
+    Addition{"weights", {"pregnant", "Varchar"}},
+    Addition{"weights", {"notes", "Varchar"}},
+    Addition{"vaccinations", {"nameId", "Varchar"}},
+    Addition{"vaccinations", {"category", "Varchar"}},
+    Addition{"vaccinations", {"notes", "Varchar"}},
+    Addition{"journal", {"name", "Varchar"}},
+    Addition{"pictures", {"name", "Varchar"}},
+    Addition{"soldStock", {"motherId", "Varchar"}},
+    Addition{"soldStock", {"fatherId", "Varchar"}},
+    Addition{"soldStock", {"nameId", "Varchar"}},
+    Addition{"soldStock", {"dateForSale", "VarChar"}},
+    Addition{"soldStock", {"Price", "Varchar"}},
+    Addition{"soldStock", {"Deposit", "Varchar"}},
+    Addition{"soldStock", {"Collected", "Varchar"}},
+    Addition{"shows", {"nameId", "Varchar"}},
+    Addition{"shows", {"points", "Varchar"}},
+    Addition{"expenditure", {"nameId", "Varchar"}},
+    Addition{"expenditure", {"category", "Varchar"}},
+    Addition{"produce", {"name", "Varchar"}},
+    Addition{"journal", {"journalTime", "Varchar"}},
+    Addition{"contacts", {"city", "Varchar"}},
+    Addition{"contacts", {"state", "Varchar"}},
+    Addition{"contacts", {"country", "Varchar"}},
+    Addition{"contacts", {"postcode", "Varchar"}},
+    Addition{"contacts", {"category", "Varchar"}},
+    Addition{"contacts", {"organisation", "Varchar"}},
+    Addition{"web", {"genFields", "Varchar"}},
+    Addition{"web", {"studDetails", "Varchar"}},
+    Addition{"web", {"showLogo", "Varchar"}},
+    Addition{"web", {"recordChoice", "Varchar"}},
+    Addition{"waiting", {"received", "Varchar"}},
+};
+
+} // namespace
+
+std::span<const Table> tables() { return kTables; }
+
+std::span<const Addition> upgradeList() { return kUpgradeList; }
+
+namespace {
+
+QString columnDefinition(const Column& column)
+{
+    const QString name = QString::fromLatin1(column.name);
+    return *column.type ? name + QLatin1Char(' ') + QString::fromLatin1(column.type) : name;
+}
+
+} // namespace
+
+QString createStatement(const Table& table)
+{
+    QString sql = QStringLiteral("CREATE TABLE %1 (id integer NOT NULL PRIMARY KEY").arg(QString::fromLatin1(table.name));
+    for (const Column& column : table.columns) sql += QStringLiteral(", ") + columnDefinition(column);
+    return sql + QLatin1Char(')');
+}
+
+QString addColumnStatement(const Addition& addition)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+        .arg(QString::fromLatin1(addition.table), columnDefinition(addition.column));
+}
+
+QStringList statements()
+{
+    QStringList list;
+    for (const Table& table : tables()) list << createStatement(table);
+    for (const Addition& addition : upgradeList()) list << addColumnStatement(addition);
+    return list;
+}
+
+} // namespace schema
+
+namespace dataConnect {
+
+namespace {
+
+// What is in the way of creating the table: empty when the table itself is
+// already there (the expected case), otherwise the reason for the failure.
+QString createObstacle(db::Connection& connection, const QString& table)
+{
+    const QString message = connection.lastError();
+    if (connection.lastErrorCode() != SQLITE_ERROR || !message.endsWith(QLatin1String(" already exists")))
+        return message;
+    // Older SQLite says "table ... already exists" for a view of that name too,
+    // and a temporary table would hide a missing one: ask the file itself.
+    db::Statement query = connection.prepare(
+        QStringLiteral("SELECT type FROM main.sqlite_master WHERE name = ? COLLATE NOCASE AND type IN ('table', 'view')"));
+    if (!query.bindAll({table}) || query.step() != db::Statement::Step::Row) return message;
+    const QString type = query.text(0);
+    return type == QLatin1String("table") ? QString() : QStringLiteral("%1 %2 already exists").arg(type, table);
+}
+
+bool isDuplicateColumn(const db::Connection& connection, const QString& column)
+{
+    return connection.lastErrorCode() == SQLITE_ERROR
+           && connection.lastError().compare(QStringLiteral("duplicate column name: ") + column, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool makeFields(db::Connection& connection, QString* error)
+{
+    QString failedSql;
+    const auto fail = [&](const QString& message) {
+        Error::writeErrorLog(QStringLiteral("dataConnect.makeFields"),
+                             failedSql.isEmpty() ? message : message + QStringLiteral(" - ") + failedSql);
+        if (error) *error = message;
+        return false;
+    };
+    if (!connection.isOpen()) return fail(QStringLiteral("No database is open"));
+
+    // One transaction: an upgrade interrupted half-way leaves the file as it was.
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return fail(connection.lastError());
+
+    for (const schema::Table& table : schema::tables()) {
+        const QString sql = schema::createStatement(table);
+        if (connection.exec(sql)) continue;
+        const QString obstacle = createObstacle(connection, QString::fromLatin1(table.name));
+        if (obstacle.isEmpty()) continue;
+        failedSql = sql;
+        return fail(obstacle);
+    }
+    for (const schema::Addition& addition : schema::upgradeList()) {
+        const QString sql = schema::addColumnStatement(addition);
+        if (connection.exec(sql) || isDuplicateColumn(connection, QString::fromLatin1(addition.column.name))) continue;
+        failedSql = sql;
+        return fail(connection.lastError());
+    }
+    if (!transaction.commit()) return fail(connection.lastError());
+    return true;
+}
+
+} // namespace dataConnect

@@ -1,0 +1,58 @@
+#pragma once
+// The tables every database file holds, kept as data: the 22 tables as their
+// creating statements list them, and the fixed list of columns that files of
+// older versions may lack. One builder turns both into SQL.
+//
+// Names and declared types are written exactly as existing files hold them,
+// mixed spellings included: SQLite derives each column's affinity from its
+// declared type, so "Varchar" and "DATE" store the same text differently.
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace db { class Connection; }
+
+namespace schema {
+
+struct Column {
+    const char* name;
+    const char* type;  // declared type; empty for a column without one
+};
+
+// Every table starts with `id integer NOT NULL PRIMARY KEY`; `columns` lists
+// the columns after it, in order.
+struct Table {
+    const char* name;
+    std::span<const Column> columns;
+};
+
+// One entry of the upgrade list: a column added to a table that lacks it.
+struct Addition {
+    const char* table;
+    Column column;
+};
+
+// The 22 tables in the order they are created.
+std::span<const Table> tables();
+// The 168 columns of the upgrade list, in the order they are added.
+std::span<const Addition> upgradeList();
+
+QString createStatement(const Table& table);
+QString addColumnStatement(const Addition& addition);
+// The creating statements followed by the upgrade statements.
+QStringList statements();
+
+} // namespace schema
+
+namespace dataConnect {
+
+// Gives the connection the full schema: creates the missing tables and adds
+// the missing columns, all in one transaction. The failures a current file
+// gives ("already exists", "duplicate column") are expected and passed over;
+// any other failure rolls everything back, is written to the error log and
+// gives false with the database's message in `error`.
+bool makeFields(db::Connection& connection, QString* error = nullptr);
+
+} // namespace dataConnect

@@ -1,0 +1,11 @@
+#include "records/addrecordflags.h"
+
+namespace frmAddRecordState {
+
+AddRecordFlags& flags()
+{
+    static AddRecordFlags shared;
+    return shared;
+}
+
+}  // namespace frmAddRecordState

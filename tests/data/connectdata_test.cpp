@@ -1,0 +1,722 @@
+// Connecting, closing, creating, compacting and decrypting database files,
+// and the version texts.
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "core/frmwait.h"
+#include "core/inputbox.h"
+#include "core/messages.h"
+#include "data/animal.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/databaseevents.h"
+#include "data/schema.h"
+#include "data/user.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+QStringList tableNames(db::Connection& connection)
+{
+    QStringList names;
+    db::Statement s = connection.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (s.step() == db::Statement::Step::Row) names << s.text(0);
+    return names;
+}
+
+QStringList columnNames(db::Connection& connection, const QString& table)
+{
+    QStringList names;
+    db::Statement s = connection.prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    while (s.step() == db::Statement::Step::Row) names << s.text(1);
+    return names;
+}
+
+QString firstText(db::Connection& connection, const QString& sql)
+{
+    db::Statement s = connection.prepare(sql);
+    return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
+}
+
+bool readableUnder(const QString& path, const QByteArray& key)
+{
+    db::Connection c;
+    return c.open(path, key, false);
+}
+
+QString python() { return QStandardPaths::findExecutable(QStringLiteral("python3")); }
+
+// Runs statements in SQLCipher's own command-line shell on the file; gives
+// what it printed, errors included.
+QString runSqlcipherShell(const QString& path, const QByteArray& statements)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStandardPaths::findExecutable(QStringLiteral("sqlcipher")), {path});
+    process.write(statements);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAll()).trimmed();
+}
+
+// Runs a script in the system's Python, whose sqlite3 module knows nothing of
+// encryption: the third-party program of these tests. Gives its error output.
+QString runPython(const QString& script, const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(python(), QStringList{QStringLiteral("-c"), script} + arguments);
+    const bool finished = process.waitForFinished(30000);
+    if (ok) *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return QString::fromUtf8(process.readAllStandardError());
+}
+
+// The creating statement of a table as files of the oldest version have it:
+// without the columns that the upgrade list adds.
+QString oldCreateStatement(const char* tableName)
+{
+    QStringList added;
+    for (const schema::Addition& a : schema::upgradeList()) {
+        if (QString::fromLatin1(a.table).compare(QLatin1String(tableName), Qt::CaseInsensitive) == 0)
+            added << QString::fromLatin1(a.column.name).toLower();
+    }
+    for (const schema::Table& t : schema::tables()) {
+        if (QLatin1String(t.name) != QLatin1String(tableName)) continue;
+        QStringList columns{QStringLiteral("id integer NOT NULL PRIMARY KEY")};
+        for (const schema::Column& c : t.columns) {
+            if (added.contains(QString::fromLatin1(c.name).toLower())) continue;
+            columns << (QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(c.type)).trimmed();
+        }
+        return QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(tableName), columns.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
+// Every folder entry but the error log, which the failing steps may write.
+QStringList folderFiles(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    files.removeAll(QStringLiteral("log.txt"));
+    return files;
+}
+
+// A data folder and an application-data folder of the test's own, with the
+// default key and message boxes that only record.
+class ConnectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root_.isValid());
+        dataFolder_ = root_.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(dataFolder_));
+        ASSERT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("app"))));
+        publicVar::VelmoranFolder = dataFolder_;
+        publicVar::appDataFolder = root_.filePath(QStringLiteral("app"));
+        publicVar::DataPath.clear();
+        publicVar::db.reset();
+        key_ = programSettings::databaseKey();
+        ASSERT_EQ(key_, QByteArray("mulbertona"));
+    }
+    void TearDown() override
+    {
+        if (publicVar::db) publicVar::db->close();
+    }
+
+    QString dataFile(const QString& name) const { return QDir(dataFolder_).filePath(name); }
+
+    // A file encrypted with `key` holding the given statements.
+    void makeFile(const QString& path, const QByteArray& key, const QStringList& statements)
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, key, true)) << c.lastError().toStdString();
+        // SQLite writes nothing before the first change; an empty file is no database.
+        ASSERT_TRUE(c.exec(QStringLiteral("PRAGMA user_version = 0")));
+        for (const QString& sql : statements) ASSERT_TRUE(c.exec(sql)) << sql.toStdString();
+    }
+
+    // The stand-in of the main window's open routine: close, remember, connect.
+    QMetaObject::Connection openLikeTheMainWindow(std::vector<bool>* results = nullptr)
+    {
+        return QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile,
+                                [this, results](const QString& file, bool fullPath) {
+                                    dataConnect::CloseData();
+                                    publicVar::DataPath = fullPath ? file : dataFile(file);
+                                    const bool ok = dataConnect::connectData(publicVar::DataPath);
+                                    if (results) results->push_back(ok);
+                                });
+    }
+
+    PublicVarGuard publicVars_;
+    ScriptedMessages messages_;
+    QTemporaryDir root_;
+    QString dataFolder_;
+    QByteArray key_;
+};
+
+// Disconnects a lambda from the shared notifier when the test ends.
+struct ScopedConnection {
+    QMetaObject::Connection connection;
+    ~ScopedConnection() { QObject::disconnect(connection); }
+};
+
+struct ScopedInputbox {
+    explicit ScopedInputbox(Inputbox::Handler handler) : previous(Inputbox::setHandler(std::move(handler))) {}
+    ~ScopedInputbox() { Inputbox::setHandler(std::move(previous)); }
+    Inputbox::Handler previous;
+};
+
+TEST(VersionText, DottedAndPlainForms)
+{
+    struct Case {
+        int major, minor, patch;
+        App::Stage stage;
+        const char* dotted;
+        const char* plain;
+    };
+    const std::vector<Case> cases{
+        {8, 9, 2, App::Stage::Beta, "8.09.02 (beta)", "80902"},
+        {8, 12, 0, App::Stage::Final, "8.12.00", "81200"},
+        {10, 0, 10, App::Stage::Development, "10.00.10 (development)", "100010"},
+        {1, 2, 3, App::Stage::Alpha, "1.02.03 (alpha)", "10203"},
+        {9, 7, 100, App::Stage::Final, "9.07.100", "907100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dotted);
+        EXPECT_EQ(dataConnect::formatVersion(c.major, c.minor, c.patch, c.stage, true), QString::fromLatin1(c.dotted));
+        EXPECT_EQ(dataConnect::formatVersion(c.major, c.minor, c.patch, c.stage, false), QString::fromLatin1(c.plain));
+    }
+    EXPECT_EQ(dataConnect::stageText(App::Stage::Final), QString());
+    EXPECT_EQ(dataConnect::getVersion(false),
+              dataConnect::formatVersion(App::majorVersion, App::minorVersion, App::patchVersion, App::stage(), false));
+    EXPECT_EQ(dataConnect::getStageVersion(), dataConnect::stageText(App::stage()));
+}
+
+TEST(StoredVersion, SettingsRowVersionAndCompleteness)
+{
+    PublicVarGuard guard;
+    TestDatabase database;
+    EXPECT_EQ(dataConnect::getStoredVersion(), 0);
+    EXPECT_FALSE(dataConnect::SettingsEntered());
+
+    struct Case {
+        const char* name;
+        QVariantList row;  // Version, Country, Male, Female, Father, Mother, lifeYears
+        qint64 version;
+        bool entered;
+    };
+    const std::vector<Case> cases{
+        {"complete", {"80902", "Ireland", "dog", "bitch", "Sire", "Dam", 12}, 80902, true},
+        {"life expectancy 0", {"81200", "Ireland", "dog", "bitch", "Sire", "Dam", 0}, 81200, false},
+        {"no life expectancy", {"81200", "Ireland", "dog", "bitch", "Sire", "Dam", QVariant()}, 81200, false},
+        {"no dam word", {"1", "Ireland", "dog", "bitch", "Sire", "", 12}, 1, false},
+        {"no country", {"1", "", "dog", "bitch", "Sire", "Dam", 12}, 1, false},
+        {"version not a number", {"new", "Ireland", "dog", "bitch", "Sire", "Dam", 12}, 0, true},
+        {"version with a fraction", {"80902.7", "Ireland", "dog", "bitch", "Sire", "Dam", 12}, 80902, true},
+        {"only the version", {"100010", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, 100010,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec(QStringLiteral("DELETE FROM settings"));
+        database.exec(QStringLiteral("INSERT INTO settings (id, Version, Country, Male, Female, Father, Mother, "
+                                     "lifeYears) VALUES (1, ?, ?, ?, ?, ?, ?, ?)"),
+                      c.row);
+        EXPECT_EQ(dataConnect::getStoredVersion(), c.version);
+        EXPECT_EQ(dataConnect::SettingsEntered(), c.entered);
+    }
+
+    publicVar::db.reset();
+    EXPECT_EQ(dataConnect::getStoredVersion(), 0);
+    EXPECT_FALSE(dataConnect::SettingsEntered());
+}
+
+TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
+{
+    if (python().isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    const QString path = dataFile(QStringLiteral("Herd.qbx"));
+    const QString script = QStringLiteral(
+        "import sqlite3, sys\n"
+        "c = sqlite3.connect(sys.argv[1])\n"
+        "c.execute(sys.argv[2])\n"
+        "c.execute(sys.argv[3])\n"
+        "c.executemany('INSERT INTO tree (name, sex, dob) VALUES (?, ?, ?)',"
+        " [('Animal %d' % i, 'male' if i % 2 else 'female', '2020-01-%02d' % (i % 28 + 1)) for i in range(500)])\n"
+        "c.execute(\"INSERT INTO settings (id, Animal, Country, Male, Female) VALUES (1, 'Dog', 'Ireland', 'dog', "
+        "'bitch')\")\n"
+        "c.commit()\n");
+    bool written = false;
+    const QString errors = runPython(script, {path, oldCreateStatement("tree"), oldCreateStatement("settings")}, &written);
+    ASSERT_TRUE(written) << errors.toStdString();
+    ASSERT_TRUE(readableUnder(path, QByteArray()));
+
+    ASSERT_TRUE(dataConnect::connectData(path));
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
+    db::Connection& c = *publicVar::db;
+
+    // Every row kept, the schema complete.
+    EXPECT_EQ(firstText(c, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("500"));
+    EXPECT_EQ(firstText(c, QStringLiteral("SELECT name || '/' || sex || '/' || dob FROM tree WHERE id = 8")),
+              QStringLiteral("Animal 7/male/2020-01-08"));
+    EXPECT_EQ(tableNames(c).size(), 22);
+    const QStringList settingsColumns = columnNames(c, QStringLiteral("settings"));
+    EXPECT_EQ(settingsColumns.size(), 63);
+    EXPECT_TRUE(settingsColumns.contains(QStringLiteral("showCalendar")));
+    EXPECT_EQ(columnNames(c, QStringLiteral("tree")).size(), 60);
+    EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+    // A fresh current animal and the settings of the file.
+    ASSERT_TRUE(publicVar::A && publicVar::U);
+    EXPECT_TRUE(publicVar::A->id.isEmpty());
+    EXPECT_EQ(publicVar::U->animalType, QStringLiteral("Dog"));
+    EXPECT_EQ(publicVar::U->male, QStringLiteral("dog"));
+
+    // Encrypted with the key: a reader without it sees no database.
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    const QString readerError = runPython(
+        QStringLiteral("import sqlite3, sys\nsqlite3.connect(sys.argv[1]).execute('SELECT * FROM sqlite_master')"),
+        {path});
+    EXPECT_TRUE(readerError.contains(QLatin1String("file is not a database"))) << readerError.toStdString();
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Herd.qbx")});
+
+    // The next connect opens at the first attempt and changes nothing.
+    const QByteArray before = testfiles::readFile(path);
+    const auto firstUser = publicVar::U;
+    ASSERT_TRUE(dataConnect::connectData(path));
+    EXPECT_EQ(testfiles::readFile(path), before);
+    EXPECT_NE(publicVar::U, firstUser);
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
+{
+    if (python().isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    const QString path = dataFile(QStringLiteral("Interrupted.qbx"));
+    // The other program dies with half of a transaction in the file and its journal beside it.
+    const QString script = QStringLiteral(
+        "import sqlite3, sys, os\n"
+        "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+        "c.execute('CREATE TABLE tree (id integer PRIMARY KEY, name Varchar)')\n"
+        "c.execute('BEGIN')\n"
+        "c.executemany('INSERT INTO tree (name) VALUES (?)', [('Animal %d' % i,) for i in range(1000)])\n"
+        "c.execute('COMMIT')\n"
+        "c.execute('PRAGMA cache_size = 5')\n"
+        "c.execute('BEGIN')\n"
+        "c.execute(\"UPDATE tree SET name = 'changed ' || name\")\n"
+        "c.execute('INSERT INTO tree (name) SELECT name FROM tree')\n"
+        "os._exit(0)\n");
+    bool written = false;
+    const QString errors = runPython(script, {path}, &written);
+    ASSERT_TRUE(written) << errors.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
+
+    ASSERT_TRUE(dataConnect::connectData(path));
+    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
+              QStringLiteral("1000/0"));
+    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Interrupted.qbx")});
+}
+
+TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)
+{
+    // A whole encrypted database to cut short.
+    const QString whole = root_.filePath(QStringLiteral("whole.qbx"));
+    QStringList rows{oldCreateStatement("tree")};
+    for (int i = 0; i < 300; ++i)
+        rows << QStringLiteral("INSERT INTO tree (name, notes) VALUES ('Animal %1', '%2')").arg(i).arg(QString(200, 'x'));
+    makeFile(whole, key_, rows);
+    const QByteArray wholeBytes = testfiles::readFile(whole);
+    const QString plainWhole = root_.filePath(QStringLiteral("plain.qbx"));
+    makeFile(plainWhole, QByteArray(), rows);
+    const QByteArray plainBytes = testfiles::readFile(plainWhole);
+    ASSERT_GT(wholeBytes.size(), 8192);
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<Case> cases{
+        {"encrypted with another key",
+         [&](const QString& p) { makeFile(p, "another key", {oldCreateStatement("tree")}); }},
+        {"a text file", [](const QString& p) { testfiles::writeFile(p, "Name,Sex\nRex,male\n"); }},
+        {"an empty file", [](const QString& p) { testfiles::writeFile(p, QByteArray()); }},
+        {"cut to half", [&](const QString& p) { testfiles::writeFile(p, wholeBytes.left(wholeBytes.size() / 2)); }},
+        {"last page cut short", [&](const QString& p) { testfiles::writeFile(p, wholeBytes.chopped(100)); }},
+        {"plain, last page cut short", [&](const QString& p) { testfiles::writeFile(p, plainBytes.chopped(100)); }},
+        {"plain, cut to half", [&](const QString& p) { testfiles::writeFile(p, plainBytes.left(plainBytes.size() / 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dataFile(QStringLiteral("Refused.qbx"));
+        QFile::remove(path);
+        c.make(path);
+        const QByteArray before = testfiles::readFile(path);
+        const auto previous = publicVar::db = std::make_shared<db::Connection>();
+
+        EXPECT_FALSE(dataConnect::connectData(path));
+        EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Refused.qbx")});
+        // A new connection object that is not connected.
+        ASSERT_TRUE(publicVar::db);
+        EXPECT_NE(publicVar::db, previous);
+        EXPECT_FALSE(publicVar::db->isOpen());
+    }
+
+    // A missing file is not made.
+    const QString missing = dataFile(QStringLiteral("Missing.qbx"));
+    EXPECT_FALSE(dataConnect::connectData(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
+{
+    const QString path = dataFile(QStringLiteral("Odd.qbx"));
+    // An index that bears a table's name: creating that table fails.
+    makeFile(path, key_, {oldCreateStatement("tree"), QStringLiteral("CREATE INDEX breeding ON tree (name)")});
+    db::Connection reader;
+    ASSERT_TRUE(reader.open(path, key_));
+    const QStringList tablesBefore = tableNames(reader);
+    reader.close();
+
+    EXPECT_FALSE(dataConnect::connectData(path));
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts().first().contains(QLatin1String("breeding"))) << messages_.texts().first().toStdString();
+    const QString log = QString::fromUtf8(testfiles::readFile(QDir(dataFolder_).filePath(QStringLiteral("log.txt"))));
+    EXPECT_TRUE(log.contains(QLatin1String("dataConnect.makeFields"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QString::fromLatin1(key_)));
+
+    // The half-made upgrade was rolled back.
+    ASSERT_TRUE(reader.open(path, key_));
+    EXPECT_EQ(tableNames(reader), tablesBefore);
+}
+
+TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
+{
+    // Nobody answers and no connection object exists: the missing object is reported.
+    EXPECT_FALSE(dataConnect::connectData(QString()));
+    EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("No database connection")});
+
+    // Nobody answers, the closed connection of an earlier file is there: nothing to do.
+    publicVar::db = std::make_shared<db::Connection>();
+    EXPECT_FALSE(dataConnect::connectData(QString()));
+    EXPECT_EQ(messages_.texts().size(), 1);
+
+    // The main window opens a chosen file; the steps then run again on it.
+    const QString path = dataFile(QStringLiteral("Chosen.qbx"));
+    makeFile(path, key_, {});
+    int asked = 0;
+    ScopedConnection answer{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile,
+                                             [&](const QString& file, bool) {
+                                                 ++asked;
+                                                 EXPECT_TRUE(file.isEmpty());
+                                                 publicVar::DataPath = path;
+                                                 dataConnect::connectData(path);
+                                             })};
+    EXPECT_TRUE(dataConnect::connectData(QString()));
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
+    EXPECT_EQ(tableNames(*publicVar::db).size(), 22);
+    EXPECT_EQ(messages_.texts().size(), 1);
+}
+
+TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
+{
+    std::vector<bool> opened;
+    ScopedConnection open{openLikeTheMainWindow(&opened)};
+    int listed = 0;
+    ScopedConnection list{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::listDatabases,
+                                           [&] { ++listed; })};
+
+    dataConnect::makeNewDataFile(QStringLiteral("Dogs"));
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
+    const QString path = dataFile(QStringLiteral("Dogs.qbx"));
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(opened, std::vector<bool>{true});
+    EXPECT_EQ(publicVar::DataPath, path);
+
+    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
+    EXPECT_EQ(tableNames(*publicVar::db).size(), 22);
+    publicVar::db->close();
+
+    db::Connection check;
+    ASSERT_TRUE(check.open(path, key_));
+    EXPECT_EQ(firstText(check, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(tableNames(check).size(), 22);
+    EXPECT_EQ(columnNames(check, QStringLiteral("print")).size(), 75);
+    EXPECT_EQ(columnNames(check, QStringLiteral("settings")).value(62).toStdString(), "showCalendar");
+    check.close();
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    EXPECT_FALSE(readableUnder(path, "another key"));
+
+    // SQLCipher's own shell reads it with the key, and not without.
+    if (!QStandardPaths::findExecutable(QStringLiteral("sqlcipher")).isEmpty()) {
+        EXPECT_EQ(runSqlcipherShell(path, "PRAGMA key = 'mulbertona';\nPRAGMA integrity_check;\n"
+                                          "SELECT count(*) FROM sqlite_master WHERE type = 'table';\n"),
+                  QStringLiteral("ok\n22"));
+        const QString withoutKey = runSqlcipherShell(path, "SELECT count(*) FROM sqlite_master;\n");
+        EXPECT_TRUE(withoutKey.contains(QLatin1String("not a database"))) << withoutKey.toStdString();
+    }
+
+    // A second connect changes nothing.
+    const QByteArray before = testfiles::readFile(path);
+    ASSERT_TRUE(dataConnect::connectData(path));
+    EXPECT_EQ(testfiles::readFile(path), before);
+}
+
+TEST_F(ConnectTest, ANewFileIsEncryptedBeforeItHasTables)
+{
+    const auto previous = publicVar::db = std::make_shared<db::Connection>();
+    dataConnect::makeNewDataFile(QStringLiteral("Goats"));
+    const QString path = dataFile(QStringLiteral("Goats.qbx"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
+    EXPECT_NE(publicVar::db, previous);
+    EXPECT_TRUE(tableNames(*publicVar::db).isEmpty());
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Goats.qbx")});
+}
+
+TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
+{
+    makeFile(dataFile(QStringLiteral("Dogs.qbx")), key_, {});
+    const QString diacritics =
+        QStringLiteral("Sorry, our server provider doesn't allow filenames with diacritic characters.\n"
+                       "Please choose a name without dots and lines above characters.");
+    const QString notAFileName = QStringLiteral(
+        "Sorry, this name cannot be used as a file name.\n"
+        "Please choose a name without slashes, without a dot at the start and without control characters.");
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Hündin"), diacritics},
+        {QStringLiteral("Dogs"), QStringLiteral("File already exists")},
+        {QStringLiteral("../Outside"), notAFileName},
+        {QStringLiteral("sub/Inside"), notAFileName},
+        {QStringLiteral("back\\slash"), notAFileName},
+        {QStringLiteral(".hidden"), notAFileName},
+        {QStringLiteral(".."), notAFileName},
+        {QStringLiteral("tab\there"), notAFileName},
+        {QStringLiteral("line\nend"), notAFileName},
+    };
+    const QStringList rootBefore = QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const auto connection = publicVar::db = std::make_shared<db::Connection>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ScriptedMessages shown;
+        dataConnect::makeNewDataFile(c.name);
+        EXPECT_EQ(shown.texts(), QStringList{c.message});
+        EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
+        EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
+        EXPECT_EQ(publicVar::db, connection);
+    }
+    EXPECT_TRUE(dataConnect::isPlainFileName(QStringLiteral("My Dogs 2024 (old)")));
+}
+
+TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
+{
+    QStringList prompts;
+    QString reply;
+    ScopedInputbox box([&](const QString& prompt, const QString& defaultText) {
+        prompts << prompt;
+        EXPECT_TRUE(defaultText.isEmpty());
+        return reply;
+    });
+
+    dataConnect::makeNewDataFile(QString());  // cancelled
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
+    EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
+    EXPECT_FALSE(publicVar::db);
+
+    reply = QStringLiteral("Cats");
+    dataConnect::makeNewDataFile(QString());
+    EXPECT_EQ(prompts.size(), 2);
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Cats.qbx")});
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
+{
+    const auto previous = publicVar::db = std::make_shared<db::Connection>();
+    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')));  // longer than a file name may be
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
+        << messages_.texts().first().toStdString();
+    EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
+    ASSERT_TRUE(publicVar::db);
+    EXPECT_NE(publicVar::db, previous);
+    EXPECT_FALSE(publicVar::db->isOpen());
+}
+
+TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
+{
+    const QString path = dataFile(QStringLiteral("Close.qbx"));
+    makeFile(path, key_, {});
+    ASSERT_TRUE(dataConnect::connectData(path));
+    publicVar::DataPath = path;
+    for (int i = 0; i < 45; ++i) {
+        ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
+                                        {QString::number(i), QStringLiteral("2024-01-01 10:%1:00").arg(i, 2, 10, QLatin1Char('0'))}));
+    }
+    QStringList steps;
+    ScopedConnection save{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::saveColumnWidths, [&] {
+        steps << (publicVar::db && publicVar::db->isOpen() ? QStringLiteral("save while open")
+                                                           : QStringLiteral("save while closed"));
+    })};
+    ScopedConnection reset{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::resetColumnWidths, [&] {
+        steps << (publicVar::db->isOpen() ? QStringLiteral("reset while open") : QStringLiteral("reset while closed"));
+    })};
+
+    const auto connection = publicVar::db;
+    dataConnect::CloseData();
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("save while open"), QStringLiteral("reset while closed")}));
+    EXPECT_TRUE(publicVar::DataPath.isEmpty());
+    EXPECT_EQ(publicVar::db, connection);
+    EXPECT_FALSE(connection->isOpen());
+
+    db::Connection check;
+    ASSERT_TRUE(check.open(path, key_));
+    EXPECT_EQ(firstText(check, QStringLiteral("SELECT count(*) FROM recent")), QStringLiteral("40"));
+    EXPECT_EQ(firstText(check, QStringLiteral("SELECT min(CAST(nameId AS integer)) FROM recent")), QStringLiteral("5"));
+
+    // Nothing open: nothing happens.
+    steps.clear();
+    dataConnect::CloseData();
+    EXPECT_TRUE(steps.isEmpty());
+
+    // No connection object: the steps end after the window's first one.
+    publicVar::DataPath = path;
+    publicVar::db.reset();
+    dataConnect::CloseData();
+    EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
+    EXPECT_EQ(publicVar::DataPath, path);
+}
+
+TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
+{
+    const QString path = dataFile(QStringLiteral("Big.qbx"));
+    makeFile(path, key_, {});
+    publicVar::DataPath = path;
+    ASSERT_TRUE(dataConnect::connectData(path));
+    db::Connection& c = *publicVar::db;
+    {
+        db::Transaction t(c);
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                               {QStringLiteral("A%1").arg(i), QString(500, QLatin1Char('n'))}));
+        ASSERT_TRUE(t.commit());
+    }
+    ASSERT_TRUE(c.exec(QStringLiteral("DELETE FROM tree WHERE id > 10")));
+    const qint64 before = QFileInfo(path).size();
+    publicVar::A->id = QStringLiteral("3");
+    const auto user = publicVar::U;
+
+    dataConnect::vacuumDb(false);
+    EXPECT_TRUE(messages_.texts().isEmpty());
+    EXPECT_LT(QFileInfo(path).size(), before / 2);
+    ASSERT_TRUE(publicVar::A && publicVar::U);
+    EXPECT_TRUE(publicVar::A->id.isEmpty());
+    EXPECT_NE(publicVar::U, user);
+    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+
+    dataConnect::vacuumDb(true);
+    EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("Database compressed")});
+
+    // A file that no longer connects: the connect has its say, nothing more.
+    testfiles::writeFile(path, "no database");
+    dataConnect::vacuumDb(true);
+    EXPECT_EQ(messages_.texts().size(), 1);
+}
+
+// Looks at the file while the message is open, as the developer would.
+class PeekWhileShown final : public messages::Handler {
+public:
+    PeekWhileShown(QString path, QString* seen) : path_(std::move(path)), seen_(seen) {}
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        db::Connection plain;
+        *seen_ = text + QLatin1Char('|')
+                 + (plain.open(path_, QByteArray()) ? firstText(plain, QStringLiteral("SELECT count(*) FROM tree"))
+                                                    : QStringLiteral("not readable without a key"));
+    }
+    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::No; }
+
+private:
+    QString path_;
+    QString* seen_;
+};
+
+TEST_F(ConnectTest, DecryptingLastsWhileTheMessageIsOpen)
+{
+    const QString path = dataFile(QStringLiteral("Peek.qbx"));
+    makeFile(path, key_, {});
+    ASSERT_TRUE(dataConnect::connectData(path));
+    ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
+
+    QString seen;
+    auto previous = messages::setHandler(std::make_unique<PeekWhileShown>(path, &seen));
+    const bool decrypted = dataConnect::decryptDatabase();
+    messages::setHandler(std::move(previous));
+
+    EXPECT_TRUE(decrypted);
+    EXPECT_EQ(seen, QStringLiteral("Database decrypted temporarily. View contents while this message is open.|2"));
+    // Encrypted again once the message closed, and the program's connection works on the file.
+    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    ASSERT_TRUE(publicVar::db->isOpen());
+    ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
+    db::Connection check;
+    ASSERT_TRUE(check.open(path, key_));
+    EXPECT_EQ(firstText(check, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
+    EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Peek.qbx")});
+
+    publicVar::db.reset();
+    EXPECT_FALSE(dataConnect::decryptDatabase());
+}
+
+TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
+{
+    const QString path = dataFile(QStringLiteral("Old.qbx"));
+    makeFile(path, key_, {});
+    ASSERT_TRUE(dataConnect::connectData(path));
+    publicVar::DataPath = path;
+    db::Connection& c = *publicVar::db;
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Sire'), (2, 'O`Dam')")));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name, fatherId, motherId, ps, pd) VALUES "
+                                      "(3, 'Pup', '1', '2', '', ''), (4, 'Stray', '', '99', 'kept', 'kept too')")));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, name) VALUES ('3', ''), ('', 'unchanged')")));
+
+    dataConnect::convertDatabaseIds();
+    EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 3")), QStringLiteral("Sire/O`Dam"));
+    EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 4")),
+              QStringLiteral("kept/kept too"));
+    EXPECT_EQ(firstText(c, QStringLiteral("SELECT group_concat(name, '/') FROM (SELECT name FROM shows ORDER BY id)")),
+              QStringLiteral("Pup/unchanged"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmWait::isOpen());
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "data/lookups.h"
+
+#include "app/publicvar.h"
+#include "core/validate.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LookupsTest : public ::testing::Test {
+protected:
+    struct Row {
+        QString prefix{};
+        QString name{};
+        QString suffix{};
+        QString sex{};
+        QString dob{};
+        QString dateDeceased{};
+        QString sold{};
+        QString deceased{};
+        QString cage{};
+        QString coi{};
+    };
+
+    QString add(const Row& a)
+    {
+        db.exec(
+            QStringLiteral("INSERT INTO tree (prefix, name, suffix, sex, dob, dateDeceased, sold, deceased, cage, coi) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {a.prefix, a.name, a.suffix, a.sex, a.dob, a.dateDeceased, a.sold, a.deceased, a.cage, a.coi});
+        return QString::number(db.connection().lastInsertId());
+    }
+
+    PublicVarGuard guard;
+    TestDatabase db;
+    ScriptedMessages msgs;
+};
+
+TEST_F(LookupsTest, GetNameInItsFiveForms)
+{
+    const QString chBella = add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella")});
+    const QString bella = add({.name = QStringLiteral("Bella")});
+    const QString full =
+        add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella"), .suffix = QStringLiteral("JW")});
+    const QString noName = add({.prefix = QStringLiteral("Ch"), .suffix = QStringLiteral("JW")});
+    const QString quoted = add({.prefix = QStringLiteral("O`Neill"),
+                                .name = QStringLiteral("Rosie`s -chr38- Co"),
+                                .suffix = QStringLiteral("-chr47-2")});
+    const QString nulls = QStringLiteral("99");
+    db.exec(QStringLiteral("INSERT INTO tree (id) VALUES (99)"));  // prefix, name and suffix NULL
+
+    struct Case {
+        QString id;
+        QString format;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {chBella, QStringLiteral("titleName"), QStringLiteral("Ch Bella")},
+        {chBella, QStringLiteral("prefixName"), QStringLiteral("Ch Bella")},
+        {chBella, QStringLiteral("bracketTitleName"), QStringLiteral("Bella (Ch)")},
+        {chBella, QStringLiteral("name"), QStringLiteral("Bella")},
+        {chBella, QStringLiteral("dbName"), QStringLiteral("Bella")},
+        {bella, QStringLiteral("titleName"), QStringLiteral("Bella")},
+        {bella, QStringLiteral("prefixName"), QStringLiteral("Bella")},
+        {bella, QStringLiteral("bracketTitleName"), QStringLiteral("Bella")},
+        {full, QStringLiteral("titleName"), QStringLiteral("Ch Bella JW")},
+        {full, QStringLiteral("prefixName"), QStringLiteral("Ch Bella")},
+        {full, QStringLiteral("bracketTitleName"), QStringLiteral("Bella (Ch)")},  // no suffix
+        {noName, QStringLiteral("titleName"), QStringLiteral("Ch  JW")},           // inner blanks stay
+        {noName, QStringLiteral("bracketTitleName"), QStringLiteral(" (Ch)")},     // not trimmed
+        {quoted, QStringLiteral("name"), QStringLiteral("Rosie's & Co")},
+        {quoted, QStringLiteral("titleName"), QStringLiteral("O'Neill Rosie's & Co /2")},
+        {quoted, QStringLiteral("prefixName"), QStringLiteral("O'Neill Rosie's & Co")},
+        {quoted, QStringLiteral("bracketTitleName"), QStringLiteral("Rosie's & Co (O'Neill)")},
+        {quoted, QStringLiteral("dbName"), QStringLiteral("Rosie`s -chr38- Co")},
+        {nulls, QStringLiteral("titleName"), QString()},
+        {nulls, QStringLiteral("bracketTitleName"), QString()},
+        // Format words in any letter case; unknown words give nothing.
+        {full, QStringLiteral("titlename"), QStringLiteral("Ch Bella JW")},
+        {full, QStringLiteral("TITLENAME"), QStringLiteral("Ch Bella JW")},
+        {full, QStringLiteral("Titlename"), QStringLiteral("Ch Bella JW")},
+        {full, QStringLiteral("DBNAME"), QStringLiteral("Bella")},
+        {full, QStringLiteral("fullName"), QString()},
+        {full, QString(), QString()},
+        // Ids that match no row, or none at all.
+        {QStringLiteral("12345"), QStringLiteral("titleName"), QString()},
+        {QStringLiteral("12345"), QStringLiteral("dbName"), QString()},
+        {QStringLiteral("abc"), QStringLiteral("name"), QString()},
+        {QString(), QStringLiteral("titleName"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.id + QLatin1Char(' ') + c.format).toStdString());
+        EXPECT_EQ(dataConnect::getName(c.id, c.format), c.expected);
+        EXPECT_EQ(dataConnect::getName(c.id, c.format, true), c.expected);  // the flag changes nothing
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(LookupsTest, GetIdFromName)
+{
+    const QString chBella = add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella")});
+    const QString bellaJw = add({.name = QStringLiteral("Bella"), .suffix = QStringLiteral("JW")});
+    const QString rosie = add({.prefix = QStringLiteral("O`Neill"), .name = QStringLiteral("Rosie`s")});
+    struct Case {
+        QString name, prefix, suffix, expected;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Bella"), QString(), QString(), chBella},  // the first the database yields
+        {QStringLiteral("Bella"), QStringLiteral("Ch"), QString(), chBella},
+        {QStringLiteral("Bella"), QString(), QStringLiteral("JW"), bellaJw},
+        {QStringLiteral("Bella"), QStringLiteral("Ch"), QStringLiteral("JW"), QString()},
+        {QStringLiteral("Bella"), QStringLiteral("ch"), QString(), QString()},  // case counts
+        {QStringLiteral("bella"), QString(), QString(), QString()},
+        {QStringLiteral("Rosie's"), QString(), QString(), rosie},  // typed apostrophe, stored backtick
+        {QStringLiteral("Rosie's"), QStringLiteral("O'Neill"), QString(), rosie},
+        {QStringLiteral("Max"), QString(), QString(), QString()},
+        {QStringLiteral("Bella' OR '1'='1"), QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.name + QLatin1Char('|') + c.prefix + QLatin1Char('|') + c.suffix).toStdString());
+        EXPECT_EQ(dataConnect::getIdFromName(c.name, c.prefix, c.suffix), c.expected);
+    }
+}
+
+TEST_F(LookupsTest, SingleValuesOfTheAnimalsRow)
+{
+    const QString full = add({.prefix = QStringLiteral("Ch"),
+                              .name = QStringLiteral("Bella"),
+                              .suffix = QStringLiteral("O`Hara"),
+                              .sex = QStringLiteral("female"),
+                              .dob = QStringLiteral("2020-05-17"),
+                              .dateDeceased = QStringLiteral("2024-01-02"),
+                              .sold = QStringLiteral("true"),
+                              .deceased = QStringLiteral("TRUE"),
+                              .cage = QStringLiteral("Pen -chr47- 2"),
+                              .coi = QStringLiteral("12.5")});
+    const QString bare = add({.name = QStringLiteral("Max"),
+                              .sold = QStringLiteral("False"),
+                              .deceased = QStringLiteral("yes"),
+                              .coi = QStringLiteral("n/a")});
+    const QString missing = QStringLiteral("12345");
+    const QDateTime dob(QDate(2020, 5, 17), QTime(0, 0));
+    const QDateTime died(QDate(2024, 1, 2), QTime(0, 0));
+
+    struct Case {
+        QString id;
+        QString prefix, bracketed, suffix, sex, cage;
+        mysystem::Date dob, dateDeceased;
+        bool sold, deceased;
+        double coi;
+    };
+    const std::vector<Case> cases{
+        {full, QStringLiteral("Ch"), QStringLiteral(" [Ch]"), QStringLiteral("O'Hara"), QStringLiteral("female"),
+         QStringLiteral("Pen / 2"), dob, died, true, true, 12.5},
+        {bare, QString(), QString(), QString(), QString(), QString(), std::nullopt, std::nullopt, false, false, 0},
+        {missing, QString(), QString(), QString(), QString(), QString(), std::nullopt, std::nullopt, false, false, 0},
+        {QString(), QString(), QString(), QString(), QString(), QString(), std::nullopt, std::nullopt, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        EXPECT_EQ(dataConnect::GetPrefix(c.id, false), c.prefix);
+        EXPECT_EQ(dataConnect::GetPrefix(c.id, true), c.bracketed);
+        EXPECT_EQ(dataConnect::GetSuffix(c.id), c.suffix);
+        EXPECT_EQ(dataConnect::getSex(c.id), c.sex);
+        EXPECT_EQ(dataConnect::getCage(c.id), c.cage);
+        EXPECT_EQ(dataConnect::GetDob(c.id), c.dob);
+        EXPECT_EQ(dataConnect::GetDateDeceased(c.id), c.dateDeceased);
+        EXPECT_EQ(dataConnect::getSoldStatus(c.id), c.sold);
+        EXPECT_EQ(dataConnect::getDeceasedStatus(c.id), c.deceased);
+        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(c.id), c.coi);
+    }
+}
+
+TEST_F(LookupsTest, TheSavedCoefficientIsReadWithAFullStopInEveryLocale)
+{
+    struct Case {
+        QString stored;
+        double coi;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("12.5"), 12.5}, {QStringLiteral("6.25%"), 6.25}, {QStringLiteral(""), 0},
+        {QStringLiteral("12,5"), 12},   {QStringLiteral("abc"), 0},      {QStringLiteral(" 3"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const QString id = add({.name = QStringLiteral("X"), .coi = c.stored});
+        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(id), c.coi);
+    }
+}
+
+TEST_F(LookupsTest, ProductMeasureMatchesTheNameExactly)
+{
+    db.exec(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'litres'), "
+                           "('Wool', 'kg -chr47- fleece')"));
+    struct Case {
+        QString product, measure;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("Milk"), QStringLiteral("litres")},
+        {QStringLiteral("milk"), QString()},
+        {QStringLiteral("Milk "), QString()},
+        {QStringLiteral("Wool"), QStringLiteral("kg / fleece")},
+        {QStringLiteral("Eggs"), QString()},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product.toStdString());
+        EXPECT_EQ(dataConnect::getProductMeasure(c.product), c.measure);
+    }
+}
+
+TEST_F(LookupsTest, WithoutAnOpenDatabaseEveryLookUpGivesItsEmptyValue)
+{
+    const QString id = add({.prefix = QStringLiteral("Ch"),
+                            .name = QStringLiteral("Bella"),
+                            .sold = QStringLiteral("True"),
+                            .coi = QStringLiteral("5")});
+    publicVar::db.reset();
+    EXPECT_EQ(dataConnect::getName(id, QStringLiteral("titleName")), QString());
+    EXPECT_EQ(dataConnect::getIdFromName(QStringLiteral("Bella"), QString(), QString()), QString());
+    EXPECT_EQ(dataConnect::GetPrefix(id, true), QString());
+    EXPECT_FALSE(dataConnect::getSoldStatus(id));
+    EXPECT_EQ(dataConnect::getSavedCOI(id), 0);
+    EXPECT_EQ(dataConnect::GetDob(id), std::nullopt);
+    EXPECT_EQ(dataConnect::getProductMeasure(QStringLiteral("Milk")), QString());
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+}  // namespace

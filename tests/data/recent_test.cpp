@@ -1,0 +1,168 @@
+#include "data/recent.h"
+
+#include "data/database.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// QStringList as a standard vector, which failure messages print item by item.
+std::vector<std::string> items(const QStringList& list)
+{
+    std::vector<std::string> result;
+    for (const QString& item : list) result.push_back(item.toStdString());
+    return result;
+}
+
+const QDateTime kMorning(QDate(2024, 3, 31), QTime(9, 0, 0));
+
+class RecentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const int id : {5, 7, 9}) {
+            t.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, ?)"), {id, QStringLiteral("Dog`s %1").arg(id)});
+        }
+    }
+
+    // nameId and dateAdded of every row, in id order.
+    QStringList rows()
+    {
+        QStringList list;
+        db::Statement s = t.connection().prepare(QStringLiteral("SELECT nameId, dateAdded FROM recent ORDER BY id"));
+        while (s.step() == db::Statement::Step::Row) list << s.text(0) + QLatin1Char('@') + s.text(1);
+        return list;
+    }
+
+    static QStringList ids(const std::vector<recent::RecentAnimal>& list)
+    {
+        QStringList result;
+        for (const recent::RecentAnimal& animal : list) result << animal.id;
+        return result;
+    }
+
+    void addRows(int count)
+    {
+        // Ids run against the times, so only the time can decide which rows are newest.
+        for (int i = 0; i < count; ++i) {
+            t.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
+                   {QString::number(i), kMorning.addSecs(-60 * i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        }
+    }
+
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    TestDatabase t;
+};
+
+} // namespace
+
+TEST_F(RecentTest, ViewingAgainMovesAnAnimalToTheTop)
+{
+    recent::AddRecent(QStringLiteral("5"), kMorning);
+    recent::AddRecent(QStringLiteral("7"), kMorning.addSecs(5));
+    recent::AddRecent(QStringLiteral("5"), kMorning.addSecs(10));
+    EXPECT_EQ(items(rows()), items((QStringList{"7@2024-03-31 09:00:05", "5@2024-03-31 09:00:10"})));
+
+    const std::vector<recent::RecentAnimal> list = recent::loadRecent();
+    EXPECT_EQ(items(ids(list)), items((QStringList{"5", "7"})));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, QStringLiteral("Dog's 5"));  // the stored name, unescaped
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(RecentTest, AnEmptyIdChangesNothing)
+{
+    recent::AddRecent(QStringLiteral("5"), kMorning);
+    recent::AddRecent(QString(), kMorning.addSecs(5));
+    EXPECT_EQ(items(rows()), items(QStringList{"5@2024-03-31 09:00:00"}));
+}
+
+TEST_F(RecentTest, OneViewRemovesOneEarlierRowOfTheId)
+{
+    t.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES ('7', '2024-01-01 10:00:00')"));
+    t.exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES ('7', '2024-01-02 10:00:00')"));
+    recent::AddRecent(QStringLiteral("7"), kMorning);
+    EXPECT_EQ(items(rows()), items((QStringList{"7@2024-01-02 10:00:00", "7@2024-03-31 09:00:00"})));
+}
+
+TEST_F(RecentTest, AnimalsThatAreGoneAreSkippedButKept)
+{
+    recent::AddRecent(QStringLiteral("5"), kMorning);
+    recent::AddRecent(QStringLiteral("9"), kMorning.addSecs(1));
+    recent::AddRecent(QStringLiteral("7"), kMorning.addSecs(2));
+    t.exec(QStringLiteral("DELETE FROM tree WHERE id = 9"));
+
+    EXPECT_EQ(items(ids(recent::loadRecent())), items((QStringList{"7", "5"})));
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_TRUE(recent::checkIdExists(QStringLiteral("7")));
+    EXPECT_FALSE(recent::checkIdExists(QStringLiteral("9")));
+    EXPECT_FALSE(recent::checkIdExists(QString()));
+}
+
+TEST_F(RecentTest, AnEmptyTableGivesAnEmptyList)
+{
+    EXPECT_TRUE(recent::loadRecent().empty());
+}
+
+TEST_F(RecentTest, ClearEmptiesTheTableWithoutAsking)
+{
+    addRows(3);
+    EXPECT_TRUE(recent::ClearRecent());
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(RecentTest, ClosingKeepsTheFortyNewest)
+{
+    struct Case {
+        int rows;
+        int kept;
+    };
+    for (const Case k : {Case{45, 40}, Case{41, 40}, Case{40, 40}, Case{3, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(k.rows);
+        t.exec(QStringLiteral("DELETE FROM recent"));
+        addRows(k.rows);
+        recent::limitRecent();
+        QStringList expected;
+        for (int i = 0; i < k.kept; ++i) expected << QString::number(i);  // the newest rows
+        QStringList kept;
+        for (const QString& row : rows()) kept << row.section(QLatin1Char('@'), 0, 0);
+        EXPECT_EQ(items(kept), items(expected));
+        EXPECT_FALSE(t.connection().inTransaction());
+    }
+}
+
+TEST_F(RecentTest, AFailedTrimLeavesTheTableAsItWas)
+{
+    addRows(45);
+    t.exec(QStringLiteral("PRAGMA query_only = 1"));
+    recent::limitRecent();
+    t.exec(QStringLiteral("PRAGMA query_only = 0"));
+    EXPECT_EQ(rows().size(), 45);
+    EXPECT_FALSE(t.connection().inTransaction());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(RecentWithoutDatabaseTest, EveryOperationGivesItsNeutralResult)
+{
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    publicVar::db.reset();
+    EXPECT_TRUE(recent::loadRecent().empty());
+    EXPECT_TRUE(recent::ClearRecent());
+    EXPECT_FALSE(recent::checkIdExists(QStringLiteral("5")));
+    recent::limitRecent();
+    recent::checkForRecentAndDelete(QStringLiteral("5"));
+    EXPECT_TRUE(messages.shown().empty());
+    recent::AddRecent(QStringLiteral("5"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QLatin1String("Save Recent Id ")));
+}

@@ -1,0 +1,160 @@
+// One-question look-ups by animal id and the writing of one settings column.
+
+#include "app/publicvar.h"
+#include "data/database.h"
+#include "data/settingslookups.h"
+#include "data/user.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class SettingsLookupsTest : public ::testing::Test {
+protected:
+    QString addAnimal(const QVariantList& values)  // tag, breed, colour, deceased, sold, owner
+    {
+        database_.exec(QStringLiteral("INSERT INTO tree (tag, breed, colour, deceased, sold, owner) VALUES "
+                                      "(?, ?, ?, ?, ?, ?)"),
+                       values);
+        return QString::number(database_.connection().lastInsertId());
+    }
+    QString settingsRow()
+    {
+        db::Statement s = database_.connection().prepare(
+            QStringLiteral("SELECT group_concat(id || ':' || ifnull(Animal, '-') || ':' || ifnull(Country, '-') || "
+                           "':' || ifnull(Version, '-'), '|') FROM settings"));
+        return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
+    }
+
+    PublicVarGuard guard_;
+    ScriptedMessages messages_;
+    TestDatabase database_;
+};
+
+TEST_F(SettingsLookupsTest, RegistrationNumberBreedAndBuyer)
+{
+    const QString tagged = addAnimal({"AB12", "Cavalier King Charles` Spaniel", "Ruby", "False", "False", "True"});
+    const QString untagged = addAnimal({"", "Beagle", "", "False", "False", "True"});
+    const QString escaped = addAnimal({"O`Neil-chr47-7", QVariant(), "", "False", "True", "True"});
+    database_.exec(QStringLiteral("INSERT INTO soldstock (nameId, soldTo) VALUES (?, 'Mary O`Hara'), (?, 'Second')"),
+                   {escaped, escaped});
+
+    struct Case {
+        QString id;
+        QString plain;
+        QString bracketed;
+    };
+    const std::vector<Case> cases{
+        {tagged, "AB12", " [AB12]"},
+        {untagged, "", ""},
+        {escaped, "O'Neil/7", " [O'Neil/7]"},
+        {"999", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        EXPECT_EQ(dataConnect::GetRegNumber(c.id, false), c.plain);
+        EXPECT_EQ(dataConnect::GetRegNumber(c.id, true), c.bracketed);
+    }
+
+    EXPECT_EQ(dataConnect::getBreed(tagged), QStringLiteral("Cavalier King Charles` Spaniel"));
+    EXPECT_EQ(dataConnect::getBreed(escaped), QString());
+    EXPECT_EQ(dataConnect::getSoldTo(escaped), QStringLiteral("Mary O'Hara"));
+    EXPECT_EQ(dataConnect::getSoldTo(tagged), QString());
+
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("breed"), true),
+              QStringLiteral("Cavalier King Charles` Spaniel"));
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("TREE"), QStringLiteral("Breed"), false),
+              QStringLiteral("Cavalier King Charles' Spaniel"));
+    EXPECT_EQ(dataConnect::GetAnyField(escaped, QStringLiteral("tree"), QStringLiteral("tag"), true),
+              QStringLiteral("O`Neil-chr47-7"));
+    // Names that are no table or column give nothing, whatever they hold.
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("nosuch"), true), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("nosuch"), QStringLiteral("breed"), true), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("breed FROM tree --"), true),
+              QString());
+    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree; DROP TABLE tree"), QStringLiteral("breed"), true),
+              QString());
+    EXPECT_EQ(dataConnect::GetRegNumber(tagged + QStringLiteral(" OR 1 = 1"), false), QString());
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactly)
+{
+    struct Case {
+        const char* name;
+        QVariantList row;  // deceased, sold, owner
+        bool myStock;
+        bool aliveNotSold;
+    };
+    const std::vector<Case> cases{
+        {"own living stock", {"False", "False", "True"}, true, true},
+        {"owner in lower case", {"False", "False", "true"}, false, true},
+        {"not owned", {"False", "False", "False"}, false, true},
+        {"deceased NULL", {QVariant(), "False", "True"}, false, false},
+        {"sold", {"False", "True", "True"}, false, false},
+        {"deceased", {"True", "False", "True"}, false, false},
+        {"deceased in lower case", {"true", "False", "True"}, true, true},
+        {"owner NULL", {"False", "False", QVariant()}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = addAnimal(QVariantList{"", "", ""} + c.row);
+        EXPECT_EQ(dataConnect::GetStatusMyStock(id), c.myStock);
+        EXPECT_EQ(dataConnect::GetStatusAliveNotSold(id), c.aliveNotSold);
+    }
+    EXPECT_FALSE(dataConnect::GetStatusMyStock(QStringLiteral("999")));
+    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(QStringLiteral("999")));
+}
+
+TEST_F(SettingsLookupsTest, WithoutADatabaseEverythingIsEmpty)
+{
+    const QString id = addAnimal({"AB12", "Beagle", "Tan", "False", "False", "True"});
+    publicVar::db.reset();
+    EXPECT_EQ(dataConnect::GetRegNumber(id, true), QString());
+    EXPECT_EQ(dataConnect::getBreed(id), QString());
+    EXPECT_EQ(dataConnect::getSoldTo(id), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(id, QStringLiteral("tree"), QStringLiteral("colour"), true), QString());
+    EXPECT_FALSE(dataConnect::GetStatusMyStock(id));
+    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(id));
+    dataConnect::UpdateSettings(QStringLiteral("Version"), QStringLiteral("1"));
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(SettingsLookupsTest, UpdateSettingsMakesTheRowWhenThereIsNone)
+{
+    publicVar::U = std::make_shared<User>();
+    dataConnect::UpdateSettings(QStringLiteral("Animal"), QStringLiteral("Alpaca"));
+    EXPECT_EQ(settingsRow(), QStringLiteral("1:Alpaca:-:-"));
+    // Reloaded: the species is read even before the country is entered.
+    EXPECT_EQ(publicVar::U->animalType, QStringLiteral("Alpaca"));
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+TEST_F(SettingsLookupsTest, UpdateSettingsWritesTheValueAsGivenAndReloads)
+{
+    database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Country, Version) VALUES (1, 'Dog', 'Ireland', "
+                                  "'80000')"));
+    publicVar::U = std::make_shared<User>();
+    publicVar::U->getSettings();
+
+    dataConnect::UpdateSettings(QStringLiteral("Version"), QStringLiteral("80902"));
+    dataConnect::UpdateSettings(QStringLiteral("country"), QStringLiteral("Côte d'Ivoire"));
+    EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
+    EXPECT_EQ(publicVar::U->country, QStringLiteral("Côte d'Ivoire"));
+
+    // A column the row lacks: nothing written, nothing shown, no reload.
+    publicVar::U->breeder = QStringLiteral("kept");
+    dataConnect::UpdateSettings(QStringLiteral("NoSuchColumn"), QStringLiteral("x"));
+    dataConnect::UpdateSettings(QStringLiteral("Version = 1, Animal"), QStringLiteral("x"));
+    EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
+    EXPECT_EQ(publicVar::U->breeder, QStringLiteral("kept"));
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// A database file with the full schema in a temporary folder, installed as the
+// program's open database for the length of one test; the previous one comes
+// back when the fixture goes.
+
+#include "app/publicvar.h"
+#include "data/database.h"
+#include "data/schema.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TestDatabase {
+public:
+    static constexpr const char* key = "test-key";
+
+    TestDatabase() : previous_(publicVar::db), connection_(std::make_shared<db::Connection>())
+    {
+        EXPECT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("Test.qbx"));
+        EXPECT_TRUE(connection_->open(path_, key, true)) << connection_->lastError().toStdString();
+        QString error;
+        EXPECT_TRUE(dataConnect::makeFields(*connection_, &error)) << error.toStdString();
+        publicVar::db = connection_;
+    }
+    ~TestDatabase()
+    {
+        publicVar::db = previous_;
+        connection_->close();
+    }
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    QString path() const { return path_; }
+    // The folder holding the file, for further files of the same test.
+    QString folder() const { return dir_.path(); }
+    db::Connection& connection() { return *connection_; }
+    std::shared_ptr<db::Connection> shared() const { return connection_; }
+
+    // Runs one statement with bound values; a failure fails the test with the
+    // database's message.
+    bool exec(const QString& sql, const QVariantList& values = {})
+    {
+        const bool ok = connection_->exec(sql, values);
+        EXPECT_TRUE(ok) << sql.toStdString() << ": " << connection_->lastError().toStdString();
+        return ok;
+    }
+
+private:
+    std::shared_ptr<db::Connection> previous_;
+    QTemporaryDir dir_;
+    QString path_;
+    std::shared_ptr<db::Connection> connection_;
+};
