@@ -12,6 +12,7 @@
 class Animal;
 class User;
 class LanguageDictionary;
+class AnimalsDictionary;
 namespace db { class Connection; }
 
 namespace publicVar {
@@ -24,6 +25,9 @@ inline QString DataPath;
 inline std::shared_ptr<Animal> A;
 // The settings record of the open database.
 inline std::shared_ptr<User> U;
+// All animals of the open database for the pedigree and relationship views,
+// replaced whole by the background loader; absent until the first load.
+inline std::shared_ptr<const AnimalsDictionary> animals;
 
 // The data folder holding the database files (empty until start-up sets it).
 inline QString VelmoranFolder;

@@ -5,6 +5,22 @@
 #include <utility>
 
 namespace db {
+namespace {
+
+// SQLite's own lower() folds ASCII letters only; names are compared without
+// regard to letter case in every alphabet ("ÉLODIE" equals "élodie").
+void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray lowered = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toLower().toUtf8();
+    sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
 
 Connection::~Connection() { close(); }
 
@@ -31,6 +47,8 @@ bool Connection::open(const QString& path, const QByteArray& key, bool create)
         sqlite3_close(handle);
         return false;
     }
+    sqlite3_create_function(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
+                            nullptr);
     handle_ = handle;
     path_ = path;
     errorCode_ = 0;

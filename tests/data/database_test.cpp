@@ -169,3 +169,18 @@ TEST_F(TransactionTest, AGuardLeftWithoutCommitRollsBackEverything)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, LowerFoldsEveryAlphabet)
+{
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, "secret", true));
+    db::Statement s = c.prepare(QStringLiteral("SELECT lower(?) = lower(?), lower(NULL) IS NULL"));
+    ASSERT_TRUE(s.bindAll({QStringLiteral("\u00c9LODIE"), QStringLiteral("\u00e9lodie")}));
+    ASSERT_EQ(s.step(), db::Statement::Step::Row);
+    EXPECT_EQ(s.text(0), QStringLiteral("1"));
+    EXPECT_EQ(s.text(1), QStringLiteral("1"));
+}
+
+} // namespace

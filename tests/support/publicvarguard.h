@@ -10,7 +10,7 @@
 class PublicVarGuard {
 public:
     PublicVarGuard()
-        : db_(publicVar::db), dataPath_(publicVar::DataPath), a_(publicVar::A), u_(publicVar::U),
+        : db_(publicVar::db), dataPath_(publicVar::DataPath), a_(publicVar::A), u_(publicVar::U), animals_(publicVar::animals),
           velmoran_(publicVar::VelmoranFolder), appData_(publicVar::appDataFolder),
           dict_(publicVar::dictLanguage), encoding_(publicVar::languageEncoding),
           addLanguage_(publicVar::addLanguage), arrayLanguage_(publicVar::arrayLanguage),
@@ -24,6 +24,7 @@ public:
         publicVar::DataPath = dataPath_;
         publicVar::A = a_;
         publicVar::U = u_;
+        publicVar::animals = animals_;
         publicVar::VelmoranFolder = velmoran_;
         publicVar::appDataFolder = appData_;
         publicVar::dictLanguage = dict_;
@@ -43,6 +44,7 @@ private:
     QString dataPath_;
     std::shared_ptr<Animal> a_;
     std::shared_ptr<User> u_;
+    std::shared_ptr<const AnimalsDictionary> animals_;
     QString velmoran_;
     QString appData_;
     std::shared_ptr<const LanguageDictionary> dict_;
