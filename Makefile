@@ -24,8 +24,8 @@ test: build
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
-	@cmake --build $(BUILD)-bench -j $(JOBS) --target ostrevane_bench
-	@echo "Run: $(BUILD)-bench/bench/ostrevane_bench"
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@$(BUILD)-bench/bench/ostrevane_bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench

@@ -14,6 +14,7 @@ class User;
 class LanguageDictionary;
 class AnimalsDictionary;
 namespace db { class Connection; }
+namespace displayGraphics { class PictureDictionary; }
 
 namespace publicVar {
 
@@ -28,6 +29,8 @@ inline std::shared_ptr<User> U;
 // All animals of the open database for the pedigree and relationship views,
 // replaced whole by the background loader; absent until the first load.
 inline std::shared_ptr<const AnimalsDictionary> animals;
+// The picture files of the picture folder by key; absent until built.
+inline std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
 
 // The data folder holding the database files (empty until start-up sets it).
 inline QString VelmoranFolder;

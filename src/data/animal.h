@@ -1,14 +1,181 @@
 #pragma once
-// One animal, loaded from its `tree` row. A new object holds no animal.
+// One animal in memory: the values of its `tree` row, its sale and purchase
+// records, its nine picture slots and the texts derived from them for display.
+// A new object holds no animal; setAnimal fills it, and a property that a load
+// does not reach keeps the value it had. Every property is public: viewers
+// read them directly after a load.
+//
+// Flags are texts: "True" (any letter case) means yes, anything else no.
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
 
 class Animal {
 public:
-    QString id;                              // the text of tree.id
-    std::optional<QDateTime> dateAdded;      // when the record was added
-    QString anestrus;                        // own anestrus length in days, from `cycle`
+    using Date = std::optional<QDateTime>;
+    using Picture = std::optional<QImage>;
+
+    static constexpr int slotCount = 9;  // picture slots 0 to 8
+
+    // Properties in the order the record has always declared them.
+    QString breed;
+    QString breeder;            // breeder text of the row; the breeder contact is breederId
+    QString cage;
+    QString callName;
+    QString colour;
+    QString customField1;
+    QString customField2;
+    QString customField3;
+    QString customField4;
+    QString customField5;
+    QString customField6;
+    QString deceased;           // flag
+    Date DOB;
+    QString health;
+    QString id;                 // the text of tree.id; empty after a load of an id without a row
+    QString journal;            // not filled
+    QString name;               // the stored name in display form
+    QString notes;
+    QString owner;              // flag: part of the breeder's own stock
+    QString mother;             // the mother's title name
+    QString father;             // the father's title name
+    QString sex;                // as stored
+    QString sold;               // "True" when a sale record exists
+    QString tag;
+    QString suffix;
+    Date dateDeceased;
+    QString prefix;
+    QString titleName;          // prefix, name and suffix joined by blanks, trimmed
+    QString customField7;
+    QString customField8;
+    QString customField12;
+    QString customField9;
+    QString customField10;
+    QString customField11;
+    QString picture;            // picture file of slot 0
+    QString picture1;
+    QString picture2;
+    QString picture3;
+    QString picture4;
+    QString picture5;
+    QString picture6;
+    QString picLabel;           // caption of the picture file of slot 0
+    QString picLabel1;
+    QString picLabel2;
+    QString picLabel3;
+    QString picLabel4;
+    QString picLabel5;
+    QString picLabel6;
+    QString dbName;             // tree.name in its stored (escaped) form, for file names
+    QString strDOB;             // display date of birth, " (approximate)" for an estimate
+    QString coi;                // inbreeding coefficient as a percentage text
+    QString fatherId;
+    QString motherId;
+    Date dateAdded;             // when the record was added
+    QString birthEstimate;      // flag ("true"): the date of birth is an estimate
+    QString picLabel7;
+    QString picLabel8;
+    QString picture7;
+    QString picture9;           // no slot: not filled
+    QString picture8;
+    QString leased;             // flag
+    Picture dbPic0;             // pictures stored in table `pictures`
+    Picture dbPic2;
+    Picture dbPic1;
+    Picture dbPic3;
+    Picture dbPic4;
+    Picture dbPic5;
+    Picture dbPic6;
+    Picture dbPic8;
+    Picture dbPic7;
+    QString dbPicCaption0;      // their captions, as stored
+    QString dbPicCaption1;
+    QString dbPicCaption2;
+    QString dbPicCaption3;
+    QString dbPicCaption4;
+    QString dbPicCaption5;
+    QString dbPicCaption6;
+    QString dbPicCaption7;
+    QString dbPicCaption8;
+    QString deceasedReason;
+    QString weight;             // latest weighing with unit and date
+    Date weightDate;            // not filled
+    QString PurchasePrice;
+    Date DateBought;            // not filled
+    QString purchasedFrom;
+    QString soldPrice;
+    QString soldDate;           // SQL date text as stored
+    QString purchased;          // "True" when a purchase record exists
+    QString purchaseDate;       // SQL date text as stored
+    QString grouped;            // the groups, comma-separated, without a trailing comma
+    QString breederId;          // contact id of the breeder
+    QString neutered;           // flag
+    QString forSale;            // flag
+    QString customField13;
+    QString customField14;
+    QString customField15;
+    QString cycle;              // own heat-cycle lengths "proestrus.estrus.diestrus.anestrus"
+    QString anestrus;           // own anestrus length in days, from `cycle`
+    QString diestrus;
+    QString estrus;
+    QString proestrus;
+    QString ownerId;            // contact id of the owner
+    QString soldTo;
+    QStringList groupedAll;     // `grouped` one group at a time
+    QString microchip;
+    QString descendants;        // not filled
+    std::vector<std::shared_ptr<Animal>> children;  // filled by the descendants view
+    bool hasDescendants = false;  // not filled
+    QString story;              // not filled
+    QString age;                // age or death text
+    QString breederName;        // the breeder contact's name
+    QString ownerName;          // the owner contact's name
+    QString retired;            // flag
+
+    // Loads the animal whose tree.id is `id` from the open database. The full
+    // load reads everything and composes the derived texts and pictures; the
+    // partial load reads only the death, birth, group, neutered, sale and
+    // purchase fields (and composes `age` from them). An empty id changes
+    // nothing; an id without a row leaves `id` empty and the rest unchanged.
+    // Runs on the GUI thread, which alone uses the program's connection.
+    void setAnimal(const QString& id, bool full);
+
+    // " on " and the display date; empty for no date.
+    QString getFinalAge(const Date& d) const;
+
+    // Splits `cycle` at "." into proestrus, estrus, diestrus and anestrus;
+    // parts that are missing keep their values.
+    void getCycle();
+
+    // Picture slots. refreshPictures fills the nine file paths and captions
+    // from the picture dictionary; refreshdbPictures the nine stored pictures
+    // and captions from the animal's `pictures` row (nothing changes without
+    // one); DeletePictures removes the animal's picture files (files that
+    // another animal's record also names stay) and its `pictures` row. All
+    // need `id`; DeletePictures also `prefix` and `name` of a full load.
+    void refreshPictures();
+    void refreshdbPictures();
+    void DeletePictures();
+
+    // Slot n's properties (0 to 8), for code that walks the slots.
+    QString& picturePath(int slot);
+    QString& pictureLabel(int slot);
+    Picture& storedPicture(int slot);
+    QString& storedCaption(int slot);
+
+private:
+    QString formatAge() const;
+    // Fills the file slots from the stored prefix and name already read.
+    void refreshPictures(const QString& storedPrefix, const QString& storedName);
 };
+

@@ -640,6 +640,16 @@ QStringList statements()
     return list;
 }
 
+QStringList indexStatements()
+{
+    return {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS weights_nameId ON weights (nameId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS soldstock_nameId ON soldstock (nameId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS purchases_nameId ON purchases (nameId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS pictures_nameId ON pictures (nameId)"),
+    };
+}
+
 } // namespace schema
 
 namespace dataConnect {
@@ -696,6 +706,11 @@ bool makeFields(db::Connection& connection, QString* error)
     for (const schema::Addition& addition : schema::upgradeList()) {
         const QString sql = schema::addColumnStatement(addition);
         if (connection.exec(sql) || isDuplicateColumn(connection, QString::fromLatin1(addition.column.name))) continue;
+        failedSql = sql;
+        return fail(connection.lastError());
+    }
+    for (const QString& sql : schema::indexStatements()) {
+        if (connection.exec(sql)) continue;
         failedSql = sql;
         return fail(connection.lastError());
     }

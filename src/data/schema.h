@@ -43,6 +43,10 @@ QString createStatement(const Table& table);
 QString addColumnStatement(const Addition& addition);
 // The creating statements followed by the upgrade statements.
 QStringList statements();
+// Indexes on the columns through which an animal's own rows are found, so
+// loading one animal does not read whole tables. They change no table, and
+// files keep opening in every SQLCipher reader.
+QStringList indexStatements();
 
 } // namespace schema
 

@@ -91,7 +91,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
 {
     TestDatabase t;
     db::Connection& c = t.connection();
-    EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT name FROM sqlite_master ORDER BY rowid"))), items(kTableOrder));
+    EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))),
+              items(kTableOrder));
 
     const std::vector<std::pair<QString, int>> counts = {
         {"settings", 63}, {"tree", 60},        {"preferences", 2}, {"weights", 8},    {"vaccinations", 8},
@@ -112,8 +113,11 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
             EXPECT_FALSE(columns[i].primaryKey) << columns[i].name.toStdString();
         }
     }
-    EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type <> 'table'"))),
-              items(QStringList{"0"}));  // no index, view or trigger
+    // No view or trigger; the only indexes are those that find an animal's own rows.
+    EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
+                                                  "WHERE type <> 'table' ORDER BY name"))),
+              items(QStringList{"index pictures_nameId pictures", "index purchases_nameId purchases",
+                                "index soldstock_nameId soldstock", "index weights_nameId weights"}));
 }
 
 TEST(SchemaTest, NewFileKeepsExactSpellingsAndDeclaredTypes)

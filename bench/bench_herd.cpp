@@ -1,0 +1,269 @@
+// Benchmarks on a generated breeder database of 50,000 animals: opening it,
+// the animals dictionary, a full animal load and the main search list.
+//
+// The herd is generated once into the build folder (or $OSTREVANE_BENCH_DB)
+// and reused by later runs.
+
+#include "herdgenerator.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "core/messages.h"
+#include "core/searchlist.h"
+#include "data/animal.h"
+#include "data/animalsdictionary.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int herdSize = 50000;
+// Raised whenever the generator writes different data, so that an older
+// cached file is not taken for the current one.
+constexpr int herdFormat = 3;
+
+// The benchmarks run without a window system: messages go to stderr.
+class PrintedMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    messages::Answer askYesNo(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "question (answered No): %s\n", qPrintable(text));
+        return messages::Answer::No;
+    }
+};
+
+QString generateHerd()
+{
+    messages::setHandler(std::make_unique<PrintedMessages>());
+    QString path = qEnvironmentVariable("OSTREVANE_BENCH_DB");
+    if (path.isEmpty()) {
+        path = QDir(QStringLiteral(OSTREVANE_BENCH_CACHE))
+                   .filePath(QStringLiteral("herd-%1-v%2.qbx").arg(herdSize).arg(herdFormat));
+    }
+    if (QFileInfo::exists(path)) return path;
+
+    std::fprintf(stderr, "Generating %d animals into %s ...\n", herdSize, qPrintable(path));
+    QElapsedTimer timer;
+    timer.start();
+    herdgen::Options options;
+    options.animals = herdSize;
+    herdgen::Summary summary;
+    QString error;
+    if (!herdgen::generate(path, programSettings::databaseKey(), options, &summary, &error)) {
+        std::fprintf(stderr, "Cannot generate the herd: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    std::fprintf(stderr, "  %d animals, %d litters, %d close matings, %d further rows in %.1f s\n", summary.animals,
+                 summary.litters, summary.closeMatings, summary.childRows, double(timer.elapsed()) / 1000.0);
+    return path;
+}
+
+const QString& herdFile()
+{
+    static const QString path = generateHerd();
+    return path;
+}
+
+// Opens the herd as the program's database, as opening a file does.
+bool connectHerd()
+{
+    publicVar::DataPath = herdFile();
+    return dataConnect::connectData(herdFile());
+}
+
+// Runs the event loop until the loader has installed its dictionary.
+bool waitForLoad(loadAnimalsDictionary& loader)
+{
+    if (loader.isRunning()) {
+        QEventLoop loop;
+        QObject::connect(&loader, &loadAnimalsDictionary::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return !loader.isRunning() && publicVar::animals && publicVar::animals->size() == herdSize;
+}
+
+// The dictionary the plain way: the rows in one query, then the title name
+// looked up by id for each row.
+AnimalsDictionary plainDictionaryLoad()
+{
+    AnimalsDictionary dictionary;
+    auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        dictionary.insert({id, dataConnect::getName(id, QStringLiteral("titlename"), false),
+                           dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true),
+                           dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true)});
+    }
+    return dictionary;
+}
+
+void BM_Connect(benchmark::State& state)
+{
+    herdFile();
+    for (auto _ : state) {
+        if (!connectHerd()) {
+            state.SkipWithError("the herd file did not connect");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Connect)->Unit(benchmark::kMillisecond);
+
+// The worker's part alone: its own connection, the one query, the entries.
+void BM_DictionaryRead(benchmark::State& state)
+{
+    const QByteArray key = programSettings::databaseKey();
+    const std::atomic<bool> stop{false};
+    for (auto _ : state) {
+        const auto result = animalsDictionary::readFile(herdFile(), key, stop);
+        if (result.dictionary->size() != herdSize) {
+            state.SkipWithError("the dictionary misses animals");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond);
+
+// From the start of a load to the new dictionary installed on this thread.
+void BM_DictionaryLoad(benchmark::State& state)
+{
+    loadAnimalsDictionary loader;
+    publicVar::DataPath = herdFile();
+    for (auto _ : state) {
+        loader.LoadAnimalsFromDb();
+        if (!waitForLoad(loader)) {
+            state.SkipWithError("the load did not install the whole herd");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_DictionaryLoad)->Unit(benchmark::kMillisecond);
+
+// What opening a file costs before the pedigree views have their dictionary.
+void BM_ConnectAndDictionary(benchmark::State& state)
+{
+    loadAnimalsDictionary loader;
+    for (auto _ : state) {
+        if (!connectHerd()) {
+            state.SkipWithError("the herd file did not connect");
+            return;
+        }
+        loader.LoadAnimalsFromDb();
+        if (!waitForLoad(loader)) {
+            state.SkipWithError("the load did not install the whole herd");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ConnectAndDictionary)->Unit(benchmark::kMillisecond);
+
+// The look-up per row that the single query avoids; also checks that the
+// background load gives exactly the same dictionary.
+void BM_DictionaryPlainLoad(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    AnimalsDictionary plain;
+    for (auto _ : state) plain = plainDictionaryLoad();
+
+    loadAnimalsDictionary loader;
+    loader.LoadAnimalsFromDb();
+    if (!waitForLoad(loader) || !(*publicVar::animals == plain)) {
+        state.SkipWithError("the background load differs from the plain load");
+        return;
+    }
+    state.counters["entries"] = double(plain.size());
+}
+BENCHMARK(BM_DictionaryPlainLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ids spread over the whole herd, so that caching one row helps nothing.
+std::vector<QString> spreadIds(int count)
+{
+    std::vector<QString> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(QString::number(1 + (i * 7919) % herdSize));
+    return ids;
+}
+
+void BM_FullAnimalLoad(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const std::vector<QString> ids = spreadIds(1000);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        Animal animal;
+        animal.setAnimal(ids[next], true);
+        benchmark::DoNotOptimize(animal.age);
+        if (animal.id != ids[next]) {
+            state.SkipWithError("an animal did not load");
+            return;
+        }
+        next = (next + 1) % ids.size();
+    }
+}
+BENCHMARK(BM_FullAnimalLoad)->Unit(benchmark::kMillisecond);
+
+void fillSearchList(benchmark::State& state, const lists::SearchRequest& request)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    lists::SearchListModel model;
+    for (auto _ : state) lists::FillCavySearchNames(model, request);
+    if (model.rowCount() == 0) {
+        state.SkipWithError("the filter found no animal");
+        return;
+    }
+    state.counters["rows"] = double(model.rowCount());
+}
+
+void BM_SearchListStatus(benchmark::State& state, const char* title, bool myStockOnly)
+{
+    lists::SearchRequest request;
+    request.searchField = QStringLiteral("Status");
+    request.searchValue = QString::fromUtf8(title);
+    request.myStockOnly = myStockOnly;
+    fillSearchList(state, request);
+}
+BENCHMARK_CAPTURE(BM_SearchListStatus, my_stock, "My Cavies", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchListStatus, deceased, "Deceased Stock", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchListStatus, all_records, "All Records", false)->Unit(benchmark::kMillisecond);
+
+void BM_SearchListContains(benchmark::State& state, const char* field, const char* text)
+{
+    lists::SearchRequest request;
+    request.searchField = QStringLiteral("Status");
+    request.searchValue = QStringLiteral("All Records");
+    request.searchField2 = QString::fromUtf8(field);
+    request.searchValue2 = QString::fromUtf8(text);
+    request.matchMode = 1;
+    fillSearchList(state, request);
+}
+BENCHMARK_CAPTURE(BM_SearchListContains, name_dawn, "Name", "dawn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchListContains, breed_rex, "Breed", "Rex")->Unit(benchmark::kMillisecond);
+
+} // namespace

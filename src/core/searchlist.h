@@ -1,0 +1,143 @@
+#pragma once
+// The main search list: the animals that match the search pane's filter.
+// Each row carries the animal's tree id in Qt::UserRole, and the names it is
+// shown by come with the same query, so painting never reads the database.
+// Filter values always reach SQL as bound values; field names pass only when
+// they name a real column of `tree`.
+
+#include "data/dataconnect.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class RecordSet;
+
+namespace lists {
+
+// One row of the list: the animal's id and its names in display form.
+struct SearchRow {
+    QString id;
+    QString name;
+    QString prefix;
+    QString suffix;
+};
+
+// A text inside a buffer shared by many rows.
+struct TextSpan {
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
+
+// The texts of many rows in one buffer: a list of tens of thousands of
+// animals then costs a handful of allocations instead of one per text, to
+// build and to free.
+struct PooledRows {
+    struct Row {
+        TextSpan id;
+        TextSpan name;
+        TextSpan prefix;
+        TextSpan suffix;
+    };
+    QString texts;
+    std::vector<Row> rows;
+
+    TextSpan add(const QString& text)
+    {
+        const TextSpan span{texts.size(), text.size()};
+        texts += text;
+        return span;
+    }
+    QStringView view(TextSpan span) const { return QStringView(texts).mid(span.offset, span.size); }
+};
+
+// The list behind frmTree.lstSearch (and the other lists painted from row
+// ids). Column 0 shows the name, with prefix and suffix when asked; further
+// columns stay empty. The heading is the header of column 0.
+class SearchListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int IdRole = Qt::UserRole;
+
+    explicit SearchListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void setColumns(int count);
+    void setHeading(const QString& text);
+    QString heading() const { return heading_; }
+    // Names shown as "prefix name suffix" (frmTree.chkShowPrefix) or bare.
+    void setShowPrefix(bool show);
+    bool showPrefix() const { return showPrefix_; }
+
+    void clear();
+    // Replace all rows in one reset, so a view redraws once.
+    void setRows(const std::vector<SearchRow>& rows);
+    void setRows(PooledRows rows);
+
+    SearchRow row(int row) const;
+    QString idAt(int row) const;
+    QStringList ids() const;
+    QString shownName(int row) const;
+
+private:
+    PooledRows rows_;
+    int columns_ = 1;
+    QString heading_;
+    bool showPrefix_ = false;
+};
+
+// A filter of the search pane's Filters tab, as the pane hands it over.
+struct SearchRequest {
+    QString searchField;         // first field, as shown ("Status", "Breed")
+    QString searchValue;         // a status title or a value of the first field
+    bool showTitlesFlag = false; // kept for the callers; not read
+    QString searchField2;        // second field
+    QString searchValue2;        // its value; empty for no second condition
+    bool myStockOnly = false;
+    int matchMode = 0;           // 0 is, 1 contains, 2 is not; anything else: no second condition
+    bool byDateAdded = false;    // order by date added
+};
+
+// What the fillers read from and write to the main window besides the list.
+struct SearchPane {
+    bool showPrefix = false;                           // frmTree.chkShowPrefix is ticked
+    dataConnect::Condition* searchSQLWhere = nullptr;  // receives the condition of the fill
+    std::function<void()> showResultsCount;            // frmTree.ShowResultsCount
+};
+
+// Fills the list for the filter: the status titles select their fixed sets,
+// any other first value the rows whose first field's column holds it, and
+// the second condition narrows them (is / contains / is not). The texts are
+// taken as shown, in the user's language. Rows come by name (by prefix, then
+// name, when the pane shows prefixes; by date added when asked); the sale
+// and purchase filters keep their table's order. The condition used goes to
+// the pane's searchSQLWhere as a condition on `tree`, and the result line is
+// written after every fill.
+void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request, const SearchPane& pane = {});
+
+// The age filters: born within the last year (`younger`) or before it, with
+// the second condition and the my-stock restriction of the request.
+void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& request, bool younger,
+                           const SearchPane& pane = {});
+
+// The animals whose first picture slot is stored in the database.
+void fillPictureSearchList(SearchListModel& listBox, bool myStockOnly, const SearchPane& pane = {});
+
+// Fills the list with the rows of the record set from its current row on: the
+// id from `nameId` when it is there and not empty, else from `id`; the names
+// from `name`, `prefix` and `suffix` where the record set has them. No record
+// set empties the list.
+void loadSearchColumns(RecordSet* recordSet, SearchListModel& listBox);
+
+// The stored form of a text as a LIKE pattern that finds it anywhere: the
+// wildcards and the escape character are escaped for ESCAPE '\'.
+QString containsPattern(const QString& storedText);
+
+} // namespace lists

@@ -1,0 +1,36 @@
+#pragma once
+// The words the user sees for stored codes and settings: the regional
+// spelling of a few words, the species' words for the sexes and parents, and
+// the reading of a stored yes/no flag. Texts compare without regard to case.
+// A word that needs the settings record gives the empty text while none is
+// loaded.
+
+#include <QString>
+
+namespace validate {
+
+// The settings country's spelling of "Colour", "Euthanised", "DateFormat" and
+// "personalise"; the empty text for any other word.
+QString RegionFormat(const QString& word);
+
+// A stored sex ("male", "female", "undefined") as the species' word.
+QString getSexName(const QString& sex);
+// The species' word back as the stored sex; "undefined" for any other word.
+QString getMaleFemaleSex(const QString& sexWord);
+
+// The father or mother word for a stored sex (other texts come back as they
+// are), or as a bracketed capital initial: "(S)".
+QString GetParentTitle(const QString& sex, bool asInitial);
+
+} // namespace validate
+
+namespace lists {
+
+// The bracketed capital initial of the species' sex word; the translated
+// "Undefined" for anything but "male" and "female".
+QString LabelSex(const QString& sex);
+
+// Whether a stored "done" text ticks a check box: only "y" and "yes" do.
+bool GetCheckValue(const QString& text);
+
+} // namespace lists

@@ -1,0 +1,318 @@
+#include "data/animal.h"
+
+#include "app/publicvar.h"
+#include "core/language.h"
+#include "core/messages.h"
+#include "core/mysystem_dates.h"
+#include "core/mysystem_numbers.h"
+#include "core/mysystem_weights.h"
+#include "core/textnumbers.h"
+#include "core/validate.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/user.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QThread>
+
+#include <array>
+
+namespace {
+
+bool isWord(const QString& text, const char* word)
+{
+    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+QString gl(const char* text) { return language::gl(QString::fromLatin1(text)); }
+
+// One row of a query, read once; columns are found by name without regard to
+// letter case, each in constant time.
+class QueryRow {
+public:
+    // Runs the query with its values on the connection and keeps its first
+    // row; false when the query fails or gives no row.
+    bool read(db::Connection& connection, const QString& sql, const QVariantList& values)
+    {
+        db::Statement statement = connection.prepare(sql);
+        const bool ready = statement.isValid() && statement.bindAll(values);
+        const db::Statement::Step step = ready ? statement.step() : db::Statement::Step::Error;
+        if (step == db::Statement::Step::Error) {
+            // The query text carries placeholders, never the values.
+            Error::writeErrorLog(QStringLiteral("Animal.setAnimal"), connection.lastError() + QStringLiteral(" - ") + sql);
+        }
+        if (step != db::Statement::Step::Row) return false;
+        const int count = statement.columnCount();
+        values_.reserve(count);
+        for (int c = 0; c < count; ++c) {
+            values_.insert(statement.columnName(c).toLower(), statement.isNull(c) ? QString() : statement.text(c));
+        }
+        return true;
+    }
+
+    // The column's text as stored; empty for NULL or a missing column.
+    QString stored(const QString& column) const { return values_.value(column.toLower()); }
+    QString stored(const char* column) const { return stored(QString::fromLatin1(column)); }
+    // The same in display form.
+    QString display(const QString& column) const { return validate::rpa(stored(column), false); }
+    QString display(const char* column) const { return display(QString::fromLatin1(column)); }
+
+private:
+    QHash<QString, QString> values_;
+};
+
+// The title name of a joined parent row: prefix, name and suffix in display
+// form, trimmed; empty when the row has no such parent.
+QString parentTitleName(const QueryRow& row, const char* prefix, const char* name, const char* suffix)
+{
+    return (row.display(prefix) + QLatin1Char(' ') + row.display(name) + QLatin1Char(' ') + row.display(suffix))
+        .trimmed();
+}
+
+// The tree row with, for the full load, the parents' names and the contacts'
+// names joined in: one query instead of a look-up per name.
+const char* const kFullQuery =
+    "SELECT t.*, "
+    "f.prefix AS sire_prefix, f.name AS sire_name, f.suffix AS sire_suffix, "
+    "m.prefix AS dam_prefix, m.name AS dam_name, m.suffix AS dam_suffix, "
+    "b.name AS breeder_contact, o.name AS owner_contact "
+    "FROM tree t "
+    "LEFT JOIN tree f ON f.id = t.fatherId "
+    "LEFT JOIN tree m ON m.id = t.motherId "
+    "LEFT JOIN contacts b ON b.id = t.breederId "
+    "LEFT JOIN contacts o ON o.id = t.ownerId "
+    "WHERE t.id = ?";
+const char* const kPartialQuery = "SELECT * FROM tree WHERE id = ?";
+
+// The first sale record and the first purchase record of the animal in one
+// query: kind 1 is the sale, kind 2 the purchase.
+const char* const kTradeQuery =
+    "SELECT * FROM (SELECT 1 AS kind, DateSold AS day, Price AS price, SoldTo AS party "
+    "FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1) "
+    "UNION ALL "
+    "SELECT * FROM (SELECT 2 AS kind, DatePurchased AS day, Price AS price, purchasedFrom AS party "
+    "FROM purchases WHERE nameId = ? ORDER BY id LIMIT 1)";
+
+// The fields both loads read.
+void readStatus(Animal& a, const QueryRow& row)
+{
+    a.deceased = row.display("deceased");
+    a.dateDeceased = mysystem::convSqlToDate(row.stored("dateDeceased"));
+    a.deceasedReason = row.display("deceasedReason");
+    a.grouped = row.display("grouped");
+    if (a.grouped.endsWith(QLatin1Char(','))) a.grouped.chop(1);
+    a.DOB = mysystem::convSqlToDate(row.stored("DOB"));
+    a.birthEstimate = row.display("birthEstimate");
+    a.neutered = row.display("neutered");
+}
+
+// Sale and purchase: without a record the fields keep their values.
+void readTrade(Animal& a, db::Connection& connection)
+{
+    db::Statement trade = connection.prepare(QString::fromLatin1(kTradeQuery));
+    if (!trade.isValid() || !trade.bindAll({a.id, a.id})) return;
+    while (trade.step() == db::Statement::Step::Row) {
+        const auto text = [&trade](int column) { return trade.isNull(column) ? QString() : trade.text(column); };
+        if (text(0) == QLatin1String("1")) {
+            a.sold = QStringLiteral("True");
+            a.soldDate = text(1);
+            a.soldPrice = text(2);
+            a.soldTo = validate::rpa(text(3), false);
+        } else {
+            a.purchased = QStringLiteral("True");
+            // Read in display form, then unescaped once more, as the seller always was.
+            a.purchasedFrom = validate::rpa(validate::rpa(text(3), false), false);
+            a.purchaseDate = text(1);
+            a.PurchasePrice = text(2);
+        }
+    }
+}
+
+// The columns only the full load reads.
+void readRecord(Animal& a, const QueryRow& row)
+{
+    a.prefix = row.display("prefix");
+    a.suffix = row.display("suffix");
+    a.dbName = row.stored("name");
+    a.callName = row.display("callname");
+    a.colour = row.display("colour");
+    a.breed = row.display("breed");
+    a.sex = row.stored("sex");
+    a.fatherId = row.stored("fatherId");
+    a.motherId = row.stored("motherId");
+    a.cage = row.display("cage");
+    a.tag = row.display("tag");
+    a.microchip = row.display("microchip");
+    a.notes = row.display("notes");
+    a.breeder = row.display("breeder");
+    a.owner = row.stored("owner");
+    a.leased = row.stored("leased");
+    a.retired = row.stored("retired");
+    a.forSale = row.display("forSale");
+    a.health = row.display("health");
+    a.breederId = row.stored("breederId");
+    a.ownerId = row.stored("ownerId");
+    a.cycle = row.display("cycle");
+    QString* const customFields[] = {
+        &a.customField1,  &a.customField2,  &a.customField3,  &a.customField4,  &a.customField5,
+        &a.customField6,  &a.customField7,  &a.customField8,  &a.customField9,  &a.customField10,
+        &a.customField11, &a.customField12, &a.customField13, &a.customField14, &a.customField15};
+    for (int n = 1; n <= 15; ++n)
+        *customFields[n - 1] = row.display(QStringLiteral("customfield%1").arg(n));
+    a.dateAdded = mysystem::convSqlToDate(row.stored("DateAdded"));
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The zero life-expectancy notice appears once for each database the user
+// opens, and only where a window can show it: loops over many animals and
+// workers would otherwise repeat it for every animal.
+void showLifeYearsNoticeOnce()
+{
+    if (!onGuiThread()) return;
+    // The open database the notice was last shown for (GUI thread only).
+    static std::weak_ptr<db::Connection> lastShownFor;
+    static QString lastShownPath;
+    const std::shared_ptr<db::Connection> open = publicVar::db;
+    const QString path = open ? open->path() : QString();
+    const std::weak_ptr<db::Connection>& shownFor = lastShownFor;
+    // Owner comparison: a connection made later never shares the control
+    // block of one that has gone, even when it reuses its address.
+    const bool sameConnection = !shownFor.owner_before(open) && !open.owner_before(shownFor);
+    const bool alreadyShown = sameConnection && !shownFor.expired() && lastShownPath == path;
+    if (alreadyShown) return;
+    lastShownFor = open;
+    lastShownPath = path;
+    messages::msgBox(gl("Check Settings") + QLatin1Char('\n')
+                     + gl("Age calculations are invalid when Maximum Life Expectancy is zero.") + QLatin1Char('\n')
+                     + gl("Open SETTINGS and enter a Maximum Life Expectancy for this species."));
+}
+
+}  // namespace
+
+void Animal::setAnimal(const QString& animalId, bool full)
+{
+    if (animalId.isEmpty()) return;
+    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    QueryRow row;
+    const bool found = connection && connection->isOpen()
+                       && row.read(*connection, QString::fromLatin1(full ? kFullQuery : kPartialQuery), {animalId});
+    // No row (or no open database): the empty id tells the caller.
+    id = found ? row.stored("id") : QString();
+    if (id.isEmpty()) return;
+
+    readStatus(*this, row);
+    readTrade(*this, *connection);
+    if (!full) {
+        // The litter list shows the age of each row after a partial load, and
+        // everything the age text needs has been read.
+        age = formatAge();
+        return;
+    }
+    readRecord(*this, row);
+
+    name = validate::rpa(dbName, false);
+    father = fatherId.isEmpty() ? QString() : parentTitleName(row, "sire_prefix", "sire_name", "sire_suffix");
+    mother = motherId.isEmpty() ? QString() : parentTitleName(row, "dam_prefix", "dam_name", "dam_suffix");
+    weight = mysystem::GetWeight(id);
+    groupedAll = grouped.isEmpty() ? QStringList() : grouped.split(QLatin1Char(','));
+    titleName = (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
+    if (DOB) {
+        strDOB = mysystem::cShortDate(DOB);
+        if (isWord(birthEstimate, "true")) strDOB += QStringLiteral(" (") + gl("approximate") + QLatin1Char(')');
+    }
+    age = formatAge();
+    getCycle();
+    breederName = breederId.isEmpty() ? QString() : row.display("breeder_contact");
+    ownerName = ownerId.isEmpty() ? QString() : row.display("owner_contact");
+
+    refreshdbPictures();
+    refreshPictures(row.stored("prefix"), dbName);
+
+    const QString storedCoi = row.display("coi");
+    if (!storedCoi.isEmpty()) coi = mysystem::formatCoiAsPercentage(textnumbers::plainReading(storedCoi), QString());
+}
+
+QString Animal::getFinalAge(const Date& d) const
+{
+    if (!d) return {};
+    return QStringLiteral(" on ") + mysystem::cShortDate(d);
+}
+
+void Animal::getCycle()
+{
+    if (cycle.isEmpty()) return;
+    const QStringList parts = cycle.split(QLatin1Char('.'));
+    QString* const stages[] = {&proestrus, &estrus, &diestrus, &anestrus};
+    for (qsizetype i = 0; i < parts.size() && i < 4; ++i) *stages[i] = parts.at(i);
+}
+
+QString Animal::formatAge() const
+{
+    if (isWord(deceased, "True")) {
+        const QString dead = gl("Deceased");
+        if (DOB && dateDeceased)
+            return dead + QLatin1Char(' ') + gl("at") + QLatin1Char(' ') + mysystem::getAge(DOB, dateDeceased, false);
+        if (!DOB && dateDeceased)
+            return dead + QLatin1Char(' ') + deceasedReason + QLatin1Char(' ') + mysystem::cShortDate(dateDeceased);
+        return dead;
+    }
+
+    // Without a settings record the life expectancy cannot be read: no text.
+    const std::shared_ptr<User> settings = publicVar::U;
+    if (!settings) return {};
+    const qint64 lifeYears = settings->lifeYears;
+    if (lifeYears == 0) {
+        showLifeYearsNoticeOnce();
+        return QStringLiteral("???????");
+    }
+
+    QString text;
+    if (DOB) {
+        if (validate::GetAgeInDays(DOB, std::nullopt) > static_cast<double>(lifeYears) * 365) {
+            text = gl("Deceased");
+        } else {
+            text = mysystem::getAge(DOB, std::nullopt, false);
+            if (isWord(birthEstimate, "true")) text += QStringLiteral(" (") + gl("approximate") + QLatin1Char(')');
+        }
+    }
+    return text.isEmpty() ? gl("Unknown") : text;
+}
+
+QString& Animal::picturePath(int slot)
+{
+    static constexpr std::array<QString Animal::*, slotCount> paths{
+        &Animal::picture,  &Animal::picture1, &Animal::picture2, &Animal::picture3, &Animal::picture4,
+        &Animal::picture5, &Animal::picture6, &Animal::picture7, &Animal::picture8};
+    return this->*paths.at(slot);
+}
+
+QString& Animal::pictureLabel(int slot)
+{
+    static constexpr std::array<QString Animal::*, slotCount> labels{
+        &Animal::picLabel,  &Animal::picLabel1, &Animal::picLabel2, &Animal::picLabel3, &Animal::picLabel4,
+        &Animal::picLabel5, &Animal::picLabel6, &Animal::picLabel7, &Animal::picLabel8};
+    return this->*labels.at(slot);
+}
+
+Animal::Picture& Animal::storedPicture(int slot)
+{
+    static constexpr std::array<Picture Animal::*, slotCount> pictures{
+        &Animal::dbPic0, &Animal::dbPic1, &Animal::dbPic2, &Animal::dbPic3, &Animal::dbPic4,
+        &Animal::dbPic5, &Animal::dbPic6, &Animal::dbPic7, &Animal::dbPic8};
+    return this->*pictures.at(slot);
+}
+
+QString& Animal::storedCaption(int slot)
+{
+    static constexpr std::array<QString Animal::*, slotCount> captions{
+        &Animal::dbPicCaption0, &Animal::dbPicCaption1, &Animal::dbPicCaption2,
+        &Animal::dbPicCaption3, &Animal::dbPicCaption4, &Animal::dbPicCaption5,
+        &Animal::dbPicCaption6, &Animal::dbPicCaption7, &Animal::dbPicCaption8};
+    return this->*captions.at(slot);
+}

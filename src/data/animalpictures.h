@@ -1,0 +1,28 @@
+#pragma once
+// The names of animals' picture files in the picture folder: a file belongs to
+// slot n of an animal when its name is the animal's file base, the slot text
+// "(n)" (n from 0 to 8), an optional caption in "[...]" and the extension.
+// Several animals whose prefix and name are the same (letter case ignored)
+// share one file base and so their picture files.
+
+#include <QString>
+
+#include <optional>
+
+namespace animalPictures {
+
+// "(0)" to "(8)".
+QString slotText(int slot);
+
+// The part of a picture file's name before its slot text, as a file base;
+// nothing when the name has no slot text.
+std::optional<QString> fileBaseOf(const QString& fileName);
+
+// Whether two file bases name the same files.
+bool sameFileBase(const QString& a, const QString& b);
+
+// Whether an animal other than the one with this id has the file base, so
+// that its record still names the files.
+bool fileBaseNamedByOther(const QString& fileBase, const QString& id);
+
+}  // namespace animalPictures
