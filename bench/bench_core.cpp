@@ -23,23 +23,23 @@ std::shared_ptr<LanguageDictionary> makeDictionary(int entries)
 
 void BM_LanguageGl(benchmark::State& state)
 {
-    publicVar::dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
+    publicVar.dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
     const QString hit = QStringLiteral("PROGRAM TEXT 42");
     const QString miss = QStringLiteral("Not translated");
     for (auto _ : state) {
         benchmark::DoNotOptimize(language::gl(hit));
         benchmark::DoNotOptimize(language::gl(miss));
     }
-    publicVar::dictLanguage.reset();
+    publicVar.dictLanguage.reset();
 }
 BENCHMARK(BM_LanguageGl)->Arg(100)->Arg(5000);
 
 void BM_LanguageGe(benchmark::State& state)
 {
-    publicVar::dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
+    publicVar.dictLanguage = makeDictionary(static_cast<int>(state.range(0)));
     const QString substitute = QStringLiteral("texte 4000");
     for (auto _ : state) benchmark::DoNotOptimize(language::ge(substitute));
-    publicVar::dictLanguage.reset();
+    publicVar.dictLanguage.reset();
 }
 BENCHMARK(BM_LanguageGe)->Arg(5000);
 

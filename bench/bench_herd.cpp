@@ -85,7 +85,7 @@ const QString& herdFile()
 // Opens the herd as the program's database, as opening a file does.
 bool connectHerd()
 {
-    publicVar::DataPath = herdFile();
+    publicVar.DataPath = herdFile();
     return dataConnect::connectData(herdFile());
 }
 
@@ -98,7 +98,7 @@ bool waitForLoad(loadAnimalsDictionary& loader)
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return !loader.isRunning() && publicVar::animals && publicVar::animals->size() == herdSize;
+    return !loader.isRunning() && publicVar.animals && publicVar.animals->size() == herdSize;
 }
 
 // The dictionary the plain way: the rows in one query, then the title name
@@ -147,7 +147,7 @@ BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond);
 void BM_DictionaryLoad(benchmark::State& state)
 {
     loadAnimalsDictionary loader;
-    publicVar::DataPath = herdFile();
+    publicVar.DataPath = herdFile();
     for (auto _ : state) {
         loader.LoadAnimalsFromDb();
         if (!waitForLoad(loader)) {
@@ -189,7 +189,7 @@ void BM_DictionaryPlainLoad(benchmark::State& state)
 
     loadAnimalsDictionary loader;
     loader.LoadAnimalsFromDb();
-    if (!waitForLoad(loader) || !(*publicVar::animals == plain)) {
+    if (!waitForLoad(loader) || !(*publicVar.animals == plain)) {
         state.SkipWithError("the background load differs from the plain load");
         return;
     }

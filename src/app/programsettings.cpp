@@ -14,9 +14,9 @@ const QByteArray defaultKey = QByteArrayLiteral("mulbertona");
 
 QString settingsFile()
 {
-    return publicVar::appDataFolder.isEmpty()
+    return publicVar.appDataFolder.isEmpty()
                ? QString()
-               : QDir(publicVar::appDataFolder).filePath(QStringLiteral("ostrevane.ini"));
+               : QDir(publicVar.appDataFolder).filePath(QStringLiteral("ostrevane.ini"));
 }
 
 } // namespace

@@ -16,36 +16,37 @@ class AnimalsDictionary;
 namespace db { class Connection; }
 namespace displayGraphics { class PictureDictionary; }
 
-namespace publicVar {
+// One state object holds every program-wide variable; `publicVar` is its one instance.
+struct PublicVar {
+    // The one open database connection; opened and closed by the database layer only.
+    std::shared_ptr<db::Connection> db;
+    // Native path of the open database file; empty while none is open.
+    QString DataPath;
+    // The current animal of the main window.
+    std::shared_ptr<Animal> A;
+    // The settings record of the open database.
+    std::shared_ptr<User> U;
+    // All animals of the open database for the pedigree and relationship views,
+    // replaced whole by the background loader; absent until the first load.
+    std::shared_ptr<const AnimalsDictionary> animals;
+    // The picture files of the picture folder by key; absent until built.
+    std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
 
-// The one open database connection; opened and closed by the database layer only.
-inline std::shared_ptr<db::Connection> db;
-// Native path of the open database file; empty while none is open.
-inline QString DataPath;
-// The current animal of the main window.
-inline std::shared_ptr<Animal> A;
-// The settings record of the open database.
-inline std::shared_ptr<User> U;
-// All animals of the open database for the pedigree and relationship views,
-// replaced whole by the background loader; absent until the first load.
-inline std::shared_ptr<const AnimalsDictionary> animals;
-// The picture files of the picture folder by key; absent until built.
-inline std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
+    // The data folder holding the database files (empty until start-up sets it).
+    QString VelmoranFolder;
+    // The program's own folder in the application-data folder.
+    QString appDataFolder;
 
-// The data folder holding the database files (empty until start-up sets it).
-inline QString VelmoranFolder;
-// The program's own folder in the application-data folder.
-inline QString appDataFolder;
+    // The language dictionary; absent until the first load of the language file.
+    std::shared_ptr<const LanguageDictionary> dictLanguage;
+    std::optional<QStringConverter::Encoding> languageEncoding;
+    bool addLanguage = false;
+    QStringList arrayLanguage;
 
-// The language dictionary; absent until the first load of the language file.
-inline std::shared_ptr<const LanguageDictionary> dictLanguage;
-inline std::optional<QStringConverter::Encoding> languageEncoding;
-inline bool addLanguage = false;
-inline QStringList arrayLanguage;
+    int gIntFontSize = 11;
+    bool splashtopMode = false;
+    bool USDateFormat = false;
+    bool overwriteAutosave = false;
+};
 
-inline int gIntFontSize = 11;
-inline bool splashtopMode = false;
-inline bool USDateFormat = false;
-inline bool overwriteAutosave = false;
-
-} // namespace publicVar
+inline PublicVar publicVar;

@@ -11,8 +11,8 @@ namespace startup {
 void appOpen()
 {
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    publicVar::appDataFolder = QDir(appData).filePath(QStringLiteral("Velmoran"));
-    QDir().mkpath(publicVar::appDataFolder);
+    publicVar.appDataFolder = QDir(appData).filePath(QStringLiteral("Velmoran"));
+    QDir().mkpath(publicVar.appDataFolder);
     language::loadLanguageFile();
 }
 

@@ -22,7 +22,7 @@
 namespace lists {
 namespace {
 
-bool databaseOpen() { return publicVar::db && publicVar::db->isOpen(); }
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
 
 // Puts a text into the box: the edit text of an editable box, else the row
 // of that text (none when no row has it).
@@ -40,7 +40,7 @@ void setBoxText(QComboBox* box, const QString& text)
 // user's to edit, so its answer counts only when it names a real column.
 std::optional<QString> listColumn(const QString& table, const QString& column)
 {
-    const QStringList columns = identifiers::tableColumns(*publicVar::db, table);
+    const QStringList columns = identifiers::tableColumns(*publicVar.db, table);
     for (const QString& candidate : {language::ge(column), column}) {
         if (auto real = identifiers::findName(columns, candidate)) return real;
     }
@@ -111,7 +111,7 @@ void GetList(const QString& table, const QString& column, QComboBox* box, bool m
     box->clear();
     if (!databaseOpen()) return;
 
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
     const std::optional<QString> realColumn = listColumn(table, column);
     if (!quotedTable || !realColumn) return;
     const QString quotedColumn = identifiers::quote(*realColumn);
@@ -150,8 +150,8 @@ QString getContactName(const QString& id)
 void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box)
 {
     if (!box || !databaseOpen()) return;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
-    const std::optional<QString> realColumn = identifiers::realColumn(*publicVar::db, table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> realColumn = identifiers::realColumn(*publicVar.db, table, column);
     if (!quotedTable || !realColumn) return;
     const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable));
     setBoxText(box, dataConnect::GetFieldString(rs.get(), *realColumn));
@@ -169,7 +169,7 @@ QString colourListFileName(const QString& species)
 
 bool fillFromFile(QComboBox* box, const QString& fileName)
 {
-    const QString folder = publicVar::VelmoranFolder;
+    const QString folder = publicVar.VelmoranFolder;
     if (!box || folder.isEmpty() || !QDir().mkpath(folder)) return false;
     const std::optional<QString> path = fileInFolder(folder, fileName);
     if (!path) return false;
@@ -235,7 +235,7 @@ void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel
                               const Condition& extraCondition)
 {
     if (captionLabel) {
-        const QString species = publicVar::U ? publicVar::U->animalType : QString();
+        const QString species = publicVar.U ? publicVar.U->animalType : QString();
         captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
         captionLabel->setText(myStockOnly ? language::gl(QStringLiteral("My")) + QLatin1Char(' ') + species
                                           : language::gl(QStringLiteral("All Records")));

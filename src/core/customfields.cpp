@@ -98,7 +98,7 @@ QString customFieldValue(int n, const Animal* animal)
 QString getCustomFieldName(const QString& column)
 {
     if (const std::optional<int> n = customFieldNumber(column)) {
-        return publicVar::U ? publicVar::U.get()->*customNames[*n - 1] : QString();
+        return publicVar.U ? publicVar.U.get()->*customNames[*n - 1] : QString();
     }
     for (const Label& fixed : fixedLabels) {
         if (sameText(column, QLatin1String(fixed.column))) {
@@ -124,8 +124,8 @@ void FillFlaggedList(QComboBox* box)
     if (!box) return;
     box->clear();
     box->addItem(QString());
-    if (!publicVar::U) return;
-    for (QString User::*name : customNames) box->addItem(publicVar::U.get()->*name);
+    if (!publicVar.U) return;
+    for (QString User::*name : customNames) box->addItem(publicVar.U.get()->*name);
 }
 
 } // namespace lists

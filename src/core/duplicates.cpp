@@ -16,7 +16,7 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\n");
 
-bool databaseOpen() { return publicVar::db && publicVar::db->isOpen(); }
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
 
 QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
 {
@@ -35,8 +35,8 @@ std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString
     }
     // Any other table: its name comes from the caller, so it must be a real
     // table holding a name column.
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar::db, table);
-    if (!quoted || !identifiers::realColumn(*publicVar::db, table, QStringLiteral("name"))) return nullptr;
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
+    if (!quoted || !identifiers::realColumn(*publicVar.db, table, QStringLiteral("name"))) return nullptr;
     return dataConnect::GetRecordset(
         QStringLiteral("SELECT id, name FROM %1 WHERE lower(name) = lower(?)").arg(*quoted), {storedName});
 }

@@ -18,7 +18,7 @@
 namespace lists {
 namespace {
 
-bool databaseOpen() { return publicVar::db && publicVar::db->isOpen(); }
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -141,7 +141,7 @@ void createGroup(QItemSelectionModel* selection, bool idInRowTag)
     }
 
     // Rows handled before a failure keep their new group.
-    db::Transaction transaction(*publicVar::db);
+    db::Transaction transaction(*publicVar.db);
     bool autoSaveTaken = false;
     for (const int row : rows) {
         QString error;

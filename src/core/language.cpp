@@ -39,7 +39,7 @@ void readLine(const QString& line, LanguageDictionary& dictionary)
 void appendLines(const QStringList& lines)
 {
     if (lines.isEmpty()) return;
-    const QString path = inFolder(publicVar::appDataFolder, upperName);
+    const QString path = inFolder(publicVar.appDataFolder, upperName);
     if (path.isEmpty()) return;
     QByteArray content;
     if (QFile existing(path); existing.exists()) {
@@ -66,26 +66,26 @@ bool isCollectable(const QString& text)
 QString gl(const QString& text)
 {
     if (text.isEmpty()) return {};
-    const auto dictionary = publicVar::dictLanguage;
+    const auto dictionary = publicVar.dictLanguage;
     if (!dictionary) return text;
     if (const auto substitute = dictionary->substitute(text)) return *substitute;
-    if (publicVar::addLanguage) publicVar::arrayLanguage.append(text);
+    if (publicVar.addLanguage) publicVar.arrayLanguage.append(text);
     return text;
 }
 
 QString ge(const QString& text)
 {
     if (text.isEmpty()) return {};
-    const auto dictionary = publicVar::dictLanguage;
+    const auto dictionary = publicVar.dictLanguage;
     if (!dictionary) return text;
     return dictionary->programText(text).value_or(text);
 }
 
 QString languageFilePath()
 {
-    const QString upper = inFolder(publicVar::appDataFolder, upperName);
+    const QString upper = inFolder(publicVar.appDataFolder, upperName);
     if (!upper.isEmpty() && QFile::exists(upper)) return upper;
-    const QString lower = inFolder(publicVar::appDataFolder, lowerName);
+    const QString lower = inFolder(publicVar.appDataFolder, lowerName);
     if (!lower.isEmpty() && QFile::exists(lower)) return lower;
     return {};
 }
@@ -93,7 +93,7 @@ QString languageFilePath()
 void loadLanguageFile()
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
-    publicVar::languageEncoding = QStringConverter::Utf8;
+    publicVar.languageEncoding = QStringConverter::Utf8;
 
     const QString path = languageFilePath();
     QFile file(path);
@@ -106,7 +106,7 @@ void loadLanguageFile()
             readLine(line, *dictionary);
         }
     }
-    publicVar::dictLanguage = std::move(dictionary);
+    publicVar.dictLanguage = std::move(dictionary);
 }
 
 void appendLanguage(const QString& text)
@@ -117,7 +117,7 @@ void appendLanguage(const QString& text)
 void makeLanguageFile()
 {
     QStringList lines;
-    for (const QString& text : std::as_const(publicVar::arrayLanguage)) {
+    for (const QString& text : std::as_const(publicVar.arrayLanguage)) {
         if (isCollectable(text)) lines << text;
         frmWait::instance()->lblMessage->setText(QStringLiteral("Adding to language file - ") + text);
     }
@@ -128,10 +128,10 @@ void makeLanguageFile()
 void deleteLanguage()
 {
     const QString candidates[] = {
-        inFolder(publicVar::appDataFolder, lowerName),
-        inFolder(publicVar::VelmoranFolder, lowerName),
-        inFolder(publicVar::appDataFolder, upperName),
-        inFolder(publicVar::VelmoranFolder, upperName),
+        inFolder(publicVar.appDataFolder, lowerName),
+        inFolder(publicVar.VelmoranFolder, lowerName),
+        inFolder(publicVar.appDataFolder, upperName),
+        inFolder(publicVar.VelmoranFolder, upperName),
     };
     for (const QString& path : candidates) {
         if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);

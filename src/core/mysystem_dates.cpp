@@ -368,8 +368,8 @@ QString ageMonths(const mysystem::Date& first, const QDateTime& second, bool yea
 
 QString movedByLifeYears(const mysystem::Date& date, int sign)
 {
-    if (!date || !date->isValid() || !publicVar::U) return QString();
-    const auto moved = shiftField(*date, QLatin1Char('y'), qint64(sign) * publicVar::U->lifeYears);
+    if (!date || !date->isValid() || !publicVar.U) return QString();
+    const auto moved = shiftField(*date, QLatin1Char('y'), qint64(sign) * publicVar.U->lifeYears);
     if (!moved) return QString();
     return sqlDate(moved->date());
 }
@@ -469,9 +469,9 @@ void checkUSDateFormat(const QString& country)
 {
     if (country.compare(QLatin1String("United States"), Qt::CaseInsensitive) == 0) return;
     try {
-        if (!CDate(QStringLiteral("31/03/2001"))) publicVar::USDateFormat = true;
+        if (!CDate(QStringLiteral("31/03/2001"))) publicVar.USDateFormat = true;
     } catch (...) {
-        publicVar::USDateFormat = true;
+        publicVar.USDateFormat = true;
     }
 }
 
@@ -570,8 +570,8 @@ QString getAge(const Date& first, const Date& second, bool yearsOnly)
     try {
         const QDateTime end = second && second->isValid() ? *second : QDateTime::currentDateTime();
         if (first && first->isValid() && *first == end) return language::gl(QStringLiteral("Birth"));
-        if (!publicVar::U) return QString();
-        if (publicVar::U->showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        if (!publicVar.U) return QString();
+        if (publicVar.U->showMonths.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return ageMonths(first, end, yearsOnly);
         return ageDayCount(first, end, yearsOnly);
     } catch (...) {
@@ -606,13 +606,13 @@ QString getDateAdded(const Animal* animal)
 
 QString getNextHeat(const QString& date)
 {
-    const std::shared_ptr<Animal> animal = publicVar::A;
+    const std::shared_ptr<Animal> animal = publicVar.A;
     if (!animal) return QString();
     try {
         QString lengthText = animal->anestrus;
         if (lengthText.isEmpty()) {
-            if (!publicVar::U) return QString();
-            lengthText = publicVar::U->anestrus;
+            if (!publicVar.U) return QString();
+            lengthText = publicVar.U->anestrus;
         }
         const double length = std::trunc(textnumbers::plainReading(lengthText));
         if (!std::isfinite(length) || std::fabs(length) > 1e12) return QString();
@@ -660,10 +660,10 @@ QString DateToStringBase(const QDateTime& date, int dateStyle, int timeStyle)
 QString ShortDateWorking(const QDateTime& date)
 {
     try {
-        if (!publicVar::U) return platformShortDate(date);
+        if (!publicVar.U) return platformShortDate(date);
         static const char* const countries[] = {"Netherlands", "Denmark", "Sweden", "Austria", "Finland"};
         for (const char* country : countries) {
-            if (publicVar::U->country.compare(QLatin1String(country), Qt::CaseInsensitive) == 0)
+            if (publicVar.U->country.compare(QLatin1String(country), Qt::CaseInsensitive) == 0)
                 return DateToStringBase(date, Short, None);
         }
         return platformShortDate(date);

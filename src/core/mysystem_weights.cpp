@@ -59,7 +59,7 @@ QString convertDblToLbOz(double pounds)
 
 QString GetWeight(const QString& id)
 {
-    if (!publicVar::U) return {};
+    if (!publicVar.U) return {};
     const auto rs = dataConnect::GetRecordset(
         QStringLiteral("SELECT * FROM weights WHERE nameId = ? ORDER BY weightDate DESC, weightTime DESC"), {id});
     if (!rs || rs->recordCount() <= 0) return {};
@@ -74,7 +74,7 @@ QString GetWeight(const QString& id)
     }
 
     const QString weight = dataConnect::GetFieldString(rs.get(), QStringLiteral("weight"));
-    const QString& unit = publicVar::U->weightMeasure;
+    const QString& unit = publicVar.U->weightMeasure;
     if (!unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive))
         return weight + QLatin1Char(' ') + unit + datePart;
 

@@ -71,11 +71,11 @@ std::optional<QString> valueColumnOf(const QString& fieldName)
     for (const Entry& entry : fixed) {
         if (same(fieldName, language::gl(QLatin1String(entry.field)))) return QString(QLatin1String(entry.column));
     }
-    const auto user = publicVar::U;
+    const auto user = publicVar.U;
     if (!user) return std::nullopt;
     if (auto custom = customColumnOf(*user, fieldName)) return custom;
-    if (!publicVar::db) return std::nullopt;
-    return identifiers::realColumn(*publicVar::db, QStringLiteral("tree"), fieldName);
+    if (!publicVar.db) return std::nullopt;
+    return identifiers::realColumn(*publicVar.db, QStringLiteral("tree"), fieldName);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void FillMainSearch(QComboBox* box)
     if (second) rows << gl("Owner Name");
     rows << gl("Microchip") << gl("Prefix") << gl("Record Number") << gl("Registration") << gl("Retired")
          << gl("Sex") << gl("Sold") << gl("Suffix") << QStringLiteral("________________");
-    if (const auto user = publicVar::U) {
+    if (const auto user = publicVar.U) {
         for (const QString& stored : storedCustomNames(*user)) {
             if (stored.size() > 1) rows << customNameShown(stored);
         }
@@ -132,7 +132,7 @@ QString GetSearchName(const QString& name)
 {
     if (isField(name, "Record Number")) return QStringLiteral("Id");
     if (isField(name, "Animal Records")) return QStringLiteral("tree");
-    const auto user = publicVar::U;
+    const auto user = publicVar.U;
     if (!user) return {};
     if (same(name, user->father)) return QStringLiteral("ps");
     if (same(name, user->mother)) return QStringLiteral("pd");

@@ -132,7 +132,7 @@ namespace {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-db::Connection* openDatabase() { return publicVar::db && publicVar::db->isOpen() ? publicVar::db.get() : nullptr; }
+db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
 
 // Whether stored text holds an escape (a backtick or a "-chr" token); most
 // names hold none, and the list may hold tens of thousands of them.
@@ -558,7 +558,7 @@ void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request,
         return;
     }
 
-    const auto user = publicVar::U;
+    const auto user = publicVar.U;
     if (!user) return;  // nothing to search by without the settings
     const QString value = storedSexOf(r.searchValue, *user);
     if (value != r.searchValue) {

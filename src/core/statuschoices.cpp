@@ -34,7 +34,7 @@ constexpr std::array<Title, 13> titles{{
     {StatusFilter::OrphanRecord, "Orphan Record"},
 }};
 
-QString species() { return publicVar::U ? publicVar::U->animalType : QString(); }
+QString species() { return publicVar.U ? publicVar.U->animalType : QString(); }
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -51,7 +51,7 @@ QString statusTitle(StatusFilter filter)
 
 QStringList statusTitlesShown()
 {
-    if (!publicVar::U) return {};
+    if (!publicVar.U) return {};
     QStringList shown;
     shown << language::gl(QStringLiteral("My")) + QLatin1Char(' ') + species();
     for (std::size_t i = 1; i < titles.size(); ++i) shown << language::gl(QLatin1String(titles[i].text));
@@ -61,7 +61,7 @@ QStringList statusTitlesShown()
 std::optional<StatusFilter> statusFilterOf(const QString& value, const QString& shown)
 {
     if (value.isEmpty() && shown.isEmpty()) return std::nullopt;
-    if (publicVar::U) {
+    if (publicVar.U) {
         const QString mine = species();
         if (same(value, QStringLiteral("My ") + mine)
             || (!shown.isEmpty() && same(shown, language::gl(QStringLiteral("My")) + QLatin1Char(' ') + mine))) {

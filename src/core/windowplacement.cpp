@@ -21,7 +21,7 @@ void centreMe(QWidget* window, bool modal)
     if (!window) return;
     if (const QWidget* main = mainWindow(); main && main != window) {
         const QRect m = main->geometry();
-        if (publicVar::splashtopMode) {
+        if (publicVar.splashtopMode) {
             window->move(m.left(), m.top());
         } else {
             const int left = static_cast<int>(m.width() / 2.0 + m.left() - window->width() / 2.0);

@@ -37,7 +37,7 @@ QString RegionFormat(const QString& word)
     };
     for (const Spelling& s : spellings) {
         if (!same(word, s.word)) continue;
-        const auto user = publicVar::U;
+        const auto user = publicVar.U;
         if (!user) return {};
         const QString& country = user->country;
         const bool regional = same(country, "United States")
@@ -50,15 +50,15 @@ QString RegionFormat(const QString& word)
 
 QString getSexName(const QString& sex)
 {
-    if (same(sex, "male")) return publicVar::U ? publicVar::U->male : QString();
-    if (same(sex, "female")) return publicVar::U ? publicVar::U->female : QString();
+    if (same(sex, "male")) return publicVar.U ? publicVar.U->male : QString();
+    if (same(sex, "female")) return publicVar.U ? publicVar.U->female : QString();
     if (same(sex, "undefined")) return language::gl(QStringLiteral("undefined"));
     return {};
 }
 
 QString getMaleFemaleSex(const QString& sexWord)
 {
-    const auto user = publicVar::U;
+    const auto user = publicVar.U;
     if (!user) return {};
     if (same(sexWord, user->male)) return QStringLiteral("male");
     if (same(sexWord, user->female)) return QStringLiteral("female");
@@ -69,7 +69,7 @@ QString GetParentTitle(const QString& sex, bool asInitial)
 {
     QString title = sex;
     if (same(sex, "male") || same(sex, "female")) {
-        const auto user = publicVar::U;
+        const auto user = publicVar.U;
         if (!user) return {};
         title = same(sex, "male") ? user->father : user->mother;
     }
@@ -83,7 +83,7 @@ namespace lists {
 QString LabelSex(const QString& sex)
 {
     if (same(sex, "male") || same(sex, "female")) {
-        const auto user = publicVar::U;
+        const auto user = publicVar.U;
         if (!user) return {};
         return bracketedInitial(same(sex, "male") ? user->male : user->female);
     }

@@ -178,7 +178,7 @@ void showLifeYearsNoticeOnce()
     // The open database the notice was last shown for (GUI thread only).
     static std::weak_ptr<db::Connection> lastShownFor;
     static QString lastShownPath;
-    const std::shared_ptr<db::Connection> open = publicVar::db;
+    const std::shared_ptr<db::Connection> open = publicVar.db;
     const QString path = open ? open->path() : QString();
     const std::weak_ptr<db::Connection>& shownFor = lastShownFor;
     // Owner comparison: a connection made later never shares the control
@@ -198,7 +198,7 @@ void showLifeYearsNoticeOnce()
 void Animal::setAnimal(const QString& animalId, bool full)
 {
     if (animalId.isEmpty()) return;
-    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
     QueryRow row;
     const bool found = connection && connection->isOpen()
                        && row.read(*connection, QString::fromLatin1(full ? kFullQuery : kPartialQuery), {animalId});
@@ -264,7 +264,7 @@ QString Animal::formatAge() const
     }
 
     // Without a settings record the life expectancy cannot be read: no text.
-    const std::shared_ptr<User> settings = publicVar::U;
+    const std::shared_ptr<User> settings = publicVar.U;
     if (!settings) return {};
     const qint64 lifeYears = settings->lifeYears;
     if (lifeYears == 0) {

@@ -62,7 +62,7 @@ void Animal::refreshPictures()
 {
     QString storedPrefix;
     QString storedName;
-    if (!id.isEmpty() && publicVar::dictPictures) {
+    if (!id.isEmpty() && publicVar.dictPictures) {
         const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
         if (!rs) {
             // No such animal: no slot has a file.
@@ -138,6 +138,6 @@ void Animal::DeletePictures()
         }
     }
 
-    if (const std::shared_ptr<db::Connection> connection = publicVar::db; connection && connection->isOpen())
+    if (const std::shared_ptr<db::Connection> connection = publicVar.db; connection && connection->isOpen())
         connection->exec(QStringLiteral("DELETE FROM pictures WHERE nameId = ?"), {id});
 }

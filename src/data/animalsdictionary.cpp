@@ -139,7 +139,7 @@ void loadAnimalsDictionary::cancel()
 
 void loadAnimalsDictionary::LoadAnimalsFromDb()
 {
-    LoadAnimalsFromDb(publicVar::DataPath, programSettings::databaseKey());
+    LoadAnimalsFromDb(publicVar.DataPath, programSettings::databaseKey());
 }
 
 void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteArray& key)
@@ -164,7 +164,7 @@ void loadAnimalsDictionary::LoadAnimalsFromDb(const QString& path, const QByteAr
 
 void loadAnimalsDictionary::install(std::shared_ptr<const AnimalsDictionary> dictionary)
 {
-    publicVar::animals = dictionary;
+    publicVar.animals = dictionary;
     Q_EMIT replaced(std::move(dictionary));
 }
 

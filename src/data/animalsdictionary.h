@@ -1,5 +1,5 @@
 #pragma once
-// The animals dictionary of the pedigree views (publicVar::animals): for every
+// The animals dictionary of the pedigree views (publicVar.animals): for every
 // `tree` row of the open database its id, title name and parent ids, so that
 // walks over ancestors and descendants need no query per step.
 //
@@ -102,7 +102,7 @@ public:
     // stops its run when the application is about to quit.
     static loadAnimalsDictionary& instance();
 
-    // Starts a load of the open database file (publicVar::DataPath) under the
+    // Starts a load of the open database file (publicVar.DataPath) under the
     // database key. GUI thread only.
     void LoadAnimalsFromDb();
     // Starts a load of the given file: installs an empty dictionary at once,
@@ -118,7 +118,7 @@ public:
     bool isRunning() const { return current_ != nullptr; }
 
 Q_SIGNALS:
-    // publicVar::animals has just been replaced by this dictionary.
+    // publicVar.animals has just been replaced by this dictionary.
     void replaced(std::shared_ptr<const AnimalsDictionary> dictionary);
     // The load last started has ended (its dictionary installed, or none to read).
     void finished();

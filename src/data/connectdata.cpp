@@ -86,11 +86,11 @@ bool connectSteps(const QString& path)
         // The main window asks for a file and connects it through here.
         Q_EMIT DatabaseEvents::instance().openFile(QString(), false);
     } else {
-        publicVar::db = std::make_shared<db::Connection>();  // the previous one closes when released
-        if (!openUnderKey(*publicVar::db, path)) return false;
+        publicVar.db = std::make_shared<db::Connection>();  // the previous one closes when released
+        if (!openUnderKey(*publicVar.db, path)) return false;
     }
 
-    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection) {
         messages::msgBox(noConnection);
         return false;
@@ -104,9 +104,9 @@ bool connectSteps(const QString& path)
         messages::msgBox(error);
         return false;
     }
-    publicVar::A = std::make_shared<Animal>();
-    publicVar::U = std::make_shared<User>();
-    publicVar::U->getSettings();
+    publicVar.A = std::make_shared<Animal>();
+    publicVar.U = std::make_shared<User>();
+    publicVar.U->getSettings();
     // The file must still read under the key now that the schema is in.
     return connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
@@ -142,14 +142,14 @@ bool connectData(const QString& path)
 
 void CloseData()
 {
-    if (publicVar::DataPath.isEmpty()) return;
+    if (publicVar.DataPath.isEmpty()) return;
     Q_EMIT DatabaseEvents::instance().saveColumnWidths();
-    if (!publicVar::db) return;  // nothing to close: the remaining steps are not done
+    if (!publicVar.db) return;  // nothing to close: the remaining steps are not done
     recent::limitRecent();
-    publicVar::db->close();
+    publicVar.db->close();
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
-    publicVar::DataPath.clear();
+    publicVar.DataPath.clear();
 }
 
 bool isPlainFileName(const QString& name)
@@ -185,10 +185,10 @@ void makeNewDataFile(const QString& givenName)
                                                        "start and without control characters.")));
         return;
     }
-    if (publicVar::VelmoranFolder.isEmpty()) return;
+    if (publicVar.VelmoranFolder.isEmpty()) return;
     const QString fileName = name + QStringLiteral(".qbx");
-    const QString path = QDir(publicVar::VelmoranFolder).filePath(fileName);
-    if (!insideFolder(path, publicVar::VelmoranFolder)) return;
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(fileName);
+    if (!insideFolder(path, publicVar.VelmoranFolder)) return;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;
@@ -196,7 +196,7 @@ void makeNewDataFile(const QString& givenName)
 
     // The connection held before goes without the closing steps.
     const auto connection = std::make_shared<db::Connection>();
-    publicVar::db = connection;
+    publicVar.db = connection;
     const QByteArray key = programSettings::databaseKey();
     int code = 0;
     QString error;
@@ -225,8 +225,8 @@ void makeNewDataFile(const QString& givenName)
 
 void vacuumDb(bool showMessage)
 {
-    if (!connectData(publicVar::DataPath)) return;
-    db::Connection& connection = *publicVar::db;
+    if (!connectData(publicVar.DataPath)) return;
+    db::Connection& connection = *publicVar.db;
     connection.exec(QStringLiteral("VACUUM"));
     if (connection.errorFlag()) {
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
@@ -239,7 +239,7 @@ void vacuumDb(bool showMessage)
 
 bool decryptDatabase()
 {
-    const std::shared_ptr<db::Connection> connection = publicVar::db;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen() || connection->inTransaction()) return false;
     const QString path = connection->path();
     const QByteArray key = programSettings::databaseKey();
@@ -270,9 +270,9 @@ bool decryptDatabase()
 
 void convertDatabaseIds()
 {
-    if (publicVar::DataPath.isEmpty()) return;
+    if (publicVar.DataPath.isEmpty()) return;
     db::Connection second;
-    if (!second.open(publicVar::DataPath, programSettings::databaseKey())) return;
+    if (!second.open(publicVar.DataPath, programSettings::databaseKey())) return;
     conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("fatherId"), QStringLiteral("ps"),
                                  showConversionProgress);
     conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("motherId"), QStringLiteral("pd"),

@@ -1,7 +1,7 @@
 #pragma once
 // Connecting, closing, creating and compacting the breeder's database file,
 // and the program's version as text. The one program-wide connection lives
-// in publicVar::db; everything here runs on the GUI thread.
+// in publicVar.db; everything here runs on the GUI thread.
 
 #include "app/version.h"
 
@@ -9,7 +9,7 @@
 
 namespace dataConnect {
 
-// Connects the file at `path` as publicVar::db: a plain file is encrypted
+// Connects the file at `path` as publicVar.db: a plain file is encrypted
 // with the database key first, the schema is brought up to date, and the
 // current animal and the settings record are made afresh. False when the
 // file is not readable under the key (nothing shown, the file untouched) or

@@ -121,14 +121,14 @@ bool insertRow(db::Connection& connection, const RowRecord& record, const QStrin
     return true;
 }
 
-bool openDatabase() { return publicVar::db && publicVar::db->isOpen(); }
+bool openDatabase() { return publicVar.db && publicVar.db->isOpen(); }
 
 }  // namespace
 
 std::unique_ptr<RecordSet> GetRecordset(const QString& sql, const QVariantList& values)
 {
-    if (!publicVar::db) return nullptr;
-    return GetRecordset(*publicVar::db, sql, values);
+    if (!publicVar.db) return nullptr;
+    return GetRecordset(*publicVar.db, sql, values);
 }
 
 std::unique_ptr<RecordSet> GetRecordset(db::Connection& connection, const QString& sql, const QVariantList& values)
@@ -211,8 +211,8 @@ double getMaximum(RecordSet* rs, const QString& column)
 
 bool startAutoSave(bool noAutoSave)
 {
-    if (noAutoSave || !publicVar::U) return false;
-    if (publicVar::U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) return false;
+    if (noAutoSave || !publicVar.U) return false;
+    if (publicVar.U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) return false;
     return undoData::start();
 }
 
@@ -238,7 +238,7 @@ bool UpdateEdits(RecordSet* rs, bool noAutoSave)
     } else {
         // A single statement: outside a transaction it is in the file when it
         // returns; inside one, the caller's commit ends it.
-        written = rs->update(*publicVar::db, &error);
+        written = rs->update(*publicVar.db, &error);
     }
     if (!written) messages::msgBox(QStringLiteral("Error Updating record - ") + error);
     return written;
@@ -249,19 +249,19 @@ bool UpdateEdits(RecordSet& rs, bool noAutoSave) { return UpdateEdits(&rs, noAut
 bool DeleteRecord(const QString& table, const Condition& condition)
 {
     if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar::db, table);
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
     if (!quoted) return false;
-    return publicVar::db->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*quoted, condition.text),
+    return publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*quoted, condition.text),
                                condition.values);
 }
 
 bool DeleteField(const QString& table, const Condition& condition, const QString& column)
 {
     if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar::db, table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return false;
-    return publicVar::db->exec(
+    return publicVar.db->exec(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(*quotedTable, *quotedColumn, condition.text),
         QVariantList{QString(QLatin1String(""))} + condition.values);
 }
@@ -269,7 +269,7 @@ bool DeleteField(const QString& table, const Condition& condition, const QString
 bool checkForIdRecord(const QString& table, const QString& id)
 {
     if (id.isEmpty() || !openDatabase()) return false;
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar::db, table);
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
     if (!quoted) return false;
     return GetRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(*quoted), {id}) != nullptr;
 }
@@ -277,8 +277,8 @@ bool checkForIdRecord(const QString& table, const QString& id)
 bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value, const Condition& further)
 {
     if (!openDatabase()) return false;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar::db, table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return false;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(*quotedColumn, *quotedTable);
     if (!further.text.trimmed().isEmpty()) sql += QLatin1Char(' ') + further.text;

@@ -1,6 +1,6 @@
 #pragma once
 // The query and record helpers every window uses on the program-wide
-// connection publicVar::db: run a query, read a column of the current row,
+// connection publicVar.db: run a query, read a column of the current row,
 // insert a row, write an edited row back, delete rows, empty a column and
 // test for existing rows.
 //
@@ -34,7 +34,7 @@ struct Condition {
     QVariantList values;
 };
 
-// Runs a query with its bound values on publicVar::db (or the connection
+// Runs a query with its bound values on publicVar.db (or the connection
 // given). No open connection, a query the database rejects and a query
 // without rows all give no record set; a rejected query writes the
 // database's message to the error log.
@@ -79,7 +79,7 @@ bool saveToFile(db::Connection& connection, const RowRecord& record, const QStri
                 qint64* newId = nullptr);
 
 // Writes the edited current row of the record set back to its table on
-// publicVar::db (a record set read from another connection is written back
+// publicVar.db (a record set read from another connection is written back
 // with RecordSet::update on that connection). No commit of its own, as for
 // saveToFile: a caller's transaction decides. A failure (a missing record
 // set included) shows "Error Updating record - " and the reason, and gives

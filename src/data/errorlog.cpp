@@ -18,8 +18,8 @@ namespace Error {
 
 QString logFilePath()
 {
-    if (publicVar::VelmoranFolder.isEmpty()) return {};
-    return QDir(publicVar::VelmoranFolder).filePath(QStringLiteral("log.txt"));
+    if (publicVar.VelmoranFolder.isEmpty()) return {};
+    return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt"));
 }
 
 void clearLog()
@@ -45,7 +45,7 @@ void writeErrorLog(const QString& source, const QString& message, bool show)
     QFile file(path);
     if (!file.open(QIODevice::Append)) return;
     const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
-    QStringEncoder encode(publicVar::languageEncoding.value_or(QStringConverter::Utf8));
+    QStringEncoder encode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
     const QByteArray bytes = encode(entry);
     const bool written = file.write(bytes) == bytes.size();
     file.close();

@@ -49,15 +49,15 @@ bool heatMigrationDue(qint64 storedVersion)
 
 bool deleteOldHeatRecords()
 {
-    if (!publicVar::db || !publicVar::db->isOpen()) return false;
-    db::Transaction transaction(*publicVar::db);
-    return publicVar::db->exec(kClearColumns) && transaction.commit();
+    if (!publicVar.db || !publicVar.db->isOpen()) return false;
+    db::Transaction transaction(*publicVar.db);
+    return publicVar.db->exec(kClearColumns) && transaction.commit();
 }
 
 void copyTreeHeatToHeat()
 {
-    if (!publicVar::db || !publicVar::db->isOpen()) return;
-    db::Connection& database = *publicVar::db;
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    db::Connection& database = *publicVar.db;
     const auto rs = GetRecordset(QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
     if (!rs) return;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small questions about one animal, one query each on publicVar::db: its name
+// Small questions about one animal, one query each on publicVar.db: its name
 // in one of five forms, its id from its name, and single values of its row.
 // An id or name that matches no row, and any failure, give the empty value
 // (empty text, false, no date or 0); nothing is shown or logged.

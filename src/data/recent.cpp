@@ -12,7 +12,7 @@ namespace {
 
 db::Connection* openDatabase()
 {
-    return publicVar::db && publicVar::db->isOpen() ? publicVar::db.get() : nullptr;
+    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
 }
 
 // The moment as SQL date-time text, so that ordering the text orders the times.

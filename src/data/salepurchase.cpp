@@ -69,7 +69,7 @@ bool addRecord(const Side& side, bool present, const QString& date, const QStrin
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (publicVar::db && saveToFile(*publicVar::db, record, table, false)) return true;
+    if (publicVar.db && saveToFile(*publicVar.db, record, table, false)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
@@ -90,7 +90,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return publicVar::db && saveToFile(*publicVar::db, record, QStringLiteral("expenditure"), false)
+        return publicVar.db && saveToFile(*publicVar.db, record, QStringLiteral("expenditure"), false)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -107,13 +107,13 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
 
 void copyToFinance(const Side& side)
 {
-    if (!publicVar::db || !publicVar::db->isOpen()) return;
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
     const QString dateColumn = word(side.dateColumn);
     const auto rs = GetRecordset(QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
     if (!rs) return;
     // One transaction for the whole run; a failing row ends it, and the rows
     // before it are kept.
-    db::Transaction transaction(*publicVar::db);
+    db::Transaction transaction(*publicVar.db);
     for (; !rs->eof(); rs->moveNext()) {
         const Outcome outcome = addToFinance(side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
                                              GetFieldString(rs.get(), dateColumn, true),

@@ -41,10 +41,10 @@ QString getBreed(const QString& id)
 
 QString GetAnyField(const QString& id, const QString& table, const QString& column, bool asStored)
 {
-    if (!publicVar::db || !publicVar::db->isOpen()) return {};
+    if (!publicVar.db || !publicVar.db->isOpen()) return {};
     // The names come from the caller: only a real table and column pass.
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar::db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar::db, table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return {};
     const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
                                  {id});
@@ -69,17 +69,17 @@ void UpdateSettings(const QString& column, const QString& value)
     const auto rs = GetRecordset(QStringLiteral("SELECT * FROM settings"));
     if (!rs) {
         // No settings row yet: in an empty table the new row takes id 1.
-        if (publicVar::db) {
+        if (publicVar.db) {
             RowRecord record;
             record.setValue(column, value);
-            saveToFile(*publicVar::db, record, QStringLiteral("settings"), true);
+            saveToFile(*publicVar.db, record, QStringLiteral("settings"), true);
         }
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
         UpdateEdits(*rs, true);
     }
-    if (publicVar::U) publicVar::U->getSettings();
+    if (publicVar.U) publicVar.U->getSettings();
 }
 
 } // namespace dataConnect

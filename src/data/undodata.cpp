@@ -81,14 +81,14 @@ void runJob()
 bool start()
 {
     const bool autoSave =
-        publicVar::U && publicVar::U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (!autoSave && !publicVar::overwriteAutosave) return false;
-    if (publicVar::DataPath.isEmpty() || publicVar::appDataFolder.isEmpty()) return false;
+        publicVar.U && publicVar.U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (!autoSave && !publicVar.overwriteAutosave) return false;
+    if (publicVar.DataPath.isEmpty() || publicVar.appDataFolder.isEmpty()) return false;
 
     Job& j = job();
     QMutexLocker lock(&j.mutex);
-    j.source = publicVar::DataPath;
-    j.folder = publicVar::appDataFolder;
+    j.source = publicVar.DataPath;
+    j.folder = publicVar.appDataFolder;
     if (j.running) {
         j.again = true;
         return true;

@@ -6,9 +6,9 @@
 
 namespace undoData {
 
-// Starts the copy of publicVar::DataPath into publicVar::appDataFolder when
+// Starts the copy of publicVar.DataPath into publicVar.appDataFolder when
 // the settings' autoSave is "True" (any letter case) or
-// publicVar::overwriteAutosave is set; returns whether a copy was asked for.
+// publicVar.overwriteAutosave is set; returns whether a copy was asked for.
 // Call on the GUI thread: the worker is handed the paths and reads nothing
 // shared. While a copy is under way a new request makes it run once more
 // when it ends, rather than starting a second one.

@@ -1,6 +1,6 @@
 #pragma once
 // The settings record of the open database: row id 1 of table `settings` in
-// memory, held in publicVar::U. A new record holds the defaults below until
+// memory, held in publicVar.U. A new record holds the defaults below until
 // getSettings loads the row; every change of the row is followed by a reload.
 // Flags are the texts "True" and "False", compared without regard to case;
 // periods in days are texts whose leading number counts.

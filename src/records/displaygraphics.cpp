@@ -30,8 +30,8 @@ QString PictureDictionary::find(const QString& key) const { return paths_.value(
 
 QString imageFolder()
 {
-    if (publicVar::VelmoranFolder.isEmpty()) return {};
-    return QDir(publicVar::VelmoranFolder).filePath(QStringLiteral("Pictures"));
+    if (publicVar.VelmoranFolder.isEmpty()) return {};
+    return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Pictures"));
 }
 
 QString pictureKey(const QString& fileName)
@@ -52,12 +52,12 @@ QString pictureFileBase(const QString& prefix, const QString& name)
 
 void buildPictureDictionary()
 {
-    publicVar::dictPictures = std::make_shared<const PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
+    publicVar.dictPictures = std::make_shared<const PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
 }
 
 QString pictureFileName(const QString& storedPrefix, const QString& storedName, const QString& slot)
 {
-    const std::shared_ptr<const PictureDictionary> dictionary = publicVar::dictPictures;
+    const std::shared_ptr<const PictureDictionary> dictionary = publicVar.dictPictures;
     if (!dictionary) return {};
     // The prefix with its apostrophes back, the name as stored: the file base
     // puts both into the stored form again.
@@ -67,7 +67,7 @@ QString pictureFileName(const QString& storedPrefix, const QString& storedName, 
 
 QString getPictureFileName(const QString& id, const QString& slot)
 {
-    if (id.isEmpty() || !publicVar::dictPictures) return {};
+    if (id.isEmpty() || !publicVar.dictPictures) return {};
     const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
     if (!rs) return {};
     return pictureFileName(dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),

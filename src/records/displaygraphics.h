@@ -39,7 +39,7 @@ QString pictureKey(const QString& fileName);
 // display form (an empty prefix leaves the name alone).
 QString pictureFileBase(const QString& prefix, const QString& name);
 
-// Replaces publicVar::dictPictures by the files of the picture folder now.
+// Replaces publicVar.dictPictures by the files of the picture folder now.
 // The database open builds it; the picture store adds the files it writes.
 void buildPictureDictionary();
 

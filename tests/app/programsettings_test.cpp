@@ -14,10 +14,10 @@ TEST(ProgramSettings, DatabaseKeyDefaultsAndIsKeptPrivately)
     PublicVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    publicVar::appDataFolder.clear();
+    publicVar.appDataFolder.clear();
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("mulbertona"));
 
-    publicVar::appDataFolder = dir.path();
+    publicVar.appDataFolder = dir.path();
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("mulbertona"));
     programSettings::setDatabaseKey("another key");
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("another key"));

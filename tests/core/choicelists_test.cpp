@@ -133,7 +133,7 @@ TEST_F(ChoiceListsTest, GetListTakesOnlyRealColumnsAndTables)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("colour"), QStringLiteral("Farbe"));
     dictionary->insert(QStringLiteral("name FROM tree; DROP TABLE tree; --"), QStringLiteral("Name"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
 
     struct Case {
         QString table;
@@ -167,7 +167,7 @@ TEST_F(ChoiceListsTest, GetListWithoutDatabaseEmptiesTheBox)
 {
     box.addItem(QStringLiteral("old"));
     box.setEditText(QStringLiteral("kept"));
-    publicVar::db.reset();
+    publicVar.db.reset();
     lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
@@ -196,10 +196,10 @@ class ListFilesTest : public ::testing::Test {
 protected:
     ListFilesTest()
     {
-        publicVar::VelmoranFolder = dir.filePath(QStringLiteral("data"));
+        publicVar.VelmoranFolder = dir.filePath(QStringLiteral("data"));
         box.setEditable(true);
     }
-    QString dataFile(const QString& name) const { return QDir(publicVar::VelmoranFolder).filePath(name); }
+    QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
 
     PublicVarGuard guard;
     QTemporaryDir dir;
@@ -244,7 +244,7 @@ TEST_F(ListFilesTest, FillFromFileRefusesMissingFilesAndPathsLeavingTheFolder)
     // A file beside the data folder and a link inside it pointing out.
     testfiles::writeFile(dir.filePath(QStringLiteral("x-Breeds.txt")), "Outside\n");
     testfiles::writeFile(dir.filePath(QStringLiteral("secret.txt")), "Secret\n");
-    ASSERT_TRUE(QDir().mkpath(publicVar::VelmoranFolder));
+    ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("secret.txt")), dataFile(QStringLiteral("link.txt"))));
 
     const QStringList refused{
@@ -268,9 +268,9 @@ TEST_F(ListFilesTest, FillFromFileRefusesMissingFilesAndPathsLeavingTheFolder)
 
 TEST_F(ListFilesTest, FillFromFileCreatesAMissingDataFolder)
 {
-    ASSERT_FALSE(QDir(publicVar::VelmoranFolder).exists());
+    ASSERT_FALSE(QDir(publicVar.VelmoranFolder).exists());
     EXPECT_FALSE(lists::fillFromFile(&box, QStringLiteral("Cat-Breeds.txt")));
-    EXPECT_TRUE(QDir(publicVar::VelmoranFolder).exists());
+    EXPECT_TRUE(QDir(publicVar.VelmoranFolder).exists());
 }
 
 TEST(FixedLists, CountriesSpeciesAndDelimiters)
@@ -279,7 +279,7 @@ TEST(FixedLists, CountriesSpeciesAndDelimiters)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Dog"), QStringLiteral("Hund"));
     dictionary->insert(QStringLiteral("Ireland"), QStringLiteral("Irland"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
     QComboBox box;
     box.addItem(QStringLiteral("old"));
 
@@ -312,7 +312,7 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
 {
     auto user = std::make_shared<User>();
     user->animalType = QStringLiteral("Goats");
-    publicVar::U = user;
+    publicVar.U = user;
     const QString bess = add({.name = QStringLiteral("Bess"), .prefix = QStringLiteral("Oak"), .cage = QStringLiteral("A")});
     const QString amy = add({.name = QStringLiteral("Amy`s"), .cage = QStringLiteral("B")});
     const QString cid = add({.name = QStringLiteral("Cid"), .sold = QStringLiteral("True"), .cage = QStringLiteral("A")});

@@ -22,7 +22,7 @@ protected:
         user->customName7 = QStringLiteral("Show wins");
         user->customName10 = QStringLiteral("Tattoo");
         user->customName15 = QStringLiteral("Last one");
-        publicVar::U = user;
+        publicVar.U = user;
     }
     PublicVarGuard guard;
 };
@@ -33,7 +33,7 @@ TEST_F(CustomFieldsTest, ColumnLabels)
     dictionary->insert(QStringLiteral("Registration"), QStringLiteral("Zuchtbuch"));
     dictionary->insert(QStringLiteral("colour"), QStringLiteral("fellfarbe"));
     dictionary->insert(QStringLiteral("Show wins"), QStringLiteral("never used: custom names stay as set"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
 
     struct Case {
         QString column;
@@ -75,7 +75,7 @@ TEST_F(CustomFieldsTest, ColumnLabels)
 
 TEST_F(CustomFieldsTest, NamesWithoutSettingsAreEmpty)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(lists::getCustomFieldName(QStringLiteral("customfield1")), QString());
     EXPECT_EQ(lists::getCustomFieldName(QStringLiteral("breed")), QStringLiteral("Breed"));
 }
@@ -118,8 +118,8 @@ TEST_F(CustomFieldsTest, ValuesInDisplayForm)
 
 TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
 {
-    publicVar::U->customName7.clear();
-    publicVar::U->customName15.clear();
+    publicVar.U->customName7.clear();
+    publicVar.U->customName15.clear();
     QComboBox box;
     box.addItem(QStringLiteral("old"));
     lists::FillFlaggedList(&box);
@@ -132,7 +132,7 @@ TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
         EXPECT_EQ(box.itemText(row), expected);
     }
 
-    publicVar::U.reset();
+    publicVar.U.reset();
     lists::FillFlaggedList(&box);
     EXPECT_EQ(box.count(), 1);
 }

@@ -195,7 +195,7 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     dictionary->insert(QStringLiteral("microchip number"), QStringLiteral("Chipnummer"));
     dictionary->insert(QStringLiteral("Do you want to continue anyway?"), QStringLiteral("Trotzdem?"));
     dictionary->insert(QStringLiteral("New Record"), QStringLiteral("Neu"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
 
     lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString());
@@ -216,7 +216,7 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
 TEST_F(DuplicatesTest, NoDatabaseNeverBlocks)
 {
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_FALSE(lists::FoundSimilarName(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString(), false));
     EXPECT_FALSE(lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString()));
     EXPECT_FALSE(lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString()));

@@ -88,7 +88,7 @@ TEST_F(GroupsTest, AllGroupsWithoutDatabaseOrGroupsIsEmpty)
 {
     EXPECT_TRUE(lists::getAllGroups().isEmpty());
     add(QStringLiteral("(A)"));
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_TRUE(lists::getAllGroups().isEmpty());
 }
 

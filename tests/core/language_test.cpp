@@ -20,11 +20,11 @@ protected:
     {
         ASSERT_TRUE(appData.isValid());
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar::appDataFolder = appData.path();
-        publicVar::VelmoranFolder = dataFolder.path();
-        publicVar::dictLanguage.reset();
-        publicVar::addLanguage = false;
-        publicVar::arrayLanguage.clear();
+        publicVar.appDataFolder = appData.path();
+        publicVar.VelmoranFolder = dataFolder.path();
+        publicVar.dictLanguage.reset();
+        publicVar.addLanguage = false;
+        publicVar.arrayLanguage.clear();
     }
 
     void writeFile(const QString& folder, const QString& name, const QByteArray& content)
@@ -55,8 +55,8 @@ TEST_F(LanguageTest, TextsPassUnchangedBeforeAnyLoadAndWithoutAFile)
 {
     EXPECT_EQ(language::gl(QStringLiteral("Name")), QStringLiteral("Name"));
     language::loadLanguageFile();
-    ASSERT_TRUE(publicVar::dictLanguage);
-    EXPECT_EQ(publicVar::languageEncoding, QStringConverter::Utf8);
+    ASSERT_TRUE(publicVar.dictLanguage);
+    EXPECT_EQ(publicVar.languageEncoding, QStringConverter::Utf8);
     EXPECT_EQ(language::gl(QStringLiteral("Name")), QStringLiteral("Name"));
     EXPECT_EQ(language::ge(QStringLiteral("Nom")), QStringLiteral("Nom"));
 }
@@ -139,13 +139,13 @@ TEST_F(LanguageTest, CollectsMissingTextsOnlyWhenSwitchedOn)
 {
     load("Name,Nom\n");
     language::gl(QStringLiteral("Breed"));
-    EXPECT_TRUE(publicVar::arrayLanguage.isEmpty());
+    EXPECT_TRUE(publicVar.arrayLanguage.isEmpty());
 
-    publicVar::addLanguage = true;
+    publicVar.addLanguage = true;
     language::gl(QStringLiteral("Breed"));
     language::gl(QStringLiteral("Name"));
     language::gl(QStringLiteral("Breed"));
-    EXPECT_EQ(publicVar::arrayLanguage, QStringList({QStringLiteral("Breed"), QStringLiteral("Breed")}));
+    EXPECT_EQ(publicVar.arrayLanguage, QStringList({QStringLiteral("Breed"), QStringLiteral("Breed")}));
 }
 
 TEST_F(LanguageTest, AppendLanguageWritesOneLinePerAcceptedText)
@@ -166,10 +166,10 @@ TEST_F(LanguageTest, AppendLanguageWritesOneLinePerAcceptedText)
 TEST_F(LanguageTest, MakeLanguageFileWritesEveryCollectedTextAndClosesTheWaitWindow)
 {
     writeFile(appData.path(), QStringLiteral("Language.csv"), "Name,Nom\n");
-    publicVar::arrayLanguage = {QStringLiteral("Breed"), QStringLiteral("Breed"), QStringLiteral("x")};
+    publicVar.arrayLanguage = {QStringLiteral("Breed"), QStringLiteral("Breed"), QStringLiteral("x")};
     language::makeLanguageFile();
     EXPECT_EQ(readFile(QStringLiteral("Language.csv")), QByteArray("Name,Nom\nBreed,\nBreed,\n"));
-    EXPECT_EQ(publicVar::arrayLanguage.size(), 3);
+    EXPECT_EQ(publicVar.arrayLanguage.size(), 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmWait::isOpen());
 }

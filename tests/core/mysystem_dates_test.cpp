@@ -45,11 +45,11 @@ class DatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar::U.reset();
-        publicVar::A.reset();
-        publicVar::dictLanguage.reset();
-        publicVar::addLanguage = false;
-        publicVar::USDateFormat = false;
+        publicVar.U.reset();
+        publicVar.A.reset();
+        publicVar.dictLanguage.reset();
+        publicVar.addLanguage = false;
+        publicVar.USDateFormat = false;
     }
 
     std::shared_ptr<User> settings(const QString& showMonths = QString())
@@ -57,7 +57,7 @@ protected:
         auto user = std::make_shared<User>();
         user->showMonths = showMonths;
         user->lifeYears = 15;
-        publicVar::U = user;
+        publicVar.U = user;
         return user;
     }
 
@@ -288,28 +288,28 @@ TEST_F(DatesTest, CheckUSDateFormat)
     {
         LocaleGuard l(enUS);
         mysystem::checkUSDateFormat(QStringLiteral("united states"));
-        EXPECT_FALSE(publicVar::USDateFormat);
+        EXPECT_FALSE(publicVar.USDateFormat);
         mysystem::checkUSDateFormat(QStringLiteral("United States"));
-        EXPECT_FALSE(publicVar::USDateFormat);
+        EXPECT_FALSE(publicVar.USDateFormat);
         mysystem::checkUSDateFormat(QStringLiteral("Canada"));
-        EXPECT_TRUE(publicVar::USDateFormat);
+        EXPECT_TRUE(publicVar.USDateFormat);
     }
     // A day-first locale never clears the flag.
     mysystem::checkUSDateFormat(QStringLiteral("United Kingdom"));
-    EXPECT_TRUE(publicVar::USDateFormat);
+    EXPECT_TRUE(publicVar.USDateFormat);
 
-    publicVar::USDateFormat = false;
+    publicVar.USDateFormat = false;
     mysystem::checkUSDateFormat(QStringLiteral("United Kingdom"));
-    EXPECT_FALSE(publicVar::USDateFormat);
+    EXPECT_FALSE(publicVar.USDateFormat);
     {
         LocaleGuard l(deDE);
         mysystem::checkUSDateFormat(QStringLiteral("Germany"));
-        EXPECT_FALSE(publicVar::USDateFormat);
+        EXPECT_FALSE(publicVar.USDateFormat);
     }
     {
         LocaleGuard l(svSE);   // year-first: 31/03/2001 does not read either
         mysystem::checkUSDateFormat(QStringLiteral("Sweden"));
-        EXPECT_TRUE(publicVar::USDateFormat);
+        EXPECT_TRUE(publicVar.USDateFormat);
     }
 }
 
@@ -589,7 +589,7 @@ TEST_F(DatesTest, GetAgeShowMonthsOption)
         settings(str(c.option));
         EXPECT_EQ(mysystem::getAge(first, second, false), str(c.expected)) << c.option;
     }
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(mysystem::getAge(first, second, false), QString());
 }
 
@@ -600,12 +600,12 @@ TEST_F(DatesTest, LowerAndUpperAge)
     EXPECT_EQ(mysystem::getLowerAge(date), QStringLiteral("2009-06-10"));
     EXPECT_EQ(mysystem::getUpperAge(date), QStringLiteral("2039-06-10"));
     EXPECT_EQ(date, dt(2024, 6, 10, 15, 0));   // the date itself is not moved
-    publicVar::U->lifeYears = 1;
+    publicVar.U->lifeYears = 1;
     EXPECT_EQ(mysystem::getUpperAge(dt(2024, 2, 29)), QStringLiteral("2025-03-01"));
     EXPECT_EQ(mysystem::getLowerAge(dt(2024, 2, 29)), QStringLiteral("2023-03-01"));
     EXPECT_EQ(mysystem::getLowerAge(Date()), QString());
     EXPECT_EQ(mysystem::getUpperAge(Date()), QString());
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(mysystem::getLowerAge(date), QString());
     EXPECT_EQ(mysystem::getUpperAge(date), QString());
 }
@@ -628,7 +628,7 @@ TEST_F(DatesTest, GetNextHeat)
     EXPECT_EQ(mysystem::getNextHeat(date), QString());   // no current animal
 
     auto animal = std::make_shared<Animal>();
-    publicVar::A = animal;
+    publicVar.A = animal;
     auto user = settings();
     user->anestrus = QStringLiteral("150.9");
     animal->anestrus = QStringLiteral("10");
@@ -646,7 +646,7 @@ TEST_F(DatesTest, GetNextHeat)
         LocaleGuard l(enUS);
         EXPECT_EQ(mysystem::getNextHeat(QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
     }
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(mysystem::getNextHeat(date), QString());
     animal->anestrus = QStringLiteral("1");
     EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
@@ -658,7 +658,7 @@ TEST_F(DatesTest, WordsGoThroughTheLanguageFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    publicVar::appDataFolder = folder.path();
+    publicVar.appDataFolder = folder.path();
     {
         QFile file(QDir(folder.path()).filePath(QStringLiteral("Language.csv")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

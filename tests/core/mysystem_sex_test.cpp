@@ -42,13 +42,13 @@ TEST(MysystemSex, ConvertSex)
 // previous record afterwards.
 class LifeYearsGuard {
 public:
-    explicit LifeYearsGuard(int years) : saved_(publicVar::U)
+    explicit LifeYearsGuard(int years) : saved_(publicVar.U)
     {
         auto user = std::make_shared<User>();
         user->lifeYears = years;
-        publicVar::U = user;
+        publicVar.U = user;
     }
-    ~LifeYearsGuard() { publicVar::U = saved_; }
+    ~LifeYearsGuard() { publicVar.U = saved_; }
     LifeYearsGuard(const LifeYearsGuard&) = delete;
     LifeYearsGuard& operator=(const LifeYearsGuard&) = delete;
 

@@ -118,21 +118,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        savedDb_ = publicVar::db;
-        savedUser_ = publicVar::U;
+        savedDb_ = publicVar.db;
+        savedUser_ = publicVar.U;
         connection_ = std::make_shared<db::Connection>();
         ASSERT_TRUE(connection_->open(dir_.filePath(QStringLiteral("t.qbx")), "testkey", true));
         ASSERT_TRUE(connection_->exec(QStringLiteral(
             "CREATE TABLE weights (id integer NOT NULL PRIMARY KEY, nameId varchar, weightDate DATE, "
             "weightTime Varchar, name Varchar, weight Varchar, pregnant Varchar, notes Varchar)")));
-        publicVar::db = connection_;
-        publicVar::U = std::make_shared<User>();
+        publicVar.db = connection_;
+        publicVar.U = std::make_shared<User>();
     }
 
     void TearDown() override
     {
-        publicVar::db = savedDb_;
-        publicVar::U = savedUser_;
+        publicVar.db = savedDb_;
+        publicVar.U = savedUser_;
     }
 
     struct Weighing {
@@ -191,7 +191,7 @@ TEST_F(GetWeightTest, LatestWeighingInTheSettingsUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        publicVar::U->weightMeasure = c.unit;
+        publicVar.U->weightMeasure = c.unit;
         replaceWeighings(c.rows);
         EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")).toStdString(), c.expected.toStdString());
     }
@@ -200,20 +200,20 @@ TEST_F(GetWeightTest, LatestWeighingInTheSettingsUnit)
 TEST_F(GetWeightTest, FailuresGiveTheEmptyText)
 {
     replaceWeighings({{"1", "", "", "3"}});
-    publicVar::U->weightMeasure = QStringLiteral("kilograms");
+    publicVar.U->weightMeasure = QStringLiteral("kilograms");
     ASSERT_EQ(mysystem::GetWeight(QStringLiteral("1")), QStringLiteral("3 kilograms"));
 
     // The id travels as a value, never as SQL.
     EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1' OR '1'='1")), QString());
 
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
 
-    publicVar::U = std::make_shared<User>();
+    publicVar.U = std::make_shared<User>();
     ASSERT_TRUE(connection_->exec(QStringLiteral("DROP TABLE weights")));
     EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
 
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
 }
 

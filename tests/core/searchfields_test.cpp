@@ -35,8 +35,8 @@ protected:
         user->customName3 = QStringLiteral("Y:");      // offered as "Y"
         user->customName4 = QStringLiteral("a:b:c");   // offered as "ab:c"
         user->customName7 = QStringLiteral("Registration");
-        publicVar::U = user;
-        publicVar::dictLanguage.reset();
+        publicVar.U = user;
+        publicVar.dictLanguage.reset();
     }
 
     PublicVarGuard guard_;
@@ -68,17 +68,17 @@ TEST_F(SearchFields, FieldListsOfTheTwoFilters)
 
 TEST_F(SearchFields, FieldListUsesTheRegionalColourAndTranslations)
 {
-    publicVar::U->country = QStringLiteral("Canada");
+    publicVar.U->country = QStringLiteral("Canada");
     QComboBox box;
     lists::FillMainSearch(&box);
     EXPECT_EQ(box.itemText(2), "Color");
 
-    publicVar::U->country = QStringLiteral("United Kingdom");
+    publicVar.U->country = QStringLiteral("United Kingdom");
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Colour"), QStringLiteral("Farbe"));
     dictionary->insert(QStringLiteral("Breed"), QStringLiteral("Rasse"));
     dictionary->insert(QStringLiteral("Weight"), QStringLiteral("Gewicht"));  // custom names are not translated
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
     lists::FillMainSearch(&box);
     EXPECT_EQ(box.itemText(1), "Rasse");
     EXPECT_EQ(box.itemText(2), "Farbe");
@@ -87,7 +87,7 @@ TEST_F(SearchFields, FieldListUsesTheRegionalColourAndTranslations)
 
 TEST_F(SearchFields, FieldListWithoutSettingsEndsWithTheSeparator)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     QComboBox box;
     lists::FillMainSearch(&box);
     ASSERT_GT(box.count(), 0);
@@ -144,7 +144,7 @@ TEST_F(SearchFields, ColumnOfAField)
 
 TEST_F(SearchFields, ColumnOfTheColourWordInEitherSpelling)
 {
-    publicVar::U->country = QStringLiteral("USA");
+    publicVar.U->country = QStringLiteral("USA");
     EXPECT_EQ(lists::GetSearchName("Color"), "Colour");
     EXPECT_EQ(lists::GetSearchName("colour"), "Colour");
 }
@@ -153,14 +153,14 @@ TEST_F(SearchFields, ColumnOfATranslatedFieldInBothForms)
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Date of birth"), QStringLiteral("Geburtsdatum"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
     EXPECT_EQ(lists::GetSearchName("Geburtsdatum"), "DOB");
     EXPECT_EQ(lists::GetSearchName("Date of birth"), "DOB");
 }
 
 TEST_F(SearchFields, ColumnWithoutSettings)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(lists::GetSearchName("Record Number"), "Id");
     EXPECT_EQ(lists::GetSearchName("Animal Records"), "tree");
     EXPECT_EQ(lists::GetSearchName("Breed"), "");
@@ -243,7 +243,7 @@ TEST_F(SearchFieldValues, StatusFillsTheFirstValueBoxWithTitles)
 
 TEST_F(SearchFieldValues, WithoutSettingsOnlyTheFixedFieldsList)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     QComboBox box;
     lists::fillComboBreedList(&box, QStringLiteral("Breed"), false, nullptr);
     EXPECT_EQ(rowsOf(box), (QStringList{"O'Neil", "Rex", "Satin"}));

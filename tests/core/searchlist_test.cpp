@@ -25,8 +25,8 @@ protected:
         user->male = QStringLiteral("Boar");
         user->female = QStringLiteral("Sow");
         user->lifeYears = 10;
-        publicVar::U = user;
-        publicVar::dictLanguage.reset();
+        publicVar.U = user;
+        publicVar.dictLanguage.reset();
 
         addAnimal(1, "Ash", {{"prefix", "Oak"}, {"suffix", "Jr"}, {"sex", "male"}, {"breed", "Rex"},
                              {"colour", "Black_Tan"}, {"retired", "True"}, {"fatherId", "5"}, {"motherId", "6"},
@@ -243,7 +243,7 @@ TEST_F(SearchList, TranslatedTitlesAndFields)
     dictionary->insert(QStringLiteral("My"), QStringLiteral("Mes"));
     dictionary->insert(QStringLiteral("Breed"), QStringLiteral("Race"));
     dictionary->insert(QStringLiteral("Right-click for options"), QStringLiteral("Clic droit"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
 
     EXPECT_EQ(fillStatus("Tous").size(), 11);
     EXPECT_EQ(list_.heading(), "Clic droit");
@@ -300,11 +300,11 @@ TEST_F(SearchList, EveryFillWritesTheResultLineOnce)
 TEST_F(SearchList, WithoutDatabaseOrSettingsTheListStaysEmpty)
 {
     list_.setRows({{"1", "Ash", "", ""}});
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(fillStatus("All Records"), Ids{});
 
-    publicVar::U = std::make_shared<User>();
-    publicVar::db.reset();
+    publicVar.U = std::make_shared<User>();
+    publicVar.db.reset();
     list_.setRows({{"1", "Ash", "", ""}});
     EXPECT_EQ(fillStatus("All Records"), Ids{});
     EXPECT_EQ(fillStatus("Age < 12 Months"), Ids{});
@@ -358,7 +358,7 @@ TEST_F(SearchList, ModelSignalsOneResetPerFill)
 TEST(SearchListOrder, SameOrderAsTheDatabase)
 {
     PublicVarGuard guard;
-    publicVar::U = std::make_shared<User>();
+    publicVar.U = std::make_shared<User>();
     TestDatabase db;
     const QString head24 = QString(24, QLatin1Char('a'));
     const QVariant names[] = {

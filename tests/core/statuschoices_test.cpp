@@ -27,9 +27,9 @@ class StatusChoices : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar::U = std::make_shared<User>();
-        publicVar::U->animalType = QStringLiteral("Cavies");
-        publicVar::dictLanguage.reset();
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->animalType = QStringLiteral("Cavies");
+        publicVar.dictLanguage.reset();
     }
     PublicVarGuard guard_;
 };
@@ -53,7 +53,7 @@ TEST_F(StatusChoices, TitlesAreTranslatedButNotTheSpeciesWord)
     dictionary->insert(QStringLiteral("My"), QStringLiteral("Mes"));
     dictionary->insert(QStringLiteral("All Records"), QStringLiteral("Tous"));
     dictionary->insert(QStringLiteral("Cavies"), QStringLiteral("Cobayes"));
-    publicVar::dictLanguage = dictionary;
+    publicVar.dictLanguage = dictionary;
 
     QComboBox box;
     lists::FillSearchTitles(&box);
@@ -84,7 +84,7 @@ TEST_F(StatusChoices, RecognisesEveryTitleInAnyLetterCase)
 
 TEST_F(StatusChoices, WithoutSettingsNoTitleIsAdded)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     QComboBox box;
     lists::FillSearchTitles(&box);
     EXPECT_EQ(box.count(), 0);

@@ -17,17 +17,17 @@ protected:
         user->female = QStringLiteral("Sow");
         user->father = QStringLiteral("Sire");
         user->mother = QStringLiteral("dam");
-        publicVar::U = user;
-        publicVar::dictLanguage.reset();
+        publicVar.U = user;
+        publicVar.dictLanguage.reset();
     }
-    void setCountry(const QString& country) { publicVar::U->country = country; }
+    void setCountry(const QString& country) { publicVar.U->country = country; }
     void useLanguage()
     {
         auto dictionary = std::make_shared<LanguageDictionary>();
         dictionary->insert(QStringLiteral("Colour"), QStringLiteral("Farbe"));
         dictionary->insert(QStringLiteral("Euthanised"), QStringLiteral("Eingeschläfert"));
         dictionary->insert(QStringLiteral("undefined"), QStringLiteral("unbestimmt"));
-        publicVar::dictLanguage = dictionary;
+        publicVar.dictLanguage = dictionary;
     }
 
     PublicVarGuard guard_;
@@ -99,7 +99,7 @@ TEST_F(Words, SexNamesBothWays)
 
 TEST_F(Words, SameWordForBothSexesReadsAsMale)
 {
-    publicVar::U->female = QStringLiteral("boar");
+    publicVar.U->female = QStringLiteral("boar");
     EXPECT_EQ(validate::getMaleFemaleSex("Boar"), "male");
 }
 
@@ -135,7 +135,7 @@ TEST_F(Words, ParentTitles)
 TEST_F(Words, LabelSexAndCheckValues)
 {
     EXPECT_EQ(lists::LabelSex("male"), "(B)");
-    publicVar::U->female = QStringLiteral("sow");
+    publicVar.U->female = QStringLiteral("sow");
     EXPECT_EQ(lists::LabelSex("Female"), "(S)");
 
     struct Case {
@@ -152,7 +152,7 @@ TEST_F(Words, LabelSexAndCheckValues)
 
 TEST_F(Words, WithoutSettingsOnlyTheFixedWordsRemain)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(validate::RegionFormat("Colour"), "");
     EXPECT_EQ(validate::getSexName("male"), "");
     EXPECT_EQ(validate::getSexName("undefined"), "undefined");

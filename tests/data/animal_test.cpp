@@ -34,11 +34,11 @@ class AnimalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar::U = std::make_shared<User>();
-        publicVar::U->lifeYears = 20;
-        publicVar::dictPictures.reset();
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->lifeYears = 20;
+        publicVar.dictPictures.reset();
     }
-    void TearDown() override { publicVar::dictPictures = savedPictures_; }
+    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     QString add(const QString& table, const Columns& columns)
     {
@@ -64,7 +64,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar::dictPictures;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
     TestDatabase db;
     ScriptedMessages msgs;
 };
@@ -318,14 +318,14 @@ TEST_F(AnimalTest, AgeTextByCase)
 
 TEST_F(AnimalTest, AgeTextWithoutSettingsIsEmptyForTheLiving)
 {
-    publicVar::U.reset();
+    publicVar.U.reset();
     EXPECT_EQ(loaded(addAnimal({{"dob", "2020-01-01"}})).age, QString());
     EXPECT_EQ(loaded(addAnimal({{"deceased", "True"}})).age, QStringLiteral("Deceased"));
 }
 
 TEST_F(AnimalTest, ZeroLifeExpectancyNoticeShowsOncePerOpenDatabase)
 {
-    publicVar::U->lifeYears = 0;
+    publicVar.U->lifeYears = 0;
     const QString living = addAnimal({{"name", "A"}, {"dob", "2020-01-01"}});
     const QString unborn = addAnimal({{"name", "B"}});
     const QString dead = addAnimal({{"name", "C"}, {"deceased", "True"}});
@@ -354,7 +354,7 @@ TEST_F(AnimalTest, ZeroLifeExpectancyNoticeShowsOncePerOpenDatabase)
 
 TEST_F(AnimalTest, ZeroLifeExpectancyNoticeNeverShowsOffTheGuiThread)
 {
-    publicVar::U->lifeYears = 0;
+    publicVar.U->lifeYears = 0;
     const QString id = addAnimal({{"name", "A"}, {"dob", "2020-01-01"}});
 
     Animal fromWorker;
@@ -403,7 +403,7 @@ TEST_F(AnimalTest, CycleSplitsIntoTheFourStages)
 
 TEST_F(AnimalTest, NoOpenDatabaseLoadsNothing)
 {
-    publicVar::db.reset();
+    publicVar.db.reset();
     Animal a;
     presetSome(a);
     a.setAnimal(QStringLiteral("1"), true);

@@ -40,12 +40,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar::VelmoranFolder = dataFolder.path();
-        publicVar::U = std::make_shared<User>();
+        publicVar.VelmoranFolder = dataFolder.path();
+        publicVar.U = std::make_shared<User>();
         pictures = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(pictures));
     }
-    void TearDown() override { publicVar::dictPictures = savedPictures_; }
+    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     QString addAnimal(const QString& prefix, const QString& name)
     {
@@ -85,7 +85,7 @@ protected:
     }
 
     PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar::dictPictures;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
     QTemporaryDir dataFolder;
     QString pictures;
     TestDatabase db;
@@ -176,7 +176,7 @@ TEST_F(AnimalPicturesTest, RefreshAfterAPartialLoadAndWithoutFiles)
 
     // No dictionary: no slot has a file.
     addFiles({"Bella(2).jpg"});
-    publicVar::dictPictures.reset();
+    publicVar.dictPictures.reset();
     a.refreshPictures();
     EXPECT_TRUE(a.picture2.isEmpty());
 }
@@ -206,7 +206,7 @@ TEST_F(AnimalPicturesTest, StoredPicturesAndCaptions)
     EXPECT_TRUE(b.dbPic0.has_value());
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
     b.id = bella;
-    publicVar::db.reset();
+    publicVar.db.reset();
     b.refreshdbPictures();
     EXPECT_EQ(b.dbPic0->size(), QSize(1, 1));
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));

@@ -47,7 +47,7 @@ void insertRow(db::Connection& connection, const Row& row)
 }
 
 // The load done the plain way, one query for the rows and one look-up of the
-// title name per row, on publicVar::db: what the background load must equal.
+// title name per row, on publicVar.db: what the background load must equal.
 AnimalsDictionary referenceLoad()
 {
     AnimalsDictionary dictionary;
@@ -105,14 +105,14 @@ QString makeHerdFile(const QString& folder, const QString& fileName, int count, 
     return path;
 }
 
-// The reference load of another file, through publicVar::db for the time of the call.
+// The reference load of another file, through publicVar.db for the time of the call.
 AnimalsDictionary referenceLoadOf(const QString& path)
 {
-    const auto previous = publicVar::db;
-    publicVar::db = std::make_shared<db::Connection>();
-    EXPECT_TRUE(publicVar::db->open(path, TestDatabase::key));
+    const auto previous = publicVar.db;
+    publicVar.db = std::make_shared<db::Connection>();
+    EXPECT_TRUE(publicVar.db->open(path, TestDatabase::key));
     AnimalsDictionary dictionary = referenceLoad();
-    publicVar::db = previous;
+    publicVar.db = previous;
     return dictionary;
 }
 
@@ -153,7 +153,7 @@ AnimalsDictionary loadThroughLoader(const QString& path, const QByteArray& key)
     loadAnimalsDictionary loader;
     loader.LoadAnimalsFromDb(path, key);
     EXPECT_TRUE(waitUntilFinished(loader));
-    return publicVar::animals ? *publicVar::animals : AnimalsDictionary();
+    return publicVar.animals ? *publicVar.animals : AnimalsDictionary();
 }
 
 } // namespace
@@ -235,12 +235,12 @@ TEST(AnimalsDictionaryTest, BackgroundLoadEqualsPlainLoadOnALargeHerd)
 
     const AnimalsDictionary reference = referenceLoad();
     ASSERT_EQ(reference.size(), 3000);
-    ASSERT_TRUE(publicVar::animals);
-    EXPECT_TRUE(*publicVar::animals == reference);
+    ASSERT_TRUE(publicVar.animals);
+    EXPECT_TRUE(*publicVar.animals == reference);
     // Two swaps: the empty dictionary at the start, the full one at the end.
     ASSERT_EQ(log.swaps.size(), 2u);
     EXPECT_TRUE(log.swaps[0]->isEmpty());
-    EXPECT_EQ(log.swaps[1], publicVar::animals);
+    EXPECT_EQ(log.swaps[1], publicVar.animals);
     EXPECT_EQ(log.finishedCount, 1);
 }
 
@@ -276,8 +276,8 @@ TEST(AnimalsDictionaryTest, NewerLoadWinsAndOlderRowsNeverAppear)
         ASSERT_TRUE(waitUntilFinished(loader));
         settleWorkers();
 
-        ASSERT_TRUE(publicVar::animals);
-        EXPECT_TRUE(*publicVar::animals == *c.expected);
+        ASSERT_TRUE(publicVar.animals);
+        EXPECT_TRUE(*publicVar.animals == *c.expected);
         // Every dictionary ever installed is empty or the last file's, whole.
         ASSERT_EQ(log.swaps.size(), c.paths.size() + 1);
         for (const auto& swap : log.swaps) EXPECT_TRUE(swap->isEmpty() || *swap == *c.expected);
@@ -300,7 +300,7 @@ TEST(AnimalsDictionaryTest, CancelledLoadInstallsNothing)
     settleWorkers();
 
     ASSERT_EQ(log.swaps.size(), 1u);  // the empty dictionary of the start only
-    EXPECT_TRUE(publicVar::animals->isEmpty());
+    EXPECT_TRUE(publicVar.animals->isEmpty());
     EXPECT_EQ(log.finishedCount, 0);
 }
 
@@ -315,13 +315,13 @@ TEST(AnimalsDictionaryTest, LoadAfterALoadHasEndedReplacesIt)
     loadAnimalsDictionary loader;
     loader.LoadAnimalsFromDb(pathA, TestDatabase::key);
     ASSERT_TRUE(waitUntilFinished(loader));
-    const auto first = publicVar::animals;
+    const auto first = publicVar.animals;
     loader.LoadAnimalsFromDb(pathB, TestDatabase::key);
     // The old animals go at once, before the new ones arrive.
-    EXPECT_TRUE(publicVar::animals->isEmpty());
+    EXPECT_TRUE(publicVar.animals->isEmpty());
     ASSERT_TRUE(waitUntilFinished(loader));
 
-    EXPECT_TRUE(*publicVar::animals == referenceLoadOf(pathB));
+    EXPECT_TRUE(*publicVar.animals == referenceLoadOf(pathB));
     // A dictionary a reader still holds stays whole.
     EXPECT_TRUE(*first == referenceLoadOf(pathA));
 }
@@ -361,14 +361,14 @@ TEST(AnimalsDictionaryTest, NothingToReadGivesAnEmptyDictionaryQuietly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ScriptedMessages messages;
-        publicVar::animals.reset();
+        publicVar.animals.reset();
         loadAnimalsDictionary loader;
         SwapLog log(loader);
         loader.LoadAnimalsFromDb(c.path, c.key);
         ASSERT_TRUE(waitUntilFinished(loader));
 
-        ASSERT_TRUE(publicVar::animals);
-        EXPECT_TRUE(publicVar::animals->isEmpty());
+        ASSERT_TRUE(publicVar.animals);
+        EXPECT_TRUE(publicVar.animals->isEmpty());
         EXPECT_EQ(log.finishedCount, 1);
         EXPECT_TRUE(messages.texts().isEmpty());
     }
@@ -405,9 +405,9 @@ TEST(AnimalsDictionaryTest, RowsFailingHalfWayAreReportedAndKept)
     loader.LoadAnimalsFromDb(path, TestDatabase::key);
     ASSERT_TRUE(waitUntilFinished(loader));
 
-    ASSERT_TRUE(publicVar::animals);
+    ASSERT_TRUE(publicVar.animals);
     QStringList names;
-    for (const Entry& entry : *publicVar::animals) names << entry.name;
+    for (const Entry& entry : *publicVar.animals) names << entry.name;
     EXPECT_EQ(names, (QStringList{"Row 1", "Row 2"}));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().at(0), "Database Error: integer overflow");
@@ -436,12 +436,12 @@ TEST(AnimalsDictionaryTest, SharedLoaderReadsTheOpenFileUnderTheDatabaseKey)
         ASSERT_TRUE(dataConnect::makeFields(connection));
         fillHerd(connection, 25, QStringLiteral("Open"), 9);
     }
-    publicVar::DataPath = path;
+    publicVar.DataPath = path;
 
     loadAnimalsDictionary& loader = loadAnimalsDictionary::instance();
     EXPECT_EQ(&loader, &loadAnimalsDictionary::instance());
     loader.LoadAnimalsFromDb();
     ASSERT_TRUE(waitUntilFinished(loader));
-    ASSERT_TRUE(publicVar::animals);
-    EXPECT_EQ(publicVar::animals->size(), 25);
+    ASSERT_TRUE(publicVar.animals);
+    EXPECT_EQ(publicVar.animals->size(), 25);
 }

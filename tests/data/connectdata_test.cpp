@@ -127,16 +127,16 @@ protected:
         dataFolder_ = root_.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(dataFolder_));
         ASSERT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("app"))));
-        publicVar::VelmoranFolder = dataFolder_;
-        publicVar::appDataFolder = root_.filePath(QStringLiteral("app"));
-        publicVar::DataPath.clear();
-        publicVar::db.reset();
+        publicVar.VelmoranFolder = dataFolder_;
+        publicVar.appDataFolder = root_.filePath(QStringLiteral("app"));
+        publicVar.DataPath.clear();
+        publicVar.db.reset();
         key_ = programSettings::databaseKey();
         ASSERT_EQ(key_, QByteArray("mulbertona"));
     }
     void TearDown() override
     {
-        if (publicVar::db) publicVar::db->close();
+        if (publicVar.db) publicVar.db->close();
     }
 
     QString dataFile(const QString& name) const { return QDir(dataFolder_).filePath(name); }
@@ -157,8 +157,8 @@ protected:
         return QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile,
                                 [this, results](const QString& file, bool fullPath) {
                                     dataConnect::CloseData();
-                                    publicVar::DataPath = fullPath ? file : dataFile(file);
-                                    const bool ok = dataConnect::connectData(publicVar::DataPath);
+                                    publicVar.DataPath = fullPath ? file : dataFile(file);
+                                    const bool ok = dataConnect::connectData(publicVar.DataPath);
                                     if (results) results->push_back(ok);
                                 });
     }
@@ -242,7 +242,7 @@ TEST(StoredVersion, SettingsRowVersionAndCompleteness)
         EXPECT_EQ(dataConnect::SettingsEntered(), c.entered);
     }
 
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_EQ(dataConnect::getStoredVersion(), 0);
     EXPECT_FALSE(dataConnect::SettingsEntered());
 }
@@ -268,8 +268,8 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
 
     ASSERT_TRUE(dataConnect::connectData(path));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
-    db::Connection& c = *publicVar::db;
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    db::Connection& c = *publicVar.db;
 
     // Every row kept, the schema complete.
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("500"));
@@ -283,10 +283,10 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
     // A fresh current animal and the settings of the file.
-    ASSERT_TRUE(publicVar::A && publicVar::U);
-    EXPECT_TRUE(publicVar::A->id.isEmpty());
-    EXPECT_EQ(publicVar::U->animalType, QStringLiteral("Dog"));
-    EXPECT_EQ(publicVar::U->male, QStringLiteral("dog"));
+    ASSERT_TRUE(publicVar.A && publicVar.U);
+    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
+    EXPECT_EQ(publicVar.U->male, QStringLiteral("dog"));
 
     // Encrypted with the key: a reader without it sees no database.
     EXPECT_FALSE(readableUnder(path, QByteArray()));
@@ -298,10 +298,10 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
 
     // The next connect opens at the first attempt and changes nothing.
     const QByteArray before = testfiles::readFile(path);
-    const auto firstUser = publicVar::U;
+    const auto firstUser = publicVar.U;
     ASSERT_TRUE(dataConnect::connectData(path));
     EXPECT_EQ(testfiles::readFile(path), before);
-    EXPECT_NE(publicVar::U, firstUser);
+    EXPECT_NE(publicVar.U, firstUser);
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -328,9 +328,9 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
 
     ASSERT_TRUE(dataConnect::connectData(path));
-    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
+    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) || '/' || sum(name LIKE 'changed%') FROM tree")),
               QStringLiteral("1000/0"));
-    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Interrupted.qbx")});
 }
@@ -369,16 +369,16 @@ TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)
         QFile::remove(path);
         c.make(path);
         const QByteArray before = testfiles::readFile(path);
-        const auto previous = publicVar::db = std::make_shared<db::Connection>();
+        const auto previous = publicVar.db = std::make_shared<db::Connection>();
 
         EXPECT_FALSE(dataConnect::connectData(path));
         EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(testfiles::readFile(path), before);
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Refused.qbx")});
         // A new connection object that is not connected.
-        ASSERT_TRUE(publicVar::db);
-        EXPECT_NE(publicVar::db, previous);
-        EXPECT_FALSE(publicVar::db->isOpen());
+        ASSERT_TRUE(publicVar.db);
+        EXPECT_NE(publicVar.db, previous);
+        EXPECT_FALSE(publicVar.db->isOpen());
     }
 
     // A missing file is not made.
@@ -417,7 +417,7 @@ TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
     EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("No database connection")});
 
     // Nobody answers, the closed connection of an earlier file is there: nothing to do.
-    publicVar::db = std::make_shared<db::Connection>();
+    publicVar.db = std::make_shared<db::Connection>();
     EXPECT_FALSE(dataConnect::connectData(QString()));
     EXPECT_EQ(messages_.texts().size(), 1);
 
@@ -429,13 +429,13 @@ TEST_F(ConnectTest, AnEmptyPathAsksTheMainWindowForAFile)
                                              [&](const QString& file, bool) {
                                                  ++asked;
                                                  EXPECT_TRUE(file.isEmpty());
-                                                 publicVar::DataPath = path;
+                                                 publicVar.DataPath = path;
                                                  dataConnect::connectData(path);
                                              })};
     EXPECT_TRUE(dataConnect::connectData(QString()));
     EXPECT_EQ(asked, 1);
-    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
-    EXPECT_EQ(tableNames(*publicVar::db).size(), 22);
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
     EXPECT_EQ(messages_.texts().size(), 1);
 }
 
@@ -453,11 +453,11 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(opened, std::vector<bool>{true});
-    EXPECT_EQ(publicVar::DataPath, path);
+    EXPECT_EQ(publicVar.DataPath, path);
 
-    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
-    EXPECT_EQ(tableNames(*publicVar::db).size(), 22);
-    publicVar::db->close();
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
+    publicVar.db->close();
 
     db::Connection check;
     ASSERT_TRUE(check.open(path, key_));
@@ -486,15 +486,15 @@ TEST_F(ConnectTest, ANewFileIsMadeEncryptedInTheDataFolderAndOpened)
 
 TEST_F(ConnectTest, ANewFileIsEncryptedBeforeItHasTables)
 {
-    const auto previous = publicVar::db = std::make_shared<db::Connection>();
+    const auto previous = publicVar.db = std::make_shared<db::Connection>();
     dataConnect::makeNewDataFile(QStringLiteral("Goats"));
     const QString path = dataFile(QStringLiteral("Goats.qbx"));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_GT(QFileInfo(path).size(), 0);
     EXPECT_FALSE(readableUnder(path, QByteArray()));
-    ASSERT_TRUE(publicVar::db && publicVar::db->isOpen());
-    EXPECT_NE(publicVar::db, previous);
-    EXPECT_TRUE(tableNames(*publicVar::db).isEmpty());
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_NE(publicVar.db, previous);
+    EXPECT_TRUE(tableNames(*publicVar.db).isEmpty());
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Goats.qbx")});
 }
 
@@ -523,7 +523,7 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
         {QStringLiteral("line\nend"), notAFileName},
     };
     const QStringList rootBefore = QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    const auto connection = publicVar::db = std::make_shared<db::Connection>();
+    const auto connection = publicVar.db = std::make_shared<db::Connection>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         ScriptedMessages shown;
@@ -531,7 +531,7 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
         EXPECT_EQ(shown.texts(), QStringList{c.message});
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Dogs.qbx")});
         EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
-        EXPECT_EQ(publicVar::db, connection);
+        EXPECT_EQ(publicVar.db, connection);
     }
     EXPECT_TRUE(dataConnect::isPlainFileName(QStringLiteral("My Dogs 2024 (old)")));
 }
@@ -549,7 +549,7 @@ TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
     dataConnect::makeNewDataFile(QString());  // cancelled
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
-    EXPECT_FALSE(publicVar::db);
+    EXPECT_FALSE(publicVar.db);
 
     reply = QStringLiteral("Cats");
     dataConnect::makeNewDataFile(QString());
@@ -560,15 +560,15 @@ TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
 
 TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
 {
-    const auto previous = publicVar::db = std::make_shared<db::Connection>();
+    const auto previous = publicVar.db = std::make_shared<db::Connection>();
     dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')));  // longer than a file name may be
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
         << messages_.texts().first().toStdString();
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
-    ASSERT_TRUE(publicVar::db);
-    EXPECT_NE(publicVar::db, previous);
-    EXPECT_FALSE(publicVar::db->isOpen());
+    ASSERT_TRUE(publicVar.db);
+    EXPECT_NE(publicVar.db, previous);
+    EXPECT_FALSE(publicVar.db->isOpen());
 }
 
 TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
@@ -576,25 +576,25 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     const QString path = dataFile(QStringLiteral("Close.qbx"));
     makeFile(path, key_, {});
     ASSERT_TRUE(dataConnect::connectData(path));
-    publicVar::DataPath = path;
+    publicVar.DataPath = path;
     for (int i = 0; i < 45; ++i) {
-        ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
                                         {QString::number(i), QStringLiteral("2024-01-01 10:%1:00").arg(i, 2, 10, QLatin1Char('0'))}));
     }
     QStringList steps;
     ScopedConnection save{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::saveColumnWidths, [&] {
-        steps << (publicVar::db && publicVar::db->isOpen() ? QStringLiteral("save while open")
+        steps << (publicVar.db && publicVar.db->isOpen() ? QStringLiteral("save while open")
                                                            : QStringLiteral("save while closed"));
     })};
     ScopedConnection reset{QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::resetColumnWidths, [&] {
-        steps << (publicVar::db->isOpen() ? QStringLiteral("reset while open") : QStringLiteral("reset while closed"));
+        steps << (publicVar.db->isOpen() ? QStringLiteral("reset while open") : QStringLiteral("reset while closed"));
     })};
 
-    const auto connection = publicVar::db;
+    const auto connection = publicVar.db;
     dataConnect::CloseData();
     EXPECT_EQ(steps, (QStringList{QStringLiteral("save while open"), QStringLiteral("reset while closed")}));
-    EXPECT_TRUE(publicVar::DataPath.isEmpty());
-    EXPECT_EQ(publicVar::db, connection);
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_EQ(publicVar.db, connection);
     EXPECT_FALSE(connection->isOpen());
 
     db::Connection check;
@@ -608,20 +608,20 @@ TEST_F(ConnectTest, ClosingRunsItsStepsInOrder)
     EXPECT_TRUE(steps.isEmpty());
 
     // No connection object: the steps end after the window's first one.
-    publicVar::DataPath = path;
-    publicVar::db.reset();
+    publicVar.DataPath = path;
+    publicVar.db.reset();
     dataConnect::CloseData();
     EXPECT_EQ(steps, QStringList{QStringLiteral("save while closed")});
-    EXPECT_EQ(publicVar::DataPath, path);
+    EXPECT_EQ(publicVar.DataPath, path);
 }
 
 TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
 {
     const QString path = dataFile(QStringLiteral("Big.qbx"));
     makeFile(path, key_, {});
-    publicVar::DataPath = path;
+    publicVar.DataPath = path;
     ASSERT_TRUE(dataConnect::connectData(path));
-    db::Connection& c = *publicVar::db;
+    db::Connection& c = *publicVar.db;
     {
         db::Transaction t(c);
         for (int i = 0; i < 400; ++i)
@@ -631,16 +631,16 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     }
     ASSERT_TRUE(c.exec(QStringLiteral("DELETE FROM tree WHERE id > 10")));
     const qint64 before = QFileInfo(path).size();
-    publicVar::A->id = QStringLiteral("3");
-    const auto user = publicVar::U;
+    publicVar.A->id = QStringLiteral("3");
+    const auto user = publicVar.U;
 
     dataConnect::vacuumDb(false);
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_LT(QFileInfo(path).size(), before / 2);
-    ASSERT_TRUE(publicVar::A && publicVar::U);
-    EXPECT_TRUE(publicVar::A->id.isEmpty());
-    EXPECT_NE(publicVar::U, user);
-    EXPECT_EQ(firstText(*publicVar::db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
+    ASSERT_TRUE(publicVar.A && publicVar.U);
+    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    EXPECT_NE(publicVar.U, user);
+    EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));
 
     dataConnect::vacuumDb(true);
@@ -675,7 +675,7 @@ TEST_F(ConnectTest, DecryptingLastsWhileTheMessageIsOpen)
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
     ASSERT_TRUE(dataConnect::connectData(path));
-    ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
 
     QString seen;
     auto previous = messages::setHandler(std::make_unique<PeekWhileShown>(path, &seen));
@@ -686,14 +686,14 @@ TEST_F(ConnectTest, DecryptingLastsWhileTheMessageIsOpen)
     EXPECT_EQ(seen, QStringLiteral("Database decrypted temporarily. View contents while this message is open.|2"));
     // Encrypted again once the message closed, and the program's connection works on the file.
     EXPECT_FALSE(readableUnder(path, QByteArray()));
-    ASSERT_TRUE(publicVar::db->isOpen());
-    ASSERT_TRUE(publicVar::db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
+    ASSERT_TRUE(publicVar.db->isOpen());
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
     db::Connection check;
     ASSERT_TRUE(check.open(path, key_));
     EXPECT_EQ(firstText(check, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Peek.qbx")});
 
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_FALSE(dataConnect::decryptDatabase());
 }
 
@@ -702,8 +702,8 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
     const QString path = dataFile(QStringLiteral("Old.qbx"));
     makeFile(path, key_, {});
     ASSERT_TRUE(dataConnect::connectData(path));
-    publicVar::DataPath = path;
-    db::Connection& c = *publicVar::db;
+    publicVar.DataPath = path;
+    db::Connection& c = *publicVar.db;
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (1, 'Sire'), (2, 'O`Dam')")));
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (id, name, fatherId, motherId, ps, pd) VALUES "
                                       "(3, 'Pup', '1', '2', '', ''), (4, 'Stray', '', '99', 'kept', 'kept too')")));

@@ -125,8 +125,8 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Herd.qbx"));
-        publicVar::appDataFolder.clear();  // the child uses the default key as well
-        publicVar::VelmoranFolder = dir_.path();
+        publicVar.appDataFolder.clear();  // the child uses the default key as well
+        publicVar.VelmoranFolder = dir_.path();
         key_ = programSettings::databaseKey();
         seed_ = QRandomGenerator::global()->generate();
         random_.seed(seed_);
@@ -255,9 +255,9 @@ TEST_F(CrashSafetyTest, AKilledUpgradeLeavesTheOldOrTheFullSchema)
         // And the program's own connect finishes the upgrade.
         ScriptedMessages messages;
         ASSERT_TRUE(dataConnect::connectData(path_));
-        EXPECT_EQ(tableCount(*publicVar::db), 22);
+        EXPECT_EQ(tableCount(*publicVar.db), 22);
         EXPECT_TRUE(messages.texts().isEmpty());
-        publicVar::db->close();
+        publicVar.db->close();
     }
 }
 

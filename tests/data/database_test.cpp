@@ -67,7 +67,7 @@ TEST_F(DatabaseTest, ValuesTravelAsBoundParameters)
                         {hostile, QStringLiteral("007"), QByteArray("\x00\x01", 2)}));
     EXPECT_EQ(c->lastInsertId(), 1);
     ASSERT_TRUE(c->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {QStringLiteral("Bella`s -chr38- Co")}));
-    publicVar::db = c;
+    publicVar.db = c;
 
     auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = ?"), {hostile});
     ASSERT_TRUE(rs);
@@ -95,7 +95,7 @@ TEST_F(DatabaseTest, NoRowsOrAFailedQueryGiveNoRecordSet)
     auto c = std::make_shared<db::Connection>();
     ASSERT_TRUE(c->open(path, "secret", true));
     ASSERT_TRUE(c->exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
-    publicVar::db = c;
+    publicVar.db = c;
     EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM t")));
     EXPECT_FALSE(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM missing")));
     EXPECT_TRUE(c->errorFlag());

@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        publicVar::VelmoranFolder = folder.path();  // the error log lies here
-        publicVar::U = std::make_shared<User>();
+        publicVar.VelmoranFolder = folder.path();  // the error log lies here
+        publicVar.U = std::make_shared<User>();
     }
 
     // Adds an animal and returns its id.
@@ -67,10 +67,10 @@ TEST_F(DataConnectTest, NoRowsNoConnectionAndRejectedQueriesGiveNoRecordSet)
     EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM nosuchtable")), nullptr);
     EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELEC name FROM tree")), nullptr);
 
-    const auto saved = publicVar::db;
-    publicVar::db.reset();
+    const auto saved = publicVar.db;
+    publicVar.db.reset();
     EXPECT_EQ(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree")), nullptr);
-    publicVar::db = saved;
+    publicVar.db = saved;
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
@@ -300,8 +300,8 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
 {
     QTemporaryDir appData;
     ASSERT_TRUE(appData.isValid());
-    publicVar::DataPath = db.path();
-    publicVar::appDataFolder = appData.path();
+    publicVar.DataPath = db.path();
+    publicVar.appDataFolder = appData.path();
     const QString copy = appData.filePath(QStringLiteral("Test.qbx"));
     const QString id = addAnimal(QStringLiteral("Bella"));
 
@@ -323,7 +323,7 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.autoSave.toStdString() + (c.noAutoSave ? " no auto-save" : "") + (c.update ? " update" : ""));
         QFile::remove(copy);
-        publicVar::U->autoSave = c.autoSave;
+        publicVar.U->autoSave = c.autoSave;
         if (c.update) {
             auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
             ASSERT_NE(rs, nullptr);
@@ -616,13 +616,13 @@ TEST_F(DataConnectTest, SettingAndPreferenceRecordExist)
     EXPECT_TRUE(dataConnect::settingRecordExists());
     EXPECT_TRUE(dataConnect::preferenceRecordExists());
 
-    const auto saved = publicVar::db;
-    publicVar::db.reset();
+    const auto saved = publicVar.db;
+    publicVar.db.reset();
     EXPECT_FALSE(dataConnect::settingRecordExists());
     EXPECT_FALSE(dataConnect::checkForIdRecord(QStringLiteral("soldstock"), QStringLiteral("1")));
     EXPECT_FALSE(dataConnect::DeleteRecord(QStringLiteral("tree"), {QStringLiteral("id = ?"), {1}}));
     EXPECT_FALSE(dataConnect::UpdateEdits(nullptr, true));
-    publicVar::db = saved;
+    publicVar.db = saved;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        publicVar::VelmoranFolder = dir.path();
+        publicVar.VelmoranFolder = dir.path();
     }
     QByteArray log()
     {
@@ -47,7 +47,7 @@ TEST_F(ErrorLogTest, ClearLogStartsWithTheTwoHeaderLines)
 
 TEST_F(ErrorLogTest, NoDataFolderWritesNothing)
 {
-    publicVar::VelmoranFolder.clear();
+    publicVar.VelmoranFolder.clear();
     Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("lost"), true);
     Error::clearLog();
     EXPECT_TRUE(Error::logFilePath().isEmpty());

@@ -176,7 +176,7 @@ TEST_F(HeatMigrationTest, AProcessKilledInTheMiddleLeavesTheFileAsItWas)
         if (!c->exec(QStringLiteral("CREATE TEMP TRIGGER crash AFTER INSERT ON main.heat WHEN NEW.nameId = '2' "
                                     "BEGIN SELECT die(); END")))
             _exit(4);
-        publicVar::db = c;
+        publicVar.db = c;
         dataConnect::copyTreeHeatToHeat();
         _exit(5);  // never reached when the trigger fired
     }
@@ -191,7 +191,7 @@ TEST_F(HeatMigrationTest, AProcessKilledInTheMiddleLeavesTheFileAsItWas)
     EXPECT_EQ(items(treeStages(*reopened)), items(kOriginalStages));
 
     // The next open migrates as if nothing had happened.
-    publicVar::db = reopened;
+    publicVar.db = reopened;
     dataConnect::copyTreeHeatToHeat();
     EXPECT_EQ(heatRows(*reopened).size(), 3);
 }

@@ -220,7 +220,7 @@ TEST_F(LookupsTest, WithoutAnOpenDatabaseEveryLookUpGivesItsEmptyValue)
                             .name = QStringLiteral("Bella"),
                             .sold = QStringLiteral("True"),
                             .coi = QStringLiteral("5")});
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_EQ(dataConnect::getName(id, QStringLiteral("titleName")), QString());
     EXPECT_EQ(dataConnect::getIdFromName(QStringLiteral("Bella"), QString(), QString()), QString());
     EXPECT_EQ(dataConnect::GetPrefix(id, true), QString());

@@ -155,7 +155,7 @@ TEST(RecentWithoutDatabaseTest, EveryOperationGivesItsNeutralResult)
 {
     PublicVarGuard guard;
     ScriptedMessages messages;
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_TRUE(recent::loadRecent().empty());
     EXPECT_TRUE(recent::ClearRecent());
     EXPECT_FALSE(recent::checkIdExists(QStringLiteral("5")));

@@ -338,7 +338,7 @@ TEST(SchemaTest, OtherFailuresRollBackAndAreLogged)
         SCOPED_TRACE(k.name);
         PublicVarGuard guard;
         QTemporaryDir dir;
-        publicVar::VelmoranFolder = dir.path();
+        publicVar.VelmoranFolder = dir.path();
         db::Connection c;
         ASSERT_TRUE(c.open(dir.filePath(QStringLiteral("Fail.qbx")), "k", true));
         for (const QString& sql : k.setup) ASSERT_TRUE(c.exec(sql)) << c.lastError().toStdString();

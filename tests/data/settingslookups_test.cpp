@@ -115,7 +115,7 @@ TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactly)
 TEST_F(SettingsLookupsTest, WithoutADatabaseEverythingIsEmpty)
 {
     const QString id = addAnimal({"AB12", "Beagle", "Tan", "False", "False", "True"});
-    publicVar::db.reset();
+    publicVar.db.reset();
     EXPECT_EQ(dataConnect::GetRegNumber(id, true), QString());
     EXPECT_EQ(dataConnect::getBreed(id), QString());
     EXPECT_EQ(dataConnect::getSoldTo(id), QString());
@@ -128,11 +128,11 @@ TEST_F(SettingsLookupsTest, WithoutADatabaseEverythingIsEmpty)
 
 TEST_F(SettingsLookupsTest, UpdateSettingsMakesTheRowWhenThereIsNone)
 {
-    publicVar::U = std::make_shared<User>();
+    publicVar.U = std::make_shared<User>();
     dataConnect::UpdateSettings(QStringLiteral("Animal"), QStringLiteral("Alpaca"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Alpaca:-:-"));
     // Reloaded: the species is read even before the country is entered.
-    EXPECT_EQ(publicVar::U->animalType, QStringLiteral("Alpaca"));
+    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Alpaca"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -140,20 +140,20 @@ TEST_F(SettingsLookupsTest, UpdateSettingsWritesTheValueAsGivenAndReloads)
 {
     database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Country, Version) VALUES (1, 'Dog', 'Ireland', "
                                   "'80000')"));
-    publicVar::U = std::make_shared<User>();
-    publicVar::U->getSettings();
+    publicVar.U = std::make_shared<User>();
+    publicVar.U->getSettings();
 
     dataConnect::UpdateSettings(QStringLiteral("Version"), QStringLiteral("80902"));
     dataConnect::UpdateSettings(QStringLiteral("country"), QStringLiteral("Côte d'Ivoire"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
-    EXPECT_EQ(publicVar::U->country, QStringLiteral("Côte d'Ivoire"));
+    EXPECT_EQ(publicVar.U->country, QStringLiteral("Côte d'Ivoire"));
 
     // A column the row lacks: nothing written, nothing shown, no reload.
-    publicVar::U->breeder = QStringLiteral("kept");
+    publicVar.U->breeder = QStringLiteral("kept");
     dataConnect::UpdateSettings(QStringLiteral("NoSuchColumn"), QStringLiteral("x"));
     dataConnect::UpdateSettings(QStringLiteral("Version = 1, Animal"), QStringLiteral("x"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
-    EXPECT_EQ(publicVar::U->breeder, QStringLiteral("kept"));
+    EXPECT_EQ(publicVar.U->breeder, QStringLiteral("kept"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 

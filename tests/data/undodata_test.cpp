@@ -93,14 +93,14 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(copy);
-        publicVar::U.reset();
+        publicVar.U.reset();
         if (c.autoSave) {
-            publicVar::U = std::make_shared<User>();
-            publicVar::U->autoSave = *c.autoSave;
+            publicVar.U = std::make_shared<User>();
+            publicVar.U->autoSave = *c.autoSave;
         }
-        publicVar::overwriteAutosave = c.overwrite;
-        publicVar::DataPath = c.withPath ? source : QString();
-        publicVar::appDataFolder = folder;
+        publicVar.overwriteAutosave = c.overwrite;
+        publicVar.DataPath = c.withPath ? source : QString();
+        publicVar.appDataFolder = folder;
         EXPECT_EQ(undoData::start(), c.started);
         undoData::waitForFinished();
         EXPECT_EQ(QFile::exists(copy), c.started);
@@ -109,10 +109,10 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
 
 TEST_F(UndoDataTest, TheCallerNeverWaitsAndRequestsDuringACopyAreServed)
 {
-    publicVar::U = std::make_shared<User>();
-    publicVar::U->autoSave = QStringLiteral("True");
-    publicVar::DataPath = source;
-    publicVar::appDataFolder = folder;
+    publicVar.U = std::make_shared<User>();
+    publicVar.U->autoSave = QStringLiteral("True");
+    publicVar.DataPath = source;
+    publicVar.appDataFolder = folder;
 
     // A write is under way: the start returns at once, the copy waits for it.
     const QString journal = source + QStringLiteral("-journal");

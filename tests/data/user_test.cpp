@@ -117,7 +117,7 @@ TEST_F(UserTest, SettingsNotYetEnteredLoadOnlySpeciesAndCountry)
         expectDefaultsBeyondSpeciesAndCountry(u);
     }
 
-    publicVar::db.reset();
+    publicVar.db.reset();
     User u;
     u.animalType = QStringLiteral("stale");
     u.getSettings();
@@ -205,15 +205,15 @@ TEST_F(UserTest, AReloadAfterTheSpeciesWasEmptiedKeepsTheRest)
 TEST_F(UserTest, EveryLoadOfEnteredSettingsChecksTheDateForm)
 {
     LocaleGuard monthFirst(QLocale(QLocale::English, QLocale::UnitedStates));
-    publicVar::USDateFormat = false;
+    publicVar.USDateFormat = false;
     setRow({{"Animal", "Dog"}});
     User u;
     u.getSettings();
-    EXPECT_FALSE(publicVar::USDateFormat);  // not entered: no check
+    EXPECT_FALSE(publicVar.USDateFormat);  // not entered: no check
 
     setRow({{"Animal", "Dog"}, {"Country", "Ireland"}});
     u.getSettings();
-    EXPECT_TRUE(publicVar::USDateFormat);
+    EXPECT_TRUE(publicVar.USDateFormat);
 }
 
 } // namespace

@@ -19,18 +19,18 @@ class TestDatabase {
 public:
     static constexpr const char* key = "test-key";
 
-    TestDatabase() : previous_(publicVar::db), connection_(std::make_shared<db::Connection>())
+    TestDatabase() : previous_(publicVar.db), connection_(std::make_shared<db::Connection>())
     {
         EXPECT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("Test.qbx"));
         EXPECT_TRUE(connection_->open(path_, key, true)) << connection_->lastError().toStdString();
         QString error;
         EXPECT_TRUE(dataConnect::makeFields(*connection_, &error)) << error.toStdString();
-        publicVar::db = connection_;
+        publicVar.db = connection_;
     }
     ~TestDatabase()
     {
-        publicVar::db = previous_;
+        publicVar.db = previous_;
         connection_->close();
     }
     TestDatabase(const TestDatabase&) = delete;
