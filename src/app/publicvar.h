@@ -2,10 +2,12 @@
 // The program-wide state shared by every part of one run. Each variable exists
 // from program start with its start value; nothing here is saved at exit.
 
+#include <QColor>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,7 @@ class Animal;
 class User;
 class LanguageDictionary;
 class AnimalsDictionary;
+class PrintSettings;
 namespace db { class Connection; }
 namespace displayGraphics { class PictureDictionary; }
 
@@ -47,6 +50,54 @@ struct PublicVar {
     bool splashtopMode = false;
     bool USDateFormat = false;
     bool overwriteAutosave = false;
+
+    // The current certificate settings.
+    std::shared_ptr<PrintSettings> P;
+    // Name of the tab shown in the main window's active section.
+    QString activeTab;
+    // An edit window was opened for an existing record rather than a new one.
+    bool editmode = false;
+
+    // The child folders of the data folder, the Documents folder and the web site folders.
+    QString imageFolder;
+    QString htmlFolder;
+    QString importFolder;
+    QString exportFolder;
+    QString backupFolder;
+    QString backgroundFolder;
+    QString documentFolder;
+    QString sysDocs;
+    QString htmlImagesFolder;
+    QString websiteFolder;
+
+    // Start values of the main window, read from the configuration file.
+    qint64 frmTop = 0;
+    qint64 frmLeft = 0;
+    qint64 frmHeight = 768;
+    qint64 frmWidth = 1024;
+    bool frmMaximized = false;
+    bool checkForUpdates = false;
+    bool showCalendarOnStartup = false;
+
+    // Colours chosen at start for light or dark mode.
+    QColor darkFill = Qt::black;
+    QColor lightFill = Qt::black;
+    QColor drawColor = Qt::black;
+    QColor FontF = Qt::black;
+    QColor FontM = Qt::black;
+
+    bool frmPrintIsOpen = false;
+    bool websiteHtml = false;
+    bool stopCOI = false;
+    qint64 intSplashPic = 0;
+    qint64 wrapPoint = 45;
+    std::array<qint64, 47> ArrayPrintSettings{};
+    std::array<QString, 3> publicUploadFolder;
+    QStringList fileList;
+    QStringList strPrefixes;
+    QString strExternalFileName;
+    QString strUniqueAncestors;
+    QString strVersionInfo;
 };
 
 inline PublicVar publicVar;
