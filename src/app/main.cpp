@@ -1,22 +1,68 @@
-#include "app/startup.h"
+#include "app/application.h"
+#include "app/singleinstance.h"
 #include "app/version.h"
 #include "mainwindow/frmtree.h"
 
-#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(App::name());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(App::majorVersion)
-                                            .arg(App::minorVersion)
-                                            .arg(App::patchVersion));
-    QApplication::setQuitOnLastWindowClosed(true);
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    Application app(argc, argv);
+    Application::setApplicationName(App::name());
+    Application::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(App::majorVersion).arg(App::minorVersion).arg(App::patchVersion));
 
-    startup::appOpen();
+    QStringList arguments = Application::arguments();
+    // For the start-up benchmark: start, show the main window, report the
+    // time taken and end. The pre-release question is skipped, as the time a
+    // user takes to answer it is not start-up time.
+    const bool timing = arguments.removeAll(QStringLiteral("--startup-timing")) > 0;
+    const QString file = application::documentsFromArguments(arguments).value(0);
 
-    frmTree window;
-    window.show();
-    return QApplication::exec();
+    // A program already running takes the file over; this launch ends.
+    SingleInstance instance(SingleInstance::defaultServerName());
+    if (!timing && instance.sendToRunning(file)) return 0;
+    if (!timing) instance.listen();
+
+    // Files handed over while start-up still runs (its question is modal)
+    // wait until the main window is there.
+    bool started = false;
+    QStringList waiting;
+    const auto takeOver = [](const QString& received) {
+        if (received.isEmpty()) {
+            frmTree* main = frmTree::instance();
+            main->show();
+            main->raise();
+            main->activateWindow();
+        } else {
+            application::eventOpenDocument(received);
+        }
+    };
+    QObject::connect(&instance, &SingleInstance::fileReceived, &app, [&](const QString& received) {
+        if (started) takeOver(received);
+        else waiting << received;
+    });
+
+    startup::Options options = startup::defaultOptions();
+    if (timing) options.stage = App::Stage::Final;
+    if (!application::eventOpen(options)) return 1;
+    if (timing) {
+        QTimer::singleShot(0, &app, [&sinceLaunch] {
+            std::printf("%lld\n", static_cast<long long>(sinceLaunch.nsecsElapsed() / 1000));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        return Application::exec();
+    }
+
+    started = true;
+    if (!file.isEmpty()) application::eventOpenDocument(file);
+    for (const QString& received : std::as_const(waiting)) takeOver(received);
+    return Application::exec();
 }

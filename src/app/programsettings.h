@@ -2,6 +2,8 @@
 // Program-wide settings kept outside any database, with typed accessors.
 
 #include <QByteArray>
+#include <QString>
+#include <QUrl>
 
 namespace programSettings {
 
@@ -9,5 +11,19 @@ namespace programSettings {
 // the application-data folder; never logged or shown.
 QByteArray databaseKey();
 void setDatabaseKey(const QByteArray& key);
+
+// The maker's web site and support address, shown in the about text.
+QString makerWebSite();
+QString supportEmail();
+
+// Addresses on the maker's web site: the page with the published version, the
+// news page and the online help document. An empty or invalid value falls back
+// to the default, so a broken settings file cannot point the check nowhere.
+QUrl versionPageUrl();
+void setVersionPageUrl(const QUrl& url);
+QUrl newsPageUrl();
+void setNewsPageUrl(const QUrl& url);
+QUrl helpDocumentUrl();
+void setHelpDocumentUrl(const QUrl& url);
 
 } // namespace programSettings

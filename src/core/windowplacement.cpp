@@ -16,22 +16,31 @@ QWidget* mainWindow()
     return nullptr;
 }
 
+QPoint placementOver(const QRect& mainGeometry, const QSize& windowSize, bool remoteDesktop)
+{
+    if (remoteDesktop) return mainGeometry.topLeft();
+    // static_cast truncates toward zero, as the placement has always done.
+    const int left = static_cast<int>(mainGeometry.width() / 2.0 + mainGeometry.left() - windowSize.width() / 2.0);
+    const int top = static_cast<int>(mainGeometry.height() / 2.0 + mainGeometry.top() - windowSize.height() / 2.0);
+    return {left, top};
+}
+
 void centreMe(QWidget* window, bool modal)
 {
     if (!window) return;
     if (const QWidget* main = mainWindow(); main && main != window) {
-        const QRect m = main->geometry();
-        if (publicVar.splashtopMode) {
-            window->move(m.left(), m.top());
-        } else {
-            const int left = static_cast<int>(m.width() / 2.0 + m.left() - window->width() / 2.0);
-            const int top = static_cast<int>(m.height() / 2.0 + m.top() - window->height() / 2.0);
-            window->move(left, top);
-        }
+        window->move(placementOver(main->geometry(), window->size(), publicVar.splashtopMode));
     }
-    window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (window->windowModality() != modality) {
+        // Qt takes a new modality only when the window is shown anew.
+        const bool wasVisible = window->isVisible();
+        if (wasVisible) window->hide();
+        window->setWindowModality(modality);
+    }
     window->show();
     window->raise();
+    window->activateWindow();
 }
 
 } // namespace mysystem

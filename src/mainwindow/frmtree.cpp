@@ -1,21 +1,156 @@
 #include "mainwindow/frmtree.h"
 
+#include "app/configfile.h"
+#include "app/publicvar.h"
 #include "app/version.h"
 #include "core/language.h"
+#include "data/connectdata.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmTree>& theWindow()
+{
+    static QPointer<frmTree> window;
+    return window;
+}
+
+QLabel* plainLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // These labels may show text from the network or a file.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+frmTree* frmTree::instance()
+{
+    QPointer<frmTree>& window = theWindow();
+    if (!window) {
+        window = new frmTree;
+        window->eventOpen();
+    }
+    return window;
+}
+
+frmTree* frmTree::existing()
+{
+    return theWindow();
+}
 
 frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTree"));
-    setWindowTitle(App::name());
+    setAttribute(Qt::WA_DeleteOnClose);
     resize(1024, 768);
 
-    auto* title = new QLabel(App::name(), this);
-    title->setObjectName(QStringLiteral("lblProgramName"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+
+    lblProgramName = new QLabel(App::name(), page);
+    lblProgramName->setObjectName(QStringLiteral("lblProgramName"));
+    lblProgramName->setAlignment(Qt::AlignCenter);
+    QFont font = lblProgramName->font();
     font.setPointSize(28);
-    title->setFont(font);
-    setCentralWidget(title);
+    lblProgramName->setFont(font);
+
+    lblVersionInfo = plainLabel(QStringLiteral("lblVersionInfo"), page);
+    lblUpdate = plainLabel(QStringLiteral("lblUpdate"), page);
+    lblUpdate->setText(QStringLiteral("Checking for update ."));
+
+    chkUpdates = new QCheckBox(page);
+    chkUpdates->setObjectName(QStringLiteral("chkUpdates"));
+    chkUpdates->setText(QStringLiteral("Check for updates on startup"));
+    chkUpdates->setToolTip(QStringLiteral(
+        "Automatically display update information. Turn this off if affects startup speed."));
+    connect(chkUpdates, &QCheckBox::toggled, this, [this](bool on) {
+        publicVar.checkForUpdates = on;
+        showUpdateState();
+    });
+
+    sldFontSize = new QSlider(Qt::Horizontal, page);
+    sldFontSize->setObjectName(QStringLiteral("sldFontSize"));
+    sldFontSize->setRange(6, 72);
+    sldFontSize->setValue(11);
+    connect(sldFontSize, &QSlider::valueChanged, this, [](int size) { publicVar.gIntFontSize = size; });
+
+    layout->addStretch();
+    layout->addWidget(lblProgramName);
+    layout->addWidget(lblVersionInfo);
+    layout->addWidget(lblUpdate);
+    layout->addWidget(chkUpdates);
+    layout->addWidget(sldFontSize);
+    layout->addStretch();
+    setCentralWidget(page);
+}
+
+void frmTree::eventOpen()
+{
+    setWindowTitle(language::gl(App::name()));
+    lblProgramName->setText(language::gl(App::name()));
+    chkUpdates->setText(language::gl(QStringLiteral("Check for updates on startup")));
+    chkUpdates->setToolTip(language::gl(chkUpdates->toolTip()));
+    if (publicVar.gIntFontSize != 0) sldFontSize->setValue(publicVar.gIntFontSize);
+    chkUpdates->setChecked(publicVar.checkForUpdates);
+    showUpdateState();
+    showVersionInfo();
+    if (publicVar.frmMaximized) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void frmTree::showUpdateState()
+{
+    if (chkUpdates->isChecked()) {
+        lblUpdate->setText(QStringLiteral("Checking for update ."));
+    } else {
+        lblUpdate->setText(language::gl(QStringLiteral("Check for updates is turned off.")) + QLatin1Char('\n')
+                           + language::gl(QStringLiteral(
+                               "You are not receiving notifications of updates or hotfixes for recent bugs.")));
+    }
+}
+
+void frmTree::showVersionInfo()
+{
+    lblVersionInfo->setText(publicVar.strVersionInfo);
+}
+
+void frmTree::writeConfigToFile()
+{
+    configFile::Values v;
+    v.top = y();
+    v.left = x();
+    v.height = height();
+    v.width = width();
+    v.fontSize = sldFontSize->value();
+    v.dataFolder = overrideVelmoranFolder.isEmpty() ? publicVar.VelmoranFolder : overrideVelmoranFolder;
+    v.checkForUpdates = chkUpdates->isChecked();
+    v.fullScreen = isFullScreen();
+    v.calendarAtStart = publicVar.showCalendarOnStartup;
+    configFile::write(configFile::path(), v);
+}
+
+void frmTree::closeEvent(QCloseEvent* event)
+{
+    try {
+        dataConnect::CloseData();
+        if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) {
+            sldFontSize->setValue(11);
+            publicVar.gIntFontSize = 11;
+        }
+        writeConfigToFile();
+    } catch (...) {
+        // The window closes whatever went wrong on the way.
+    }
+    event->accept();
+    QCoreApplication::quit();
 }

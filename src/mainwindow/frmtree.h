@@ -1,10 +1,43 @@
 #pragma once
-// The main window: the program's only document window.
+// The main window: the program's only document window, one instance per run.
 
 #include <QMainWindow>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QSlider;
 
 class frmTree : public QMainWindow {
     Q_OBJECT
 public:
+    // The one main window; the first request creates it and runs its open
+    // steps. It deletes itself when closed.
+    static frmTree* instance();
+    // The main window when it exists, without creating it.
+    static frmTree* existing();
+
+    // Writes "config" from the window's state; errors are ignored.
+    void writeConfigToFile();
+
+    // Set when the user has confirmed a new default data folder; then it is
+    // written to the configuration in place of the data folder.
+    QString overrideVelmoranFolder;
+
+    QLabel* lblProgramName = nullptr;
+    QLabel* lblVersionInfo = nullptr;
+    QLabel* lblUpdate = nullptr;
+    QCheckBox* chkUpdates = nullptr;
+    QSlider* sldFontSize = nullptr;
+
+    // Shows publicVar.strVersionInfo.
+    void showVersionInfo();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     explicit frmTree(QWidget* parent = nullptr);
+    void eventOpen();
+    void showUpdateState();
 };

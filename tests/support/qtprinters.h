@@ -1,7 +1,10 @@
 #pragma once
-// Readable QString and QStringList values in test failure messages. Included
+// Readable Qt values in test failure messages. Included
 // into every test file by the build, so each printer has one definition.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,4 +20,13 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
         PrintTo(list.at(i), os);
     }
     *os << '}';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << 'x' << size.height(); }
+
+inline void PrintTo(const QPoint& point, std::ostream* os) { *os << '(' << point.x() << ", " << point.y() << ')'; }
+
+inline void PrintTo(const QRect& rect, std::ostream* os)
+{
+    *os << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }

@@ -1,0 +1,85 @@
+#include "app/application.h"
+
+#include "app/publicvar.h"
+#include "app/version.h"
+#include "core/messages.h"
+#include "data/databaseevents.h"
+#include "data/errorlog.h"
+#include "mainwindow/frmtree.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+
+namespace application {
+
+bool eventOpen(const startup::Options& options)
+{
+    const startup::Result result = startup::appOpen(options);
+    if (result.endProgram) return false;
+    try {
+        frmTree::instance()->show();
+    } catch (const std::exception& e) {
+        Error::writeErrorLog(QStringLiteral("App.Event_Open"), QString::fromLocal8Bit(e.what()), false);
+    }
+    // The default window: shown even when its open steps failed.
+    frmTree::instance()->show();
+    return true;
+}
+
+void eventOpenDocument(const QString& file)
+{
+    publicVar.strExternalFileName = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    frmTree::instance();
+    Q_EMIT DatabaseEvents::instance().openFile(publicVar.strExternalFileName, true);
+}
+
+bool eventUnhandledException(const QString& message)
+{
+    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), message, false);
+    return false;
+}
+
+QStringList documentsFromArguments(const QStringList& arguments)
+{
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (!a.isEmpty() && !a.startsWith(QLatin1Char('-'))) files << a;
+    }
+    return files;
+}
+
+} // namespace application
+
+namespace {
+
+// The platform's treatment of an error nobody dealt with: say so and end.
+[[noreturn]] void reportAndEnd(const QString& message)
+{
+    std::fprintf(stderr, "%s: unhandled error: %s\n", qPrintable(App::name()), qPrintable(message));
+    messages::msgBox(message, App::name() + QStringLiteral(" - Unhandled Exception"), messages::Icon::Critical);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    if (!application::eventUnhandledException(message)) reportAndEnd(message);
+    return false;
+}

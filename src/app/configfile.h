@@ -1,0 +1,39 @@
+#pragma once
+// The configuration file "config": nine UTF-8 lines, no header and no keys,
+// in the application-data folder. Window geometry, font size, data folder and
+// three switches.
+
+#include <QString>
+
+#include <optional>
+
+namespace configFile {
+
+struct Values {
+    qint64 top = 0;
+    qint64 left = 0;
+    qint64 height = 0;
+    qint64 width = 0;
+    qint64 fontSize = 0;
+    QString dataFolder;
+    bool checkForUpdates = false;
+    bool fullScreen = false;
+    bool calendarAtStart = false;
+};
+
+// "config" in the application-data folder; empty while that folder is unset.
+QString path();
+
+// Reads the file: a number line gives the number at its start with the
+// fraction dropped (0 when it holds none), a switch line is on for "True";
+// missing lines read as empty. No value when the file cannot be opened; the
+// reason then goes into *error.
+std::optional<Values> read(const QString& file, QString* error = nullptr);
+
+// The file's text as the writer lays it out.
+QByteArray format(const Values& values);
+
+// Replaces the file as a whole; a failed write leaves the old file in place.
+bool write(const QString& file, const Values& values);
+
+} // namespace configFile

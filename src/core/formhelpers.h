@@ -1,0 +1,62 @@
+#pragma once
+// Small helpers of the edit windows: the date picker of a date field, clearing
+// a form, the yes/no question, the screen-size warning, the font size, the
+// operating-system text and the several-rows hint; and the row background of
+// the program's lists.
+
+#include <QSize>
+#include <QString>
+
+class QLineEdit;
+class QMessageBox;
+class QPainter;
+class QPalette;
+class QRect;
+class QWidget;
+
+#include <memory>
+
+namespace mysystem {
+
+// Opens the shared date picker over the main window (not modal) and attaches
+// it to the field; a date the field holds becomes the picker's date.
+void setDatePicker(QLineEdit* field);
+
+// Empties the window's single-line text fields (not the text parts of spin
+// boxes or date edits), clears the text of its combo boxes (their rows stay)
+// and unchecks its check boxes; every other control is left alone.
+void clearForm(QWidget* window);
+
+// A modal yes/no question: "yes", "no", or the empty text when the box was
+// closed another way (Escape, the window's close button). Texts are shown as
+// given (callers translate them).
+QString showMsgbox(const QString& message, const QString& explanation);
+// The box showMsgbox shows, built but not shown, and the answer a closed box gives.
+std::unique_ptr<QMessageBox> makeMsgbox(const QString& message, const QString& explanation);
+QString msgboxAnswer(const QMessageBox& box);
+
+// The small-screen warning for the main screen, or the empty text.
+QString checkScreenResolution();
+// The same for a screen of this size: under 1000 wide or under 700 high.
+QString screenResolutionWarning(const QSize& screen);
+
+int GetTargetFontSize();
+
+// The operating system's name and version for the support request.
+QString getOsName();
+// Removes the two-character sequences "\n" and "\l" (backslash and letter,
+// not line breaks) and trims.
+QString cleanOsName(const QString& text);
+
+QString CtrlClick();
+
+} // namespace mysystem
+
+namespace displayGraphics {
+
+// Fills a list cell with its row's background: even rows white, odd rows
+// red 243, green 247, blue 251; in dark mode even rows 15, 15, 15 and odd rows black.
+// Dark mode is read from the given palette (the list's own).
+void paintRows(QPainter* painter, const QRect& cell, int row, const QPalette& palette);
+
+} // namespace displayGraphics

@@ -1,0 +1,55 @@
+#pragma once
+// The language editor: the pairs of program text and substitute of the
+// language file as a two-column list, edited in place, with Add, Clear and
+// Save. Save writes "Language.csv" in the application-data folder and loads
+// it again at once; closing after an edit offers to save and then translates
+// the main window anew. One instance at a time, released when closed.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QModelIndex;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class frmLanguage : public QMainWindow {
+    Q_OBJECT
+public:
+    // Opens the editor centred over the main window, or brings the open one
+    // forward and centres it again.
+    static frmLanguage* showEditor();
+    static bool isOpen();
+
+    // Rebuilds the list from the language dictionary, sorted by Substitute.
+    void FillLanguageList();
+    // Writes the list as the language file and reloads the dictionary; false
+    // (reported, the old file kept, nothing reloaded) when the write failed.
+    bool saveLanguage();
+
+    // True once a cell has been clicked for editing; cleared by a save.
+    bool promptSave = false;
+
+    QLabel* Canvas1 = nullptr;
+    QLabel* lblLanguageDirections = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QTableView* lstLanguage = nullptr;
+    // The list's rows: column 0 the program text, column 1 its substitute.
+    QStandardItemModel* model = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmLanguage();
+    void buildControls();
+    void buildMenus();
+    void lstLanguage_CellClick(const QModelIndex& index);
+    void cmdSave_Action();
+    void cmdClear_Action();
+    void cmdAdd_Action();
+    static QPointer<frmLanguage>& current();
+};

@@ -1,0 +1,9 @@
+#include "data/backup.h"
+
+namespace backupOptions {
+
+void backupLocal()
+{
+}
+
+} // namespace backupOptions

@@ -1,0 +1,188 @@
+#include "app/application.h"
+#include "app/configfile.h"
+#include "app/publicvar.h"
+#include "app/startup.h"
+#include "data/databaseevents.h"
+#include "mainwindow/frmtree.h"
+#include "support/scriptedmessages.h"
+#include "freshhome.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QWidget>
+
+#include <unistd.h>
+
+// Stand-ins carrying the class names by which closeAllForms spares windows.
+class frmAddRecord : public QWidget {
+    Q_OBJECT
+};
+class frmReposition : public QWidget {
+    Q_OBJECT
+};
+
+namespace {
+
+startup::Options quietOptions(const QString& programFolder)
+{
+    startup::Options o;
+    o.programFolder = programFolder;
+    o.stage = App::Stage::Final;
+    return o;
+}
+
+} // namespace
+
+TEST(ApplicationTest, OpenDocumentKeepsFullPathAndAsksMainWindowToOpenIt)
+{
+    FreshHome home;
+    QSignalSpy spy(&DatabaseEvents::instance(), &DatabaseEvents::openFile);
+    const QString file = QDir(home.home()).filePath(QStringLiteral("sub/../Herd.qbx"));
+
+    application::eventOpenDocument(file);
+
+    EXPECT_EQ(publicVar.strExternalFileName, QDir(home.home()).filePath(QStringLiteral("Herd.qbx")));
+    EXPECT_NE(frmTree::existing(), nullptr);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), publicVar.strExternalFileName);
+    EXPECT_TRUE(spy.at(0).at(1).toBool());
+}
+
+TEST(ApplicationTest, UnhandledExceptionAddsOneLogEntryAndIsNotDealtWith)
+{
+    FreshHome home;
+    QTemporaryDir program;
+    ScriptedMessages msgs;
+    startup::appOpen(quietOptions(program.path()));
+    const QString log = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt"));
+    ASSERT_EQ(fileLines(log).size(), 2);
+
+    EXPECT_FALSE(application::eventUnhandledException(QStringLiteral("division by zero")));
+
+    const QStringList lines = fileLines(log);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(2), QStringLiteral("App.Unhandled Exception: division by zero"));
+}
+
+TEST(ApplicationTest, CommandLineNamesDocuments)
+{
+    EXPECT_EQ(application::documentsFromArguments({"ostrevane", "/home/a/Herd.qbx"}), QStringList{"/home/a/Herd.qbx"});
+    EXPECT_EQ(application::documentsFromArguments({"ostrevane", "-platform", "offscreen"}).size(), 1);
+    EXPECT_TRUE(application::documentsFromArguments({"ostrevane"}).isEmpty());
+}
+
+TEST(ApplicationTest, CloseAllFormsSparesMainRecordAndArrangeWindows)
+{
+    FreshHome home;
+    frmTree* main = frmTree::instance();
+    main->show();
+    frmAddRecord record1, record2;
+    frmReposition arrange;
+    QWidget contacts;
+    contacts.setObjectName(QStringLiteral("frmContacts"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange, &contacts}) w->show();
+
+    startup::closeAllForms();
+
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(record1.isVisible());
+    EXPECT_TRUE(record2.isVisible());
+    EXPECT_TRUE(arrange.isVisible());
+    EXPECT_FALSE(contacts.isVisible());
+
+    // With only the main window left nothing happens.
+    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange}) w->hide();
+    startup::closeAllForms();
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
+{
+    struct Case {
+        const char* name;
+        bool updates;
+        bool calendar;
+        int fontSize;
+        bool override;
+    };
+    const std::vector<Case> cases = {
+        {"switches on", true, true, 14, false},
+        {"switches off, own default folder", false, false, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshHome home;
+        QTemporaryDir program;
+        QTemporaryDir chosen;
+        ScriptedMessages msgs;
+        ASSERT_TRUE(application::eventOpen(quietOptions(program.path())));
+        QPointer<frmTree> main = frmTree::existing();
+        ASSERT_TRUE(main);
+        main->chkUpdates->setChecked(c.updates);
+        main->sldFontSize->setValue(c.fontSize);
+        publicVar.showCalendarOnStartup = c.calendar;
+        if (c.override) main->overrideVelmoranFolder = chosen.path();
+        main->setGeometry(40, 50, 900, 700);
+        const QRect frame(main->x(), main->y(), main->width(), main->height());
+
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(main);
+
+        const QStringList lines = fileLines(home.configPath());
+        ASSERT_EQ(lines.size(), 9);
+        EXPECT_EQ(lines.at(0), QString::number(frame.y()));
+        EXPECT_EQ(lines.at(1), QString::number(frame.x()));
+        EXPECT_EQ(lines.at(2), QString::number(frame.height()));
+        EXPECT_EQ(lines.at(3), QString::number(frame.width()));
+        EXPECT_EQ(lines.at(4), QString::number(c.fontSize));
+        EXPECT_EQ(lines.at(5), c.override ? chosen.path() : home.dataFolder());
+        EXPECT_EQ(lines.at(6), c.updates ? "True" : "False");
+        EXPECT_EQ(lines.at(7), QStringLiteral("False"));
+        EXPECT_EQ(lines.at(8), c.calendar ? "True" : "False");
+
+        // The next start reads the same values back.
+        PublicVar fresh;
+        fresh.appDataFolder = publicVar.appDataFolder;
+        fresh.sysDocs = publicVar.sysDocs;
+        publicVar = fresh;
+        ASSERT_TRUE(startup::getConfigFile());
+        EXPECT_EQ(publicVar.gIntFontSize, c.fontSize);
+        EXPECT_EQ(publicVar.checkForUpdates, c.updates);
+        EXPECT_EQ(publicVar.showCalendarOnStartup, c.calendar);
+        EXPECT_EQ(publicVar.VelmoranFolder, c.override ? chosen.path() : home.dataFolder());
+    }
+}
+
+TEST(ApplicationTest, ConfigurationOpensMainWindowWithItsFontSizeAndUpdateCheck)
+{
+    FreshHome home;
+    QTemporaryDir program;
+    ScriptedMessages msgs;
+    testfiles::writeFile(home.configPath(), "0\n0\n700\n900\n16\n\nTrue\nFalse\nFalse\n");
+    ASSERT_TRUE(application::eventOpen(quietOptions(program.path())));
+    frmTree* main = frmTree::existing();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->sldFontSize->value(), 16);
+    EXPECT_TRUE(main->chkUpdates->isChecked());
+    EXPECT_EQ(main->lblUpdate->text(), QStringLiteral("Checking for update ."));
+}
+
+TEST(ApplicationTest, FailedConfigurationWriteKeepsOldFile)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("config"));
+    testfiles::writeFile(file, "old\n");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    configFile::Values v;
+    v.fontSize = 12;
+    EXPECT_FALSE(configFile::write(file, v));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(testfiles::readFile(file), QByteArray("old\n"));
+}
+
+#include "application_test.moc"

@@ -1,0 +1,416 @@
+#include "app/application.h"
+#include "app/configfile.h"
+#include "app/darkmode.h"
+#include "app/publicvar.h"
+#include "app/startup.h"
+#include "core/language.h"
+#include "core/languagedictionary.h"
+#include "data/databaseevents.h"
+#include "mainwindow/frmtree.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
+#include "freshhome.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QPalette>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QStringList childFolders = {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"};
+
+// A folder holding only a program file: normal mode.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFolder() { testfiles::writeFile(dir.filePath(QStringLiteral("ostrevane")), "ELF"); }
+    QString path() const { return dir.path(); }
+};
+
+startup::Options optionsFor(const QString& programFolder, App::Stage stage = App::Stage::Development,
+                            int* backups = nullptr)
+{
+    startup::Options o;
+    o.programFolder = programFolder;
+    o.stage = stage;
+    o.backup = [backups] {
+        if (backups) ++*backups;
+    };
+    return o;
+}
+
+void setModified(const QString& path, const QDate& date)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(date, QTime(12, 0)), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(StartupTest, FreshHomeSettlesFoldersLogAndStartValues)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    int backups = 0;
+    testfiles::writeFile(QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt")), "left over");
+
+    const startup::Result result = startup::appOpen(optionsFor(program.path(), App::Stage::Development, &backups));
+
+    EXPECT_FALSE(result.portable);
+    EXPECT_FALSE(result.endProgram);
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('|').toStdString();
+    EXPECT_EQ(publicVar.sysDocs, home.documents());
+    EXPECT_EQ(publicVar.appDataFolder, home.appData());
+    EXPECT_TRUE(QFileInfo(home.appData()).isDir());
+    EXPECT_EQ(publicVar.VelmoranFolder, home.dataFolder());
+    for (const QString& child : childFolders) {
+        SCOPED_TRACE(child.toStdString());
+        EXPECT_TRUE(QFileInfo(QDir(home.dataFolder()).filePath(child)).isDir());
+    }
+    EXPECT_EQ(publicVar.imageFolder, QDir(home.dataFolder()).filePath("Pictures"));
+    EXPECT_EQ(publicVar.documentFolder, QDir(home.dataFolder()).filePath("Docfiles"));
+
+    // The log holds exactly its two opening lines.
+    const QStringList log = fileLines(QDir(home.dataFolder()).filePath(QStringLiteral("log.txt")));
+    ASSERT_EQ(log.size(), 2) << log.join('|').toStdString();
+    EXPECT_TRUE(log.at(1).startsWith(QStringLiteral("Program start - ")));
+    EXPECT_FALSE(QFile::exists(QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt"))));
+
+    // No configuration file: every value keeps its start value.
+    EXPECT_EQ(publicVar.gIntFontSize, 11);
+    EXPECT_EQ(publicVar.frmTop, 0);
+    EXPECT_EQ(publicVar.frmLeft, 0);
+    EXPECT_EQ(publicVar.frmHeight, 768);
+    EXPECT_EQ(publicVar.frmWidth, 1024);
+    EXPECT_FALSE(publicVar.checkForUpdates);
+    EXPECT_FALSE(publicVar.frmMaximized);
+    EXPECT_FALSE(publicVar.showCalendarOnStartup);
+
+    EXPECT_EQ(publicVar.darkFill, QColor(41, 41, 41));
+    EXPECT_EQ(publicVar.lightFill, QColor(222, 222, 222));
+    EXPECT_EQ(publicVar.drawColor, darkmode::isDark() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+
+    // A development build asks its question once; the script answers No.
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.shown().front().question);
+    EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Backup"));
+    EXPECT_TRUE(msgs.shown().front().text.startsWith(QStringLiteral("Thank you for trying a beta version of Velmoran.")));
+    EXPECT_EQ(backups, 0);
+}
+
+TEST(StartupTest, StageQuestionByStageAndAnswer)
+{
+    struct Case {
+        const char* name;
+        App::Stage stage;
+        messages::Answer answer;
+        int questions;
+        int backups;
+    };
+    const std::vector<Case> cases = {
+        {"final build asks nothing", App::Stage::Final, messages::Answer::Yes, 0, 0},
+        {"beta, No", App::Stage::Beta, messages::Answer::No, 1, 0},
+        {"alpha, Yes backs up", App::Stage::Alpha, messages::Answer::Yes, 1, 1},
+        {"development, Yes backs up", App::Stage::Development, messages::Answer::Yes, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshHome home;
+        ProgramFolder program;
+        ScriptedMessages msgs;
+        msgs.answer(c.answer);
+        // The question is not translated even when the language file has it.
+        testfiles::writeFile(QDir(home.appData()).filePath("language.csv"), "Backup,Sicherung\n");
+        int backups = 0;
+        startup::appOpen(optionsFor(program.path(), c.stage, &backups));
+        EXPECT_EQ(static_cast<int>(msgs.shown().size()), c.questions);
+        if (c.questions > 0) EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Backup"));
+        EXPECT_EQ(backups, c.backups);
+    }
+}
+
+TEST(StartupTest, FailingStepIsLoggedAndLaterStepsRun)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    testfiles::writeFile(QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt")), "x");
+    startup::Options options = optionsFor(program.path(), App::Stage::Beta);
+    options.backup = [] { throw std::runtime_error("no backup medium"); };
+
+    const startup::Result result = startup::appOpen(options);
+
+    ASSERT_EQ(result.failures.size(), 1);
+    const QStringList log = fileLines(QDir(home.dataFolder()).filePath(QStringLiteral("log.txt")));
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log.at(2), QStringLiteral("startup.appOpen: stage question: no backup medium"));
+    EXPECT_FALSE(QFile::exists(QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt"))));
+}
+
+TEST(StartupTest, LanguageFileInDataFolderTranslatesMainWindow)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    const QString source = QDir(home.dataFolder()).filePath(QStringLiteral("language.csv"));
+    testfiles::writeFile(source, "Ostrevane,Ostrevania\n"
+                                 "Check for updates is turned off.,Keine Suche nach Updates.\n"
+                                 "Check for updates on startup,Beim Start suchen\n");
+    setModified(source, QDate(2024, 5, 6));
+
+    ASSERT_TRUE(application::eventOpen(optionsFor(program.path())));
+
+    frmTree* main = frmTree::existing();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Ostrevania"));
+    EXPECT_EQ(main->lblProgramName->text(), QStringLiteral("Ostrevania"));
+    EXPECT_EQ(main->chkUpdates->text(), QStringLiteral("Beim Start suchen"));
+    EXPECT_TRUE(main->lblUpdate->text().startsWith(QStringLiteral("Keine Suche nach Updates.\n")));
+    // Taken over once: the source now carries its date.
+    EXPECT_TRUE(QFile::exists(QDir(home.appData()).filePath(QStringLiteral("language.csv"))));
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_TRUE(QFile::exists(QDir(home.dataFolder()).filePath(QStringLiteral("language_2024-05-06.csv"))));
+}
+
+TEST(StartupTest, MainWindowShowsUpdateStateAndVersionInfoAsPlainText)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    ASSERT_TRUE(application::eventOpen(optionsFor(program.path())));
+    frmTree* main = frmTree::existing();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->lblUpdate->text(),
+              QStringLiteral("Check for updates is turned off.\n"
+                             "You are not receiving notifications of updates or hotfixes for recent bugs."));
+    publicVar.strVersionInfo = QStringLiteral("<b>10.10.0</b> is out");
+    main->showVersionInfo();
+    EXPECT_EQ(main->lblVersionInfo->text(), publicVar.strVersionInfo);
+    EXPECT_EQ(main->lblVersionInfo->textFormat(), Qt::PlainText);
+}
+
+TEST(StartupTest, CopyLanguageFileKeepsOlderCopyUnderItsDate)
+{
+    FreshHome home;
+    publicVar.appDataFolder = home.appData();
+    QTemporaryDir folder;
+    const QString older = QDir(home.appData()).filePath(QStringLiteral("language.csv"));
+    testfiles::writeFile(older, "old,alt\n");
+    setModified(older, QDate(2024, 3, 31));
+    const QString source = folder.filePath(QStringLiteral("language.csv"));
+    testfiles::writeFile(source, "new,neu\n");
+    setModified(source, QDate(2024, 4, 2));
+
+    startup::copyLanguageFile(folder.path());
+
+    EXPECT_EQ(testfiles::readFile(older), QByteArray("new,neu\n"));
+    EXPECT_EQ(testfiles::readFile(QDir(home.appData()).filePath("language_2024-03-31.csv")), QByteArray("old,alt\n"));
+    EXPECT_EQ(testfiles::readFile(folder.filePath("language_2024-04-02.csv")), QByteArray("new,neu\n"));
+
+    // A second run finds no "language.csv" in the folder and changes nothing.
+    startup::copyLanguageFile(folder.path());
+    EXPECT_EQ(testfiles::readFile(older), QByteArray("new,neu\n"));
+    EXPECT_EQ(QDir(home.appData()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(StartupTest, ConfigurationFileIsReadLineByLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray content; // "%DATA%" stands for an existing folder
+        qint64 top, left, height, width;
+        int fontSize;
+        bool ownDataFolder;
+        bool updates, fullScreen, calendar;
+    };
+    const std::vector<Case> cases = {
+        {"all nine lines", "10\n20\n600\n900\n14\n%DATA%\nTrue\nTrue\nTrue\n", 10, 20, 600, 900, 14, true, true, true, true},
+        {"fractions dropped, CRLF", "-5.9\r\n7.2\r\n600\r\n800\r\n13.7\r\n%DATA%\r\nFalse\r\nTrue\r\nFalse\r\n", -5, 7, 600, 800, 13, true, false, true, false},
+        {"font size 0 gives 11", "1\n2\n3\n4\n0\n%DATA%\nTrue\nFalse\nTrue\n", 1, 2, 3, 4, 11, true, true, false, true},
+        {"empty font size gives 11, texts give 0", "x\n\n3\n4\n\n%DATA%\nyes\nfalse\ntrue\n", 0, 0, 3, 4, 11, true, false, false, true},
+        {"missing data folder: default, switches still read", "1\n2\n3\n4\n12\n/no/such/folder\nTrue\nFalse\nTrue\n", 1, 2, 3, 4, 12, false, true, false, true},
+        {"relative data folder is not used", "1\n2\n3\n4\n12\nVelmoran\nTrue\nTrue\nTrue\n", 1, 2, 3, 4, 12, false, true, true, true},
+        {"five lines", "1\n2\n3\n4\n15\n", 1, 2, 3, 4, 15, false, false, false, false},
+        {"empty file", "", 0, 0, 0, 0, 11, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshHome home;
+        ScriptedMessages msgs;
+        QTemporaryDir own;
+        QByteArray content = c.content;
+        content.replace("%DATA%", QFile::encodeName(own.path()));
+        testfiles::writeFile(home.configPath(), content);
+        publicVar.appDataFolder = home.appData();
+        startup::createSystemDocuments();
+
+        EXPECT_TRUE(startup::getConfigFile());
+
+        EXPECT_EQ(publicVar.frmTop, c.top);
+        EXPECT_EQ(publicVar.frmLeft, c.left);
+        EXPECT_EQ(publicVar.frmHeight, c.height);
+        EXPECT_EQ(publicVar.frmWidth, c.width);
+        EXPECT_EQ(publicVar.gIntFontSize, c.fontSize);
+        const QString expectedFolder = c.ownDataFolder ? own.path() : home.dataFolder();
+        EXPECT_EQ(publicVar.VelmoranFolder, expectedFolder);
+        EXPECT_EQ(publicVar.backupFolder, QDir(expectedFolder).filePath("Backups"));
+        EXPECT_TRUE(QFileInfo(QDir(expectedFolder).filePath("Backgrounds")).isDir());
+        EXPECT_EQ(publicVar.checkForUpdates, c.updates);
+        EXPECT_EQ(publicVar.frmMaximized, c.fullScreen);
+        EXPECT_EQ(publicVar.showCalendarOnStartup, c.calendar);
+        EXPECT_TRUE(msgs.shown().empty());
+    }
+}
+
+TEST(StartupTest, UnreadableConfigurationShowsItsErrorAndUsesDefaults)
+{
+    FreshHome home;
+    ScriptedMessages msgs;
+    // A folder by the file's name exists but cannot be read as a file.
+    ASSERT_TRUE(QDir().mkpath(home.configPath()));
+    publicVar.appDataFolder = home.appData();
+    startup::createSystemDocuments();
+
+    EXPECT_TRUE(startup::getConfigFile());
+
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_FALSE(msgs.texts().front().isEmpty());
+    EXPECT_EQ(publicVar.VelmoranFolder, home.dataFolder());
+    EXPECT_EQ(publicVar.gIntFontSize, 11);
+    EXPECT_FALSE(publicVar.checkForUpdates);
+}
+
+TEST(StartupTest, DataFolderThatCannotBeMadeEndsTheProgram)
+{
+    FreshHome home;
+    ProgramFolder program;
+    ScriptedMessages msgs;
+    // A file stands where the data folder should be made.
+    testfiles::writeFile(home.dataFolder(), "in the way");
+
+    const startup::Result result = startup::appOpen(optionsFor(program.path()));
+
+    EXPECT_TRUE(result.endProgram);
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_EQ(msgs.texts().front(),
+              QStringLiteral("An error occured creating necessary folders for the program to operate.\n"
+                             "Are you sure you have Permissions to write to \n")
+                  + home.documents()
+                  + QStringLiteral("?\nIf your are not sure try running the program as Administrator."));
+    // The main window was brought into being and closed again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmTree::existing(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(QDir(home.dataFolder()).filePath("log.txt")));
+    // Its close wrote the configuration on the way out.
+    EXPECT_TRUE(QFileInfo(home.configPath()).isFile());
+}
+
+TEST(StartupTest, PortableTestLooksForDatabaseExtensionAnywhereInPath)
+{
+    struct Case {
+        const char* name;
+        QStringList files;
+        QStringList folders;
+        QString folderName;
+        bool portable;
+    };
+    const std::vector<Case> cases = {
+        {"database in capitals", {"ostrevane", "HERD.QBX"}, {}, "prog", true},
+        {"extension inside a text file's name", {"ostrevane", "notes.qbx.txt"}, {}, "prog", true},
+        {"sub-folder named like a database", {"ostrevane"}, {"old.qbx"}, "prog", true},
+        {"folder path holds the extension", {"ostrevane"}, {}, "stick.qbx", true},
+        {"only the program and its libraries", {"ostrevane", "libQt6Core.so.6"}, {"plugins"}, "prog", false},
+        {"database extension without its dot", {"ostrevane", "herdqbx"}, {}, "prog", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString folder = root.filePath(c.folderName);
+        for (const QString& f : c.files) testfiles::writeFile(QDir(folder).filePath(f), "x");
+        for (const QString& d : c.folders) QDir().mkpath(QDir(folder).filePath(d));
+        EXPECT_EQ(startup::isPortableFolder(folder), c.portable);
+    }
+}
+
+TEST(StartupTest, PortableModeUsesProgramFolderAndIgnoresConfiguration)
+{
+    FreshHome home;
+    ScriptedMessages msgs;
+    QTemporaryDir program;
+    testfiles::writeFile(program.filePath("ostrevane"), "ELF");
+    testfiles::writeFile(program.filePath("Herd.qbx"), "db");
+    testfiles::writeFile(program.filePath("language.csv"), "Ostrevane,Ostrevania\n");
+    QTemporaryDir elsewhere;
+    testfiles::writeFile(home.configPath(), "1\n2\n3\n4\n20\n" + QFile::encodeName(elsewhere.path()) + "\nTrue\nTrue\nTrue\n");
+
+    const startup::Result result = startup::appOpen(optionsFor(program.path()));
+
+    EXPECT_TRUE(result.portable);
+    EXPECT_EQ(publicVar.VelmoranFolder, program.path());
+    for (const QString& child : childFolders) EXPECT_TRUE(QFileInfo(program.filePath(child)).isDir()) << child.toStdString();
+    EXPECT_EQ(publicVar.gIntFontSize, 11);
+    EXPECT_EQ(publicVar.frmHeight, 768);
+    EXPECT_FALSE(publicVar.checkForUpdates);
+    EXPECT_FALSE(publicVar.frmMaximized);
+    EXPECT_FALSE(publicVar.showCalendarOnStartup);
+    EXPECT_EQ(fileLines(program.filePath("log.txt")).size(), 2);
+    EXPECT_EQ(language::gl(QStringLiteral("Ostrevane")), QStringLiteral("Ostrevania"));
+}
+
+TEST(StartupTest, ColoursFollowDesktopModeAtStart)
+{
+    struct Case {
+        const char* name;
+        QColor window;
+        QColor male, female, draw;
+    };
+    const std::vector<Case> cases = {
+        {"dark", QColor(30, 30, 30), QColor(0, 255, 255), QColor(255, 180, 255), QColor(255, 255, 255)},
+        {"light", QColor(240, 240, 240), QColor(0, 0, 255), QColor(128, 0, 128), QColor(0, 0, 0)},
+    };
+    const QPalette saved = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PublicVarGuard guard;
+        EXPECT_EQ(publicVar.FontM, QColor(Qt::black));
+        QPalette palette = saved;
+        palette.setColor(QPalette::Window, c.window);
+        QApplication::setPalette(palette);
+        startup::setFontColour();
+        startup::setBackgroundColours();
+        EXPECT_EQ(publicVar.FontM, c.male);
+        EXPECT_EQ(publicVar.FontF, c.female);
+        EXPECT_EQ(publicVar.drawColor, c.draw);
+        EXPECT_EQ(publicVar.darkFill, QColor(41, 41, 41));
+        EXPECT_EQ(publicVar.lightFill, QColor(222, 222, 222));
+    }
+    QApplication::setPalette(saved);
+}
+
+TEST(StartupTest, DeleteWindowPositionRemovesConfig)
+{
+    FreshHome home;
+    publicVar.appDataFolder = home.appData();
+    testfiles::writeFile(home.configPath(), "1\n");
+    startup::deleteWindowPosition();
+    EXPECT_FALSE(QFile::exists(home.configPath()));
+    startup::deleteWindowPosition(); // nothing left to delete: no harm
+}
+
+TEST(StartupTest, CreateChildFoldersWithoutRootChangesNothing)
+{
+    PublicVarGuard guard;
+    publicVar.imageFolder = QStringLiteral("/kept");
+    startup::createChildFolders(QString());
+    EXPECT_EQ(publicVar.imageFolder, QStringLiteral("/kept"));
+}
