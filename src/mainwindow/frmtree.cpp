@@ -2,7 +2,10 @@
 
 #include "app/configfile.h"
 #include "app/publicvar.h"
+#include "app/splash.h"
+#include "app/updatecheck.h"
 #include "app/version.h"
+#include "core/frmlanguage.h"
 #include "core/language.h"
 #include "data/connectdata.h"
 
@@ -10,8 +13,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +82,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(chkUpdates, &QCheckBox::toggled, this, [this](bool on) {
         publicVar.checkForUpdates = on;
         showUpdateState();
+        if (on && isVisible()) checkUpdate::start();
     });
 
     sldFontSize = new QSlider(Qt::Horizontal, page);
@@ -93,6 +99,35 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(sldFontSize);
     layout->addStretch();
     setCentralWidget(page);
+
+    updateTimer = new QTimer(this);
+    updateTimer->setObjectName(QStringLiteral("updateTimer"));
+    updateTimer->setInterval(250);
+    connect(updateTimer, &QTimer::timeout, this, [this] {
+        if (lblVersionInfo->text() != publicVar.strVersionInfo) showVersionInfo();
+    });
+    buildMenus();
+}
+
+void frmTree::buildMenus()
+{
+    const auto addAction = [this](QMenu* menu, const char* name, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(language::gl(QStringLiteral("&File")));
+    mnuQuit = addAction(file, "mnuQuit", language::gl(QStringLiteral("&Quit")));
+    mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(language::gl(QStringLiteral("&Help")));
+    mnuLanguage = addAction(help, "mnuLanguage", language::gl(QStringLiteral("Language")));
+    connect(mnuLanguage, &QAction::triggered, this, [] { frmLanguage::showEditor(); });
+    mnuHelp = addAction(help, "mnuHelp", language::gl(QStringLiteral("Help")));
+    connect(mnuHelp, &QAction::triggered, this, [] { internet::showHelp(); });
+    mnuAbout = addAction(help, "mnuAbout", language::gl(QStringLiteral("About")));
+    connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
 }
 
 void frmTree::eventOpen()
@@ -105,6 +140,8 @@ void frmTree::eventOpen()
     chkUpdates->setChecked(publicVar.checkForUpdates);
     showUpdateState();
     showVersionInfo();
+    updateTimer->start();
+    if (publicVar.checkForUpdates) checkUpdate::start();
     if (publicVar.frmMaximized) setWindowState(windowState() | Qt::WindowFullScreen);
 }
 

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QSlider;
+class QTimer;
 
 class frmTree : public QMainWindow {
     Q_OBJECT
@@ -33,6 +34,12 @@ public:
     // Shows publicVar.strVersionInfo.
     void showVersionInfo();
 
+    // The commands of the window's menus, by object name.
+    QAction* mnuQuit = nullptr;
+    QAction* mnuLanguage = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,4 +47,8 @@ private:
     explicit frmTree(QWidget* parent = nullptr);
     void eventOpen();
     void showUpdateState();
+    void buildMenus();
+
+    // Polls the update check's published text, as the open page does.
+    QTimer* updateTimer = nullptr;
 };

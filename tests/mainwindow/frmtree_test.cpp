@@ -1,0 +1,70 @@
+#include "mainwindow/frmtree.h"
+
+#include "app/publicvar.h"
+#include "app/splash.h"
+#include "core/frmlanguage.h"
+#include "support/publicvarguard.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.appDataFolder = folder.filePath(QStringLiteral("appdata"));
+        publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
+        publicVar.checkForUpdates = false;
+        QDir().mkpath(publicVar.appDataFolder);
+        window = frmTree::instance();
+        window->show();
+    }
+    void TearDown() override
+    {
+        if (frmTree::existing()) frmTree::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir folder;
+    frmTree* window = nullptr;
+};
+
+TEST_F(FrmTreeTest, MenuCommandsOpenTheLanguageEditorAndTheAboutBox)
+{
+    ASSERT_NE(window->mnuLanguage, nullptr);
+    window->mnuLanguage->trigger();
+    EXPECT_TRUE(frmLanguage::isOpen());
+
+    window->mnuAbout->trigger();
+    frmSplash* about = frmSplash::openInstance();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    about->close();
+}
+
+TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
+{
+    publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
+    QTRY_COMPARE_WITH_TIMEOUT(window->lblVersionInfo->text(), publicVar.strVersionInfo, 2000);
+    EXPECT_EQ(window->lblVersionInfo->textFormat(), Qt::PlainText);
+}
+
+TEST_F(FrmTreeTest, QuitGoesThroughTheWindowsClose)
+{
+    QPointer<frmTree> watched = window;
+    window->mnuQuit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("appdata/config"))));
+}
+
+} // namespace
