@@ -13,11 +13,7 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString platformLineEnd = QStringLiteral("\r\n");
-#else
 const QString platformLineEnd = QStringLiteral("\n");
-#endif
 
 const QColor productGrey(146, 146, 146);
 

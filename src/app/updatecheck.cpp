@@ -19,11 +19,7 @@
 namespace internet {
 namespace {
 
-#ifdef Q_OS_WIN
-const QString platformLineEnd = QStringLiteral("\r\n");
-#else
 const QString platformLineEnd = QStringLiteral("\n");
-#endif
 
 QString& retrievedVersionStore()
 {
