@@ -2,6 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace db {
@@ -278,6 +287,53 @@ QVariant Statement::value(int column) const
     if (isNull(column)) return {};
     if (isBlob(column)) return blob(column);
     return text(column);
+}
+
+namespace {
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!source.isOpen()) return fail(QStringLiteral("No database is open"));
+    // A copy taken by the writing connection itself would hold its unfinished action.
+    if (source.inTransaction()) return fail(QStringLiteral("A write is in progress"));
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
+                             + QStringLiteral(".XXXXXX.tmp"));
+    if (!temporary.open()) return fail(temporary.errorString());
+    const QString temporaryPath = temporary.fileName();
+    temporary.close();  // SQLite writes it; QTemporaryFile removes it unless it is renamed away
+    {
+        Connection copy;
+        // The empty file is a new database for SQLite: keyed, then filled by the backup.
+        if (!copy.open(temporaryPath, key, true)) return fail(copy.lastError());
+        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+        if (!backup) return fail(QString::fromUtf8(sqlite3_errmsg(copy.handle())));
+        const int stepResult = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (stepResult != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errstr(stepResult)));
+    }
+    if (!syncFile(temporaryPath)) return fail(QStringLiteral("Cannot write ") + temporaryPath);
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) != 0) {
+        return fail(QStringLiteral("Cannot replace ") + target);
+    }
+    temporary.setAutoRemove(false);
+    syncFile(targetInfo.absolutePath());
+    return true;
 }
 
 } // namespace db

@@ -80,6 +80,14 @@ private:
     bool active_ = false;
 };
 
+// Copies the whole database of `source` into the file `target` through
+// SQLite's online backup, so the copy is one consistent state even while
+// others use the file. The copy is encrypted with `key` (the same key as the
+// source, as SQLCipher's backup needs), written under a temporary name in the
+// target's folder and renamed over the target; on failure the target is
+// unchanged and `error` says why.
+bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
+
 class Statement {
 public:
     enum class Step { Row, Done, Error };

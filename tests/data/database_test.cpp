@@ -3,6 +3,7 @@
 
 #include "support/publicvarguard.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -181,6 +182,53 @@ TEST_F(DatabaseTest, LowerFoldsEveryAlphabet)
     ASSERT_EQ(s.step(), db::Statement::Step::Row);
     EXPECT_EQ(s.text(0), QStringLiteral("1"));
     EXPECT_EQ(s.text(1), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, BackupToCopiesOneConsistentStateUnderTheKey)
+{
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, "secret", true));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('kept')")));
+    const QString target = dir.filePath(QStringLiteral("copy.qbx"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old copy");
+    }
+    {
+        db::Transaction pending(c);  // a write in progress is not in the copy
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('pending')")));
+        QString error;
+        EXPECT_FALSE(db::backupTo(c, target, "secret", &error));  // not by the writer itself
+        db::Connection reader;
+        ASSERT_TRUE(reader.open(path, "secret"));
+        ASSERT_TRUE(db::backupTo(reader, target, "secret", &error)) << error.toStdString();
+    }
+    db::Connection copy;
+    ASSERT_TRUE(copy.open(target, "secret"));
+    db::Statement s = copy.prepare(QStringLiteral("SELECT group_concat(a) FROM t"));
+    ASSERT_EQ(s.step(), db::Statement::Step::Row);
+    EXPECT_EQ(s.text(0), QStringLiteral("kept"));
+    EXPECT_FALSE(db::Connection().open(target, QByteArray()));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+}
+
+TEST_F(DatabaseTest, AFailedBackupLeavesTheTargetAlone)
+{
+    db::Connection closed;
+    const QString target = dir.filePath(QStringLiteral("copy.qbx"));
+    QString error;
+    EXPECT_FALSE(db::backupTo(closed, target, "secret", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, "secret", true));
+    EXPECT_FALSE(db::backupTo(c, dir.filePath(QStringLiteral("missing/copy.qbx")), "secret", &error));
 }
 
 } // namespace
