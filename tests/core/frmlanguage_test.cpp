@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/scriptedinput.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -28,27 +30,6 @@
 
 namespace {
 
-// Answers the input boxes from a list for one test.
-class ScriptedInput {
-public:
-    explicit ScriptedInput(std::deque<QString> answers) : answers_(std::move(answers))
-    {
-        previous_ = Inputbox::setHandler([this](const QString& prompt, const QString&) {
-            prompts_ << prompt;
-            if (answers_.empty()) return QString();
-            QString answer = answers_.front();
-            answers_.pop_front();
-            return answer;
-        });
-    }
-    ~ScriptedInput() { Inputbox::setHandler(std::move(previous_)); }
-    const QStringList& prompts() const { return prompts_; }
-
-private:
-    std::deque<QString> answers_;
-    QStringList prompts_;
-    Inputbox::Handler previous_;
-};
 
 class FrmLanguageTest : public ::testing::Test {
 protected:

@@ -11,6 +11,8 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
+#include "support/scriptedinput.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,29 +26,6 @@ QStringList rowsOf(const QComboBox& box)
     return rows;
 }
 
-// Answers the group-name prompt for one test and counts the prompts.
-class ScriptedInput {
-public:
-    explicit ScriptedInput(QString answer)
-    {
-        previous_ = Inputbox::setHandler([this, answer](const QString& prompt, const QString& defaultText) {
-            prompts_ << prompt;
-            defaults_ << defaultText;
-            return answer;
-        });
-    }
-    ~ScriptedInput() { Inputbox::setHandler(previous_); }
-    ScriptedInput(const ScriptedInput&) = delete;
-    ScriptedInput& operator=(const ScriptedInput&) = delete;
-
-    const QStringList& prompts() const { return prompts_; }
-    const QStringList& defaults() const { return defaults_; }
-
-private:
-    Inputbox::Handler previous_;
-    QStringList prompts_;
-    QStringList defaults_;
-};
 
 class GroupsTest : public ::testing::Test {
 protected:

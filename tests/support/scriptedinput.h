@@ -1,0 +1,43 @@
+#pragma once
+// Answers the input box for one test without opening it, and records what was asked.
+
+#include "core/inputbox.h"
+
+#include <QStringList>
+
+#include <deque>
+
+class ScriptedInput {
+public:
+    // Gives the answers in turn, then the empty text (as Cancel does).
+    explicit ScriptedInput(std::deque<QString> answers) : answers_(std::move(answers)) { install(); }
+    // Gives the same answer every time.
+    explicit ScriptedInput(const QString& answer) : always_(answer), repeat_(true) { install(); }
+    ~ScriptedInput() { Inputbox::setHandler(std::move(previous_)); }
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
+    const QStringList& prompts() const { return prompts_; }
+    const QStringList& defaults() const { return defaults_; }
+
+private:
+    void install()
+    {
+        previous_ = Inputbox::setHandler([this](const QString& prompt, const QString& defaultText) {
+            prompts_ << prompt;
+            defaults_ << defaultText;
+            if (repeat_) return always_;
+            if (answers_.empty()) return QString();
+            QString answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        });
+    }
+
+    std::deque<QString> answers_;
+    QString always_;
+    bool repeat_ = false;
+    QStringList prompts_;
+    QStringList defaults_;
+    Inputbox::Handler previous_;
+};
