@@ -56,6 +56,9 @@ bool Connection::open(const QString& path, const QByteArray& key, bool create)
         sqlite3_close(handle);
         return false;
     }
+    // Another connection of ours (a worker's copy or read) may hold the file
+    // for a moment: wait for it rather than fail the statement.
+    sqlite3_busy_timeout(handle, 5000);
     sqlite3_create_function(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeLower, nullptr,
                             nullptr);
     handle_ = handle;

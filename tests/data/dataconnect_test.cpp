@@ -1,3 +1,4 @@
+#include "app/programsettings.h"
 #include "data/dataconnect.h"
 
 #include "app/publicvar.h"
@@ -302,7 +303,8 @@ TEST_F(DataConnectTest, WritesStartTheAutoSaveCopyOnlyWhenAutoSaveIsOn)
     ASSERT_TRUE(appData.isValid());
     publicVar.DataPath = db.path();
     publicVar.appDataFolder = appData.path();
-    const QString copy = appData.filePath(QStringLiteral("Test.qbx"));
+    programSettings::setDatabaseKey(TestDatabase::key);
+    const QString copy = undoData::copyPathFor(db.path(), appData.path());
     const QString id = addAnimal(QStringLiteral("Bella"));
 
     struct Case {

@@ -1,17 +1,22 @@
 #include "data/undodata.h"
 
+#include "app/programsettings.h"
 #include "app/publicvar.h"
+#include "data/database.h"
 #include "data/user.h"
 
 #include "support/publicvarguard.h"
-#include "support/testfiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,53 +27,131 @@ void setModified(const QString& path, const QDateTime& when)
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
+void makeHerd(const QString& path, const QByteArray& key, const QStringList& names)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, key, true)) << c.lastError().toStdString();
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name varchar)")));
+    for (const QString& name : names) ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {name}));
+}
+
+// The names in the file, in order; "unreadable" when it does not open.
+QString namesIn(const QString& path, const QByteArray& key)
+{
+    db::Connection c;
+    if (!c.open(path, key)) return QStringLiteral("unreadable");
+    db::Statement s = c.prepare(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM tree ORDER BY id)"));
+    return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("unreadable");
+}
+
 class UndoDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dataDir.isValid());
         ASSERT_TRUE(appDir.isValid());
+        publicVar.appDataFolder = appDir.path();
+        key = programSettings::databaseKey();
         source = dataDir.filePath(QStringLiteral("Herd.qbx"));
-        folder = appDir.filePath(QStringLiteral("nested/app"));  // made when missing
-        copy = QDir(folder).filePath(QStringLiteral("Herd.qbx"));
-        testfiles::writeFile(source, QByteArray("first contents"));
+        copy = undoData::copyPathFor(source, appDir.path());
+        makeHerd(source, key, {QStringLiteral("Bella")});
+    }
+    void TearDown() override
+    {
+        undoData::waitForFinished();
+        if (connection) connection->close();
+    }
+
+    // The program's connection on the file, with incremental undo on.
+    void openWithAutoSave()
+    {
+        connection = std::make_shared<db::Connection>();
+        ASSERT_TRUE(connection->open(source, key));
+        publicVar.db = connection;
+        publicVar.DataPath = source;
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->autoSave = QStringLiteral("true");
+    }
+    void insert(const QString& name)
+    {
+        ASSERT_TRUE(connection->exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {name}))
+            << connection->lastError().toStdString();
     }
 
     PublicVarGuard guard;
     QTemporaryDir dataDir;
     QTemporaryDir appDir;
+    QByteArray key;
     QString source;
-    QString folder;
     QString copy;
+    std::shared_ptr<db::Connection> connection;
 };
 
-TEST_F(UndoDataTest, CopiesAndReplacesTheCopyOnlyWhenTheFileIsNewer)
+TEST_F(UndoDataTest, TheCopyLiesInAFolderOfItsOwnPathAndKeepsTheFileName)
+{
+    EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("Herd.qbx"));
+    EXPECT_TRUE(copy.startsWith(appDir.filePath(QStringLiteral("autosave/"))));
+    EXPECT_NE(undoData::copyFolderFor(source, appDir.path()),
+              undoData::copyFolderFor(appDir.filePath(QStringLiteral("Herd.qbx")), appDir.path()));
+    // Written alike, the same file has the same copy.
+    EXPECT_EQ(undoData::copyPathFor(dataDir.path() + QStringLiteral("/./Herd.qbx"), appDir.path()), copy);
+}
+
+TEST_F(UndoDataTest, ReplacesTheCopyOnlyWhenTheFileIsNewer)
 {
     using undoData::CopyResult;
     const QDateTime now = QDateTime::currentDateTime();
-    ASSERT_EQ(undoData::copyWhenNewer(source, folder), CopyResult::Copied);
-    EXPECT_EQ(testfiles::readFile(copy), QByteArray("first contents"));
+    ASSERT_EQ(undoData::copyWhenNewer(source, appDir.path(), key), CopyResult::Copied);
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+    const QString origin = QDir(QFileInfo(copy).path()).filePath(QString::fromLatin1(undoData::originFileName));
+    QFile originFile(origin);
+    ASSERT_TRUE(originFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(originFile.readAll()).trimmed(), source);
 
-    // The file is older than the copy: the copy stays.
-    testfiles::writeFile(source, QByteArray("second contents"));
-    setModified(source, now.addSecs(-3600));
-    setModified(copy, now.addSecs(-60));
-    EXPECT_EQ(undoData::copyWhenNewer(source, folder), CopyResult::NotNewer);
-    EXPECT_EQ(testfiles::readFile(copy), QByteArray("first contents"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(source, key));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Max')")));
+    }
+    struct Case {
+        const char* what;
+        qint64 fileAge;  // seconds before now
+        qint64 copyAge;
+        CopyResult result;
+        QString copyHolds;
+    };
+    const std::vector<Case> cases{
+        {"file older than the copy", 3600, 60, CopyResult::NotNewer, QStringLiteral("Bella")},
+        {"file as new as the copy", 60, 60, CopyResult::NotNewer, QStringLiteral("Bella")},
+        {"file newer than the copy", 10, 60, CopyResult::Copied, QStringLiteral("Bella,Max")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setModified(source, now.addSecs(-c.fileAge));
+        setModified(copy, now.addSecs(-c.copyAge));
+        EXPECT_EQ(undoData::copyWhenNewer(source, appDir.path(), key), c.result);
+        EXPECT_EQ(namesIn(copy, key), c.copyHolds);
+    }
+    // Nothing but the copy and its record is left in its folder.
+    EXPECT_EQ(QDir(QFileInfo(copy).path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(undoData::copyWhenNewer(dataDir.filePath(QStringLiteral("missing.qbx")), appDir.path(), key),
+              CopyResult::Failed);
+    EXPECT_EQ(undoData::copyWhenNewer(QString(), appDir.path(), key), CopyResult::Failed);
+}
 
-    // A write under way (its journal beside the file) is waited for, then given up.
-    setModified(source, now.addSecs(-10));
-    testfiles::writeFile(source + QStringLiteral("-journal"), QByteArray("journal"));
-    EXPECT_EQ(undoData::copyWhenNewer(source, folder, 1), CopyResult::Busy);
-    EXPECT_EQ(testfiles::readFile(copy), QByteArray("first contents"));
-    ASSERT_TRUE(QFile::remove(source + QStringLiteral("-journal")));
-
-    EXPECT_EQ(undoData::copyWhenNewer(source, folder), CopyResult::Copied);
-    EXPECT_EQ(testfiles::readFile(copy), QByteArray("second contents"));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Herd.qbx")});  // no temporary left
-
-    EXPECT_EQ(undoData::copyWhenNewer(dataDir.filePath(QStringLiteral("missing.qbx")), folder), CopyResult::Failed);
-    EXPECT_EQ(undoData::copyWhenNewer(QString(), folder), CopyResult::Failed);
+TEST_F(UndoDataTest, DatabasesOfTheSameNameInOtherFoldersHaveCopiesOfTheirOwn)
+{
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString other = otherDir.filePath(QStringLiteral("Herd.qbx"));
+    makeHerd(other, key, {QStringLiteral("Rex")});
+    ASSERT_EQ(undoData::copyWhenNewer(source, appDir.path(), key), undoData::CopyResult::Copied);
+    ASSERT_EQ(undoData::copyWhenNewer(other, appDir.path(), key), undoData::CopyResult::Copied);
+    const QString otherCopy = undoData::copyPathFor(other, appDir.path());
+    EXPECT_NE(otherCopy, copy);
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+    EXPECT_EQ(namesIn(otherCopy, key), QStringLiteral("Rex"));
 }
 
 TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
@@ -100,28 +183,69 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
         }
         publicVar.overwriteAutosave = c.overwrite;
         publicVar.DataPath = c.withPath ? source : QString();
-        publicVar.appDataFolder = folder;
         EXPECT_EQ(undoData::start(), c.started);
         undoData::waitForFinished();
         EXPECT_EQ(QFile::exists(copy), c.started);
+        if (c.started) EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
     }
 }
 
-TEST_F(UndoDataTest, TheCallerNeverWaitsAndRequestsDuringACopyAreServed)
+TEST_F(UndoDataTest, TwoSavesInARowLeaveTheFileAsItStoodBeforeTheSecond)
 {
-    publicVar.U = std::make_shared<User>();
-    publicVar.U->autoSave = QStringLiteral("True");
-    publicVar.DataPath = source;
-    publicVar.appDataFolder = folder;
-
-    // A write is under way: the start returns at once, the copy waits for it.
-    const QString journal = source + QStringLiteral("-journal");
-    testfiles::writeFile(journal, QByteArray("journal"));
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(undoData::start());
-    testfiles::writeFile(source, QByteArray("written meanwhile"));
-    ASSERT_TRUE(QFile::remove(journal));
+    openWithAutoSave();
+    ASSERT_TRUE(undoData::start());
+    insert(QStringLiteral("Max"));  // its commit waits for the copy's snapshot
     undoData::waitForFinished();
-    EXPECT_EQ(testfiles::readFile(copy), QByteArray("written meanwhile"));
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+
+    ASSERT_TRUE(undoData::start());
+    insert(QStringLiteral("Luna"));
+    undoData::waitForFinished();
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella,Max"));
+    EXPECT_EQ(namesIn(source, key), QStringLiteral("Bella,Max,Luna"));
+}
+
+TEST_F(UndoDataTest, OneTransactionTakesTheCopyOnceBeforeItsFirstWrite)
+{
+    openWithAutoSave();
+    std::optional<QDateTime> copiedAt;
+    {
+        db::Transaction action(*connection);
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(undoData::start());
+            insert(QStringLiteral("Pup %1").arg(i));
+            undoData::waitForFinished();
+            const QFileInfo info(copy);
+            ASSERT_TRUE(info.exists());
+            if (!copiedAt) copiedAt = info.fileTime(QFileDevice::FileModificationTime);
+            EXPECT_EQ(info.fileTime(QFileDevice::FileModificationTime), *copiedAt);  // not taken again
+        }
+        ASSERT_TRUE(action.commit());
+    }
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+
+    // The next action takes a copy of its own, holding the whole first one.
+    ASSERT_TRUE(undoData::start());
+    insert(QStringLiteral("Later"));
+    undoData::waitForFinished();
+    EXPECT_TRUE(namesIn(copy, key).endsWith(QStringLiteral("Pup 19")));
+}
+
+TEST_F(UndoDataTest, WithIncrementalUndoOffSavingMakesNoCopy)
+{
+    openWithAutoSave();
+    publicVar.overwriteAutosave = true;  // as the opener does
+    ASSERT_TRUE(undoData::start());
+    publicVar.overwriteAutosave = false;
+    undoData::waitForFinished();
+    publicVar.U->autoSave = QStringLiteral("False");
+    EXPECT_FALSE(undoData::start());
+    insert(QStringLiteral("Max"));
+    EXPECT_FALSE(undoData::start());
+    insert(QStringLiteral("Luna"));
+    undoData::waitForFinished();
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "data/revert.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/databaseevents.h"
+#include "data/undodata.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace backupOptions {
+
+namespace {
+
+bool openUnderKeyOrPlain(db::Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey)
+{
+    if (connection.open(path, key)) {
+        usedKey = key;
+        return true;
+    }
+    if (!key.isEmpty() && connection.open(path, QByteArray())) {
+        usedKey.clear();
+        return true;
+    }
+    return false;
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A second name for the file as it stands: a hard link where the file system
+// has them, else a whole copy renamed into place.
+bool keepFile(const QString& databaseFile, const QString& kept)
+{
+    QFile::remove(kept);
+    if (::link(QFile::encodeName(databaseFile).constData(), QFile::encodeName(kept).constData()) == 0) return true;
+    const QString temporary = kept + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    if (!QFile::copy(databaseFile, temporary)) return false;
+    if (renameOver(temporary, kept)) return true;
+    QFile::remove(temporary);
+    return false;
+}
+
+// A journal left by a writer that died must be rolled back into the file it
+// belongs to before that file is replaced, or it would be played into the
+// new one.
+bool settleJournal(const QString& databaseFile, const QByteArray& key)
+{
+    if (!QFileInfo::exists(databaseFile + QStringLiteral("-journal"))) return true;
+    db::Connection connection;
+    QByteArray usedKey;
+    if (!openUnderKeyOrPlain(connection, databaseFile, key, usedKey)) return false;
+    connection.close();
+    return true;
+}
+
+bool isOpenOn(const QString& databaseFile)
+{
+    return publicVar.db && publicVar.db->isOpen() && !publicVar.DataPath.isEmpty()
+           && QFileInfo(publicVar.db->path()).absoluteFilePath() == QFileInfo(databaseFile).absoluteFilePath();
+}
+
+// The open routine's steps that matter here, for when no main window answers
+// the open request: the path is set, the copy forced, then the connection.
+void openDirectly(const QString& path)
+{
+    publicVar.DataPath = path;
+    publicVar.overwriteAutosave = true;
+    undoData::start();
+    publicVar.overwriteAutosave = false;
+    if (!dataConnect::connectData(path)) publicVar.DataPath.clear();
+}
+
+void reopen(const QString& databaseFile, const RevertSteps& steps)
+{
+    if (steps.openFile) {
+        steps.openFile(databaseFile);
+        return;
+    }
+    // The full path: the reverted file need not lie in the data folder.
+    Q_EMIT DatabaseEvents::instance().openFile(databaseFile, true);
+    if (publicVar.DataPath.isEmpty()) openDirectly(databaseFile);
+}
+
+} // namespace
+
+QString keptFileName(const QString& databaseFile) { return databaseFile + QStringLiteral(".before-undo"); }
+
+bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const QByteArray& key)
+{
+    const QString kept = keptFileName(databaseFile);
+    if (QFileInfo::exists(databaseFile)) {
+        if (!settleJournal(databaseFile, key)) return false;
+        if (!keepFile(databaseFile, kept)) return false;  // no replacement without a way back
+    }
+    db::Connection copy;
+    QByteArray usedKey;
+    if (openUnderKeyOrPlain(copy, copyPath, key, usedKey) && db::backupTo(copy, databaseFile, usedKey)) return true;
+    QFile::remove(kept);
+    return false;
+}
+
+void revertDatabase(const QString& databaseFile) { revertDatabase(databaseFile, RevertSteps{}); }
+
+void revertDatabase(const QString& databaseFile, const RevertSteps& steps)
+{
+    if (databaseFile.isEmpty()) return;
+    const QString copyPath = undoData::copyPathFor(databaseFile);
+    if (!QFileInfo(copyPath).isFile()) return;
+    undoData::waitForFinished();  // a copy under way is finished before it is read
+
+    if (steps.displayOpenPageInfo) steps.displayOpenPageInfo(true);
+    dataConnect::CloseData();
+    const bool replaced = replaceWithCopy(databaseFile, copyPath, programSettings::databaseKey());
+    reopen(databaseFile, steps);
+
+    const QString kept = keptFileName(databaseFile);
+    if (!replaced) return;
+    if (isOpenOn(databaseFile)) {
+        QFile::remove(kept);
+        return;
+    }
+    // The reverted file does not open: the file as it was comes back.
+    dataConnect::CloseData();
+    if (renameOver(kept, databaseFile)) reopen(databaseFile, steps);
+}
+
+} // namespace backupOptions

@@ -1,0 +1,318 @@
+// Undo puts the auto-save copy in place of the file and reopens it; a
+// process killed during an undo leaves a file that opens with all its rows.
+
+#include "data/revert.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/undodata.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const char* const childVariable = "OSTREVANE_UNDO_CHILD";
+const char* const fileVariable = "OSTREVANE_UNDO_FILE";
+const char* const appDataVariable = "OSTREVANE_UNDO_APPDATA";
+constexpr int kills = 10;
+constexpr int herdSize = 1500;
+
+void makeHerd(const QString& path, const QByteArray& key, const QString& prefix, int count)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, key, true)) << c.lastError().toStdString();
+    QString error;
+    ASSERT_TRUE(dataConnect::makeFields(c, &error)) << error.toStdString();
+    db::Transaction t(c);
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                           {QStringLiteral("%1 %2").arg(prefix).arg(i), QString(200, QLatin1Char('n'))}));
+    ASSERT_TRUE(t.commit());
+}
+
+// "<rows>/<first name>/<names not starting like the first>" or "unreadable".
+QString herdDigest(const QString& path, const QByteArray& key)
+{
+    db::Connection c;
+    if (!c.open(path, key)) return QStringLiteral("unreadable");
+    db::Statement s = c.prepare(QStringLiteral(
+        "SELECT count(*), (SELECT name FROM tree ORDER BY id LIMIT 1), "
+        "(SELECT count(*) FROM tree WHERE substr(name, 1, 3) <> (SELECT substr(name, 1, 3) FROM tree ORDER BY id "
+        "LIMIT 1)) FROM tree"));
+    if (s.step() != db::Statement::Step::Row) return QStringLiteral("unreadable");
+    return s.text(0) + QLatin1Char('/') + s.text(1) + QLatin1Char('/') + s.text(2);
+}
+
+QString firstName(const QString& path, const QByteArray& key) { return herdDigest(path, key).section(QLatin1Char('/'), 1, 1); }
+
+class RevertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataDir.isValid());
+        ASSERT_TRUE(appDir.isValid());
+        publicVar.appDataFolder = appDir.path();
+        publicVar.VelmoranFolder = dataDir.path();
+        key = programSettings::databaseKey();
+        path = dataDir.filePath(QStringLiteral("Herd.qbx"));
+        makeHerd(path, key, QStringLiteral("Before"), 3);
+    }
+    void TearDown() override
+    {
+        undoData::waitForFinished();
+        dataConnect::CloseData();
+    }
+
+    // As the main window's open routine: the path, the forced copy, the connection.
+    void open(const QString& file)
+    {
+        publicVar.DataPath = file;
+        publicVar.overwriteAutosave = true;
+        undoData::start();
+        publicVar.overwriteAutosave = false;
+        ASSERT_TRUE(dataConnect::connectData(file));
+        undoData::waitForFinished();
+    }
+
+    // A save after the open, with incremental undo off: the copy stays the opening's.
+    void save(const QString& name)
+    {
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET name = ? WHERE id = 1"), {name}));
+    }
+
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    QTemporaryDir dataDir;
+    QTemporaryDir appDir;
+    QByteArray key;
+    QString path;
+};
+
+TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
+{
+    open(path);
+    save(QStringLiteral("Changed"));
+    ASSERT_EQ(firstName(path, key), QStringLiteral("Changed"));
+
+    QStringList steps;
+    backupOptions::RevertSteps revertSteps;
+    revertSteps.displayOpenPageInfo = [&](bool openPage) {
+        steps << (openPage ? QStringLiteral("open page") : QStringLiteral("database view"));
+        EXPECT_TRUE(publicVar.db->isOpen()) << "shown before the close";
+    };
+    revertSteps.openFile = [&](const QString& file) {
+        steps << QStringLiteral("open ") + QFileInfo(file).fileName();
+        EXPECT_FALSE(publicVar.db->isOpen()) << "closed before the copy comes in";
+        open(file);
+    };
+    backupOptions::revertDatabase(path, revertSteps);
+
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("open page"), QStringLiteral("open Herd.qbx")}));
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(herdDigest(path, key), QStringLiteral("3/Before 0/0"));
+    EXPECT_TRUE(QFileInfo::exists(undoData::copyPathFor(path))) << "the copy stays";
+    EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path))) << "removed once the reopen succeeded";
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(RevertTest, WithoutAMainWindowTheDatabaseLayerReopensTheFile)
+{
+    open(path);
+    save(QStringLiteral("Changed"));
+    backupOptions::revertDatabase(path);
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(publicVar.db->path(), path);
+    EXPECT_EQ(firstName(path, key), QStringLiteral("Before 0"));
+}
+
+TEST_F(RevertTest, ADatabaseOfTheSameNameInAnotherFolderIsNeverTouched)
+{
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(otherDir.isValid());
+    const QString other = otherDir.filePath(QStringLiteral("Herd.qbx"));
+    makeHerd(other, key, QStringLiteral("Other"), 5);
+
+    open(path);
+    save(QStringLiteral("Changed"));
+    const QByteArray otherBytes = [&] {
+        QFile f(other);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // The other file has no copy of its own: nothing is shown, nothing changes.
+    int shown = 0;
+    backupOptions::RevertSteps countSteps;
+    countSteps.displayOpenPageInfo = [&](bool) { ++shown; };
+    countSteps.openFile = [&](const QString& file) { open(file); };
+    backupOptions::revertDatabase(other, countSteps);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(publicVar.DataPath, path) << "the open database stays open";
+    EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
+
+    backupOptions::revertDatabase(path, countSteps);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(firstName(path, key), QStringLiteral("Before 0"));
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherFile.readAll(), otherBytes);
+    EXPECT_EQ(herdDigest(other, key), QStringLiteral("5/Other 0/0"));
+}
+
+TEST_F(RevertTest, WhenTheRevertedFileDoesNotOpenTheReplacedFileComesBack)
+{
+    open(path);
+    save(QStringLiteral("Changed"));
+    int opens = 0;
+    backupOptions::RevertSteps failingFirst;
+    failingFirst.openFile = [&](const QString& file) {
+        if (++opens == 1) return;  // the open reports its own failure; nothing is open
+        open(file);
+    };
+    backupOptions::revertDatabase(path, failingFirst);
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(firstName(path, key), QStringLiteral("Changed"));
+    EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path)));
+    EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+}
+
+TEST_F(RevertTest, TheFileStepKeepsTheReplacedFileAndLeavesNoTemporaries)
+{
+    const QString copy = dataDir.filePath(QStringLiteral("copy/Herd.qbx"));
+    makeHerd(copy, key, QStringLiteral("Copy"), 4);
+    struct Case {
+        const char* what;
+        QString copyPath;
+        bool replaced;
+        QString fileHolds;
+    };
+    const std::vector<Case> cases{
+        {"missing copy", dataDir.filePath(QStringLiteral("copy/none.qbx")), false, QStringLiteral("3/Before 0/0")},
+        {"copy", copy, true, QStringLiteral("4/Copy 0/0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(backupOptions::replaceWithCopy(path, c.copyPath, key), c.replaced);
+        EXPECT_EQ(herdDigest(path, key), c.fileHolds);
+        EXPECT_EQ(QFileInfo::exists(backupOptions::keptFileName(path)), c.replaced);
+        if (c.replaced) EXPECT_EQ(herdDigest(backupOptions::keptFileName(path), key), QStringLiteral("3/Before 0/0"));
+        EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// --- a process killed during an undo
+
+void announce(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+TEST(RevertKillChild, RevertsUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty(childVariable)) GTEST_SKIP() << "only runs as the child of the undo kill test";
+    ScriptedMessages messages;  // never a window in the child
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    const QString file = QFile::decodeName(qgetenv(fileVariable));
+    publicVar.appDataFolder = QFile::decodeName(qgetenv(appDataVariable));
+    publicVar.VelmoranFolder = QFileInfo(file).path();
+    announce("go");
+    backupOptions::revertDatabase(file);
+    undoData::waitForFinished();
+    dataConnect::CloseData();
+    announce("done");
+}
+
+TEST_F(RevertTest, AKilledUndoLeavesTheOldOrTheRevertedFile)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
+    QRandomGenerator random(seed);
+
+    const QString oldHerd = appDir.filePath(QStringLiteral("templates/old.qbx"));
+    const QString newHerd = appDir.filePath(QStringLiteral("templates/new.qbx"));
+    makeHerd(oldHerd, key, QStringLiteral("Old"), herdSize);
+    makeHerd(newHerd, key, QStringLiteral("New"), herdSize);
+    const QString copy = undoData::copyPathFor(path);
+    const QStringList accepted{QStringLiteral("%1/Old 0/0").arg(herdSize), QStringLiteral("%1/New 0/0").arg(herdSize)};
+
+    const auto reset = [&] {
+        const QStringList left = QDir(dataDir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left) QFile::remove(dataDir.filePath(name));
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::remove(copy);
+        return QFile::copy(oldHerd, path) && QFile::copy(newHerd, copy);
+    };
+
+    const auto runChild = [&](qint64 killAfterMicroseconds, qint64* tookMicroseconds) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(fileVariable), path);
+        environment.insert(QString::fromLatin1(appDataVariable), appDir.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=RevertKillChild.RevertsUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QString childHome;
+        QByteArray output;
+        bool started = false;
+        while (!started) {
+            if (!child.canReadLine() && !child.waitForReadyRead(30000)) break;
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                output += line + '\n';
+                if (line.startsWith("home ")) childHome = QFile::decodeName(line.mid(5));
+                if (line == "go") started = true;
+            }
+        }
+        ASSERT_TRUE(started) << output.constData() << child.readAllStandardError().constData();
+        QElapsedTimer timer;
+        timer.start();
+        if (killAfterMicroseconds >= 0) {
+            QThread::usleep(static_cast<unsigned long>(killAfterMicroseconds));
+            child.kill();
+        }
+        ASSERT_TRUE(child.waitForFinished(60000));
+        if (tookMicroseconds) *tookMicroseconds = timer.nsecsElapsed() / 1000;
+        // A killed child leaves its temporary home behind.
+        if (childHome.startsWith(QDir::tempPath() + QStringLiteral("/ostrevane-test-")))
+            QDir(childHome).removeRecursively();
+    };
+
+    // One whole undo first: how long it takes here, and that it reverts.
+    ASSERT_TRUE(reset());
+    qint64 took = 0;
+    runChild(-1, &took);
+    ASSERT_EQ(herdDigest(path, key), accepted.at(1));
+
+    for (int i = 0; i < kills; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(reset());
+        runChild(static_cast<qint64>(random.bounded(static_cast<quint32>(took + 1))), nullptr);
+        EXPECT_TRUE(accepted.contains(herdDigest(path, key))) << herdDigest(path, key).toStdString();
+        EXPECT_EQ(herdDigest(copy, key), accepted.at(1)) << "the copy stays whole";
+    }
+}
+
+}  // namespace
