@@ -1,10 +1,101 @@
 #pragma once
-// Local backups of the data folder's databases and pictures.
+// Backups of the user's data (database files, the language file, pictures and
+// documents) into dated folders of a backup root, and the clean-up of old
+// backups in the data folder's own "Backups" folder.
+//
+// Layout of a backup root:
+//   <date>(<n>)/  the database files and "language.csv" of one backup
+//   Pictures/     the pictures folder, shared by every backup of the root
+//   DocFiles/     the documents' sub-folders, shared likewise
+// A dated folder is filled under a temporary name and renamed once complete,
+// and every file in it is written to a temporary name first, so a backup that
+// is interrupted never leaves a half-written copy under a final name.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace backupOptions {
 
-// Asks for a folder and backs up there. Backups are not built yet: for now
-// this does nothing, so the start-up question's Yes goes straight on.
+// Makes one backup into the backup root of `folder`. With quiet false it may
+// offer automatic backup and shows a completion message naming the dated
+// folder; with quiet true it shows neither. Copies that failed are named in
+// the completion message, or written to the error log when quiet.
+void backupNow(const QString& folder, bool quiet);
+
+// Asks for a folder and backs up there (not quietly).
 void backupLocal();
+
+// Backs up quietly to the settings' backup path, or into the local backup
+// folder when that path names no folder here.
+void backupSettings();
+
+// Asks whether to back up before changes to the database, and does so.
+void askBackup();
+
+// Switches automatic backup on with `path` as its root.
+void saveNewBackupPath(const QString& path);
+
+// Deletes what the settings' age limit ("2 weeks", "1 month", "3 months" in
+// the user's language) puts out of date in the local backup folder.
+void cleanupBackups();
+
+// Deletes what in the local backup folder was last modified more than `days`
+// days ago. The newest dated backup and the shared "Pictures" and "DocFiles"
+// folders are always kept, so a clean-up never leaves nothing to restore.
+void deleteBackupfiles(int days);
+
+// Deletes a folder with all its content; true on success. Links inside are
+// removed as links, never followed.
+bool DeleteFolderRecursive(const QString& folder);
+
+// The folder dialog of backupLocal: given the folder to start in, returns the
+// chosen folder or "" when cancelled. Tests put their own in; returns the
+// previous one.
+using FolderChooser = std::function<QString(const QString& startFolder)>;
+FolderChooser setFolderChooser(FolderChooser chooser);
+
+// The backup root of a chosen folder: the folder itself when its full path
+// holds "Backups" (any letter case), else its child "Velmoran Backups".
+QString backupRoot(const QString& folder);
+
+// "2024-03-05(0)": the name of a dated backup folder.
+QString datedFolderName(const QDate& day, int counter);
+
+namespace detail {
+
+// What one backup did.
+struct BackupResult {
+    QString root;          // empty when the backup did not start
+    QString datedFolder;   // full path of the finished dated folder
+    QStringList failures;  // one line per item that could not be copied
+};
+
+enum class Stage { Databases, Pictures, Documents };
+using Progress = std::function<void(Stage stage, int number)>;
+
+// The backup itself, without windows or messages; `day` names the dated folder.
+// `progress` is told each item's number as it is handled.
+BackupResult makeBackup(const QString& folder, const QDate& day, const Progress& progress = {});
+
+// backupNow with the day given, for tests.
+BackupResult backupNow(const QString& folder, bool quiet, const QDate& day);
+
+// The clean-up of `folder` against the cutoff; the items deleted, by name.
+QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff);
+
+// Copies a file to target through a temporary file in target's folder, keeping
+// the source's modification time and permissions.
+bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
+
+// Copies a database file consistently (the open database through its own
+// connection, others on a connection of their own), falling back to a plain
+// file copy for files that are no database. Keeps the modification time.
+bool copyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+
+} // namespace detail
 
 } // namespace backupOptions

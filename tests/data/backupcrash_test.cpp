@@ -1,0 +1,197 @@
+// A process killed in the middle of a backup leaves the database whole and no
+// half-written copy under a final name. The test runs its own executable again
+// as a child that backs up in a loop, kills it with SIGKILL at a random moment
+// and then checks the data folder and every finished copy.
+
+#include "data/backup.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/database.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const folderVariable = "OSTREVANE_BACKUP_CRASH_FOLDER";
+constexpr int kills = 10;
+constexpr int animals = 1500;
+constexpr int pictureCount = 12;
+const QDate backupDay(2024, 3, 5);
+
+// The test's folder holds "data" (the data folder), "app" and "Backups" (the backup root).
+void installFolders(const QString& base)
+{
+    publicVar.VelmoranFolder = QDir(base).filePath(QStringLiteral("data"));
+    publicVar.appDataFolder = QDir(base).filePath(QStringLiteral("app"));
+    publicVar.imageFolder = QDir(base).filePath(QStringLiteral("data/Pictures"));
+    publicVar.documentFolder = QDir(base).filePath(QStringLiteral("data/Docfiles"));
+    publicVar.backupFolder = QDir(base).filePath(QStringLiteral("data/Backups"));
+}
+
+QString herdPath() { return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")); }
+
+QByteArray pictureBytes(int i) { return QByteArray(200000, static_cast<char>('a' + i)); }
+
+int rowCount(const QString& path)
+{
+    db::Connection c;
+    if (!c.open(path, programSettings::databaseKey())) return -1;
+    db::Statement s = c.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    return s.step() == db::Statement::Step::Row ? s.text(0).toInt() : -1;
+}
+
+TEST(BackupCrashChild, BacksUpUntilKilled)
+{
+    const QString base = QFile::decodeName(qgetenv(folderVariable));
+    if (base.isEmpty()) GTEST_SKIP() << "only runs as the child of the backup crash test";
+    ScriptedMessages messages;
+    installFolders(base);
+    std::printf("home %s\n", qgetenv("HOME").constData());
+    auto connection = std::make_shared<db::Connection>();
+    ASSERT_TRUE(connection->open(herdPath(), programSettings::databaseKey()));
+    publicVar.db = connection;
+    std::printf("go\n");
+    std::fflush(stdout);
+    const QString root = QDir(base).filePath(QStringLiteral("Backups"));
+    for (qint64 round = 1;; ++round) {
+        // New times make every picture count as changed, so each round copies them.
+        for (const QFileInfo& picture : QDir(publicVar.imageFolder).entryInfoList(QDir::Files)) {
+            QFile file(picture.absoluteFilePath());
+            if (file.open(QIODevice::Append))
+                file.setFileTime(QDateTime::currentDateTime().addSecs(round), QFileDevice::FileModificationTime);
+        }
+        backupOptions::detail::makeBackup(root, backupDay);
+    }
+}
+
+class BackupCrashTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        installFolders(dir.path());
+        root = dir.filePath(QStringLiteral("Backups"));
+        ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
+        db::Connection c;
+        ASSERT_TRUE(c.open(herdPath(), programSettings::databaseKey(), true));
+        ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name varchar, notes varchar)")));
+        db::Transaction t(c);
+        for (int i = 0; i < animals; ++i) {
+            ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, notes) VALUES (?, ?)"),
+                               {QStringLiteral("Animal %1").arg(i), QString(200, QLatin1Char('n'))}));
+        }
+        ASSERT_TRUE(t.commit());
+        c.close();
+        for (int i = 0; i < pictureCount; ++i)
+            testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("p%1.jpg").arg(i)), pictureBytes(i));
+        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv")), "a,b\n");
+        seed = QRandomGenerator::global()->generate();
+        random.seed(seed);
+    }
+
+    void killDuringBackups(qint64 workMicroseconds)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(folderVariable), dir.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=BackupCrashChild.BacksUpUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QString childHome;
+        QByteArray output;
+        bool started = false;
+        while (!started) {
+            if (!child.canReadLine() && !child.waitForReadyRead(30000)) break;
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                output += line + '\n';
+                if (line.startsWith("home ")) childHome = QFile::decodeName(line.mid(5));
+                if (line == "go") started = true;
+            }
+        }
+        ASSERT_TRUE(started) << output.constData() << child.readAllStandardError().constData();
+        QThread::usleep(static_cast<unsigned long>(random.bounded(workMicroseconds + 1)));
+        child.kill();
+        child.waitForFinished(10000);
+        if (childHome.startsWith(QDir::tempPath() + QStringLiteral("/ostrevane-test-")))
+            QDir(childHome).removeRecursively();
+    }
+
+    // Every entry under a final name is complete; temporary names are left over.
+    void checkFinishedCopies()
+    {
+        static const QRegularExpression datedName(QStringLiteral("^2024-03-05\\(\\d+\\)$"));
+        const QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            if (name == QLatin1String("Pictures") || name == QLatin1String("DocFiles")) continue;
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(datedName.match(name).hasMatch());
+            const QString dated = QDir(root).filePath(name);
+            const QStringList files = QDir(dated).entryList(QDir::Files);
+            EXPECT_EQ(files, (QStringList{QStringLiteral("Herd.qbx"), QStringLiteral("language.csv")}));
+            EXPECT_EQ(rowCount(QDir(dated).filePath(QStringLiteral("Herd.qbx"))), animals);
+        }
+        const QString pictures = QDir(root).filePath(QStringLiteral("Pictures"));
+        for (int i = 0; i < pictureCount; ++i) {
+            const QString copy = QDir(pictures).filePath(QStringLiteral("p%1.jpg").arg(i));
+            if (!QFileInfo::exists(copy)) continue;
+            EXPECT_TRUE(testfiles::readFile(copy) == pictureBytes(i)) << "partial copy " << copy.toStdString();
+        }
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir dir;
+    QString root;
+    quint32 seed = 0;
+    QRandomGenerator random;
+};
+
+TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
+{
+    SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
+    // How long one backup takes here, into a scratch root.
+    qint64 roundTime = 0;
+    {
+        auto connection = std::make_shared<db::Connection>();
+        ASSERT_TRUE(connection->open(herdPath(), programSettings::databaseKey()));
+        publicVar.db = connection;
+        QElapsedTimer timer;
+        timer.start();
+        backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), backupDay);
+        roundTime = timer.nsecsElapsed() / 1000;
+        publicVar.db.reset();
+    }
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(kill);
+        killDuringBackups(roundTime * 3);
+        if (HasFailure()) return;
+        EXPECT_EQ(rowCount(herdPath()), animals);
+        checkFinishedCopies();
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(QDir(root).entryList({QStringLiteral("2024-03-05(*)")}, QDir::Dirs).size(), 1);
+}
+
+} // namespace
