@@ -7,11 +7,14 @@
 #include "app/version.h"
 #include "core/frmlanguage.h"
 #include "core/language.h"
+#include "data/backup.h"
 #include "data/connectdata.h"
+#include "data/user.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -185,9 +188,20 @@ void frmTree::closeEvent(QCloseEvent* event)
             publicVar.gIntFontSize = 11;
         }
         writeConfigToFile();
+        backupOptions::cleanupBackups();
+        checkBackup();
     } catch (...) {
         // The window closes whatever went wrong on the way.
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+void frmTree::checkBackup()
+{
+    const std::shared_ptr<User> settings = publicVar.U;
+    if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
+    // A folder that is not there (an unplugged drive) gets no backup; the
+    // settings window is where the user chooses another.
+    if (QFileInfo(settings->backupPath).isDir()) backupOptions::backupNow(settings->backupPath, true);
 }

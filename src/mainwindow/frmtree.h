@@ -48,6 +48,8 @@ private:
     void eventOpen();
     void showUpdateState();
     void buildMenus();
+    // The automatic backup at close, when the settings ask for one.
+    void checkBackup();
 
     // Polls the update check's published text, as the open page does.
     QTimer* updateTimer = nullptr;

@@ -3,6 +3,7 @@
 #include "app/publicvar.h"
 #include "app/splash.h"
 #include "core/frmlanguage.h"
+#include "data/user.h"
 #include "support/publicvarguard.h"
 
 #include <QAction>
@@ -65,6 +66,22 @@ TEST_F(FrmTreeTest, QuitGoesThroughTheWindowsClose)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("appdata/config"))));
+}
+
+TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
+{
+    QDir().mkpath(publicVar.VelmoranFolder);
+    const QString target = folder.filePath(QStringLiteral("usb"));
+    QDir().mkpath(target);
+    auto settings = std::make_shared<User>();
+    settings->autoBackup = QStringLiteral("True");
+    settings->backupPath = target;
+    publicVar.U = settings;
+
+    window->close();
+    const QStringList dated = QDir(target + QStringLiteral("/Velmoran Backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(dated.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)")))
+        << dated.join(QLatin1Char(',')).toStdString();
 }
 
 } // namespace
