@@ -1,0 +1,137 @@
+// The whole-database integrity check on the generated 50,000-animal herd:
+// from the start of the check to the report written into the log.
+//
+// Shares the cached herd file of the other herd benchmarks.
+
+#include "herdgenerator.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/database.h"
+#include "core/messages.h"
+#include "data/connectdata.h"
+#include "data/integritycheck.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int herdSize = 50000;
+// Must match the herd benchmarks' format number, so both use one file.
+constexpr int herdFormat = 3;
+
+class PrintedMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::No; }
+};
+
+const QString& herdFile()
+{
+    static const QString path = [] {
+        QString file = qEnvironmentVariable("OSTREVANE_BENCH_DB");
+        if (file.isEmpty()) {
+            file = QDir(QStringLiteral(OSTREVANE_BENCH_CACHE))
+                       .filePath(QStringLiteral("herd-%1-v%2.qbx").arg(herdSize).arg(herdFormat));
+        }
+        if (!QFileInfo::exists(file)) {
+            std::fprintf(stderr, "Generating %d animals into %s ...\n", herdSize, qPrintable(file));
+            herdgen::Options options;
+            options.animals = herdSize;
+            QString error;
+            if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error)) {
+                std::fprintf(stderr, "Cannot generate the herd: %s\n", qPrintable(error));
+                std::exit(1);
+            }
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_IntegrityCheck(benchmark::State& state)
+{
+    auto previousHandler = messages::setHandler(std::make_unique<PrintedMessages>());
+    QTemporaryDir dataFolder;
+    publicVar.VelmoranFolder = dataFolder.path();
+    publicVar.backupFolder = dataFolder.filePath(QStringLiteral("Backups"));
+    publicVar.DataPath = herdFile();
+    if (!dataConnect::connectData(herdFile())) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    integrity::Hooks hooks;
+    hooks.openLog = [](const QString&) {};
+    hooks.listDuplicates = [] {};
+
+    qint64 errors = 0;
+    int records = 0;
+    qsizetype reportSize = 0;
+    for (auto _ : state) {
+        integrity::CheckRun run(hooks);
+        QEventLoop loop;
+        QObject::connect(&run, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
+        run.start();
+        if (run.isRunning()) loop.exec();
+        errors = run.findings().errorCount;
+        records = run.recordsChecked();
+        reportSize = run.report().size();
+    }
+    if (records != herdSize) state.SkipWithError("not every animal was checked");
+    state.counters["records"] = records;
+    state.counters["errors"] = double(errors);
+    state.counters["reportChars"] = double(reportSize);
+    messages::setHandler(std::move(previousHandler));
+}
+BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The parts of the check: the one read of every animal, and the checks of
+// all animals in memory.
+void BM_IntegrityReadTree(benchmark::State& state)
+{
+    if (!dataConnect::connectData(herdFile())) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    for (auto _ : state) {
+        integrity::TreeIndex index;
+        if (!index.load(*publicVar.db) || index.rows().size() != herdSize) {
+            state.SkipWithError("the tree did not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_IntegrityReadTree)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrityCheckRecords(benchmark::State& state)
+{
+    if (!dataConnect::connectData(herdFile())) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    integrity::TreeIndex index;
+    index.load(*publicVar.db);
+    const integrity::ParentWords words{true, QStringLiteral("Sire"), QStringLiteral("Dam")};
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        integrity::Findings findings;
+        for (const integrity::TreeRow& row : index.rows()) integrity::checkRecord(row, index, words, now, findings);
+        benchmark::DoNotOptimize(findings.errorCount);
+    }
+}
+BENCHMARK(BM_IntegrityCheckRecords)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,164 @@
+#pragma once
+// The whole-database integrity check: duplicate records, records sharing a
+// name but not its prefix, an oversized backup folder, and the date and parent
+// faults of every animal. The findings go into the error log as one report,
+// which is then opened for the user.
+//
+// The animals are read in one query and checked in memory, in record order,
+// in short slices on the GUI thread, so the window stays responsive and the
+// wait window's Stop button is honoured between slices.
+
+#include "core/mysystem_dates.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace db {
+class Connection;
+}
+
+namespace integrity {
+
+// What the checks found so far: error lines, warning lines and the count of
+// counted errors (some errors are listed without being counted).
+struct Findings {
+    QString errors;
+    QString warnings;
+    qint64 errorCount = 0;
+};
+
+// The columns of one animal that the per-record checks use. Ids, dob and sex
+// are as stored; titleName is prefix, name and suffix unescaped and trimmed.
+struct TreeRow {
+    QString id;
+    QString dob;
+    QString fatherId;
+    QString motherId;
+    QString sex;
+    QString titleName;
+    // The birth date read from dob, kept at its first use so that a parent's
+    // date is read once, not once per child.
+    mutable mysystem::Date birth;
+    mutable bool birthRead = false;
+};
+
+// All animals in record order (by name), with a look-up by id.
+class TreeIndex {
+public:
+    // Reads every tree row in one query; false when the query fails.
+    bool load(db::Connection& connection);
+    void add(TreeRow row);
+
+    const std::vector<TreeRow>& rows() const { return rows_; }
+    // The row with this id, or nullptr; ids that the database would take for
+    // the same number ("012", "12.0") find the row too.
+    const TreeRow* find(const QString& id) const;
+
+private:
+    std::vector<TreeRow> rows_;
+    QHash<QString, int> byId_;
+};
+
+// The species' words for the parents; absent while no settings record is
+// loaded, which ends an animal's checks where a vanished parent is reported.
+struct ParentWords {
+    bool present = false;
+    QString father;
+    QString mother;
+};
+ParentWords currentParentWords();
+
+// Appends the findings of one animal. `now` is the moment against which a
+// birth date counts as in the future.
+void checkRecord(const TreeRow& row, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
+                 Findings& findings);
+
+// The duplicate listing (warnings false) or the same-name listing (true),
+// one text per record; needs the temporary table duplicate_records.
+QStringList FindDuplicateNames(bool warnings);
+
+// The warning for a backup folder above one gigabyte; empty below.
+QString backupSizeWarning(quint64 bytes, const QString& folder);
+
+// The report written to the log.
+QString buildReport(const QString& abortLine, const Findings& findings);
+
+// What the check does outside the database: how the log is opened for the
+// user and how duplicates are listed in the main window. Tests replace them.
+struct Hooks {
+    std::function<void(const QString& logPath)> openLog;
+    std::function<void()> listDuplicates;
+};
+Hooks defaultHooks();
+
+// One run of the check. Created by Error::checkErrors (or a test) and started
+// with start(); it deletes nothing by itself: the owner decides.
+class CheckRun : public QObject {
+    Q_OBJECT
+public:
+    explicit CheckRun(Hooks hooks, QObject* parent = nullptr);
+    ~CheckRun() override;
+
+    // Records checked per slice at most; each slice also ends after a few
+    // milliseconds so that the window keeps answering.
+    void setSliceSize(int records) { sliceSize_ = records > 0 ? records : 1; }
+
+    // Runs the steps up to the record loop at once, then checks the records
+    // in slices. finished() follows in every case.
+    void start();
+    // Raises the stop token; the run ends before its next slice.
+    void requestStop() { stop_->store(true); }
+    bool isRunning() const { return running_; }
+
+    const Findings& findings() const { return findings_; }
+    // The report as written to the log; empty when none was written.
+    const QString& report() const { return report_; }
+    int recordsChecked() const { return next_; }
+
+Q_SIGNALS:
+    // After each slice: records checked so far and the record count.
+    void progress(int checked, int total);
+    void finished();
+
+private:
+    bool prepare();
+    bool listDuplicatesAndNames();
+    void runSlice();
+    void finish(const QString& abortLine);
+    void showProgress();
+    void end();
+
+    Hooks hooks_;
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    Findings findings_;
+    TreeIndex index_;
+    ParentWords words_;
+    QDateTime now_;
+    QString report_;
+    QPointer<QWidget> wait_;
+    bool duplicatesFound_ = false;
+    bool running_ = false;
+    int next_ = 0;
+    int sliceSize_ = 2000;
+};
+
+} // namespace integrity
+
+namespace Error {
+
+// Starts the integrity check of the open database, unless one is running.
+// The report is written and the log opened when the run ends.
+void checkErrors();
+
+} // namespace Error
