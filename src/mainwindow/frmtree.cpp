@@ -6,14 +6,24 @@
 #include "app/updatecheck.h"
 #include "app/version.h"
 #include "core/frmlanguage.h"
+#include "core/messages.h"
 #include "core/language.h"
 #include "data/backup.h"
+#include "data/integritycheck.h"
+#include "data/revert.h"
+#include "data/animalsdictionary.h"
 #include "data/connectdata.h"
+#include "data/databaseevents.h"
+#include "data/settingslookups.h"
+#include "data/undodata.h"
+#include "records/displaygraphics.h"
 #include "data/user.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -110,6 +120,35 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
         if (lblVersionInfo->text() != publicVar.strVersionInfo) showVersionInfo();
     });
     buildMenus();
+    connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile, this, &frmTree::OpenFile);
+}
+
+void frmTree::OpenFile(const QString& file, bool fullPath)
+{
+    QString path;
+    if (file.isEmpty()) {
+        path = QFileDialog::getOpenFileName(this, language::gl(QStringLiteral("Select a database file")),
+                                            publicVar.VelmoranFolder, QStringLiteral("*.qbx"));
+        if (path.isEmpty()) return;
+    } else {
+        path = fullPath ? file.trimmed() : QDir(publicVar.VelmoranFolder).filePath(file);
+    }
+    loadAnimalsDictionary::instance().cancel();
+    dataConnect::CloseData();
+    publicVar.DataPath = path;
+    // The undo copy of this open is the file as it was before anything is written.
+    publicVar.overwriteAutosave = true;
+    undoData::start();
+    publicVar.overwriteAutosave = false;
+    if (!dataConnect::connectData(path)) {
+        publicVar.DataPath.clear();
+        messages::msgBox(language::gl(QStringLiteral("Cannot connect to database")) + QLatin1Char('\n') + path);
+        return;
+    }
+    dataConnect::UpdateSettings(QStringLiteral("Version"), dataConnect::getVersion(false));
+    loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+    displayGraphics::buildPictureDictionary();
+    setWindowTitle(language::gl(App::name()) + QStringLiteral(" - ") + QFileInfo(path).fileName());
 }
 
 void frmTree::buildMenus()
@@ -120,9 +159,33 @@ void frmTree::buildMenus()
         return action;
     };
     QMenu* file = menuBar()->addMenu(language::gl(QStringLiteral("&File")));
+    mnuOpen = addAction(file, "mnuOpen", language::gl(QStringLiteral("&Open")));
+    connect(mnuOpen, &QAction::triggered, this, [this] { OpenFile(QString(), false); });
     mnuQuit = addAction(file, "mnuQuit", language::gl(QStringLiteral("&Quit")));
     mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(language::gl(QStringLiteral("&Edit")));
+    mnuUndo = addAction(edit, "mnuUndo", language::gl(QStringLiteral("Undo")));
+    connect(mnuUndo, &QAction::triggered, this, [] {
+        if (publicVar.DataPath.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+            return;
+        }
+        backupOptions::revertDatabase(publicVar.DataPath);
+    });
+
+    QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
+    mnuBackup = addAction(tools, "mnuBackup", language::gl(QStringLiteral("Backup")));
+    connect(mnuBackup, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
+    mnuErrors = addAction(tools, "mnuErrors", language::gl(QStringLiteral("Check database for errors")));
+    connect(mnuErrors, &QAction::triggered, this, [] {
+        if (publicVar.DataPath.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+            return;
+        }
+        Error::checkErrors();
+    });
 
     QMenu* help = menuBar()->addMenu(language::gl(QStringLiteral("&Help")));
     mnuLanguage = addAction(help, "mnuLanguage", language::gl(QStringLiteral("Language")));

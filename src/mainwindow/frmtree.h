@@ -34,8 +34,17 @@ public:
     // Shows publicVar.strVersionInfo.
     void showVersionInfo();
 
+    // Opens a database file: a name in the data folder, a full native path
+    // when fullPath is set, or an empty text to let the user choose one.
+    // The full open page comes later; this holds the steps every open needs.
+    void OpenFile(const QString& file, bool fullPath);
+
     // The commands of the window's menus, by object name.
+    QAction* mnuOpen = nullptr;
     QAction* mnuQuit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuBackup = nullptr;
+    QAction* mnuErrors = nullptr;
     QAction* mnuLanguage = nullptr;
     QAction* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;

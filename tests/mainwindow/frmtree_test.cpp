@@ -3,7 +3,13 @@
 #include "app/publicvar.h"
 #include "app/splash.h"
 #include "core/frmlanguage.h"
+#include "app/programsettings.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/schema.h"
 #include "data/user.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
 #include "support/publicvarguard.h"
 
 #include <QAction>
@@ -82,6 +88,29 @@ TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
     const QStringList dated = QDir(target + QStringLiteral("/Velmoran Backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_TRUE(dated.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)")))
         << dated.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
+{
+    const QString path = folder.filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(c));
+    }
+    window->OpenFile(path, true);
+    EXPECT_EQ(publicVar.DataPath, path);
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(dataConnect::getStoredVersion(), dataConnect::getVersion(false).toLongLong());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Herd.qbx")));
+
+    ScriptedMessages msgs;
+    const QString text = folder.filePath(QStringLiteral("Notes.qbx"));
+    testfiles::writeFile(text, "not a database");
+    window->OpenFile(text, true);
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text});
+    EXPECT_EQ(testfiles::readFile(text), QByteArray("not a database"));
 }
 
 } // namespace
