@@ -6,9 +6,30 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "core/messages.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+namespace {
+
+class UnscriptedMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "message shown: %s\n", qPrintable(text));
+    }
+    messages::Answer askYesNo(const QString& text, const QString&, messages::Icon) override
+    {
+        std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+        return messages::Answer::No;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,6 +47,9 @@ int main(int argc, char** argv)
     if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QApplication app(argc, argv);
+    // A message a test did not script must never wait for a click that no one
+    // makes: it is answered No (tests that expect messages install their own).
+    messages::setHandler(std::make_unique<UnscriptedMessages>());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     return RUN_ALL_TESTS();
 }

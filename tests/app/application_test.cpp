@@ -39,6 +39,7 @@ startup::Options quietOptions(const QString& programFolder)
 TEST(ApplicationTest, OpenDocumentKeepsFullPathAndAsksMainWindowToOpenIt)
 {
     FreshHome home;
+    ScriptedMessages msgs;  // the file does not exist: the main window says it cannot open it
     QSignalSpy spy(&DatabaseEvents::instance(), &DatabaseEvents::openFile);
     const QString file = QDir(home.home()).filePath(QStringLiteral("sub/../Herd.qbx"));
 
