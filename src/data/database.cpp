@@ -305,6 +305,19 @@ bool syncFile(const QString& path)
 
 } // namespace
 
+bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey)
+{
+    if (connection.open(path, key)) {
+        usedKey = key;
+        return true;
+    }
+    if (!key.isEmpty() && connection.open(path, QByteArray())) {
+        usedKey.clear();
+        return true;
+    }
+    return false;
+}
+
 bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error)
 {
     const auto fail = [error](const QString& message) {

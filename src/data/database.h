@@ -80,6 +80,10 @@ private:
     bool active_ = false;
 };
 
+// Opens the file under the key, or a plain (unencrypted) file without one;
+// `usedKey` tells which, so that a copy of it can be written alike.
+bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey);
+
 // Copies the whole database of `source` into the file `target` through
 // SQLite's online backup, so the copy is one consistent state even while
 // others use the file. The copy is encrypted with `key` (the same key as the

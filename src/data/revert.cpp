@@ -17,19 +17,6 @@ namespace backupOptions {
 
 namespace {
 
-bool openUnderKeyOrPlain(db::Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey)
-{
-    if (connection.open(path, key)) {
-        usedKey = key;
-        return true;
-    }
-    if (!key.isEmpty() && connection.open(path, QByteArray())) {
-        usedKey.clear();
-        return true;
-    }
-    return false;
-}
-
 bool renameOver(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -57,7 +44,7 @@ bool settleJournal(const QString& databaseFile, const QByteArray& key)
     if (!QFileInfo::exists(databaseFile + QStringLiteral("-journal"))) return true;
     db::Connection connection;
     QByteArray usedKey;
-    if (!openUnderKeyOrPlain(connection, databaseFile, key, usedKey)) return false;
+    if (!db::openUnderKeyOrPlain(connection, databaseFile, key, usedKey)) return false;
     connection.close();
     return true;
 }
@@ -103,7 +90,7 @@ bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const
     }
     db::Connection copy;
     QByteArray usedKey;
-    if (openUnderKeyOrPlain(copy, copyPath, key, usedKey) && db::backupTo(copy, databaseFile, usedKey)) return true;
+    if (db::openUnderKeyOrPlain(copy, copyPath, key, usedKey) && db::backupTo(copy, databaseFile, usedKey)) return true;
     QFile::remove(kept);
     return false;
 }

@@ -68,21 +68,6 @@ bool fileIsNewerThanCopy(const QString& databasePath, const QString& copyPath)
     return !copy || file->laterThan(*copy);
 }
 
-// Opens the file under the key, or a plain file without one; `usedKey` tells
-// which, so the copy is written alike.
-bool openSource(db::Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey)
-{
-    if (connection.open(path, key)) {
-        usedKey = key;
-        return true;
-    }
-    if (!key.isEmpty() && connection.open(path, QByteArray())) {
-        usedKey.clear();
-        return true;
-    }
-    return false;
-}
-
 void writeOrigin(const QString& folder, const QString& databasePath)
 {
     const QString originPath = QDir(folder).filePath(QString::fromLatin1(originFileName));
@@ -149,7 +134,7 @@ void runCopy(QString databasePath, QString appDataFolder, QByteArray key, std::s
             if (handshake->state != Handshake::State::Waiting) return;
         }
         // Busy while a commit holds the file; tried again shortly.
-        if (!source.isOpen() && !openSource(source, databasePath, key, usedKey)) {
+        if (!source.isOpen() && !db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) {
             if (source.lastErrorCode() != SQLITE_BUSY) break;  // not readable: no retry helps
             continue;
         }
@@ -248,7 +233,7 @@ CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFold
     QByteArray usedKey;
     for (int attempt = 0; attempt < pinAttempts && !source.isOpen(); ++attempt) {
         if (attempt > 0) QThread::msleep(pinPauseMs);
-        if (openSource(source, databasePath, key, usedKey)) break;
+        if (db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) break;
         if (source.lastErrorCode() != SQLITE_BUSY) return CopyResult::Failed;
     }
     if (!source.isOpen()) return CopyResult::Busy;
