@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/childtest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -111,32 +113,11 @@ protected:
 
     void killDuringBackups(qint64 workMicroseconds)
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(folderVariable), dir.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=BackupCrashChild.BacksUpUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QString childHome;
-        QByteArray output;
-        bool started = false;
-        while (!started) {
-            if (!child.canReadLine() && !child.waitForReadyRead(30000)) break;
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                output += line + '\n';
-                if (line.startsWith("home ")) childHome = QFile::decodeName(line.mid(5));
-                if (line == "go") started = true;
-            }
-        }
-        ASSERT_TRUE(started) << output.constData() << child.readAllStandardError().constData();
-        QThread::usleep(static_cast<unsigned long>(random.bounded(workMicroseconds + 1)));
-        child.kill();
-        child.waitForFinished(10000);
-        if (childHome.startsWith(QDir::tempPath() + QStringLiteral("/ostrevane-test-")))
-            QDir(childHome).removeRecursively();
+        ChildTest child;
+        ASSERT_TRUE(child.start(QStringLiteral("BackupCrashChild.BacksUpUntilKilled"),
+                                {{QString::fromLatin1(folderVariable), dir.path()}}))
+            << child.output().constData() << child.errors().constData();
+        child.killAfter(random.bounded(workMicroseconds + 1));
     }
 
     // Every entry under a final name is complete; temporary names are left over.

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/childtest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -136,39 +138,13 @@ protected:
     // random part of `workTime` and kills it.
     void killDuringWork(const char* mode, qint64 workMicroseconds)
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(modeVariable), QString::fromLatin1(mode));
-        environment.insert(QString::fromLatin1(fileVariable), path_);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=CrashSafetyChild.WorksUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-
-        QString childHome;
-        QByteArray output;
-        bool started = false;
-        while (!started) {
-            if (!child.canReadLine() && !child.waitForReadyRead(30000)) break;
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                output += line + '\n';
-                if (line.startsWith("home ")) childHome = QFile::decodeName(line.mid(5));
-                if (line == "go") started = true;
-            }
-        }
-        ASSERT_TRUE(started) << output.constData() << child.readAllStandardError().constData();
-        QThread::usleep(static_cast<unsigned long>(random_.bounded(workMicroseconds + 1)));
-        child.kill();
-        child.waitForFinished(10000);
-        output += child.readAllStandardOutput();
-        EXPECT_FALSE(output.contains("failed:")) << output.constData();
-
-        // A killed child leaves its temporary home behind.
-        if (childHome.startsWith(QDir::tempPath() + QStringLiteral("/ostrevane-test-")))
-            QDir(childHome).removeRecursively();
+        ChildTest child;
+        ASSERT_TRUE(child.start(QStringLiteral("CrashSafetyChild.WorksUntilKilled"),
+                                {{QString::fromLatin1(modeVariable), QString::fromLatin1(mode)},
+                                 {QString::fromLatin1(fileVariable), path_}}))
+            << child.output().constData() << child.errors().constData();
+        child.killAfter(random_.bounded(workMicroseconds + 1));
+        EXPECT_FALSE(child.output().contains("failed:")) << child.output().constData();
     }
 
     void removeLeftTemporaries()

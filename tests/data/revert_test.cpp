@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/childtest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -264,40 +266,17 @@ TEST_F(RevertTest, AKilledUndoLeavesTheOldOrTheRevertedFile)
     };
 
     const auto runChild = [&](qint64 killAfterMicroseconds, qint64* tookMicroseconds) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-        environment.insert(QString::fromLatin1(fileVariable), path);
-        environment.insert(QString::fromLatin1(appDataVariable), appDir.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=RevertKillChild.RevertsUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QString childHome;
-        QByteArray output;
-        bool started = false;
-        while (!started) {
-            if (!child.canReadLine() && !child.waitForReadyRead(30000)) break;
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                output += line + '\n';
-                if (line.startsWith("home ")) childHome = QFile::decodeName(line.mid(5));
-                if (line == "go") started = true;
-            }
-        }
-        ASSERT_TRUE(started) << output.constData() << child.readAllStandardError().constData();
+        ChildTest child;
+        ASSERT_TRUE(child.start(QStringLiteral("RevertKillChild.RevertsUntilKilled"),
+                                {{QString::fromLatin1(childVariable), QStringLiteral("1")},
+                                 {QString::fromLatin1(fileVariable), path},
+                                 {QString::fromLatin1(appDataVariable), appDir.path()}}))
+            << child.output().constData() << child.errors().constData();
         QElapsedTimer timer;
         timer.start();
-        if (killAfterMicroseconds >= 0) {
-            QThread::usleep(static_cast<unsigned long>(killAfterMicroseconds));
-            child.kill();
-        }
+        if (killAfterMicroseconds >= 0) child.killAfter(killAfterMicroseconds);
         ASSERT_TRUE(child.waitForFinished(60000));
         if (tookMicroseconds) *tookMicroseconds = timer.nsecsElapsed() / 1000;
-        // A killed child leaves its temporary home behind.
-        if (childHome.startsWith(QDir::tempPath() + QStringLiteral("/ostrevane-test-")))
-            QDir(childHome).removeRecursively();
     };
 
     // One whole undo first: how long it takes here, and that it reverts.
