@@ -4,7 +4,7 @@
 // The herd is generated once into the build folder (or $OSTREVANE_BENCH_DB)
 // and reused by later runs.
 
-#include "herdgenerator.h"
+#include "benchherd.h"
 
 #include "app/programsettings.h"
 #include "app/publicvar.h"
@@ -31,63 +31,9 @@
 
 namespace {
 
-constexpr int herdSize = 50000;
-// Raised whenever the generator writes different data, so that an older
-// cached file is not taken for the current one.
-constexpr int herdFormat = 3;
-
-// The benchmarks run without a window system: messages go to stderr.
-class PrintedMessages final : public messages::Handler {
-public:
-    void show(const QString& text, const QString&, messages::Icon) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    messages::Answer askYesNo(const QString& text, const QString&, messages::Icon) override
-    {
-        std::fprintf(stderr, "question (answered No): %s\n", qPrintable(text));
-        return messages::Answer::No;
-    }
-};
-
-QString generateHerd()
-{
-    messages::setHandler(std::make_unique<PrintedMessages>());
-    QString path = qEnvironmentVariable("OSTREVANE_BENCH_DB");
-    if (path.isEmpty()) {
-        path = QDir(QStringLiteral(OSTREVANE_BENCH_CACHE))
-                   .filePath(QStringLiteral("herd-%1-v%2.qbx").arg(herdSize).arg(herdFormat));
-    }
-    if (QFileInfo::exists(path)) return path;
-
-    std::fprintf(stderr, "Generating %d animals into %s ...\n", herdSize, qPrintable(path));
-    QElapsedTimer timer;
-    timer.start();
-    herdgen::Options options;
-    options.animals = herdSize;
-    herdgen::Summary summary;
-    QString error;
-    if (!herdgen::generate(path, programSettings::databaseKey(), options, &summary, &error)) {
-        std::fprintf(stderr, "Cannot generate the herd: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-    std::fprintf(stderr, "  %d animals, %d litters, %d close matings, %d further rows in %.1f s\n", summary.animals,
-                 summary.litters, summary.closeMatings, summary.childRows, double(timer.elapsed()) / 1000.0);
-    return path;
-}
-
-const QString& herdFile()
-{
-    static const QString path = generateHerd();
-    return path;
-}
-
-// Opens the herd as the program's database, as opening a file does.
-bool connectHerd()
-{
-    publicVar.DataPath = herdFile();
-    return dataConnect::connectData(herdFile());
-}
+using benchherd::connectHerd;
+using benchherd::herdFile;
+using benchherd::herdSize;
 
 // Runs the event loop until the loader has installed its dictionary.
 bool waitForLoad(loadAnimalsDictionary& loader)

@@ -3,7 +3,7 @@
 //
 // Shares the cached herd file of the other herd benchmarks.
 
-#include "herdgenerator.h"
+#include "benchherd.h"
 
 #include "app/programsettings.h"
 #include "app/publicvar.h"
@@ -26,41 +26,9 @@
 
 namespace {
 
-constexpr int herdSize = 50000;
-// Must match the herd benchmarks' format number, so both use one file.
-constexpr int herdFormat = 3;
-
-class PrintedMessages final : public messages::Handler {
-public:
-    void show(const QString& text, const QString&, messages::Icon) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::No; }
-};
-
-const QString& herdFile()
-{
-    static const QString path = [] {
-        QString file = qEnvironmentVariable("OSTREVANE_BENCH_DB");
-        if (file.isEmpty()) {
-            file = QDir(QStringLiteral(OSTREVANE_BENCH_CACHE))
-                       .filePath(QStringLiteral("herd-%1-v%2.qbx").arg(herdSize).arg(herdFormat));
-        }
-        if (!QFileInfo::exists(file)) {
-            std::fprintf(stderr, "Generating %d animals into %s ...\n", herdSize, qPrintable(file));
-            herdgen::Options options;
-            options.animals = herdSize;
-            QString error;
-            if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error)) {
-                std::fprintf(stderr, "Cannot generate the herd: %s\n", qPrintable(error));
-                std::exit(1);
-            }
-        }
-        return file;
-    }();
-    return path;
-}
+using benchherd::herdFile;
+using benchherd::herdSize;
+using benchherd::PrintedMessages;
 
 void BM_IntegrityCheck(benchmark::State& state)
 {

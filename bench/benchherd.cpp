@@ -1,0 +1,75 @@
+#include "benchherd.h"
+
+#include "herdgenerator.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/connectdata.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace benchherd {
+namespace {
+
+// Raised whenever the generator writes different data, so that an older
+// cached file is not taken for the current one.
+constexpr int herdFormat = 3;
+
+QString generateHerd()
+{
+    messages::setHandler(std::make_unique<PrintedMessages>());
+    QString path = qEnvironmentVariable("OSTREVANE_BENCH_DB");
+    if (path.isEmpty()) {
+        path = QDir(QStringLiteral(OSTREVANE_BENCH_CACHE))
+                   .filePath(QStringLiteral("herd-%1-v%2.qbx").arg(herdSize).arg(herdFormat));
+    }
+    if (QFileInfo::exists(path)) return path;
+
+    std::fprintf(stderr, "Generating %d animals into %s ...\n", herdSize, qPrintable(path));
+    QElapsedTimer timer;
+    timer.start();
+    herdgen::Options options;
+    options.animals = herdSize;
+    herdgen::Summary summary;
+    QString error;
+    if (!herdgen::generate(path, programSettings::databaseKey(), options, &summary, &error)) {
+        std::fprintf(stderr, "Cannot generate the herd: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    std::fprintf(stderr, "  %d animals, %d litters, %d close matings, %d further rows in %.1f s\n", summary.animals,
+                 summary.litters, summary.closeMatings, summary.childRows, double(timer.elapsed()) / 1000.0);
+    return path;
+}
+
+} // namespace
+
+const QString& herdFile()
+{
+    static const QString path = generateHerd();
+    return path;
+}
+
+bool connectHerd()
+{
+    publicVar.DataPath = herdFile();
+    return dataConnect::connectData(herdFile());
+}
+
+void PrintedMessages::show(const QString& text, const QString&, messages::Icon)
+{
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+}
+
+messages::Answer PrintedMessages::askYesNo(const QString& text, const QString&, messages::Icon)
+{
+    std::fprintf(stderr, "question (answered No): %s\n", qPrintable(text));
+    return messages::Answer::No;
+}
+
+} // namespace benchherd

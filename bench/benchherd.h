@@ -1,0 +1,27 @@
+#pragma once
+// The 50,000-animal herd file that the herd benchmarks share: generated once
+// into the build folder (or $OSTREVANE_BENCH_DB) and reused by later runs.
+
+#include "core/messages.h"
+
+#include <QString>
+
+namespace benchherd {
+
+constexpr int herdSize = 50000;
+
+// The herd file's path; generates it on first use.
+const QString& herdFile();
+
+// Opens the herd as the program's database, as opening a file does.
+bool connectHerd();
+
+// The benchmarks run without a window system: messages go to stderr and
+// questions are answered No.
+class PrintedMessages final : public messages::Handler {
+public:
+    void show(const QString& text, const QString& title, messages::Icon icon) override;
+    messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override;
+};
+
+} // namespace benchherd
