@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 
@@ -54,7 +54,9 @@ BENCHMARK(BM_StoredFormRoundTrip);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The main window benchmarks need widgets, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

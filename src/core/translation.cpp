@@ -1,6 +1,8 @@
 #include "core/translation.h"
 
 #include "app/publicvar.h"
+#include "core/controls/rectanglecontrol.h"
+#include "core/controls/tabpanel.h"
 #include "core/language.h"
 
 #include <QAbstractButton>
@@ -115,6 +117,15 @@ bool handleControl(QWidget* control, int size)
         setStandardFont(group, size);
         return true;
     }
+    if (auto* panel = qobject_cast<TabPanel*>(control)) {
+        setStandardFont(panel, size);
+        for (int i = 0; i < panel->pageCount(); ++i) {
+            panel->setCaption(i, translated(panel, panel->caption(i)));
+            visitChildren(panel->page(i), size);
+        }
+        return false;
+    }
+    if (qobject_cast<RectangleControl*>(control)) return true;
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
         handleTabs(tabs, size);
         for (int i = 0; i < tabs->count(); ++i) visitChildren(tabs->widget(i), size);

@@ -21,7 +21,9 @@ namespace language {
 // - QLineEdit: size only;
 // - QRadioButton, QCheckBox, QPushButton, QToolButton, QGroupBox: caption
 //   translated, standard font;
-// - QTabWidget: every tab caption translated, standard font;
+// - QTabWidget and TabPanel: every tab caption translated, standard font;
+//   the controls of every page are reached too, and those inside a
+//   RectangleControl;
 // - QComboBox, item views (lists, tables, trees), QTextEdit/QPlainTextEdit:
 //   standard font only, their rows and contents are left alone;
 // - every other kind (canvases, sliders, progress bars, date controls, ...):

@@ -1,36 +1,19 @@
 #include "mainwindow/frmtree.h"
 
-#include "app/configfile.h"
-#include "app/publicvar.h"
-#include "app/splash.h"
-#include "app/updatecheck.h"
-#include "app/version.h"
-#include "core/frmlanguage.h"
-#include "core/messages.h"
-#include "core/language.h"
-#include "data/backup.h"
-#include "data/integritycheck.h"
-#include "data/revert.h"
-#include "data/animalsdictionary.h"
-#include "data/connectdata.h"
 #include "data/databaseevents.h"
-#include "data/settingslookups.h"
-#include "data/undodata.h"
-#include "records/displaygraphics.h"
-#include "data/user.h"
+#include "mainwindow/layout/layoutbuilder.h"
+#include "pedigree/ccpedigree.h"
+#include "pedigree/lineageviews.h"
+#include "records/namechooser.h"
+#include "records/picturechooser.h"
+#include "records/weightchart.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSlider>
-#include <QTimer>
-#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -40,15 +23,9 @@ QPointer<frmTree>& theWindow()
     return window;
 }
 
-QLabel* plainLabel(const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    // These labels may show text from the network or a file.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
+// The design size of the area the control coordinates refer to.
+constexpr int designWidth = 1024;
+constexpr int designHeight = 624;
 
 } // namespace
 
@@ -57,7 +34,7 @@ frmTree* frmTree::instance()
     QPointer<frmTree>& window = theWindow();
     if (!window) {
         window = new frmTree;
-        window->eventOpen();
+        window->Event_Open();
     }
     return window;
 }
@@ -71,200 +48,161 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTree"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1024, 768);
+    _Layout();
+    CreateControls();
+    DatabaseEvents& events = DatabaseEvents::instance();
+    connect(&events, &DatabaseEvents::openFile, this, &frmTree::OpenFile);
+    connect(&events, &DatabaseEvents::saveColumnWidths, this, &frmTree::saveColumnWidths);
+    connect(&events, &DatabaseEvents::resetColumnWidths, this, &frmTree::resetColumnWidths);
+    connect(&events, &DatabaseEvents::listDatabases, this, &frmTree::listDatabases);
+    connect(&events, &DatabaseEvents::removeDatabaseList, this, &frmTree::removeDatabaseList);
+}
 
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
+frmTree::~frmTree() = default;
 
-    lblProgramName = new QLabel(App::name(), page);
-    lblProgramName->setObjectName(QStringLiteral("lblProgramName"));
-    lblProgramName->setAlignment(Qt::AlignCenter);
-    QFont font = lblProgramName->font();
-    font.setPointSize(28);
-    lblProgramName->setFont(font);
-
-    lblVersionInfo = plainLabel(QStringLiteral("lblVersionInfo"), page);
-    lblUpdate = plainLabel(QStringLiteral("lblUpdate"), page);
-    lblUpdate->setText(QStringLiteral("Checking for update ."));
-
-    chkUpdates = new QCheckBox(page);
-    chkUpdates->setObjectName(QStringLiteral("chkUpdates"));
-    chkUpdates->setText(QStringLiteral("Check for updates on startup"));
-    chkUpdates->setToolTip(QStringLiteral(
-        "Automatically display update information. Turn this off if affects startup speed."));
-    connect(chkUpdates, &QCheckBox::toggled, this, [this](bool on) {
-        publicVar.checkForUpdates = on;
-        showUpdateState();
-        if (on && isVisible()) checkUpdate::start();
-    });
-
-    sldFontSize = new QSlider(Qt::Horizontal, page);
-    sldFontSize->setObjectName(QStringLiteral("sldFontSize"));
-    sldFontSize->setRange(6, 72);
-    sldFontSize->setValue(11);
-    connect(sldFontSize, &QSlider::valueChanged, this, [](int size) { publicVar.gIntFontSize = size; });
-
-    layout->addStretch();
-    layout->addWidget(lblProgramName);
-    layout->addWidget(lblVersionInfo);
-    layout->addWidget(lblUpdate);
-    layout->addWidget(chkUpdates);
-    layout->addWidget(sldFontSize);
-    layout->addStretch();
-    setCentralWidget(page);
-
-    updateTimer = new QTimer(this);
-    updateTimer->setObjectName(QStringLiteral("updateTimer"));
-    updateTimer->setInterval(250);
-    connect(updateTimer, &QTimer::timeout, this, [this] {
-        if (lblVersionInfo->text() != publicVar.strVersionInfo) showVersionInfo();
-    });
+void frmTree::_Layout()
+{
     buildMenus();
-    connect(&DatabaseEvents::instance(), &DatabaseEvents::openFile, this, &frmTree::OpenFile);
+    setWindowTitle(QStringLiteral("My Databases"));
+    setMinimumSize(100, 60);
+    setMaximumSize(32000, 32000);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content_);
+    // The controls are placed while the area has its design size, so no
+    // anchor moves anything during construction.
+    content_->resize(designWidth, designHeight);
 }
 
-void frmTree::OpenFile(const QString& file, bool fullPath)
+void frmTree::CreateControls()
 {
-    QString path;
-    if (file.isEmpty()) {
-        path = QFileDialog::getOpenFileName(this, language::gl(QStringLiteral("Select a database file")),
-                                            publicVar.VelmoranFolder, QStringLiteral("*.qbx"));
-        if (path.isEmpty()) return;
-    } else {
-        path = fullPath ? file.trimmed() : QDir(publicVar.VelmoranFolder).filePath(file);
-    }
-    loadAnimalsDictionary::instance().cancel();
-    dataConnect::CloseData();
-    publicVar.DataPath = path;
-    // The undo copy of this open is the file as it was before anything is written.
-    publicVar.overwriteAutosave = true;
-    undoData::start();
-    publicVar.overwriteAutosave = false;
-    if (!dataConnect::connectData(path)) {
-        publicVar.DataPath.clear();
-        messages::msgBox(language::gl(QStringLiteral("Cannot connect to database")) + QLatin1Char('\n') + path);
-        return;
-    }
-    dataConnect::UpdateSettings(QStringLiteral("Version"), dataConnect::getVersion(false));
-    loadAnimalsDictionary::instance().LoadAnimalsFromDb();
-    displayGraphics::buildPictureDictionary();
-    setWindowTitle(language::gl(App::name()) + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    builder_ = std::make_unique<layout::Builder>(this, content_);
+    builder_->build(layout::allControls(), layout::allLists());
+    bindControls();
+    connectHandlers();
+    fitContentToDesignSize();
+    runOpenEvents();
 }
 
-void frmTree::buildMenus()
+void frmTree::bindControls()
 {
-    const auto addAction = [this](QMenu* menu, const char* name, const QString& text) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        return action;
+    const layout::ControlRegistry& controls = builder_->registry();
+    const auto single = [&controls](auto*& member, const char* name) {
+        using Type = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+        member = qobject_cast<Type*>(controls.find(QString::fromLatin1(name)));
+        if (!member) throw std::runtime_error(std::string("control missing or of another kind: ") + name);
     };
-    QMenu* file = menuBar()->addMenu(language::gl(QStringLiteral("&File")));
-    mnuOpen = addAction(file, "mnuOpen", language::gl(QStringLiteral("&Open")));
-    connect(mnuOpen, &QAction::triggered, this, [this] { OpenFile(QString(), false); });
-    mnuQuit = addAction(file, "mnuQuit", language::gl(QStringLiteral("&Quit")));
-    mnuQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
+    const auto set = [&controls](auto& members, const char* name) {
+        using Type = std::remove_pointer_t<typename std::remove_reference_t<decltype(members)>::value_type>;
+        members.clear();
+        for (QObject* member : controls.members(QString::fromLatin1(name))) members.push_back(qobject_cast<Type*>(member));
+        if (members.empty()) throw std::runtime_error(std::string("control set missing: ") + name);
+    };
+#define OSTREVANE_BIND_CONTROL(Type, name) single(name, #name);
+#define OSTREVANE_BIND_SET(Type, name) set(name, #name);
+    OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_OPENPAGE_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
+#undef OSTREVANE_BIND_CONTROL
+#undef OSTREVANE_BIND_SET
+}
 
-    QMenu* edit = menuBar()->addMenu(language::gl(QStringLiteral("&Edit")));
-    mnuUndo = addAction(edit, "mnuUndo", language::gl(QStringLiteral("Undo")));
-    connect(mnuUndo, &QAction::triggered, this, [] {
-        if (publicVar.DataPath.isEmpty()) {
-            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
-            return;
+QButtonGroup* frmTree::optTreeGenGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optTreeGen"));
+}
+
+QButtonGroup* frmTree::optDescendantViewGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optDescendantView"));
+}
+
+QButtonGroup* frmTree::optContainsGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optContains"));
+}
+
+QButtonGroup* frmTree::optLitterGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optLitter"));
+}
+
+QWidget* frmTree::addSetMember(const QString& setName)
+{
+    QWidget* member = builder_->addSetMember(setName);
+    if (!member) return nullptr;
+    if (setName == QLatin1String("link")) link.push_back(static_cast<Label*>(member));
+    else if (setName == QLatin1String("linkIcon")) linkIcon.push_back(static_cast<PictureButton*>(member));
+    else if (setName == QLatin1String("linkProperties_nl")) linkProperties_nl.push_back(static_cast<Label*>(member));
+    return member;
+}
+
+void frmTree::removeSetMembers(const QString& setName, int firstIndex)
+{
+    const auto trim = [firstIndex](auto& members) {
+        while (static_cast<int>(members.size()) > firstIndex) {
+            delete members.back();
+            members.pop_back();
         }
-        backupOptions::revertDatabase(publicVar.DataPath);
-    });
-
-    QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
-    mnuBackup = addAction(tools, "mnuBackup", language::gl(QStringLiteral("Backup")));
-    connect(mnuBackup, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
-    mnuErrors = addAction(tools, "mnuErrors", language::gl(QStringLiteral("Check database for errors")));
-    connect(mnuErrors, &QAction::triggered, this, [] {
-        if (publicVar.DataPath.isEmpty()) {
-            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
-            return;
-        }
-        Error::checkErrors();
-    });
-
-    QMenu* help = menuBar()->addMenu(language::gl(QStringLiteral("&Help")));
-    mnuLanguage = addAction(help, "mnuLanguage", language::gl(QStringLiteral("Language")));
-    connect(mnuLanguage, &QAction::triggered, this, [] { frmLanguage::showEditor(); });
-    mnuHelp = addAction(help, "mnuHelp", language::gl(QStringLiteral("Help")));
-    connect(mnuHelp, &QAction::triggered, this, [] { internet::showHelp(); });
-    mnuAbout = addAction(help, "mnuAbout", language::gl(QStringLiteral("About")));
-    connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
+    };
+    if (setName == QLatin1String("link")) trim(link);
+    else if (setName == QLatin1String("linkIcon")) trim(linkIcon);
+    else if (setName == QLatin1String("linkProperties_nl")) trim(linkProperties_nl);
+    builder_->forgetSetMembers(setName, firstIndex);
 }
 
-void frmTree::eventOpen()
+// The window opens with its content area at the design size, below the
+// menu bar and the toolbar as they are now.
+void frmTree::fitContentToDesignSize()
 {
-    setWindowTitle(language::gl(App::name()));
-    lblProgramName->setText(language::gl(App::name()));
-    chkUpdates->setText(language::gl(QStringLiteral("Check for updates on startup")));
-    chkUpdates->setToolTip(language::gl(chkUpdates->toolTip()));
-    if (publicVar.gIntFontSize != 0) sldFontSize->setValue(publicVar.gIntFontSize);
-    chkUpdates->setChecked(publicVar.checkForUpdates);
-    showUpdateState();
-    showVersionInfo();
-    updateTimer->start();
-    if (publicVar.checkForUpdates) checkUpdate::start();
-    if (publicVar.frmMaximized) setWindowState(windowState() | Qt::WindowFullScreen);
+    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
 }
 
-void frmTree::showUpdateState()
+bool frmTree::IsEventImplemented(const QString& eventName) const
 {
-    if (chkUpdates->isChecked()) {
-        lblUpdate->setText(QStringLiteral("Checking for update ."));
-    } else {
-        lblUpdate->setText(language::gl(QStringLiteral("Check for updates is turned off.")) + QLatin1Char('\n')
-                           + language::gl(QStringLiteral(
-                               "You are not receiving notifications of updates or hotfixes for recent bugs.")));
-    }
-}
-
-void frmTree::showVersionInfo()
-{
-    lblVersionInfo->setText(publicVar.strVersionInfo);
-}
-
-void frmTree::writeConfigToFile()
-{
-    configFile::Values v;
-    v.top = y();
-    v.left = x();
-    v.height = height();
-    v.width = width();
-    v.fontSize = sldFontSize->value();
-    v.dataFolder = overrideVelmoranFolder.isEmpty() ? publicVar.VelmoranFolder : overrideVelmoranFolder;
-    v.checkForUpdates = chkUpdates->isChecked();
-    v.fullScreen = isFullScreen();
-    v.calendarAtStart = publicVar.showCalendarOnStartup;
-    configFile::write(configFile::path(), v);
+    static const QStringList handled = {
+        QStringLiteral("Open"),   QStringLiteral("Close"),          QStringLiteral("Resized"),
+        QStringLiteral("Paint"),  QStringLiteral("_Layout"),        QStringLiteral("CreateControls"),
+        QStringLiteral("AddMenuHandlers"),
+    };
+    return handled.contains(eventName);
 }
 
 void frmTree::closeEvent(QCloseEvent* event)
 {
-    try {
-        dataConnect::CloseData();
-        if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) {
-            sldFontSize->setValue(11);
-            publicVar.gIntFontSize = 11;
-        }
-        writeConfigToFile();
-        backupOptions::cleanupBackups();
-        checkBackup();
-    } catch (...) {
-        // The window closes whatever went wrong on the way.
+    if (closing_) {
+        event->accept();
+        return;
     }
+    closing_ = true;
+    Event_Close();
     event->accept();
-    QCoreApplication::quit();
 }
 
-void frmTree::checkBackup()
+void frmTree::resizeEvent(QResizeEvent* event)
 {
-    const std::shared_ptr<User> settings = publicVar.U;
-    if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
-    // A folder that is not there (an unplugged drive) gets no backup; the
-    // settings window is where the user chooses another.
-    if (QFileInfo(settings->backupPath).isDir()) backupOptions::backupNow(settings->backupPath, true);
+    QMainWindow::resizeEvent(event);
+    if (content_ && isVisible()) Event_Resized();
+}
+
+void frmTree::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) Event_Paint();
 }

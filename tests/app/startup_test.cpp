@@ -162,7 +162,7 @@ TEST(StartupTest, LanguageFileInDataFolderTranslatesMainWindow)
     ProgramFolder program;
     ScriptedMessages msgs;
     const QString source = QDir(home.dataFolder()).filePath(QStringLiteral("language.csv"));
-    testfiles::writeFile(source, "Ostrevane,Ostrevania\n"
+    testfiles::writeFile(source, "My Databases,Meine Datenbanken\n"
                                  "Check for updates is turned off.,Keine Suche nach Updates.\n"
                                  "Check for updates on startup,Beim Start suchen\n");
     setModified(source, QDate(2024, 5, 6));
@@ -172,8 +172,7 @@ TEST(StartupTest, LanguageFileInDataFolderTranslatesMainWindow)
     frmTree* main = frmTree::existing();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Ostrevania"));
-    EXPECT_EQ(main->lblProgramName->text(), QStringLiteral("Ostrevania"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Meine Datenbanken"));
     EXPECT_EQ(main->chkUpdates->text(), QStringLiteral("Beim Start suchen"));
     EXPECT_TRUE(main->lblUpdate->text().startsWith(QStringLiteral("Keine Suche nach Updates.\n")));
     // Taken over once: the source now carries its date.
@@ -194,9 +193,9 @@ TEST(StartupTest, MainWindowShowsUpdateStateAndVersionInfoAsPlainText)
               QStringLiteral("Check for updates is turned off.\n"
                              "You are not receiving notifications of updates or hotfixes for recent bugs."));
     publicVar.strVersionInfo = QStringLiteral("<b>10.10.0</b> is out");
-    main->showVersionInfo();
-    EXPECT_EQ(main->lblVersionInfo->text(), publicVar.strVersionInfo);
-    EXPECT_EQ(main->lblVersionInfo->textFormat(), Qt::PlainText);
+    main->tmrUpdate_Action();
+    EXPECT_EQ(main->lblUpdate->text(), publicVar.strVersionInfo);
+    EXPECT_EQ(main->lblUpdate->textFormat(), Qt::PlainText);
 }
 
 TEST(StartupTest, CopyLanguageFileKeepsOlderCopyUnderItsDate)

@@ -60,15 +60,17 @@ TEST_F(FrmTreeTest, MenuCommandsOpenTheLanguageEditorAndTheAboutBox)
 
 TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
 {
+    window->chkUpdates->setChecked(true);
     publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
-    QTRY_COMPARE_WITH_TIMEOUT(window->lblVersionInfo->text(), publicVar.strVersionInfo, 2000);
-    EXPECT_EQ(window->lblVersionInfo->textFormat(), Qt::PlainText);
+    QTRY_COMPARE_WITH_TIMEOUT(window->lblUpdate->text(), publicVar.strVersionInfo, 2000);
+    EXPECT_EQ(window->lblUpdate->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(window->tmrUpdate->isActive());
 }
 
 TEST_F(FrmTreeTest, QuitGoesThroughTheWindowsClose)
 {
     QPointer<frmTree> watched = window;
-    window->mnuQuit->trigger();
+    window->mnuExit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("appdata/config"))));

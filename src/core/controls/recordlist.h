@@ -1,0 +1,117 @@
+#pragma once
+// A list box of records: rows of text cells over a model, painted by a
+// delegate. Column 0 usually holds the record's id and is hidden; a stored SQL
+// date sits in a hidden column beside the visible date so a click on that
+// heading can sort by it. Painting never reaches the database: everything a
+// row shows is in the model.
+
+#include <QStringList>
+#include <QTreeView>
+
+#include <functional>
+#include <vector>
+
+class RecordListDelegate;
+class RecordListModel;
+class QPainter;
+
+class RecordList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit RecordList(QWidget* parent = nullptr);
+    ~RecordList() override;
+
+    // Columns. Setting the count keeps the rows, cutting or padding cells.
+    void setColumnCount(int count);
+    int columnCount() const;
+    void setHeadings(const QStringList& headings);
+    QStringList headings() const;
+    void setHeadingVisible(bool visible);
+
+    // Widths as a comma-separated text in column order: a number of pixels,
+    // "0" hides the column, "*" takes what is left (several share it). Too
+    // few values leave the other columns as they are.
+    void setColumnWidthsText(const QString& widths);
+    // The actual widths, each followed by "," ("80,0,120,").
+    QString actualColumnWidthsText() const;
+    QList<int> actualColumnWidths() const;
+
+    // Rows.
+    void clearRows();
+    int addRow(const QStringList& cells); // returns the new row's index
+    // Replaces all rows in one go: the fast way to fill a long list.
+    void setRows(std::vector<QStringList> rows);
+    void removeRow(int row);
+    int rowCount() const;
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    // A value kept with a row for the program's own use (not shown).
+    void setRowTag(int row, const QVariant& tag);
+    QVariant rowTag(int row) const;
+    void setCellBold(int row, int column, bool bold);
+    void setCellTextColor(int row, int column, const QColor& colour);
+    void setRowBackground(int row, const QColor& colour);
+    void setCellIcon(int row, int column, const QIcon& icon);
+
+    // Selection. -1 = none.
+    int listIndex() const;
+    void setListIndex(int row);
+    bool isRowSelected(int row) const;
+    QList<int> selectedRows() const;
+    void setMultiSelect(bool on);
+
+    // Sorting by one column: by its text, or by another (hidden) column's text
+    // when a sort key column is set for it.
+    void setSortKeyColumn(int shownColumn, int keyColumn);
+    void sortByColumn(int column, Qt::SortOrder order);
+    int sortedColumn() const;
+
+    // Striped rows, the way the window paints its lists.
+    void setAlternateRows(bool on);
+    void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
+
+    RecordListModel* listModel() const;
+
+Q_SIGNALS:
+    // The user (or code through setListIndex) changed the selected row.
+    void change();
+    // A cell was clicked: row, column, and the point inside the cell.
+    void cellClick(int row, int column, int x, int y);
+    void doubleClick();
+    // A heading was pressed; the list sorts itself by that column afterwards.
+    void headerPressed(int column);
+    // A press anywhere in the list (before selection changes).
+    void mouseDown(int x, int y);
+    // The context menu is about to open at (x, y) in the list; fill `menu`.
+    void constructContextualMenu(QMenu* menu, int x, int y);
+    void contextualMenuAction(QAction* action);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // One value of the widths text.
+    struct ColumnWidth {
+        enum class Kind { Keep, Pixels, Share, Percent };
+        Kind kind = Kind::Keep;
+        double value = 0; // pixels, share weight or percentage
+    };
+
+    void applyWidths();
+    void layoutFlexibleColumns();
+    int availableWidth() const;
+    void headerClicked(int column);
+    void sectionResizedByUser(int column);
+    void emitCellClick(const QPoint& pos);
+
+    RecordListModel* model_ = nullptr;
+    RecordListDelegate* delegate_ = nullptr;
+    QString widthsText_;
+    std::vector<ColumnWidth> widths_;
+    bool applyingWidths_ = false;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Pages of controls chosen by a row of tabs. Every page covers the whole
+// panel (the tab bar lies over its top), so a control's place on a page is
+// its place relative to the panel, whichever page it is on.
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QTabBar;
+
+class TabPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabPanel(QWidget* parent = nullptr);
+
+    void setCaptions(const QStringList& captions);
+    QStringList captions() const;
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    QWidget* page(int index) const; // 0-based
+    QString caption(int index) const;
+    void setCaption(int index, const QString& caption);
+
+    // The shown page, 0-based. Setting it raises change() as a click does.
+    int value() const;
+    void setValue(int index);
+
+    QTabBar* tabBar() const { return bar_; }
+    int barHeight() const;
+
+Q_SIGNALS:
+    void change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showPage(int index);
+    void placeChildren();
+
+    QTabBar* bar_ = nullptr;
+    std::vector<QWidget*> pages_;
+};

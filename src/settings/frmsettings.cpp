@@ -1,0 +1,32 @@
+#include "settings/frmsettings.h"
+
+#include "core/language.h"
+
+namespace {
+
+QPointer<frmSettings>& theWindow()
+{
+    static QPointer<frmSettings> window;
+    return window;
+}
+
+} // namespace
+
+frmSettings* frmSettings::instance()
+{
+    if (!theWindow()) theWindow() = new frmSettings;
+    return theWindow();
+}
+
+frmSettings* frmSettings::existing()
+{
+    return theWindow();
+}
+
+frmSettings::frmSettings(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(QStringLiteral("Settings")));
+    resize(640, 480);
+}
