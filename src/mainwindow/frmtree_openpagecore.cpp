@@ -215,4 +215,5 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     DisplayOpenPageInfo(false);
     ShowSearchOptions(true);
     tabstripIndividual->show();
+    ShowSimpleAdvancedSearch(tabSearch->caption(0));
 }

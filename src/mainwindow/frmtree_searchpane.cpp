@@ -53,8 +53,6 @@ void frmTree::resetSearch() {}
 
 void frmTree::refreshSearch() {}
 
-void frmTree::ShowSimpleAdvancedSearch(const QString&) {}
-
 void frmTree::ClearSearch() {}
 
 void frmTree::searchCharacter() {}
@@ -81,8 +79,6 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction*)
 void frmTree::lstSearch_Change() {}
 
 void frmTree::btnClearRecent_Action() {}
-
-void frmTree::tabSearch_Change() {}
 
 void frmTree::cboBreed2_Change() {}
 
@@ -303,4 +299,40 @@ void frmTree::imSplitSearch_Open()
     for (QWidget* after : std::initializer_list<QWidget*>{tabstripIndividual, TabStripHealth, TabStripBreeding,
                                                           TabStripFinance, lblHelp, buttonContainer})
         imSplitSearch->AddControl(after, false);
+}
+
+// Moves a control to a top given in window coordinates, whatever its parent.
+void frmTree::setWindowTop(QWidget* control, int top)
+{
+    const QPoint parentOrigin = control->parentWidget()->mapTo(contentArea(), QPoint(0, 0));
+    control->move(control->x(), top - parentOrigin.y());
+}
+
+// The pane's layout for its Simple or Filters page. Filling the list and the
+// filter lists comes with the search itself.
+void frmTree::ShowSimpleAdvancedSearch(const QString& page)
+{
+    const auto names = [this, &page](int tab) {
+        return page.compare(tabSearch->caption(tab), Qt::CaseInsensitive) == 0;
+    };
+    if (names(0)) {
+        ShowResultsCount();
+        fmeSearch->resize(imSplitSearch->x(), fmeSearch->height());
+        lstSearch->resize(fmeSearch->width() - cvsShowSearch->width() - 10, lstSearch->height());
+        tabSearch->resize(lstSearch->width(), 125);
+        lstSearch->show();
+        setWindowTop(lstSearch, 200);
+    } else if (names(1)) {
+        tabSearch->resize(tabSearch->width(), 200);
+        setWindowTop(lstSearch, 310);
+        resetSearch();
+    }
+    const int resultsTop = lblResultsFound->mapTo(contentArea(), QPoint(0, 0)).y();
+    const int listTop = lstSearch->mapTo(contentArea(), QPoint(0, 0)).y();
+    lstSearch->resize(lstSearch->width(), std::max(0, resultsTop - listTop - 10));
+}
+
+void frmTree::tabSearch_Change()
+{
+    ShowSimpleAdvancedSearch(tabSearch->caption(tabSearch->value()));
 }

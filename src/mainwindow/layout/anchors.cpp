@@ -6,7 +6,7 @@
 
 namespace layout {
 
-AnchorKeeper::AnchorKeeper(QWidget* parent) : QObject(parent)
+AnchorKeeper::AnchorKeeper(QWidget* parent) : QObject(parent), lastSize_(parent->size())
 {
     setObjectName(QStringLiteral("anchorKeeper"));
     parent->installEventFilter(this);
@@ -26,11 +26,10 @@ void AnchorKeeper::attach(QWidget* control, unsigned anchors)
 bool AnchorKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Resize || watched != parent()) return false;
-    const auto* resize = static_cast<QResizeEvent*>(event);
-    const QSize before = resize->oldSize();
-    if (!before.isValid()) return false;
-    const int dx = resize->size().width() - before.width();
-    const int dy = resize->size().height() - before.height();
+    const QSize now = static_cast<QResizeEvent*>(event)->size();
+    const int dx = now.width() - lastSize_.width();
+    const int dy = now.height() - lastSize_.height();
+    lastSize_ = now;
     if (dx == 0 && dy == 0) return false;
     for (const Entry& entry : entries_) {
         if (!entry.control) continue;

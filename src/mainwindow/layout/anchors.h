@@ -26,6 +26,9 @@ private:
         unsigned anchors;
     };
     std::vector<Entry> entries_;
+    // The parent's size when the controls were last placed: a hidden parent
+    // gets its resize event only when shown, without the size it had before.
+    QSize lastSize_;
 };
 
 } // namespace layout

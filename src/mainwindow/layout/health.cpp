@@ -29,7 +29,10 @@ const std::vector<ControlSpec>& healthControls()
          "", "multiline;textColor=0,0,0"},
         {117, "picChart", -1, Kind::Custom, "weightChart", "TabStripHealth", 3, -309, 953, 703, 293, LockAll, true,
          true, "", "", "fill=255,255,255;transparent;noFocus;tabIndex=2;x-startDay=1;x-searchCriteria=current"},
-        {118, "imSplitWeights", -1, Kind::Splitter, "uxSplitter", "TabStripHealth", 3, -307, 941, 701, 12, LockLeftTop,
+        // Between the list and the chart (designed under the list, where it could
+        // not be reached), and as wide as the list whatever the window's width.
+        {118, "imSplitWeights", -1, Kind::Splitter, "uxSplitter", "TabStripHealth", 3, -307, 941, 701, 12,
+         LockLeft | LockTop | LockRight,
          true, true, "", "", "fill=238,238,238;transparent;noFocus;tabIndex=3;minBefore=40;minAfter=20;dockAfter=0"},
         {119, "lstReminders", -1, Kind::ListBox, "", "TabStripHealth", 1, -309, 759, 709, 482, LockAll, true, true, "",
          "Double-click to Edit or view details, multiple select and use buttons to make bulk changes", ""},
