@@ -79,6 +79,10 @@ void frmTree::CreateControls()
     builder_ = std::make_unique<layout::Builder>(this, content_);
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
+    // The tab rows stay clear of the record bar and of the search box below them.
+    for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
+        section->setMaximumBarHeight(buttonContainer->y() - 10);
+    tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
     connectHandlers();
     fitContentToDesignSize();
     runOpenEvents();

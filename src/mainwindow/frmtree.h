@@ -611,6 +611,7 @@ private:
     void runOpenEvents();
     void buildMenus();
     void fitContentToDesignSize();
+    void fitTextsToBoxes();
     void setWindowTop(QWidget* control, int top);
     void applyAppearance();
     QString getCallname() const;

@@ -7,6 +7,8 @@
 #include "core/translation.h"
 #include "data/animal.h"
 #include "data/user.h"
+#include "mainwindow/layout/layoutbuilder.h"
+#include "mainwindow/layout/textfit.h"
 #include "pedigree/ccpedigree.h"
 #include "records/weightchart.h"
 
@@ -85,6 +87,7 @@ void frmTree::sldFontSize_ValueChanged()
 {
     publicVar.gIntFontSize = sldFontSize->value();
     language::setLanguageAndFontSize(this);
+    fitTextsToBoxes();
     language::setLanguageAndFontSize(picChart);
     if (familyTree_Five->isVisibleTo(this))
         language::setLanguageAndFontSize(familyTree_Five);
@@ -96,4 +99,16 @@ void frmTree::sldFontSize_ValueChanged()
 void frmTree::sldFontSize_MouseMove(int, int)
 {
     sldFontSize->setToolTip(QString::number(sldFontSize->value()));
+}
+
+// After a text size change: every control keeps its box, so a text that has
+// outgrown its box takes the largest size that still fits.
+void frmTree::fitTextsToBoxes()
+{
+    for (QObject* object : builder_->registry().inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        // The record bar sizes its buttons to their captions itself.
+        if (!control || buttonContainer->isAncestorOf(control)) continue;
+        layout::fitText(control);
+    }
 }

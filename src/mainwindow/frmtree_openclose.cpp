@@ -46,6 +46,7 @@ void frmTree::Event_Open()
     try {
         hideTabstrips();
         language::setLanguageAndFontSize(this);
+        fitTextsToBoxes();
         setPointSize(lblSubjectAnimal, 14);
         checkPositionAndFont();
         aboutInfo1->lblVersion->setText(aboutInfo::getAboutText() + QLatin1Char('\n') + mysystem::checkScreenResolution());

@@ -8,6 +8,7 @@
 #include "data/dataconnect.h"
 #include "data/user.h"
 #include "mainwindow/helptexts.h"
+#include "mainwindow/layout/textfit.h"
 #include "pedigree/ccpedigree.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -178,14 +179,26 @@ TEST_F(FrameTest, ResetWindowCentresTheStandardSizeOnTheMainScreen)
     EXPECT_EQ(window->y(), std::max(0, static_cast<int>(desk.height() / 2.0 - 320 + 23)));
 }
 
-TEST_F(FrameTest, TheFontSliderResizesTheWindowsTexts)
+TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
 {
     window->sldFontSize->setValue(14);
     EXPECT_EQ(publicVar.gIntFontSize, 14);
-    EXPECT_EQ(window->lblDatabases->font().pointSize(), 14);
-    EXPECT_EQ(window->chkUpdates->font().pointSize(), 14);
+    EXPECT_EQ(window->lblUpdate->font().pointSize(), 14) << "a text with room takes the size";
+    // A text that has outgrown its box takes the largest size that fits it.
+    QCheckBox* box = window->chkUpdates;
+    const int kept = box->font().pointSize();
+    EXPECT_LT(kept, 14);
+    EXPECT_GE(kept, 11);
+    EXPECT_TRUE(layout::textFits(box));
+    QFont larger = box->font();
+    larger.setPointSize(kept + 1);
+    box->setFont(larger);
+    EXPECT_FALSE(layout::textFits(box));
+    // The tab rows of the sections stay clear of the record bar.
+    window->sldFontSize->setValue(16);
+    EXPECT_LE(window->TabStripHealth->barHeight(), window->buttonContainer->y() - 10);
     window->sldFontSize_MouseMove(0, 0);
-    EXPECT_EQ(window->sldFontSize->toolTip(), QStringLiteral("14"));
+    EXPECT_EQ(window->sldFontSize->toolTip(), QStringLiteral("16"));
 }
 
 TEST_F(FrameTest, TheHelpBubbleShowsTheTextOfTheTabLoadedLast)

@@ -79,6 +79,24 @@ int TabPanel::barHeight() const
     return bar_->sizeHint().height();
 }
 
+void TabPanel::setMaximumBarHeight(int height)
+{
+    maximumBarHeight_ = height;
+    fitBarFont();
+    placeChildren();
+}
+
+void TabPanel::fitBarFont()
+{
+    QFont font = this->font();
+    bar_->setFont(font);
+    if (maximumBarHeight_ <= 0) return;
+    while (font.pointSize() > 7 && bar_->sizeHint().height() > maximumBarHeight_) {
+        font.setPointSize(font.pointSize() - 1);
+        bar_->setFont(font);
+    }
+}
+
 void TabPanel::showPage(int index)
 {
     for (int i = 0; i < pageCount(); ++i) pages_[static_cast<size_t>(i)]->setVisible(i == index);
@@ -111,7 +129,7 @@ void TabPanel::paintEvent(QPaintEvent*)
 void TabPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        bar_->setFont(font());
+        fitBarFont();
         placeChildren();
     }
     QWidget::changeEvent(event);

@@ -28,6 +28,9 @@ public:
 
     QTabBar* tabBar() const { return bar_; }
     int barHeight() const;
+    // The tab row never grows taller than this (0: no limit); its text gets
+    // smaller instead, so the row stays clear of what lies below it.
+    void setMaximumBarHeight(int height);
 
 Q_SIGNALS:
     void change();
@@ -41,6 +44,9 @@ private:
     void showPage(int index);
     void placeChildren();
 
+    void fitBarFont();
+
     QTabBar* bar_ = nullptr;
+    int maximumBarHeight_ = 0;
     std::vector<QWidget*> pages_;
 };
