@@ -98,6 +98,9 @@ public:
     QStringList arrDescendants;
     bool dictAnimalsCompile = false;
     bool treeChanged = false;
+    // The search pane stays as it is when sections change (the pin, locked as designed).
+    bool searchPanePinned = true;
+    void setSearchPanePinned(bool pinned);
 
     // ---- Controls, by their names; sets by index ----
 #define OSTREVANE_DECLARE_CONTROL(Type, name) Type* name = nullptr;

@@ -18,18 +18,9 @@ constexpr int collapsedPaneWidth = 277;
 constexpr int stripWidth = 15;
 constexpr int collapsedPanelLeft = 30;
 
-// The pin's state is a flag of its own; the picture only shows it.
-const char* const pinnedProperty = "pinned";
-
-bool isPinned(const PictureButton* pin)
+// The pin's picture and tooltip show the pane's pinned flag.
+void showPinState(PictureButton* pin, bool pinned)
 {
-    const QVariant pinned = pin->property(pinnedProperty);
-    return !pinned.isValid() || pinned.toBool(); // pinned as designed
-}
-
-void setPinned(PictureButton* pin, bool pinned)
-{
-    pin->setProperty(pinnedProperty, pinned);
     pin->setPicture(pinned ? pictures::lock_16() : pictures::unlock_16());
     pin->setToolTip(language::gl(pinned ? QStringLiteral("Click to unlock Search pane")
                                         : QStringLiteral("Click to lock Search pane")));
@@ -182,13 +173,13 @@ void frmTree::ShowSearchOptions(bool show)
 
 void frmTree::HideSearch()
 {
-    if (isPinned(imgPin)) return;
+    if (searchPanePinned) return;
     const int width = contentArea()->width() - collapsedPanelLeft;
     for (TabPanel* panel : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
         panel->setGeometry(collapsedPanelLeft, panel->y(), width, panel->height());
     fmeSearch->setGeometry(stripWidth - collapsedPaneWidth, fmeSearch->y(), collapsedPaneWidth, fmeSearch->height());
     imSplitSearch->move(stripWidth, imSplitSearch->y());
-    setPinned(imgPin, false);
+    setSearchPanePinned(false);
     cvsShowSearch->setText(QStringLiteral(">"));
     cvsShowSearch->setToolTip(language::gl(QStringLiteral("Show Search")));
     loadIndividual();
@@ -197,7 +188,7 @@ void frmTree::HideSearch()
 
 void frmTree::showHideSearch()
 {
-    if (isPinned(imgPin)) return;
+    if (searchPanePinned) return;
     if (fmeSearch->x() >= 0) {
         HideSearch();
         return;
@@ -277,17 +268,17 @@ bool frmTree::cvsShowSearch_MouseDown(int, int)
 
 void frmTree::cvsShowSearch_MouseUp(int, int)
 {
-    setPinned(imgPin, false);
+    setSearchPanePinned(false);
     HideSearch();
 }
 
 bool frmTree::imgPin_MouseDown(int, int)
 {
-    if (isPinned(imgPin)) {
-        setPinned(imgPin, false);
+    if (searchPanePinned) {
+        setSearchPanePinned(false);
         HideSearch();
     } else {
-        setPinned(imgPin, true);
+        setSearchPanePinned(true);
     }
     return false;
 }
@@ -335,4 +326,10 @@ void frmTree::ShowSimpleAdvancedSearch(const QString& page)
 void frmTree::tabSearch_Change()
 {
     ShowSimpleAdvancedSearch(tabSearch->caption(tabSearch->value()));
+}
+
+void frmTree::setSearchPanePinned(bool pinned)
+{
+    searchPanePinned = pinned;
+    showPinState(imgPin, pinned);
 }
