@@ -26,36 +26,10 @@ void showPinState(PictureButton* pin, bool pinned)
                                         : QStringLiteral("Click to lock Search pane")));
 }
 
-QString myStockChoice()
-{
-    const QString word = publicVar.U ? publicVar.U->animalType : QString();
-    return language::gl(QStringLiteral("My")) + QLatin1Char(' ') + word;
-}
 
 } // namespace
 
-void frmTree::AdvancedSearch(bool) {}
-
-void frmTree::GetBreed2List() {}
-
-void frmTree::GetBreedChoices(ComboBox*, ComboBox*) {}
-
-void frmTree::resetSearch() {}
-
-void frmTree::refreshSearch() {}
-
-void frmTree::ClearSearch() {}
-
-void frmTree::searchCharacter() {}
-
 void frmTree::showfullSearch() {}
-
-bool frmTree::lstSearch_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstSearch_DoubleClick() {}
 
 bool frmTree::lstSearch_ConstructContextualMenu(QMenu*, int, int)
 {
@@ -66,67 +40,6 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction*)
 {
     return false;
 }
-
-void frmTree::lstSearch_Change() {}
-
-void frmTree::btnClearRecent_Action() {}
-
-void frmTree::cboBreed2_Change() {}
-
-void frmTree::cboBreed2_MouseEnter() {}
-
-void frmTree::cboBreed2_KeyUp(const QString&) {}
-
-bool frmTree::cboBreed2_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboBreed2_TextChanged() {}
-
-void frmTree::optContains_Action(int) {}
-
-void frmTree::cboSearch2_Change() {}
-
-void frmTree::cboBreed_Change() {}
-
-void frmTree::cboBreed_MouseEnter() {}
-
-bool frmTree::cboBreed_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboSearch_Change() {}
-
-bool frmTree::cboSearch_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmTree::cboGroup_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboGroup_MouseEnter() {}
-
-void frmTree::cboGroup_Change() {}
-
-void frmTree::chkMyStock_Action() {}
-
-void frmTree::chkRecent_Action() {}
-
-bool frmTree::txtFind_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::txtFind_TextChange() {}
-
-void frmTree::btnClearGroups_Action() {}
-
-void frmTree::optCStock_Action() {}
 
 bool frmTree::cmdExportSearch_MouseDown(int, int)
 {
@@ -142,27 +55,7 @@ bool frmTree::cmdPrintList_MouseDown(int, int)
 
 void frmTree::cmdPrintList_MouseUp(int, int) {}
 
-bool frmTree::btnReset_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::btnReset_MouseUp(int, int) {}
-
-bool frmTree::cmdSort_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cmdSort_MouseUp(int, int) {}
-
-void frmTree::chkShowPhotos_Action() {}
-
-void frmTree::chkShowPrefix_Action() {}
-
 void frmTree::deleteBulkRecords() {}
-
-void frmTree::fillSearchCombos() {}
 
 void frmTree::ShowSearchOptions(bool show)
 {
@@ -202,58 +95,6 @@ void frmTree::showHideSearch()
     imSplitSearch->move(paneWidth, imSplitSearch->y());
     cvsShowSearch->setText(QStringLiteral("<"));
     loadIndividual();
-}
-
-int frmTree::checkSearchOption()
-{
-    for (int index = 0; index < static_cast<int>(optContains.size()); ++index) {
-        if (optContains[static_cast<size_t>(index)] && optContains[static_cast<size_t>(index)]->isChecked()) return index;
-    }
-    return 0;
-}
-
-void frmTree::ShowResultsCount()
-{
-    try {
-        const int rows = lstSearch->rowCount();
-        const QString count = QString::number(rows);
-        if (rows > 0) {
-            lblResultsFound->setText(count + QLatin1Char(' ')
-                                     + language::gl(rows == 1 ? QStringLiteral("result") : QStringLiteral("results"))
-                                     + QStringLiteral(". ") + language::gl(QStringLiteral("Click to view"))
-                                     + QLatin1Char('.') + QLatin1Char('\n')
-                                     + language::gl(QStringLiteral("Double click to edit")) + QLatin1Char('.'));
-        } else if (cboBreed->currentText().compare(myStockChoice(), Qt::CaseInsensitive) == 0) {
-            lblResultsFound->setText(language::gl(QStringLiteral("No result found")) + QLatin1Char('\n')
-                                     + language::gl(QStringLiteral("Try searching All Records.")));
-        } else {
-            lblResultsFound->setText(language::gl(QStringLiteral("No result found.")));
-        }
-
-        const QString page = tabSearch->caption(tabSearch->value());
-        if (page.compare(language::gl(QStringLiteral("Simple")), Qt::CaseInsensitive) == 0) {
-            lblSubjectAnimal->clear();
-            return;
-        }
-        const QString stock = optCStock->isChecked() ? language::gl(QStringLiteral("of my stock")) + QLatin1Char(' ')
-                                                     : QString();
-        const QString quote = QStringLiteral("\"");
-        QString sentence = language::gl(QStringLiteral("Search Result")) + QStringLiteral(": ") + count
-                           + QLatin1Char(' ') + stock + language::gl(QStringLiteral("records found where"))
-                           + QLatin1Char(' ') + cboSearch->currentText() + QLatin1Char(' ')
-                           + language::gl(QStringLiteral("is")) + QLatin1Char(' ') + quote + cboBreed->currentText()
-                           + quote;
-        if (!cboSearch2->currentText().isEmpty()) {
-            static const char* const comparisons[] = {"is", "contains", "is not"};
-            sentence += QLatin1Char(' ') + language::gl(QStringLiteral("and")) + QLatin1Char(' ')
-                        + cboSearch2->currentText() + QLatin1Char(' ')
-                        + language::gl(QString::fromLatin1(comparisons[checkSearchOption()])) + QLatin1Char(' ')
-                        + quote + cboBreed2->currentText() + quote;
-        }
-        lblSubjectAnimal->setText(sentence);
-    } catch (const std::exception&) {
-        // What was written stays.
-    }
 }
 
 void frmTree::cvsShowSearch_MouseEnter()
