@@ -11,6 +11,7 @@
 #include "core/controls/rectanglecontrol.h"
 #include "core/controls/tabpanel.h"
 #include "core/controls/uxsplitter.h"
+#include "data/dataconnect.h"
 #include "mainwindow/layout/animaltabscontrols.h"
 #include "mainwindow/layout/breedingcontrols.h"
 #include "mainwindow/layout/databaserowscontrols.h"
@@ -90,8 +91,7 @@ public:
     QString currentExpenditureId;
     QString currentSoldNameId;
     // The condition of the last animal search on `tree`, with its values.
-    QString searchSQLWhere;
-    QVariantList searchSQLValues;
+    dataConnect::Condition searchSQLWhere;
     QString toolbarSet;
     QString currentWaitId;
     bool sortByDateAdded = false;
