@@ -10,10 +10,6 @@ void frmTree::DeleteDatabase(const QString&) {}
 
 void frmTree::renameDatabase(const QString&, const QString&) {}
 
-void frmTree::copydatabaseFolders(const QString&) {}
-
-void frmTree::changeDefaultFolder(const QString&) {}
-
 void frmTree::backupOnlineAll() {}
 
 void frmTree::backupOnlineSingle() {}
@@ -23,8 +19,6 @@ void frmTree::requestHelp() {}
 void frmTree::showGettingStarted() {}
 
 void frmTree::duplicateDatabase(const QString&) {}
-
-void frmTree::checkBackup1() {}
 
 void frmTree::fillRecentFileList() {}
 
@@ -62,15 +56,6 @@ bool frmTree::link_ContextualMenuAction(int, QAction*)
     return false;
 }
 
-bool frmTree::lblVelmoranFolder_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::lblVelmoranFolder_MouseMove(int, int) {}
-
-void frmTree::lblVelmoranFolder_MouseExit() {}
-
 void frmTree::btnFindRecent_MouseUp(int, int) {}
 
 bool frmTree::btnFindRecent_MouseDown(int, int)
@@ -81,17 +66,6 @@ bool frmTree::btnFindRecent_MouseDown(int, int)
 void frmTree::btnFindRecent_MouseExit() {}
 
 void frmTree::btnFindRecent_MouseEnter() {}
-
-void frmTree::btnDefaultFolder_MouseUp(int, int) {}
-
-bool frmTree::btnDefaultFolder_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::btnDefaultFolder_MouseEnter() {}
-
-void frmTree::btnDefaultFolder_MouseExit() {}
 
 void frmTree::cmdUpdate_Action() {}
 
