@@ -135,8 +135,9 @@ void GetList(const QString& table, const QString& column, QComboBox* box, bool m
         QString text = contacts ? getContactName(value) : value;
         if (!text.isEmpty()) choices.push_back({std::move(text), value});
     }
-    std::stable_sort(choices.begin(), choices.end(),
-                     [](const Choice& a, const Choice& b) { return a.text < b.text; });
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
     for (const Choice& choice : choices) box->addItem(choice.text, choice.value);
 }
 

@@ -27,7 +27,7 @@ using Condition = dataConnect::Condition;
 inline constexpr const char* myStockCondition = "deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
 
 // Refills the box with the distinct values stored in the column, sorted by
-// their text, each row carrying its value in Qt::UserRole; the box's text
+// their text (letter case ignored), each row carrying its value in Qt::UserRole; the box's text
 // survives the refill. Empty values, a single blank and "unknown" (any letter
 // case) are left out. For breederId and ownerId the rows show the contact's
 // name (ids without a contact are left out). The column may be given as the

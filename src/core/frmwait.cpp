@@ -1,10 +1,24 @@
 #include "core/frmwait.h"
 
-#include "core/language.h"
+#include "app/pictures.h"
+#include "app/publicvar.h"
+#include "core/translation.h"
+#include "core/windowplacement.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+StopToken newStopToken()
+{
+    return std::make_shared<std::atomic<bool>>(false);
+}
 
 QPointer<frmWait>& frmWait::current()
 {
@@ -30,7 +44,7 @@ frmWait::frmWait()
     setObjectName(QStringLiteral("frmWait"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(language::gl(QStringLiteral("Please Wait")));
+    setWindowTitle(QStringLiteral("Please Wait"));
     setFixedSize(316, 111);
 
     lblMessage = new QLabel(QStringLiteral("#"), this);
@@ -39,6 +53,15 @@ frmWait::frmWait()
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    cvsIcon = new QLabel(this);
+    cvsIcon->setObjectName(QStringLiteral("cvsIcon"));
+    cvsIcon->setGeometry(276, 14, 32, 32);
+    cvsIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cvsIcon->setFocusPolicy(Qt::NoFocus);
+    cvsIcon->setAttribute(Qt::WA_TranslucentBackground);
+    setIcon(pictures::clock());
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -48,15 +71,106 @@ frmWait::frmWait()
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
-    btnStop = new QPushButton(language::gl(QStringLiteral("Stop")), this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &frmWait::Timer1_Action);
+
+    btnStop = new QPushButton(QStringLiteral("Stop"), this);
     btnStop->setObjectName(QStringLiteral("btnStop"));
     btnStop->setGeometry(228, 58, 80, 20);
     btnStop->setAutoDefault(false);
+    btnStop->setDefault(false);
     connect(btnStop, &QPushButton::clicked, this, &frmWait::btnStop_Action);
+
+    Event_Open();
+}
+
+void frmWait::Event_Open()
+{
+    language::setLanguageAndFontSize(this);
+}
+
+void frmWait::setIcon(const QPixmap& icon)
+{
+    // QLabel keeps an empty pixmap as "no picture".
+    if (icon.isNull()) cvsIcon->clear();
+    else cvsIcon->setPixmap(icon);
+}
+
+StopToken frmWait::startRun()
+{
+    StopToken token = newStopToken();
+    attachStop(token);
+    return token;
+}
+
+void frmWait::attachStop(const StopToken& token)
+{
+    if (!token) return;
+    const bool known = std::any_of(stops_.begin(), stops_.end(), [&token](const auto& kept) {
+        return !kept.owner_before(token) && !token.owner_before(kept);
+    });
+    if (!known) stops_.push_back(token);
+}
+
+void frmWait::Timer1_Action()
+{
+    close();
 }
 
 void frmWait::btnStop_Action()
 {
     stopCommand = true;
+    for (const auto& kept : stops_) {
+        if (const StopToken token = kept.lock()) token->store(true);
+    }
+    publicVar.stopCOI = true;
     Q_EMIT stopRequested();
+    close();
 }
+
+void frmWait::showEvent(QShowEvent* event)
+{
+    // A plain show, without a place given by the caller, centres the window
+    // over the main window.
+    if (!testAttribute(Qt::WA_Moved)) {
+        if (const QWidget* main = mysystem::mainWindow())
+            move(mysystem::placementOver(main->geometry(), size(), false));
+    }
+    QDialog::showEvent(event);
+}
+
+void frmWait::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Released at once, not when the deferred delete comes round: the next
+    // use must get a fresh window even before the event loop runs again.
+    if (event->isAccepted() && current() == this) current() = nullptr;
+}
+
+namespace showProgress {
+
+void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
+                         const StopToken& thread)
+{
+    if (value == maximum || maximum == 0) {
+        frmWait::closeIfOpen();
+        return;
+    }
+    frmWait* wait = frmWait::instance();
+    wait->lblMessage->setText(message);
+    wait->ProgressBar1->setMaximum(maximum);
+    // A bar ignores a value outside its range; one past the end shows full.
+    wait->ProgressBar1->setValue(std::clamp(value, wait->ProgressBar1->minimum(), wait->ProgressBar1->maximum()));
+    wait->ProgressBar1->setVisible(true);
+    wait->setIcon(icon);
+    if (thread) {
+        wait->btnStop->setVisible(true);
+        wait->attachStop(thread);
+        if (wait->stopCommand) thread->store(true);
+    }
+    if (wait->isVisible()) wait->repaint();
+}
+
+} // namespace showProgress

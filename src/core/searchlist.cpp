@@ -394,9 +394,9 @@ void fillFromStatement(SearchListModel& listBox, const QString& sql, const QVari
 // The columns the list needs from `tree`.
 const QString treeColumns = QStringLiteral("SELECT id, name, prefix, suffix FROM tree");
 
-// The three filters that list rows of the sale and purchase tables. Their
-// rows give the animal's id from nameId; the names come from the animal's
-// row, joined in the same statement.
+// The three filters that select the animals of the sale and purchase tables.
+// They select from `tree` through the animals' ids, so that the second
+// condition applies to the animal and the kept condition is one on `tree`.
 struct TableFilter {
     const char* table;
     const char* condition;  // on the table's own columns; empty for none
@@ -417,40 +417,27 @@ std::optional<TableFilter> tableFilterOf(std::optional<StatusFilter> filter)
     }
 }
 
+// The my-stock restriction never applies to these filters, so the list and
+// the kept condition select the same animals.
 void fillTableFilter(SearchListModel& listBox, const TableFilter& filter, const SearchRequest& request,
                      const SearchPane& pane)
 {
-    const QString table = QLatin1String(filter.table);
-    const QString ownCondition = QLatin1String(filter.condition);
-    // The second condition is on the animal's `tree` column, as everywhere else.
-    const SecondCondition joined = secondCondition(request.searchField2, request.searchValue2, request.matchMode,
-                                                   NullRows::Pass, QStringLiteral("t."));
-    const SecondCondition plain =
+    const SecondCondition second =
         secondCondition(request.searchField2, request.searchValue2, request.matchMode, NullRows::Pass);
-    if (!joined.valid) {
+    if (!second.valid) {
         storeCondition(pane, selectsNothing);
         listBox.clear();
         showResults(pane);
         return;
     }
-
-    Conditions statementConditions;
-    if (!ownCondition.isEmpty()) statementConditions.add(QStringLiteral("s.") + ownCondition);
-    if (joined.condition) statementConditions.add(*joined.condition);
-    const QString sql = QStringLiteral("SELECT s.id AS id, s.nameId AS nameId, t.name AS name, t.prefix AS prefix, "
-                                       "t.suffix AS suffix FROM %1 AS s LEFT JOIN tree AS t ON t.id = s.nameId")
-                            .arg(table)
-                        + statementConditions.where() + QStringLiteral(" ORDER BY s.id");
-
-    // The web site builder reads `tree`: the same animals as a condition on it.
-    Conditions stored;
-    stored.add(QStringLiteral("id IN (SELECT nameId FROM %1%2)")
-                   .arg(table, ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
-    if (plain.condition) stored.add(*plain.condition);
-    if (request.myStockOnly) stored.add(QLatin1String(myStockCondition));
-    storeCondition(pane, stored.condition());
-
-    fillFromStatement(listBox, sql, statementConditions.values(), Order::AsSelected);
+    const QString ownCondition = QLatin1String(filter.condition);
+    Conditions where;
+    where.add(QStringLiteral("id IN (SELECT nameId FROM %1%2)")
+                  .arg(QLatin1String(filter.table),
+                       ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
+    if (second.condition) where.add(*second.condition);
+    storeCondition(pane, where.condition());
+    fillFromStatement(listBox, treeColumns + where.where(), where.values(), Order::AsSelected);
     showResults(pane);
 }
 
@@ -491,7 +478,8 @@ Selection treeSelection(std::optional<StatusFilter> filter, const SearchRequest&
         selection.condition.add(QStringLiteral("retired = 'True'"));
         break;
     case StatusFilter::DeceasedStock:
-        selection.condition.add(QStringLiteral("dob <> '' AND (dob < ? OR deceased = 'True')"),
+        // Marked deceased, or born longer ago than the animals live.
+        selection.condition.add(QStringLiteral("(deceased = 'True' OR (dob <> '' AND dob < ?))"),
                                 {yearsAgo(user.lifeYears)});
         break;
     case StatusFilter::OrphanRecord:
@@ -603,7 +591,8 @@ void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& reques
     Conditions where;
     if (second.condition) where.add(*second.condition);
     if (request.myStockOnly) where.add(QLatin1String(myStockCondition));
-    where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB < ?"), {yearsAgo(1)});
+    // An empty date sorts before every date, but is no age.
+    where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
 
     storeCondition(pane, where.condition());
     fillFromStatement(listBox, treeColumns + where.where(), where.values(), Order::ByName);

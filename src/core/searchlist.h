@@ -117,7 +117,7 @@ struct SearchPane {
 // the second condition narrows them (is / contains / is not). The texts are
 // taken as shown, in the user's language. Rows come by name (by prefix, then
 // name, when the pane shows prefixes; by date added when asked); the sale
-// and purchase filters keep their table's order. The condition used goes to
+// and purchase filters list each animal once, in the database's order. The condition used goes to
 // the pane's searchSQLWhere as a condition on `tree`, and the result line is
 // written after every fill.
 void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request, const SearchPane& pane = {});

@@ -313,6 +313,36 @@ public:
     bool _mnuExit_Action();
     bool _mnuWindowReset_Action();
 
+    // ---- opening a database, data folder, backup on close ----
+    // The open dialog: (parent, title, start folder, name filter) → chosen
+    // file or "". Tests put their own in; the setter returns the previous one.
+    using OpenFileChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& filter)>;
+    static OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
+    // Hands a folder to the desktop's file manager; replaceable likewise.
+    using FolderOpener = std::function<bool(const QString& folder)>;
+    static FolderOpener setFolderOpener(FolderOpener opener);
+    // The program's version number as openings compare and store it; a
+    // non-zero number set here stands in for the build's own (tests).
+    static qint64 programVersionNumber();
+    static void setProgramVersionNumber(qint64 number);
+
+    // ---- search list commands, export and print (issue work) ----
+    // Prints the names of a list's animals under a title: (list, first column
+    // to print, title, width; 0 = the list's own). Unset, the program's list
+    // printer runs with its printer dialog; tests put their own in. The setter
+    // returns the previous one.
+    using ListPrinter = std::function<void(RecordList* list, int firstColumn, const QString& title, int width)>;
+    static ListPrinter setListPrinter(ListPrinter printer);
+    // Lists the recently viewed animals, newest first (what the Recent box shows).
+    void loadRecentList();
+
+    // ---- search list (issue work) ----
+    // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
+    // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
+    QStringList searchListIds() const;
+    QStringList selectedSearchIds() const;
+
     // ---- Control event handlers ----
     // frame
     void Canvas2_MouseEnter();

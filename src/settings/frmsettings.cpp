@@ -1,6 +1,7 @@
 #include "settings/frmsettings.h"
 
 #include "core/language.h"
+#include "core/windowplacement.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ QPointer<frmSettings>& theWindow()
 
 frmSettings* frmSettings::instance()
 {
-    if (!theWindow()) theWindow() = new frmSettings;
+    // Owned by the main window when there is one, so it goes when that closes.
+    if (!theWindow()) theWindow() = new frmSettings(mysystem::mainWindow());
     return theWindow();
 }
 

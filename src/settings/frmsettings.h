@@ -11,6 +11,10 @@ public:
     static frmSettings* instance();
     static frmSettings* existing();
 
+    // After a successful Save, ask whether to add a new animal (set when an
+    // opening found the settings incomplete).
+    bool promptOnSave = false;
+
 private:
     explicit frmSettings(QWidget* parent = nullptr);
 };

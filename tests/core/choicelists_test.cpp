@@ -78,7 +78,8 @@ TEST_F(ChoiceListsTest, GetListOffersTheDistinctStoredValues)
 
     lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
 
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Black"), QStringLiteral("Fawn's / Red"), QStringLiteral("black")}));
+    // Sorted with letter case ignored; values that differ only in case keep the database's order.
+    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
     EXPECT_EQ(tagsOf(box), rowsOf(box));
     EXPECT_EQ(box.currentText(), QStringLiteral("typed"));  // the user's text survives the refill
 }

@@ -117,18 +117,18 @@ TEST_F(SearchList, EveryStatusFilter)
         {"All Records", true, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
         {"Age < 12 Months", false, {"2"}},
         {"Age < 12 Months", true, {"2"}},
-        {"Age > 12 Months", false, {"1", "3", "4", "6", "7", "9", "10", "11"}},
+        {"Age > 12 Months", false, {"1", "3", "4", "6", "9", "10", "11"}},  // not without a birth date
         {"Age > 12 Months", true, {"1", "6", "9", "11"}},
         {"Leased", false, {"2"}},
         {"Retired", false, {"1"}},
-        {"For Sale", false, {"2", "99"}},
-        {"For Sale", true, {"2", "99"}},
-        {"Sold Stock", false, {"5", "2", "99", "4"}},  // an empty nameId gives the sale row's own id
+        {"For Sale", false, {"2"}},  // 99 has no animal
+        {"For Sale", true, {"2"}},
+        {"Sold Stock", false, {"2", "5"}},
         {"Not My Stock", false, {"3"}},
         {"Not My Stock", true, {}},
-        {"Deceased Stock", false, {"4", "6", "10"}},
+        {"Deceased Stock", false, {"4", "6", "7", "8", "10"}},  // marked deceased, with or without a birth date
         {"Deceased Stock", true, {"6"}},
-        {"Purchased Stock", false, {"3", "1"}},
+        {"Purchased Stock", false, {"1", "3"}},
         {"Has a photo (stored)", false, {"2", "6"}},
         {"Has a photo (stored)", true, {"2", "6"}},
         {"Orphan Record", false, {"3", "4"}},
@@ -264,7 +264,7 @@ TEST_F(SearchList, StoredConditionSelectsTheSameAnimals)
         {{"Status", "Leased", false, "Colour", "bl", false, 1, false}, {"2"}},
         {{"Breed", "Satin", false, "", "", false, 0, false}, {"3", "4"}},
         {{"Status", "For Sale", false, "", "", false, 0, false}, {"2"}},  // 99 has no record
-        {{"Status", "Purchased Stock", false, "", "", true, 0, false}, {"1"}},
+        {{"Status", "Purchased Stock", false, "", "", true, 0, false}, {"1", "3"}},  // never my stock only
         {{"Status", "Sold Stock", false, "Breed", "Rex", false, 0, false}, {"2", "5"}},
         {{"Nonsense", "x", false, "", "", false, 0, false}, {}},
     };

@@ -94,7 +94,9 @@ TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
 
 TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
 {
-    const QString path = folder.filePath(QStringLiteral("Herd.qbx"));
+    // Inside the data folder: opened where it lies, without a question.
+    QDir().mkpath(publicVar.VelmoranFolder);
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
     {
         db::Connection c;
         ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
@@ -106,10 +108,11 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
     EXPECT_EQ(dataConnect::getStoredVersion(), dataConnect::getVersion(false).toLongLong());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Herd.qbx")));
 
+    // A name clicked on the open page is reported when it does not connect.
     ScriptedMessages msgs;
-    const QString text = folder.filePath(QStringLiteral("Notes.qbx"));
+    const QString text = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Notes.qbx"));
     testfiles::writeFile(text, "not a database");
-    window->OpenFile(text, true);
+    window->OpenFile(QStringLiteral("Notes.qbx"), false);
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text});
     EXPECT_EQ(testfiles::readFile(text), QByteArray("not a database"));

@@ -9,6 +9,7 @@
 #include "data/animalsdictionary.h"
 #include "data/database.h"
 #include "data/user.h"
+#include "mainwindow/searchlistdelegate.h"
 #include "pedigree/ccpedigree.h"
 #include "pedigree/lineageviews.h"
 #include "records/weightchart.h"
@@ -20,6 +21,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -244,10 +246,15 @@ TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.resultLine) + " / " + c.subjectLine);
-        window->lstSearch->clearRows();
-        for (int row = 0; row < c.rows; ++row) window->lstSearch->addRow({QString()});
-        window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
+        // The page first: laying it out runs its own search.
         window->tabSearch->setValue(c.filtersPage ? 1 : 0);
+        // The filter's handlers would refill the list; only the texts and the count matter here.
+        const QSignalBlocker b1(window->cboSearch), b2(window->cboBreed), b3(window->cboSearch2),
+            b4(window->cboBreed2), b5(window->optContainsGroup()), b6(window->optCStock);
+        searchlist::SearchListParts::of(window->lstSearch)
+            .model()
+            .setRows(std::vector<lists::SearchRow>(static_cast<size_t>(c.rows), lists::SearchRow{}));
+        window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
         window->cboSearch->setEditText(QStringLiteral("Colour"));
         window->cboBreed->setEditText(QString::fromLatin1(c.breed));
         window->cboSearch2->setEditText(QString::fromLatin1(c.field2));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 // Paints the cells the usual way and adds the list's grid lines on top.
 class RecordListDelegate : public QStyledItemDelegate {
@@ -68,6 +69,17 @@ RecordList::RecordList(QWidget* parent)
     connect(heading, &QHeaderView::sectionClicked, this, &RecordList::headerClicked);
     connect(heading, &QHeaderView::sectionResized, this,
             [this](int column, int, int) { sectionResizedByUser(column); });
+    watchSelection();
+}
+
+RecordList::~RecordList()
+{
+    // An external model may be one of our children, deleted after this.
+    for (const QMetaObject::Connection& connection : std::as_const(externalConnections_)) disconnect(connection);
+}
+
+void RecordList::watchSelection()
+{
     // Removing rows elsewhere makes the selection model report an empty change.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -75,7 +87,39 @@ RecordList::RecordList(QWidget* parent)
             });
 }
 
-RecordList::~RecordList() = default;
+QModelIndex RecordList::rowIndex(int row, int column) const { return model()->index(row, column); }
+
+void RecordList::setExternalModel(QAbstractItemModel* external, int tagRole)
+{
+    externalTagRole_ = tagRole;
+    QAbstractItemModel* shown = external ? external : static_cast<QAbstractItemModel*>(model_);
+    if (shown == model()) return;
+
+    for (const QMetaObject::Connection& connection : std::as_const(externalConnections_)) disconnect(connection);
+    externalConnections_.clear();
+    const bool hadSelection = selectionModel()->hasSelection();
+    QItemSelectionModel* previousSelection = selectionModel();
+    external_ = external;
+    setModel(shown);
+    // The view makes a new selection model and leaves the old one to us.
+    delete previousSelection;
+    watchSelection();
+
+    if (external_) {
+        // A reset empties the selection without a word; the window hears of it
+        // as of any other change, as it does when the list's own rows go.
+        externalConnections_
+            << connect(external_, &QAbstractItemModel::modelAboutToBeReset, this,
+                       [this] { selectedBeforeReset_ = selectionModel()->hasSelection(); })
+            << connect(external_, &QAbstractItemModel::modelReset, this, [this] {
+                   layoutFlexibleColumns();
+                   if (std::exchange(selectedBeforeReset_, false)) Q_EMIT change();
+               })
+            << connect(external_, &QObject::destroyed, this, [this] { setExternalModel(nullptr, externalTagRole_); });
+    }
+    applyWidths();
+    if (hadSelection) Q_EMIT change();
+}
 
 void RecordList::setColumnCount(int count)
 {
@@ -83,11 +127,26 @@ void RecordList::setColumnCount(int count)
     layoutFlexibleColumns();
 }
 
-int RecordList::columnCount() const { return model_->columnCount(); }
+int RecordList::columnCount() const { return model()->columnCount(); }
 
-void RecordList::setHeadings(const QStringList& headings) { model_->setHeadings(headings); }
+void RecordList::setHeadings(const QStringList& headings)
+{
+    if (!external_) {
+        model_->setHeadings(headings);
+        return;
+    }
+    for (int column = 0; column < std::min(static_cast<int>(headings.size()), columnCount()); ++column)
+        external_->setHeaderData(column, Qt::Horizontal, headings.at(column));
+}
 
-QStringList RecordList::headings() const { return model_->headings(); }
+QStringList RecordList::headings() const
+{
+    if (!external_) return model_->headings();
+    QStringList headings;
+    for (int column = 0; column < columnCount(); ++column)
+        headings << external_->headerData(column, Qt::Horizontal).toString();
+    return headings;
+}
 
 void RecordList::setHeadingVisible(bool visible) { setHeaderHidden(!visible); }
 
@@ -133,15 +192,33 @@ QList<int> RecordList::actualColumnWidths() const
 
 void RecordList::clearRows()
 {
+    if (external_) {
+        selectionModel()->clear();
+        if (rowCount() > 0) external_->removeRows(0, rowCount());
+        return;
+    }
     const bool hadSelection = selectionModel()->hasSelection();
     model_->clear(); // a reset clears the selection without telling
     if (hadSelection) Q_EMIT change();
 }
 
-int RecordList::addRow(const QStringList& cells) { return model_->appendRow(cells); }
+int RecordList::addRow(const QStringList& cells)
+{
+    if (!external_) return model_->appendRow(cells);
+    const int row = rowCount();
+    if (!external_->insertRow(row)) return -1;
+    for (int column = 0; column < std::min(static_cast<int>(cells.size()), columnCount()); ++column)
+        external_->setData(rowIndex(row, column), cells.at(column));
+    return row;
+}
 
 void RecordList::setRows(std::vector<QStringList> rows)
 {
+    if (external_) {
+        clearRows();
+        for (const QStringList& cells : rows) addRow(cells);
+        return;
+    }
     const bool hadSelection = selectionModel()->hasSelection();
     model_->setRows(std::move(rows));
     if (hadSelection) Q_EMIT change();
@@ -154,30 +231,68 @@ void RecordList::removeRow(int row)
     // neighbour; a removed record leaves nothing selected instead.
     if (currentIndex().row() == row) selectionModel()->clearCurrentIndex();
     if (isRowSelected(row))
-        selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    model_->removeRow(row);
+        selectionModel()->select(rowIndex(row), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    model()->removeRow(row);
 }
 
-int RecordList::rowCount() const { return model_->rowCount(); }
+int RecordList::rowCount() const { return model()->rowCount(); }
 
-QString RecordList::cell(int row, int column) const { return model_->text(row, column); }
+QString RecordList::cell(int row, int column) const
+{
+    if (!external_) return model_->text(row, column);
+    return rowIndex(row, column).data(Qt::DisplayRole).toString();
+}
 
-void RecordList::setCell(int row, int column, const QString& text) { model_->setText(row, column, text); }
+void RecordList::setCell(int row, int column, const QString& text)
+{
+    if (!external_) model_->setText(row, column, text);
+    else external_->setData(rowIndex(row, column), text);
+}
 
-void RecordList::setRowTag(int row, const QVariant& tag) { model_->setTag(row, tag); }
+void RecordList::setRowTag(int row, const QVariant& tag)
+{
+    if (!external_) model_->setTag(row, tag);
+    else external_->setData(rowIndex(row), tag, externalTagRole_);
+}
 
-QVariant RecordList::rowTag(int row) const { return model_->tag(row); }
+QVariant RecordList::rowTag(int row) const
+{
+    if (!external_) return model_->tag(row);
+    return rowIndex(row).data(externalTagRole_);
+}
 
-void RecordList::setCellBold(int row, int column, bool bold) { model_->setBold(row, column, bold); }
+void RecordList::setCellBold(int row, int column, bool bold)
+{
+    if (!external_) {
+        model_->setBold(row, column, bold);
+        return;
+    }
+    QFont font = this->font();
+    font.setBold(bold);
+    external_->setData(rowIndex(row, column), font, Qt::FontRole);
+}
 
 void RecordList::setCellTextColor(int row, int column, const QColor& colour)
 {
-    model_->setTextColor(row, column, colour);
+    if (!external_) model_->setTextColor(row, column, colour);
+    else external_->setData(rowIndex(row, column), colour, Qt::ForegroundRole);
 }
 
-void RecordList::setRowBackground(int row, const QColor& colour) { model_->setRowBackground(row, colour); }
+void RecordList::setRowBackground(int row, const QColor& colour)
+{
+    if (!external_) {
+        model_->setRowBackground(row, colour);
+        return;
+    }
+    for (int column = 0; column < columnCount(); ++column)
+        external_->setData(rowIndex(row, column), colour, Qt::BackgroundRole);
+}
 
-void RecordList::setCellIcon(int row, int column, const QIcon& icon) { model_->setIcon(row, column, icon); }
+void RecordList::setCellIcon(int row, int column, const QIcon& icon)
+{
+    if (!external_) model_->setIcon(row, column, icon);
+    else external_->setData(rowIndex(row, column), icon, Qt::DecorationRole);
+}
 
 int RecordList::listIndex() const
 {
@@ -192,7 +307,7 @@ void RecordList::setListIndex(int row)
         return;
     }
     if (row >= rowCount()) return;
-    const QModelIndex index = model_->index(row, 0);
+    const QModelIndex index = rowIndex(row);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }
@@ -221,7 +336,7 @@ void RecordList::sortByColumn(int column, Qt::SortOrder order)
     sortOrder_ = order;
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, order);
-    model_->sort(column, order);
+    model()->sort(column, order);
 }
 
 int RecordList::sortedColumn() const { return sortColumn_; }

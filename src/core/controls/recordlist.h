@@ -4,7 +4,12 @@
 // date sits in a hidden column beside the visible date so a click on that
 // heading can sort by it. Painting never reaches the database: everything a
 // row shows is in the model.
+//
+// A list may show a model of its own kind instead (setExternalModel): its
+// widths, selection and signals work as before, and the row calls reach that
+// model through the item-model interface.
 
+#include <QMetaObject>
 #include <QStringList>
 #include <QTreeView>
 
@@ -70,7 +75,18 @@ public:
     void setAlternateRows(bool on);
     void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
 
+    // The list's own rows, also while another model is shown.
     RecordListModel* listModel() const;
+
+    // Shows `model` instead of the list's own rows; nullptr shows them again.
+    // The list does not own the model. A row's tag is read from (and written
+    // to) `tagRole` of its column 0. The widths text is applied anew, and the
+    // selection starts empty. A model without inserting, removing or editing
+    // rows leaves addRow (which then answers -1), removeRow, clearRows and
+    // setCell without effect; setColumnCount and setSortKeyColumn concern the
+    // list's own rows only.
+    void setExternalModel(QAbstractItemModel* model, int tagRole = Qt::UserRole);
+    QAbstractItemModel* externalModel() const { return external_; }
 
 Q_SIGNALS:
     // The user (or code through setListIndex) changed the selected row.
@@ -106,8 +122,14 @@ private:
     void headerClicked(int column);
     void sectionResizedByUser(int column);
     void emitCellClick(const QPoint& pos);
+    void watchSelection();
+    QModelIndex rowIndex(int row, int column = 0) const;
 
     RecordListModel* model_ = nullptr;
+    QAbstractItemModel* external_ = nullptr;
+    int externalTagRole_ = Qt::UserRole;
+    bool selectedBeforeReset_ = false;
+    QList<QMetaObject::Connection> externalConnections_;
     RecordListDelegate* delegate_ = nullptr;
     QString widthsText_;
     std::vector<ColumnWidth> widths_;

@@ -1,0 +1,65 @@
+// Opening the 50,000-animal herd through the main window, as a click on its
+// name does: from the click until the database view is on screen and usable
+// (the undo copy, the connection, the picture dictionary, the view and the
+// search list; the animals dictionary goes on loading in the background).
+
+#include "benchherd.h"
+
+#include "app/publicvar.h"
+#include "data/animalsdictionary.h"
+#include "data/undodata.h"
+#include "mainwindow/frmtree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void BM_OpenHerdInWindow(benchmark::State& state)
+{
+    auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
+    QTemporaryDir folders;
+    publicVar.appDataFolder = folders.filePath(QStringLiteral("appdata"));
+    publicVar.VelmoranFolder = folders.filePath(QStringLiteral("data"));
+    QDir().mkpath(publicVar.appDataFolder);
+    QDir().mkpath(publicVar.VelmoranFolder);
+    publicVar.checkForUpdates = false;
+    // A copy in the data folder: opened where it lies, and the shared herd
+    // file stays as generated.
+    const QString herd = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    if (!QFile::copy(benchherd::herdFile(), herd)) {
+        state.SkipWithError("the herd could not be copied");
+        return;
+    }
+    frmTree* window = frmTree::instance();
+    window->show();
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        window->OpenFile(QStringLiteral("Herd.qbx"), false);
+        QCoreApplication::processEvents();
+        if (publicVar.DataPath != herd || window->isOpenPageShown()) {
+            state.SkipWithError("the herd did not open");
+            break;
+        }
+        state.PauseTiming();
+        // Each opening writes the file, so each takes a new undo copy, as a
+        // day's first opening does.
+        loadAnimalsDictionary::instance().cancel();
+        state.ResumeTiming();
+    }
+    state.counters["animals"] = benchherd::herdSize;
+
+    undoData::waitForFinished();
+    loadAnimalsDictionary::instance().cancel();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages::setHandler(std::move(previous));
+}
+BENCHMARK(BM_OpenHerdInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,181 @@
+// Pedigree arithmetic on the 50,000-animal herd: loading the pedigree graph,
+// the exact coefficient of every animal, one test mating, the path listing of
+// ten generations, and "Update All" (compute and write every record).
+//
+// "Update All" writes `tree.coi`, so it runs on a copy of the herd file.
+
+#include "benchherd.h"
+
+#include "app/programsettings.h"
+#include "app/publicvar.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/pedigreegraph.h"
+#include "pedigree/inbreedingengine.h"
+#include "pedigree/kinship.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+using benchherd::connectHerd;
+
+// Matings of animals of the last generations, spread over the herd.
+std::vector<std::pair<int, int>> lateMatings(const PedigreeGraph& graph, int count)
+{
+    std::vector<int> late;
+    for (int node = graph.size() - 1; node >= 0 && late.size() < 4000; --node) {
+        if (graph.hasRow(node) && graph.sire(node) >= 0 && graph.dam(node) >= 0) late.push_back(node);
+    }
+    std::vector<std::pair<int, int>> matings;
+    for (int i = 0; i < count && !late.empty(); ++i)
+        matings.emplace_back(late[std::size_t(i * 7919) % late.size()], late[std::size_t(i * 104729 + 13) % late.size()]);
+    return matings;
+}
+
+void BM_PedigreeGraphLoad(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    std::shared_ptr<const PedigreeGraph> graph;
+    for (auto _ : state) graph = PedigreeGraph::load(*publicVar.db);
+    state.counters["animals"] = double(graph->size());
+    state.counters["cut_links"] = double(graph->cutLinks().size());
+}
+BENCHMARK(BM_PedigreeGraphLoad)->Unit(benchmark::kMillisecond);
+
+// What a caller pays when the graph is current: the staleness checks only.
+void BM_PedigreeGraphCurrent(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    pedigreeGraph::current();
+    for (auto _ : state) benchmark::DoNotOptimize(pedigreeGraph::current());
+}
+BENCHMARK(BM_PedigreeGraphCurrent)->Unit(benchmark::kMicrosecond);
+
+void BM_PedigreeComputeAll(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const auto graph = pedigreeGraph::current();
+    double inbred = 0;
+    for (auto _ : state) {
+        pedigree::ExactInbreeding exact(graph);
+        exact.computeAll();
+        inbred = 0;
+        for (int node = 0; node < graph->size(); ++node) inbred += exact.inbreeding(node) > 0 ? 1 : 0;
+    }
+    state.counters["inbred"] = inbred;
+}
+BENCHMARK(BM_PedigreeComputeAll)->Unit(benchmark::kMillisecond);
+
+// One test mating on a pedigree just loaded: the coefficients of the
+// mates' ancestors are computed on the way (arg 0), or were all computed
+// before (arg 1). Each mating is one not asked before.
+void BM_PedigreeTestMating(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const bool warm = state.range(0) == 1;
+    const auto graph = pedigreeGraph::current();
+    const auto matings = lateMatings(*graph, 4000);
+    auto exact = std::make_unique<pedigree::ExactInbreeding>(graph);
+    if (warm) exact->computeAll();
+    std::size_t next = 0;
+    double inbred = 0;
+    for (auto _ : state) {
+        const auto [sire, first] = matings[next % matings.size()];
+        const int dam = matings[(next / matings.size() + next * 31 + 1) % matings.size()].second;
+        ++next;
+        const double value = exact->kinship(sire, dam);
+        inbred += value > 0 ? 1 : 0;
+        if (!warm) {
+            state.PauseTiming();
+            exact = std::make_unique<pedigree::ExactInbreeding>(graph);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["related_share"] = inbred / double(state.iterations());
+}
+BENCHMARK(BM_PedigreeTestMating)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The calculator's listing of a recorded animal over ten generations.
+void BM_PedigreePathListing(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const auto graph = pedigreeGraph::current();
+    const auto matings = lateMatings(*graph, 50);
+    inbreedingold engine;
+    std::size_t next = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        const QString id = graph->id(matings[next].first);
+        next = (next + 1) % matings.size();
+        engine.findCoefficient(id, QString(), QString(), 10, true);
+        rows += double(engine.pathRows().size());
+    }
+    state.counters["rows_per_listing"] = rows / double(state.iterations());
+}
+BENCHMARK(BM_PedigreePathListing)->Unit(benchmark::kMillisecond);
+
+// "Update All" from a pedigree not yet loaded: graph load, every
+// coefficient, and the write of every record in one transaction. Arg 0: no
+// record holds a value yet; arg 1: a repeated run, the values already stored.
+void BM_PedigreeUpdateAll(benchmark::State& state)
+{
+    const bool repeated = state.range(0) == 1;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("herd-copy.qbx"));
+    if (!QFile::copy(benchherd::herdFile(), copy)) {
+        state.SkipWithError("the herd file could not be copied");
+        return;
+    }
+    publicVar.DataPath = copy;
+    if (!dataConnect::connectData(copy)) {
+        state.SkipWithError("the copy did not connect");
+        return;
+    }
+    inbreedingold engine;
+    CoiRunResult result = engine.CalculateAllCOI(false);
+    double computeMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!repeated) publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"));
+        // What the run meets after a parent was edited.
+        pedigreeGraph::invalidate();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        kinship::engine()->computeAll();
+        computeMs += double(timer.nsecsElapsed()) / 1e6;
+        result = engine.CalculateAllCOI(false);
+    }
+    if (result.end != CoiRunResult::End::Completed || result.computed != benchherd::herdSize) {
+        state.SkipWithError("the run did not write every record");
+        return;
+    }
+    state.counters["load_and_compute_ms"] = computeMs / double(state.iterations());
+    state.counters["inbred"] = double(result.found);
+    dataConnect::CloseData();
+}
+BENCHMARK(BM_PedigreeUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

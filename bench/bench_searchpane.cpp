@@ -1,0 +1,153 @@
+// The main window's search pane on the 50,000-animal herd.
+
+#include "benchherd.h"
+
+#include "app/publicvar.h"
+#include "data/animalsdictionary.h"
+#include "mainwindow/frmtree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The main window with the herd open, as the user has it after opening the
+// file; closed again when the benchmark ends.
+class HerdWindow {
+public:
+    HerdWindow()
+        : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    {
+        publicVar.appDataFolder = folders_.filePath(QStringLiteral("appdata"));
+        publicVar.VelmoranFolder = folders_.filePath(QStringLiteral("data"));
+        QDir().mkpath(publicVar.appDataFolder);
+        QDir().mkpath(publicVar.VelmoranFolder);
+        publicVar.checkForUpdates = false;
+        window_ = frmTree::instance();
+        window_->show();
+        window_->OpenFile(benchherd::herdFile(), true);
+        QCoreApplication::processEvents();
+        // The animals dictionary is read in the background after the open;
+        // measured alongside it, the figures would be the machine's load.
+        QElapsedTimer waited;
+        waited.start();
+        while (loadAnimalsDictionary::instance().isRunning() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ~HerdWindow()
+    {
+        loadAnimalsDictionary::instance().cancel();
+        window_->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages::setHandler(std::move(previous_));
+    }
+    HerdWindow(const HerdWindow&) = delete;
+    HerdWindow& operator=(const HerdWindow&) = delete;
+
+    bool isOpen() const { return !publicVar.DataPath.isEmpty(); }
+    frmTree* operator->() const { return window_; }
+
+private:
+    std::unique_ptr<messages::Handler> previous_;
+    QTemporaryDir folders_;
+    frmTree* window_ = nullptr;
+};
+
+// ---- simple search ----
+
+// A keystroke in the search box: the list refilled for the new text and
+// repainted. The texts typed and taken back in turn run from the whole herd
+// (the empty box) to a handful of animals.
+void BM_SearchSimpleKeystroke(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    const std::vector<QString> typed = {QString(), QStringLiteral("d"), QStringLiteral("da"), QStringLiteral("daw"),
+                                        QStringLiteral("dawn"), QStringLiteral("daw"), QStringLiteral("da"),
+                                        QStringLiteral("d")};
+    std::size_t next = 0;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        window->txtFind->setText(typed[next]);
+        QCoreApplication::processEvents();  // the list repaints
+        rows += window->lstSearch->rowCount();
+        next = (next + 1) % typed.size();
+    }
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+// Whole rounds of the texts, so that every run averages the same mix.
+BENCHMARK(BM_SearchSimpleKeystroke)->Iterations(48)->Unit(benchmark::kMillisecond);
+
+// The whole herd listed on every change: the slowest case, the box emptied
+// or holding the hint.
+void BM_SearchSimpleWholeHerd(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    bool empty = false;
+    for (auto _ : state) {
+        window->txtFind->setText(empty ? QString() : QStringLiteral("Enter search text"));
+        QCoreApplication::processEvents();
+        empty = !empty;
+    }
+    state.counters["rows"] = double(window->lstSearch->rowCount());
+}
+BENCHMARK(BM_SearchSimpleWholeHerd)->Unit(benchmark::kMillisecond);
+
+// ---- filters ----
+
+// A value picked in the Filters page's first value list: the list refilled by
+// the filter query and repainted. Arguments: 0 "All Records" (the whole
+// herd), 1 the user's own stock, 2 "Age > 12 Months", 3 the breed "Rex".
+void BM_FilterSearch(benchmark::State& state)
+{
+    HerdWindow window;
+    if (!window.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    struct Choice {
+        const char* field;
+        const char* value;
+    };
+    static const Choice choices[] = {
+        {"Status", "All Records"}, {"Status", "My Cavies"}, {"Status", "Age > 12 Months"}, {"Breed", "Rex"}};
+    const Choice& choice = choices[static_cast<std::size_t>(state.range(0))];
+
+    window->tabSearch->setValue(1);  // the Filters page, reset to the user's stock
+    ComboBox* field = window->cboSearch;
+    field->setCurrentIndex(field->findText(QLatin1String(choice.field)));
+    ComboBox* value = window->cboBreed;
+    value->showPopup();  // the value list is filled as it opens
+    value->hidePopup();
+    const int row = value->findText(QLatin1String(choice.value));
+    if (row < 0) {
+        state.SkipWithError("the value is not offered");
+        return;
+    }
+    for (auto _ : state) {
+        // Nothing chosen, so that the pick below is a change every time.
+        const bool blocked = value->blockSignals(true);
+        value->setCurrentIndex(-1);
+        value->blockSignals(blocked);
+        value->setCurrentIndex(row);
+        QCoreApplication::processEvents();  // the list repaints
+    }
+    state.counters["rows"] = double(window->lstSearch->model()->rowCount());
+}
+BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace

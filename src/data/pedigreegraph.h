@@ -1,0 +1,112 @@
+#pragma once
+// The pedigree of the open database as one graph: every animal of table
+// `tree` on a dense index with its sire and dam, loaded in one query. The
+// charts, the calculator, the COI runs, the exports and the web pages read it
+// instead of asking the database parent by parent.
+//
+// Indices are in pedigree order: a parent always has a smaller index than its
+// offspring, so one forward sweep meets every animal after its ancestors.
+// Parent ids that name no row (an animal not in this file) get a node of
+// their own without parents, so that two offspring of the same missing
+// animal share one founder. A parent link that would make an animal its own
+// ancestor is dropped at load (and logged): every walk over the graph ends.
+//
+// `pedigreeGraph::current()` gives the graph of publicVar.db as it is now.
+// It is tied to the open connection: every insert or delete of a `tree` row
+// and every write to a parent link marks it stale (temporary triggers on the
+// connection), and so does a commit by another connection to the same file;
+// the next call loads it again; so does a rolled-back transaction (the
+// service takes the connection's rollback hook). Closing the connection
+// releases the graph. All of it runs on the GUI thread, which owns
+// publicVar.db; a worker loads its own graph with PedigreeGraph::load on its
+// own connection.
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+class PedigreeGraph {
+public:
+    // A parent link dropped at load because it closed a cycle.
+    struct CutLink {
+        QString childId;
+        QString parentId;
+        bool sire = true;  // the sire link, else the dam link
+    };
+
+    PedigreeGraph() = default;
+
+    // Reads "SELECT id, fatherId, motherId FROM tree" from the connection. An
+    // empty or unreadable table gives an empty graph; `ok` tells a failed
+    // query apart.
+    static std::shared_ptr<const PedigreeGraph> load(db::Connection& connection, bool* ok = nullptr);
+    // The graph of given rows (id, fatherId, motherId), as the load builds it.
+    struct Row {
+        QString id;
+        QString fatherId;
+        QString motherId;
+    };
+    static std::shared_ptr<const PedigreeGraph> fromRows(const std::vector<Row>& rows);
+
+    // Nodes: the animals with a row, and the parent ids without one.
+    int size() const { return static_cast<int>(sire_.size()); }
+    bool isEmpty() const { return sire_.empty(); }
+    // The node of an id (the text exactly as stored); -1 when the pedigree
+    // does not know it.
+    int indexOf(const QString& id) const { return index_.value(id, -1); }
+    const QString& id(int node) const { return ids_[static_cast<std::size_t>(node)]; }
+    // The parents' nodes; -1 for an unknown parent.
+    int sire(int node) const { return sire_[static_cast<std::size_t>(node)]; }
+    int dam(int node) const { return dam_[static_cast<std::size_t>(node)]; }
+    // Whether the node is a row of `tree` (not only a parent id).
+    bool hasRow(int node) const { return hasRow_[static_cast<std::size_t>(node)] != 0; }
+    // The offspring of a node, oldest index first.
+    std::span<const int> children(int node) const;
+
+    // The parent's id as the pedigree counts it: the stored id, or the empty
+    // text when it is not recorded or its link closed a cycle. "Father"
+    // (in any letter case) asks for the sire, anything else for the dam.
+    QString parentId(const QString& id, const QString& which) const;
+
+    // Whether `node` is `ancestor` or descends from it; the pickers use it to
+    // refuse a parent that would close a cycle.
+    bool isSelfOrDescendant(int node, int ancestor) const;
+
+    const std::vector<CutLink>& cutLinks() const { return cuts_; }
+    // Distinguishes graphs over the run of the program: a rebuilt graph has a
+    // new serial even when it holds the same data.
+    quint64 serial() const { return serial_; }
+
+private:
+    std::vector<QString> ids_;
+    std::vector<int> sire_;
+    std::vector<int> dam_;
+    std::vector<char> hasRow_;
+    std::vector<int> childStart_;
+    std::vector<int> childList_;
+    QHash<QString, int> index_;
+    std::vector<CutLink> cuts_;
+    quint64 serial_ = 0;
+};
+
+namespace pedigreeGraph {
+
+// The graph of publicVar.db, loaded again when it went stale; an empty graph
+// while no database is open.
+std::shared_ptr<const PedigreeGraph> current();
+
+// Marks the graph stale, for changes the connection cannot see (none in the
+// program itself; tests and imports that swap files may call it).
+void invalidate();
+
+// How many times current() has loaded the graph, for tests and benchmarks.
+quint64 loadCount();
+
+} // namespace pedigreeGraph

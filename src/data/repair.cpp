@@ -1,0 +1,207 @@
+#include "data/repair.h"
+
+#include "core/language.h"
+#include "core/messages.h"
+#include "core/mysystem_files.h"
+#include "core/validate.h"
+#include "data/database.h"
+#include "data/identifiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace repair {
+namespace {
+
+// Runs the statements of one repair in a transaction of their own.
+template <typename Work>
+bool inTransaction(db::Connection& connection, Work&& work)
+{
+    if (!connection.isOpen()) return false;
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return false;
+    if (!std::forward<Work>(work)()) return false;  // rolled back
+    return transaction.commit();
+}
+
+// The rows of a query as texts, column by column.
+std::optional<std::vector<QStringList>> rowsOf(db::Connection& connection, const QString& sql,
+                                               const QVariantList& values = {})
+{
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values)) return std::nullopt;
+    std::vector<QStringList> rows;
+    for (;;) {
+        const db::Statement::Step step = statement.step();
+        if (step == db::Statement::Step::Done) return rows;
+        if (step == db::Statement::Step::Error) return std::nullopt;
+        QStringList row;
+        for (int c = 0; c < statement.columnCount(); ++c) row << statement.text(c);
+        rows.push_back(std::move(row));
+    }
+}
+
+bool isBracketed(const QString& name)
+{
+    return name.startsWith(QLatin1Char('(')) && name.endsWith(QLatin1Char(')'));
+}
+
+// The quoted table and column, when both are real.
+std::optional<std::pair<QString, QString>> target(db::Connection& connection, const QString& table,
+                                                  const QString& column)
+{
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(connection, table, column);
+    if (!quotedTable || !quotedColumn) return std::nullopt;
+    return std::make_pair(*quotedTable, *quotedColumn);
+}
+
+} // namespace
+
+bool updateStarEntries(db::Connection& connection)
+{
+    return inTransaction(connection, [&] {
+        return connection.exec(
+            QStringLiteral("UPDATE tree SET name = replace(name, '-chr42-', '*') WHERE instr(name, '-chr42-') > 0"));
+    });
+}
+
+bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder, const Progress& progress)
+{
+    if (documentFolder.isEmpty()) return true;
+    const QDir documents(documentFolder);
+    if (documents.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) return true;
+    const QString canonicalDocuments = QFileInfo(documentFolder).canonicalFilePath();
+    const auto animals = rowsOf(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY id"));
+    if (!animals) return false;
+    const int total = static_cast<int>(animals->size());
+    int number = 0;
+    for (const QStringList& animal : *animals) {
+        if (progress) progress(++number, total);
+        const QString byId = documents.filePath(animal.at(0));
+        if (!QFileInfo(byId).isDir()) continue;
+        // The base every other file of the animal is named by; never a path.
+        const QString name =
+            mysystem::formatFileName(validate::rpa(animal.at(1)) + QLatin1Char('_') + validate::rpa(animal.at(2)));
+        const QString byName = documents.filePath(name);
+        if (QFileInfo(QFileInfo(byName).absolutePath()).canonicalFilePath() != canonicalDocuments) continue;
+        if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
+        QDir().rename(byId, byName);  // a folder that cannot be renamed keeps its name
+    }
+    return true;
+}
+
+bool copyJudgesToContacts(db::Connection& connection)
+{
+    const auto judges = rowsOf(connection, QStringLiteral("SELECT DISTINCT judge FROM shows WHERE trim(judge) <> '' "
+                                                          "ORDER BY judge"));
+    if (!judges) return false;
+    for (const QStringList& row : *judges) {
+        const QString judge = row.at(0);
+        const auto known = rowsOf(connection,
+                                  QStringLiteral("SELECT id FROM contacts WHERE name = ? AND category = 'Judge'"),
+                                  {judge});
+        if (known && !known->empty()) continue;
+        if (!connection.exec(QStringLiteral("INSERT INTO contacts (name, category) VALUES (?, 'Judge')"), {judge}))
+            messages::msgBox(QStringLiteral("Failed to copy judge ") + validate::rpa(judge)
+                             + QStringLiteral(" to contacts."));
+    }
+    return true;
+}
+
+QString defaultFieldChoices()
+{
+    return QStringList{QStringLiteral("[prefix] [name] [suffix]"), QStringLiteral("Sex: [sex]"),
+                       QStringLiteral("DOB: [dob]"), QStringLiteral("Breed: [breed]"),
+                       QStringLiteral("Colour: [colour]")}
+        .join(QLatin1Char('\n'));
+}
+
+bool updateOldFieldChoices(db::Connection& connection)
+{
+    const QString stored = validate::rma(defaultFieldChoices());
+    return inTransaction(connection, [&] {
+        return connection.exec(
+            QStringLiteral("UPDATE print SET gen0 = ?, gen1 = ?, gen2 = ?, gen3 = ?, gen4 = ?, gen5 = ?"),
+            {stored, stored, stored, stored, stored, stored});
+    });
+}
+
+bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder)
+{
+    if (imageFolder.isEmpty()) return true;
+    QFile logo(QDir(imageFolder).filePath(QStringLiteral("logo.jpg")));
+    if (!logo.exists()) return true;
+    const bool stored = logo.open(QIODevice::ReadOnly) && inTransaction(connection, [&] {
+        return connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {logo.readAll()});
+    });
+    if (!stored) messages::msgBox(language::gl(QStringLiteral("Failed to move logo to Settings table")));
+    return true;
+}
+
+QString bracketedGroups(const QString& grouped)
+{
+    QStringList names = grouped.split(QLatin1Char(','));
+    for (QString& name : names) {
+        const QString trimmed = name.trimmed();
+        if (trimmed.isEmpty()) continue;  // the empty item after a closing comma stays
+        name = isBracketed(trimmed) ? trimmed : QLatin1Char('(') + trimmed + QLatin1Char(')');
+    }
+    return names.join(QLatin1Char(','));
+}
+
+bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* changed)
+{
+    int count = 0;
+    const bool done = inTransaction(connection, [&] {
+        const auto rows = rowsOf(connection, QStringLiteral("SELECT id, grouped FROM tree WHERE grouped <> ''"));
+        if (!rows) return false;
+        for (const QStringList& row : *rows) {
+            const QString bracketed = bracketedGroups(row.at(1));
+            if (bracketed == row.at(1)) continue;
+            if (!connection.exec(QStringLiteral("UPDATE tree SET grouped = ? WHERE id = ?"), {bracketed, row.at(0)}))
+                return false;
+            ++count;
+        }
+        return true;
+    });
+    if (changed) *changed = done ? count : 0;
+    if (done && !silent)
+        messages::msgBox(QString::number(count) + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("records have been changed")));
+    return done;
+}
+
+bool replaceCharacterInField(db::Connection& connection, const QString& table, const QString& column,
+                             const QString& find, const QString& replacement)
+{
+    if (find.isEmpty()) return true;
+    const auto names = target(connection, table, column);
+    if (!names) return false;
+    const auto& [t, c] = *names;
+    return inTransaction(connection, [&] {
+        return connection.exec(
+            QStringLiteral("UPDATE %1 SET %2 = replace(%2, ?, ?) WHERE instr(%2, ?) > 0").arg(t, c),
+            {find, replacement, find});
+    });
+}
+
+bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
+                      const QString& oldValue, const QString& newValue)
+{
+    const auto names = target(connection, table, column);
+    if (!names) return false;
+    const auto& [t, c] = *names;
+    return inTransaction(connection, [&] {
+        return connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lower(trim(%2)) = ?").arg(t, c),
+                               {newValue, oldValue.trimmed().toLower()});
+    });
+}
+
+} // namespace repair

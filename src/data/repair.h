@@ -1,0 +1,57 @@
+#pragma once
+// Repairs that bring files written by older program versions up to date. The
+// opening of a database runs the ones its stored version calls for, once.
+//
+// Each repair works on the connection given, in one transaction: it either
+// completes or leaves the file as it was. A repair returns false only when the
+// database refused a statement; the failures it reports itself (a judge that
+// could not become a contact, a logo that could not be stored) do not count.
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace repair {
+
+// Names of `tree` holding the old placeholder "-chr42-" get "*" back.
+bool updateStarEntries(db::Connection& connection);
+
+// Each animal's document folder named by its id takes the animal's file-name
+// base (prefix, "_" and name, as picture files are named), unless a folder of
+// that name exists. Told "n of total" per animal while it works.
+using Progress = std::function<void(int number, int total)>;
+bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder,
+                           const Progress& progress = {});
+
+// Every judge named in `shows` becomes a contact of category "Judge" (once).
+bool copyJudgesToContacts(db::Connection& connection);
+
+// The label templates gen0 to gen5 of every stored certificate layout go back
+// to the default lines.
+bool updateOldFieldChoices(db::Connection& connection);
+// The default template, one field per line.
+QString defaultFieldChoices();
+
+// "logo.jpg" of the picture folder is stored in the settings row.
+bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder);
+
+// Every group name of `tree.grouped` stands in parentheses afterwards. Unless
+// silent, reports how many animals changed. The count goes to `changed`.
+bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* changed = nullptr);
+// One `grouped` text with each of its comma-separated names in parentheses.
+QString bracketedGroups(const QString& grouped);
+
+// Every occurrence of `find` in the column becomes `replacement`.
+bool replaceCharacterInField(db::Connection& connection, const QString& table, const QString& column,
+                             const QString& find, const QString& replacement);
+
+// The column becomes `newValue` in every row whose value, trimmed and in
+// lower case, is `oldValue` (compared in lower case as well).
+bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
+                      const QString& oldValue, const QString& newValue);
+
+} // namespace repair

@@ -1,0 +1,18 @@
+#pragma once
+// Shows a run over all records in the wait window: the window opens when the
+// run begins writing, shows each progress report with its bar, and closes
+// when the run ends. Its Stop button stops the run (after the record being
+// written). At each report the event loop runs once, so that the window
+// repaints and a press of Stop takes effect; the caller keeps the controls
+// that could start another run disabled meanwhile (the engine refuses one
+// anyway).
+
+class inbreedingold;
+
+namespace coiWaitWindow {
+
+// Connects the engine's run signals to the wait window for the engine's
+// lifetime. Call once per engine.
+void attach(inbreedingold* engine);
+
+} // namespace coiWaitWindow

@@ -1,0 +1,105 @@
+#pragma once
+// Exact kinship and inbreeding over the whole recorded pedigree.
+//
+// The coefficient of inbreeding of an animal is the kinship of its sire and
+// dam: the probability that the two genes at a locus are identical by
+// descent, with the ancestors' own inbreeding included. Unknown parents, and
+// parent ids that name no animal of the file, are unrelated founders; two
+// animals that name the same missing parent share that one founder.
+//
+// `pedigree::ExactInbreeding` computes on one pedigree graph by the indirect
+// method of Colleau (2002), as Sargolzaei et al. (2005) use it for the
+// coefficients of a whole herd: the relationship of animal a with b is
+// found by spreading a's genes back to its ancestors (halving at each
+// generation), weighting each ancestor by its Mendelian sampling variance,
+// and carrying the weights forward again down to b. Every term is positive,
+// so unrelated animals give exactly 0 and nothing cancels. For all records,
+// one such pass serves all the matings of one sire. Memory is linear in the
+// herd; each animal's own coefficient is computed once per graph and kept.
+//
+// The `kinship` functions answer for the open database: they use the
+// current pedigree graph (see data/pedigreegraph.h), so a value never comes
+// from parent links that have changed since.
+
+#include "data/pedigreegraph.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace pedigree {
+
+class ExactInbreeding {
+public:
+    explicit ExactInbreeding(std::shared_ptr<const PedigreeGraph> graph);
+
+    const PedigreeGraph& graph() const { return *graph_; }
+    const std::shared_ptr<const PedigreeGraph>& sharedGraph() const { return graph_; }
+
+    // The coefficient of inbreeding of a node; 0 for -1.
+    double inbreeding(int node);
+    // The kinship of two nodes, which is the coefficient of inbreeding of
+    // their offspring; 0 when either is -1. A node with itself gives
+    // (1 + its own coefficient) / 2.
+    double kinship(int a, int b);
+    // Generations of known ancestors: 0 for a founder, -1 for -1.
+    int depth(int node);
+
+    // The coefficient of every node, for the run over all records. False
+    // when `stop` was raised before the end (the values computed stay).
+    bool computeAll(const std::atomic<bool>* stop = nullptr);
+
+private:
+    double mendelianVariance(int node) const;
+    // The node and all its ancestors, in ascending order.
+    void ancestors(int node, std::vector<int>& out);
+    // Computes the coefficient of every listed node still missing, in the
+    // list's ascending order (so each node's ancestors come first).
+    void ensureCoefficients(const std::vector<int>& ascending);
+    // Twice the kinship of `from` with each target (their additive
+    // relationship), into `out`. The coefficients of `from`'s ancestors
+    // (`fromAncestors`, ascending) must be known.
+    void relationships(int from, const std::vector<int>& fromAncestors, const std::vector<int>& targets,
+                       std::vector<double>& out);
+    double kinshipOfKnown(int a, int b);
+
+    std::shared_ptr<const PedigreeGraph> graph_;
+    std::vector<double> coefficient_;  // NaN until computed
+    std::vector<int> depth_;           // empty until first asked
+    std::unordered_map<quint64, double> kinships_;
+    // Work space of one pass, all zero between passes.
+    std::vector<double> back_;
+    std::vector<double> forward_;
+    std::vector<int> stamp_;
+    int currentStamp_ = 0;
+};
+
+} // namespace pedigree
+
+namespace kinship {
+
+// The engine of the open database's current pedigree; a new one whenever
+// the pedigree was loaded again. A long run keeps its own reference, so
+// that an edit while it lets events in does not pull its engine away.
+std::shared_ptr<pedigree::ExactInbreeding> engine();
+
+// Kinship coefficient of the two animals, a fraction from 0 to 1; 0 when
+// either id is empty. Ids are compared exactly as stored.
+double Kinship(const QString& a, const QString& b);
+// The animal's coefficient of inbreeding: the kinship of its recorded sire
+// and dam, 0 when either is unknown.
+double Inbreeding(const QString& id);
+// The same, with the pedigree depth in `gens`.
+double InbreedingWithGens(const QString& id, qint64& gens);
+// Generations of known ancestors: -1 for the empty id, 0 for a founder.
+qint64 PedDepth(const QString& id);
+// The recorded parents as the pedigree counts them (empty when unknown).
+QString Father(const QString& id);
+QString Mother(const QString& id);
+// Forgets the loaded pedigree and every computed value, and loads again.
+void fillKinshipRecordset();
+
+} // namespace kinship

@@ -1,0 +1,140 @@
+#include "data/repair.h"
+
+#include "core/validate.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString one(db::Connection& connection, const QString& sql, const QVariantList& values = {})
+{
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values) || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+TEST(Repair, BracketedGroupsPutsEachNameInParenthesesOnce)
+{
+    struct Case {
+        QString stored;
+        QString repaired;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Show team,Sale"), QStringLiteral("(Show team),(Sale)")},
+        {QStringLiteral("(Show team),Sale,"), QStringLiteral("(Show team),(Sale),")},
+        {QStringLiteral(" Sale "), QStringLiteral("(Sale)")},
+        {QStringLiteral("(Done)"), QStringLiteral("(Done)")},
+        {QStringLiteral("a,,b"), QStringLiteral("(a),,(b)")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(repair::bracketedGroups(c.stored), c.repaired) << c.stored.toStdString();
+}
+
+TEST(Repair, GroupNamesAreRepairedInTheFileAndCountedUnlessSilent)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name, grouped) VALUES ('a', 'Show team'), ('b', '(Sale),'), "
+                                 "('c', ''), ('d', 'One,Two')"));
+    ScriptedMessages msgs;
+    int changed = -1;
+    ASSERT_TRUE(repair::AddBracketsToGroupNames(database.connection(), false, &changed));
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("2 records have been changed")});
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT group_concat(grouped, '|') FROM tree")),
+              QStringLiteral("(Show team)|(Sale),||(One),(Two)"));
+
+    ASSERT_TRUE(repair::AddBracketsToGroupNames(database.connection(), true, &changed));
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(msgs.texts().size(), 1) << "silent";
+}
+
+TEST(Repair, FieldDataIsReplacedWhereItReadsTheOldValueIgnoringCaseAndBlanks)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO vaccinations (done) VALUES (' Y '), ('y'), ('yes'), ('n'), ('No'), ('')"));
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("vaccinations"), QStringLiteral("done"),
+                                         QStringLiteral("y"), QStringLiteral("yes")));
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("VACCINATIONS"), QStringLiteral("Done"),
+                                         QStringLiteral("n"), QStringLiteral("no")));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT group_concat(done, '|') FROM vaccinations")),
+              QStringLiteral("yes|yes|yes|no|No|"));
+}
+
+TEST(Repair, NamesThatAreNoTableOrColumnAreRefusedUntouched)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (colour) VALUES ('a/b')"));
+    EXPECT_FALSE(repair::replaceFieldData(database.connection(), QStringLiteral("tree; DROP TABLE tree"),
+                                          QStringLiteral("colour"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_FALSE(repair::replaceCharacterInField(database.connection(), QStringLiteral("tree"),
+                                                 QStringLiteral("colour = 1 --"), QStringLiteral("/"),
+                                                 QStringLiteral("-chr47-")));
+    EXPECT_TRUE(repair::replaceCharacterInField(database.connection(), QStringLiteral("tree"), QStringLiteral("colour"),
+                                                QStringLiteral("/"), QStringLiteral("-chr47-")));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT colour FROM tree")), QStringLiteral("a-chr47-b"));
+}
+
+TEST(Repair, StarsJudgesTemplatesAndTheLogo)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('A-chr42-B-chr42-'), ('Plain')"));
+    database.exec(QStringLiteral("INSERT INTO shows (judge) VALUES ('Judy'), ('Judy'), (''), ('  '), ('Max')"));
+    database.exec(QStringLiteral("INSERT INTO contacts (name, category) VALUES ('Max', 'Judge')"));
+    database.exec(QStringLiteral("INSERT INTO print (Name, gen0, gen3) VALUES ('One', 'x', 'y'), ('Two', '', '')"));
+    database.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (1, 'Norway')"));
+    QTemporaryDir pictures;
+    testfiles::writeFile(QDir(pictures.path()).filePath(QStringLiteral("logo.jpg")), "logo");
+    db::Connection& c = database.connection();
+
+    ASSERT_TRUE(repair::updateStarEntries(c));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT group_concat(name, '|') FROM tree")), QStringLiteral("A*B*|Plain"));
+
+    ASSERT_TRUE(repair::copyJudgesToContacts(c));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM contacts "
+                                    "WHERE category = 'Judge' ORDER BY name)")),
+              QStringLiteral("Judy|Max"));
+
+    ASSERT_TRUE(repair::updateOldFieldChoices(c));
+    const QString defaults = validate::rma(repair::defaultFieldChoices());
+    EXPECT_EQ(defaults, QStringLiteral("[prefix] [name] [suffix]\nSex-chr58- [sex]\nDOB-chr58- [dob]\n"
+                                       "Breed-chr58- [breed]\nColour-chr58- [colour]"));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT count(*) FROM print WHERE gen0 = ? AND gen1 = gen0 AND gen2 = gen0 "
+                                    "AND gen3 = gen0 AND gen4 = gen0 AND gen5 = gen0"),
+                  {defaults}),
+              QStringLiteral("2"));
+
+    ASSERT_TRUE(repair::storeFileLogoPicture(c, pictures.path()));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT hex(logoPic) FROM settings")), QStringLiteral("6C6F676F"));
+}
+
+TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (id, prefix, name) VALUES (1, 'Pre', 'Star'), (2, '', 'Solo'), "
+                                 "(3, 'Pre', 'Taken'), (4, '', '..'), (5, 'X', 'No folder')"));
+    QTemporaryDir documents;
+    const QDir docs(documents.path());
+    for (const char* id : {"1", "2", "3", "4"})
+        testfiles::writeFile(docs.filePath(QLatin1String(id) + QStringLiteral("/a.txt")), id);
+    testfiles::writeFile(docs.filePath(QStringLiteral("Pre_Taken/b.txt")), "other");
+
+    QList<std::pair<int, int>> progress;
+    ASSERT_TRUE(repair::renameDocumentFolders(database.connection(), documents.path(),
+                                              [&](int n, int total) { progress << std::make_pair(n, total); }));
+    EXPECT_EQ(progress.size(), 5);
+    EXPECT_EQ(progress.last(), std::make_pair(5, 5));
+    EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Pre_Star/a.txt"))), "1");
+    EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Solo/a.txt"))), "2");
+    EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("3/a.txt"))), "3") << "the name is taken";
+    EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Pre_Taken/b.txt"))), "other");
+    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("4"))).isDir() || QFileInfo(docs.filePath(QStringLiteral("_"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(documents.path()).absolutePath() + QStringLiteral("/a.txt")))
+        << "no folder leaves the documents folder";
+}
+
+} // namespace
