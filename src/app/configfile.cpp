@@ -100,7 +100,9 @@ bool write(const QString& file, const Values& values)
 {
     if (file.isEmpty()) return false;
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so a short write (a full disk, a size limit) shows here and
+    // the old file stays; a buffered one would meet it only at the commit.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const QByteArray bytes = format(values);
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();

@@ -233,7 +233,8 @@ QPointer<LostFileSearch> shellFindFile(const QString& pattern)
         search->deleteLater();
     });
     search->start(QDir::homePath(), pattern.isEmpty() ? QStringLiteral("*.qbx") : pattern);
-    centreMe(wait, true);
+    // Never modal: the window keeps painting and its Stop stays reachable.
+    centreMe(wait, false);
     return search;
 }
 

@@ -328,7 +328,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
     frmWait* wait = frmWait::instance();
     mysystem::centreMe(wait, false);
     const int maximum = std::max(1, wait->ProgressBar1->maximum());
-    wait->setWindowIcon(pictures::backup_32());
+    wait->setIcon(pictures::backup_32());
     wait->lblMessage->setText(language::gl(QStringLiteral("Backing up databases")));
     wait->ProgressBar1->setVisible(true);
     wait->repaint();

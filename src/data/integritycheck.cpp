@@ -355,7 +355,7 @@ void CheckRun::showProgress()
         wait->stopCommand = false;
         const std::shared_ptr<std::atomic<bool>> stop = stop_;
         connect(wait, &frmWait::stopRequested, this, [stop] { stop->store(true); });
-        wait->setWindowIcon(QIcon(pictures::bug()));
+        wait->setIcon(pictures::bug());
     }
     const int total = static_cast<int>(index_.rows().size());
     wait->lblMessage->setText(QStringLiteral("Processed ") + QString::number(next_) + QStringLiteral(" records")

@@ -152,22 +152,6 @@ bool copyLanguageFileBeside(const QString& source)
     return backupOptions::detail::copyFile(source, target);
 }
 
-// Replaces the file only once all of the text is in its temporary file. The
-// writes go straight to the file, so a short write (a full disk, a size limit)
-// is seen and the previous file stays; a buffered write would meet it only at
-// the commit, which then renames the short file into place.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    if (path.isEmpty()) return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 void showRepairProgress(int number, int total)
 {
     frmWait* wait = frmWait::instance();
@@ -295,7 +279,7 @@ void frmTree::writeConfigToFile()
         v.checkForUpdates = chkUpdates->isChecked();
         v.fullScreen = isFullScreen();
         v.calendarAtStart = publicVar.showCalendarOnStartup;
-        writeWhole(configFile::path(), configFile::format(v));
+        configFile::write(configFile::path(), v);
     } catch (const std::exception&) {
     }
 }

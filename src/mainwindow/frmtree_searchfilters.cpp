@@ -160,9 +160,6 @@ bool isAnyOf(const QString& value, std::initializer_list<QString> choices)
 
 void frmTree::fillSearchCombos()
 {
-    // The second value is compared as typed: a completion would turn a typed
-    // year into one whole date of the list.
-    cboBreed2->setCompleter(nullptr);
     refillFieldList(cboSearch);
     refillFieldList(cboSearch2);
     refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);

@@ -34,7 +34,8 @@ QStringList localFiles(const QMimeData* mime)
 
 Label::Label(QWidget* parent) : QLabel(parent)
 {
-    setMouseTracking(false);
+    // Hover handlers (the data-folder link) need moves without a button held.
+    setMouseTracking(true);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

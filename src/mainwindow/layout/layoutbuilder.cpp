@@ -172,6 +172,8 @@ void applyKind(QWidget* control, const ControlSpec& spec, const PropertyList& pr
     case Kind::ComboBox: {
         auto* combo = static_cast<ComboBox*>(control);
         combo->setEditable(props.has(QStringLiteral("editable")));
+        // Typed text is completed from the list only where the design asks.
+        if (combo->isEditable() && !props.has(QStringLiteral("autoComplete"))) combo->setCompleter(nullptr);
         combo->addItems(lines(props.text(QStringLiteral("items"))));
         combo->setCurrentIndex(props.number(QStringLiteral("listIndex"), combo->count() > 0 ? 0 : -1));
         if (combo->isEditable() && !text.isEmpty()) combo->setEditText(text);

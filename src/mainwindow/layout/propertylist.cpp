@@ -71,7 +71,7 @@ const QStringList& knownPropertyKeys()
         // behaviour
         QStringLiteral("tabIndex"), QStringLiteral("noFocus"), QStringLiteral("multiline"),
         QStringLiteral("selectable"), QStringLiteral("readOnly"), QStringLiteral("password"), QStringLiteral("hint"),
-        QStringLiteral("items"), QStringLiteral("editable"), QStringLiteral("listIndex"), QStringLiteral("checked"),
+        QStringLiteral("items"), QStringLiteral("editable"), QStringLiteral("autoComplete"), QStringLiteral("listIndex"), QStringLiteral("checked"),
         QStringLiteral("value"), QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("lineStep"),
         QStringLiteral("pageStep"), QStringLiteral("vertical"), QStringLiteral("live"), QStringLiteral("selected"),
         QStringLiteral("period"), QStringLiteral("mode"), QStringLiteral("minBefore"), QStringLiteral("minAfter"),
