@@ -15,6 +15,9 @@ const QByteArray defaultKey = QByteArrayLiteral("mulbertona");
 const char* const versionPageKey = "network/versionPage";
 const char* const newsPageKey = "network/newsPage";
 const char* const helpDocumentKey = "network/helpDocument";
+const char* const webSiteKey = "network/webSite";
+const char* const facebookPageKey = "network/facebookPage";
+const char* const gettingStartedVideoKey = "network/gettingStartedVideo";
 
 // The maker's site is not settled: the reserved ".invalid" name never
 // resolves, so until an address is set the check reports that it failed.
@@ -95,5 +98,8 @@ QUrl newsPageUrl() { return readAddress(newsPageKey, "/news"); }
 void setNewsPageUrl(const QUrl& url) { writeAddress(newsPageKey, "/news", url); }
 QUrl helpDocumentUrl() { return readAddress(helpDocumentKey, "/Help.pdf"); }
 void setHelpDocumentUrl(const QUrl& url) { writeAddress(helpDocumentKey, "/Help.pdf", url); }
+QUrl webSiteUrl() { return readAddress(webSiteKey, ""); }
+QUrl facebookPageUrl() { return readAddress(facebookPageKey, "/facebook"); }
+QUrl gettingStartedVideoUrl() { return readAddress(gettingStartedVideoKey, "/getting-started"); }
 
 } // namespace programSettings

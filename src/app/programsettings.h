@@ -25,5 +25,9 @@ QUrl newsPageUrl();
 void setNewsPageUrl(const QUrl& url);
 QUrl helpDocumentUrl();
 void setHelpDocumentUrl(const QUrl& url);
+// The maker's web site itself, its Facebook page and the getting-started video.
+QUrl webSiteUrl();
+QUrl facebookPageUrl();
+QUrl gettingStartedVideoUrl();
 
 } // namespace programSettings

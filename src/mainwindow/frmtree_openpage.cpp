@@ -28,7 +28,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -48,36 +47,6 @@ bool sameText(const QString& a, const QString& b)
 }
 
 // ---- Addresses handed to the browser ----
-
-// An address kept in the program's settings file beside the others of the
-// maker's site; the maker's site with `path` when none is set.
-QUrl addressSetting(const char* key, const char* path)
-{
-    const QUrl fallback(programSettings::makerWebSite() + QLatin1String(path));
-    if (publicVar.appDataFolder.isEmpty()) return fallback;
-    const QSettings settings(QDir(publicVar.appDataFolder).filePath(QStringLiteral("ostrevane.ini")),
-                             QSettings::IniFormat);
-    const QUrl url(settings.value(QLatin1String(key)).toString(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool usable = url.isValid() && !url.host().isEmpty()
-                        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-    return usable ? url : fallback;
-}
-
-QUrl webSiteAddress()
-{
-    return addressSetting("network/webSite", "");
-}
-
-QUrl facebookAddress()
-{
-    return addressSetting("network/facebookPage", "/facebook");
-}
-
-QUrl gettingStartedAddress()
-{
-    return addressSetting("network/gettingStartedVideo", "/getting-started");
-}
 
 // The desktop opens it; a failure changes nothing here.
 void openOnDesktop(const QUrl& url)
@@ -542,7 +511,7 @@ bool frmTree::fmeLinks_ContextualMenuAction(QAction* hitItem)
 
 void frmTree::showGettingStarted()
 {
-    openOnDesktop(gettingStartedAddress());
+    openOnDesktop(programSettings::gettingStartedVideoUrl());
 }
 
 // ---- Update notice, news and help ----
@@ -560,16 +529,16 @@ void frmTree::cmdUpdate_Action()
 
 void frmTree::showUpdate()
 {
-    const QString sentence = QStringLiteral("If your web browser doesn't open, go to ") + webSiteAddress().host()
+    const QString sentence = QStringLiteral("If your web browser doesn't open, go to ") + programSettings::webSiteUrl().host()
                              + QStringLiteral(" and download the latest version for your operating system.");
     messages::msgBox(gl("Velmoran will now close and open the Velmoran webpage.") + QLatin1Char('\n')
                      + language::gl(sentence));
-    openOnDesktop(webSiteAddress());
+    openOnDesktop(programSettings::webSiteUrl());
 }
 
 void frmTree::showNews()
 {
-    openOnDesktop(facebookAddress());
+    openOnDesktop(programSettings::facebookPageUrl());
 }
 
 void frmTree::requestHelp()
