@@ -197,15 +197,22 @@ struct ReadRows {
     std::vector<SortText> second;  // by prefix: the name
 };
 
-// A column's text appended to the buffer as stored; nullopt for NULL.
+// A column's text appended to the buffer as stored; nullopt for NULL. Most
+// stored text is ASCII, widened here without a string made for it.
 std::optional<lists::TextSpan> appendColumn(sqlite3_stmt* statement, int column, lists::PooledRows& pool)
 {
-    const void* text = sqlite3_column_text16(statement, column);
+    const auto* text = sqlite3_column_text(statement, column);
     if (!text) return std::nullopt;
-    const qsizetype units = sqlite3_column_bytes16(statement, column) / 2;
-    const lists::TextSpan span{pool.texts.size(), units};
-    pool.texts.append(static_cast<const QChar*>(text), units);
-    return span;
+    const qsizetype bytes = sqlite3_column_bytes(statement, column);
+    const qsizetype start = pool.texts.size();
+    if (std::all_of(text, text + bytes, [](unsigned char c) { return c < 0x80; })) {
+        pool.texts.resize(start + bytes);
+        QChar* out = pool.texts.data() + start;
+        for (qsizetype i = 0; i < bytes; ++i) out[i] = QChar(char16_t(text[i]));
+    } else {
+        pool.texts.append(QString::fromUtf8(reinterpret_cast<const char*>(text), bytes));
+    }
+    return lists::TextSpan{start, pool.texts.size() - start};
 }
 
 // Reads the rows of the statement. The list is filled on every keystroke,
@@ -262,26 +269,58 @@ ReadRows readRows(const SimpleSearch& search)
     return read;
 }
 
+// The order of the rows read: indexes into them. By name alone the keys are
+// sorted in place, so that most comparisons touch nothing else.
+std::vector<quint32> sortedOrder(const ReadRows& read)
+{
+    const QString& texts = read.pool.texts;
+    std::vector<quint32> order;
+    order.reserve(read.first.size());
+    if (read.second.empty()) {
+        struct Key {
+            quint64 head[3];
+            quint32 row;
+            bool isNull;
+        };
+        std::vector<Key> keys;
+        keys.reserve(read.first.size());
+        for (quint32 row = 0; row < read.first.size(); ++row) {
+            const SortText& text = read.first[row];
+            keys.push_back({{text.head[0], text.head[1], text.head[2]}, row, text.isNull});
+        }
+        std::sort(keys.begin(), keys.end(), [&read, &texts](const Key& a, const Key& b) {
+            if (a.isNull != b.isNull) return a.isNull;
+            if (!a.isNull) {
+                if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+                if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+                if (a.head[2] != b.head[2]) return a.head[2] < b.head[2];
+                if (const int c = compareTexts(read.first[a.row], read.first[b.row], texts)) return c < 0;
+            }
+            return a.row < b.row;
+        });
+        for (const Key& key : keys) order.push_back(key.row);
+        return order;
+    }
+    order.resize(read.first.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&read, &texts](quint32 a, quint32 b) {
+        if (const int c = compareTexts(read.first[a], read.first[b], texts)) return c < 0;
+        if (const int c = compareTexts(read.second[a], read.second[b], texts)) return c < 0;
+        return a < b;
+    });
+    return order;
+}
+
 // Puts the simple search's rows into the list in order, in one go, with
 // the looks the painting needs.
 void fillList(SearchListParts& parts, const SimpleSearch& search)
 {
     ReadRows read = readRows(search);
-    const std::size_t count = read.pool.rows.size();
-    std::vector<quint32> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    const QString& texts = read.pool.texts;
-    std::sort(order.begin(), order.end(), [&read, &texts](quint32 a, quint32 b) {
-        if (const int c = compareTexts(read.first[a], read.first[b], texts)) return c < 0;
-        if (!read.second.empty()) {
-            if (const int c = compareTexts(read.second[a], read.second[b], texts)) return c < 0;
-        }
-        return a < b;
-    });
+    const std::vector<quint32> order = sortedOrder(read);
     std::vector<lists::PooledRows::Row> rows;
     std::vector<searchlist::RowLook> looks;
-    rows.reserve(count);
-    looks.reserve(count);
+    rows.reserve(order.size());
+    looks.reserve(order.size());
     for (const quint32 row : order) {
         rows.push_back(read.pool.rows[row]);
         looks.push_back(read.looks[row]);

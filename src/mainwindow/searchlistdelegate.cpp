@@ -21,6 +21,20 @@ namespace {
 
 db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
 
+// Lists up to this long look their own animals up; longer ones read the
+// whole table. Ids go to the database in groups of this many.
+constexpr qsizetype lookedUpRows = 2000;
+constexpr qsizetype idsPerQuery = 500;
+
+// The columns of a look after the id: the stored sex and whether the
+// animal is the breeder's own stock.
+QString lookColumns() { return QStringLiteral("sex, (%1)").arg(QLatin1String(lists::myStockCondition)); }
+
+RowLook lookOf(const db::Statement& statement)
+{
+    return {sexOf(statement.text(1)), statement.text(2) == QLatin1String("1")};
+}
+
 // Photos are kept no higher than this: enough for any row height in use,
 // and a full herd's pictures would not fit in memory at their stored size.
 constexpr int keptPhotoHeight = 96;
@@ -58,20 +72,37 @@ RowLook RowLooks::look(int row, const QString& id)
     return byId_.value(id);
 }
 
-// Every animal's look in one pass: on a large herd one scan costs less than
-// a query per listed row, and the fill that needs it is not a keystroke's.
+// A long list reads every animal's look in one pass over the table, which
+// costs less than looking its rows up one by one; a short one looks up its
+// own animals only.
 void RowLooks::load()
 {
     loaded_ = true;
     byRow_.clear();
     byId_.clear();
-    db::Connection* database = openDatabase();
-    if (!database) return;
-    db::Statement statement = database->prepare(
-        QStringLiteral("SELECT id, sex, (%1) FROM tree").arg(QLatin1String(lists::myStockCondition)));
+    if (!openDatabase()) return;
+    const QStringList ids = list_.ids();
+    if (ids.size() > lookedUpRows) loadAll();
+    else loadListed(ids);
+}
+
+void RowLooks::loadAll()
+{
+    db::Statement statement = openDatabase()->prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(lookColumns()));
     if (!statement.isValid()) return;
-    while (statement.step() == db::Statement::Step::Row)
-        byId_.insert(statement.text(0), {sexOf(statement.text(1)), statement.text(2) == QLatin1String("1")});
+    while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
+}
+
+void RowLooks::loadListed(const QStringList& ids)
+{
+    for (qsizetype first = 0; first < ids.size(); first += idsPerQuery) {
+        const QStringList some = ids.mid(first, idsPerQuery);
+        QStringList marks(some.size(), QStringLiteral("?"));
+        db::Statement statement = openDatabase()->prepare(
+            QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)").arg(lookColumns(), marks.join(QLatin1Char(','))));
+        if (!statement.isValid() || !statement.bindAll(QVariantList(some.begin(), some.end()))) return;
+        while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
+    }
 }
 
 QPixmap RowLooks::photo(const QString& id)

@@ -32,12 +32,15 @@ struct RowLook {
 // The stored sex word as a sex: "male" and "female" in any letter case.
 Sex sexOf(const QString& storedSex);
 
-// The looks of the listed animals by id, valid for one fill. A filler that
-// reads them with its rows hands them over; otherwise they are read in one
-// query when first asked for after the fill. Photos are read once per fill
-// and animal, when the row is first painted in photo mode.
+// The looks of the listed animals, valid for one fill. A filler that reads
+// them with its rows hands them over; otherwise they are read when first
+// asked for after the fill, for the listed animals at once. Photos are read
+// once per fill and animal, when the row is first painted in photo mode.
 class RowLooks {
 public:
+    // The looks of the rows of this list.
+    explicit RowLooks(const lists::SearchListModel& list) : list_(list) {}
+
     // A fill began: what was kept belongs to the list before.
     void invalidate();
     // The looks of the new rows, read with them, in row order.
@@ -50,7 +53,10 @@ public:
 
 private:
     void load();
+    void loadAll();
+    void loadListed(const QStringList& ids);
 
+    const lists::SearchListModel& list_;
     bool loaded_ = false;
     std::vector<RowLook> byRow_;      // from the fill
     QHash<QString, RowLook> byId_;    // read afterwards
@@ -107,7 +113,7 @@ private:
     explicit SearchListParts(RecordList* list);
 
     lists::SearchListModel* model_ = nullptr;
-    RowLooks looks_;
+    RowLooks looks_{*model_};
     SearchListDelegate* delegate_ = nullptr;
 };
 

@@ -1,39 +1,33 @@
 #include "pedigree/coiwaitwindow.h"
 
+#include "app/pictures.h"
 #include "core/frmwait.h"
 #include "core/windowplacement.h"
 #include "pedigree/inbreedingengine.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
 
 namespace coiWaitWindow {
 namespace {
 
-void showWindow(inbreedingold* engine)
+void showWindow(const inbreedingold* engine)
 {
     frmWait* wait = frmWait::instance();
-    wait->btnStop->show();
-    QObject::connect(wait, &frmWait::stopRequested, engine, &inbreedingold::requestStop, Qt::UniqueConnection);
-    QObject::connect(wait, &frmWait::stopRequested, wait, &QWidget::close, Qt::UniqueConnection);
+    wait->attachStop(engine->stopToken());
     if (!wait->isVisible()) mysystem::centreMe(wait);
 }
 
-void report(inbreedingold* engine, const QString& message, qint64 maximum, qint64 value)
+int clamped(qint64 value) { return static_cast<int>(std::clamp<qint64>(value, 0, INT_MAX)); }
+
+void report(const inbreedingold* engine, const QString& message, qint64 maximum, qint64 value)
 {
-    // A report that reaches the end closes the window instead.
-    if (maximum == 0 || value == maximum) {
-        frmWait::closeIfOpen();
-        return;
-    }
-    showWindow(engine);
-    frmWait* wait = frmWait::instance();
-    wait->lblMessage->setText(message);
-    wait->ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(maximum, INT_MAX)));
-    wait->ProgressBar1->setValue(static_cast<int>(std::min<qint64>(value, INT_MAX)));
-    wait->ProgressBar1->show();
+    // The last report closes the window instead; the run's end closes it too.
+    if (maximum != 0 && value != maximum) showWindow(engine);
+    showProgress::showProgressMessage(message, clamped(maximum), clamped(value), pictures::calculator(),
+                                      engine->stopToken());
     QCoreApplication::processEvents();
 }
 

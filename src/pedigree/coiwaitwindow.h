@@ -1,11 +1,12 @@
 #pragma once
 // Shows a run over all records in the wait window: the window opens when the
-// run begins writing, shows each progress report with its bar, and closes
-// when the run ends. Its Stop button stops the run (after the record being
-// written). At each report the event loop runs once, so that the window
-// repaints and a press of Stop takes effect; the caller keeps the controls
-// that could start another run disabled meanwhile (the engine refuses one
-// anyway).
+// run begins writing, shows each progress report with its bar and the
+// calculator icon, and closes when the run ends. Its Stop button raises the
+// run's stop token, which ends the run after the record being written. The
+// run works on the GUI thread, so at each report the event loop runs once:
+// the window repaints and a press of Stop takes effect. The caller keeps the
+// controls that could start another run disabled meanwhile (the engine
+// refuses one anyway).
 
 class inbreedingold;
 

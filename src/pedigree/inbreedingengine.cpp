@@ -118,7 +118,7 @@ QStringList ancestorArray(const QString& id, const QString& father, const QStrin
 
 inbreedingold::inbreedingold(QObject* parent) : QObject(parent) {}
 
-void inbreedingold::requestStop() { stop_ = true; }
+void inbreedingold::requestStop() { stop_->store(true); }
 
 QString inbreedingold::coiText(double coefficient)
 {
@@ -351,7 +351,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     // A run started while one is going (its progress lets events in) is refused.
     if (running_) return result;
     // A Stop left from an earlier run must not end this one.
-    stop_ = false;
+    stop_ = newStopToken();
     publicVar.stopCOI = false;
 
     const std::shared_ptr<db::Connection> connection = publicVar.db;
@@ -379,7 +379,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
 
     // Every coefficient in memory first, from the pedigree as it is now.
     const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
-    const bool computedAll = exact->computeAll(&stop_);
+    const bool computedAll = exact->computeAll(stop_.get());
 
     qint64 foundThisRun = 0;
     bool interrupted = !computedAll;
@@ -387,7 +387,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         db::Transaction transaction(*connection);
         db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
         for (Record& record : records) {
-            if (interrupted || stop_ || publicVar.stopCOI) break;
+            if (interrupted || *stop_ || publicVar.stopCOI) break;
             ++result.visited;
             if (onlyNew && record.stored > 0) continue;
             const double coefficient = exact->inbreeding(exact->graph().indexOf(record.id));
@@ -412,7 +412,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
             }
             record.stored = coefficient;
             ++result.computed;
-            if (stop_ || publicVar.stopCOI) interrupted = true;
+            if (*stop_ || publicVar.stopCOI) interrupted = true;
         }
         // What was written stays, whatever ended the run.
         transaction.commit();

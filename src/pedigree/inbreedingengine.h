@@ -8,6 +8,7 @@
 // charts, the certificate text and the animal record make one when they need
 // it. Coefficients are fractions of 1 everywhere (0.25, not 25).
 
+#include "core/frmwait.h"
 #include "pedigree/commonancestor.h"
 
 #include <QHash>
@@ -16,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <vector>
 
 // The table form of one side of the ancestor array that the search works
@@ -126,9 +126,13 @@ public:
     // The exact coefficient of every record (or of those without a stored
     // value above 0) into `tree.coi`, computed in memory and written in one
     // transaction, oldest record first, with progress() every fifth record.
-    // requestStop() ends it after the record being written.
+    // Each run takes a new, lowered stop token; raising it (requestStop(), or
+    // the wait window it is attached to) ends the run after the record being
+    // written.
     CoiRunResult CalculateAllCOI(bool onlyNew);
     bool isRunning() const { return running_; }
+    // The token of the current (or last) run.
+    const StopToken& stopToken() const { return stop_; }
 
     // The label and the order of the list of stored coefficients.
     static CoiResults DisplayCOIResults(qint64 found, double sum, qint64 total);
@@ -147,7 +151,7 @@ Q_SIGNALS:
     void runEnded();
 
 private:
-    std::atomic<bool> stop_{false};
+    StopToken stop_ = newStopToken();
     bool running_ = false;
     QList<CoiPathRow> pathRows_;
 };

@@ -338,6 +338,28 @@ TEST_F(SimpleSearch, FindsTheTypedTextInNameCallNameAndTag)
     EXPECT_EQ(listed().size(), 10);
 }
 
+TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
+{
+    for (const char* name : {"Meadowbrook Starlight", "Meadowbrook Moonlight", "meadowbrook", "Zoë", "Zoe", "Ünal",
+                             "Uwe", "O'Hara", "Oz", "Meadowbrook Moonlight", "𝔄lpha", "ﬁne"})
+        add({.name = QString::fromUtf8(name), .prefix = QString::fromUtf8(name).left(2)});
+    for (const bool titles : {false, true}) {
+        SCOPED_TRACE(titles);
+        window->chkShowPrefix->setChecked(titles);
+        type(QString());
+        const dataConnect::Condition& kept = window->searchSQLWhere;
+        QStringList expected;
+        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ") + kept.text +
+                                                     (titles ? QStringLiteral(" ORDER BY prefix, name, id")
+                                                             : QStringLiteral(" ORDER BY name, id")),
+                                                 kept.values);
+             rs && !rs->eof(); rs->moveNext())
+            expected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        EXPECT_EQ(window->searchListIds(), expected);
+        EXPECT_EQ(expected.size(), 12);
+    }
+}
+
 TEST_F(SimpleSearch, RunsOnEveryKeystroke)
 {
     for (const char* name : {"Dawn", "Daisy", "Dot", "Bob"}) addNamed(QString::fromUtf8(name));
@@ -849,6 +871,34 @@ TEST_F(SearchPainting, LooksAreReadWithEachFillNotEachPaint)
     EXPECT_FALSE(SearchListParts::of(window->lstSearch).looks().isLoaded());
     EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(128, 0, 128), QRect(0, 0, 240, 20)), 5);
     EXPECT_TRUE(SearchListParts::of(window->lstSearch).looks().isLoaded());
+}
+
+TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
+{
+    // A short list looks its animals up; a long one reads the whole table.
+    for (const int herd : {3, 2101}) {
+        SCOPED_TRACE(herd);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(publicVar.db->begin());
+        for (int i = 0; i < herd; ++i) {
+            const bool male = i % 2 == 0;
+            add({.name = QStringLiteral("Animal %1").arg(i, 4, 10, QLatin1Char('0')), .sex = male ? "Male" : "female",
+                 .deceased = "False", .sold = "False", .owner = i == 1 ? "True" : "False"});
+        }
+        ASSERT_TRUE(publicVar.db->commit());
+        window->cboSearch->setEditText(QStringLiteral("Status"));
+        window->cboBreed->setEditText(QStringLiteral("All Records"));
+        window->cboSearch2->setEditText(QString());
+        window->refreshSearch();
+        ASSERT_EQ(window->lstSearch->rowCount(), herd);
+        const QImage male = paintCell(0, false, lightPalette());
+        const QImage female = paintCell(1, false, lightPalette());
+        EXPECT_GT(countPixels(male, QColor(0, 0, 255), male.rect()), 5);
+        EXPECT_GT(countPixels(female, QColor(128, 0, 128), female.rect()), 5);
+        // Row 1 is the own stock: something is drawn after its name.
+        const QRect heart(nameWidth(listed().at(1)) + 4, 3, 6, 8);
+        EXPECT_LT(countPixels(female, female.pixelColor(230, 10), heart), heart.width() * heart.height());
+    }
 }
 
 TEST_F(SearchPainting, TitlesShowPrefixAndSuffixWithoutStrayBlanks)
