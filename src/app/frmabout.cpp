@@ -9,6 +9,7 @@
 #include "core/languagedictionary.h"
 #include "data/connectdata.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -37,7 +38,8 @@ void setGreyFont(QLabel* label, const QStringList& families, int pointSize, bool
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, productGrey);
     label->setPalette(palette);
-    label->setAutoFillBackground(true);  // not transparent
+    // Drawn on its holder's background, whichever window shows the panel.
+    label->setAutoFillBackground(false);
 }
 
 } // namespace
@@ -69,6 +71,13 @@ aboutInfo::aboutInfo(QWidget* parent) : QWidget(parent)
                 {QStringLiteral("Palatino"), QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
                  QStringLiteral("URW Palladio L"), QStringLiteral("TeX Gyre Pagella")},
                 28, true);
+    // The product word keeps its box: with a wider fallback font it takes the
+    // largest size that fits rather than being cut off.
+    QFont word = lblVelmoran->font();
+    while (word.pointSize() > 12 && QFontMetrics(word).horizontalAdvance(lblVelmoran->text()) > lblVelmoran->width()) {
+        word.setPointSize(word.pointSize() - 1);
+        lblVelmoran->setFont(word);
+    }
 
     Event_Open();
 }

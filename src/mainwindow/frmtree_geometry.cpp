@@ -77,9 +77,10 @@ void frmTree::applyAppearance()
     } else {
         setTextColour(linkProperties_nl[0], Qt::black);
         setTextColour(link[0], Qt::black);
-        QPalette background = content_->palette();
-        background.setColor(QPalette::Window, Qt::white);
-        content_->setPalette(background);
+        // The window's own background colour: white, but it shows only when
+        // the window fills its background, which it never does; putting it in
+        // the palette would paint every filled child white instead.
+        content_->setProperty("backgroundColor", QColor(Qt::white));
     }
 }
 

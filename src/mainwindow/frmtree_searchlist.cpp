@@ -19,10 +19,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <numeric>
-#include <array>
-#include <exception>
 #include <optional>
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +30,10 @@ TEST(AboutPanel, ShowsTheProductWordsAtTheirPlacesAndTakesTheVersionTextAsPlainT
     }
     EXPECT_EQ(panel.lblVelmoran->text(), QStringLiteral("Velmoran"));
     EXPECT_TRUE(panel.lblVelmoran->font().bold());
-    EXPECT_EQ(panel.lblVelmoran->font().pointSize(), 28);
+    // 28 points, or the largest size under it at which the word fits its box.
+    EXPECT_LE(panel.lblVelmoran->font().pointSize(), 28);
+    EXPECT_LE(QFontMetrics(panel.lblVelmoran->font()).horizontalAdvance(panel.lblVelmoran->text()),
+              panel.lblVelmoran->width());
     EXPECT_EQ(panel.lblProduct->text(), QStringLiteral("Ostrevane"));
     EXPECT_EQ(panel.lblProduct->font().pointSize(), 14);
     EXPECT_EQ(panel.picLogo->pixmap().cacheKey(), pictures::logo_full().cacheKey());
