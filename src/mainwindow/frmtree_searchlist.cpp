@@ -350,12 +350,18 @@ void refillGroupBox(ComboBox* box)
 }
 
 // The second filter value: the typed text while the box has no rows, else
-// the tag of its chosen row.
+// the tag of the row showing that text (a contact's id for the contact
+// fields); a text that no row shows is taken as it stands.
 QString secondFilterValue(const ComboBox* box)
 {
-    if (box->count() == 0) return box->currentText();
-    const QVariant tag = box->currentData();
-    return tag.isValid() ? tag.toString() : box->currentText();
+    const QString text = box->currentText();
+    if (box->count() == 0) return text;
+    int row = box->currentIndex();
+    if (row < 0 || box->itemText(row) != text)
+        row = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (row < 0) return text;
+    const QVariant tag = box->itemData(row);
+    return tag.isValid() ? tag.toString() : text;
 }
 
 } // namespace

@@ -98,8 +98,8 @@ void RowLooks::loadListed(const QStringList& ids)
     for (qsizetype first = 0; first < ids.size(); first += idsPerQuery) {
         const QStringList some = ids.mid(first, idsPerQuery);
         QStringList marks(some.size(), QStringLiteral("?"));
-        db::Statement statement = openDatabase()->prepare(
-            QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)").arg(lookColumns(), marks.join(QLatin1Char(','))));
+        db::Statement statement = openDatabase()->prepare(QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)")
+                                                              .arg(lookColumns(), marks.join(QLatin1Char(','))));
         if (!statement.isValid() || !statement.bindAll(QVariantList(some.begin(), some.end()))) return;
         while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
     }

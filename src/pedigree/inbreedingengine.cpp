@@ -332,7 +332,9 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
 {
     CoiResults results;
     const auto rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT id, breed, sex, DOB, coi FROM tree ORDER BY coi DESC, name ASC"));
+        // Highest coefficient first by number (not as text); records without one last.
+        dataConnect::GetRecordset(QStringLiteral("SELECT id, breed, sex, DOB, coi FROM tree ORDER BY "
+                                                 "(coi IS NULL OR coi = ''), CAST(coi AS REAL) DESC, name ASC"));
     if (!rs) return results;
     const double average = total >= 1 ? sum / double(total) : 0.0;
     results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)

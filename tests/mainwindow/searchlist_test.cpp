@@ -970,7 +970,8 @@ TEST_F(SortButton, KeepsTheFiltersAnimalsInTheNewOrder)
     EXPECT_EQ(listed(), (QStringList{"Cleo", "Abe"}));
     EXPECT_TRUE(window->searchSQLWhere.text.contains(QLatin1String("?")));
     EXPECT_EQ(window->lblSubjectAnimal->text(),
-              QStringLiteral("Search Result: 2 records found where Status is \"All Records\" and Call Name is \"Spot\""));
+              QStringLiteral("Search Result: 2 records found where Status is \"All Records\" and Call Name is "
+                             "\"Spot\""));
 }
 
 } // namespace
