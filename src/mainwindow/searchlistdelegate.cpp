@@ -23,7 +23,6 @@ db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ?
 
 // Lists up to this long look their own animals up; longer ones read the
 // whole table. Ids go to the database in groups of this many.
-constexpr qsizetype lookedUpRows = 2000;
 constexpr qsizetype idsPerQuery = 500;
 
 // The columns of a look after the id: the stored sex and whether the
@@ -67,30 +66,30 @@ void RowLooks::setByRow(std::vector<RowLook> looks)
 
 RowLook RowLooks::look(int row, const QString& id)
 {
-    if (!loaded_) load();
     if (row >= 0 && std::size_t(row) < byRow_.size()) return byRow_[std::size_t(row)];
+    const auto kept = byId_.constFind(id);
+    if (kept != byId_.constEnd()) return *kept;
+    loadFrom(row, id);
     return byId_.value(id);
 }
 
-// A long list reads every animal's look in one pass over the table, which
-// costs less than looking its rows up one by one; a short one looks up its
-// own animals only.
-void RowLooks::load()
+// The rows about to be painted: the animals from this row on, in one query
+// for a screenful and more, so a long list costs what is shown, not the table.
+void RowLooks::loadFrom(int row, const QString& id)
 {
     loaded_ = true;
-    byRow_.clear();
-    byId_.clear();
     if (!openDatabase()) return;
-    const QStringList ids = list_.ids();
-    if (ids.size() > lookedUpRows) loadAll();
-    else loadListed(ids);
-}
-
-void RowLooks::loadAll()
-{
-    db::Statement statement = openDatabase()->prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(lookColumns()));
-    if (!statement.isValid()) return;
-    while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
+    QStringList ids;
+    const auto take = [this, &ids](const QString& rowId) {
+        if (rowId.isEmpty() || byId_.contains(rowId)) return;
+        // Kept as read, so an id without a row is not asked for again.
+        byId_.insert(rowId, RowLook{});
+        ids << rowId;
+    };
+    take(id);
+    const int count = list_.rowCount();
+    for (int r = std::max(0, row); r < count && ids.size() < idsPerQuery; ++r) take(list_.idAt(r));
+    loadListed(ids);
 }
 
 void RowLooks::loadListed(const QStringList& ids)

@@ -52,8 +52,7 @@ public:
     bool isLoaded() const { return loaded_; }
 
 private:
-    void load();
-    void loadAll();
+    void loadFrom(int row, const QString& id);
     void loadListed(const QStringList& ids);
 
     const lists::SearchListModel& list_;

@@ -875,7 +875,7 @@ TEST_F(SearchPainting, LooksAreReadWithEachFillNotEachPaint)
 
 TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
 {
-    // A short list looks its animals up; a long one reads the whole table.
+    // Short and long lists look up the animals of the rows they show.
     for (const int herd : {3, 2101}) {
         SCOPED_TRACE(herd);
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
