@@ -19,12 +19,7 @@ namespace {
 void BM_SwitchCurrentAnimal(benchmark::State& state)
 {
     auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
-    QTemporaryDir folders;
-    publicVar.appDataFolder = folders.filePath(QStringLiteral("appdata"));
-    publicVar.VelmoranFolder = folders.filePath(QStringLiteral("data"));
-    QDir().mkpath(publicVar.appDataFolder);
-    QDir().mkpath(publicVar.VelmoranFolder);
-    publicVar.checkForUpdates = false;
+    const benchherd::ProgramFolders folders;
     frmTree* window = frmTree::instance();
     window->show();
     window->OpenFile(benchherd::herdFile(), true);

@@ -22,12 +22,7 @@ namespace {
 void BM_OpenHerdInWindow(benchmark::State& state)
 {
     auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
-    QTemporaryDir folders;
-    publicVar.appDataFolder = folders.filePath(QStringLiteral("appdata"));
-    publicVar.VelmoranFolder = folders.filePath(QStringLiteral("data"));
-    QDir().mkpath(publicVar.appDataFolder);
-    QDir().mkpath(publicVar.VelmoranFolder);
-    publicVar.checkForUpdates = false;
+    const benchherd::ProgramFolders folders;
     // A copy in the data folder: opened where it lies, and the shared herd
     // file stays as generated.
     const QString herd = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));

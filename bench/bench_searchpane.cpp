@@ -25,11 +25,6 @@ public:
     HerdWindow()
         : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
     {
-        publicVar.appDataFolder = folders_.filePath(QStringLiteral("appdata"));
-        publicVar.VelmoranFolder = folders_.filePath(QStringLiteral("data"));
-        QDir().mkpath(publicVar.appDataFolder);
-        QDir().mkpath(publicVar.VelmoranFolder);
-        publicVar.checkForUpdates = false;
         window_ = frmTree::instance();
         window_->show();
         window_->OpenFile(benchherd::herdFile(), true);
@@ -56,7 +51,7 @@ public:
 
 private:
     std::unique_ptr<messages::Handler> previous_;
-    QTemporaryDir folders_;
+    benchherd::ProgramFolders folders_;
     frmTree* window_ = nullptr;
 };
 

@@ -72,4 +72,13 @@ messages::Answer PrintedMessages::askYesNo(const QString& text, const QString&, 
     return messages::Answer::No;
 }
 
+ProgramFolders::ProgramFolders()
+{
+    publicVar.appDataFolder = folders_.filePath(QStringLiteral("appdata"));
+    publicVar.VelmoranFolder = folders_.filePath(QStringLiteral("data"));
+    QDir().mkpath(publicVar.appDataFolder);
+    QDir().mkpath(publicVar.VelmoranFolder);
+    publicVar.checkForUpdates = false;
+}
+
 } // namespace benchherd

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 namespace benchherd {
 
@@ -22,6 +23,16 @@ class PrintedMessages final : public messages::Handler {
 public:
     void show(const QString& text, const QString& title, messages::Icon icon) override;
     messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override;
+};
+
+// The program's own folder and a data folder in a temporary folder, for the
+// benchmarks that run the main window; update checks off.
+class ProgramFolders {
+public:
+    ProgramFolders();
+
+private:
+    QTemporaryDir folders_;
 };
 
 } // namespace benchherd
