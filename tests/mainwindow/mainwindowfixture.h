@@ -9,11 +9,31 @@
 #include "mainwindow/frmtree.h"
 #include "support/publicvarguard.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace mainwindowtest {
+
+// The toolbar's items by name ("|" for a separator), and one item by name.
+inline QStringList names(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (const QAction* action : actions) result << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return result;
+}
+
+inline QAction* item(frmTree* window, const QString& name)
+{
+    for (QAction* action : window->Toolbar11->actions())
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+} // namespace mainwindowtest
 
 class MainWindowFixture : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "data/connectdata.h"
 #include "online/frmemail.h"
 #include "support/scriptedinput.h"
+#include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
@@ -52,27 +53,6 @@ namespace {
 
 using testfiles::readFile;
 using testfiles::writeFile;
-
-// Records the addresses handed to the desktop instead of opening them.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : schemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    static constexpr const char* schemes[] = {"http", "https", "file"};
-};
 
 // Answers questions like ScriptedMessages and also runs a check at each
 // question, to see the program's state at that moment.

@@ -32,19 +32,8 @@
 
 namespace {
 
-QStringList names(const QList<QAction*>& actions)
-{
-    QStringList result;
-    for (const QAction* action : actions) result << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    return result;
-}
-
-QAction* item(frmTree* window, const QString& name)
-{
-    for (QAction* action : window->Toolbar11->actions())
-        if (action->objectName() == name) return action;
-    return nullptr;
-}
+using mainwindowtest::item;
+using mainwindowtest::names;
 
 void press(frmTree* window, const QString& name)
 {

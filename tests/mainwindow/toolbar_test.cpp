@@ -16,6 +16,7 @@
 #include "data/user.h"
 #include "settings/frmsettings.h"
 #include "support/scriptedinput.h"
+#include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"
 
 #include <QAction>
@@ -34,27 +35,6 @@
 #include <functional>
 
 namespace {
-
-// Records the addresses handed to the desktop's browser instead of opening them.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char* scheme : schemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
-
-private:
-    static constexpr const char* schemes[] = {"http", "https", "file"};
-};
 
 // Answers the open dialog for one test: the file "chosen", empty for Cancel.
 class ChosenFile {
@@ -78,19 +58,8 @@ private:
     frmTree::OpenFileChooser previous_;
 };
 
-QStringList names(const QList<QAction*>& actions)
-{
-    QStringList result;
-    for (const QAction* action : actions) result << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-    return result;
-}
-
-QAction* item(frmTree* window, const QString& name)
-{
-    for (QAction* action : window->Toolbar11->actions())
-        if (action->objectName() == name) return action;
-    return nullptr;
-}
+using mainwindowtest::item;
+using mainwindowtest::names;
 
 QToolButton* buttonOf(frmTree* window, const QString& name)
 {
