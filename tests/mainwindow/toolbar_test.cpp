@@ -186,7 +186,9 @@ TEST_F(OpenPageToolbar, HasItsSixItemsWithCaptionsIconsHelpTagsAndTheHelpMenu)
         if (c.help) EXPECT_EQ(action->toolTip(), QLatin1String(c.help));
         const bool dropDown = qstrcmp(c.name, "btnHelp") == 0;
         EXPECT_EQ(action->menu() != nullptr, dropDown);
-        if (dropDown) EXPECT_EQ(buttonOf(window, QLatin1String(c.name))->popupMode(), QToolButton::MenuButtonPopup);
+        if (dropDown) {
+            EXPECT_EQ(buttonOf(window, QLatin1String(c.name))->popupMode(), QToolButton::MenuButtonPopup);
+        }
     }
 
     QMenu* help = item(window, QStringLiteral("btnHelp"))->menu();
