@@ -1073,4 +1073,3 @@ TEST_F(LostDatabases, TheSearchAsksFirstAndListsEveryDatabaseUnderHome)
 
 } // namespace
 
-#include "openpage_test.moc"

@@ -183,7 +183,9 @@ TEST_F(OpenPageToolbar, HasItsSixItemsWithCaptionsIconsHelpTagsAndTheHelpMenu)
         EXPECT_EQ(action->objectName(), QLatin1String(c.name));
         EXPECT_EQ(action->text(), QLatin1String(c.caption));
         EXPECT_TRUE(shows(action->icon(), c.icon));
-        if (c.help) EXPECT_EQ(action->toolTip(), QLatin1String(c.help));
+        if (c.help) {
+            EXPECT_EQ(action->toolTip(), QLatin1String(c.help));
+        }
         const bool dropDown = qstrcmp(c.name, "btnHelp") == 0;
         EXPECT_EQ(action->menu() != nullptr, dropDown);
         if (dropDown) {
@@ -690,4 +692,3 @@ TEST_F(ToolbarCommands, ItemNamesAreMatchedWhateverTheirCase)
 
 } // namespace
 
-#include "toolbar_test.moc"
