@@ -145,6 +145,16 @@ protected:
         window->listDatabases();
     }
 
+    // A data folder holding only Herd.qbx and Flock.qbx, listed.
+    void startWithHerdAndFlock()
+    {
+        for (const QString& name : QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(dataFile(name));
+        makeFile(QStringLiteral("Herd.qbx"), QDateTime::currentDateTime(), "herd");
+        makeFile(QStringLiteral("Flock.qbx"), QDateTime::currentDateTime(), "flock");
+        refresh();
+    }
+
     QStringList listedNames() const
     {
         QStringList names;
@@ -556,11 +566,7 @@ TEST_F(DatabaseCommands, RenameTakesATypedNameAndNeverLosesADatabase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        for (const QString& name : QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(dataFile(name));
-        makeFile(QStringLiteral("Herd.qbx"), QDateTime::currentDateTime(), "herd");
-        makeFile(QStringLiteral("Flock.qbx"), QDateTime::currentDateTime(), "flock");
-        refresh();
+        startWithHerdAndFlock();
         ScriptedInput input(std::deque<QString>{QString::fromUtf8(c.answer)});
         ScriptedMessages msgs;
         chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QStringLiteral("Rename"));
@@ -647,11 +653,7 @@ TEST_F(DatabaseCommands, SaveAsCopiesUnderATypedNameThatIsFree)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        for (const QString& name : QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(dataFile(name));
-        makeFile(QStringLiteral("Herd.qbx"), QDateTime::currentDateTime(), "herd");
-        makeFile(QStringLiteral("Flock.qbx"), QDateTime::currentDateTime(), "flock");
-        refresh();
+        startWithHerdAndFlock();
         ScriptedInput input(std::deque<QString>{QString::fromUtf8(c.answer)});
         ScriptedMessages msgs;
         chooseFromName(rowOf(QStringLiteral("Herd.qbx")), QStringLiteral("Save As"));
