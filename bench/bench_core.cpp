@@ -1,10 +1,10 @@
 // Benchmarks of the text paths every window takes: the language look-up and
 // the stored-text conversion.
 
-#include "app/publicvar.h"
-#include "core/language.h"
-#include "core/languagedictionary.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/languagedictionary.h"
+#include "base/validate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 
 #include "benchherd.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
-#include "core/messages.h"
-#include "core/searchlist.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "base/messages.h"
+#include "data/searchlist.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
 #include "data/connectdata.h"

@@ -5,10 +5,10 @@
 
 #include "benchherd.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/database.h"
-#include "core/messages.h"
+#include "base/messages.h"
 #include "data/connectdata.h"
 #include "data/integritycheck.h"
 

@@ -3,9 +3,9 @@
 
 #include "benchherd.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/animalsdictionary.h"
-#include "mainwindow/frmtree.h"
+#include "windows/mainwindow/frmtree.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 
 #include "benchherd.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/animalsdictionary.h"
 #include "data/undodata.h"
-#include "mainwindow/frmtree.h"
+#include "windows/mainwindow/frmtree.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 
 #include "benchherd.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/pedigreegraph.h"
-#include "pedigree/inbreedingengine.h"
-#include "pedigree/kinship.h"
+#include "engine/pedigree/inbreedingengine.h"
+#include "engine/pedigree/kinship.h"
 
 #include <benchmark/benchmark.h>
 

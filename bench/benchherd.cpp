@@ -2,8 +2,8 @@
 
 #include "herdgenerator.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/connectdata.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // The 50,000-animal herd file that the herd benchmarks share: generated once
 // into the build folder (or $OSTREVANE_BENCH_DB) and reused by later runs.
 
-#include "core/messages.h"
+#include "base/messages.h"
 
 #include <QString>
 #include <QTemporaryDir>

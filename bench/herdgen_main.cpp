@@ -5,7 +5,7 @@
 
 #include "herdgenerator.h"
 
-#include "app/programsettings.h"
+#include "base/programsettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

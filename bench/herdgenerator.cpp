@@ -1,6 +1,6 @@
 #include "herdgenerator.h"
 
-#include "core/validate.h"
+#include "base/validate.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/schema.h"

@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "core/messages.h"
+#include "base/messages.h"
+#include "widgets/frmwait.h"
+#include "widgets/inputbox.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
     // A message a test did not script must never wait for a click that no one
     // makes: it is answered No (tests that expect messages install their own).
     messages::setHandler(std::make_unique<UnscriptedMessages>());
+    messages::setTextAsker(&Inputbox::showBox);
+    frmWaitReporter::install();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
 #include "app/application.h"
 
-#include "app/publicvar.h"
-#include "app/version.h"
-#include "core/messages.h"
+#include "data/publicvar.h"
+#include "base/version.h"
+#include "base/messages.h"
 #include "data/databaseevents.h"
 #include "data/errorlog.h"
-#include "mainwindow/frmtree.h"
+#include "windows/mainwindow/frmtree.h"
 
 #include <QDir>
 #include <QFileInfo>

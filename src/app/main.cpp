@@ -1,7 +1,8 @@
 #include "app/application.h"
 #include "app/singleinstance.h"
-#include "app/version.h"
-#include "mainwindow/frmtree.h"
+#include "base/version.h"
+#include "widgets/desktopinterfaces.h"
+#include "windows/mainwindow/frmtree.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     Application::setApplicationName(App::name());
     Application::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(App::majorVersion).arg(App::minorVersion).arg(App::patchVersion));
+    desktopInterfaces::install();
 
     QStringList arguments = Application::arguments();
     // For the start-up benchmark: start, show the main window, report the

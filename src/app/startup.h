@@ -7,7 +7,9 @@
 
 #include <functional>
 
-#include "app/version.h"
+#include "base/version.h"
+#include "data/programfolders.h"
+#include "windows/closeallforms.h"
 
 namespace startup {
 
@@ -36,28 +38,5 @@ Result appOpen(const Options& options = defaultOptions());
 
 void setFontColour();
 void setBackgroundColours();
-
-// Whether an entry of the folder has ".qbx" anywhere in its full path.
-bool isPortableFolder(const QString& folder);
-
-// Closes every window except the main window, the animal record windows and
-// the arrange window.
-void closeAllForms();
-
-// Folders and files.
-void createSystemDocuments();
-// Makes the default data folder "Velmoran" in Documents with its child
-// folders. False when it could not be made: the user has been told and the
-// main window has been closed.
-bool createVelmoranFolder();
-void createChildFolders(const QString& root);
-void copyLanguageFile(const QString& folder);
-// Reads "config"; false when the data folder could not be made.
-bool getConfigFile();
-void deleteWindowPosition();
-void deleteObjectPositions();
-
-// "language_" + the file's modification date as yyyy-MM-dd + ".csv".
-QString datedLanguageName(const QString& file);
 
 } // namespace startup

@@ -1,13 +1,13 @@
 #include "data/animalpictures.h"
 
-#include "app/publicvar.h"
-#include "core/mysystem_files.h"
-#include "core/mysystem_text.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/mysystem_files.h"
+#include "base/mysystem_text.h"
+#include "base/validate.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "records/displaygraphics.h"
+#include "data/displaygraphics.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "data/animalsdictionary.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
-#include "core/messages.h"
-#include "core/validate.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "base/messages.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 

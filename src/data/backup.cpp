@@ -1,23 +1,20 @@
 #include "data/backup.h"
 
-#include "app/pictures.h"
-#include "app/programsettings.h"
-#include "app/publicvar.h"
-#include "core/frmwait.h"
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/mysystem_files.h"
-#include "core/windowplacement.h"
+#include "base/pictures.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "base/choosers.h"
+#include "base/language.h"
+#include "base/progress.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/user.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -42,13 +39,8 @@ const QString languageFileName = QStringLiteral("language.csv");
 
 QString platformFolderChooser(const QString& startFolder)
 {
-    QFileDialog dialog(nullptr, QStringLiteral("Backup Location"), startFolder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    dialog.setLabelText(QFileDialog::LookIn, language::gl(QStringLiteral("Please select a backup location")));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    return choosers::chooseFolder(QStringLiteral("Backup Location"),
+                                  language::gl(QStringLiteral("Please select a backup location")), startFolder);
 }
 
 FolderChooser& folderChooser()
@@ -325,34 +317,29 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
 
-    frmWait* wait = frmWait::instance();
-    mysystem::centreMe(wait, false);
-    const int maximum = std::max(1, wait->ProgressBar1->maximum());
-    wait->setIcon(pictures::backup_32());
-    wait->lblMessage->setText(language::gl(QStringLiteral("Backing up databases")));
-    wait->ProgressBar1->setVisible(true);
-    wait->repaint();
+    // The bar counts percent of the items of each folder.
+    constexpr int maximum = 100;
+    progress::setIcon(pictures::backup_32());
+    progress::showMessage(language::gl(QStringLiteral("Backing up databases")));
+    progress::setProgress(maximum, 0);
 
     const QString root = backupRoot(folder);
     if (!QFileInfo(root).isDir()) QDir().mkpath(root);
     if (!QFileInfo(root).isDir()) {
-        frmWait::closeIfOpen();
+        progress::close();
         messages::msgBox(QStringLiteral("Backup failed - unable to create backup location:\n") + root
                          + QStringLiteral("\nPlease choose another location in Settings."));
         return {};
     }
 
-    QPointer<frmWait> window = wait;
-    const auto progress = [window, maximum](Stage stage, int number) {
-        if (!window) return;
-        if (stage == Stage::Documents)
-            window->lblMessage->setText(language::gl(QStringLiteral("Backing up documents")));
+    const auto progress = [](Stage stage, int number) {
+        if (stage == Stage::Documents) progress::showMessage(language::gl(QStringLiteral("Backing up documents")));
         // A folder of more than 100 items keeps the bar full rather than overflowing it.
-        window->ProgressBar1->setValue(std::min(window->ProgressBar1->maximum(), number * 100 / maximum));
+        progress::setProgress(100, std::min(100, number));
     };
     BackupResult result = makeBackup(folder, day, progress);
     if (result.root.isEmpty()) {  // the data folder is not set: nothing to back up
-        frmWait::closeIfOpen();
+        progress::close();
         return result;
     }
 
@@ -362,14 +349,14 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
     } else {
         const User* user = publicVar.U.get();
         if (user && user->backupPath.compare(result.root, Qt::CaseInsensitive) != 0) {
-            frmWait::closeIfOpen();
+            progress::close();
             const auto answer = messages::askYesNo(
                 language::gl(QStringLiteral("Do you want to automatically backup to this location everytime you close the program"))
                     + QStringLiteral("?"),
                 QStringLiteral("Backup"), messages::Icon::Question);
             if (answer == messages::Answer::Yes) saveNewBackupPath(result.root);
         }
-        frmWait::closeIfOpen();
+        progress::close();
         QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
                        + QLatin1Char('\n') + QDir::toNativeSeparators(result.datedFolder);
         if (!result.failures.isEmpty()) {
@@ -379,7 +366,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
         messages::msgBox(text, QStringLiteral("Backup"),
                          result.failures.isEmpty() ? messages::Icon::Information : messages::Icon::Warning);
     }
-    frmWait::closeIfOpen();
+    progress::close();
     return result;
 }
 

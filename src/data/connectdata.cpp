@@ -1,13 +1,11 @@
 #include "data/connectdata.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
-#include "core/frmwait.h"
-#include "core/inputbox.h"
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/mysystem_files.h"
-#include "core/windowplacement.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/progress.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
 #include "data/animal.h"
 #include "data/conversions.h"
 #include "data/database.h"
@@ -19,11 +17,8 @@
 #include "data/schema.h"
 #include "data/user.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
 
 #include <cmath>
 #include <exception>
@@ -120,12 +115,8 @@ bool insideFolder(const QString& path, const QString& folder)
 
 void showConversionProgress(int maximum, int value, const QString& message)
 {
-    frmWait* wait = frmWait::instance();
-    wait->lblMessage->setText(message);
-    wait->ProgressBar1->setMaximum(maximum);
-    wait->ProgressBar1->setValue(value);
-    wait->ProgressBar1->show();
-    if (!wait->isVisible()) mysystem::centreMe(wait);
+    progress::showMessage(message);
+    progress::setProgress(maximum, value);
 }
 
 } // namespace
@@ -165,8 +156,8 @@ void makeNewDataFile(const QString& givenName)
 {
     QString name = givenName;
     if (name.isEmpty())
-        name = Inputbox::getInputbox(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")),
-                                     QString());
+        name = messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")),
+                                 QString());
     if (name.isEmpty()) return;
 
     if (mysystem::HasDiacritics(name)) {
@@ -207,8 +198,8 @@ void makeNewDataFile(const QString& givenName)
         error = connection->lastError();
     }
     if (!created) {
-        QApplication::beep();
-        messages::msgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n") + error);
+        messages::msgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n") + error,
+                         QString(), messages::Icon::Critical);
         return;
     }
     if (!QFileInfo::exists(path)) {
@@ -279,7 +270,7 @@ void convertDatabaseIds()
                                  showConversionProgress);
     conversions::convertIdRecord(second, QStringLiteral("shows"), QStringLiteral("nameId"), QStringLiteral("name"),
                                  showConversionProgress);
-    frmWait::closeIfOpen();
+    progress::close();
     second.close();
 }
 

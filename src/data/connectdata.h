@@ -3,7 +3,7 @@
 // and the program's version as text. The one program-wide connection lives
 // in publicVar.db; everything here runs on the GUI thread.
 
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QString>
 

@@ -25,6 +25,9 @@ Q_SIGNALS:
     // Rebuild the open page's list of database files.
     void removeDatabaseList();
     void listDatabases();
+    // Open the support request with this subject (after an error the user
+    // should report).
+    void supportRequested(const QString& subject);
 
 private:
     DatabaseEvents() = default;

@@ -1,18 +1,17 @@
 #include "data/dataconnect.h"
 
-#include "app/publicvar.h"
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/textnumbers.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/textnumbers.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/identifiers.h"
 #include "data/undodata.h"
 #include "data/user.h"
-#include "online/frmemail.h"
+#include "data/databaseevents.h"
 
-#include <QLineEdit>
 
 namespace dataConnect {
 
@@ -79,7 +78,7 @@ void reportSaveError(const QString& table, const QString& error)
     } else if (contains(error, "recent")) {
         messages::msgBox(head + language::gl(QStringLiteral("Please contact support for assistance"))
                          + QLatin1Char('.'));
-        frmEmail::instance()->emailSubject->setText(error + QStringLiteral(" - Table:") + table);
+        Q_EMIT DatabaseEvents::instance().supportRequested(error + QStringLiteral(" - Table:") + table);
     }
 }
 

@@ -10,7 +10,7 @@
 // always travel as bound parameters; table and column names given by callers
 // must name a real table or column and are quoted.
 
-#include "core/mysystem_dates.h"
+#include "base/mysystem_dates.h"
 #include "data/recordset.h"
 #include "data/rowrecord.h"
 

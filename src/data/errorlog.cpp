@@ -1,9 +1,9 @@
 #include "data/errorlog.h"
 
-#include "app/publicvar.h"
-#include "app/version.h"
-#include "core/language.h"
-#include "core/mysystem_dates.h"
+#include "data/publicvar.h"
+#include "base/version.h"
+#include "base/language.h"
+#include "base/mysystem_dates.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

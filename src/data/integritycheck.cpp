@@ -1,29 +1,24 @@
 #include "data/integritycheck.h"
 
-#include "app/pictures.h"
-#include "app/publicvar.h"
-#include "core/frmwait.h"
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/mysystem_dates.h"
-#include "core/mysystem_files.h"
-#include "core/validate.h"
-#include "core/windowplacement.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/progress.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_files.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
 #include "data/lookups.h"
 #include "data/user.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -256,7 +251,7 @@ CheckRun::CheckRun(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::
 CheckRun::~CheckRun()
 {
     // A run dropped half-way leaves no wait window behind.
-    if (running_ && wait_) wait_->close();
+    if (running_ && progressShown_) progress::close();
 }
 
 void CheckRun::start()
@@ -346,30 +341,21 @@ void CheckRun::runSlice()
 
 void CheckRun::showProgress()
 {
-    // Without a widget application (a headless tool) there is no wait window.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    frmWait* wait = frmWait::instance();
-    if (wait != wait_) {
-        // A wait window this run has not seen: its Stop raises the run's token.
-        wait_ = wait;
-        wait->stopCommand = false;
-        const std::shared_ptr<std::atomic<bool>> stop = stop_;
-        connect(wait, &frmWait::stopRequested, this, [stop] { stop->store(true); });
-        wait->setIcon(pictures::bug());
+    if (!progressShown_) {
+        // A new wait sequence: its Stop raises this run's token.
+        progressShown_ = true;
+        progress::setIcon(pictures::bug());
+        progress::attachStop(stop_);
     }
     const int total = static_cast<int>(index_.rows().size());
-    wait->lblMessage->setText(QStringLiteral("Processed ") + QString::number(next_) + QStringLiteral(" records")
-                              + lineEnd + QString::number(findings_.errorCount) + QStringLiteral(" errors found"));
-    wait->ProgressBar1->setMaximum(total);
-    wait->ProgressBar1->setValue(next_);
-    wait->ProgressBar1->show();
-    wait->btnStop->show();
-    if (!wait->isVisible()) mysystem::centreMe(wait);
+    progress::showMessage(QStringLiteral("Processed ") + QString::number(next_) + QStringLiteral(" records") + lineEnd
+                          + QString::number(findings_.errorCount) + QStringLiteral(" errors found"));
+    progress::setProgress(total, next_);
 }
 
 void CheckRun::finish(const QString& abortLine)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) frmWait::closeIfOpen();
+    progress::close();
     report_ = buildReport(abortLine, findings_);
     findings_.errors = report_;
     if (duplicatesFound_) {

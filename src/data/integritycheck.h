@@ -8,7 +8,7 @@
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
 
-#include "core/mysystem_dates.h"
+#include "base/mysystem_dates.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
 
 namespace db {
 class Connection;
@@ -146,7 +145,7 @@ private:
     ParentWords words_;
     QDateTime now_;
     QString report_;
-    QPointer<QWidget> wait_;
+    bool progressShown_ = false;
     bool duplicatesFound_ = false;
     bool running_ = false;
     int next_ = 0;

@@ -1,7 +1,7 @@
 #include "data/lookups.h"
 
-#include "core/textnumbers.h"
-#include "core/validate.h"
+#include "base/textnumbers.h"
+#include "base/validate.h"
 #include "data/dataconnect.h"
 
 namespace dataConnect {

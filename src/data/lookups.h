@@ -4,7 +4,7 @@
 // An id or name that matches no row, and any failure, give the empty value
 // (empty text, false, no date or 0); nothing is shown or logged.
 
-#include "core/mysystem_dates.h"
+#include "base/mysystem_dates.h"
 
 #include <QString>
 

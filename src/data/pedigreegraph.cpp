@@ -1,6 +1,6 @@
 #include "data/pedigreegraph.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 

@@ -1,7 +1,7 @@
 #include "data/recent.h"
 
-#include "app/publicvar.h"
-#include "core/messages.h"
+#include "data/publicvar.h"
+#include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/rowrecord.h"

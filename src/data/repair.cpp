@@ -1,9 +1,9 @@
 #include "data/repair.h"
 
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/mysystem_files.h"
-#include "core/validate.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/identifiers.h"
 

@@ -1,7 +1,7 @@
 #include "data/revert.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/databaseevents.h"

@@ -1,15 +1,15 @@
 #include "data/salepurchase.h"
 
-#include "app/publicvar.h"
-#include "core/language.h"
-#include "core/messages.h"
-#include "core/mysystem_dates.h"
-#include "core/mysystem_numbers.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
-#include "records/addrecordflags.h"
+#include "data/addrecordflags.h"
 
 namespace dataConnect {
 

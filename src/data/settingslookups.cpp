@@ -1,6 +1,6 @@
 #include "data/settingslookups.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/identifiers.h"

@@ -1,7 +1,7 @@
 #include "data/undodata.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/user.h"
 

@@ -1,6 +1,6 @@
 #include "data/user.h"
 
-#include "core/mysystem_dates.h"
+#include "base/mysystem_dates.h"
 #include "data/dataconnect.h"
 
 #include <cmath>

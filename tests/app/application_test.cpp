@@ -1,9 +1,9 @@
 #include "app/application.h"
-#include "app/configfile.h"
-#include "app/publicvar.h"
+#include "data/configfile.h"
+#include "data/publicvar.h"
 #include "app/startup.h"
 #include "data/databaseevents.h"
-#include "mainwindow/frmtree.h"
+#include "windows/mainwindow/frmtree.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
 

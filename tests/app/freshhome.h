@@ -3,8 +3,8 @@
 // folders for one test, and a clean program-wide state; everything comes back
 // when the fixture goes. The main window of the test is closed first.
 
-#include "app/publicvar.h"
-#include "mainwindow/frmtree.h"
+#include "data/publicvar.h"
+#include "windows/mainwindow/frmtree.h"
 #include "support/publicvarguard.h"
 #include "support/testfiles.h"
 

@@ -1,10 +1,10 @@
 #include "data/animal.h"
 
-#include "app/publicvar.h"
-#include "core/mysystem_dates.h"
+#include "data/publicvar.h"
+#include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/user.h"
-#include "records/displaygraphics.h"
+#include "data/displaygraphics.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

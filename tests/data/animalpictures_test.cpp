@@ -1,10 +1,10 @@
 #include "data/animalpictures.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/user.h"
-#include "records/displaygraphics.h"
+#include "data/displaygraphics.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -1,7 +1,7 @@
 #include "data/animalsdictionary.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"

@@ -1,8 +1,8 @@
 #include "data/backup.h"
 
-#include "app/programsettings.h"
-#include "core/languagedictionary.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "base/languagedictionary.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/user.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/backup.h"
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 
 #include "support/publicvarguard.h"

@@ -1,11 +1,11 @@
 // Connecting, closing, creating, compacting and decrypting database files,
 // and the version texts.
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
-#include "core/frmwait.h"
-#include "core/inputbox.h"
-#include "core/messages.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "widgets/frmwait.h"
+#include "widgets/inputbox.h"
+#include "base/messages.h"
 #include "data/animal.h"
 #include "data/connectdata.h"
 #include "data/database.h"

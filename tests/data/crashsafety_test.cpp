@@ -3,8 +3,8 @@
 // executable again as a child that does the work in a loop, kills it with
 // SIGKILL at a random moment of the work and opens the file afterwards.
 
-#include "app/programsettings.h"
-#include "app/publicvar.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/encryption.h"

@@ -1,13 +1,13 @@
-#include "app/programsettings.h"
+#include "base/programsettings.h"
 #include "data/dataconnect.h"
 
-#include "app/publicvar.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/undodata.h"
 #include "data/user.h"
-#include "online/frmemail.h"
+#include "data/databaseevents.h"
 
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
@@ -18,7 +18,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,11 +26,15 @@ namespace {
 
 class DataConnectTest : public ::testing::Test {
 protected:
+    QObject receiver;
+    QStringList supportSubjects;
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         publicVar.VelmoranFolder = folder.path();  // the error log lies here
         publicVar.U = std::make_shared<User>();
+        QObject::connect(&DatabaseEvents::instance(), &DatabaseEvents::supportRequested, &receiver,
+                         [this](const QString& subject) { supportSubjects << subject; });
     }
 
     // Adds an animal and returns its id.
@@ -275,7 +278,7 @@ TEST_F(DataConnectTest, AReadOnlyDatabaseShowsTheSaveErrorWithTheAdvice)
                              "location where you don't have permission to write data to.\n"
                              " Make sure your antivirus / defender program isn't preventing the program from writing "
                              "to your Documents folder."));
-    EXPECT_EQ(frmEmail::existing(), nullptr);
+    EXPECT_TRUE(supportSubjects.isEmpty());
 }
 
 TEST_F(DataConnectTest, AnErrorThatMentionsRecentOpensTheSupportRequest)
@@ -288,11 +291,7 @@ TEST_F(DataConnectTest, AnErrorThatMentionsRecentOpensTheSupportRequest)
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(msgs.texts().at(0), QStringLiteral("Database Save Error: table: recent - the Recent list is locked\n"
                                                  "Please contact support for assistance."));
-    frmEmail* window = frmEmail::existing();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->emailSubject->text(), QStringLiteral("the Recent list is locked - Table:recent"));
-    delete window;
+    EXPECT_EQ(supportSubjects, QStringList{QStringLiteral("the Recent list is locked - Table:recent")});
 }
 
 // --- the auto-save copy

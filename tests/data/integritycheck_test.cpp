@@ -1,6 +1,6 @@
 #include "data/integritycheck.h"
 
-#include "core/frmwait.h"
+#include "widgets/frmwait.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

@@ -1,7 +1,7 @@
 #include "data/lookups.h"
 
-#include "app/publicvar.h"
-#include "core/validate.h"
+#include "data/publicvar.h"
+#include "base/validate.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

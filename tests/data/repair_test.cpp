@@ -1,6 +1,6 @@
 #include "data/repair.h"
 
-#include "core/validate.h"
+#include "base/validate.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"

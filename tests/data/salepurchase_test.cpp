@@ -1,8 +1,8 @@
 #include "data/salepurchase.h"
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/database.h"
-#include "records/addrecordflags.h"
+#include "data/addrecordflags.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"

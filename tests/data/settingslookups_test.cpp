@@ -1,6 +1,6 @@
 // One-question look-ups by animal id and the writing of one settings column.
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/settingslookups.h"
 #include "data/user.h"

@@ -1,6 +1,6 @@
 // The settings record and its load from settings row 1.
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"

@@ -1,13 +1,13 @@
 #pragma once
 // Saves the program-wide state a test may change and puts it back after it.
 
-#include "app/publicvar.h"
-#include "core/languagedictionary.h"
+#include "data/publicvar.h"
+#include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
 #include "data/database.h"
 #include "data/user.h"
-#include "records/displaygraphics.h"
+#include "data/displaygraphics.h"
 
 class PublicVarGuard {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the input box for one test without opening it, and records what was asked.
 
-#include "core/inputbox.h"
+#include "widgets/inputbox.h"
 
 #include <QStringList>
 

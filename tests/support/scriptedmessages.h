@@ -2,7 +2,7 @@
 // Replaces the message boxes for one test: records every message and answers
 // questions from a script (No when the script is empty).
 
-#include "core/messages.h"
+#include "base/messages.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // program's open database for the length of one test; the previous one comes
 // back when the fixture goes.
 
-#include "app/publicvar.h"
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/schema.h"
 

@@ -1,0 +1,45 @@
+#pragma once
+// One way for code that is not a window to talk to the user, and a record of
+// the last message so that tests can check what would have been shown. The
+// program installs the message boxes and the input box at start (widgets
+// layer); tests install their own handler that answers from a script. With
+// nothing installed a message goes to the error output and a question is
+// answered No.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace messages {
+
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Handler {
+public:
+    virtual ~Handler() = default;
+    // Shows a message with an OK button and returns when it is closed.
+    virtual void show(const QString& text, const QString& title, Icon icon) = 0;
+    // Asks a Yes/No question and returns the answer (No when the box is closed).
+    virtual Answer askYesNo(const QString& text, const QString& title, Icon icon) = 0;
+};
+
+// Modal message box; the text is shown as given (callers translate first).
+void msgBox(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
+Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question);
+
+// Asks for one line of text with a default; the text exactly as typed, or the
+// empty text when cancelled.
+QString askText(const QString& prompt, const QString& defaultText);
+using TextAsker = std::function<QString(const QString& prompt, const QString& defaultText)>;
+// Replaces the asker; returns the previous one.
+TextAsker setTextAsker(TextAsker asker);
+
+// The last text shown or asked, for tests and for the log.
+QString lastMessage();
+
+// Replaces the handler for the rest of the run; returns the previous one.
+std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> handler);
+
+} // namespace messages

@@ -1,0 +1,105 @@
+#include "base/programsettings.h"
+
+#include "base/basevar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace programSettings {
+namespace {
+
+const char* const keyName = "database/key";
+const QByteArray defaultKey = QByteArrayLiteral("mulbertona");
+
+const char* const versionPageKey = "network/versionPage";
+const char* const newsPageKey = "network/newsPage";
+const char* const helpDocumentKey = "network/helpDocument";
+const char* const webSiteKey = "network/webSite";
+const char* const facebookPageKey = "network/facebookPage";
+const char* const gettingStartedVideoKey = "network/gettingStartedVideo";
+
+// The maker's site is not settled: the reserved ".invalid" name never
+// resolves, so until an address is set the check reports that it failed.
+const QString webSite = QStringLiteral("https://www.ostrevane.invalid");
+
+QString settingsFile()
+{
+    return baseVar().appDataFolder.isEmpty()
+               ? QString()
+               : QDir(baseVar().appDataFolder).filePath(QStringLiteral("ostrevane.ini"));
+}
+
+QUrl defaultAddress(const char* path) { return QUrl(webSite + QLatin1String(path)); }
+
+bool usableAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QUrl readAddress(const char* key, const char* defaultPath)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return defaultAddress(defaultPath);
+    const QSettings settings(file, QSettings::IniFormat);
+    const QUrl url(settings.value(QLatin1String(key)).toString(), QUrl::StrictMode);
+    return usableAddress(url) ? url : defaultAddress(defaultPath);
+}
+
+void writeAddress(const char* key, const char* defaultPath, const QUrl& url)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return;
+    QSettings settings(file, QSettings::IniFormat);
+    if (!usableAddress(url) || url == defaultAddress(defaultPath)) {
+        settings.remove(QLatin1String(key));
+    } else {
+        settings.setValue(QLatin1String(key), url.toString());
+    }
+    settings.sync();
+    // The same file may hold the database key.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+QByteArray databaseKey()
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return defaultKey;
+    const QSettings settings(file, QSettings::IniFormat);
+    const QByteArray key = settings.value(QLatin1String(keyName)).toByteArray();
+    return key.isEmpty() ? defaultKey : key;
+}
+
+void setDatabaseKey(const QByteArray& key)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return;
+    QSettings settings(file, QSettings::IniFormat);
+    if (key.isEmpty() || key == defaultKey) {
+        settings.remove(QLatin1String(keyName));
+    } else {
+        settings.setValue(QLatin1String(keyName), key);
+    }
+    settings.sync();
+    // The key opens every database file: only the user may read it.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString makerWebSite() { return webSite; }
+QString supportEmail() { return QStringLiteral("support@ostrevane.invalid"); }
+
+QUrl versionPageUrl() { return readAddress(versionPageKey, "/macversion"); }
+void setVersionPageUrl(const QUrl& url) { writeAddress(versionPageKey, "/macversion", url); }
+QUrl newsPageUrl() { return readAddress(newsPageKey, "/news"); }
+void setNewsPageUrl(const QUrl& url) { writeAddress(newsPageKey, "/news", url); }
+QUrl helpDocumentUrl() { return readAddress(helpDocumentKey, "/Help.pdf"); }
+void setHelpDocumentUrl(const QUrl& url) { writeAddress(helpDocumentKey, "/Help.pdf", url); }
+QUrl webSiteUrl() { return readAddress(webSiteKey, ""); }
+QUrl facebookPageUrl() { return readAddress(facebookPageKey, "/facebook"); }
+QUrl gettingStartedVideoUrl() { return readAddress(gettingStartedVideoKey, "/getting-started"); }
+
+} // namespace programSettings

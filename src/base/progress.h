@@ -1,0 +1,58 @@
+#pragma once
+// Progress and Stop for long work below the windows: the work reports here,
+// and the wait window (installed by the program at start) shows it. Without
+// an installed reporter (tools, tests of the lower layers) reports go nowhere.
+//
+// A stop request lives in a token owned by the run, not by a window: the run
+// makes a lowered token when it starts and attaches it; Stop raises every
+// token attached, so the run still reads the request after the window has gone.
+
+#include <QPixmap>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+using StopToken = std::shared_ptr<std::atomic<bool>>;
+
+// A new token, lowered: what a run takes when it starts.
+StopToken newStopToken();
+
+namespace progress {
+
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    // Shows the message (the window appears if it is not on screen).
+    virtual void showMessage(const QString& message) = 0;
+    // The picture beside the message; a null picture empties the place.
+    virtual void setIcon(const QPixmap& icon) = 0;
+    // Shows the bar with this maximum and value (clamped into the range).
+    virtual void setProgress(int maximum, int value) = 0;
+    // Offers Stop; pressing it raises the token. A Stop already pressed in
+    // this wait sequence raises it at once.
+    virtual void attachStop(const StopToken& token) = 0;
+    // Closes the window; the next report starts a new wait sequence.
+    virtual void close() = 0;
+    // See progress::showProgressMessage.
+    virtual void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
+                                     const StopToken& token) = 0;
+};
+
+void showMessage(const QString& message);
+void setIcon(const QPixmap& icon);
+void setProgress(int maximum, int value);
+void attachStop(const StopToken& token);
+void close();
+
+// One call from a counted loop: when `value` equals `maximum`, or `maximum`
+// is 0, the window closes; otherwise message, bar and icon are set (the
+// window is not shown by this call alone if it is not on screen) and a given
+// token gets Stop.
+void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
+                         const StopToken& token = {});
+
+// Replaces the reporter; returns the previous one (null: reports go nowhere).
+std::unique_ptr<Reporter> setReporter(std::unique_ptr<Reporter> reporter);
+
+} // namespace progress

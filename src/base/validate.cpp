@@ -1,0 +1,76 @@
+#include "base/validate.h"
+
+#include <array>
+
+namespace validate {
+namespace {
+
+struct Escape {
+    QChar character;
+    const char* token;
+};
+
+// The order of the rows is part of the stored format: both directions apply them in turn.
+const std::array<Escape, 14> escapeTable{{
+    {QChar(0x005C), "-chr92-"},
+    {QChar(0x002F), "-chr47-"},
+    {QChar(0x003A), "-chr58-"},
+    {QChar(0x003F), "-chr63-"},
+    {QChar(0x003C), "-chr60-"},
+    {QChar(0x003E), "-chr62-"},
+    {QChar(0x002A), "-chr42-"},
+    {QChar(0x201C), "-chr34-"},
+    {QChar(0x0026), "-chr38-"},
+    {QChar(0x0040), "-chr64-"},
+    {QChar(0x0024), "-chr36-"},
+    {QChar(0x007C), "-chr124-"},
+    {QChar(0x0025), "-chr37-"},
+    {QChar(0x007E), "-chr126-"},
+}};
+
+} // namespace
+
+QString removeIllegalCharacter(const QString& text)
+{
+    QString result = text;
+    for (const Escape& row : escapeTable) {
+        result.replace(row.character, QLatin1String(row.token));
+    }
+    return result;
+}
+
+QString replaceIllegalCharacter(const QString& text)
+{
+    QString result = text;
+    for (const Escape& row : escapeTable) {
+        result.replace(QLatin1String(row.token), QString(row.character));
+    }
+    return result;
+}
+
+QString rma(const QString& text)
+{
+    if (text.isEmpty()) return {};
+    QString result = text;
+    result.replace(QLatin1Char('\''), QLatin1Char('`'));
+    return removeIllegalCharacter(result);
+}
+
+QString rpa(const QString& text, bool keepCodes)
+{
+    if (text.isEmpty()) return {};
+    QString result = text;
+    result.replace(QLatin1Char('`'), QLatin1Char('\''));
+    return keepCodes ? result : replaceIllegalCharacter(result);
+}
+
+double GetAgeInDays(const std::optional<QDateTime>& first, const std::optional<QDateTime>& second)
+{
+    if (!first || !first->isValid()) return 0;
+    const QDateTime end = second && second->isValid() ? *second : QDateTime::currentDateTime();
+    // Whole calendar days: a day that loses or gains an hour to daylight saving
+    // still counts as one day.
+    return static_cast<double>(first->date().daysTo(end.date()));
+}
+
+} // namespace validate

@@ -1,0 +1,49 @@
+#include "data/animaldates.h"
+
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/textnumbers.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+
+#include <cmath>
+
+namespace mysystem {
+
+QString getDateAdded(const Animal* animal)
+{
+    if (!animal) return QString();
+    try {
+        QString text = language::gl(QStringLiteral("Record")) + QStringLiteral(" #") + animal->id;
+        if (animal->dateAdded && animal->dateAdded->isValid()) {
+            text += QStringLiteral(" - ") + language::gl(QStringLiteral("Added ")) + QLatin1Char(' ')
+                + cShortDate(animal->dateAdded);
+        }
+        return text;
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString getNextHeat(const QString& date)
+{
+    const std::shared_ptr<Animal> animal = publicVar.A;
+    if (!animal) return QString();
+    try {
+        QString lengthText = animal->anestrus;
+        if (lengthText.isEmpty()) {
+            if (!publicVar.U) return QString();
+            lengthText = publicVar.U->anestrus;
+        }
+        const double length = std::trunc(textnumbers::plainReading(lengthText));
+        if (!std::isfinite(length) || std::fabs(length) > 1e12) return QString();
+        const Date next = DateAdd(QStringLiteral("d"), qint64(length), date);
+        if (!next) return QString();
+        return cShortDate(next);
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace mysystem

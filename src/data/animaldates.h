@@ -1,0 +1,16 @@
+#pragma once
+// Date texts of an animal record: when it was added, and its next heat.
+
+#include <QString>
+
+class Animal;
+
+namespace mysystem {
+
+// "Record #id - Added  date"; empty without an animal.
+QString getDateAdded(const Animal* animal);
+// The date of the current animal's next heat after `date`: its own interval
+// between heats, else the breeder's; empty when neither is known.
+QString getNextHeat(const QString& date);
+
+} // namespace mysystem

@@ -1,0 +1,235 @@
+#include "data/choicelists.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/mysystem_files.h"
+#include "data/database.h"
+#include "data/identifiers.h"
+#include "data/user.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardItemModel>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace lists {
+namespace {
+
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
+
+
+// The column of the table that `column` stands for: the program text behind
+// a language-file substitute, or the name itself. The language file is the
+// user's to edit, so its answer counts only when it names a real column.
+std::optional<QString> listColumn(const QString& table, const QString& column)
+{
+    const QStringList columns = identifiers::tableColumns(*publicVar.db, table);
+    for (const QString& candidate : {language::ge(column), column}) {
+        if (auto real = identifiers::findName(columns, candidate)) return real;
+    }
+    return std::nullopt;
+}
+
+bool isContactColumn(const QString& column)
+{
+    return column.compare(QLatin1String("breederId"), Qt::CaseInsensitive) == 0 ||
+           column.compare(QLatin1String("ownerId"), Qt::CaseInsensitive) == 0;
+}
+
+// Values that stand for "nothing chosen" are never offered.
+bool isPlaceholderValue(const QString& value)
+{
+    return value.isEmpty() || value == QLatin1String(" ") ||
+           value.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0;
+}
+
+// The extra condition joined to a base condition (either may be empty), as a
+// WHERE clause with its leading blank; the extra condition is bracketed so its
+// own OR cannot loosen the base.
+QString whereClause(const QString& base, const Condition& extra)
+{
+    const QString more = extra.text.trimmed();
+    if (base.isEmpty() && more.isEmpty()) return {};
+    if (more.isEmpty()) return QStringLiteral(" WHERE ") + base;
+    if (base.isEmpty()) return QStringLiteral(" WHERE ") + more;
+    return QStringLiteral(" WHERE ") + base + QStringLiteral(" AND (") + more + QLatin1Char(')');
+}
+
+// The full path of a file named by a plain file name in the folder; nothing
+// when the name would leave the folder, also through a link.
+std::optional<QString> fileInFolder(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
+        fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0))) {
+        return std::nullopt;
+    }
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo info(QDir(folder).filePath(fileName));
+    if (canonicalFolder.isEmpty() || !info.isFile()) return std::nullopt;
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.startsWith(canonicalFolder + QLatin1Char('/'))) return std::nullopt;
+    return canonical;
+}
+
+
+} // namespace
+
+
+std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly,
+                               const Condition& extraCondition)
+{
+    if (!databaseOpen()) return {};
+
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> realColumn = listColumn(table, column);
+    if (!quotedTable || !realColumn) return {};
+    const QString quotedColumn = identifiers::quote(*realColumn);
+
+    const QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2%3 ORDER BY %1")
+                            .arg(quotedColumn, *quotedTable,
+                                 whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
+                                             extraCondition));
+    const auto rs = dataConnect::GetRecordset(sql, extraCondition.values);
+    if (!rs) return {};
+
+    std::vector<Choice> choices;
+    const bool contacts = isContactColumn(*realColumn);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString value = dataConnect::GetFieldString(rs.get(), *realColumn);
+        if (isPlaceholderValue(value)) continue;
+        QString text = contacts ? getContactName(value) : value;
+        if (!text.isEmpty()) choices.push_back({std::move(text), value});
+    }
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    return choices;
+}
+
+QString getContactName(const QString& id)
+{
+    if (id.isEmpty() || !databaseOpen()) return {};
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM contacts WHERE id = ?"), {id});
+    return dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+}
+
+
+std::optional<QString> singleChoiceText(const QString& table, const QString& column)
+{
+    if (!databaseOpen()) return std::nullopt;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
+    const std::optional<QString> realColumn = identifiers::realColumn(*publicVar.db, table, column);
+    if (!quotedTable || !realColumn) return std::nullopt;
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable));
+    return dataConnect::GetFieldString(rs.get(), *realColumn);
+}
+
+QString breedListFileName(const QString& species)
+{
+    return mysystem::formatFileName(species) + QStringLiteral("-Breeds.txt");
+}
+
+QString colourListFileName(const QString& species)
+{
+    return mysystem::formatFileName(species) + QStringLiteral("-Colors.txt");
+}
+
+
+
+
+
+
+
+std::optional<QStringList> fileLines(const QString& fileName)
+{
+    const QString folder = publicVar.VelmoranFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return std::nullopt;
+    const std::optional<QString> path = fileInFolder(folder, fileName);
+    if (!path) return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::System);
+    QStringList lines;
+    while (!in.atEnd()) lines << in.readLine();
+    lines.sort();
+    return lines;
+}
+
+QStringList countries()
+{
+    // The settings hold these exact texts; the order is the one users know.
+    static const QStringList countries{
+        QStringLiteral("Australia"),    QStringLiteral("Austria"),      QStringLiteral("Belgium"),
+        QStringLiteral("Belize"),       QStringLiteral("Canada"),       QStringLiteral("Carribean"),
+        QStringLiteral("Cyprus"),       QStringLiteral("Denmark"),      QStringLiteral("Estonia"),
+        QStringLiteral("India"),        QStringLiteral("Indonesia"),    QStringLiteral("Ireland"),
+        QStringLiteral("Finland"),      QStringLiteral("France"),       QStringLiteral("Germany"),
+        QStringLiteral("Greece"),       QStringLiteral("Italy"),        QStringLiteral("Jamacia"),
+        QStringLiteral("Luxembourg"),   QStringLiteral("Malta"),        QStringLiteral("Moldova"),
+        QStringLiteral("Netherlands"),  QStringLiteral("New Zealand"),  QStringLiteral("Philippines"),
+        QStringLiteral("Portugal"),     QStringLiteral("Slovakia"),     QStringLiteral("Slovenia"),
+        QStringLiteral("South Africa"), QStringLiteral("Spain"),        QStringLiteral("Sweden"),
+        QStringLiteral("Switzerland"),  QStringLiteral("Trinidad"),     QStringLiteral("United Kingdom"),
+        QStringLiteral("United States"), QStringLiteral("Zimbabwe"),
+    };
+    return countries;
+}
+
+QStringList animalWords()
+{
+    static const std::array species{
+        "Bird", "Cat",   "Chicken", "Chinchilla", "Cow",   "Deer",     "Dog",
+        "Donkey", "Ferret", "Gerbil", "Goat",     "Guinea Pig", "Hamster", "Hedgehog",
+        "Horse", "Mouse", "Pig",     "Possum",     "Rabbit", "Rat",      "Sheep",
+        "Other (enter it here)",
+    };
+    QStringList words;
+    for (const char* word : species) words << language::gl(QString::fromLatin1(word));
+    return words;
+}
+
+QStringList delimiterWords()
+{
+    return {QStringLiteral("Comma"), QStringLiteral("Colon"), QStringLiteral("Equals Sign"),
+            QStringLiteral("SemiColon"), QStringLiteral("Space"), QStringLiteral("Tab"),
+            QStringLiteral("Ahnentafel file")};
+}
+
+QString vacDietCaption(bool myStockOnly)
+{
+    const QString species = publicVar.U ? publicVar.U->animalType : QString();
+    return myStockOnly ? language::gl(QStringLiteral("My")) + QLatin1Char(' ') + species
+                       : language::gl(QStringLiteral("All Records"));
+}
+
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const Condition& extraCondition)
+{
+    if (!list) return;
+    list->removeRows(0, list->rowCount());
+    if (list->columnCount() < 2) list->setColumnCount(2);
+    if (!databaseOpen()) return;
+
+    const QString sql =
+        QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY name")
+            .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition));
+    const auto rs = dataConnect::GetRecordset(sql, extraCondition.values);
+    if (!rs) return;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+        const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
+        auto* idItem = new QStandardItem(id);
+        idItem->setData(id, Qt::UserRole);
+        auto* nameItem =
+            new QStandardItem(prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')'));
+        list->appendRow({idItem, nameItem});  // the model owns the items
+    }
+}
+
+} // namespace lists

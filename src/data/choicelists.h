@@ -1,0 +1,83 @@
+#pragma once
+// The choice lists of the edit windows: combo boxes refilled with the values
+// typed before, fixed vocabularies, breed and colour list files, and the small
+// animal list of the treatment and diet windows. The boxes that show them are
+// filled in widgets/choiceboxes.h.
+//
+// Fillers show nothing on failure: they leave fewer rows or none. Table and
+// column names that do not come from the program's own constants pass only
+// when they name a real table or column; values are always bound.
+
+#include "data/dataconnect.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QStandardItemModel;
+
+namespace lists {
+
+// A condition on the columns of the table, without the WHERE keyword, with
+// the values bound to its "?" placeholders ("cage = ?", {cage}).
+using Condition = dataConnect::Condition;
+
+// The my-stock condition: the breeder's own living animals that are not sold.
+inline constexpr const char* myStockCondition = "deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
+
+
+// One choice of a list: the text shown and the value stored.
+struct Choice {
+    QString text;
+    QString value;
+};
+
+// The distinct values stored in the column, sorted by their text (letter case
+// ignored). Empty values, a single blank and "unknown" (any letter case) are
+// left out. For breederId and ownerId the text is the contact's name (ids
+// without a contact are left out). The column may be given as the text the
+// user sees (a substitute of the language file): its program text is used
+// when that names a real column of the table, else the column as given when
+// that does; otherwise there are no choices.
+std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly = false,
+                                const Condition& extraCondition = {});
+
+// The name of the contact with this id, unescaped; empty when there is none.
+QString getContactName(const QString& id);
+
+
+// The column of the table's first row (empty for no row); nothing without a
+// database or for an unknown table or column.
+std::optional<QString> singleChoiceText(const QString& table, const QString& column);
+
+// The file names of the breed and colour lists of a species, in the data
+// folder: the species word made safe for a file name, then "-Breeds.txt" or
+// "-Colors.txt".
+QString breedListFileName(const QString& species);
+QString colourListFileName(const QString& species);
+
+
+
+
+
+// The lines of the named file of the data folder, sorted (an empty line is an
+// entry too); nothing when the name is no plain file name of that folder or
+// the file cannot be read.
+std::optional<QStringList> fileLines(const QString& fileName);
+
+// The fixed lists of the settings window and of import and export.
+QStringList countries();
+QStringList animalWords();
+QStringList delimiterWords();
+
+// Refills the two-column animal list of the treatment and diet windows:
+// column 0 the animal's id (also in Qt::UserRole), column 1 its name, with
+// "(prefix)" after it when it has one; ordered by name. All animals, or the
+// breeder's stock only, narrowed by the extra condition on `tree` when given.
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const Condition& extraCondition = {});
+// The caption over that list: "My <species>" or "All Records".
+QString vacDietCaption(bool myStockOnly);
+
+} // namespace lists

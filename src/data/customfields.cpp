@@ -1,0 +1,130 @@
+#include "data/customfields.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/validate.h"
+#include "data/animal.h"
+#include "data/user.h"
+
+
+#include <array>
+#include <optional>
+
+namespace lists {
+namespace {
+
+constexpr int customFieldCount = 15;
+
+constexpr std::array<QString User::*, customFieldCount> customNames{
+    &User::customName1,  &User::customName2,  &User::customName3,  &User::customName4,  &User::customName5,
+    &User::customName6,  &User::customName7,  &User::customName8,  &User::customName9,  &User::customName10,
+    &User::customName11, &User::customName12, &User::customName13, &User::customName14, &User::customName15,
+};
+
+constexpr std::array<QString Animal::*, customFieldCount> customFields{
+    &Animal::customField1,  &Animal::customField2,  &Animal::customField3,  &Animal::customField4,
+    &Animal::customField5,  &Animal::customField6,  &Animal::customField7,  &Animal::customField8,
+    &Animal::customField9,  &Animal::customField10, &Animal::customField11, &Animal::customField12,
+    &Animal::customField13, &Animal::customField14, &Animal::customField15,
+};
+
+bool sameText(const QString& a, QLatin1String b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The number n of a column "customfieldn" (1 to 15), letter case ignored.
+std::optional<int> customFieldNumber(const QString& column)
+{
+    for (int n = 1; n <= customFieldCount; ++n) {
+        if (column.compare(QStringLiteral("customfield%1").arg(n), Qt::CaseInsensitive) == 0) return n;
+    }
+    return std::nullopt;
+}
+
+struct Label {
+    const char* column;
+    const char* label;  // nullptr: the column gets no label
+};
+
+// Checked in this order after the custom fields.
+constexpr std::array fixedLabels{
+    Label{"tag", "Registration"},
+    Label{"BoughtFrom", "Purchased From"},
+    Label{"DateBought", "Purchase Date"},
+    Label{"PurchasePrice", "Purchase Price"},
+    Label{"dateDeceased", "Date Deceased"},
+    Label{"callname", "Call Name"},
+    Label{"dateSold", "Date Sold"},
+    Label{"deceasedReason", "Deceased Reason"},
+    Label{"Grouped", "Group"},
+    Label{"title", nullptr},
+    Label{"picture", nullptr},
+    Label{"owner", nullptr},
+    Label{"DateAdded", nullptr},
+    Label{"birthEstimate", nullptr},
+    Label{"oldId", nullptr},
+    Label{"leased", nullptr},
+    Label{"retired", nullptr},
+    Label{"proestrusDate", nullptr},
+    Label{"estrusDate", nullptr},
+    Label{"diestrusDate", nullptr},
+    Label{"anestrusDate", nullptr},
+    Label{"forSale", nullptr},
+};
+
+// Every word starting with a capital; the other letters stay as they are, so
+// a column such as "breederId" keeps its inner capital.
+QString titleCase(QString text)
+{
+    bool wordStart = true;
+    for (QChar& c : text) {
+        if (c.isSpace()) {
+            wordStart = true;
+        } else if (wordStart) {
+            c = c.toTitleCase();
+            wordStart = false;
+        }
+    }
+    return text;
+}
+
+QString customFieldValue(int n, const Animal* animal)
+{
+    if (!animal || n < 1 || n > customFieldCount) return {};
+    return validate::rpa(animal->*customFields[n - 1], false);
+}
+
+} // namespace
+
+QString getCustomFieldName(const QString& column)
+{
+    if (const std::optional<int> n = customFieldNumber(column)) {
+        return publicVar.U ? publicVar.U.get()->*customNames[*n - 1] : QString();
+    }
+    for (const Label& fixed : fixedLabels) {
+        if (sameText(column, QLatin1String(fixed.column))) {
+            return fixed.label ? language::gl(QLatin1String(fixed.label)) : QString();
+        }
+    }
+    return titleCase(language::gl(column));
+}
+
+QString getCustomFieldInfo(const QString& column, const Animal* animal)
+{
+    const std::optional<int> n = customFieldNumber(column);
+    return n ? customFieldValue(*n, animal) : QString();
+}
+
+QString getCustomFieldFromIndex(int n, const Animal* animal)
+{
+    return customFieldValue(n, animal);
+}
+
+
+QStringList flaggedListRows()
+{
+    QStringList rows{QString()};
+    if (!publicVar.U) return rows;
+    for (QString User::*name : customNames) rows << publicVar.U.get()->*name;
+    return rows;
+}
+
+} // namespace lists

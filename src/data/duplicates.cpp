@@ -1,0 +1,127 @@
+#include "data/duplicates.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/identifiers.h"
+#include "data/lookups.h"
+
+#include <functional>
+
+namespace lists {
+namespace {
+
+const QString lineEnd = QStringLiteral("\n");
+
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
+
+QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
+{
+    return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
+}
+
+// The rows of records named `storedName` (case-blind through the connection's
+// Unicode-aware lower()); no record set when there are none or the table
+// cannot be asked.
+std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString& table, const QString& id)
+{
+    if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
+        return dataConnect::GetRecordset(
+            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?"),
+            {storedName, id});
+    }
+    // Any other table: its name comes from the caller, so it must be a real
+    // table holding a name column.
+    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
+    if (!quoted || !identifiers::realColumn(*publicVar.db, table, QStringLiteral("name"))) return nullptr;
+    return dataConnect::GetRecordset(
+        QStringLiteral("SELECT id, name FROM %1 WHERE lower(name) = lower(?)").arg(*quoted), {storedName});
+}
+
+// One line per record found, in the order the database gives them.
+QString matchList(RecordSet& rs)
+{
+    QString list;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        list += joinedName(dataConnect::GetFieldString(&rs, QStringLiteral("prefix")),
+                           dataConnect::GetFieldString(&rs, QStringLiteral("name")),
+                           dataConnect::GetFieldString(&rs, QStringLiteral("suffix")));
+        list += lineEnd;
+    }
+    return list;
+}
+
+bool userGoesOn(const QString& text, const QString& title)
+{
+    return messages::askYesNo(text, title, messages::Icon::Question) == messages::Answer::Yes;
+}
+
+struct NumberCheck {
+    const char* column;
+    // The question's first line from the other animal's name and the number.
+    std::function<QString(const QString& otherName, const QString& number)> firstLine;
+    const char* title;
+};
+
+bool foundDuplicateNumber(const NumberCheck& check, const QString& number, const QString& id)
+{
+    if (number.isEmpty() || !databaseOpen()) return false;
+    const auto rs = dataConnect::GetRecordset(
+        QStringLiteral("SELECT id, name FROM tree WHERE %1 = ? AND id <> ?").arg(QLatin1String(check.column)),
+        {number, id});
+    if (!rs) return false;
+    const QString otherId = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+    const QString otherName = dataConnect::getName(otherId, QStringLiteral("titlename"));
+    const QString text = check.firstLine(otherName, number) + lineEnd +
+                         QStringLiteral("Do you want to continue anyway?");
+    return !userGoesOn(text, language::gl(QLatin1String(check.title)));
+}
+
+} // namespace
+
+bool FoundSimilarName(const QString& prefix, const QString& name, const QString& table, const QString& id,
+                      bool quiet)
+{
+    if (name.isEmpty() || !databaseOpen()) return false;
+    const auto rs = similarNames(validate::rma(name), table, id);
+    if (!rs || dataConnect::GetFieldString(rs.get(), QStringLiteral("name")).isEmpty()) return false;
+    const QString matches = matchList(*rs);
+    if (quiet) return true;
+
+    // The match list ends with a line end, so the closing apostrophe stands
+    // in front of the question.
+    const QString text = language::gl(QStringLiteral("Did you know there is already a similar record:")) + lineEnd +
+                         QLatin1Char('\'') + matches + QLatin1Char('\'') +
+                         language::gl(QStringLiteral("Do you want to add this record anyway")) + QLatin1Char('?');
+    const QString title = language::gl(QStringLiteral("New Record")) + QStringLiteral(" - ") +
+                          (prefix + QLatin1Char(' ') + name).trimmed();
+    return !userGoesOn(text, title);
+}
+
+bool FoundDuplicateReg(const QString& registration, const QString& /*formerName*/, const QString& id)
+{
+    static const NumberCheck check{
+        "tag",
+        [](const QString& otherName, const QString& number) {
+            return otherName + QStringLiteral(" has the registration number ") + QLatin1Char(' ') + number;
+        },
+        "Duplicate Registration Number"};
+    return foundDuplicateNumber(check, registration, id);
+}
+
+bool FoundDuplicateMicro(const QString& microchip, const QString& /*formerName*/, const QString& id)
+{
+    static const NumberCheck check{
+        "microchip",
+        [](const QString& otherName, const QString& number) {
+            return otherName + QStringLiteral(" has the ") + language::gl(QStringLiteral("microchip number")) +
+                   QLatin1Char(' ') + number;
+        },
+        "Duplicate Microchip Number"};
+    return foundDuplicateNumber(check, microchip, id);
+}
+
+} // namespace lists

@@ -1,0 +1,143 @@
+#include "data/groups.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_text.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+
+#include <QItemSelectionModel>
+#include <QSet>
+
+#include <algorithm>
+
+namespace lists {
+namespace {
+
+bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The selected rows, first to last; a row counts when any of its cells is selected.
+QList<int> selectedRows(const QItemSelectionModel& selection)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selection.selectedIndexes()) {
+        if (!index.parent().isValid() && !rows.contains(index.row())) rows << index.row();
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString rowId(const QAbstractItemModel& model, int row, bool idInRowTag)
+{
+    const QModelIndex index = model.index(row, 0);
+    return idInRowTag ? index.data(Qt::UserRole).toString() : index.data(Qt::DisplayRole).toString();
+}
+
+// The group text without doubled and leading commas.
+QString cleanedGroups(QString grouped)
+{
+    grouped.replace(QStringLiteral(",,"), QStringLiteral(","));
+    return mysystem::trimComma(grouped);
+}
+
+// Whether one of the items is the group itself; a longer group that merely
+// contains the name ("(Show team)" for "Show") is another group.
+bool isInGroup(const QString& grouped, const QString& item)
+{
+    const QStringList items = grouped.split(QLatin1Char(','));
+    return std::any_of(items.cbegin(), items.cend(),
+                       [&item](const QString& existing) { return sameText(existing.trimmed(), item); });
+}
+
+// Adds the animal to the group. False, with the reason, when it cannot.
+bool addToGroup(const QString& id, const QString& name, bool& autoSaveTaken, QString& error)
+{
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id});
+    if (!rs) {
+        error = QStringLiteral("no animal has the id ") + id;
+        return false;
+    }
+    const QString grouped = cleanedGroups(dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped")));
+    const QString item = QLatin1Char('(') + name + QLatin1Char(')');
+    if (isInGroup(grouped, item)) return true;
+
+    rs->edit();
+    rs->setValue(QStringLiteral("grouped"), validate::rma(item + QLatin1Char(',') + grouped));
+    // One user action takes one auto-save copy; UpdateEdits reports its own failure.
+    const bool written = dataConnect::UpdateEdits(rs.get(), autoSaveTaken);
+    autoSaveTaken = true;
+    return written;
+}
+
+} // namespace
+
+QStringList getAllGroups()
+{
+    QStringList groups;
+    if (!databaseOpen()) return groups;
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT grouped FROM tree WHERE grouped <> ''"));
+    if (!rs) return groups;
+    QSet<QString> seen;  // case-folded entries already listed
+    for (; !rs->eof(); rs->moveNext()) {
+        const QStringList items = dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped")).split(QLatin1Char(','));
+        for (const QString& item : items) {
+            if (!seen.contains(item.toCaseFolded())) {
+                seen.insert(item.toCaseFolded());
+                groups << item;
+            }
+        }
+    }
+    return groups;
+}
+
+
+QStringList groupChoices(QStringList groups)
+{
+    groups.sort();
+    QStringList rows;
+    QString previous;
+    for (const QString& entry : std::as_const(groups)) {
+        const QString text = validate::rpa(entry, false);
+        if (!text.isEmpty() && !sameText(text, previous)) rows << text;
+        previous = text;
+    }
+    rows << QString();
+    return rows;
+}
+
+void createGroup(QItemSelectionModel* selection, bool idInRowTag)
+{
+    const QString name = messages::askText(language::gl(QStringLiteral("Enter a new group name")), QString());
+    if (name.isEmpty()) return;
+    if (name.contains(QLatin1Char(','))) {
+        messages::msgBox(language::gl(QStringLiteral("A group name cannot contain a comma")));
+        return;
+    }
+    const QList<int> rows =
+        selection && selection->model() ? selectedRows(*selection) : QList<int>();
+    if (rows.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("You must select at least one row to create a new group")));
+        return;
+    }
+    if (!databaseOpen()) {
+        messages::msgBox(QStringLiteral("Error updating record - No database is open"));
+        return;
+    }
+
+    // Rows handled before a failure keep their new group.
+    db::Transaction transaction(*publicVar.db);
+    bool autoSaveTaken = false;
+    for (const int row : rows) {
+        QString error;
+        if (addToGroup(rowId(*selection->model(), row, idInRowTag), name, autoSaveTaken, error)) continue;
+        if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
+        break;
+    }
+    transaction.commit();
+}
+
+} // namespace lists

@@ -1,0 +1,32 @@
+#pragma once
+// Animal groups. An animal's groups are stored in its `tree.grouped` text as
+// comma-separated items, each a group name in parentheses: "(Show team),(Sale),".
+// The parentheses let a list look for "(Sale)" anywhere in the text without
+// matching a longer group name. There is no table of groups.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QItemSelectionModel;
+
+namespace lists {
+
+// Every item that occurs in `grouped`, unescaped and as stored (parentheses,
+// blanks and an empty item included), the first spelling of each kept when
+// items differ in letter case only. Empty without a database.
+QStringList getAllGroups();
+// The rows of a group box: the names unescaped, sorted, each once (letter
+// case ignored), then an empty row.
+QStringList groupChoices(QStringList groups);
+
+// Asks for a group name and puts the animals of the selected rows into that
+// group, in one transaction. A row names its animal by the id in Qt::UserRole
+// of column 0 (idInRowTag) or by the text of column 0. An animal already in a
+// group of that name is left as it is. An empty answer (Cancel) does nothing;
+// a name holding a comma is refused with a message, since the comma separates
+// the items.
+void createGroup(QItemSelectionModel* selection, bool idInRowTag);
+
+} // namespace lists

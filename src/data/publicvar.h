@@ -1,0 +1,128 @@
+#pragma once
+// The program-wide state shared by every part of one run. Each variable exists
+// from program start with its start value; nothing here is saved at exit.
+
+#include "base/basevar.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Animal;
+class User;
+class LanguageDictionary;
+class AnimalsDictionary;
+class PrintSettings;
+namespace db { class Connection; }
+namespace displayGraphics { class PictureDictionary; }
+
+// The grid the CSV import fills: rows 0 to 250000, columns 0 to 70. Every cell
+// reads as empty until written. Rows are allocated as they are first written,
+// so a run that never imports pays nothing for the grid, and copying it costs
+// only what was filled.
+class CsvGrid {
+public:
+    static constexpr int rowCount = 250001;
+    static constexpr int columnCount = 71;
+
+    // The text of a cell; empty when never written. Throws std::out_of_range
+    // outside the grid's bounds.
+    QString at(int row, int column) const;
+    // Writes a cell. Throws std::out_of_range outside the grid's bounds.
+    void set(int row, int column, const QString& text);
+    // Empties every cell and gives the memory back.
+    void clear();
+    // Rows holding at least one written cell are below this index.
+    int usedRows() const { return static_cast<int>(rows_.size()); }
+
+private:
+    static void check(int row, int column);
+    std::vector<std::vector<QString>> rows_;
+};
+
+// One state object holds every program-wide variable; `publicVar` is its one
+// instance. The part the base utilities read is its base (folders, language,
+// date style), installed for them when the program starts.
+struct PublicVar : BaseVar {
+    // The one open database connection; opened and closed by the database layer only.
+    std::shared_ptr<db::Connection> db;
+    // Native path of the open database file; empty while none is open.
+    QString DataPath;
+    // The current animal of the main window.
+    std::shared_ptr<Animal> A;
+    // The settings record of the open database.
+    std::shared_ptr<User> U;
+    // All animals of the open database for the pedigree and relationship views,
+    // replaced whole by the background loader; absent until the first load.
+    std::shared_ptr<const AnimalsDictionary> animals;
+    // The picture files of the picture folder by key; absent until built.
+    std::shared_ptr<const displayGraphics::PictureDictionary> dictPictures;
+
+    int gIntFontSize = 11;
+    bool splashtopMode = false;
+    bool overwriteAutosave = false;
+
+    // The current certificate settings.
+    std::shared_ptr<PrintSettings> P;
+    // Name of the tab shown in the main window's active section.
+    QString activeTab;
+    // An edit window was opened for an existing record rather than a new one.
+    bool editmode = false;
+
+    // The child folders of the data folder, the Documents folder and the web site folders.
+    QString imageFolder;
+    QString htmlFolder;
+    QString importFolder;
+    QString exportFolder;
+    QString backupFolder;
+    QString backgroundFolder;
+    QString documentFolder;
+    QString sysDocs;
+    QString htmlImagesFolder;
+    QString websiteFolder;
+
+    // Start values of the main window, read from the configuration file.
+    qint64 frmTop = 0;
+    qint64 frmLeft = 0;
+    qint64 frmHeight = 768;
+    qint64 frmWidth = 1024;
+    bool frmMaximized = false;
+    bool checkForUpdates = false;
+    bool showCalendarOnStartup = false;
+
+    // Colours chosen at start for light or dark mode.
+    QColor darkFill = Qt::black;
+    QColor lightFill = Qt::black;
+    QColor drawColor = Qt::black;
+    QColor FontF = Qt::black;
+    QColor FontM = Qt::black;
+
+    bool frmPrintIsOpen = false;
+    bool websiteHtml = false;
+    bool stopCOI = false;
+    qint64 intSplashPic = 0;
+    qint64 wrapPoint = 45;
+    std::array<qint64, 47> ArrayPrintSettings{};
+    std::array<QString, 3> publicUploadFolder;
+    CsvGrid CSVb;
+    QStringList fileList;
+    QStringList strPrefixes;
+    QString strExternalFileName;
+    QString strUniqueAncestors;
+    QString strVersionInfo;
+};
+
+inline PublicVar publicVar;
+
+// Makes `state` what the base utilities read: its folders, language and date
+// style, and the date settings of its settings record.
+void installProgramState(PublicVar& state);
+// Static initialisation of every file that names `publicVar` installs it
+// before main() runs.
+inline const bool publicVarInstalled = (installProgramState(publicVar), true);

@@ -1,0 +1,233 @@
+#include "engine/pedigree/coiresultslist.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/user.h"
+#include "engine/pedigree/kinship.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const char* const headingTexts[CoiResultsModel::ColumnCount] = {
+    "Id", "Name", "Breed", "Sex", "SQL DOB", "DOB", "Inbreeding Coefficient", "Generations Found"};
+
+// The user's word for a stored sex, compared without regard to case.
+QString sexWord(const QString& stored)
+{
+    const QString male = publicVar.U ? publicVar.U->male : QStringLiteral("male");
+    const QString female = publicVar.U ? publicVar.U->female : QStringLiteral("female");
+    if (stored.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) return male;
+    if (stored.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) return female;
+    return language::gl(QStringLiteral("Undefined"));
+}
+
+QString shortDate(const QString& sqlDate)
+{
+    return sqlDate.isEmpty() ? QString() : mysystem::convSqlToShortDate(sqlDate);
+}
+
+// A stored `coi` text as a number; none when empty or not a number.
+std::optional<double> storedCoefficient(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CoiResultsModel::CoiResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int CoiResultsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int CoiResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant CoiResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Row& r = rows_.at(std::size_t(index.row()));
+    if (role == Qt::DisplayRole) return r.cells.value(index.column());
+    if (role == TagRole && index.column() == 0 && !r.tag.isEmpty()) return r.tag;
+    return {};
+}
+
+QVariant CoiResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
+    return language::gl(QString::fromLatin1(headingTexts[section]));
+}
+
+bool CoiResultsModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
+void CoiResultsModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount) return;
+    sortColumn_ = column;
+    sortOrder_ = order;
+    const bool descending = order == Qt::DescendingOrder;
+    // Returns whether a goes before b.
+    auto before = [column, descending](const Row& a, const Row& b) {
+        if (column == Coefficient) {
+            // Rows without a value come after all values either way.
+            if (a.coefficient.has_value() != b.coefficient.has_value()) return a.coefficient.has_value();
+            if (!a.coefficient) return false;
+            return descending ? *a.coefficient > *b.coefficient : *a.coefficient < *b.coefficient;
+        }
+        const int key = column == Dob ? SqlDob : column;
+        const int c = a.cells.value(key).compare(b.cells.value(key), Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    };
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::stable_sort(rows_.begin(), rows_.end(), before);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CoiResultsModel::clear()
+{
+    if (rows_.empty()) return;
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void CoiResultsModel::appendRow(Row row)
+{
+    while (row.cells.size() < ColumnCount) row.cells.append(QString());
+    const int at = rowCount();
+    beginInsertRows({}, at, at);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+QString CoiResultsModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount()) return {};
+    return rows_.at(std::size_t(row)).cells.value(column);
+}
+
+void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
+{
+    struct Record {
+        QString name, breed, sex, dob, coi;
+    };
+    QHash<QString, Record> records;
+    if (auto rs = dataConnect::GetRecordset(
+            QStringLiteral("SELECT id, prefix, name, suffix, breed, sex, DOB, coi FROM tree"))) {
+        for (; !rs->eof(); rs->moveNext()) {
+            const auto field = [&rs](const char* column) {
+                return dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column));
+            };
+            const QString titleName =
+                (field("prefix") + QLatin1Char(' ') + field("name") + QLatin1Char(' ') + field("suffix"))
+                    .simplified();
+            records.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
+                           {titleName, field("breed"), field("sex"), field("DOB"), field("coi")});
+        }
+    }
+
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(ids.size()));
+    for (const QString& id : ids) {
+        const Record record = records.value(id);
+        Row row;
+        row.tag = id;
+        row.coefficient = storedCoefficient(record.coi);
+        qint64 generations = 0;
+        kinship::InbreedingWithGens(id, generations);
+        row.cells = {id,
+                     record.name,
+                     record.breed,
+                     sexWord(record.sex),
+                     record.dob,
+                     shortDate(record.dob),
+                     row.coefficient ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
+                     QString::number(generations)};
+        rows.push_back(std::move(row));
+    }
+    // Highest first by number, equal values by name, no value last.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.coefficient.has_value() != b.coefficient.has_value()) return a.coefficient.has_value();
+        if (a.coefficient && *a.coefficient != *b.coefficient) return *a.coefficient > *b.coefficient;
+        return a.cells.at(Name).compare(b.cells.at(Name), Qt::CaseInsensitive) < 0;
+    });
+
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+namespace multiPartnerCoi {
+
+QString coefficientText(double coefficient)
+{
+    return coefficient != 0 ? mysystem::formatCoiAsPercentage(coefficient, QString()) : QStringLiteral("0%");
+}
+
+std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const QString& subjectId,
+                                      const QStringList& partners, qint64 generations)
+{
+    try {
+        const QString subjectName = dataConnect::getName(subjectId, QStringLiteral("titleName"));
+        const bool subjectIsSire =
+            dataConnect::getSex(subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+        double sum = 0;
+        for (const QString& partner : partners) {
+            if (publicVar.stopCOI) continue;
+            CoiResultsModel::Row row;
+            QString breed, sex, dob;
+            if (auto rs = dataConnect::GetRecordset(
+                    QStringLiteral("SELECT id, name, breed, sex, DOB FROM tree WHERE id = ?"), {partner})) {
+                breed = dataConnect::GetFieldString(rs.get(), QStringLiteral("breed"));
+                sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));
+                dob = dataConnect::GetFieldString(rs.get(), QStringLiteral("DOB"));
+            }
+            const QString partnerName = dataConnect::getName(partner, QStringLiteral("titleName"));
+            const QString sire = subjectIsSire ? subjectId : partner;
+            const QString dam = subjectIsSire ? partner : subjectId;
+            // Listing off: the exact kinship of sire and dam, no generation limit.
+            const double coefficient = engine.findCoefficient(QString(), sire, dam, generations, false);
+            if (coefficient != 0) sum += coefficient;
+            row.coefficient = coefficient;
+            row.cells = {QString(),
+                         subjectName + QStringLiteral("  (x)  ") + partnerName,
+                         breed,
+                         sexWord(sex),
+                         dob,
+                         shortDate(dob),
+                         coefficientText(coefficient),
+                         QString()};
+            list.appendRow(std::move(row));
+            list.resort();
+            engine.totalCoefficient = 0;
+        }
+        if (publicVar.stopCOI) return language::gl(QStringLiteral("Operation interrupted"));
+        if (partners.size() < 2) return std::nullopt;
+        const double average = sum / double(partners.size());
+        return language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
+               + mysystem::formatCoiAsPercentage(average, QString());
+    } catch (const std::exception&) {
+        // A failed run ends quietly: its rows so far stay, the label stays.
+        return std::nullopt;
+    }
+}
+
+} // namespace multiPartnerCoi

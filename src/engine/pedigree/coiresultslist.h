@@ -1,0 +1,86 @@
+#pragma once
+// The inbreeding calculator's list of coefficients in its stored-coefficient
+// layout: Id and SQL DOB (both hidden), Name, Breed, Sex, DOB, Inbreeding
+// Coefficient and Generations Found. A row is either a record, named by its
+// id in the row tag and drawn from that record, or plain texts written by a
+// calculation (the planned matings), without a tag.
+//
+// Every row keeps its coefficient as a number, and the coefficient column
+// sorts by that number: the percentage texts would sort as text correctly
+// only below 100%, and stored `coi` texts not at all.
+
+#include "engine/pedigree/inbreedingengine.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+
+class CoiResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Id, Name, Breed, Sex, SqlDob, Dob, Coefficient, GenerationsFound, ColumnCount };
+    static constexpr int TagRole = Qt::UserRole;
+
+    struct Row {
+        QStringList cells;                  // ColumnCount texts
+        QString tag;                        // the record's id; empty for a plain row
+        std::optional<double> coefficient;  // none: no stored value
+    };
+
+    explicit CoiResultsModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+    // The coefficient column by its number (no value after every value when
+    // descending), the DOB column by the SQL date, others by text, letter
+    // case ignored. Stable: equal rows keep their order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    void clear();
+    void appendRow(Row row);
+    const Row& row(int index) const { return rows_.at(std::size_t(index)); }
+    QString cell(int row, int column) const;
+    // The list's current sort column and direction (the layout's: the
+    // coefficient, highest first), and a sort by them.
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    void resort() { sort(sortColumn_, sortOrder_); }
+
+    // One tagged row for each id, drawn from its `tree` record, in the
+    // order of the stored coefficients by number, highest first, records
+    // without one last, equal values by name. Replaces all rows.
+    void showStoredCoefficients(const QStringList& ids);
+
+    // The results of a run over all records: the rows as above; the label's
+    // text is the results' description.
+    void showResults(const CoiResults& results) { showStoredCoefficients(results.ids); }
+
+private:
+    std::vector<Row> rows_;
+    int sortColumn_ = Coefficient;
+    Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
+};
+
+namespace multiPartnerCoi {
+
+// The percentage text of a planned mating's coefficient: "0%" for 0.
+QString coefficientText(double coefficient);
+
+// The planned matings of the subject with each partner, one plain row per
+// partner appended to `list` (sorted again after each), each coefficient the
+// exact kinship of sire and dam (the subject is the sire when its stored sex
+// is "male", else the dam). The label text to show: "Operation interrupted"
+// when the stop flag was raised, the average over the partners for two or
+// more, and nothing (the label stays) for one partner or when the run
+// failed.
+std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const QString& subjectId,
+                                      const QStringList& partners, qint64 generations);
+
+} // namespace multiPartnerCoi

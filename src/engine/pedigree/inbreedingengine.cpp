@@ -1,0 +1,442 @@
+#include "engine/pedigree/inbreedingengine.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_numbers.h"
+#include "base/mysystem_text.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/pedigreegraph.h"
+#include "engine/pedigree/familytree.h"
+#include "engine/pedigree/kinship.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isUnknownId(const QString& id)
+{
+    return id.isEmpty() || id.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0;
+}
+
+// Position 0 and the first half of every generation descend from the sire.
+bool onSireSide(qint64 position)
+{
+    if (position == 0) return true;
+    const qint64 generation = inbreedingold::GetGeneration(position);
+    const qint64 first = (qint64(1) << generation) - 1;
+    return position < first + (qint64(1) << (generation - 1));
+}
+
+// The four side copies of an ancestor array, and the end of the search.
+struct Sides {
+    SideCopy sireScan = SideCopy(inbreedingold::sideRows);
+    SideCopy sireMatch = SideCopy(inbreedingold::sideRows);
+    SideCopy damScan = SideCopy(inbreedingold::sideRows);
+    SideCopy damMatch = SideCopy(inbreedingold::sideRows);
+    qint64 end = 0;
+};
+
+Sides splitArray(const QStringList& array, qint64 last)
+{
+    Sides sides;
+    const qint64 highest = std::min<qint64>(array.size() - 1, inbreedingold::sideRows - 1);
+    for (qint64 p = 0; p <= highest; ++p) {
+        const auto row = static_cast<std::size_t>(p);
+        if (onSireSide(p)) {
+            sides.sireScan[row] = sides.sireMatch[row] = array.at(p);
+        } else {
+            sides.damScan[row] = sides.damMatch[row] = array.at(p);
+        }
+    }
+    sides.end = std::min(highest, last);
+    return sides;
+}
+
+// The ids on the line from a position down to the sire (position 1) or the
+// dam (position 2), the position itself left out. The subject's own position
+// is a line of its own.
+QStringList lineBelow(const SideCopy& side, qint64 position)
+{
+    QStringList ids;
+    for (qint64 p = position; p > 2;) {
+        p = inbreedingold::getOffspringIndex(p);
+        ids.append(side[static_cast<std::size_t>(p)]);
+    }
+    return ids;
+}
+
+// A pair is a path of Wright's coefficient when the line from the sire up to
+// the ancestor and the line from the dam up to it meet only in it.
+bool isPath(const Sides& sides, qint64 sirePosition, qint64 damPosition)
+{
+    const QString& ancestor = sides.sireScan[static_cast<std::size_t>(sirePosition)];
+    const QStringList sireLine = lineBelow(sides.sireScan, sirePosition);
+    const QStringList damLine = lineBelow(sides.damScan, damPosition);
+    for (const QString& id : sireLine) {
+        if (id == ancestor || damLine.contains(id)) return false;
+    }
+    return !damLine.contains(ancestor);
+}
+
+CommonAncestor makeRecord(const QString& id, qint64 sirePosition, qint64 damPosition, const QString& offspringId)
+{
+    CommonAncestor record;
+    record.nameId = id;
+    record.gen1 = inbreedingold::GetGeneration(damPosition);
+    record.gen2 = inbreedingold::GetGeneration(sirePosition);
+    record.positions = QStringLiteral("%1/%2").arg(sirePosition).arg(damPosition);
+    record.contributors = QStringLiteral("%1/%2").arg(damPosition).arg(sirePosition);
+    record.offspringId = offspringId;
+    return record;
+}
+
+// The id at the child position of a position in a side copy; empty for 0.
+QString offspringOf(const SideCopy& side, qint64 position)
+{
+    const qint64 child = inbreedingold::getOffspringIndex(position);
+    return child < 0 ? QString() : side[static_cast<std::size_t>(child)];
+}
+
+QStringList ancestorArray(const QString& id, const QString& father, const QString& mother, qint64 last)
+{
+    QStringList array;
+    if (id.isEmpty()) {
+        Family_Tree::FillFamilyArray(QString(), array, last, father, mother, false, false);
+    } else {
+        Family_Tree::FillFamilyArray(id, array, last, QString(), QString(), false, false);
+    }
+    return array;
+}
+
+} // namespace
+
+inbreedingold::inbreedingold(QObject* parent) : QObject(parent) {}
+
+void inbreedingold::requestStop() { stop_->store(true); }
+
+QString inbreedingold::coiText(double coefficient)
+{
+    if (!(coefficient > 0)) return QStringLiteral("0");
+    QString text = QString::number(coefficient, 'f', 15);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+void inbreedingold::UpdateRecord(const QString& id, double coefficient)
+{
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen() || id.isEmpty()) return;
+    if (!connection->exec(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"), {coiText(coefficient), id}))
+        messages::msgBox(QStringLiteral("Error Updating record - ") + connection->lastError());
+}
+
+void inbreedingold::removeFamily(SideCopy& side, qint64 position, qint64 last)
+{
+    for (const qint64 parent : {2 * position + 1, 2 * position + 2}) {
+        if (parent > last || parent >= static_cast<qint64>(side.size())) continue;
+        QString& row = side[static_cast<std::size_t>(parent)];
+        if (row.isEmpty()) continue;
+        row.clear();
+        removeFamily(side, parent, last);
+    }
+}
+
+void inbreedingold::removeFamily1(SideCopy& side, qint64 position, qint64 last)
+{
+    if (position > last) return;
+    removeFamily(side, position, last);
+}
+
+CommonAncestorList inbreedingold::removeCOIDuplicates(const CommonAncestorList& records)
+{
+    CommonAncestorList kept;
+    QSet<QString> keys;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const CommonAncestor& record = records.at(i);
+        const QString key = record.nameId + QLatin1Char('/') + record.positions;
+        if (keys.contains(key)) continue;
+        keys.insert(key);
+        kept.append(record);
+    }
+    return kept;
+}
+
+qint64 inbreedingold::GetGeneration(qint64 position)
+{
+    if (position <= 0) return 0;
+    if (position >= sideRows) return 11;
+    qint64 generation = 0;
+    for (qint64 p = position + 1; p > 1; p >>= 1) ++generation;
+    return generation;
+}
+
+qint64 inbreedingold::getOffspringIndex(qint64 position)
+{
+    if (position % 2 == 0) --position;
+    // Floor division: position 0 becomes -1, which gives -1.
+    return position >= 0 ? position / 2 : -1;
+}
+
+qint64 inbreedingold::lastPosition(qint64 generations)
+{
+    const qint64 searched = std::clamp<qint64>(generations, 4, 10);
+    return (qint64(1) << (searched + 1)) - 2;
+}
+
+QHash<QString, QList<qint64>> inbreedingold::BuildIndex(const SideCopy& side, qint64 last)
+{
+    QHash<QString, QList<qint64>> index;
+    const qint64 end = std::min<qint64>(last, static_cast<qint64>(side.size()) - 1);
+    for (qint64 p = 0; p <= end; ++p) {
+        const QString& id = side[static_cast<std::size_t>(p)];
+        if (!isUnknownId(id)) index[id].append(p);
+    }
+    return index;
+}
+
+double inbreedingold::GetAncestorCOI(const QString& id)
+{
+    const QString father = Family_Tree::FindParent(id, QStringLiteral("father"));
+    const QString mother = Family_Tree::FindParent(id, QStringLiteral("mother"));
+    if (father.isEmpty() || mother.isEmpty()) return 0.0;
+    return kinship::Kinship(father, mother);
+}
+
+qint64 inbreedingold::countUniqueInArray(const CommonAncestorList& records)
+{
+    QStringList ids;
+    for (qsizetype i = records.size() - 1; i >= 0; --i) {
+        if (!records.at(i).nameId.isEmpty()) ids.append(records.at(i).nameId);
+    }
+    mysystem::SortAndDeleteDuplicates(ids);
+    return ids.size();
+}
+
+void inbreedingold::FindCommonAncestors(const QString& id, const QString& father, const QString& mother,
+                                        CommonAncestorList& results, qint64 generations, bool prune)
+{
+    const qint64 last = lastPosition(generations);
+    if (generations > 10) Q_EMIT generationsLimited();
+    const Sides sides = splitArray(ancestorArray(id, father, mother, last), last);
+
+    results.clear();
+    results.append(CommonAncestor{});
+
+    // Walking the sire's side, matched against an index of the dam's side.
+    const auto damIndex = BuildIndex(sides.damMatch, sides.end);
+    for (qint64 s = 0; s <= sides.end; ++s) {
+        const QString& ancestor = sides.sireScan[static_cast<std::size_t>(s)];
+        const auto found = damIndex.constFind(ancestor);
+        if (isUnknownId(ancestor) || found == damIndex.constEnd()) continue;
+        for (const qint64 d : found.value()) {
+            if (prune && !isPath(sides, s, d)) continue;
+            results.append(makeRecord(ancestor, s, d, offspringOf(sides.sireScan, s)));
+        }
+    }
+    // Walking the dam's side, matched against an index of the sire's side.
+    const auto sireIndex = BuildIndex(sides.sireMatch, sides.end);
+    for (qint64 d = 0; d <= sides.end; ++d) {
+        const QString& ancestor = sides.damScan[static_cast<std::size_t>(d)];
+        const auto found = sireIndex.constFind(ancestor);
+        if (isUnknownId(ancestor) || found == sireIndex.constEnd()) continue;
+        for (const qint64 s : found.value()) {
+            if (prune && !isPath(sides, s, d)) continue;
+            results.append(makeRecord(ancestor, s, d, offspringOf(sides.damScan, d)));
+        }
+    }
+}
+
+void inbreedingold::FindCommonAncestors1(const QString& id, const QString& father, const QString& mother,
+                                         CommonAncestorList& results, qint64 generations, bool prune)
+{
+    if (generations > 10) {
+        messages::msgBox(language::gl(QStringLiteral("Maximum search is 10 generations")));
+        Q_EMIT generationsLimited();
+    }
+    const qint64 last = lastPosition(generations);
+    const QString sire = father.isEmpty() ? Family_Tree::FindParentId(id, QStringLiteral("Father")) : father;
+    const QString dam = mother.isEmpty() ? Family_Tree::FindParentId(id, QStringLiteral("Mother")) : mother;
+    const Sides sides = splitArray(ancestorArray(id, sire, dam, last), sideRows - 1);
+
+    results.clear();
+    results.append(CommonAncestor{});
+    auto match = [&](const SideCopy& outer, const SideCopy& inner, bool outerIsSire) {
+        for (qint64 i = 0; i < sideRows; ++i) {
+            const QString& a = outer[static_cast<std::size_t>(i)];
+            if (isUnknownId(a)) continue;
+            for (qint64 j = 0; j < sideRows; ++j) {
+                const QString& b = inner[static_cast<std::size_t>(j)];
+                if (isUnknownId(b) || a.compare(b, Qt::CaseInsensitive) != 0) continue;
+                const qint64 s = outerIsSire ? i : j;
+                const qint64 d = outerIsSire ? j : i;
+                if (prune && !isPath(sides, s, d)) continue;
+                results.append(makeRecord(a, s, d, offspringOf(outer, i)));
+            }
+        }
+    };
+    match(sides.sireScan, sides.damMatch, true);
+    match(sides.damScan, sides.sireMatch, false);
+}
+
+double inbreedingold::findCoefficient(const QString& id, const QString& father, const QString& mother,
+                                      qint64 generations, bool listing)
+{
+    totalCoefficient = 0;
+    if (!listing) return kinship::Kinship(father, mother);
+
+    pathRows_.clear();
+    CommonAncestorList found;
+    FindCommonAncestors(id, father, mother, found, generations, true);
+    const CommonAncestorList paths = removeCOIDuplicates(found);
+    publicVar.strUniqueAncestors = QStringLiteral("%1 common ancestors found in the first %2 generations")
+                                       .arg(countUniqueInArray(paths))
+                                       .arg(generations);
+    // An ancestor met by many paths is looked up once.
+    QHash<QString, std::pair<QString, double>> ancestors;
+    for (const CommonAncestor& path : paths) {
+        if (path.nameId.isEmpty()) break;
+        auto known = ancestors.constFind(path.nameId);
+        if (known == ancestors.constEnd()) {
+            known = ancestors.insert(path.nameId, {dataConnect::getName(path.nameId, QStringLiteral("titleName")),
+                                                   GetAncestorCOI(path.nameId)});
+        }
+        CoiPathRow row;
+        row.id = path.nameId;
+        row.name = known->first;
+        row.sireGeneration = path.gen2;
+        row.damGeneration = path.gen1;
+        row.ancestorCoi = known->second;
+        row.contribution = std::pow(0.5, double(path.gen1 + path.gen2 - 1)) * (1.0 + row.ancestorCoi);
+        row.contributionText = mysystem::formatCoiAsPercentage(row.contribution, QString());
+        if (row.contributionText == QLatin1String("00.000%"))
+            row.contributionText = QStringLiteral("00.0009% ") + language::gl(QStringLiteral("or less"));
+        row.ancestorCoiText =
+            row.ancestorCoi > 0 ? mysystem::formatCoiAsPercentage(row.ancestorCoi, QString()) : QString();
+        row.calculation = QStringLiteral("[1/2 ^(%1+1))x(1 + %2]")
+                              .arg(path.gen1 + path.gen2 - 2)
+                              .arg(QString::number(row.ancestorCoi));
+        totalCoefficient += row.contribution;
+        pathRows_.append(row);
+    }
+    return totalCoefficient;
+}
+
+CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
+{
+    CoiResults results;
+    const auto rs =
+        // Highest coefficient first by number (not as text); records without one last.
+        dataConnect::GetRecordset(QStringLiteral("SELECT id, breed, sex, DOB, coi FROM tree ORDER BY "
+                                                 "(coi IS NULL OR coi = ''), CAST(coi AS REAL) DESC, name ASC"));
+    if (!rs) return results;
+    const double average = total >= 1 ? sum / double(total) : 0.0;
+    results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
+                          + QLatin1Char(' ') + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
+                          + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
+                          + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
+                          + QStringLiteral("Select a row to view individual calculation");
+    for (; !rs->eof(); rs->moveNext())
+        results.ids.append(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true));
+    return results;
+}
+
+CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
+{
+    CoiRunResult result;
+    // A run started while one is going (its progress lets events in) is refused.
+    if (running_) return result;
+    // A Stop left from an earlier run must not end this one.
+    stop_ = newStopToken();
+    publicVar.stopCOI = false;
+
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return result;
+
+    struct Record {
+        QString id;
+        QString storedText;
+        double stored = 0;
+    };
+    std::vector<Record> records;
+    {
+        db::Statement statement = connection->prepare(QStringLiteral("SELECT id, coi FROM tree ORDER BY DOB"));
+        if (!statement.isValid()) return result;
+        while (statement.step() == db::Statement::Step::Row) {
+            const QString coi = statement.text(1);
+            records.push_back({statement.text(0), coi, coi.isEmpty() ? 0.0 : coi.toDouble()});
+        }
+    }
+    if (records.empty()) return result;
+
+    running_ = true;
+    result.total = static_cast<qint64>(records.size());
+    Q_EMIT runStarted();
+
+    // Every coefficient in memory first, from the pedigree as it is now.
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+    const bool computedAll = exact->computeAll(stop_.get());
+
+    qint64 foundThisRun = 0;
+    bool interrupted = !computedAll;
+    {
+        db::Transaction transaction(*connection);
+        db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
+        for (Record& record : records) {
+            if (interrupted || *stop_ || publicVar.stopCOI) break;
+            ++result.visited;
+            if (onlyNew && record.stored > 0) continue;
+            const double coefficient = exact->inbreeding(exact->graph().indexOf(record.id));
+            if (coefficient > 0) ++foundThisRun;
+            if (result.visited % 5 == 0) {
+                Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
+                                    .arg(result.visited)
+                                    .arg(result.total)
+                                    .arg(foundThisRun),
+                                result.total, result.visited);
+            }
+            // A write that fails is not reported; the run goes on. A value
+            // that is already stored as it would be written needs no write.
+            const QString text = coiText(coefficient);
+            if (text != record.storedText) {
+                update.bind(1, text);
+                bool isNumber = false;
+                const qint64 number = record.id.toLongLong(&isNumber);
+                update.bind(2, isNumber ? QVariant(number) : QVariant(record.id));
+                update.step();
+                update.reset();
+            }
+            record.stored = coefficient;
+            ++result.computed;
+            if (*stop_ || publicVar.stopCOI) interrupted = true;
+        }
+        // What was written stays, whatever ended the run.
+        transaction.commit();
+    }
+
+    for (const Record& record : records) {
+        if (record.stored > 0) {
+            ++result.found;
+            result.sum += record.stored;
+        }
+    }
+    if (interrupted) {
+        result.end = CoiRunResult::End::Interrupted;
+        result.description = language::gl(QStringLiteral("Operation interrupted"));
+    } else {
+        result.end = CoiRunResult::End::Completed;
+        // The average is over the stored values of all records, those an
+        // "Update New" left as they were included.
+        result.results = DisplayCOIResults(result.found, result.sum, result.total);
+        result.description = result.results.description;
+    }
+    running_ = false;
+    Q_EMIT runEnded();
+    return result;
+}

@@ -1,0 +1,37 @@
+#include "engine/pedigree/inbreedingtext.h"
+
+#include "base/mysystem_text.h"
+#include "data/lookups.h"
+#include "engine/pedigree/familytree.h"
+#include "engine/pedigree/inbreedingengine.h"
+
+#include <QStringList>
+
+namespace inbreeding {
+
+QString listCommonAncestors(const QString& id)
+{
+    const QString sire = Family_Tree::FindParent(id, QStringLiteral("Father"));
+    const QString dam = Family_Tree::FindParent(id, QStringLiteral("Mother"));
+    if (sire.isEmpty() || dam.isEmpty()) return {};
+
+    inbreedingold engine;
+    CommonAncestorList found;
+    engine.FindCommonAncestors(id, sire, dam, found, 5, true);
+    QStringList lines;
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        const CommonAncestor& record = found.at(i);
+        lines.append(QStringLiteral("%1 / %2 - %3")
+                         .arg(record.gen1 + 1)
+                         .arg(record.gen2 + 1)
+                         .arg(dataConnect::getName(record.nameId, QStringLiteral("titlename"))));
+    }
+    mysystem::removeArrayDuplicates(lines);
+    QString text;
+    for (const QString& line : lines) text += QLatin1Char('\n') + line;
+    if (text.isEmpty()) return text;
+    // Trimmed of blanks and line breaks at both ends, then one line break in front.
+    return QLatin1Char('\n') + text.trimmed();
+}
+
+} // namespace inbreeding

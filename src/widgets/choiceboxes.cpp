@@ -1,0 +1,168 @@
+#include "widgets/choiceboxes.h"
+
+#include "data/choicelists.h"
+#include "data/customfields.h"
+#include "data/groups.h"
+#include "data/searchfields.h"
+#include "data/searchlist.h"
+#include "data/statuschoices.h"
+#include "base/language.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardItemModel>
+
+namespace lists {
+namespace {
+
+// Puts a text into the box: the edit text of an editable box, else the row
+// of that text (none when no row has it).
+void setBoxText(QComboBox* box, const QString& text)
+{
+    if (box->isEditable()) {
+        box->setEditText(text);
+    } else {
+        box->setCurrentIndex(box->findText(text));
+    }
+}
+
+// Keeps the box's text over a refill of its rows.
+class KeptText {
+public:
+    explicit KeptText(QComboBox* box) : box_(box), text_(box->currentText()) {}
+    ~KeptText() { setBoxText(box_, text_); }
+    KeptText(const KeptText&) = delete;
+    KeptText& operator=(const KeptText&) = delete;
+
+private:
+    QComboBox* box_;
+    QString text_;
+};
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly,
+             const Condition& extraCondition)
+{
+    if (!box) return;
+    const KeptText kept(box);
+    box->clear();
+    for (const Choice& choice : listChoices(table, column, myStockOnly, extraCondition))
+        box->addItem(choice.text, choice.value);
+}
+
+void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box)
+{
+    if (!box) return;
+    if (const std::optional<QString> text = singleChoiceText(table, column)) setBoxText(box, *text);
+}
+
+bool fillFromFile(QComboBox* box, const QString& fileName)
+{
+    if (!box) return false;
+    const std::optional<QStringList> lines = fileLines(fileName);
+    if (!lines) return false;
+    box->clear();
+    box->addItems(*lines);
+    return !lines->isEmpty();
+}
+
+void fillCountries(QComboBox* box)
+{
+    box->clear();
+    box->addItems(countries());
+}
+
+void fillAnimals(QComboBox* box)
+{
+    box->clear();
+    box->addItems(animalWords());
+}
+
+void fillDelimiterList(QComboBox* box)
+{
+    box->addItems(delimiterWords());
+    setBoxText(box, QStringLiteral("Comma"));
+}
+
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
+                              const Condition& extraCondition)
+{
+    if (captionLabel) {
+        captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
+        captionLabel->setText(vacDietCaption(myStockOnly));
+    }
+    fillFrmVacDietSearchlist(list, myStockOnly, extraCondition);
+}
+
+void appendList(QComboBox* box, const QStringList& texts)
+{
+    if (!box) return;
+    const KeptText kept(box);
+    for (const QString& text : texts) {
+        if (box->findText(text, Qt::MatchFixedString) < 0) box->addItem(text);
+    }
+}
+
+void FillFlaggedList(QComboBox* box)
+{
+    if (!box) return;
+    box->clear();
+    box->addItems(flaggedListRows());
+}
+
+void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box)
+{
+    if (!box) return;
+    const QString shownText = box->currentText();
+    box->clear();
+    if (!groups) {
+        // Without a list the box keeps what it showed.
+        if (box->isEditable()) box->setEditText(shownText);
+        return;
+    }
+    groups->sort();
+    box->addItems(groupChoices(*groups));
+    if (box->isEditable()) {
+        box->setEditText(QString());
+    } else {
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+void FillMainSearch(QComboBox* box)
+{
+    if (!box) return;
+    const bool second = box->objectName() == QLatin1String("cboSearch2");
+    box->clear();
+    box->addItems(mainSearchFields(second));
+}
+
+void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed)
+{
+    if (!box) return;
+    box->clear();
+    if (same(fieldName, language::gl(QStringLiteral("Status")))) {
+        FillSearchTitles(cboBreed);
+        return;
+    }
+    const std::optional<QString> column = fieldValueColumn(fieldName);
+    if (!column) return;
+    GetList(QStringLiteral("tree"), *column, box, myStockOnly, {});
+}
+
+void FillSearchTitles(QComboBox* cboBreed)
+{
+    if (!cboBreed) return;
+    cboBreed->addItems(statusTitlesShown());
+}
+
+void FillCavyTitleChoices(SearchListModel& lstSearch, QComboBox* cboBreed, const QStringList& prefixes)
+{
+    lstSearch.clear();
+    if (cboBreed) cboBreed->addItems(prefixes);
+}
+
+} // namespace lists

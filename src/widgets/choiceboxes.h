@@ -1,0 +1,87 @@
+#pragma once
+// The choice lists of the data layer shown in combo boxes and labels: each
+// routine fills the box it is given, so it works on any window's controls.
+
+#include "data/choicelists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QStandardItemModel;
+
+namespace lists {
+
+class SearchListModel;
+
+// Refills the box with the distinct values stored in the column, sorted by
+// their text (letter case ignored), each row carrying its value in Qt::UserRole; the box's text
+// survives the refill. Empty values, a single blank and "unknown" (any letter
+// case) are left out. For breederId and ownerId the rows show the contact's
+// name (ids without a contact are left out). The column may be given as the
+// text the user sees (a substitute of the language file): its program text is
+// used when that names a real column of the table, else the column as given
+// when that does; otherwise the box is left without rows.
+void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly = false,
+             const Condition& extraCondition = {});
+
+// Sets the box's text to the column of the table's first row (empty for no
+// row); the rows of the box stay as they are.
+void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box);
+
+// Fills the box with the lines of the named file of the data folder, sorted
+// (an empty line is an entry too). False when the name is no plain file name
+// of that folder, the file is missing (the box stays as it was) or has no
+// lines (the box is left empty).
+bool fillFromFile(QComboBox* box, const QString& fileName);
+
+// The fixed lists of the settings window and of import and export. The
+// delimiter list is appended to the rows already there.
+void fillCountries(QComboBox* box);
+void fillAnimals(QComboBox* box);
+void fillDelimiterList(QComboBox* box);
+
+// Refills the two-column animal list of the treatment and diet windows:
+// column 0 the animal's id (also in Qt::UserRole), column 1 its name, with
+// "(prefix)" after it when it has one; ordered by name. All animals, or the
+// breeder's stock only, narrowed by the extra condition on `tree` when given.
+// The caption tells which: "My <species>" or "All Records".
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
+                              const Condition& extraCondition = {});
+
+// Adds the texts the box does not hold yet (letter case ignored), keeping its
+// text: the default categories beside the stored ones.
+void appendList(QComboBox* box, const QStringList& texts);
+
+// Refills the box with an empty row and then the fifteen custom field names,
+// so row n names custom field n. Without settings only the empty row is there.
+void FillFlaggedList(QComboBox* box);
+
+// Refills a group box: the groups sorted (the list itself is sorted), each
+// shown once, then one empty row for "no group"; the box's text is emptied.
+// Without a list the box is only emptied of rows.
+void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box);
+
+// Replaces the rows of a field box with the field names. The second filter's
+// box (object name "cboSearch2") offers "Breeder Name" and "Owner Name" in
+// place of "Status".
+void FillMainSearch(QComboBox* box);
+
+// Replaces the rows of a value box with the distinct stored values of the
+// `tree` column behind the field name (my stock only when asked). For
+// "Status" the status titles go to the first value box `cboBreed` instead.
+// A field name that names no column leaves the box empty.
+void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed);
+
+// Appends the status titles to the box (frmTree.cboBreed) after the rows it
+// has. Adds nothing while no settings record is loaded.
+void FillSearchTitles(QComboBox* cboBreed);
+
+// Empties the search list, then appends the title choices to the value box.
+// The program keeps no title choices, so callers pass an empty list.
+void FillCavyTitleChoices(SearchListModel& lstSearch, QComboBox* cboBreed, const QStringList& prefixes = {});
+
+} // namespace lists

@@ -1,0 +1,143 @@
+#include "widgets/controls/basiccontrols.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// Builds the menu through the signal and runs it when something filled it.
+template <typename Control>
+void runContextMenu(Control* control, QContextMenuEvent* event)
+{
+    QMenu menu(control);
+    Q_EMIT control->constructContextualMenu(&menu, event->pos().x(), event->pos().y());
+    if (menu.actions().isEmpty()) return;
+    if (QAction* chosen = menu.exec(event->globalPos())) Q_EMIT control->contextualMenuAction(chosen);
+}
+
+QStringList localFiles(const QMimeData* mime)
+{
+    QStringList paths;
+    if (!mime || !mime->hasUrls()) return paths;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    // Hover handlers (the data-folder link) need moves without a button held.
+    setMouseTracking(true);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    QLabel::mouseReleaseEvent(event);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    QLabel::mouseMoveEvent(event);
+}
+
+void Label::enterEvent(QEnterEvent* event)
+{
+    Q_EMIT mouseEnter();
+    QLabel::enterEvent(event);
+}
+
+void Label::leaveEvent(QEvent* event)
+{
+    Q_EMIT mouseExit();
+    QLabel::leaveEvent(event);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent* event)
+{
+    runContextMenu(this, event);
+}
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+void GroupBox::setAcceptsFileDrops(bool on)
+{
+    setAcceptDrops(on);
+}
+
+void GroupBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void GroupBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void GroupBox::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    Q_EMIT dropObject(paths);
+}
+
+void GroupBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    runContextMenu(this, event);
+}
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    QLineEdit::mousePressEvent(event);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void ComboBox::showPopup()
+{
+    Q_EMIT mouseDown(0, 0);
+    QComboBox::showPopup();
+}
+
+void ComboBox::enterEvent(QEnterEvent* event)
+{
+    Q_EMIT mouseEnter();
+    QComboBox::enterEvent(event);
+}
+
+void ComboBox::keyReleaseEvent(QKeyEvent* event)
+{
+    Q_EMIT keyUp(event->text());
+    QComboBox::keyReleaseEvent(event);
+}
+
+Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setMouseTracking(true);
+}
+
+void Slider::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT mouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    QSlider::mouseMoveEvent(event);
+}

@@ -1,0 +1,136 @@
+#include "widgets/controls/tabpanel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+TabPanel::TabPanel(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setObjectName(QStringLiteral("tabBar"));
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        showPage(index);
+        Q_EMIT change();
+    });
+}
+
+void TabPanel::setCaptions(const QStringList& captions)
+{
+    const QSignalBlocker blocker(bar_);
+    while (bar_->count() > 0) bar_->removeTab(0);
+    for (QWidget* page : pages_) page->deleteLater();
+    pages_.clear();
+    for (int i = 0; i < captions.size(); ++i) {
+        bar_->addTab(captions.at(i));
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("page%1").arg(i + 1));
+        pages_.push_back(page);
+    }
+    bar_->setCurrentIndex(captions.isEmpty() ? -1 : 0);
+    showPage(bar_->currentIndex());
+    placeChildren();
+}
+
+QStringList TabPanel::captions() const
+{
+    QStringList list;
+    for (int i = 0; i < bar_->count(); ++i) list << bar_->tabText(i);
+    return list;
+}
+
+QWidget* TabPanel::page(int index) const
+{
+    if (index < 0 || index >= pageCount()) return nullptr;
+    return pages_[static_cast<size_t>(index)];
+}
+
+QString TabPanel::caption(int index) const
+{
+    return bar_->tabText(index);
+}
+
+void TabPanel::setCaption(int index, const QString& caption)
+{
+    bar_->setTabText(index, caption);
+}
+
+int TabPanel::value() const
+{
+    return bar_->currentIndex();
+}
+
+void TabPanel::setValue(int index)
+{
+    if (index < 0 || index >= pageCount()) return;
+    if (index == bar_->currentIndex()) {
+        // The program's panels report a change even when the page stays.
+        Q_EMIT change();
+        return;
+    }
+    bar_->setCurrentIndex(index);
+}
+
+int TabPanel::barHeight() const
+{
+    return bar_->sizeHint().height();
+}
+
+void TabPanel::setMaximumBarHeight(int height)
+{
+    maximumBarHeight_ = height;
+    fitBarFont();
+    placeChildren();
+}
+
+void TabPanel::fitBarFont()
+{
+    QFont font = this->font();
+    bar_->setFont(font);
+    if (maximumBarHeight_ <= 0) return;
+    while (font.pointSize() > 7 && bar_->sizeHint().height() > maximumBarHeight_) {
+        font.setPointSize(font.pointSize() - 1);
+        bar_->setFont(font);
+    }
+}
+
+void TabPanel::showPage(int index)
+{
+    for (int i = 0; i < pageCount(); ++i) pages_[static_cast<size_t>(i)]->setVisible(i == index);
+    bar_->raise();
+}
+
+void TabPanel::placeChildren()
+{
+    for (QWidget* page : pages_) page->setGeometry(rect());
+    bar_->setGeometry(0, 0, width(), barHeight());
+    bar_->raise();
+}
+
+void TabPanel::resizeEvent(QResizeEvent*)
+{
+    placeChildren();
+}
+
+void TabPanel::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, barHeight() - 1, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = bar_->sizeHint();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void TabPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        fitBarFont();
+        placeChildren();
+    }
+    QWidget::changeEvent(event);
+}

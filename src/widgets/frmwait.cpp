@@ -1,0 +1,218 @@
+#include "widgets/frmwait.h"
+
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+QPointer<frmWait>& frmWait::current()
+{
+    static QPointer<frmWait> window;
+    return window;
+}
+
+frmWait* frmWait::instance()
+{
+    if (!current()) current() = new frmWait();  // deletes itself when closed
+    return current();
+}
+
+bool frmWait::isOpen() { return !current().isNull(); }
+
+void frmWait::closeIfOpen()
+{
+    if (current()) current()->close();
+}
+
+frmWait::frmWait()
+{
+    setObjectName(QStringLiteral("frmWait"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Please Wait"));
+    setFixedSize(316, 111);
+
+    lblMessage = new QLabel(QStringLiteral("#"), this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setGeometry(20, 14, 244, 62);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    cvsIcon = new QLabel(this);
+    cvsIcon->setObjectName(QStringLiteral("cvsIcon"));
+    cvsIcon->setGeometry(276, 14, 32, 32);
+    cvsIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cvsIcon->setFocusPolicy(Qt::NoFocus);
+    cvsIcon->setAttribute(Qt::WA_TranslucentBackground);
+    setIcon(pictures::clock());
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(14, 88, 294, 14);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &frmWait::Timer1_Action);
+
+    btnStop = new QPushButton(QStringLiteral("Stop"), this);
+    btnStop->setObjectName(QStringLiteral("btnStop"));
+    btnStop->setGeometry(228, 58, 80, 20);
+    btnStop->setAutoDefault(false);
+    btnStop->setDefault(false);
+    connect(btnStop, &QPushButton::clicked, this, &frmWait::btnStop_Action);
+
+    Event_Open();
+}
+
+void frmWait::Event_Open()
+{
+    language::setLanguageAndFontSize(this);
+}
+
+void frmWait::setIcon(const QPixmap& icon)
+{
+    // QLabel keeps an empty pixmap as "no picture".
+    if (icon.isNull()) cvsIcon->clear();
+    else cvsIcon->setPixmap(icon);
+}
+
+StopToken frmWait::startRun()
+{
+    StopToken token = newStopToken();
+    attachStop(token);
+    return token;
+}
+
+void frmWait::attachStop(const StopToken& token)
+{
+    if (!token) return;
+    const bool known = std::any_of(stops_.begin(), stops_.end(), [&token](const auto& kept) {
+        return !kept.owner_before(token) && !token.owner_before(kept);
+    });
+    if (!known) stops_.push_back(token);
+}
+
+void frmWait::Timer1_Action()
+{
+    close();
+}
+
+void frmWait::btnStop_Action()
+{
+    stopCommand = true;
+    for (const auto& kept : stops_) {
+        if (const StopToken token = kept.lock()) token->store(true);
+    }
+    publicVar.stopCOI = true;
+    Q_EMIT stopRequested();
+    close();
+}
+
+void frmWait::showEvent(QShowEvent* event)
+{
+    // A plain show, without a place given by the caller, centres the window
+    // over the main window.
+    if (!testAttribute(Qt::WA_Moved)) {
+        if (const QWidget* main = mysystem::mainWindow())
+            move(mysystem::placementOver(main->geometry(), size(), false));
+    }
+    QDialog::showEvent(event);
+}
+
+void frmWait::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // Released at once, not when the deferred delete comes round: the next
+    // use must get a fresh window even before the event loop runs again.
+    if (event->isAccepted() && current() == this) current() = nullptr;
+}
+
+namespace showProgress {
+
+void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
+                         const StopToken& thread)
+{
+    if (value == maximum || maximum == 0) {
+        frmWait::closeIfOpen();
+        return;
+    }
+    frmWait* wait = frmWait::instance();
+    wait->lblMessage->setText(message);
+    wait->ProgressBar1->setMaximum(maximum);
+    // A bar ignores a value outside its range; one past the end shows full.
+    wait->ProgressBar1->setValue(std::clamp(value, wait->ProgressBar1->minimum(), wait->ProgressBar1->maximum()));
+    wait->ProgressBar1->setVisible(true);
+    wait->setIcon(icon);
+    if (thread) {
+        wait->btnStop->setVisible(true);
+        wait->attachStop(thread);
+        if (wait->stopCommand) thread->store(true);
+    }
+    if (wait->isVisible()) wait->repaint();
+}
+
+} // namespace showProgress
+
+namespace frmWaitReporter {
+namespace {
+
+class WaitWindowReporter final : public progress::Reporter {
+public:
+    void showMessage(const QString& message) override
+    {
+        frmWait* wait = frmWait::instance();
+        wait->lblMessage->setText(message);
+        if (!wait->isVisible()) mysystem::centreMe(wait);
+        wait->repaint();
+    }
+
+    void setIcon(const QPixmap& icon) override { frmWait::instance()->setIcon(icon); }
+
+    void setProgress(int maximum, int value) override
+    {
+        QProgressBar* bar = frmWait::instance()->ProgressBar1;
+        bar->setMaximum(maximum);
+        bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+        bar->setVisible(true);
+    }
+
+    void attachStop(const StopToken& token) override
+    {
+        if (!token) return;
+        frmWait* wait = frmWait::instance();
+        wait->btnStop->setVisible(true);
+        wait->attachStop(token);
+        if (wait->stopCommand) token->store(true);
+    }
+
+    void close() override { frmWait::closeIfOpen(); }
+
+    void showProgressMessage(const QString& message, int maximum, int value, const QPixmap& icon,
+                             const StopToken& token) override
+    {
+        showProgress::showProgressMessage(message, maximum, value, icon, token);
+    }
+};
+
+} // namespace
+
+void install() { progress::setReporter(std::make_unique<WaitWindowReporter>()); }
+
+} // namespace frmWaitReporter

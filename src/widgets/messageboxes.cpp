@@ -1,0 +1,51 @@
+#include "widgets/messageboxes.h"
+
+#include "base/messages.h"
+#include "widgets/inputbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace messageBoxes {
+namespace {
+
+QMessageBox::Icon toBoxIcon(messages::Icon icon)
+{
+    switch (icon) {
+    case messages::Icon::Information: return QMessageBox::Information;
+    case messages::Icon::Question: return QMessageBox::Question;
+    case messages::Icon::Warning: return QMessageBox::Warning;
+    case messages::Icon::Critical: return QMessageBox::Critical;
+    case messages::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class MessageBoxHandler final : public messages::Handler {
+public:
+    void show(const QString& text, const QString& title, messages::Icon icon) override
+    {
+        QMessageBox box(toBoxIcon(icon), title.isEmpty() ? QApplication::applicationName() : title,
+                        text, QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
+    {
+        QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
+    }
+};
+
+} // namespace
+
+void install()
+{
+    messages::setHandler(std::make_unique<MessageBoxHandler>());
+    messages::setTextAsker(&Inputbox::showBox);
+}
+
+} // namespace messageBoxes

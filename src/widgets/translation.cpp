@@ -1,0 +1,188 @@
+#include "widgets/translation.h"
+
+#include "data/publicvar.h"
+#include "widgets/controls/rectanglecontrol.h"
+#include "widgets/controls/tabpanel.h"
+#include "base/language.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace language {
+namespace {
+
+const char* const controlIndexProperty = "controlIndex";
+constexpr QFont::ResolveProperties familyBits =
+    QFont::ResolveProperties(QFont::FamilyResolved | QFont::FamiliesResolved);
+
+int pointSize(int size)
+{
+    return std::max(1, size);
+}
+
+// The control's own font at the given size, keeping its family if it has one.
+void setSize(QWidget* control, int size)
+{
+    QFont font = control->font();
+    font.setPointSize(pointSize(size));
+    control->setFont(font);
+}
+
+// The standard font at the given size: an explicit family is dropped, so the
+// inherited one shows again.
+void setStandardFont(QWidget* control, int size)
+{
+    QFont font = control->font();
+    font.setPointSize(pointSize(size));
+    font.setResolveMask(font.resolveMask() & ~familyBits);
+    control->setFont(font);
+}
+
+bool holdsNoTranslation(const QString& text)
+{
+    return text.contains(QLatin1String("_nl"), Qt::CaseInsensitive);
+}
+
+// The text through gl, unless the control's name marks it as kept.
+QString translated(const QWidget* control, const QString& text)
+{
+    return holdsNoTranslation(control->objectName()) ? text : gl(text);
+}
+
+bool isTitleKept(const QWidget* window)
+{
+    const QString title = window->windowTitle();
+    if (holdsNoTranslation(title) || holdsNoTranslation(window->objectName())) return true;
+    bool isNumber = false;
+    title.trimmed().toDouble(&isNumber);
+    return isNumber;
+}
+
+void handleLabel(QLabel* label, int size)
+{
+    if (!usesStandardFont(label)) return;
+    const int index = controlIndex(label);
+    if (index > 30 && index < 63) {
+        setStandardFont(label, size - 1);
+        return;
+    }
+    setStandardFont(label, size);
+    label->setText(translated(label, label->text()));
+}
+
+void handleTabs(QTabWidget* tabs, int size)
+{
+    setSize(tabs, size);
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setTabText(i, translated(tabs, tabs->tabText(i)));
+        setStandardFont(tabs, size);
+    }
+}
+
+void visitChildren(QWidget* parent, int size);
+
+// Handles one control; returns whether its children are controls of the window too.
+bool handleControl(QWidget* control, int size)
+{
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        handleLabel(label, size);
+        return false;
+    }
+    if (qobject_cast<QLineEdit*>(control)) {
+        setSize(control, size);
+        return false;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        setSize(button, size);
+        button->setText(translated(button, button->text()));
+        setStandardFont(button, size);
+        return false;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        setSize(group, size);
+        group->setTitle(translated(group, group->title()));
+        setStandardFont(group, size);
+        return true;
+    }
+    if (auto* panel = qobject_cast<TabPanel*>(control)) {
+        setStandardFont(panel, size);
+        for (int i = 0; i < panel->pageCount(); ++i) {
+            panel->setCaption(i, translated(panel, panel->caption(i)));
+            visitChildren(panel->page(i), size);
+        }
+        return false;
+    }
+    if (qobject_cast<RectangleControl*>(control)) return true;
+    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        handleTabs(tabs, size);
+        for (int i = 0; i < tabs->count(); ++i) visitChildren(tabs->widget(i), size);
+        return false;
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(control)) {
+        if (scroll->widget()) visitChildren(scroll->widget(), size);
+        return false;
+    }
+    if (qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control)
+        || qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)) {
+        setSize(control, size);
+        setStandardFont(control, size);
+        return false;
+    }
+    // Containers are walked into; any other widget with children of its own
+    // (a composite control such as a date edit or a slider) is left whole.
+    const bool isContainer = qobject_cast<QStackedWidget*>(control) || qobject_cast<QSplitter*>(control)
+                             || control->metaObject() == &QWidget::staticMetaObject
+                             || control->metaObject() == &QFrame::staticMetaObject;
+    return isContainer;
+}
+
+void visitChildren(QWidget* parent, int size)
+{
+    const QObjectList children = parent->children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow()) continue;
+        if (handleControl(control, size)) visitChildren(control, size);
+    }
+}
+
+} // namespace
+
+void setControlIndex(QWidget* control, int index)
+{
+    if (control) control->setProperty(controlIndexProperty, index);
+}
+
+int controlIndex(const QWidget* control)
+{
+    if (!control) return -1;
+    const QVariant value = control->property(controlIndexProperty);
+    return value.isValid() ? value.toInt() : -1;
+}
+
+bool usesStandardFont(const QWidget* control)
+{
+    return control && (control->font().resolveMask() & familyBits) == 0;
+}
+
+void setLanguageAndFontSize(QWidget* window)
+{
+    if (!window) return;
+    if (!isTitleKept(window)) window->setWindowTitle(gl(window->windowTitle()));
+    visitChildren(window, publicVar.gIntFontSize);
+}
+
+} // namespace language

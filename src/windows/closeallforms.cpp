@@ -1,0 +1,25 @@
+#include "windows/closeallforms.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace startup {
+
+void closeAllForms()
+{
+    try {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+            QPointer<QWidget> w = windows.at(i);
+            if (!w || !w->isWindow() || !w->isVisible()) continue;
+            if (w->inherits("frmTree") || w->inherits("frmAddRecord") || w->inherits("frmReposition")) continue;
+            if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+            w->close();
+        }
+    } catch (...) {
+        // Ends the walk; the caller goes on.
+    }
+}
+
+} // namespace startup

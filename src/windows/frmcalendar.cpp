@@ -1,0 +1,55 @@
+#include "windows/frmcalendar.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmCalendar>& theWindow()
+{
+    static QPointer<frmCalendar> window;
+    return window;
+}
+
+} // namespace
+
+frmCalendar* frmCalendar::instance()
+{
+    if (!theWindow()) theWindow() = new frmCalendar;
+    return theWindow();
+}
+
+frmCalendar* frmCalendar::existing()
+{
+    return theWindow();
+}
+
+frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmCalendar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(QStringLiteral("Calendar")));
+    resize(800, 600);
+    auto* layout = new QVBoxLayout(this);
+    btnCombined = new QPushButton(language::gl(QStringLiteral("Show All Databases")), this);
+    btnCombined->setObjectName(QStringLiteral("btnCombined"));
+    chkShowOnStartup = new QCheckBox(language::gl(QStringLiteral("Show on startup")), this);
+    chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
+    chkShowOnStartup->setChecked(publicVar.showCalendarOnStartup);
+    layout->addWidget(btnCombined);
+    layout->addStretch();
+    layout->addWidget(chkShowOnStartup);
+}
+
+void frmCalendar::loadCombinedCalendar(bool) {}
+
+void frmCalendar::closeEvent(QCloseEvent* event)
+{
+    publicVar.showCalendarOnStartup = chkShowOnStartup->isChecked();
+    event->accept();
+}

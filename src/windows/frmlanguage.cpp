@@ -1,0 +1,318 @@
+#include "windows/frmlanguage.h"
+
+#include "widgets/menuaddedit.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "widgets/formhelpers.h"
+#include "widgets/inputbox.h"
+#include "base/language.h"
+#include "base/languagedictionary.h"
+#include "base/messages.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "data/errorlog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStringDecoder>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QStringEncoder>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// List cells compare their texts without regard to letter case when sorted.
+class TextItem : public QStandardItem {
+public:
+    TextItem() = default;
+    explicit TextItem(const QString& text) : QStandardItem(text) {}
+    bool operator<(const QStandardItem& other) const override
+    {
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+    QStandardItem* clone() const override { return new TextItem(); }
+};
+
+// Alternating row backgrounds and thin vertical grid lines only.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        displayGraphics::paintRows(painter, option.rect, index.row(), option.palette);
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+QString withoutCommas(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char(' '));
+}
+
+// The entries of the language dictionary. The dictionary offers look-ups
+// only, so its program texts are taken from the language file it was loaded
+// from (lines of exactly two fields, quotes dropped, one entry per text
+// whatever its letter case) and each substitute from the dictionary itself.
+std::vector<std::pair<QString, QString>> dictionaryEntries()
+{
+    std::vector<std::pair<QString, QString>> entries;
+    const auto dictionary = publicVar.dictLanguage;
+    const QString path = language::languageFilePath();
+    if (!dictionary || dictionary->isEmpty() || path.isEmpty()) return entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return entries;
+    QStringDecoder decode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
+    const QString content = decode(file.readAll());
+    QSet<QString> seen;
+    for (QString line : content.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() != 2) continue;
+        QString programText = fields.at(0);
+        programText.remove(QLatin1Char('"'));
+        if (seen.contains(programText.toCaseFolded())) continue;
+        if (const auto substitute = dictionary->substitute(programText)) {
+            seen.insert(programText.toCaseFolded());
+            entries.emplace_back(programText, *substitute);
+        }
+    }
+    return entries;
+}
+
+struct Placement {
+    QWidget* control;
+    QRect geometry;
+};
+
+} // namespace
+
+frmLanguage::frmLanguage()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmLanguage"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Edit Language File"));
+    buildControls();
+    buildMenus();
+
+    // Open steps: translate, then the texts set by code, then the list.
+    language::setLanguageAndFontSize(this);
+    lblLanguageDirections->setText(
+        language::gl(QStringLiteral("Change any words or phrases in the program to another language or to words of "
+                                    "your choice by entering text in the SUBSTITUTE column."))
+        + QLatin1Char('\n') + language::gl(QStringLiteral("Click column headers to sort.")));
+    model->setHorizontalHeaderLabels(
+        {language::gl(QStringLiteral("English")), language::gl(QStringLiteral("Substitute"))});
+    FillLanguageList();
+}
+
+void frmLanguage::buildControls()
+{
+    auto* page = new QWidget(this);
+    page->setFixedSize(834, 515);
+    setCentralWidget(page);
+
+    Canvas1 = new QLabel(page);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setScaledContents(true);
+    Canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Canvas1->setPixmap(pictures::translate());
+
+    lblLanguageDirections = new QLabel(page);
+    lblLanguageDirections->setObjectName(QStringLiteral("lblLanguageDirections"));
+    lblLanguageDirections->setWordWrap(true);
+    lblLanguageDirections->setTextFormat(Qt::PlainText);
+    lblLanguageDirections->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdSave = new QPushButton(QStringLiteral("Save"), page);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdClear = new QPushButton(QStringLiteral("Clear"), page);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear->setFocusPolicy(Qt::ClickFocus);
+    cmdAdd = new QPushButton(QStringLiteral("Add"), page);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setFocusPolicy(Qt::ClickFocus);
+
+    model = new QStandardItemModel(0, 2, this);
+    model->setItemPrototype(new TextItem());
+    lstLanguage = new QTableView(page);
+    lstLanguage->setObjectName(QStringLiteral("lstLanguage"));
+    lstLanguage->setModel(model);
+    lstLanguage->setItemDelegate(new RowDelegate(lstLanguage));
+    lstLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstLanguage->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstLanguage->setEditTriggers(QAbstractItemView::NoEditTriggers);  // a click starts editing
+    lstLanguage->setShowGrid(false);
+    lstLanguage->verticalHeader()->hide();
+    lstLanguage->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Clicking a heading sorts; the view's own sorting is not used because it
+    // would sort rows in as they are added.
+    QHeaderView* header = lstLanguage->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, model,
+            [this](int column, Qt::SortOrder order) { model->sort(column, order); });
+
+    const Placement placements[] = {
+        {Canvas1, {10, 8, 33, 35}},
+        {lblLanguageDirections, {48, 9, 492, 44}},
+        {cmdSave, {743, 8, 78, 22}},
+        {cmdClear, {743, 36, 78, 22}},
+        {cmdAdd, {743, 65, 78, 22}},
+        {lstLanguage, {10, 95, 811, 402}},
+    };
+    for (const Placement& p : placements) p.control->setGeometry(p.geometry);
+    // Equal halves of the list's inside; the viewport has no size before the window shows.
+    const int columnWidth = (lstLanguage->width() - 2 * lstLanguage->frameWidth()) / 2;
+    lstLanguage->setColumnWidth(0, columnWidth);
+    lstLanguage->setColumnWidth(1, columnWidth);
+    setTabOrder(cmdSave, lstLanguage);
+
+    connect(lstLanguage, &QTableView::clicked, this, &frmLanguage::lstLanguage_CellClick);
+    connect(cmdSave, &QPushButton::clicked, this, &frmLanguage::cmdSave_Action);
+    connect(cmdClear, &QPushButton::clicked, this, &frmLanguage::cmdClear_Action);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmLanguage::cmdAdd_Action);
+}
+
+void frmLanguage::buildMenus()
+{
+    const MenuAddEdit* menus = MenuAddEdit::attachTo(this);
+    setFixedSize(834, 515 + menus->sizeHint().height());
+}
+
+QPointer<frmLanguage>& frmLanguage::current()
+{
+    static QPointer<frmLanguage> window;
+    return window;
+}
+
+frmLanguage* frmLanguage::showEditor()
+{
+    QPointer<frmLanguage>& window = current();
+    if (!window) window = new frmLanguage();
+    mysystem::centreMe(window);
+    return window;
+}
+
+bool frmLanguage::isOpen()
+{
+    return !current().isNull();
+}
+
+void frmLanguage::FillLanguageList()
+{
+    model->removeRows(0, model->rowCount());
+    for (const auto& [programText, substitute] : dictionaryEntries()) {
+        const bool same = substitute.compare(programText, Qt::CaseInsensitive) == 0;
+        model->appendRow({new TextItem(programText), new TextItem(same ? QString() : substitute)});
+    }
+    QSignalBlocker quiet(lstLanguage->horizontalHeader());
+    lstLanguage->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    model->sort(1, Qt::AscendingOrder);
+}
+
+bool frmLanguage::saveLanguage()
+{
+    const QString path = publicVar.appDataFolder.isEmpty()
+                             ? QString()
+                             : QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv"));
+    // The new file replaces the old one only once it is written whole.
+    QSaveFile file(path);
+    QStringEncoder encode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
+    bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly);
+    for (int row = 0; written && row < model->rowCount(); ++row) {
+        const QString programText = model->item(row, 0) ? model->item(row, 0)->text() : QString();
+        if (programText.isEmpty()) continue;
+        const QString substitute = model->item(row, 1) ? model->item(row, 1)->text() : QString();
+        const QString line = withoutCommas(programText) + QLatin1Char(',') + withoutCommas(substitute) + QLatin1Char('\n');
+        const QByteArray bytes = encode(line);
+        written = file.write(bytes) == bytes.size();
+    }
+    if (!written || !file.commit()) {
+        const QString reason = path.isEmpty() ? QStringLiteral("no application-data folder") : file.errorString();
+        Error::writeErrorLog(QStringLiteral("frmLanguage.saveLanguage"), path + QStringLiteral(": ") + reason);
+        messages::msgBox(language::gl(QStringLiteral("The language file could not be saved.")) + QLatin1Char('\n')
+                             + path + QLatin1Char('\n') + reason,
+                         QString(), messages::Icon::Warning);
+        return false;
+    }
+    promptSave = false;
+    language::loadLanguageFile();
+    return true;
+}
+
+void frmLanguage::lstLanguage_CellClick(const QModelIndex& index)
+{
+    promptSave = true;
+    lstLanguage->edit(index);
+}
+
+void frmLanguage::cmdSave_Action()
+{
+    saveLanguage();
+}
+
+void frmLanguage::cmdClear_Action()
+{
+    const QString question = language::gl(QStringLiteral("This will clear your language file")) + QLatin1Char('\n')
+                             + language::gl(QStringLiteral("Do you want to continue?"));
+    const messages::Answer answer = messages::askYesNo(
+        question, language::gl(QStringLiteral("Delete Language File")), messages::Icon::Question);
+    if (answer == messages::Answer::Yes) language::deleteLanguage();
+    language::loadLanguageFile();
+    FillLanguageList();
+}
+
+void frmLanguage::cmdAdd_Action()
+{
+    const QString programText = Inputbox::getInputbox(
+        language::gl(QStringLiteral("Enter the text exactly as it appears in the program")), QString());
+    if (programText.isEmpty()) return;
+    const QString substitute = Inputbox::getInputbox(
+        language::gl(QStringLiteral("Enter the text you would like to appear instead of ")) + QLatin1Char('"')
+            + programText + QLatin1Char('"'),
+        QString());
+    if (substitute.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("You must enter text to save")));
+        return;
+    }
+    // Appended at the end, not sorted in.
+    model->appendRow({new TextItem(programText), new TextItem(substitute)});
+}
+
+void frmLanguage::closeEvent(QCloseEvent* event)
+{
+    if (promptSave) {
+        const messages::Answer answer = messages::askYesNo(
+            language::gl(QStringLiteral("Do you want to save changes to the language file")) + QLatin1Char('?'),
+            QStringLiteral("Save"), messages::Icon::Question);
+        if (answer == messages::Answer::Yes && saveLanguage()) {
+            QWidget* main = mysystem::mainWindow();
+            language::setLanguageAndFontSize(main);
+            // The main window's section is reloaded only for a current animal.
+            if (main && publicVar.A && main->metaObject()->indexOfMethod("refreshTab()") >= 0) {
+                QMetaObject::invokeMethod(main, "refreshTab");
+            }
+        }
+    }
+    event->accept();
+}

@@ -1,0 +1,402 @@
+#include "widgets/choiceboxes.h"
+#include "windows/frmmulticoi.h"
+
+#include "base/darkmode.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "widgets/controls/recordlist.h"
+#include "data/groups.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "widgets/translation.h"
+#include "base/validate.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/user.h"
+#include "engine/pedigree/coiresultslist.h"
+#include "engine/pedigree/inbreedingengine.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <exception>
+#include <optional>
+
+QPointer<frmMultiCOI> frmMultiCOI::instance_;
+
+namespace {
+
+constexpr int subjectList = 0;
+constexpr int partnerList = 1;
+
+QString myStockText()
+{
+    return language::gl(QStringLiteral("My")) + QLatin1Char(' ')
+           + (publicVar.U ? publicVar.U->animalType : QString());
+}
+
+void setPointFont(QWidget* widget, int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
+QLabel* heartCanvas(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* canvas = new QLabel(parent);
+    canvas->setObjectName(name);
+    canvas->setGeometry(geometry);
+    canvas->setPixmap(pictures::heart_16());
+    canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    return canvas;
+}
+
+QLabel* filterLabel(QWidget* parent, int index, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lblFilter"));
+    language::setControlIndex(label, index);
+    label->setGeometry(geometry);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QCheckBox* stockBox(QWidget* parent, int index, const QRect& geometry)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QStringLiteral("optCStock"));
+    language::setControlIndex(box, index);
+    box->setGeometry(geometry);
+    box->setChecked(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+RecordList* animalList(QWidget* parent, const QString& name, const QString& heading, const QRect& geometry)
+{
+    auto* list = new RecordList(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setColumnCount(2);
+    list->setHeadings({QStringLiteral("Id"), heading});
+    list->setHeadingVisible(true);
+    list->setColumnWidthsText(QStringLiteral("0,300"));
+    setPointFont(list, 11);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Names on selected rows are white, whatever their sex colour.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    list->setPalette(palette);
+    return list;
+}
+
+} // namespace
+
+frmMultiCOI* frmMultiCOI::showWindow(const MultiCoiCalculator& calculator, QWidget* parent)
+{
+    if (!instance_) instance_ = new frmMultiCOI(calculator, parent);
+    instance_->show();
+    instance_->raise();
+    instance_->activateWindow();
+    return instance_;
+}
+
+void frmMultiCOI::closeWindow()
+{
+    if (instance_) instance_->close();
+}
+
+frmMultiCOI* frmMultiCOI::instance() { return instance_; }
+
+frmMultiCOI::frmMultiCOI(const MultiCoiCalculator& calculator, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      calculator_(calculator)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmMultiCOI"));
+    setWindowTitle(QStringLiteral("Choose subject animal and partners"));
+    setFixedSize(804, 569);
+    buildControls();
+    Event_Open();
+}
+
+frmMultiCOI::~frmMultiCOI() = default;
+
+void frmMultiCOI::buildControls()
+{
+    optCStock_[0] = stockBox(this, 0, {0, 10, 36, 21});
+    imgHeart_ = heartCanvas(this, QStringLiteral("imgHeart"), {36, 10, 19, 19});
+    lblFilter_[0] = filterLabel(this, 0, QStringLiteral("Subject Animal"), {79, 10, 129, 21});
+
+    cmdClear_ = new QPushButton(QStringLiteral("Clear Selections"), this);
+    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear_->setGeometry(7, 536, 137, 23);
+    cmdClear_->setToolTip(QStringLiteral("Clear all selections"));
+    cmdClear_->setAutoDefault(false);
+
+    searchListIndividual_ =
+        animalList(this, QStringLiteral("SearchListIndividual"), QStringLiteral("Subject Animal"), {7, 43, 386, 479});
+    searchListIndividual_->setMultiSelect(false);
+    searchListMulti_ = animalList(this, QStringLiteral("SearchListMulti"), QStringLiteral("Partners"), {398, 44, 386, 479});
+    searchListMulti_->setMultiSelect(true);
+    searchListMulti_->viewport()->installEventFilter(this);
+
+    cmdDone_ = new QPushButton(QStringLiteral("Calculate"), this);
+    cmdDone_->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone_->setGeometry(678, 534, 106, 22);
+    setPointFont(cmdDone_, 11);
+    cmdDone_->setFocusPolicy(Qt::ClickFocus);
+    cmdDone_->setAutoDefault(false);
+
+    lblTip_ = new QLabel(QStringLiteral("Hold down the Ctrl key to select mulitple partners"), this);
+    lblTip_->setObjectName(QStringLiteral("lblTip"));
+    lblTip_->setGeometry(133, 536, 450, 20);
+    lblTip_->setAlignment(Qt::AlignCenter);
+    lblTip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    optCStock_[1] = stockBox(this, 1, {385, 12, 33, 21});
+    imgHeart1_ = heartCanvas(this, QStringLiteral("imgHeart1"), {422, 12, 23, 19});
+    lblFilter_[1] = filterLabel(this, 1, QStringLiteral("My Stock"), {466, 10, 72, 21});
+
+    label1_ = new QLabel(QStringLiteral("Group"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(503, 10, 80, 20);
+    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    cboGroup_ = new QComboBox(this);
+    cboGroup_->setObjectName(QStringLiteral("cboGroup"));
+    cboGroup_->setGeometry(595, 8, 189, 20);
+    cboGroup_->setEditable(true);
+    cboGroup_->setCompleter(nullptr);
+    cboGroup_->setInsertPolicy(QComboBox::NoInsert);
+    cboGroup_->installEventFilter(this);
+    if (cboGroup_->lineEdit()) cboGroup_->lineEdit()->installEventFilter(this);
+
+    setTabOrder(searchListIndividual_, searchListMulti_);
+    setTabOrder(searchListMulti_, cmdClear_);
+    setTabOrder(cmdClear_, cboGroup_);
+
+    for (QCheckBox* box : optCStock_)
+        connect(box, &QCheckBox::clicked, this, [this, box] { optCStock_Action(box); });
+    connect(cmdClear_, &QPushButton::clicked, this, &frmMultiCOI::cmdClear_Action);
+    connect(cmdDone_, &QPushButton::clicked, this, &frmMultiCOI::cmdDone_Action);
+    connect(searchListIndividual_, &RecordList::cellClick, this,
+            [this](int row, int, int, int) { SearchListIndividual_CellClick(row); });
+    connect(cboGroup_, &QComboBox::currentTextChanged, this, &frmMultiCOI::cboGroup_Change);
+}
+
+void frmMultiCOI::Event_Open()
+{
+    try {
+        if (calculator_.formatListAll) calculator_.formatListAll();
+        language::setLanguageAndFontSize(this);
+        lblFilter_[0]->setText(language::gl(QStringLiteral("Subject Animal")));
+        lblFilter_[1]->setText(myStockText());
+        const std::shared_ptr<Animal> current = publicVar.A;
+        if (current && !current->id.isEmpty()) {
+            searchListIndividual_->clearRows();
+            const int row = searchListIndividual_->addRow({current->id, current->titleName});
+            searchListIndividual_->setRowTag(row, current->id);
+            colourRows(searchListIndividual_);
+            searchListIndividual_->setListIndex(row);
+            subjectId = current->id;
+            subjectSex = dataConnect::getSex(current->id);
+            fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
+        } else {
+            fillSearchlist(searchListIndividual_, optCStock_[0]->isChecked(), subjectList);
+        }
+    } catch (const std::exception&) {
+        // An open that fails leaves the lists as far as they got.
+    }
+}
+
+void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
+{
+    if (!list) return;
+    const bool partners = listNumber == partnerList;
+    QLabel* label = lblFilter_[partners ? 1 : 0];
+    // The subject list compares with the empty text: every animal with a sex.
+    // A refill of it forgets the sex of the subject, so the partner list
+    // admits every sex until a subject is clicked again.
+    if (!partners) subjectSex.clear();
+    QString sql;
+    QVariantList values;
+    if (myStock) {
+        sql = QStringLiteral("SELECT id, name, sex FROM tree WHERE deceased <> 'True' AND sold <> 'True' "
+                             "AND owner = 'True' AND sex <> ?");
+        label->setText(myStockText());
+    } else {
+        sql = QStringLiteral("SELECT id, prefix, name, sex FROM tree WHERE sex <> ?");
+        label->setText(language::gl(QStringLiteral("All Records")));
+    }
+    values << (partners ? subjectSex : QString());
+    const QString group = cboGroup_->currentText();
+    if (partners && !group.isEmpty()) {
+        sql += QStringLiteral(" AND grouped LIKE ?");
+        values << QStringLiteral("%") + validate::rma(group) + QStringLiteral("%");
+    }
+    sql += QStringLiteral(" ORDER BY name");
+
+    list->clearRows();
+    try {
+        if (auto rs = dataConnect::GetRecordset(sql, values)) {
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+                const int row = list->addRow({id, dataConnect::getName(id, QStringLiteral("titleName"))});
+                list->setRowTag(row, id);
+            }
+        }
+        colourRows(list);
+    } catch (const std::exception&) {
+        // The rows added so far stay.
+    }
+}
+
+void frmMultiCOI::colourRows(RecordList* list)
+{
+    // Males blue and females purple, or the user's colours in dark mode;
+    // other sexes keep the list's own colour. Selected rows take the
+    // selection's text colour.
+    const bool dark = darkmode::isDark();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString sex = dataConnect::getSex(list->rowTag(row).toString());
+        std::optional<QColor> colour;
+        if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
+            colour = dark ? publicVar.FontM : QColor(0, 0, 255);
+        else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0)
+            colour = dark ? publicVar.FontF : QColor(128, 0, 128);
+        if (colour)
+            for (int column = 0; column < 2; ++column) list->setCellTextColor(row, column, *colour);
+    }
+}
+
+void frmMultiCOI::ChooseSelect(bool value, RecordList* list)
+{
+    if (!list) return;
+    if (!value) {
+        list->clearSelection();
+        return;
+    }
+    list->selectAll();
+}
+
+void frmMultiCOI::optCStock_Action(QCheckBox* box)
+{
+    if (language::controlIndex(box) == 0)
+        fillSearchlist(searchListIndividual_, box->isChecked(), subjectList);
+    else
+        fillSearchlist(searchListMulti_, box->isChecked(), partnerList);
+}
+
+void frmMultiCOI::cmdClear_Action()
+{
+    ChooseSelect(false, searchListIndividual_);
+    ChooseSelect(false, searchListMulti_);
+}
+
+void frmMultiCOI::SearchListIndividual_CellClick(int row)
+{
+    if (row < 0 || row >= searchListIndividual_->rowCount()) return;
+    subjectId = searchListIndividual_->cell(row, 0);
+    subjectSex = dataConnect::getSex(subjectId);
+    fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
+}
+
+void frmMultiCOI::refillGroups()
+{
+    // Refilling empties the box's text; that is not a choice of the user, so
+    // the partner list is left as it is.
+    const QSignalBlocker blocker(cboGroup_);
+    std::optional<QStringList> groups = lists::getAllGroups();
+    lists::fillGroupsCombo(groups, cboGroup_);
+}
+
+void frmMultiCOI::cboGroup_Change()
+{
+    fillSearchlist(searchListMulti_, optCStock_[1]->isChecked(), partnerList);
+}
+
+bool frmMultiCOI::eventFilter(QObject* watched, QEvent* event)
+{
+    // The partner list keeps its last selected row: a Ctrl-click on it is
+    // swallowed.
+    if (searchListMulti_ && watched == searchListMulti_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = searchListMulti_->indexAt(press->position().toPoint());
+        if (index.isValid() && (press->modifiers() & Qt::ControlModifier)
+            && searchListMulti_->selectedRows() == QList<int>{index.row()})
+            return true;
+    }
+    if ((watched == cboGroup_ || (cboGroup_ && watched == cboGroup_->lineEdit()))
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Enter)) {
+        // Entering the line edit from the box is one entry, not two.
+        if (event->type() == QEvent::MouseButtonPress || watched == cboGroup_) refillGroups();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMultiCOI::cmdDone_Action()
+{
+    try {
+        CoiResultsModel* results = calculator_.results;
+        if (results && results->rowCount() > 0) {
+            const messages::Answer answer =
+                messages::askYesNo(language::gl(QStringLiteral("Do you want to add to the the list of calculations"))
+                                       + QStringLiteral("?"),
+                                   language::gl(QStringLiteral("Append to list")), messages::Icon::Question);
+            if (answer != messages::Answer::Yes) results->clear();
+        }
+        if (calculator_.disableButtons) calculator_.disableButtons();
+        if (calculator_.engine) calculator_.engine->totalCoefficient = 0;
+        if (calculator_.clearNames) calculator_.clearNames();
+
+        const auto stop = [this](const char* message) {
+            messages::msgBox(language::gl(QString::fromLatin1(message)));
+            if (calculator_.resetButtons) calculator_.resetButtons();
+        };
+        if (subjectId.isEmpty()) return stop("Please choose a subject animal first");
+        const QList<int> selected = searchListMulti_->selectedRows();
+        if (selected.isEmpty()) return stop("Please choose one or more partners from the second list");
+
+        QStringList partners;
+        for (int row = 0; row < searchListMulti_->rowCount(); ++row)
+            if (searchListMulti_->isRowSelected(row)) partners << searchListMulti_->cell(row, 0);
+
+        hide();
+        if (calculator_.engine && results) {
+            const qint64 generations = calculator_.generations ? calculator_.generations() : 0;
+            const std::optional<QString> description =
+                multiPartnerCoi::CalculateMulti(*calculator_.engine, *results, subjectId, partners, generations);
+            if (description && calculator_.setDescription) calculator_.setDescription(*description);
+        }
+        if (calculator_.resetButtons) calculator_.resetButtons();
+    } catch (const std::exception&) {
+        if (calculator_.resetButtons) calculator_.resetButtons();
+        close();
+    }
+}
+
+void frmMultiCOI::closeEvent(QCloseEvent* event)
+{
+    publicVar.editmode = false;
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,216 @@
+#include "windows/mainwindow/frmtree.h"
+
+#include "windows/frmemail.h"
+
+#include "data/databaseevents.h"
+#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/lineageviews.h"
+#include "widgets/namechooser.h"
+#include "widgets/picturechooser.h"
+#include "widgets/weightchart.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace {
+
+QPointer<frmTree>& theWindow()
+{
+    static QPointer<frmTree> window;
+    return window;
+}
+
+// The design size of the area the control coordinates refer to.
+constexpr int designWidth = 1024;
+constexpr int designHeight = 624;
+
+} // namespace
+
+frmTree* frmTree::instance()
+{
+    QPointer<frmTree>& window = theWindow();
+    if (!window) {
+        window = new frmTree;
+        window->Event_Open();
+    }
+    return window;
+}
+
+frmTree* frmTree::existing()
+{
+    return theWindow();
+}
+
+frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmTree"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    _Layout();
+    CreateControls();
+    DatabaseEvents& events = DatabaseEvents::instance();
+    connect(&events, &DatabaseEvents::openFile, this, &frmTree::OpenFile);
+    connect(&events, &DatabaseEvents::saveColumnWidths, this, &frmTree::saveColumnWidths);
+    connect(&events, &DatabaseEvents::resetColumnWidths, this, &frmTree::resetColumnWidths);
+    connect(&events, &DatabaseEvents::listDatabases, this, &frmTree::listDatabases);
+    connect(&events, &DatabaseEvents::removeDatabaseList, this, &frmTree::removeDatabaseList);
+    connect(&events, &DatabaseEvents::supportRequested, this,
+            [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
+}
+
+frmTree::~frmTree() = default;
+
+void frmTree::_Layout()
+{
+    buildMenus();
+    setWindowTitle(QStringLiteral("My Databases"));
+    setMinimumSize(100, 60);
+    setMaximumSize(32000, 32000);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content_);
+    // The controls are placed while the area has its design size, so no
+    // anchor moves anything during construction.
+    content_->resize(designWidth, designHeight);
+}
+
+void frmTree::CreateControls()
+{
+    builder_ = std::make_unique<layout::Builder>(this, content_);
+    builder_->build(layout::allControls(), layout::allLists());
+    bindControls();
+    // The tab rows stay clear of the record bar and of the search box below them.
+    for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
+        section->setMaximumBarHeight(buttonContainer->y() - 10);
+    tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
+    connectHandlers();
+    fitContentToDesignSize();
+    runOpenEvents();
+}
+
+void frmTree::bindControls()
+{
+    const layout::ControlRegistry& controls = builder_->registry();
+    const auto single = [&controls](auto*& member, const char* name) {
+        using Type = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+        member = qobject_cast<Type*>(controls.find(QString::fromLatin1(name)));
+        if (!member) throw std::runtime_error(std::string("control missing or of another kind: ") + name);
+    };
+    const auto set = [&controls](auto& members, const char* name) {
+        using Type = std::remove_pointer_t<typename std::remove_reference_t<decltype(members)>::value_type>;
+        members.clear();
+        for (QObject* member : controls.members(QString::fromLatin1(name))) members.push_back(qobject_cast<Type*>(member));
+        if (members.empty()) throw std::runtime_error(std::string("control set missing: ") + name);
+    };
+#define OSTREVANE_BIND_CONTROL(Type, name) single(name, #name);
+#define OSTREVANE_BIND_SET(Type, name) set(name, #name);
+    OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_OPENPAGE_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
+#undef OSTREVANE_BIND_CONTROL
+#undef OSTREVANE_BIND_SET
+}
+
+QButtonGroup* frmTree::optTreeGenGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optTreeGen"));
+}
+
+QButtonGroup* frmTree::optDescendantViewGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optDescendantView"));
+}
+
+QButtonGroup* frmTree::optContainsGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optContains"));
+}
+
+QButtonGroup* frmTree::optLitterGroup() const
+{
+    return builder_->registry().buttonGroup(QStringLiteral("optLitter"));
+}
+
+QWidget* frmTree::addSetMember(const QString& setName)
+{
+    QWidget* member = builder_->addSetMember(setName);
+    if (!member) return nullptr;
+    if (setName == QLatin1String("link")) link.push_back(static_cast<Label*>(member));
+    else if (setName == QLatin1String("linkIcon")) linkIcon.push_back(static_cast<PictureButton*>(member));
+    else if (setName == QLatin1String("linkProperties_nl")) linkProperties_nl.push_back(static_cast<Label*>(member));
+    return member;
+}
+
+void frmTree::removeSetMembers(const QString& setName, int firstIndex)
+{
+    const auto trim = [firstIndex](auto& members) {
+        while (static_cast<int>(members.size()) > firstIndex) {
+            delete members.back();
+            members.pop_back();
+        }
+    };
+    if (setName == QLatin1String("link")) trim(link);
+    else if (setName == QLatin1String("linkIcon")) trim(linkIcon);
+    else if (setName == QLatin1String("linkProperties_nl")) trim(linkProperties_nl);
+    builder_->forgetSetMembers(setName, firstIndex);
+}
+
+// The window opens with its content area at the design size, below the
+// menu bar and the toolbar as they are now.
+void frmTree::fitContentToDesignSize()
+{
+    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
+}
+
+bool frmTree::IsEventImplemented(const QString& eventName) const
+{
+    static const QStringList handled = {
+        QStringLiteral("Open"),   QStringLiteral("Close"),          QStringLiteral("Resized"),
+        QStringLiteral("Paint"),  QStringLiteral("_Layout"),        QStringLiteral("CreateControls"),
+        QStringLiteral("AddMenuHandlers"),
+    };
+    return handled.contains(eventName);
+}
+
+void frmTree::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    Event_Close();
+    event->accept();
+}
+
+void frmTree::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (content_ && isVisible()) Event_Resized();
+}
+
+void frmTree::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) Event_Paint();
+}

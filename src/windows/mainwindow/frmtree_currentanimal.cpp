@@ -1,0 +1,40 @@
+// The current animal and the subject line under the sections.
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/animaldates.h"
+#include "data/publicvar.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+
+#include <exception>
+
+void frmTree::SetCurrentAnimal(const QString& id)
+{
+    try {
+        // Always a new record: code holding the previous one keeps its values.
+        auto animal = std::make_shared<Animal>();
+        publicVar.A = animal;
+        animal->setAnimal(id, true);
+        lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
+    } catch (const std::exception&) {
+        // The previous subject line stays.
+    }
+}
+
+QString frmTree::getCallname() const
+{
+    if (!publicVar.A || publicVar.A->callName.isEmpty()) return QString();
+    return QStringLiteral(" (") + publicVar.A->callName + QLatin1Char(')');
+}
+
+QString frmTree::setTitle(const QString& text) const
+{
+    if (!publicVar.A) return QString();
+    if (publicVar.A->name.isEmpty()) return text;
+    return publicVar.A->name + QStringLiteral(" - ") + text;
+}
+
+QString frmTree::YyesNno(const QString& answer) const
+{
+    return answer.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ? QStringLiteral("yes") : QStringLiteral("no");
+}

@@ -1,0 +1,35 @@
+// The window's two faces: the open page and the database view.
+#include "windows/mainwindow/frmtree.h"
+
+#include <exception>
+
+void frmTree::DisplayOpenPageInfo(bool openPage)
+{
+    try {
+        openPageShown_ = openPage;
+        if (openPage) {
+            showopenToolbar();
+            hideTabstrips();
+            buttonContainer->hide();
+            grpOptions->hide();
+            grpOpenDatabase->move(0, grpOpenDatabase->y());
+            grpOpenDatabase->show();
+            grpOpenDatabase->raise();
+            lblSubjectAnimal->hide();
+            fmeSearch->hide();
+            imSplitSearch->hide();
+            rectColor->hide();
+            return;
+        }
+        showFullToolbar(QStringLiteral("profile"));
+        chooseTabHeading(0);
+        buttonContainer->show();
+        grpOptions->show();
+        grpOpenDatabase->move(1370, grpOpenDatabase->y());
+        grpOpenDatabase->hide();
+        lblSubjectAnimal->show();
+        imSplitSearch->show();
+        rectColor->show();
+    } catch (const std::exception&) {
+    }
+}

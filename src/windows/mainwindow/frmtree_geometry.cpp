@@ -1,0 +1,115 @@
+// Window geometry, colours and the program-wide text size.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/darkmode.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "widgets/translation.h"
+#include "data/animal.h"
+#include "data/user.h"
+#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/textfit.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/weightchart.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+void frmTree::checkPositionAndFont()
+{
+    if (publicVar.gIntFontSize == 0) return;
+    sldFontSize->setValue(publicVar.gIntFontSize);
+    if (publicVar.frmMaximized) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void frmTree::resetWindow()
+{
+    setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    resize(1024, 640);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize desk = screen->geometry().size();
+    const int left = static_cast<int>(std::trunc(desk.width() / 2.0 - width() / 2.0));
+    const int top = std::max(0, static_cast<int>(std::trunc(desk.height() / 2.0 - height() / 2.0 + 23)));
+    move(left, top);
+}
+
+void frmTree::SetFormControls()
+{
+    if (!publicVar.U) return;
+    const QString word = publicVar.U->animalType;
+    if (!word.isEmpty()) tabstripIndividual->setCaption(0, language::gl(word));
+}
+
+void frmTree::Event_Resized()
+{
+    if (publicVar.A && !publicVar.A->id.isEmpty()) loadIndividual();
+}
+
+void frmTree::Event_Paint()
+{
+    applyAppearance();
+}
+
+// The open page's labels and the window background follow the desktop's
+// light or dark look; run when the palette changes, never while painting.
+void frmTree::applyAppearance()
+{
+    if (link.empty() || linkProperties_nl.empty()) return;
+    if (darkmode::isDark(palette())) {
+        setTextColour(linkProperties_nl[0], Qt::white);
+        setTextColour(link[0], Qt::white);
+        setTextColour(lblVelmoranFolder, Qt::white);
+        content_->setAutoFillBackground(false);
+    } else {
+        setTextColour(linkProperties_nl[0], Qt::black);
+        setTextColour(link[0], Qt::black);
+        // The window's own background colour: white, but it shows only when
+        // the window fills its background, which it never does; putting it in
+        // the palette would paint every filled child white instead.
+        content_->setProperty("backgroundColor", QColor(Qt::white));
+    }
+}
+
+void frmTree::sldFontSize_ValueChanged()
+{
+    publicVar.gIntFontSize = sldFontSize->value();
+    language::setLanguageAndFontSize(this);
+    fitTextsToBoxes();
+    language::setLanguageAndFontSize(picChart);
+    if (familyTree_Five->isVisibleTo(this))
+        language::setLanguageAndFontSize(familyTree_Five);
+    else
+        language::setLanguageAndFontSize(familyTree_Six);
+    if (tabstripIndividual->value() == 2) ShowTree();
+}
+
+void frmTree::sldFontSize_MouseMove(int, int)
+{
+    sldFontSize->setToolTip(QString::number(sldFontSize->value()));
+}
+
+// After a text size change: every control keeps its box, so a text that has
+// outgrown its box takes the largest size that still fits.
+void frmTree::fitTextsToBoxes()
+{
+    for (QObject* object : builder_->registry().inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        // The record bar sizes its buttons to their captions itself.
+        if (!control || buttonContainer->isAncestorOf(control)) continue;
+        layout::fitText(control);
+    }
+}

@@ -1,0 +1,38 @@
+// The help bubble of the section tabs.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/darkmode.h"
+#include "data/publicvar.h"
+#include "data/animal.h"
+#include "data/user.h"
+#include "windows/mainwindow/helptexts.h"
+
+void frmTree::Canvas2_MouseEnter()
+{
+    popupHelp->show();
+    // Above the page's other controls, but under the icon: covering the icon
+    // would count as leaving it.
+    popupHelp->raise();
+    Canvas2->raise();
+    const bool dark = darkmode::isDark(palette());
+    popupHelp->setFillColor(dark ? QColor(0, 0, 0) : QColor(255, 255, 0));
+    // Black text would vanish on the dark bubble.
+    QPalette text = lblHelp->palette();
+    text.setColor(QPalette::WindowText, dark ? QColor(Qt::white) : QColor(Qt::black));
+    text.setColor(QPalette::Disabled, QPalette::WindowText, dark ? QColor(Qt::white) : QColor(Qt::black));
+    lblHelp->setPalette(text);
+    helpTexts::Context context;
+    if (publicVar.U) {
+        context.species = publicVar.U->animalType;
+        context.eggLayer = publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    }
+    if (publicVar.A) context.healthNotes = publicVar.A->health;
+    lblHelp->setText(helpTexts::forTab(publicVar.activeTab, context));
+}
+
+void frmTree::Canvas2_MouseExit()
+{
+    popupHelp->hide();
+}
+
+void frmTree::displayHelpTips(const QString&) {}

@@ -1,0 +1,93 @@
+// The window's menus. The full menu set comes with the menus of the program;
+// these are the commands that work now.
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/configfile.h"
+#include "data/publicvar.h"
+#include "windows/splash.h"
+#include "engine/updatecheck.h"
+#include "windows/frmlanguage.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/backup.h"
+#include "data/integritycheck.h"
+#include "data/revert.h"
+
+#include <QFile>
+#include <QMenuBar>
+
+namespace {
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+bool databaseIsOpen()
+{
+    if (!publicVar.DataPath.isEmpty()) return true;
+    messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+    return false;
+}
+
+} // namespace
+
+void frmTree::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(language::gl(QStringLiteral("&File")));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpen = addCommand(file, "mnuOpen", language::gl(QStringLiteral("&Open")));
+    connect(mnuOpen, &QAction::triggered, this, [this] { OpenFile(QString(), false); });
+    mnuExit = addCommand(file, "mnuExit", language::gl(QStringLiteral("E&xit")));
+    mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    mnuExit->setMenuRole(QAction::QuitRole);
+    connect(mnuExit, &QAction::triggered, this, [this] { _mnuExit_Action(); });
+
+    QMenu* database = menuBar()->addMenu(language::gl(QStringLiteral("&Database")));
+    database->setObjectName(QStringLiteral("mnuDatabase"));
+    mnuDatabaseRevert = addCommand(database, "mnuDatabaseRevert", language::gl(QStringLiteral("Undo")));
+    connect(mnuDatabaseRevert, &QAction::triggered, this, [] {
+        if (databaseIsOpen()) backupOptions::revertDatabase(publicVar.DataPath);
+    });
+    mnuDatabaseErrors = addCommand(database, "mnuDatabaseErrors", language::gl(QStringLiteral("Check database for errors")));
+    connect(mnuDatabaseErrors, &QAction::triggered, this, [] {
+        if (databaseIsOpen()) Error::checkErrors();
+    });
+    mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
+    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
+
+    QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
+    window->setObjectName(QStringLiteral("mnuWindow"));
+    mnuWindowReset = addCommand(window, "mnuWindowReset", language::gl(QStringLiteral("Reset size")));
+    mnuWindowReset->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    connect(mnuWindowReset, &QAction::triggered, this, [this] { _mnuWindowReset_Action(); });
+
+    QMenu* help = menuBar()->addMenu(language::gl(QStringLiteral("&Help")));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuLanguage = addCommand(help, "mnuLanguage", language::gl(QStringLiteral("Language")));
+    connect(mnuLanguage, &QAction::triggered, this, [] { frmLanguage::showEditor(); });
+    mnuContentsOnline = addCommand(help, "mnuContentsOnline", language::gl(QStringLiteral("Help")));
+    connect(mnuContentsOnline, &QAction::triggered, this, [] { internet::showHelp(); });
+    mnuAbout = addCommand(help, "mnuAbout", language::gl(QStringLiteral("About")));
+    connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
+}
+
+bool frmTree::_mnuExit_Action()
+{
+    close();
+    return true;
+}
+
+bool frmTree::_mnuWindowReset_Action()
+{
+    resetWindow();
+    const QString config = configFile::path();
+    if (!config.isEmpty() && QFile::exists(config)) QFile::remove(config);
+    return true;
+}
+
+void frmTree::getMenubarLanguage() {}
+
+void frmTree::showSwap() {}

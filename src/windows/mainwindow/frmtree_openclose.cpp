@@ -1,0 +1,109 @@
+// Opening and closing the main window.
+#include "windows/mainwindow/frmtree.h"
+
+#include "windows/frmabout.h"
+#include "data/publicvar.h"
+#include "base/version.h"
+#include "windows/frmcalendar.h"
+#include "widgets/formhelpers.h"
+#include "base/language.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "data/backup.h"
+#include "data/connectdata.h"
+#include "data/errorlog.h"
+#include "windows/frmsettings.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+void setPointSize(QWidget* control, int size)
+{
+    QFont font = control->font();
+    font.setPointSize(size);
+    control->setFont(font);
+}
+
+// The calendar over all databases, beside the open page.
+void showCombinedCalendar()
+{
+    frmCalendar* calendar = frmCalendar::instance();
+    calendar->combinedDb = true;
+    mysystem::centreMe(calendar, false);
+    calendar->btnCombined->hide();
+    calendar->loadCombinedCalendar(false);
+}
+
+} // namespace
+
+void frmTree::Event_Open()
+{
+    try {
+        hideTabstrips();
+        language::setLanguageAndFontSize(this);
+        fitTextsToBoxes();
+        setPointSize(lblSubjectAnimal, 14);
+        checkPositionAndFont();
+        aboutInfo1->lblVersion->setText(aboutInfo::getAboutText() + QLatin1Char('\n') + mysystem::checkScreenResolution());
+        defaultColumnWidths = getColumnWidths();
+        if (publicVar.checkForUpdates) {
+            chkUpdates->setChecked(true);
+        } else {
+            tmrUpdate->stop();
+            lblUpdate->setText(language::gl(QStringLiteral("Check for updates is turned off.")) + QLatin1Char('\n')
+                               + language::gl(QStringLiteral(
+                                   "You are not receiving notifications of updates or hotfixes for recent bugs.")));
+        }
+        DisplayOpenPageInfo(true);
+        fitContentToDesignSize();
+        listDatabases();
+        applyAppearance();
+        // Building the calendar opens every database of the folder: it waits
+        // until the window is on screen.
+        if (publicVar.showCalendarOnStartup) QTimer::singleShot(0, this, [] { showCombinedCalendar(); });
+    } catch (const std::exception&) {
+        // The window shows as far as it got.
+    }
+}
+
+void frmTree::Event_Close()
+{
+    // Each step runs whatever an earlier one met: closing must always end the
+    // program with the database closed and the configuration written.
+    const auto step = [](const char* name, const auto& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Error::writeErrorLog(QStringLiteral("frmTree.Event_Close"),
+                                 QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        }
+    };
+    step("CloseData", [] { dataConnect::CloseData(); });
+    step("font size", [] {
+        if (!publicVar.VelmoranFolder.isEmpty() && publicVar.splashtopMode) publicVar.gIntFontSize = 11;
+    });
+    step("writeConfigToFile", [this] { writeConfigToFile(); });
+    step("cleanupBackups", [] { backupOptions::cleanupBackups(); });
+    step("checkBackup", [this] { checkBackup(); });
+    QCoreApplication::processEvents();
+    // Only a running event loop can end; asking with none running would end
+    // the next one started instead.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void frmTree::reloadSettings()
+{
+    try {
+        // A fresh window: the old one goes at once, not at the next event loop.
+        frmSettings* old = frmSettings::instance();
+        old->close();
+        delete old;
+        mysystem::centreMe(frmSettings::instance(), false);
+    } catch (const std::exception&) {
+    }
+}

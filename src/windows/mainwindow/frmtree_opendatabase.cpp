@@ -1,0 +1,552 @@
+// Opening a database file, copying one's companions into the program's
+// folders, the data folder controls, the configuration file and the backup on
+// close.
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/configfile.h"
+#include "base/darkmode.h"
+#include "base/filetypes.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "data/programfolders.h"
+#include "widgets/frmwait.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "widgets/windowplacement.h"
+#include "data/animalsdictionary.h"
+#include "data/backup.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/heatmigration.h"
+#include "data/repair.h"
+#include "data/salepurchase.h"
+#include "data/settingslookups.h"
+#include "data/undodata.h"
+#include "data/user.h"
+#include "data/displaygraphics.h"
+#include "widgets/picturechooser.h"
+#include "windows/frmsettings.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+frmTree::OpenFileChooser& openFileChooser()
+{
+    static frmTree::OpenFileChooser chooser = [](QWidget* parent, const QString& title, const QString& folder,
+                                                 const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    };
+    return chooser;
+}
+
+frmTree::FolderOpener& folderOpener()
+{
+    static frmTree::FolderOpener opener = [](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
+    return opener;
+}
+
+qint64& versionOverride()
+{
+    static qint64 number = 0;
+    return number;
+}
+
+// The text written into the settings' Version column.
+QString versionText()
+{
+    return versionOverride() != 0 ? QString::number(versionOverride()) : dataConnect::getVersion(false);
+}
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+// Whether the file lies in the folder or below it. Real paths are compared,
+// so a sibling whose name merely begins with the folder's does not count.
+bool liesInside(const QString& file, const QString& folder)
+{
+    QString root = QFileInfo(folder).canonicalFilePath();
+    const QString home = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    if (root.isEmpty() || home.isEmpty()) return false;
+    if (home == root) return true;
+    if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+    return home.startsWith(root);
+}
+
+// The first free name for a copy of `file` in `folder`: its name up to the
+// first point, then "(n)" from 1 on when that is taken, then ".qbx".
+QString freeCopyName(const QString& file, const QString& folder)
+{
+    QString base = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
+    if (base.isEmpty()) base = QStringLiteral("Database");
+    const QDir dir(folder);
+    QString candidate = dir.filePath(base + QStringLiteral(".qbx"));
+    for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = dir.filePath(base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").qbx"));
+    return candidate;
+}
+
+// The entry of the folder of that name, letter case ignored; "" for none.
+QString entryNamed(const QString& folder, const QString& name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return QDir(folder).filePath(entry);
+    }
+    return QString();
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+// Copies the files of `source` (not its folders) into `target`. A file already
+// there is replaced only by a newer one, so a drop never puts an older picture
+// or document over the one in use.
+bool copyFilesInto(const QString& source, const QString& target)
+{
+    if (sameFolder(source, target)) return true;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QFileInfo existing(QDir(target).filePath(entry.fileName()));
+        if (existing.exists() && existing.lastModified() >= entry.lastModified()) continue;
+        if (!backupOptions::detail::copyFile(entry.filePath(), existing.filePath())) return false;
+    }
+    return true;
+}
+
+bool copyLanguageFileBeside(const QString& source)
+{
+    const QString appData = publicVar.appDataFolder;
+    if (appData.isEmpty()) return false;
+    const QString target = QDir(appData).filePath(QStringLiteral("language.csv"));
+    if (sameFolder(QFileInfo(source).absolutePath(), appData)) return true;
+    // The language file in use stays beside the new one under its dated name.
+    if (QFileInfo::exists(target)) {
+        const QString aside = QDir(appData).filePath(startup::datedLanguageName(target));
+        if (!QFileInfo::exists(aside) && !QFile::copy(target, aside)) return false;
+    }
+    return backupOptions::detail::copyFile(source, target);
+}
+
+void showRepairProgress(int number, int total)
+{
+    frmWait* wait = frmWait::instance();
+    wait->lblMessage->setText(QStringLiteral("Reconfiguring Document index ") + QString::number(number)
+                              + QStringLiteral(" of ") + QString::number(total));
+    wait->ProgressBar1->setMaximum(total);
+    wait->ProgressBar1->setValue(number);
+    wait->ProgressBar1->show();
+    if (!wait->isVisible()) mysystem::centreMe(wait);
+}
+
+
+// The file an opening is for: chosen in the open dialog (empty text), a full
+// path, or a name in the data folder; "" when none was chosen.
+QString fileToOpen(frmTree& window, const QString& file, bool fullPath)
+{
+    QString path;
+    if (file.isEmpty())
+        path = openFileChooser()(&window, QStringLiteral("Select a database file"), publicVar.VelmoranFolder,
+                                 fileTypes::dialogFilter(QStringLiteral("Database Files")));
+    else if (fullPath)
+        path = file.trimmed();
+    else
+        path = QDir(publicVar.VelmoranFolder).filePath(file);
+    return path.isEmpty() ? path : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// A file outside the data folder: worked on where it lies (its folder becomes
+// the data folder) or copied into the data folder. False when the copy failed
+// and nothing is to be opened.
+bool settleOutsideFile(frmTree& window, const QString& path, const QString& previousFolder)
+{
+    frmWait::closeIfOpen();
+    const bool whereItLies =
+        messages::askYesNo(gl("Do you want to work on this file in it's present location?") + QLatin1Char('\n')
+                               + gl("Click NO to copy it to the Velmoran folder and work on the new copy."),
+                           QString())
+        == messages::Answer::Yes;
+    if (whereItLies) {
+        const QString fileFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        publicVar.VelmoranFolder = fileFolder;
+        startup::createChildFolders(fileFolder);
+        window.listDatabases();
+        startup::copyLanguageFile(previousFolder);
+        frmWait::closeIfOpen();
+        const bool makeDefault =
+            messages::askYesNo(gl("Do you want to make this location the default location to store database files?"),
+                               gl("Set Default folder"))
+            == messages::Answer::Yes;
+        // The data folder is the file's either way; this only decides what the
+        // next start uses.
+        window.overrideVelmoranFolder = makeDefault ? fileFolder : previousFolder;
+        return true;
+    }
+
+    const QString copy = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
+    QString error;
+    const bool copied = backupOptions::detail::copyFile(path, copy, &error) && QFileInfo(copy).isFile();
+    frmWait::closeIfOpen();
+    if (!copied) {
+        // Working on the original after the user asked for a copy would change
+        // the very file they meant to keep as it is.
+        messages::msgBox(gl("The file could not be copied to your Velmoran folder.") + QLatin1Char('\n') + path
+                         + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+        return false;
+    }
+    publicVar.DataPath = copy;
+    messages::msgBox(gl("You are now making changes to a copy of the file in your Velmoran folder.") + QLatin1Char('\n')
+                     + publicVar.DataPath);
+    window.listDatabases();
+    return true;
+}
+
+// The database view on the Animal section's first tab with the simple search.
+void showDatabaseView(frmTree& window)
+{
+    window.SetFormControls();
+    window.DisplayOpenPageInfo(false);
+    window.ShowSearchOptions(true);
+    const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
+    window.tabstripIndividual->show();
+    window.tabstripIndividual->setValue(0);
+    publicVar.activeTab = animalType;
+    window.setColumnHeaders();
+    window.ShowSimpleAdvancedSearch(window.tabSearch->caption(0));
+    window.chkRecent->setChecked(false);
+    window.chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
+}
+
+} // namespace
+
+frmTree::OpenFileChooser frmTree::setOpenFileChooser(OpenFileChooser chooser)
+{
+    return std::exchange(openFileChooser(), std::move(chooser));
+}
+
+frmTree::FolderOpener frmTree::setFolderOpener(FolderOpener opener)
+{
+    return std::exchange(folderOpener(), std::move(opener));
+}
+
+qint64 frmTree::programVersionNumber()
+{
+    return versionOverride() != 0 ? versionOverride() : dataConnect::getVersion(false).toLongLong();
+}
+
+void frmTree::setProgramVersionNumber(qint64 number)
+{
+    versionOverride() = number;
+}
+
+// ---- Configuration file and backup on close ----
+
+void frmTree::writeConfigToFile()
+{
+    try {
+        configFile::Values v;
+        v.top = y();
+        v.left = x();
+        v.height = height();
+        v.width = width();
+        // Not the slider: in Splashtop mode the close has put back the normal size.
+        v.fontSize = publicVar.gIntFontSize;
+        v.dataFolder = overrideVelmoranFolder.isEmpty() ? publicVar.VelmoranFolder : overrideVelmoranFolder;
+        v.checkForUpdates = chkUpdates->isChecked();
+        v.fullScreen = isFullScreen();
+        v.calendarAtStart = publicVar.showCalendarOnStartup;
+        configFile::write(configFile::path(), v);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::checkBackup()
+{
+    try {
+        const std::shared_ptr<User> settings = publicVar.U;
+        if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
+        const QString path = settings->backupPath;
+        if (path.contains(QLatin1String("\\\\"))) {
+            hide();
+            messages::msgBox(gl("Invalid backup path - not a local drive"));
+            return;
+        }
+        // No path at all names no lost drive: the local folder takes the backup.
+        if (path.trimmed().isEmpty()) {
+            backupOptions::backupNow(publicVar.backupFolder, true);
+            return;
+        }
+        if (QFileInfo(path).isDir()) {
+            backupOptions::backupNow(path, true);
+            return;
+        }
+        hide();
+        messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
+                         + QStringLiteral("Saving to local backup folder."));
+        backupOptions::backupNow(publicVar.backupFolder, true);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::checkBackup1() {}
+
+// ---- Opening a database ----
+
+void frmTree::applyFixes()
+{
+    try {
+        const qint64 s = dataConnect::getStoredVersion();
+        // A repair belongs to the version that changed the file's form: a
+        // build older than that (a pre-release numbering) has nothing to repair.
+        const qint64 running = programVersionNumber();
+        const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
+        if (!publicVar.db || !publicVar.db->isOpen()) return;
+        db::Connection& connection = *publicVar.db;
+
+        if (due(80605) && !repair::updateStarEntries(connection)) return;
+        if (due(80701)) {
+            const bool renamed =
+                repair::renameDocumentFolders(connection, publicVar.documentFolder, showRepairProgress);
+            frmWait::closeIfOpen();
+            if (!renamed || !repair::copyJudgesToContacts(connection) || !repair::updateOldFieldChoices(connection))
+                return;
+        }
+        if (due(80902)) {
+            frmWait::closeIfOpen();
+            if (messages::askYesNo(QStringLiteral(
+                                       "Would you like to update your Finance page with any missing animal sales and "
+                                       "purchases?"),
+                                   QString())
+                == messages::Answer::Yes) {
+                backupOptions::askBackup();
+                dataConnect::copySalestoFinance();
+                dataConnect::copyPurchasesToFinance();
+            }
+        }
+        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat();
+        if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)) return;
+        if (due(100505) && !repair::AddBracketsToGroupNames(connection, true)) return;
+        if (due(running)) {
+            resetColumnWidths();
+            if (publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+                hideHatchColumns();
+            resetWindow();
+        } else {
+            applyStoredColumnWidths();
+        }
+        if (due(100603)) {
+            if (!repair::replaceCharacterInField(connection, QStringLiteral("tree"), QStringLiteral("colour"),
+                                                 QStringLiteral("/"), QStringLiteral("-chr47-")))
+                return;
+            const QString vaccinations = QStringLiteral("vaccinations");
+            const QString done = QStringLiteral("done");
+            if (!repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("y"), QStringLiteral("yes"))
+                || !repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("n"), QStringLiteral("no")))
+                return;
+        }
+        if (due(100909)) {
+            for (const char* flag : {"sold", "deceased", "forSale", "retired", "leased"}) {
+                if (!repair::replaceFieldData(connection, QStringLiteral("tree"), QString::fromLatin1(flag),
+                                              QStringLiteral("false"), QString()))
+                    return;
+            }
+        }
+    } catch (const std::exception&) {
+        // The repairs after a failed one wait for the next opening.
+    }
+}
+
+void frmTree::OpenFile(const QString& file, bool fullPath)
+{
+    // An older edition's file is refused before anything changes.
+    if (file.contains(QLatin1String(".wbv"), Qt::CaseInsensitive)) {
+        frmWait::closeIfOpen();
+        messages::msgBox(gl("You must convert Velmoran Original (.wbv) version files before opening in Ostrevane.")
+                         + QLatin1Char('\n')
+                         + gl("Download the file converter from the Velmoran Downloads page archives link."));
+        return;
+    }
+
+    try {
+        const QString previousFolder = publicVar.VelmoranFolder;
+        const QString path = fileToOpen(*this, file, fullPath);
+        if (path.isEmpty()) {
+            frmWait::closeIfOpen();
+            return;
+        }
+
+        // From here the database that was open is closed for good.
+        loadAnimalsDictionary::instance().cancel();
+        dataConnect::CloseData();
+        lstSearch->clearRows();
+        tabstripIndividual->setValue(0);
+        pictureChooser1->update();
+        tabSearch->setValue(0);
+        publicVar.DataPath = path;
+
+        if (liesInside(path, publicVar.VelmoranFolder)) {
+            overrideVelmoranFolder = publicVar.VelmoranFolder;
+        } else if (!settleOutsideFile(*this, path, previousFolder)) {
+            publicVar.DataPath.clear();
+            DisplayOpenPageInfo(true);
+            listDatabases();
+            return;
+        }
+    } catch (const std::exception& failure) {
+        messages::msgBox(QString::fromLocal8Bit(failure.what()));
+    }
+
+    try {
+        // The undo copy is the file as it was before this opening wrote to it:
+        // it is complete before the connection may encrypt or upgrade the file.
+        publicVar.overwriteAutosave = true;
+        undoData::start();
+        publicVar.overwriteAutosave = false;
+        undoData::waitForFinished();
+
+        if (!dataConnect::connectData(publicVar.DataPath)) {
+            frmWait::closeIfOpen();
+            if (!fullPath)
+                messages::msgBox(QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + publicVar.DataPath);
+            // Nothing is open: the window goes back to the open page.
+            publicVar.DataPath.clear();
+            DisplayOpenPageInfo(true);
+            listDatabases();
+            return;
+        }
+        setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
+        loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+        displayGraphics::buildPictureDictionary();
+        frmWait::closeIfOpen();
+        showDatabaseView(*this);
+
+        // A file last written by a newer program is left as it is.
+        if (dataConnect::getStoredVersion() <= programVersionNumber()) applyFixes();
+        dataConnect::UpdateSettings(QStringLiteral("Version"), versionText());
+
+        if (!dataConnect::SettingsEntered()) {
+            frmWait::closeIfOpen();
+            messages::msgBox(gl("Some important information is needed for the program to operate correctly.\n"
+                                "Your Settings form will now open. Make sure all entries marked in red are correct, "
+                                "then save."));
+            frmSettings* settings = frmSettings::instance();
+            mysystem::centreMe(settings, false);
+            settings->promptOnSave = true;
+        }
+    } catch (const std::exception&) {
+        // The opening ends where it failed; what was done stays done.
+    }
+}
+
+// ---- Companions of a dropped database ----
+
+void frmTree::copydatabaseFolders(const QString& folder)
+{
+    const auto fail = [] { messages::msgBox(QStringLiteral("Copy failed")); };
+    try {
+        const QString language = entryNamed(folder, QStringLiteral("language.csv"));
+        if (!language.isEmpty() && QFileInfo(language).isFile() && !copyLanguageFileBeside(language)) return fail();
+
+        const QString pictures = entryNamed(folder, QStringLiteral("Pictures"));
+        if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
+            if (publicVar.imageFolder.isEmpty() || !QDir().mkpath(publicVar.imageFolder)) return fail();
+            if (!copyFilesInto(pictures, publicVar.imageFolder)) return fail();
+        }
+
+        const QString documents = entryNamed(folder, QStringLiteral("DocFiles"));
+        if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+            if (publicVar.documentFolder.isEmpty()) return fail();
+            if (sameFolder(documents, publicVar.documentFolder)) return;
+            const QFileInfoList animals = QDir(documents).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QFileInfo& animal : animals) {
+                const QString target = QDir(publicVar.documentFolder).filePath(animal.fileName());
+                if (!QDir().mkpath(target) || !copyFilesInto(animal.filePath(), target)) return fail();
+            }
+        }
+    } catch (const std::exception&) {
+        fail();
+    }
+}
+
+void frmTree::changeDefaultFolder(const QString&) {}
+
+// ---- Data folder controls ----
+
+bool frmTree::btnDefaultFolder_MouseDown(int, int)
+{
+    try {
+        btnDefaultFolder->setPicture(QPixmap());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void frmTree::btnDefaultFolder_MouseUp(int, int)
+{
+    try {
+        btnDefaultFolder->setPicture(pictures::home_16());
+        // A folder that cannot be made closes the window; nothing is left to list.
+        if (!startup::createVelmoranFolder()) {
+            close();
+            return;
+        }
+        listDatabases();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::btnDefaultFolder_MouseEnter()
+{
+    btnDefaultFolder->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::btnDefaultFolder_MouseExit()
+{
+    btnDefaultFolder->setCursor(Qt::PointingHandCursor);
+}
+
+bool frmTree::lblVelmoranFolder_MouseDown(int, int)
+{
+    try {
+        if (!publicVar.VelmoranFolder.isEmpty()) folderOpener()(publicVar.VelmoranFolder);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+void frmTree::lblVelmoranFolder_MouseMove(int, int)
+{
+    setTextColour(lblVelmoranFolder, QColor(255, 0, 0));
+    lblVelmoranFolder->setCursor(Qt::OpenHandCursor);
+}
+
+void frmTree::lblVelmoranFolder_MouseExit()
+{
+    setTextColour(lblVelmoranFolder, darkmode::isDark(palette()) ? QColor(255, 255, 255) : QColor(0, 0, 255));
+    lblVelmoranFolder->setCursor(Qt::ArrowCursor);
+}

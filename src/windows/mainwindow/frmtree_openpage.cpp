@@ -1,0 +1,695 @@
+// What the open page does with its database list and around it: the row
+// commands (duplicate, delete, rename, save as, upload), files dropped on
+// the list, the update, news and help links, and the two ways to find a
+// lost database (the undo copies and a search of the computer).
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/pictures.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "data/programfolders.h"
+#include "engine/updatecheck.h"
+#include "widgets/inputbox.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
+#include "widgets/lostfiles.h"
+#include "base/textnumbers.h"
+#include "widgets/windowplacement.h"
+#include "data/animalsdictionary.h"
+#include "data/backup.h"
+#include "data/connectdata.h"
+#include "windows/frmemail.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// ---- Addresses handed to the browser ----
+
+// The desktop opens it; a failure changes nothing here.
+void openOnDesktop(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+// The body of a GET, or the empty text when nothing came within the time;
+// the window keeps being served while it waits.
+QString fetchText(const QUrl& url, int timeoutMs)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    limit.start(timeoutMs);
+    if (!reply->isFinished()) wait.exec();
+    const QString body = QString::fromUtf8(reply->readAll());
+    delete reply;
+    return body;
+}
+
+// ---- Database files of the list ----
+
+QString dataFolderChild(const QString& name)
+{
+    return QDir(publicVar.VelmoranFolder).filePath(name);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// True when an entry of that name stands there, a dangling link included.
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Delete and rename work on the file itself: the open database is closed first.
+void closeOpenDatabase()
+{
+    if (publicVar.DataPath.isEmpty()) return;
+    loadAnimalsDictionary::instance().cancel();
+    dataConnect::CloseData();
+}
+
+// A typed name becomes "<name>.qbx" in the data folder: a name that would
+// lead out of it or hide the file is refused with a message.
+bool refusedName(const QString& name)
+{
+    const QString target = dataFolderChild(name + QStringLiteral(".qbx"));
+    const QString dataFolder = QFileInfo(publicVar.VelmoranFolder).canonicalFilePath();
+    const bool inside = dataConnect::isPlainFileName(name) && !dataFolder.isEmpty()
+                        && QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath() == dataFolder;
+    if (inside) return false;
+    messages::msgBox(gl("Sorry, this name cannot be used as a file name.") + QLatin1Char('\n')
+                     + gl("Please choose a name without slashes, without a dot at the start and without control "
+                          "characters."));
+    return true;
+}
+
+void refuseTakenName()
+{
+    messages::msgBox(gl("This file already exists. Please choose another name"));
+}
+
+void saveDatabaseAs(const QString& file)
+{
+    const QString answer = Inputbox::getInputbox(gl("Please give your new database a name"), QString());
+    if (answer.isEmpty()) {
+        messages::msgBox(gl("You must give the new database a name"));
+        return;
+    }
+    if (refusedName(answer)) return;
+    const QString target = dataFolderChild(answer + QStringLiteral(".qbx"));
+    if (entryExists(target)) {
+        refuseTakenName();
+        return;
+    }
+    mysystem::FileCopy(file, target, false);
+}
+
+// The online archive comes with a later part of the program; until then its
+// commands say so and upload nothing.
+void uploadToArchive(const QStringList& files)
+{
+    if (files.isEmpty()) return;
+    messages::msgBox(gl("Uploading to the online archive is not available in this version of the program."));
+}
+
+// The files named by the rows 0 to 30, in list order (row 0, the template,
+// names none). False when the list ended before row 30.
+bool filesOfFirstRows(const std::vector<Label*>& names, QStringList* files)
+{
+    for (size_t i = 0; i <= 30; ++i) {
+        if (i >= names.size()) return false;
+        const QString name = names[i]->text();
+        if (name.isEmpty()) continue;
+        const QString path = dataFolderChild(name);
+        if (path.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) files->append(path);
+    }
+    return true;
+}
+
+const char* const nameMenu[] = {
+    "Duplicate", "Delete", "Rename", "Save As", "Upload to private archive", "Upload ALL to private archive",
+};
+
+// ---- Drops ----
+
+// The kinds the drop zone takes: database files, files of the older
+// edition, CSV and text files. Others are not offered to the handler.
+bool acceptedDrop(const QString& path)
+{
+    static const QStringList suffixes = {
+        QStringLiteral("qbx"), QStringLiteral("wbv"), QStringLiteral("csv"), QStringLiteral("txt"),
+    };
+    const QFileInfo info(path);
+    return info.isFile() && suffixes.contains(info.suffix(), Qt::CaseInsensitive);
+}
+
+const QLatin1String languageFileName("language.csv");
+
+// Installs a dropped language file for the next start: the one in use moves
+// aside under its dated name, and so does the dropped one in its folder.
+void installLanguageFile(const QString& path)
+{
+    const QFileInfo dropped(path);
+    if (dropped.fileName() == languageFileName) {
+        startup::copyLanguageFile(dropped.absolutePath());
+        return;
+    }
+    // Spelt otherwise (Language.CSV): installed through a folder where it
+    // bears the program's name.
+    QTemporaryDir staging;
+    if (!staging.isValid()) return;
+    const QString staged = QDir(staging.path()).filePath(languageFileName);
+    if (!QFile::copy(path, staged)) return;
+    startup::copyLanguageFile(staging.path());
+    if (QFileInfo::exists(QDir(publicVar.appDataFolder).filePath(languageFileName))) {
+        files::rename(path, QDir(dropped.absolutePath()).filePath(startup::datedLanguageName(path)));
+    }
+}
+
+// The entry of that name in the folder, letter case ignored; empty for none.
+QString entryNamed(const QString& folder, const QString& name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (sameText(entry, name)) return QDir(folder).filePath(entry);
+    }
+    return QString();
+}
+
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size()) return false;
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 block = 1 << 16;
+    while (!first.atEnd()) {
+        if (first.read(block) != second.read(block)) return false;
+    }
+    return true;
+}
+
+// What a dropped database brings along from its folder (its language file,
+// pictures and documents) joins the user's own files without replacing any
+// of them: a file whose name is taken by a different file stays behind and
+// is reported; the language file replaces the one in use only after that one
+// has moved aside under its dated name, as at start-up.
+class Companions {
+public:
+    explicit Companions(const QString& folder) : folder_(folder) {}
+
+    // The folder to bring the companions from: the dropped folder's pictures
+    // and documents that take no user's file's place.
+    QString stage()
+    {
+        if (!staging_.isValid()) return QString();
+        const QString pictures = entryNamed(folder_, QStringLiteral("Pictures"));
+        if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
+            stageFiles(pictures, QDir(staging_.path()).filePath(QStringLiteral("Pictures")), publicVar.imageFolder,
+                       QStringLiteral("Pictures"));
+        }
+        const QString documents = entryNamed(folder_, QStringLiteral("DocFiles"));
+        if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+            const QFileInfoList animals =
+                QDir(documents).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QFileInfo& animal : animals) {
+                const QString shown = QStringLiteral("DocFiles/") + animal.fileName();
+                stageFiles(animal.filePath(),
+                           QDir(staging_.path()).filePath(QStringLiteral("DocFiles/") + animal.fileName()),
+                           QDir(publicVar.documentFolder).filePath(animal.fileName()), shown);
+            }
+        }
+        return staging_.path();
+    }
+
+    void installLanguageFile()
+    {
+        const QString dropped = entryNamed(folder_, languageFileName);
+        if (dropped.isEmpty() || !QFileInfo(dropped).isFile() || publicVar.appDataFolder.isEmpty()) return;
+        const QString inUse = QDir(publicVar.appDataFolder).filePath(languageFileName);
+        if (sameFile(dropped, inUse) || (QFileInfo::exists(inUse) && sameContent(dropped, inUse))) return;
+        QTemporaryDir languageStaging;
+        if (!languageStaging.isValid()) return;
+        if (!QFile::copy(dropped, QDir(languageStaging.path()).filePath(languageFileName))) return;
+        const QString aside = QFileInfo::exists(inUse) ? startup::datedLanguageName(inUse) : QString();
+        startup::copyLanguageFile(languageStaging.path());
+        languageInstalled_ = true;
+        languageAside_ = aside;
+    }
+
+    // What the user is told: the files that stayed behind, and the language
+    // file installed.
+    void report() const
+    {
+        QStringList lines;
+        if (!skipped_.isEmpty()) {
+            lines << gl("These files were not copied because you already have different files of the same name:");
+            constexpr qsizetype shownAtMost = 15;
+            for (qsizetype i = 0; i < skipped_.size() && i < shownAtMost; ++i) lines << skipped_.at(i);
+            if (skipped_.size() > shownAtMost) lines << QStringLiteral("...");
+        }
+        if (languageInstalled_) {
+            if (!lines.isEmpty()) lines << QString();
+            lines << gl("Language file installed.") << gl("Please restart the program to view changes.");
+            if (!languageAside_.isEmpty())
+                lines << gl("Your previous language file is kept as") + QLatin1Char(' ') + languageAside_;
+        }
+        if (!lines.isEmpty()) messages::msgBox(lines.join(QLatin1Char('\n')));
+    }
+
+private:
+    // Puts into `into` a link to (or else a copy of) each file of `from` that
+    // can join `target` without taking a different file's place.
+    void stageFiles(const QString& from, const QString& into, const QString& target, const QString& shown)
+    {
+        const QFileInfoList entries =
+            QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString existing = QDir(target).filePath(entry.fileName());
+            const QString name = shown + QLatin1Char('/') + entry.fileName();
+            if (!target.isEmpty() && entryExists(existing)) {
+                if (!sameFile(entry.filePath(), existing) && !sameContent(entry.filePath(), existing)) skipped_ << name;
+                continue;
+            }
+            const QString staged = QDir(into).filePath(entry.fileName());
+            const bool ready =
+                QDir().mkpath(into)
+                && (QFile::link(entry.absoluteFilePath(), staged) || QFile::copy(entry.filePath(), staged));
+            if (!ready) skipped_ << name;
+        }
+    }
+
+    QString folder_;
+    QTemporaryDir staging_;
+    QStringList skipped_;
+    bool languageInstalled_ = false;
+    QString languageAside_;
+};
+
+} // namespace
+
+// ---- The name and icon menus ----
+
+bool frmTree::link_ConstructContextualMenu(int, QMenu* base, int, int)
+{
+    if (!base) return true;
+    for (const char* caption : nameMenu) base->addAction(gl(caption));
+    return true;
+}
+
+bool frmTree::link_ContextualMenuAction(int index, QAction* hitItem)
+{
+    try {
+        if (!hitItem) return false;
+        const QString chosen = hitItem->text();
+        const QString name = link.at(static_cast<size_t>(index))->text();
+        const QString file = dataFolderChild(name);
+        const auto is = [&chosen](const char* caption) { return sameText(chosen, gl(caption)); };
+        if (is("Duplicate")) {
+            duplicateDatabase(file);
+        } else if (is("Delete")) {
+            DeleteDatabase(file);
+        } else if (is("Rename")) {
+            renameDatabase(file, name.chopped(4));
+        } else if (is("Save As")) {
+            saveDatabaseAs(file);
+        } else if (is("Upload to private archive")) {
+            uploadToArchive({file});
+        } else if (is("Upload ALL to private archive")) {
+            QStringList files;
+            const bool throughRow30 = filesOfFirstRows(link, &files);
+            uploadToArchive(files);
+            if (!throughRow30) return false;
+        }
+        removeDatabaseList();
+        listDatabases();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool frmTree::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
+{
+    if (!base) return true;
+    base->addAction(QStringLiteral("Delete"));
+    base->addAction(QStringLiteral("Rename"));
+    return true;
+}
+
+bool frmTree::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
+{
+    try {
+        if (!hitItem) return false;
+        const QString chosen = hitItem->text();
+        const QString name = link.at(static_cast<size_t>(index))->text();
+        const QString file = dataFolderChild(name);
+        if (sameText(chosen, QStringLiteral("Delete"))) {
+            DeleteDatabase(file);
+        } else if (sameText(chosen, QStringLiteral("Rename"))) {
+            renameDatabase(file, name.chopped(4));
+        }
+        removeDatabaseList();
+        listDatabases();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- The file commands ----
+
+void frmTree::duplicateDatabase(const QString& file)
+{
+    const QString displayName = QFileInfo(file).fileName().chopped(4);
+    QString candidate;
+    for (int n = 1;; ++n) {
+        candidate = dataFolderChild(displayName + QStringLiteral("(%1).qbx").arg(n));
+        if (!entryExists(candidate)) break;
+    }
+    mysystem::FileCopy(file, candidate, false);
+}
+
+void frmTree::DeleteDatabase(const QString& file)
+{
+    try {
+        closeOpenDatabase();
+        const QString question = gl("Are you sure you want to permanently delete ") + QLatin1Char('\n')
+                                 + QFileInfo(file).fileName() + QLatin1Char('?');
+        if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
+        QFile::remove(file);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::renameDatabase(const QString& file, const QString& newName)
+{
+    try {
+        closeOpenDatabase();
+        const QString answer =
+            Inputbox::getInputbox(gl("Please enter a new name for your database") + QLatin1Char('?'), newName);
+        if (answer.isEmpty() || refusedName(answer)) return;
+        const QString target = dataFolderChild(answer + QStringLiteral(".qbx"));
+        // The name left as it was names the file itself: nothing to do.
+        if (QFileInfo(target).absoluteFilePath() == QFileInfo(file).absoluteFilePath()) return;
+        // Renaming over another file would lose that database.
+        if (entryExists(target)) {
+            refuseTakenName();
+            return;
+        }
+        files::rename(file, target);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::backupOnlineSingle()
+{
+    try {
+        if (publicVar.DataPath.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
+            uploadToArchive({publicVar.DataPath});
+            return;
+        }
+        messages::msgBox(gl("Please open a database first"));
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::backupOnlineAll()
+{
+    try {
+        QStringList files;
+        filesOfFirstRows(link, &files);
+        uploadToArchive(files);
+    } catch (const std::exception&) {
+    }
+}
+
+// Rows of recently opened files are not kept.
+void frmTree::fillRecentFileList() {}
+
+// ---- The drop zone ----
+
+void frmTree::fmeLinks_DropObject(const QStringList& paths)
+{
+    try {
+        QString path;
+        for (const QString& candidate : paths) {
+            if (!acceptedDrop(candidate)) continue;
+            path = candidate;
+            break;
+        }
+        if (path.isEmpty()) return;
+        const QFileInfo dropped(path);
+        const QString name = dropped.fileName();
+        if (name.endsWith(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
+            const QString target = dataFolderChild(name);
+            const bool fromDataFolder = sameFile(path, target);
+            // The open database's file is replaced only once it is closed.
+            if (!fromDataFolder && entryExists(target) && sameFile(target, publicVar.DataPath)) closeOpenDatabase();
+            // The same file spelt another way still counts as the same.
+            mysystem::FileCopy(fromDataFolder ? target : path, target, false);
+            Companions companions(dropped.absolutePath());
+            companions.installLanguageFile();
+            if (const QString from = companions.stage(); !from.isEmpty()) copydatabaseFolders(from);
+            companions.report();
+        } else if (name.toLower() == languageFileName) {
+            installLanguageFile(path);
+            messages::msgBox(gl("Language file installed.") + QLatin1Char('\n')
+                             + gl("Please restart the program to view changes."));
+        }
+        removeDatabaseList();
+        listDatabases();
+    } catch (const std::exception&) {
+    }
+}
+
+bool frmTree::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)
+{
+    if (base) base->addAction(QStringLiteral("Watch Getting Started video"));
+    return true;
+}
+
+bool frmTree::fmeLinks_ContextualMenuAction(QAction* hitItem)
+{
+    if (hitItem && sameText(hitItem->text(), QStringLiteral("Watch Getting Started video"))) showGettingStarted();
+    return false;
+}
+
+void frmTree::showGettingStarted()
+{
+    openOnDesktop(programSettings::gettingStartedVideoUrl());
+}
+
+// ---- Update notice, news and help ----
+
+void frmTree::cmdUpdate_Action()
+{
+    const QString question =
+        QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
+                       "Do you want to backup your data before using this version?");
+    if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
+        backupOptions::backupNow(publicVar.backupFolder, false);
+    showUpdate();
+    close();
+}
+
+void frmTree::showUpdate()
+{
+    const QString sentence = QStringLiteral("If your web browser doesn't open, go to ") + programSettings::webSiteUrl().host()
+                             + QStringLiteral(" and download the latest version for your operating system.");
+    messages::msgBox(gl("Velmoran will now close and open the Velmoran webpage.") + QLatin1Char('\n')
+                     + language::gl(sentence));
+    openOnDesktop(programSettings::webSiteUrl());
+}
+
+void frmTree::showNews()
+{
+    openOnDesktop(programSettings::facebookPageUrl());
+}
+
+void frmTree::requestHelp()
+{
+    const QString running = dataConnect::getVersion(false);
+    const QString answer = fetchText(programSettings::versionPageUrl(), 5000);
+    // Without an answer the version of an earlier check stands.
+    if (!answer.isEmpty()) internet::setRetrievedVersion(answer.left(7).remove(QLatin1Char('.')).trimmed());
+    if (textnumbers::plainReading(running) < textnumbers::plainReading(internet::retrievedVersion())) {
+        messages::msgBox(gl("You are using an older version of the program Your problem may have already been fixed "
+                            "in an updated version. Please try to update before requesting help."));
+    }
+    // A window closed a moment ago waits for deletion; a new one takes its place.
+    if (frmEmail* closed = frmEmail::existing(); closed && !closed->isVisible()) delete closed;
+    mysystem::centreMe(frmEmail::instance(), false);
+}
+
+bool frmTree::cvsHelp_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::cvsHelp_MouseUp(int, int)
+{
+    cvsHelp->setPicture(pictures::help_file());
+    internet::showHelp();
+}
+
+void frmTree::cvsHelp_MouseEnter()
+{
+    cvsHelp->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::cvsHelp_MouseExit()
+{
+    cvsHelp->setCursor(Qt::PointingHandCursor);
+}
+
+bool frmTree::cvsRequestHelp_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::cvsRequestHelp_MouseUp(int, int)
+{
+    cvsRequestHelp->setPicture(pictures::request_help());
+    requestHelp();
+}
+
+void frmTree::cvsRequestHelp_MouseEnter()
+{
+    cvsRequestHelp->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::cvsRequestHelp_MouseExit()
+{
+    cvsRequestHelp->setCursor(Qt::PointingHandCursor);
+}
+
+bool frmTree::cvsFacebook_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::cvsFacebook_MouseUp(int, int)
+{
+    cvsFacebook->setPicture(pictures::facebook());
+    showNews();
+}
+
+void frmTree::cvsFacebook_MouseEnter()
+{
+    cvsFacebook->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::cvsFacebook_MouseExit()
+{
+    cvsFacebook->setCursor(Qt::PointingHandCursor);
+}
+
+// Nothing downloads into the open page.
+void frmTree::tmrDownloadProgress_Action() {}
+
+// ---- Lost databases and undo copies ----
+
+bool frmTree::btnFindRecent_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::btnFindRecent_MouseUp(int, int)
+{
+    btnFindRecent->setPicture(pictures::clock_16());
+    messages::msgBox(gl("This function will display copies of recent files saved automatically by the program for "
+                        "undo purposes.")
+                     + QLatin1Char('\n') + QStringLiteral("Drag a database file to the file list to restore."));
+    openOnDesktop(QUrl::fromLocalFile(publicVar.appDataFolder));
+}
+
+void frmTree::btnFindRecent_MouseEnter()
+{
+    btnFindRecent->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::btnFindRecent_MouseExit()
+{
+    btnFindRecent->setCursor(Qt::PointingHandCursor);
+}
+
+// The search button keeps its picture while pressed.
+bool frmTree::btnSearch_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::btnSearch_MouseUp(int, int)
+{
+    const QString question =
+        gl("This function will display a list of all Velmoran databases on your computer.") + QLatin1Char('\n')
+        + gl("Make a note of the path to the most recent copy and open in Explorer/Finder.") + QLatin1Char('\n')
+        + QStringLiteral("Drag the file to the program window below. Do you want to continue?");
+    if (messages::askYesNo(question, gl("Search for databases"), messages::Icon::Question) != messages::Answer::Yes)
+        return;
+    mysystem::shellFindFile(QStringLiteral("*.qbx"));
+}
+
+void frmTree::btnSearch_MouseEnter()
+{
+    btnSearch->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::btnSearch_MouseExit()
+{
+    btnSearch->setCursor(Qt::ArrowCursor);
+}
+
+// The iCloud Drive button stays hidden and does nothing.
+bool frmTree::btniCloud_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::btniCloud_MouseUp(int, int) {}
+
+void frmTree::btniCloud_MouseEnter()
+{
+    btniCloud->setCursor(Qt::PointingHandCursor);
+}
+
+void frmTree::btniCloud_MouseExit()
+{
+    btniCloud->setCursor(Qt::ArrowCursor);
+}

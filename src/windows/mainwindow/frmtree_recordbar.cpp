@@ -1,0 +1,282 @@
+// The record button bar under the sections.
+// Operations whose work comes with a later part of the program do nothing yet.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/darkmode.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "data/user.h"
+#include "windows/mainwindow/layout/layoutbuilder.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int leftInset = 8;
+constexpr int topInset = 2;
+constexpr int buttonGap = 3;
+// Kept free at the strip's right end, so its rounded corner stays clear.
+constexpr int rightInset = 8;
+constexpr int maxButtons = 8;
+// The least a button keeps beyond its caption, so the caption stays whole.
+constexpr int captionAllowance = 4;
+constexpr int moreButtonWidth = 24;
+
+// Lines the placed record buttons up in the strip and keeps them there when
+// the strip changes width (window resized, search splitter dragged). A set
+// that fits stands at its designed widths (wider only where a caption would
+// not fit); a set wider than the strip shares the shortfall out among the
+// buttons, none narrower than its caption; what still does not fit goes into
+// the menu of a "»" button at the strip's end, so every placed button stays
+// reachable.
+class RecordBarFit : public QObject {
+public:
+    static RecordBarFit* of(RectangleControl* strip)
+    {
+        static const QString name = QStringLiteral("recordBarFit");
+        if (auto* found = strip->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return static_cast<RecordBarFit*>(found);
+        return new RecordBarFit(strip, name);
+    }
+
+    struct Slot {
+        QPointer<QPushButton> button;
+        int designWidth = 0;
+    };
+
+    void place(std::vector<Slot> slots)
+    {
+        slots_ = std::move(slots);
+        arrange();
+    }
+    void clear()
+    {
+        slots_.clear();
+        more_->hide();
+    }
+
+    void arrange()
+    {
+        more_->hide();
+        more_->menu()->clear();
+        const int count = static_cast<int>(slots_.size());
+        if (count == 0) return;
+        const int room = strip_->width() - leftInset - rightInset;
+        std::vector<int> widths = fittedWidths(count, room);
+        int shown = count;
+        if (widths.empty()) {
+            // Not even the captions fit: as many as fit beside the "»"
+            // button, sharing its room; the rest in its menu.
+            const std::vector<int> least = captionWidths();
+            const int roomLeft = room - moreButtonWidth - buttonGap;
+            int x = 0;
+            for (shown = 0; shown < count; ++shown) {
+                if (x + least[static_cast<size_t>(shown)] > roomLeft) break;
+                x += least[static_cast<size_t>(shown)] + buttonGap;
+            }
+            widths = fittedWidths(shown, roomLeft);
+        }
+        int x = leftInset;
+        for (int i = 0; i < count; ++i) {
+            QPushButton* button = slots_[static_cast<size_t>(i)].button;
+            if (!button) continue;
+            if (i < shown) {
+                button->setGeometry(x, topInset, widths[static_cast<size_t>(i)], button->height());
+                button->show();
+                x += widths[static_cast<size_t>(i)] + buttonGap;
+            } else {
+                button->hide();
+                QAction* entry = more_->menu()->addAction(button->text());
+                QObject::connect(entry, &QAction::triggered, button, [button] { button->click(); });
+            }
+        }
+        if (shown < count) {
+            more_->setGeometry(x, topInset, moreButtonWidth, 22);
+            more_->show();
+            more_->raise();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == strip_ && event->type() == QEvent::Resize) arrange();
+        return false;
+    }
+
+private:
+    RecordBarFit(RectangleControl* strip, const QString& name) : QObject(strip), strip_(strip)
+    {
+        setObjectName(name);
+        more_ = new QToolButton(strip);
+        more_->setObjectName(QStringLiteral("recordBarMore"));
+        more_->setText(QStringLiteral("»"));
+        more_->setToolTip(language::gl(QStringLiteral("More")));
+        more_->setPopupMode(QToolButton::InstantPopup);
+        // The "»" says it all; the menu arrow would crowd it.
+        more_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        more_->setMenu(new QMenu(more_));
+        more_->hide();
+        strip->installEventFilter(this);
+    }
+
+    // The least width of each button: what its caption needs.
+    std::vector<int> captionWidths() const
+    {
+        std::vector<int> widths;
+        for (const Slot& slot : slots_) {
+            const QPushButton* button = slot.button;
+            if (!button) {
+                widths.push_back(0);
+                continue;
+            }
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            widths.push_back(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin + captionAllowance);
+        }
+        return widths;
+    }
+
+    // The widths of the first `count` buttons that fit `room`; empty when
+    // even their captions do not.
+    std::vector<int> fittedWidths(int count, int room) const
+    {
+        if (count <= 0) return {};
+        const int gaps = buttonGap * (count - 1);
+        std::vector<int> least = captionWidths();
+        least.resize(static_cast<size_t>(count));
+        std::vector<int> widths;
+        for (size_t i = 0; i < least.size(); ++i) widths.push_back(std::max(slots_[i].designWidth, least[i]));
+        const int total = std::accumulate(widths.begin(), widths.end(), 0) + gaps;
+        if (total <= room) return widths;
+
+        const int leastTotal = std::accumulate(least.begin(), least.end(), 0) + gaps;
+        if (leastTotal > room) return {};
+        // Each button gives up its share of the shortfall, in proportion to
+        // what it can spare above its caption.
+        const int shortfall = total - room;
+        const int spare = total - leastTotal;
+        int given = 0;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            const int canSpare = widths[i] - least[i];
+            const int share = static_cast<int>((static_cast<long long>(shortfall) * canSpare + spare - 1) / spare);
+            const int cut = std::min({share, canSpare, shortfall - given});
+            widths[i] -= cut;
+            given += cut;
+        }
+        return widths;
+    }
+
+    RectangleControl* strip_;
+    QToolButton* more_ = nullptr;
+    std::vector<Slot> slots_;
+};
+
+} // namespace
+
+void frmTree::RunSQL() {}
+
+bool frmTree::deleteThisRecord(const QString&, bool)
+{
+    return false;
+}
+
+void frmTree::resetToolbar()
+{
+    try {
+        // Parked buttons are hidden; their Left, parent and width stay for
+        // the next placement.
+        for (QPushButton* button : {btnGenericAdd, btnGenericEdit, btnGenericDesignPedigree, btnGenericDelete,
+                                    btnGenericCalendar, btnGenericSwapPics, btnGenericDone, btnGenericOpenFolder,
+                                    btnGenericNotDone, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericView,
+                                    btnGenericPdfChart, btnGenericHtml, btnGenericWebsite, btnGenericAddBulk,
+                                    btnGenericHtmlList, btnGenericImport})
+            button->hide();
+        RecordBarFit::of(buttonContainer)->clear();
+        btnGenericDelete->setText(language::gl(QStringLiteral("Delete")));
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::sortToolbar(const std::vector<QPushButton*>& buttons)
+{
+    resetToolbar();
+    const QString tab = publicVar.activeTab;
+    const bool eggLayer = publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (eggLayer && tab == QLatin1String("Mating"))
+        btnGenericAdd->setText(language::gl(QStringLiteral("Add Clutch")));
+    else
+        btnGenericAdd->setText(language::gl(QStringLiteral("Add ")) + language::gl(tab));
+    btnGenericCalendar->setText(language::gl(tab) + QLatin1Char(' ') + language::gl(QStringLiteral("Calendar")));
+
+    std::vector<RecordBarFit::Slot> slots;
+    const layout::ControlRegistry& controls = builder_->registry();
+    for (QPushButton* button : buttons) {
+        if (slots.size() == static_cast<size_t>(maxButtons)) break;
+        if (!button) continue;
+        if (button->parentWidget() != buttonContainer) button->setParent(buttonContainer);
+        // Spaced by the designed width, whatever a narrow strip made of it.
+        const QRect design = controls.designRect(button->objectName());
+        slots.push_back({button, design.isValid() ? design.width() : button->width()});
+    }
+    RecordBarFit::of(buttonContainer)->place(std::move(slots));
+}
+
+void frmTree::editRecords() {}
+
+void frmTree::sortToolbarright(const std::vector<QPushButton*>&) {}
+
+void frmTree::btnGenericHtmlList_Action() {}
+
+void frmTree::buttonContainer_Open()
+{
+    const QColor fill = darkmode::isDark(palette()) ? publicVar.darkFill : publicVar.lightFill;
+    buttonContainer->setFillColor(fill);
+    buttonContainer->setBorder(0, fill);
+}
+
+void frmTree::btnGenericAdd_Action() {}
+
+void frmTree::btnGenericEdit_Action() {}
+
+void frmTree::btnGenericDelete_Action() {}
+
+void frmTree::btnGenericExport_Action() {}
+
+void frmTree::btnGenericPdf_Action() {}
+
+void frmTree::btnGenericPdfChart_Action() {}
+
+void frmTree::btnGenericPrint_Action() {}
+
+void frmTree::btnGenericSwapPics_Action() {}
+
+void frmTree::btnGenericOpenFolder_Action() {}
+
+void frmTree::btnGenericAddBulk_Action() {}
+
+void frmTree::btnGenericDone_Action() {}
+
+void frmTree::btnGenericNotDone_Action() {}
+
+void frmTree::btnGenericCalendar_Action() {}
+
+void frmTree::btnGenericDesignPedigree_Action() {}
+
+void frmTree::btnGenericView_Action() {}
+
+void frmTree::btnGenericHtml_Action() {}
+
+void frmTree::btnGenericWebsite_Action() {}
+
+void frmTree::btnGenericImport_Action() {}
+
+void frmTree::editTabRecord() {}

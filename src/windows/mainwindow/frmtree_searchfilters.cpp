@@ -1,0 +1,341 @@
+// The filter search: field and value lists, the query, and the reset.
+//
+// The combo boxes' change handlers run on a change of the chosen row. Where
+// this code sets a combo's text or refills its rows it blocks those handlers
+// and keeps the chosen row in step with the text, so that every refill of the
+// animal list comes from the one fill of the handler at work.
+#include "widgets/choiceboxes.h"
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/searchfields.h"
+#include "data/searchlist.h"
+#include "data/statuschoices.h"
+#include "data/animal.h"
+#include "data/user.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <exception>
+#include <initializer_list>
+
+namespace {
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString gl(const char* text) { return language::gl(QLatin1String(text)); }
+
+// The first status row: the user's own living, unsold stock.
+QString myStockChoice()
+{
+    const QString word = publicVar.U ? publicVar.U->animalType : QString();
+    return gl("My") + QLatin1Char(' ') + word;
+}
+
+constexpr int optionIs = 0;
+constexpr int optionContains = 1;
+
+lists::SearchListModel* searchModel(const RecordList* list)
+{
+    return qobject_cast<lists::SearchListModel*>(list->model());
+}
+
+void emptyList(RecordList* list)
+{
+    if (lists::SearchListModel* model = searchModel(list)) model->clear();
+}
+
+// The row of a combo whose text is exactly this one; -1 for none.
+int rowOfText(const QComboBox* box, const QString& text)
+{
+    return box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+// Puts a text into a combo from code. The chosen row follows the text (none
+// when no row holds it), so that the user's next pick is always a change.
+void setComboText(QComboBox* box, const QString& text)
+{
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(rowOfText(box, text));
+    box->setEditText(text);
+}
+
+// Keeps a combo's text over a refill of its rows, which is no choice of the
+// user's and so runs no handler.
+class KeptChoice {
+public:
+    explicit KeptChoice(QComboBox* box) : box_(box), blocker_(box), text_(box->currentText()) {}
+    ~KeptChoice() { setComboText(box_, text_); }
+    KeptChoice(const KeptChoice&) = delete;
+    KeptChoice& operator=(const KeptChoice&) = delete;
+
+private:
+    QComboBox* box_;
+    QSignalBlocker blocker_;
+    QString text_;
+};
+
+// Refills a field list, keeping what the box shows.
+void refillFieldList(QComboBox* box)
+{
+    const KeptChoice kept(box);
+    lists::FillMainSearch(box);
+}
+
+// Refills a value list for a field. The status rows always go to the first
+// value box, so that box keeps its text too.
+void refillValueList(QComboBox* box, const QString& field, bool myStockOnly, QComboBox* firstValue)
+{
+    const KeptChoice keptBox(box);
+    const KeptChoice keptFirst(firstValue);
+    lists::fillComboBreedList(box, field, myStockOnly, firstValue);
+}
+
+// The value of the second condition: the typed text while the box has no rows
+// (or when the caller takes the text anyway), else the tag of the chosen row,
+// which for contacts is the contact's id. A text typed over the rows that
+// names none of them is taken as it stands.
+QString secondValueOf(const QComboBox* box, bool takeText)
+{
+    const QString text = box->currentText();
+    if (takeText || box->count() == 0) return text;
+    int row = box->currentIndex();
+    if (row < 0 || box->itemText(row) != text) row = rowOfText(box, text);
+    if (row < 0) return text;
+    const QVariant tag = box->itemData(row);
+    return tag.isValid() ? tag.toString() : text;
+}
+
+// The filter fill: the animal list for the Filters controls as they stand,
+// with the given second value.
+void runFilterFill(frmTree& w, const QString& secondValue)
+{
+    lists::SearchListModel* model = searchModel(w.lstSearch);
+    if (!model) return;
+    const lists::SearchRequest request{w.cboSearch->currentText(), w.cboBreed->currentText(), w.showTitles,
+                                       w.cboSearch2->currentText(), secondValue,  w.optCStock->isChecked(),
+                                       w.checkSearchOption(),       w.sortByDateAdded};
+    lists::SearchPane pane;
+    pane.showPrefix = w.chkShowPrefix->isChecked();
+    pane.searchSQLWhere = &w.searchSQLWhere;
+    pane.showResultsCount = [&w] { w.ShowResultsCount(); };
+    lists::FillCavySearchNames(*model, request, pane);
+}
+
+// The grey hint of an editable combo's text; no hint for an empty text.
+void setPrompt(QComboBox* box, const QString& text)
+{
+    if (QLineEdit* edit = box->lineEdit()) edit->setPlaceholderText(text);
+}
+
+void showSearching(QLabel* resultLine) { resultLine->setText(QStringLiteral("Searching ...")); }
+
+// A field was chosen in either field list: "is" is chosen again and the list
+// refilled with the second value as it stood.
+void fieldChosen(frmTree& w)
+{
+    const QString value = secondValueOf(w.cboBreed2, false);
+    // Contacts are compared by id, so "contains" has nothing to match there;
+    // only the second field list offers them.
+    const QString field2 = w.cboSearch2->currentText();
+    w.optContains.at(optionContains)->setVisible(!same(field2, gl("Owner Name")) && !same(field2, gl("Breeder Name")));
+    w.optContains.at(optionIs)->setChecked(true);
+    runFilterFill(w, value);
+    w.ShowResultsCount();
+}
+
+bool isAnyOf(const QString& value, std::initializer_list<QString> choices)
+{
+    for (const QString& choice : choices) {
+        if (same(value, choice)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- field lists
+
+void frmTree::fillSearchCombos()
+{
+    refillFieldList(cboSearch);
+    refillFieldList(cboSearch2);
+    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(cboBreed2, cboSearch2->currentText(), false, cboBreed);
+
+    fmeSearch->move(1, fmeSearch->y());
+    fmeSearch->show();
+    cvsShowSearch->setText(QStringLiteral("<"));
+    tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + imSplitSearch->width(), tabstripIndividual->y());
+    // The Individual tab's layout follows the pane.
+    if (publicVar.A && !publicVar.A->id.isEmpty()) loadIndividual();
+    showTitles = false;
+}
+
+void frmTree::GetBreedChoices(ComboBox* field, ComboBox* value)
+{
+    emptyList(lstSearch);
+    setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice()
+                                                                                : QStringLiteral("Click to select  > >"));
+    AdvancedSearch(!field->currentText().isEmpty());
+}
+
+void frmTree::AdvancedSearch(bool on)
+{
+    optContains.at(optionIs)->setEnabled(on);
+    optContains.at(optionContains)->setEnabled(on);
+    cboBreed2->setEnabled(on);
+}
+
+bool frmTree::cboSearch_MouseDown(int, int)
+{
+    GetBreedChoices(cboSearch, cboBreed);
+    return false;
+}
+
+void frmTree::cboSearch_Change()
+{
+    showSearching(lblResultsFound);
+    fieldChosen(*this);
+}
+
+void frmTree::cboSearch2_Change()
+{
+    fieldChosen(*this);
+}
+
+// Value lists are rebuilt when they open, not when the pointer passes over
+// them: each rebuild is a query of the whole herd.
+void frmTree::cboBreed_MouseEnter() {}
+
+bool frmTree::cboBreed_MouseDown(int, int)
+{
+    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
+    return false;
+}
+
+void frmTree::cboBreed2_MouseEnter() {}
+
+bool frmTree::cboBreed2_MouseDown(int, int)
+{
+    // The "contains" prompt stands until the box is pressed.
+    setPrompt(cboBreed2, QString());
+    // Under the my-stock status the second list offers only the user's stock.
+    const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
+    if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
+        lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
+                         + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
+    }
+    refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
+    return false;
+}
+
+void frmTree::cboBreed2_TextChanged() {}
+
+void frmTree::GetBreed2List()
+{
+    if (cboBreed->currentText().isEmpty()) {
+        messages::msgBox(
+            gl("Fill all four lists for advanced search or click Reset and just use just the top two lists."));
+    }
+    emptyList(lstSearch);
+    runFilterFill(*this, secondValueOf(cboBreed2, false));
+}
+
+// ------------------------------------------------------------------- the query
+
+void frmTree::cboBreed_Change()
+{
+    try {
+        showSearching(lblResultsFound);
+        emptyList(lstSearch);
+        setComboText(cboSearch2, QString());
+        setComboText(cboBreed2, QString());
+
+        const QString value = cboBreed->currentText();
+        const bool stockBoxShown = !isAnyOf(value, {gl("All Records"), myStockChoice(), gl("Purchased Stock")});
+        optCStock->setVisible(stockBoxShown);
+        picHeart->setVisible(stockBoxShown);
+        if (isAnyOf(value, {gl("Not My Stock"), gl("Sold Stock"), gl("Deceased Stock"), gl("All Records")})) {
+            // The fill below runs with the box unticked; its own handler would fill twice.
+            const QSignalBlocker blocker(optCStock);
+            optCStock->setChecked(false);
+        }
+
+        if (same(cboSearch->currentText(), QStringLiteral("Title"))) {
+            lists::SearchListModel* model = searchModel(lstSearch);
+            if (model) {
+                const KeptChoice kept(cboBreed);
+                lists::FillCavyTitleChoices(*model, cboBreed, publicVar.strPrefixes);
+            }
+            ShowResultsCount();
+            return;
+        }
+        runFilterFill(*this, QString());
+    } catch (const std::exception&) {
+        runFilterFill(*this, QString());
+    }
+}
+
+void frmTree::cboBreed2_Change()
+{
+    showSearching(lblResultsFound);
+    runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
+}
+
+void frmTree::cboBreed2_KeyUp(const QString&)
+{
+    runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
+}
+
+// The prompt of "contains" is the box's placeholder rather than its text: a
+// click into the text, which opens no list, would otherwise leave it in front
+// of what the user types.
+void frmTree::optContains_Action(int index)
+{
+    const QSignalBlocker blocker(cboBreed2);
+    if (index == optionContains) cboBreed2->clear();
+    setComboText(cboBreed2, QString());
+    setPrompt(cboBreed2, index == optionContains ? gl("Enter text here") : QString());
+}
+
+void frmTree::optCStock_Action()
+{
+    runFilterFill(*this, secondValueOf(cboBreed2, false));
+}
+
+// ------------------------------------------------------------------- the reset
+
+void frmTree::ClearSearch()
+{
+    setComboText(cboSearch, gl("Status"));
+    if (!publicVar.U) return;  // no animal word without the settings: the reset stops here
+    setComboText(cboBreed, myStockChoice());
+    setComboText(cboSearch2, QString());
+    setComboText(cboBreed2, QString());
+    optCStock->hide();
+    picHeart->hide();
+    optContains.at(optionIs)->setChecked(true);
+    ShowSearchOptions(true);
+}
+
+void frmTree::resetSearch()
+{
+    ClearSearch();
+    runFilterFill(*this, QString());
+    SetCurrentAnimal(QString());
+    loadIndividual();
+}
+
+bool frmTree::btnReset_MouseDown(int, int)
+{
+    return true;
+}
+
+void frmTree::btnReset_MouseUp(int, int)
+{
+    resetSearch();
+}

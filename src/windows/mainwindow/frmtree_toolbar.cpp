@@ -1,0 +1,286 @@
+// The window toolbar: the open page's items, the items of an open database
+// and what pressing them does. Items are told apart by their object name,
+// which is never translated; the Help menu's entries by their shown text.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "windows/closeallforms.h"
+#include "engine/updatecheck.h"
+#include "windows/frmcalendar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "widgets/toolitems.h"
+#include "widgets/windowplacement.h"
+#include "data/animal.h"
+#include "data/animalsdictionary.h"
+#include "data/connectdata.h"
+#include "data/integritycheck.h"
+#include "data/user.h"
+#include "windows/frmsettings.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <exception>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// Up to this window width the database toolbar shows its icons alone.
+constexpr int captionsFromWidth = 1500;
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool sameText(const QString& a, const char* b)
+{
+    return sameText(a, QString::fromLatin1(b));
+}
+
+// The toolbar's section items, in toolbar order: the section they choose
+// and the key that highlights them.
+struct SectionItem {
+    const char* name;
+    qint64 section;
+    const char* key;
+};
+
+const SectionItem sectionItems[] = {
+    {"btnIndividual", 0, "profile"},
+    {"btnHealth", 1, "health"},
+    {"btnBreeding", 2, "breeding"},
+    {"btnFinance", 3, "finance"},
+};
+
+bool databaseOpen()
+{
+    return !publicVar.DataPath.isEmpty();
+}
+
+// False, after telling the user, while no database is open.
+bool needDatabase()
+{
+    if (databaseOpen()) return true;
+    messages::msgBox(gl("Please open a database first"));
+    return false;
+}
+
+// The window's one instance, shown centred over the main window. One that
+// was closed a moment ago (every command closes the secondary windows first)
+// is only waiting for deletion and would vanish with the next event; a new
+// one takes its place.
+template <typename Window>
+Window* showCentred()
+{
+    if (Window* closed = Window::existing(); closed && !closed->isVisible()) delete closed;
+    Window* window = Window::instance();
+    mysystem::centreMe(window, false);
+    return window;
+}
+
+// ---- Windows that come with later parts of the program: nothing yet ----
+
+// The animal record window as an empty form for a new animal.
+void showAddRecordForNewAnimal() {}
+
+// The online archive window with its list of archived database files.
+void showArchiveWindow() {}
+
+// The open database's calendar page.
+void loadOpenDatabaseCalendar(frmCalendar&) {}
+
+// The inbreeding calculator.
+void showInbreedingCalculator() {}
+
+// The print designer for the current animal's pedigree certificate, with
+// its menu bar; it marks itself open (publicVar.frmPrintIsOpen) as it shows.
+void showPrintDesigner() {}
+
+// The database repair window.
+void showRepairWindow() {}
+
+} // namespace
+
+void frmTree::clearToolbar()
+{
+    try {
+        const QList<QAction*> items = Toolbar11->actions();
+        for (qsizetype i = items.size() - 1; i >= 0; --i) {
+            QAction* item = items.at(i);
+            Toolbar11->removeAction(item);
+            // Later: the item may be the one whose press is being handled.
+            if (QMenu* menu = item->menu()) menu->deleteLater();
+            item->deleteLater();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::showopenToolbar()
+{
+    try {
+        clearToolbar();
+        Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        setWindowTitle(gl("My Databases"));
+        const auto add = [this](const char* name, const char* caption, const QPixmap& icon, const char* help) {
+            mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(name), gl(caption), QIcon(icon),
+                                  *help ? gl(help) : QString());
+        };
+        add("btnNew", "New", pictures::database_new(), "");
+        add("btnOpen", "Open", pictures::database_open(), "");
+        add("btnRestore", "Restore", pictures::restore(), "");
+        add("btnCalendar", "Calendar", pictures::calendar(), "View combined calendar of all databases");
+        add("btnNews", "News", pictures::facebook(), "Go to Facebook page");
+        mysystem::AddToolItem(Toolbar11, true, QStringLiteral("btnHelp"), gl("Help"), QIcon(pictures::help()),
+                              gl("Get help"),
+                              {{gl("Help file"), QIcon(pictures::help_file())},
+                               {gl("Request Help"), QIcon(pictures::request_help())},
+                               {gl("Repair"), QIcon(pictures::toolbox())}});
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::showFullToolbar(const QString& section)
+{
+    try {
+        // The animal word is the user's own and stays untranslated.
+        const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
+        const QPixmap& addIcon = publicVar.U ? pictures::speciesIcon(word) : pictures::add();
+        clearToolbar();
+        Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+        QPixmap sectionIcons[] = {pictures::individual(), pictures::health(), pictures::pedigree(), pictures::money()};
+        const QPixmap highlighted[] = {pictures::individual_blue(), pictures::health_blue(), pictures::pedigree_blue(),
+                                       pictures::money_blue()};
+        for (size_t k = 0; k < std::size(sectionItems); ++k) {
+            if (sameText(section, sectionItems[k].key)) {
+                sectionIcons[k] = highlighted[k];
+                break;
+            }
+        }
+
+        // Read at each rebuild only: resizing alone does not rebuild.
+        const bool captions = width() > captionsFromWidth;
+        const QString blankWord = QLatin1Char(' ') + word;
+        const auto add = [this, captions](const char* name, const QString& caption, const QPixmap& icon,
+                                          const QString& help) {
+            mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(name), captions ? caption : QString(),
+                                  QIcon(icon), help);
+        };
+        add("btnOpen", gl("Home"), pictures::home_32(), gl("Return to the Open page"));
+        add("btnSettings", gl("Settings"), pictures::settings_png(),
+            gl("Preferences for most functions in the program"));
+        add("btnAdd", gl("New") + blankWord, addIcon, gl("Add a new") + blankWord);
+        mysystem::AddToolSeperator(Toolbar11);
+        add("btnIndividual", word, sectionIcons[0],
+            gl("View Notes, Pictures, Journal, Tree, Descendants, Shows and Documents"));
+        add("btnHealth", gl("Health"), sectionIcons[1], gl("View Treatments, Reminders, Diet, Weights and notes"));
+        add("btnBreeding", gl("Breeding"), sectionIcons[2], gl("View Heat cycle, Matings and Pairs"));
+        add("btnFinance", gl("Finance"), sectionIcons[3], gl("View Purchases, For Sale, Sold, Produce and Expenditure"));
+        mysystem::AddToolSeperator(Toolbar11);
+        add("btnPedigree", gl("Pedigree"), pictures::layout(),
+            gl("Create a pedigree certificate for the current") + blankWord);
+        add("btnCalculator", gl("Inbreeding"), pictures::calculator(), gl("View inbreeding details or test a mating"));
+        add("btnCalendar", gl("Calendar"), pictures::calendar(), gl("View reminders sorted by date"));
+        add("btnErrors", gl("Errors"), pictures::bug(), gl("Check database for errors"));
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTree::Toolbar11_Action(QAction* item)
+{
+    // A drop-down button passes the entries chosen from its menu on as
+    // pressed items too; those belong to Toolbar11_DropDownMenuAction.
+    if (!item || !Toolbar11->actions().contains(item)) return;
+    try {
+        startup::closeAllForms();
+        const QString name = item->objectName();
+
+        for (const SectionItem& entry : sectionItems) {
+            if (!sameText(name, entry.name)) continue;
+            // The section first: the rebuild replaces the pressed item.
+            chooseTabHeading(entry.section);
+            showFullToolbar(QString::fromLatin1(entry.key));
+            return;
+        }
+
+        if (sameText(name, "btnOpen")) {
+            resetToolbar();
+            // Closed before the open page shows: the page may rename, delete
+            // or overwrite the file, and the column widths and the recent
+            // list belong in it.
+            loadAnimalsDictionary::instance().cancel();
+            dataConnect::CloseData();
+            publicVar.DataPath.clear();
+            if (isOpenPageShown()) {
+                // A cancelled file dialog leaves the page as it is.
+                OpenFile(QString(), false);
+                return;
+            }
+            DisplayOpenPageInfo(true);
+            listDatabases();
+        } else if (sameText(name, "btnAdd")) {
+            if (!needDatabase()) return;
+            publicVar.editmode = false;
+            publicVar.A = std::make_shared<Animal>();
+            showAddRecordForNewAnimal();
+        } else if (sameText(name, "btnNew")) {
+            dataConnect::makeNewDataFile(QString());
+        } else if (sameText(name, "btnRestore")) {
+            showArchiveWindow();
+        } else if (sameText(name, "btnCalendar")) {
+            frmCalendar* calendar = showCentred<frmCalendar>();
+            if (databaseOpen()) {
+                calendar->combinedDb = false;
+                loadOpenDatabaseCalendar(*calendar);
+            } else {
+                calendar->combinedDb = true;
+                calendar->btnCombined->hide();
+                calendar->loadCombinedCalendar(false);
+            }
+        } else if (sameText(name, "btnCalculator")) {
+            showInbreedingCalculator();
+        } else if (sameText(name, "btnPedigree")) {
+            if (!needDatabase()) return;
+            if (!publicVar.A || publicVar.A->name.isEmpty()) {
+                messages::msgBox(gl("Please choose a name from the Search list first"));
+                return;
+            }
+            showPrintDesigner();
+        } else if (sameText(name, "btnSettings")) {
+            if (!needDatabase()) return;
+            showCentred<frmSettings>();
+        } else if (sameText(name, "btnErrors")) {
+            Error::checkErrors();
+        } else if (sameText(name, "btnNews")) {
+            showNews();
+        } else if (sameText(name, "btnHelp")) {
+            internet::showHelp();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// Failures are left to the application's handler of unhandled failures.
+void frmTree::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
+{
+    if (!entry) return;
+    const QString text = entry->text();
+    if (sameText(text, gl("Help file"))) {
+        internet::showHelp();
+    } else if (sameText(text, gl("Request Help"))) {
+        requestHelp();
+    } else if (sameText(text, gl("Repair"))) {
+        showRepairWindow();
+    }
+}

@@ -1,0 +1,445 @@
+#include "windows/mainwindow/layout/layoutbuilder.h"
+
+#include "windows/frmabout.h"
+#include "base/pictures.h"
+#include "widgets/toolbar1.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/controls/rectanglecontrol.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/controls/uxsplitter.h"
+#include "widgets/translation.h"
+#include "windows/mainwindow/layout/anchors.h"
+#include "windows/mainwindow/layout/propertylist.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/lineageviews.h"
+#include "widgets/namechooser.h"
+#include "widgets/picturechooser.h"
+#include "widgets/weightchart.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace layout {
+namespace {
+
+QString str(const char* text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+QRect designRectOf(const ControlSpec& spec)
+{
+    return QRect(spec.left, spec.top, spec.width, spec.height);
+}
+
+[[noreturn]] void fail(const ControlSpec& spec, const QString& why)
+{
+    throw std::runtime_error(QStringLiteral("control %1 (%2): %3")
+                                 .arg(str(spec.name))
+                                 .arg(spec.order)
+                                 .arg(why)
+                                 .toStdString());
+}
+
+QWidget* makeCustom(const QString& className, QWidget* parent)
+{
+    using Factory = std::function<QWidget*(QWidget*)>;
+    static const QHash<QString, Factory> factories = {
+        {QStringLiteral("ccPedigree"), [](QWidget* p) -> QWidget* { return new ccPedigree(p); }},
+        {QStringLiteral("ccPedigreeSeven"), [](QWidget* p) -> QWidget* { return new ccPedigreeSeven(p); }},
+        {QStringLiteral("familyTreeview"), [](QWidget* p) -> QWidget* { return new familyTreeview(p); }},
+        {QStringLiteral("DescendantsTreeview"), [](QWidget* p) -> QWidget* { return new DescendantsTreeview(p); }},
+        {QStringLiteral("DescendantsTable"), [](QWidget* p) -> QWidget* { return new DescendantsTable(p); }},
+        {QStringLiteral("weightChart"), [](QWidget* p) -> QWidget* { return new weightChart(p); }},
+        {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
+        {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
+        {QStringLiteral("aboutInfo"), [](QWidget* p) -> QWidget* { return new aboutInfo(p); }},
+    };
+    const auto found = factories.constFind(className);
+    return found == factories.constEnd() ? nullptr : (*found)(parent);
+}
+
+Qt::Alignment alignmentOf(const PropertyList& props)
+{
+    const QString align = props.text(QStringLiteral("align"));
+    if (align == QLatin1String("centre")) return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (align == QLatin1String("right")) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void applyFont(QWidget* control, const PropertyList& props)
+{
+    const bool custom = props.has(QStringLiteral("font")) || props.has(QStringLiteral("size"))
+                        || props.has(QStringLiteral("bold")) || props.has(QStringLiteral("italic"))
+                        || props.has(QStringLiteral("underline"));
+    if (!custom) return;
+    QFont font = control->font();
+    if (props.has(QStringLiteral("font"))) font.setFamily(props.text(QStringLiteral("font")));
+    if (props.number(QStringLiteral("size")) > 0) font.setPointSize(props.number(QStringLiteral("size")));
+    if (props.has(QStringLiteral("bold"))) font.setBold(true);
+    if (props.has(QStringLiteral("italic"))) font.setItalic(true);
+    if (props.has(QStringLiteral("underline"))) font.setUnderline(true);
+    control->setFont(font);
+}
+
+void applyTextColour(QWidget* control, const PropertyList& props)
+{
+    const QColor colour = props.colour(QStringLiteral("textColor"));
+    if (!colour.isValid()) return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+QStringList lines(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void applyKind(QWidget* control, const ControlSpec& spec, const PropertyList& props)
+{
+    const QString text = str(spec.text);
+    switch (spec.kind) {
+    case Kind::TabPanel: {
+        auto* panel = static_cast<TabPanel*>(control);
+        panel->setCaptions(lines(text));
+        const QSignalBlocker blocker(panel);
+        if (props.has(QStringLiteral("selected"))) panel->setValue(props.number(QStringLiteral("selected")));
+        break;
+    }
+    case Kind::GroupBox:
+        static_cast<QGroupBox*>(control)->setTitle(text);
+        break;
+    case Kind::Label: {
+        auto* label = static_cast<QLabel*>(control);
+        // Labels show names and notes from the database: never rich text.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setAlignment(props.has(QStringLiteral("multiline")) ? (alignmentOf(props) & ~Qt::AlignVCenter)
+                                                                         | Qt::AlignTop
+                                                                   : alignmentOf(props));
+        label->setWordWrap(props.has(QStringLiteral("multiline")));
+        if (props.has(QStringLiteral("selectable"))) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        break;
+    }
+    case Kind::TextField: {
+        auto* field = static_cast<QLineEdit*>(control);
+        field->setText(text);
+        field->setPlaceholderText(props.text(QStringLiteral("hint")));
+        field->setReadOnly(props.has(QStringLiteral("readOnly")));
+        if (props.has(QStringLiteral("password"))) field->setEchoMode(QLineEdit::Password);
+        field->setAlignment(alignmentOf(props));
+        break;
+    }
+    case Kind::TextArea: {
+        auto* area = static_cast<QTextEdit*>(control);
+        area->setAcceptRichText(false);
+        area->setPlainText(text);
+        area->setReadOnly(props.has(QStringLiteral("readOnly")));
+        area->setPlaceholderText(props.text(QStringLiteral("hint")));
+        break;
+    }
+    case Kind::PushButton:
+        static_cast<QPushButton*>(control)->setText(text);
+        break;
+    case Kind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(control);
+        box->setText(text);
+        box->setChecked(props.has(QStringLiteral("checked")));
+        break;
+    }
+    case Kind::RadioButton: {
+        auto* radio = static_cast<QRadioButton*>(control);
+        radio->setText(text);
+        radio->setChecked(props.has(QStringLiteral("checked")));
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = static_cast<ComboBox*>(control);
+        combo->setEditable(props.has(QStringLiteral("editable")));
+        // Typed text is completed from the list only where the design asks.
+        if (combo->isEditable() && !props.has(QStringLiteral("autoComplete"))) combo->setCompleter(nullptr);
+        combo->addItems(lines(props.text(QStringLiteral("items"))));
+        combo->setCurrentIndex(props.number(QStringLiteral("listIndex"), combo->count() > 0 ? 0 : -1));
+        if (combo->isEditable() && !text.isEmpty()) combo->setEditText(text);
+        break;
+    }
+    case Kind::Canvas: {
+        auto* canvas = static_cast<PictureButton*>(control);
+        if (props.has(QStringLiteral("picture")))
+            canvas->setPicture(pictures::byName(props.text(QStringLiteral("picture"))));
+        canvas->setPressedLook(props.has(QStringLiteral("pressedLook")));
+        canvas->setFingerCursor(props.has(QStringLiteral("finger")));
+        if (props.colour(QStringLiteral("fill")).isValid()) canvas->setFill(props.colour(QStringLiteral("fill")));
+        break;
+    }
+    case Kind::Rectangle:
+    case Kind::RoundRectangle: {
+        auto* rectangle = static_cast<RectangleControl*>(control);
+        QColor fill = props.colour(QStringLiteral("fill"));
+        if (fill.isValid() && props.has(QStringLiteral("fillAlpha"))) fill.setAlpha(props.number(QStringLiteral("fillAlpha")));
+        rectangle->setFillColor(fill);
+        rectangle->setBorder(props.number(QStringLiteral("border"), spec.kind == Kind::Rectangle ? 1 : 0),
+                             props.colour(QStringLiteral("borderColor")), props.colour(QStringLiteral("borderColor2")));
+        rectangle->setCornerRadius(props.number(QStringLiteral("radius"), spec.kind == Kind::RoundRectangle ? 8 : 0));
+        rectangle->setTransparentFill(props.has(QStringLiteral("transparent")));
+        break;
+    }
+    case Kind::Slider:
+    case Kind::ScrollBar: {
+        auto* range = static_cast<QAbstractSlider*>(control);
+        range->setOrientation(props.has(QStringLiteral("vertical")) ? Qt::Vertical : Qt::Horizontal);
+        range->setRange(props.number(QStringLiteral("min")), props.number(QStringLiteral("max"), 100));
+        range->setSingleStep(props.number(QStringLiteral("lineStep"), 1));
+        range->setPageStep(props.number(QStringLiteral("pageStep"), 20));
+        range->setValue(props.number(QStringLiteral("value")));
+        range->setTracking(spec.kind == Kind::ScrollBar || props.has(QStringLiteral("live")));
+        if (auto* slider = qobject_cast<QSlider*>(control)) slider->setTickPosition(QSlider::TicksBelow);
+        break;
+    }
+    case Kind::HtmlViewer: {
+        auto* viewer = static_cast<QTextBrowser*>(control);
+        viewer->setOpenLinks(false);
+        break;
+    }
+    case Kind::Splitter: {
+        auto* bar = static_cast<uxSplitter*>(control);
+        bar->MinBeforeArea = props.number(QStringLiteral("minBefore"));
+        bar->MinAfterArea = props.number(QStringLiteral("minAfter"));
+        bar->DockBefore = props.has(QStringLiteral("dockBefore"));
+        bar->DockBeforeSize = props.number(QStringLiteral("dockBefore"));
+        bar->DockAfter = props.has(QStringLiteral("dockAfter"));
+        bar->DockAfterSize = props.number(QStringLiteral("dockAfter"));
+        bar->BackColor = props.colour(QStringLiteral("fill"));
+        bar->HasBackColor = bar->BackColor.isValid();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+QObject* ControlRegistry::find(const QString& name) const
+{
+    return singles_.value(name, nullptr);
+}
+
+QObject* ControlRegistry::find(const QString& name, int index) const
+{
+    const auto set = sets_.constFind(name);
+    if (set == sets_.constEnd()) return nullptr;
+    const auto member = set->find(index);
+    return member == set->end() ? nullptr : member->second;
+}
+
+std::vector<QObject*> ControlRegistry::members(const QString& name) const
+{
+    std::vector<QObject*> result;
+    const auto set = sets_.constFind(name);
+    if (set == sets_.constEnd()) return result;
+    for (const auto& [index, member] : *set) {
+        if (index >= static_cast<int>(result.size())) result.resize(static_cast<size_t>(index) + 1, nullptr);
+        result[static_cast<size_t>(index)] = member;
+    }
+    return result;
+}
+
+QButtonGroup* ControlRegistry::buttonGroup(const QString& setName) const
+{
+    return groups_.value(setName, nullptr);
+}
+
+QRect ControlRegistry::designRect(const QString& name) const
+{
+    const auto found = specs_.constFind(name);
+    return found == specs_.constEnd() ? QRect() : designRectOf(*found);
+}
+
+const ControlSpec* ControlRegistry::spec(const QString& name) const
+{
+    const auto found = specs_.constFind(name);
+    return found == specs_.constEnd() ? nullptr : &*found;
+}
+
+Builder::Builder(QMainWindow* window, QWidget* content) : window_(window), content_(content) {}
+
+void Builder::build(const std::vector<ControlSpec>& controls, const std::vector<ListSpec>& lists)
+{
+    for (const ListSpec& list : lists) listSpecs_.insert(str(list.name), list);
+    for (const ControlSpec& spec : controls) remember(make(spec), spec);
+}
+
+QWidget* Builder::parentFor(const ControlSpec& spec) const
+{
+    const QString parentName = str(spec.parent);
+    if (parentName.isEmpty()) return content_;
+    auto* parent = qobject_cast<QWidget*>(registry_.find(parentName));
+    if (!parent) fail(spec, QStringLiteral("parent %1 is not made yet").arg(parentName));
+    if (auto* panel = qobject_cast<TabPanel*>(parent); panel && spec.page > 0) {
+        QWidget* page = panel->page(spec.page - 1);
+        if (!page) fail(spec, QStringLiteral("page %1 of %2 does not exist").arg(spec.page).arg(parentName));
+        return page;
+    }
+    return parent;
+}
+
+QPoint Builder::originOf(const ControlSpec& spec) const
+{
+    const QString parentName = str(spec.parent);
+    return parentName.isEmpty() ? QPoint(0, 0) : registry_.designRect(parentName).topLeft();
+}
+
+QObject* Builder::make(const ControlSpec& spec)
+{
+    const QString className = str(spec.className);
+    switch (spec.kind) {
+    case Kind::Timer:
+        return new QTimer(window_);
+    case Kind::NonVisual:
+        return new QObject(window_);
+    case Kind::Toolbar: {
+        auto* toolbar = new Toolbar1(window_);
+        window_->addToolBar(Qt::TopToolBarArea, toolbar);
+        return toolbar;
+    }
+    default:
+        break;
+    }
+    QWidget* parent = parentFor(spec);
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case Kind::TabPanel: control = new TabPanel(parent); break;
+    case Kind::GroupBox: control = new GroupBox(parent); break;
+    case Kind::Label: control = new Label(parent); break;
+    case Kind::TextField: control = new TextField(parent); break;
+    case Kind::TextArea: control = new QTextEdit(parent); break;
+    case Kind::PushButton: control = new QPushButton(parent); break;
+    case Kind::CheckBox: control = new QCheckBox(parent); break;
+    case Kind::RadioButton: control = new QRadioButton(parent); break;
+    case Kind::ComboBox: control = new ComboBox(parent); break;
+    case Kind::ListBox: control = new RecordList(parent); break;
+    case Kind::Canvas: control = new PictureButton(parent); break;
+    case Kind::Rectangle:
+    case Kind::RoundRectangle: control = new RectangleControl(parent); break;
+    case Kind::Slider: control = new Slider(parent); break;
+    case Kind::ScrollBar: control = new QScrollBar(parent); break;
+    case Kind::HtmlViewer: control = new QTextBrowser(parent); break;
+    case Kind::Splitter: control = new uxSplitter(parent); break;
+    case Kind::Custom:
+        control = makeCustom(className, parent);
+        if (!control) fail(spec, QStringLiteral("no control class %1").arg(className));
+        break;
+    default:
+        fail(spec, QStringLiteral("unknown kind"));
+    }
+    apply(control, spec);
+    return control;
+}
+
+void Builder::apply(QWidget* control, const ControlSpec& spec)
+{
+    const PropertyList props(spec.props);
+    for (const QString& key : props.keys()) {
+        if (!isKnownPropertyKey(key)) fail(spec, QStringLiteral("unknown property %1").arg(key));
+    }
+    control->setGeometry(designRectOf(spec).translated(-originOf(spec)));
+    control->setToolTip(str(spec.tooltip));
+    control->setEnabled(spec.enabled);
+    if (props.has(QStringLiteral("noFocus"))) control->setFocusPolicy(Qt::NoFocus);
+    if (spec.index >= 0) language::setControlIndex(control, spec.index);
+    applyFont(control, props);
+    applyTextColour(control, props);
+    applyKind(control, spec, props);
+    if (spec.kind == Kind::ListBox) {
+        const auto columns = listSpecs_.constFind(str(spec.name));
+        if (columns == listSpecs_.constEnd()) fail(spec, QStringLiteral("no columns for the list"));
+        applyList(static_cast<RecordList*>(control), *columns);
+    }
+    AnchorKeeper::attach(control, spec.anchors);
+    control->setVisible(spec.visible);
+}
+
+void Builder::applyList(RecordList* list, const ListSpec& columns)
+{
+    const PropertyList props(columns.props);
+    list->setColumnCount(columns.columns);
+    if (*columns.headings) list->setHeadings(str(columns.headings).split(QLatin1Char('\t')));
+    list->setHeadingVisible(props.number(QStringLiteral("header"), 1) != 0);
+    list->setColumnWidthsText(str(columns.widths));
+    list->setMultiSelect(props.has(QStringLiteral("multiSelect")));
+    list->setAlternateRows(props.has(QStringLiteral("alternate")));
+    list->setGridLines(props.number(QStringLiteral("gridLines")));
+    registry_.lists_.push_back(list);
+}
+
+void Builder::remember(QObject* control, const ControlSpec& spec)
+{
+    const QString name = str(spec.name);
+    control->setObjectName(name);
+    if (auto* timer = qobject_cast<QTimer*>(control)) {
+        const PropertyList props(spec.props);
+        timer->setInterval(props.number(QStringLiteral("period"), 1000));
+        timer->setSingleShot(props.text(QStringLiteral("mode")) == QLatin1String("single"));
+        if (props.text(QStringLiteral("mode")) == QLatin1String("repeat")) timer->start();
+    }
+    registry_.order_.push_back(control);
+    if (spec.index < 0) {
+        if (registry_.singles_.contains(name)) fail(spec, QStringLiteral("the name is taken"));
+        registry_.singles_.insert(name, control);
+        registry_.specs_.insert(name, spec);
+        return;
+    }
+    auto& set = registry_.sets_[name];
+    if (set.count(spec.index)) fail(spec, QStringLiteral("index %1 is taken").arg(spec.index));
+    set[spec.index] = control;
+    if (!registry_.specs_.contains(name)) registry_.specs_.insert(name, spec);
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        QButtonGroup*& group = registry_.groups_[name];
+        if (!group) {
+            group = new QButtonGroup(window_);
+            group->setObjectName(name + QStringLiteral("Group"));
+        }
+        group->addButton(radio, spec.index);
+    }
+}
+
+QWidget* Builder::addSetMember(const QString& setName)
+{
+    const ControlSpec* first = registry_.spec(setName);
+    if (!first || first->index < 0) return nullptr;
+    ControlSpec spec = *first;
+    const auto& set = registry_.sets_[setName];
+    spec.index = set.empty() ? 0 : set.rbegin()->first + 1;
+    auto* control = qobject_cast<QWidget*>(make(spec));
+    remember(control, spec);
+    return control;
+}
+
+void Builder::forgetSetMembers(const QString& setName, int firstIndex)
+{
+    auto& set = registry_.sets_[setName];
+    for (auto member = set.lower_bound(firstIndex); member != set.end();) {
+        auto& order = registry_.order_;
+        order.erase(std::remove(order.begin(), order.end(), member->second), order.end());
+        member = set.erase(member);
+    }
+}
+
+} // namespace layout

@@ -1,0 +1,99 @@
+#pragma once
+// Makes the main window's controls from the layout tables: one control per
+// row, in creation order, under its parent, at its design place, with its
+// texts, fonts, pictures and anchors.
+
+#include "windows/mainwindow/layout/controlspec.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class QButtonGroup;
+class QMainWindow;
+class QObject;
+class QWidget;
+class RecordList;
+
+namespace layout {
+
+// The made controls, reached by name (and index for set members).
+class ControlRegistry {
+public:
+    QObject* find(const QString& name) const;
+    QObject* find(const QString& name, int index) const;
+    template <typename T>
+    T* get(const QString& name) const;
+    template <typename T>
+    T* get(const QString& name, int index) const;
+    // The members of a set, indexed by their index (gaps are null).
+    std::vector<QObject*> members(const QString& name) const;
+    QButtonGroup* buttonGroup(const QString& setName) const;
+
+    // The window's list boxes in creation order (the stored widths follow it).
+    const std::vector<RecordList*>& lists() const { return lists_; }
+    // Design rectangle of a control in window coordinates.
+    QRect designRect(const QString& name) const;
+    const ControlSpec* spec(const QString& name) const;
+    int size() const { return static_cast<int>(order_.size()); }
+    const std::vector<QObject*>& inCreationOrder() const { return order_; }
+
+private:
+    friend class Builder;
+    QHash<QString, QObject*> singles_;
+    QHash<QString, std::map<int, QObject*>> sets_;
+    QHash<QString, QButtonGroup*> groups_;
+    QHash<QString, ControlSpec> specs_; // a set's first design member
+    std::vector<RecordList*> lists_;
+    std::vector<QObject*> order_;
+};
+
+template <typename T>
+T* ControlRegistry::get(const QString& name) const
+{
+    return qobject_cast<T*>(find(name));
+}
+
+template <typename T>
+T* ControlRegistry::get(const QString& name, int index) const
+{
+    return qobject_cast<T*>(find(name, index));
+}
+
+class Builder {
+public:
+    // `content` is the area the window coordinates refer to; the toolbar goes
+    // onto `window`.
+    Builder(QMainWindow* window, QWidget* content);
+
+    // Makes every control of `controls` (in their order) with the columns of
+    // `lists`. Throws std::runtime_error on a row it cannot build, making no
+    // later control.
+    void build(const std::vector<ControlSpec>& controls, const std::vector<ListSpec>& lists);
+    ControlRegistry& registry() { return registry_; }
+
+    // A further member of a set made while the program runs: the first design
+    // member's properties, the next free index.
+    QWidget* addSetMember(const QString& setName);
+    // Forgets the members of a set from `firstIndex` on (their owner deletes them).
+    void forgetSetMembers(const QString& setName, int firstIndex);
+
+private:
+    QObject* make(const ControlSpec& spec);
+    QWidget* parentFor(const ControlSpec& spec) const;
+    QPoint originOf(const ControlSpec& spec) const;
+    void apply(QWidget* control, const ControlSpec& spec);
+    void applyList(RecordList* list, const ListSpec& columns);
+    void remember(QObject* control, const ControlSpec& spec);
+
+    QMainWindow* window_;
+    QWidget* content_;
+    ControlRegistry registry_;
+    QHash<QString, ListSpec> listSpecs_;
+};
+
+} // namespace layout

@@ -1,0 +1,75 @@
+#include "windows/mainwindow/layout/textfit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace layout {
+namespace {
+
+// Room a check box or radio button needs beside its text for the indicator.
+int indicatorWidth(const QWidget* control)
+{
+    return control->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
+           + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool labelFits(const QLabel* label)
+{
+    const QRect box = label->contentsRect();
+    if (label->text().isEmpty()) return true;
+    const QFontMetrics metrics(label->font());
+    // A wrapping label with room for two lines or more must fit its height;
+    // a one-line box only its width.
+    if (label->wordWrap() && box.height() >= 2 * metrics.height())
+        return label->heightForWidth(box.width()) <= box.height();
+    const int lines = static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+    return widestLine(metrics, label->text()) <= box.width() && metrics.height() * lines <= std::max(box.height(), metrics.height());
+}
+
+} // namespace
+
+bool textFits(const QWidget* control)
+{
+    const QFontMetrics metrics(control->font());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return labelFits(label);
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        return button->text().isEmpty()
+               || indicatorWidth(control) + metrics.horizontalAdvance(button->text()) <= control->width();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        // Room for the button's frame on both sides.
+        return button->text().isEmpty() || metrics.horizontalAdvance(button->text()) + 8 <= control->width();
+    }
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
+        return metrics.height() + 4 <= control->height();
+    return true;
+}
+
+int fitText(QWidget* control)
+{
+    QFont font = control->font();
+    // Never below the standard size: a text that did not fit there does not
+    // fit by design, and shrinking it further would only make it unreadable.
+    const int floor = std::max(smallestTextSize, std::min(font.pointSize(), standardTextSize));
+    while (font.pointSize() > floor && !textFits(control)) {
+        font.setPointSize(font.pointSize() - 1);
+        control->setFont(font);
+    }
+    return font.pointSize();
+}
+
+} // namespace layout

@@ -1,0 +1,234 @@
+#include "windows/mainwindow/searchlistdelegate.h"
+
+#include "base/darkmode.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "data/choicelists.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/formhelpers.h"
+#include "data/database.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace searchlist {
+
+namespace {
+
+db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
+
+// Lists up to this long look their own animals up; longer ones read the
+// whole table. Ids go to the database in groups of this many.
+constexpr qsizetype idsPerQuery = 500;
+
+// The columns of a look after the id: the stored sex and whether the
+// animal is the breeder's own stock.
+QString lookColumns() { return QStringLiteral("sex, (%1)").arg(QLatin1String(lists::myStockCondition)); }
+
+RowLook lookOf(const db::Statement& statement)
+{
+    return {sexOf(statement.text(1)), statement.text(2) == QLatin1String("1")};
+}
+
+// Photos are kept no higher than this: enough for any row height in use,
+// and a full herd's pictures would not fit in memory at their stored size.
+constexpr int keptPhotoHeight = 96;
+
+} // namespace
+
+Sex sexOf(const QString& storedSex)
+{
+    if (storedSex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) return Sex::Male;
+    if (storedSex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) return Sex::Female;
+    return Sex::Other;
+}
+
+// ------------------------------------------------------------------- looks
+
+void RowLooks::invalidate()
+{
+    loaded_ = false;
+    byRow_.clear();
+    byId_.clear();
+    photos_.clear();
+}
+
+void RowLooks::setByRow(std::vector<RowLook> looks)
+{
+    byRow_ = std::move(looks);
+    byId_.clear();
+    loaded_ = true;
+}
+
+RowLook RowLooks::look(int row, const QString& id)
+{
+    if (row >= 0 && std::size_t(row) < byRow_.size()) return byRow_[std::size_t(row)];
+    const auto kept = byId_.constFind(id);
+    if (kept != byId_.constEnd()) return *kept;
+    loadFrom(row, id);
+    return byId_.value(id);
+}
+
+// The rows about to be painted: the animals from this row on, in one query
+// for a screenful and more, so a long list costs what is shown, not the table.
+void RowLooks::loadFrom(int row, const QString& id)
+{
+    loaded_ = true;
+    if (!openDatabase()) return;
+    QStringList ids;
+    const auto take = [this, &ids](const QString& rowId) {
+        if (rowId.isEmpty() || byId_.contains(rowId)) return;
+        // Kept as read, so an id without a row is not asked for again.
+        byId_.insert(rowId, RowLook{});
+        ids << rowId;
+    };
+    take(id);
+    const int count = list_.rowCount();
+    for (int r = std::max(0, row); r < count && ids.size() < idsPerQuery; ++r) take(list_.idAt(r));
+    loadListed(ids);
+}
+
+void RowLooks::loadListed(const QStringList& ids)
+{
+    for (qsizetype first = 0; first < ids.size(); first += idsPerQuery) {
+        const QStringList some = ids.mid(first, idsPerQuery);
+        QStringList marks(some.size(), QStringLiteral("?"));
+        db::Statement statement = openDatabase()->prepare(QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)")
+                                                              .arg(lookColumns(), marks.join(QLatin1Char(','))));
+        if (!statement.isValid() || !statement.bindAll(QVariantList(some.begin(), some.end()))) return;
+        while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
+    }
+}
+
+QPixmap RowLooks::photo(const QString& id)
+{
+    const auto kept = photos_.constFind(id);
+    if (kept != photos_.constEnd()) return *kept;
+    QPixmap pixmap;
+    if (db::Connection* database = openDatabase(); database && !id.isEmpty()) {
+        db::Statement statement = database->prepare(
+            QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ? AND pic0 NOTNULL LIMIT 1"));
+        if (statement.isValid() && statement.bind(1, id) && statement.step() == db::Statement::Step::Row) {
+            QImage image = QImage::fromData(statement.blob(0));
+            if (!image.isNull() && image.height() > keptPhotoHeight)
+                image = image.scaledToHeight(keptPhotoHeight, Qt::SmoothTransformation);
+            pixmap = QPixmap::fromImage(image);
+        }
+    }
+    photos_.insert(id, pixmap);
+    return pixmap;
+}
+
+// ------------------------------------------------------------ the painting
+
+QColor nameColour(Sex sex, bool selected, bool dark, const QColor& listText)
+{
+    if (selected) return Qt::white;
+    switch (sex) {
+    case Sex::Male:
+        return dark ? publicVar.FontM : QColor(0, 0, 255);
+    case Sex::Female:
+        return dark ? publicVar.FontF : QColor(128, 0, 128);
+    case Sex::Other:
+        break;
+    }
+    return listText;
+}
+
+PhotoPlacement placePhoto(const QSize& picture, int cellHeight, bool stored)
+{
+    if (picture.isEmpty()) return {QRect(), 2};
+    const double side = stored ? cellHeight : picture.height();
+    const double ratio = double(picture.height()) / picture.width();
+    const double width = ratio < 1 ? side : side / ratio;
+    const double height = ratio < 1 ? side * ratio : side;
+    const int top = static_cast<int>(std::lround(cellHeight / 2.0 - height / 2.0));
+    const QRect box(0, top, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    return {box, 2 + box.width()};
+}
+
+SearchListDelegate::SearchListDelegate(RowLooks& looks, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , looks_(looks)
+{
+}
+
+void SearchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+    painter->setClipRect(option.rect);
+    displayGraphics::paintRows(painter, option.rect, index.row(), option.palette);
+    if (option.state & QStyle::State_Selected) {
+        const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    }
+    try {
+        paintText(painter, option, index);
+    } catch (const std::exception&) {
+        // The row keeps its background.
+    }
+    painter->restore();
+}
+
+void SearchListDelegate::paintText(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const QString id = index.data(lists::SearchListModel::IdRole).toString();
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const RowLook look = id.isEmpty() ? RowLook{} : looks_.look(index.row(), id);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect cell = option.rect;
+
+    QFont font = option.font;
+    font.setBold(false);
+    painter->setFont(font);
+    painter->setPen(nameColour(look.sex, selected, darkmode::isDark(option.palette),
+                               option.palette.color(QPalette::Text)));
+    const int baseline = cell.top() + nameBaseline(cell.height());
+
+    if (!photoMode_) {
+        painter->drawText(QPoint(cell.left() + 2, baseline), name);
+        if (look.myStock && !id.isEmpty()) {
+            const int nameWidth = QFontMetrics(font).horizontalAdvance(name);
+            painter->drawPixmap(cell.left() + nameWidth + 3, cell.top() + 3, pictures::heart_8());
+        }
+        return;
+    }
+
+    QPixmap picture = id.isEmpty() ? QPixmap() : looks_.photo(id);
+    const bool stored = !picture.isNull();
+    if (!stored) picture = pictures::photos();
+    const PhotoPlacement place = placePhoto(picture.size(), cell.height(), stored);
+    if (!place.picture.isEmpty()) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(place.picture.translated(cell.topLeft()), picture);
+    }
+    painter->drawText(QPoint(cell.left() + place.nameX, baseline), name);
+}
+
+// ------------------------------------------------------------------ parts
+
+SearchListParts& SearchListParts::of(RecordList* list)
+{
+    if (auto* parts = list->findChild<SearchListParts*>(QString(), Qt::FindDirectChildrenOnly)) return *parts;
+    return *new SearchListParts(list);
+}
+
+SearchListParts::SearchListParts(RecordList* list)
+    : QObject(list)
+    , model_(new lists::SearchListModel(this))
+{
+    delegate_ = new SearchListDelegate(looks_, this);
+    model_->setColumns(std::max(1, list->columnCount()));
+    model_->setHeading(list->headings().value(0));
+    // Whatever filled the list, the looks kept belong to the rows before.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { looks_.invalidate(); });
+    list->setExternalModel(model_, lists::SearchListModel::IdRole);
+    list->setItemDelegate(delegate_);
+}
+
+} // namespace searchlist

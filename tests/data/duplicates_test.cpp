@@ -1,0 +1,226 @@
+#include "data/duplicates.h"
+
+#include "data/publicvar.h"
+#include "base/languagedictionary.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using messages::Answer;
+
+class DuplicatesTest : public ::testing::Test {
+protected:
+    struct Row {
+        QString prefix{};
+        QString name{};
+        QString suffix{};
+        QString tag{};
+        QString microchip{};
+    };
+
+    QString add(const Row& a)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (prefix, name, suffix, tag, microchip) VALUES (?, ?, ?, ?, ?)"),
+                {a.prefix, a.name, a.suffix, a.tag, a.microchip});
+        return QString::number(db.connection().lastInsertId());
+    }
+
+    PublicVarGuard guard;
+    TestDatabase db;
+    ScriptedMessages msgs;
+};
+
+TEST_F(DuplicatesTest, SimilarNameIgnoresLetterCaseAndComparesStoredForms)
+{
+    const QString bella = add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella")});
+    add({.name = QStringLiteral("Élodie")});
+    add({.name = QStringLiteral("O`Hara -chr38- Co")});
+    add({.name = QStringLiteral("Grace")});
+
+    struct Case {
+        QString name;
+        QString id;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("BELLA"), QString(), true},
+        {QStringLiteral("bella"), QString(), true},
+        {QStringLiteral("ÉLODIE"), QString(), true},        // beyond ASCII too
+        {QStringLiteral("o'hara & co"), QString(), true},   // both sides in stored form
+        {QStringLiteral("Bell"), QString(), false},         // whole names only
+        {QStringLiteral("Bella"), bella, false},            // a record is not its own duplicate
+        {QStringLiteral("Bella"), QStringLiteral("99"), true},
+        {QString(), QString(), false},
+        {QStringLiteral("Gr_ce"), QString(), false},        // no pattern matching
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " id " + c.id.toStdString());
+        EXPECT_EQ(lists::FoundSimilarName(QString(), c.name, QStringLiteral("tree"), c.id, true), c.expected);
+    }
+    EXPECT_TRUE(msgs.shown().empty());  // quiet asks nothing
+}
+
+TEST_F(DuplicatesTest, SimilarNameListsEveryMatchInTheQuestion)
+{
+    add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Rosie`s"), .suffix = QStringLiteral("JW")});
+    add({.name = QStringLiteral("ROSIE`S")});
+    msgs.answer(Answer::No);
+
+    EXPECT_TRUE(lists::FoundSimilarName(QStringLiteral("Oak"), QStringLiteral("rosie's"), QStringLiteral("TREE"),
+                                        QString(), false));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    const ScriptedMessages::Shown& box = msgs.shown().front();
+    EXPECT_TRUE(box.question);
+    EXPECT_EQ(box.icon, messages::Icon::Question);
+    EXPECT_EQ(box.text, QStringLiteral("Did you know there is already a similar record:\n"
+                                       "'Ch Rosie's JW\nROSIE'S\n'Do you want to add this record anyway?"));
+    EXPECT_EQ(box.title, QStringLiteral("New Record - Oak rosie's"));
+}
+
+TEST_F(DuplicatesTest, OnlyYesGoesOn)
+{
+    add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("M1")});
+    struct Case {
+        const char* what;
+        std::optional<Answer> answer;  // none: the box is closed
+        bool expectedStop;
+    };
+    const std::vector<Case> cases{
+        {"yes", Answer::Yes, false},
+        {"no", Answer::No, true},
+        {"closed", std::nullopt, true},
+        {"cancel", Answer::Cancel, true},
+        {"ok", Answer::Ok, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int check = 0; check < 3; ++check) {
+            if (c.answer) msgs.answer(*c.answer);
+            bool stop = false;
+            switch (check) {
+            case 0:
+                stop = lists::FoundSimilarName(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString(),
+                                               false);
+                break;
+            case 1: stop = lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString()); break;
+            default: stop = lists::FoundDuplicateMicro(QStringLiteral("M1"), QString(), QString()); break;
+            }
+            EXPECT_EQ(stop, c.expectedStop) << "check " << check;
+        }
+    }
+    EXPECT_EQ(msgs.shown().size(), cases.size() * 3);
+}
+
+TEST_F(DuplicatesTest, SimilarNameInOtherTables)
+{
+    db.exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {QStringLiteral("Ann Smith")});
+
+    struct Case {
+        QString table;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("contacts"), true},
+        {QStringLiteral("CONTACTS"), true},
+        {QStringLiteral("nosuchtable"), false},
+        {QString(), false},
+        {QStringLiteral("weights"), false},  // has names, but none of them matches
+        {QStringLiteral("preferences"), false},  // a table without a name column
+        {QStringLiteral("contacts WHERE 1=1; --"), false},
+        {QStringLiteral("contacts\" WHERE 1=1 --"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        EXPECT_EQ(lists::FoundSimilarName(QString(), QStringLiteral("ann smith"), c.table, QStringLiteral("1"), true),
+                  c.expected);
+    }
+}
+
+TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
+{
+    const QString first = add(
+        {.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella"), .suffix = QStringLiteral("JW"),
+         .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
+    add({.name = QStringLiteral("Amber"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
+    add({.name = QStringLiteral("Cleo"), .tag = QStringLiteral("R1")});
+    add({.name = QStringLiteral("Blank")});  // empty numbers
+    const QString solo = add({.name = QStringLiteral("Solo"), .tag = QStringLiteral("S1"), .microchip = QStringLiteral("S1")});
+
+    EXPECT_TRUE(lists::FoundDuplicateReg(QStringLiteral("R1"), QStringLiteral("unused"), QString()));
+    EXPECT_TRUE(lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString()));
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.shown()[0].text,
+              QStringLiteral("Ch Bella JW has the registration number  R1\nDo you want to continue anyway?"));
+    EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Duplicate Registration Number"));
+    EXPECT_EQ(msgs.shown()[1].text,
+              QStringLiteral("Ch Bella JW has the microchip number 985\nDo you want to continue anyway?"));
+    EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Duplicate Microchip Number"));
+
+    // Asked for the first animal itself, the next one is named.
+    EXPECT_TRUE(lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), first));
+    EXPECT_TRUE(msgs.shown().back().text.startsWith(QStringLiteral("Amber has")));
+
+    struct Case {
+        const char* what;
+        QString number;
+        QString id;
+    };
+    const std::vector<Case> quiet{
+        {"empty number", QString(), QString()},
+        {"no other animal", QStringLiteral("R2"), QString()},
+        {"only the animal itself", QStringLiteral("S1"), solo},
+        {"numbers compare as given", QStringLiteral("r1 "), QString()},
+    };
+    const auto asked = msgs.shown().size();
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(lists::FoundDuplicateReg(c.number, QString(), c.id));
+        EXPECT_FALSE(lists::FoundDuplicateMicro(c.number, QString(), c.id));
+    }
+    EXPECT_EQ(msgs.shown().size(), asked);
+}
+
+TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
+{
+    auto dictionary = std::make_shared<LanguageDictionary>();
+    dictionary->insert(QStringLiteral("Duplicate Registration Number"), QStringLiteral("Doppelte Nummer"));
+    dictionary->insert(QStringLiteral("Duplicate Microchip Number"), QStringLiteral("Doppelter Chip"));
+    dictionary->insert(QStringLiteral("microchip number"), QStringLiteral("Chipnummer"));
+    dictionary->insert(QStringLiteral("Do you want to continue anyway?"), QStringLiteral("Trotzdem?"));
+    dictionary->insert(QStringLiteral("New Record"), QStringLiteral("Neu"));
+    publicVar.dictLanguage = dictionary;
+    add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
+
+    lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString());
+    lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString());
+    lists::FoundSimilarName(QString(), QStringLiteral(" Bella "), QStringLiteral("tree"), QString(), false);
+    ASSERT_EQ(msgs.shown().size(), 2u);  // " Bella " with its blanks names no animal
+    EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Doppelte Nummer"));
+    EXPECT_EQ(msgs.shown()[0].text,
+              QStringLiteral("Bella has the registration number  R1\nDo you want to continue anyway?"));
+    EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Doppelter Chip"));
+    EXPECT_EQ(msgs.shown()[1].text, QStringLiteral("Bella has the Chipnummer 985\nDo you want to continue anyway?"));
+
+    lists::FoundSimilarName(QStringLiteral(" "), QStringLiteral("Bella"), QStringLiteral("tree"), QString(), false);
+    ASSERT_EQ(msgs.shown().size(), 3u);
+    EXPECT_EQ(msgs.shown()[2].title, QStringLiteral("Neu - Bella"));
+}
+
+TEST_F(DuplicatesTest, NoDatabaseNeverBlocks)
+{
+    add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
+    publicVar.db.reset();
+    EXPECT_FALSE(lists::FoundSimilarName(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString(), false));
+    EXPECT_FALSE(lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString()));
+    EXPECT_FALSE(lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString()));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+} // namespace

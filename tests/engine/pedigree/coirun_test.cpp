@@ -1,0 +1,252 @@
+#include "engine/pedigree/inbreedingengine.h"
+
+#include "data/publicvar.h"
+#include "widgets/frmwait.h"
+#include "widgets/coiwaitwindow.h"
+#include "engine/pedigree/pedigreefixture.h"
+#include "support/publicvarguard.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two unrelated founders, their two offspring, and the offspring of those
+// two full siblings (0.25); born in that order.
+PedigreeFixture fullSiblingFamily()
+{
+    return PedigreeFixture{{"A", "", "", "2015-01-01"},
+                           {"B", "", "", "2015-02-01"},
+                           {"S", "A", "B", "2016-01-01"},
+                           {"D", "A", "B", "2016-01-01"},
+                           {"Pup", "S", "D", "2017-01-01"}};
+}
+
+TEST(CoiRun, WritesTheExactCoefficientOfEveryRecord)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    pedigree.add({{"Lone", "S", "", "2018-01-01"}, {"Daughter", "S", "Pup", "2018-02-01"},
+                  {"Inbred", "S", "Daughter", "2019-01-01"}, {"Extra", "", "", "2010-01-01"}});
+    pedigree.database.exec("UPDATE tree SET coi = 'old'");
+    inbreedingold engine;
+    QSignalSpy started(&engine, &inbreedingold::runStarted);
+    QSignalSpy ended(&engine, &inbreedingold::runEnded);
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+
+    EXPECT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(result.total, 9);
+    EXPECT_EQ(result.computed, 9);
+    // Pup 0.25; Daughter (S x Pup): S is Pup's sire, 0.375; Inbred (S x Daughter) 0.4375.
+    const std::vector<std::pair<const char*, const char*>> stored{
+        {"A", "0"}, {"B", "0"}, {"S", "0"}, {"D", "0"}, {"Pup", "0.25"}, {"Lone", "0"}, {"Daughter", "0.375"},
+        {"Inbred", "0.4375"}, {"Extra", "0"}};
+    for (const auto& [name, text] : stored) EXPECT_EQ(pedigree.storedCoi(name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(result.found, 3);
+    EXPECT_DOUBLE_EQ(result.sum, 0.25 + 0.375 + 0.4375);
+    // 1.0625 over nine records.
+    EXPECT_EQ(result.description, QStringLiteral("Found inbreeding in 3 records\n"
+                                                 "Average inbreeding coefficient: 11.806%\n"
+                                                 "Select a row to view individual calculation"));
+    ASSERT_EQ(result.results.ids.size(), 9);
+    EXPECT_EQ(result.results.ids.mid(0, 3),
+              (QStringList{pedigree.id("Inbred"), pedigree.id("Daughter"), pedigree.id("Pup")}));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(CoiRun, ARunAfterASireChangeStoresTheNewValue)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    pedigree.add({{"Other", "", "", "2014-01-01"}});
+    inbreedingold engine;
+    engine.CalculateAllCOI(false);
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
+    pedigree.setParent("Pup", "fatherId", "Other");
+    engine.CalculateAllCOI(false);
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0"));
+    pedigree.setParent("Pup", "fatherId", "A");  // her grandsire
+    engine.CalculateAllCOI(false);
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
+}
+
+TEST(CoiRun, UpdateNewSkipsStoredValuesAndAveragesOverAllRecords)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    pedigree.add({{"Twin", "S", "D", "2017-01-01"}});
+    // A kept value (even one the pedigree would not give) and a stored 0.
+    pedigree.database.exec("UPDATE tree SET coi = '0.5' WHERE id = ?", {pedigree.id("A")});
+    pedigree.database.exec("UPDATE tree SET coi = '0' WHERE id = ?", {pedigree.id("Pup")});
+    pedigree.database.exec("UPDATE tree SET coi = '0.25' WHERE id = ?", {pedigree.id("Twin")});
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(true);
+    EXPECT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(result.total, 6);
+    EXPECT_EQ(result.computed, 4);
+    EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0.5"));
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));
+    EXPECT_EQ(pedigree.storedCoi("B"), QStringLiteral("0"));
+    // (0.5 + 0.25 + 0.25) over six records.
+    EXPECT_EQ(result.found, 3);
+    EXPECT_EQ(result.description, QStringLiteral("Found inbreeding in 3 records\n"
+                                                 "Average inbreeding coefficient: 16.667%\n"
+                                                 "Select a row to view individual calculation"));
+}
+
+// Seven more offspring of the full siblings: twelve records in all.
+void addSevenFullSiblings(PedigreeFixture& pedigree)
+{
+    pedigree.add({{"P1", "S", "D", "2018-01-01"}, {"P2", "S", "D", "2018-01-02"}, {"P3", "S", "D", "2018-01-03"},
+                  {"P4", "S", "D", "2018-01-04"}, {"P5", "S", "D", "2018-01-05"}, {"P6", "S", "D", "2018-01-06"},
+                  {"P7", "S", "D", "2018-01-07"}});
+}
+
+TEST(CoiRun, ReportsProgressEveryFifthRecord)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    QSignalSpy progress(&engine, &inbreedingold::progress);
+    engine.CalculateAllCOI(false);
+    ASSERT_EQ(progress.count(), 2);
+    EXPECT_EQ(progress[0][0].toString(),
+              QStringLiteral("Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"));
+    EXPECT_EQ(progress[0][1].toLongLong(), 12);
+    EXPECT_EQ(progress[0][2].toLongLong(), 5);
+    EXPECT_EQ(progress[1][0].toString(),
+              QStringLiteral("Calculated COI for 10 of 12 records.\n6 inbreeding percentages found"));
+
+    // With "Update New" a fifth record that is skipped gives no report.
+    pedigree.database.exec("UPDATE tree SET coi = '0' WHERE id <> ?", {pedigree.id("Pup")});
+    progress.clear();
+    engine.CalculateAllCOI(true);
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress[0][2].toLongLong(), 10);
+}
+
+TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    QObject::connect(&engine, &inbreedingold::progress, &engine, &inbreedingold::requestStop);
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
+    EXPECT_EQ(result.description, QStringLiteral("Operation interrupted"));
+    EXPECT_TRUE(result.results.ids.isEmpty());
+    EXPECT_EQ(result.computed, 5);
+    EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));  // the fifth, written before the end
+    EXPECT_EQ(pedigree.storedCoi("P1"), QString());
+}
+
+TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    engine.requestStop();
+    publicVar.stopCOI = true;
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(result.computed, 12);
+    EXPECT_FALSE(publicVar.stopCOI);
+}
+
+TEST(CoiRun, NothingHappensWithoutRecords)
+{
+    TestDatabase database;
+    inbreedingold engine;
+    QSignalSpy started(&engine, &inbreedingold::runStarted);
+    QSignalSpy ended(&engine, &inbreedingold::runEnded);
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::NotStarted);
+    EXPECT_TRUE(result.description.isEmpty());
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(ended.count(), 0);
+}
+
+TEST(CoiRun, AnAnimalEnteredAsItsOwnSireIsNoObstacle)
+{
+    PedigreeFixture pedigree = fullSiblingFamily();
+    pedigree.setParent("S", "fatherId", "S");
+    pedigree.setParent("A", "motherId", "Pup");
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Completed);
+    EXPECT_EQ(result.computed, 5);
+}
+
+TEST(CoiRun, ResultsText)
+{
+    PedigreeFixture pedigree{{"Zed"}, {"Abe"}, {"Mid"}, {"None"}};
+    pedigree.database.exec("UPDATE tree SET coi = '0.125' WHERE name IN ('Zed', 'Abe')");
+    pedigree.database.exec("UPDATE tree SET coi = '0.25' WHERE name = 'Mid'");
+    struct Case {
+        qint64 found;
+        double sum;
+        qint64 total;
+        const char* average;
+    };
+    const std::vector<Case> cases{{3, 0.5, 10, "05.000%"}, {0, 0.0, 10, ""}, {2, 0.5, 0, ""}};
+    for (const Case& c : cases) {
+        const CoiResults results = inbreedingold::DisplayCOIResults(c.found, c.sum, c.total);
+        EXPECT_EQ(results.description, QStringLiteral("Found inbreeding in %1 records\nAverage inbreeding coefficient: "
+                                                      "%2\nSelect a row to view individual calculation")
+                                           .arg(c.found)
+                                           .arg(QString::fromUtf8(c.average)));
+        EXPECT_EQ(results.ids, (QStringList{pedigree.id("Mid"), pedigree.id("Abe"), pedigree.id("Zed"),
+                                            pedigree.id("None")}));
+    }
+}
+
+TEST(CoiRun, StoredTextHasFixedDecimals)
+{
+    const std::vector<std::pair<double, const char*>> cases{
+        {0.25, "0.25"},      {0.0, "0"}, {-1e-18, "0"}, {1e-9, "0.000000001"}, {0.0009765625, "0.0009765625"},
+        {1.0 / 3.0, "0.333333333333333"}, {std::ldexp(1.0, -20), "0.000000953674316"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(inbreedingold::coiText(value), QString::fromUtf8(text));
+
+    PedigreeFixture pedigree{{"A"}};
+    inbreedingold::UpdateRecord(pedigree.id("A"), 0.0);
+    EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0"));
+    inbreedingold::UpdateRecord(pedigree.id("A"), 0.125);
+    EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0.125"));
+    inbreedingold::UpdateRecord("4242", 0.125);
+    EXPECT_EQ(pedigree.storedCoi("4242"), QStringLiteral("<no row>"));
+}
+
+TEST(CoiRun, TheWaitWindowShowsProgressAndStops)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    coiWaitWindow::attach(&engine);
+    QStringList shown;
+    // Observes the window as the report leaves it, then presses Stop.
+    const auto pressStop = QObject::connect(&engine, &inbreedingold::progress, &engine, [&] {
+        ASSERT_TRUE(frmWait::isOpen());
+        frmWait* wait = frmWait::instance();
+        shown.append(wait->lblMessage->text());
+        wait->btnStop->click();
+    });
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
+    EXPECT_EQ(shown, QStringList{"Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"});
+    QApplication::processEvents();
+    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
+
+    // Without Stop the run goes to its end and the window closes.
+    QObject::disconnect(pressStop);
+    EXPECT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
+    QApplication::processEvents();
+    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "engine/pedigree/kinship.h"
+
+#include "base/mysystem_numbers.h"
+#include "engine/pedigree/kinshiporacle.h"
+#include "engine/pedigree/pedigreefixture.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The matings every pedigree test works on, as named animals.
+struct Mating {
+    const char* name;
+    std::vector<PedigreeFixture::Entry> animals;
+    const char* sire;
+    const char* dam;
+    double coefficient;
+    const char* percentage;
+};
+
+const std::vector<Mating>& matings()
+{
+    static const std::vector<Mating> cases{
+        {"sire with his own daughter",
+         {{"S"}, {"M"}, {"Daughter", "S", "M"}},
+         "S", "Daughter", 0.25, "25.000%"},
+        {"half siblings",
+         {{"A"}, {"M1"}, {"M2"}, {"H1", "A", "M1"}, {"H2", "A", "M2"}},
+         "H1", "H2", 0.125, "12.500%"},
+        {"full siblings",
+         {{"A"}, {"B"}, {"F1", "A", "B"}, {"F2", "A", "B"}},
+         "F1", "F2", 0.25, "25.000%"},
+        {"first cousins",
+         {{"G"}, {"H"}, {"B1", "G", "H"}, {"B2", "G", "H"}, {"W1"}, {"W2"}, {"C1", "B1", "W1"}, {"C2", "B2", "W2"}},
+         "C1", "C2", 0.0625, "06.250%"},
+        {"half siblings by an inbred sire",
+         {{"P"}, {"Q"}, {"P1", "P", "Q"}, {"Q1", "P", "Q"}, {"A", "P1", "Q1"}, {"M1"}, {"M2"},
+          {"H1", "A", "M1"}, {"H2", "A", "M2"}},
+         "H1", "H2", 0.15625, "15.625%"},
+        {"the offspring of two crosses of half siblings both ways",
+         {{"A"}, {"e1"}, {"b1"}, {"E", "A", "e1"}, {"B", "A", "b1"}, {"X", "E", "B"}, {"Y", "B", "E"}},
+         "X", "Y", 0.3125, "31.250%"},
+        {"unrelated",
+         {{"A"}, {"B"}, {"C"}, {"D"}, {"S", "A", "B"}, {"T", "C", "D"}},
+         "S", "T", 0.0, ""},
+    };
+    return cases;
+}
+
+TEST(Kinship, ExactCoefficientsOfKnownMatings)
+{
+    for (const Mating& mating : matings()) {
+        SCOPED_TRACE(mating.name);
+        PedigreeFixture pedigree;
+        pedigree.add(mating.animals);
+        pedigree.add({{"Offspring", mating.sire, mating.dam}});
+        const double value = kinship::Kinship(pedigree.id(mating.sire), pedigree.id(mating.dam));
+        EXPECT_NEAR(value, mating.coefficient, 1e-15);
+        EXPECT_NEAR(kinship::Kinship(pedigree.id(mating.dam), pedigree.id(mating.sire)), value, 1e-15);
+        EXPECT_NEAR(kinship::Inbreeding(pedigree.id("Offspring")), mating.coefficient, 1e-15);
+        EXPECT_EQ(mysystem::formatCoiAsPercentage(value, QString()), QString::fromUtf8(mating.percentage));
+    }
+}
+
+TEST(Kinship, SmallCases)
+{
+    PedigreeFixture pedigree{{"Founder"}, {"Other"}, {"Pup", "Founder", "Other"}, {"Lone", "Founder", ""},
+                             {"Orphan", "900", "900"}};
+    const QString founder = pedigree.id("Founder");
+    EXPECT_EQ(kinship::Kinship(founder, QString()), 0.0);
+    EXPECT_EQ(kinship::Kinship(QString(), founder), 0.0);
+    EXPECT_EQ(kinship::Kinship(founder, founder), 0.5);
+    EXPECT_EQ(kinship::Kinship("12345", "12345"), 0.5);  // an id the file does not know: a founder of its own
+    EXPECT_EQ(kinship::Kinship("12345", "54321"), 0.0);
+    EXPECT_EQ(kinship::Kinship(founder, pedigree.id("Other")), 0.0);
+    EXPECT_EQ(kinship::Kinship(founder, pedigree.id("Pup")), 0.25);  // parent and offspring
+    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Lone")), 0.0);        // one parent unknown
+    // Both parents name the same missing animal: one founder, mated to itself.
+    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Orphan")), 0.5);
+
+    EXPECT_EQ(kinship::PedDepth(QString()), -1);
+    EXPECT_EQ(kinship::PedDepth(founder), 0);
+    EXPECT_EQ(kinship::PedDepth(pedigree.id("Lone")), 1);
+    EXPECT_EQ(kinship::PedDepth(pedigree.id("Orphan")), 1);
+    qint64 gens = -5;
+    EXPECT_EQ(kinship::InbreedingWithGens(pedigree.id("Pup"), gens), 0.0);
+    EXPECT_EQ(gens, 1);
+    EXPECT_EQ(kinship::Father(pedigree.id("Pup")), founder);
+    EXPECT_EQ(kinship::Mother(pedigree.id("Lone")), QString());
+}
+
+TEST(Kinship, AnEmptyTableGivesZero)
+{
+    TestDatabase database;
+    EXPECT_EQ(kinship::Kinship("1", "2"), 0.0);
+    EXPECT_EQ(kinship::Kinship(QString(), QString()), 0.0);
+    EXPECT_EQ(kinship::Inbreeding("1"), 0.0);
+    kinship::fillKinshipRecordset();
+    EXPECT_EQ(kinship::Kinship("1", "2"), 0.0);
+}
+
+TEST(Kinship, FollowsAChangedSire)
+{
+    PedigreeFixture pedigree{{"A"}, {"B"}, {"S", "A", "B"}, {"D", "A", "B"}, {"Other"}, {"Pup", "S", "D"}};
+    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.25);
+    pedigree.setParent("Pup", "fatherId", "Other");
+    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.0);
+    pedigree.setParent("Pup", "fatherId", "A");  // sire mated to his own daughter
+    EXPECT_EQ(kinship::Inbreeding(pedigree.id("Pup")), 0.25);
+}
+
+TEST(Kinship, AnAnimalEnteredAsItsOwnAncestorEnds)
+{
+    PedigreeFixture pedigree{{"A"}, {"B", "A", ""}};
+    pedigree.setParent("A", "fatherId", "A");  // its own sire
+    pedigree.add({{"C", "B", "A"}});
+    pedigree.setParent("A", "motherId", "C");  // and its grandchild as its dam
+    const double value = kinship::Inbreeding(pedigree.id("C"));
+    EXPECT_GE(value, 0.0);
+    EXPECT_LE(value, 1.0);
+    EXPECT_GE(kinship::PedDepth(pedigree.id("A")), 0);
+    EXPECT_GT(kinship::Kinship(pedigree.id("A"), pedigree.id("A")), 0.0);
+}
+
+// A random pedigree in the rows' form: small herds bred closely, with unknown
+// parents and parent ids without a row, listed in shuffled order.
+std::vector<PedigreeGraph::Row> randomPedigree(QRandomGenerator& random, int animals)
+{
+    std::vector<PedigreeGraph::Row> rows;
+    auto pick = [&](int born) -> QString {
+        const double chance = random.generateDouble();
+        if (chance < 0.08 || born == 0) return {};
+        if (chance < 0.12) return QStringLiteral("missing%1").arg(random.bounded(3));
+        // Mostly from the last few litters, so that lines meet often.
+        const int window = std::min(born, 12);
+        return QStringLiteral("a%1").arg(born - 1 - random.bounded(window));
+    };
+    for (int i = 0; i < animals; ++i) rows.push_back({QStringLiteral("a%1").arg(i), pick(i), pick(i)});
+    for (int i = animals - 1; i > 0; --i) std::swap(rows[std::size_t(i)], rows[random.bounded(i + 1)]);
+    return rows;
+}
+
+TEST(Kinship, AgreesWithTheRecursionOnRandomPedigrees)
+{
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const auto rows = randomPedigree(random, 60 + 20 * round);
+        std::vector<KinshipOracle::Row> oracleRows;
+        for (const auto& row : rows) oracleRows.push_back({row.id, row.fatherId, row.motherId});
+        KinshipOracle oracle(oracleRows);
+        const auto graph = PedigreeGraph::fromRows(rows);
+        ASSERT_TRUE(graph->cutLinks().empty());
+
+        // Single questions first, on a fresh engine each, then all at once.
+        for (int i = 0; i < 30; ++i) {
+            pedigree::ExactInbreeding fresh(graph);
+            const auto& a = rows[random.bounded(int(rows.size()))];
+            const auto& b = rows[random.bounded(int(rows.size()))];
+            EXPECT_NEAR(fresh.kinship(graph->indexOf(a.id), graph->indexOf(b.id)), oracle.kinship(a.id, b.id), 1e-12);
+        }
+        pedigree::ExactInbreeding exact(graph);
+        EXPECT_TRUE(exact.computeAll());
+        for (const auto& row : rows) {
+            const int node = graph->indexOf(row.id);
+            EXPECT_NEAR(exact.inbreeding(node), oracle.inbreeding(row.id), 1e-12) << row.id.toStdString();
+            EXPECT_EQ(exact.depth(node), oracle.depth(row.id)) << row.id.toStdString();
+            // Exactly zero where no ancestor is shared, never a rounding residue.
+            if (oracle.inbreeding(row.id) == 0.0) {
+                EXPECT_EQ(exact.inbreeding(node), 0.0);
+            }
+        }
+        for (int i = 0; i < 200; ++i) {
+            const auto& a = rows[random.bounded(int(rows.size()))];
+            const auto& b = rows[random.bounded(int(rows.size()))];
+            EXPECT_NEAR(exact.kinship(graph->indexOf(a.id), graph->indexOf(b.id)), oracle.kinship(a.id, b.id), 1e-12);
+        }
+    }
+}
+
+TEST(Kinship, TheOpenDatabaseGivesTheRecursionsValues)
+{
+    QRandomGenerator random(7);
+    const auto rows = randomPedigree(random, 150);
+    TestDatabase database;
+    for (const auto& row : rows) {
+        database.exec("INSERT INTO tree (id, name, fatherId, motherId) VALUES (?, ?, ?, ?)",
+                      {row.id.mid(1).toInt() + 1, row.id, row.fatherId, row.motherId});
+    }
+    // The rows' ids are numbers in the file: the parents name them so.
+    database.exec("UPDATE tree SET fatherId = CAST(substr(fatherId, 2) AS INTEGER) + 1 WHERE fatherId LIKE 'a%'");
+    database.exec("UPDATE tree SET motherId = CAST(substr(motherId, 2) AS INTEGER) + 1 WHERE motherId LIKE 'a%'");
+    std::vector<KinshipOracle::Row> oracleRows;
+    auto stored = [](const QString& id) {
+        return id.startsWith('a') ? QString::number(id.mid(1).toInt() + 1) : id;
+    };
+    for (const auto& row : rows) oracleRows.push_back({stored(row.id), stored(row.fatherId), stored(row.motherId)});
+    KinshipOracle oracle(oracleRows);
+    for (const auto& row : oracleRows)
+        EXPECT_NEAR(kinship::Inbreeding(row.id), oracle.inbreeding(row.id), 1e-12) << row.id.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "widgets/ccpedigree.h"
+#include "widgets/lineageviews.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PedigreeContainers, EachTakesTheWindowsCallsAndPaintsAtAnySize)
+{
+    struct Case {
+        const char* className;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::function<void(QWidget*)> call;
+    };
+    const std::vector<Case> cases{
+        {"ccPedigree", [] { return std::make_unique<ccPedigree>(); },
+         [](QWidget* w) {
+             auto* chart = static_cast<ccPedigree*>(w);
+             chart->hidedetails();
+             chart->processTree(QStringLiteral("12"));
+             chart->processTree(QString());
+         }},
+        {"ccPedigreeSeven", [] { return std::make_unique<ccPedigreeSeven>(); },
+         [](QWidget* w) {
+             auto* chart = static_cast<ccPedigreeSeven*>(w);
+             chart->hidedetails();
+             chart->processTree(QStringLiteral("12"));
+         }},
+        {"familyTreeview", [] { return std::make_unique<familyTreeview>(); },
+         [](QWidget* w) { static_cast<familyTreeview*>(w)->LoadFamilyTree(); }},
+        {"DescendantsTreeview", [] { return std::make_unique<DescendantsTreeview>(); },
+         [](QWidget* w) { static_cast<DescendantsTreeview*>(w)->LoadDescendants(); }},
+        {"DescendantsTable", [] { return std::make_unique<DescendantsTable>(); },
+         [](QWidget* w) { static_cast<DescendantsTable*>(w)->loadDescendantsTable(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        const auto widget = c.make();
+        // The layout builder matches the class by name.
+        EXPECT_STREQ(widget->metaObject()->className(), c.className);
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+        c.call(widget.get());
+        for (const QSize size : {QSize(227, 167), QSize(1221, 1116), QSize(3, 3), QSize(0, 0)}) {
+            widget->resize(size);
+            QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+            widget->render(&canvas);
+        }
+    }
+}
+
+TEST(PedigreeContainers, ChartBoxesFillTheirColumnsWithoutOverlap)
+{
+    for (const int generations : {5, 6}) {
+        for (const QSize area : {QSize(291, 300), QSize(1221, 1116)}) {
+            SCOPED_TRACE(QStringLiteral("%1 generations, %2 x %3").arg(generations).arg(area.width()).arg(area.height())
+                             .toStdString());
+            const QRect whole(QPoint(0, 0), area);
+            QRect previousColumn;
+            for (int generation = 0; generation < generations; ++generation) {
+                QRect previous;
+                for (int row = 0; row < (1 << generation); ++row) {
+                    const QRect box = pedigreeChartBase::boxRect(generation, row, generations, area);
+                    ASSERT_FALSE(box.isEmpty());
+                    EXPECT_TRUE(whole.contains(box));
+                    if (!previous.isNull()) EXPECT_GT(box.top(), previous.bottom());
+                    if (!previousColumn.isNull()) EXPECT_GT(box.left(), previousColumn.right());
+                    previous = box;
+                }
+                previousColumn = previous;
+            }
+            EXPECT_TRUE(pedigreeChartBase::boxRect(generations, 0, generations, area).isNull());
+            EXPECT_TRUE(pedigreeChartBase::boxRect(1, 2, generations, area).isNull());
+        }
+    }
+    // Too low for 32 boxes: none, only the frame is drawn.
+    EXPECT_TRUE(pedigreeChartBase::boxRect(5, 0, 6, QSize(291, 167)).isEmpty());
+    EXPECT_EQ(ccPedigree().shownGenerations(), 5);
+    EXPECT_EQ(ccPedigreeSeven().shownGenerations(), 6);
+}
+
+TEST(PedigreeContainers, LineageListFollowsTheViewsSize)
+{
+    QWidget window;
+    auto* view = new DescendantsTreeview(&window);
+    ASSERT_NE(view->lstDescendantsTree, nullptr);
+    EXPECT_EQ(view->lstDescendantsTree->objectName(), QStringLiteral("lstDescendantsTree"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QSize size : {QSize(295, 189), QSize(1002, 517)}) {
+        view->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->lstDescendantsTree->geometry(), view->rect());
+    }
+}
+
+TEST(PedigreeContainers, DescendantsTreeRaisesActivateWhenItsWindowBecomesActive)
+{
+    QWidget window;
+    auto* view = new DescendantsTreeview(&window);
+    QSignalSpy activated(view, &DescendantsTreeview::activate);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_GE(activated.count(), 1);
+
+    // Hidden with the Descendants page: the window's activation does not reach it.
+    view->hide();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    activated.clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(activated.count(), 0);
+}
+
+} // namespace

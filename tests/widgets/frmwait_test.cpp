@@ -1,0 +1,220 @@
+#include "widgets/frmwait.h"
+
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "widgets/windowplacement.h"
+#include "support/publicvarguard.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+class WaitWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { frmWait::closeIfOpen(); flushDeletes(); }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    PublicVarGuard guard;
+};
+
+TEST_F(WaitWindowTest, NewWindowIsHiddenWithTheDesignValues)
+{
+    ASSERT_FALSE(frmWait::isOpen());
+    frmWait* wait = frmWait::instance();
+    EXPECT_TRUE(frmWait::isOpen());
+    EXPECT_EQ(frmWait::instance(), wait);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(wait->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(wait->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(wait->windowTitle(), QStringLiteral("Please Wait"));
+    EXPECT_EQ(wait->size(), QSize(316, 111));
+    EXPECT_EQ(wait->minimumSize(), wait->maximumSize());  // not resizable
+    EXPECT_EQ(wait->lblMessage->text(), QStringLiteral("#"));
+    EXPECT_EQ(wait->lblMessage->geometry(), QRect(20, 14, 244, 62));
+    EXPECT_EQ(wait->cvsIcon->geometry(), QRect(276, 14, 32, 32));
+    EXPECT_EQ(wait->cvsIcon->pixmap().cacheKey(), pictures::clock().cacheKey());
+    EXPECT_FALSE(wait->ProgressBar1->isVisibleTo(wait));
+    EXPECT_EQ(wait->ProgressBar1->maximum(), 100);
+    EXPECT_EQ(wait->ProgressBar1->value(), 0);
+    EXPECT_EQ(wait->Timer1->interval(), 2000);
+    EXPECT_FALSE(wait->Timer1->isActive());
+    EXPECT_TRUE(wait->btnStop->isVisibleTo(wait));
+    EXPECT_EQ(wait->btnStop->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(wait->btnStop->isDefault());
+    EXPECT_FALSE(wait->btnStop->autoDefault());
+    EXPECT_FALSE(wait->stopCommand);
+}
+
+TEST_F(WaitWindowTest, StopRaisesTheRunsTokensAndTheCoiFlagThenClosesTheWindow)
+{
+    publicVar.stopCOI = false;
+    const QPointer<frmWait> wait = frmWait::instance();
+    wait->show();
+    const StopToken run = wait->startRun();
+    const StopToken worker = newStopToken();
+    wait->attachStop(worker);
+    wait->attachStop(worker);  // attaching twice is harmless
+    const StopToken other = newStopToken();  // a run that did not attach
+    std::optional<bool> commandWhenSignalled;
+    QObject::connect(wait, &frmWait::stopRequested, [&] { commandWhenSignalled = wait->stopCommand; });
+    ASSERT_FALSE(run->load());
+
+    QTest::mouseClick(wait->btnStop, Qt::LeftButton);
+
+    EXPECT_EQ(commandWhenSignalled, std::optional<bool>(true));
+    EXPECT_TRUE(publicVar.stopCOI);
+    EXPECT_FALSE(frmWait::isOpen());
+    flushDeletes();
+    EXPECT_TRUE(wait.isNull());
+    // The request outlives the window.
+    EXPECT_TRUE(run->load());
+    EXPECT_TRUE(worker->load());
+    EXPECT_FALSE(other->load());
+
+    // The next wait sequence starts without a stop request; the COI flag stays
+    // up until the calculator lowers it.
+    frmWait* next = frmWait::instance();
+    EXPECT_FALSE(next->stopCommand);
+    EXPECT_FALSE(next->startRun()->load());
+    EXPECT_TRUE(publicVar.stopCOI);
+}
+
+TEST_F(WaitWindowTest, StopEndsAWorkerThatPollsItsToken)
+{
+    frmWait* wait = frmWait::instance();
+    wait->show();
+    const StopToken stop = wait->startRun();
+    std::atomic<int> rounds{0};
+    QFuture<int> work = QtConcurrent::run([stop, &rounds] {
+        while (!stop->load()) rounds.fetch_add(1);
+        return rounds.load();
+    });
+    QTest::mouseClick(wait->btnStop, Qt::LeftButton);
+    work.waitForFinished();
+    EXPECT_GE(work.result(), 0);
+    EXPECT_TRUE(stop->load());
+}
+
+TEST_F(WaitWindowTest, TimerClosesTheSelfClosingNotice)
+{
+    frmWait* wait = frmWait::instance();
+    wait->show();
+    wait->lblMessage->setText(QStringLiteral("Settings saved"));
+    wait->Timer1->setSingleShot(true);
+    wait->Timer1->start();
+    EXPECT_TRUE(wait->Timer1->isActive());
+    // The period's end, without waiting for it.
+    QMetaObject::invokeMethod(wait->Timer1, "timeout");
+    EXPECT_FALSE(frmWait::isOpen());
+}
+
+TEST_F(WaitWindowTest, ProgressMessageUpdatesOrClosesTheWindow)
+{
+    struct Case {
+        const char* name;
+        int maximum;
+        int value;
+        bool updated;
+        int shownValue;
+    };
+    const std::vector<Case> cases{
+        {"counting", 10, 3, true, 3},
+        {"first item", 10, 0, true, 0},
+        {"value above the maximum", 10, 12, true, 10},
+        {"value at the maximum closes", 10, 10, false, 0},
+        {"no maximum closes", 0, 5, false, 0},
+        {"no maximum and no value closes", 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmWait* wait = frmWait::instance();
+        wait->show();
+        showProgress::showProgressMessage(QStringLiteral("Processed 3 records"), c.maximum, c.value, pictures::bug());
+        ASSERT_EQ(frmWait::isOpen(), c.updated);
+        if (c.updated) {
+            EXPECT_EQ(wait->lblMessage->text(), QStringLiteral("Processed 3 records"));
+            EXPECT_EQ(wait->ProgressBar1->maximum(), c.maximum);
+            EXPECT_EQ(wait->ProgressBar1->value(), c.shownValue);
+            EXPECT_TRUE(wait->ProgressBar1->isVisible());
+            EXPECT_EQ(wait->cvsIcon->pixmap().cacheKey(), pictures::bug().cacheKey());
+        }
+        frmWait::closeIfOpen();
+        flushDeletes();
+    }
+}
+
+TEST_F(WaitWindowTest, ProgressMessageNeverShowsTheWindowAndClearsAMissingIcon)
+{
+    ASSERT_FALSE(frmWait::isOpen());
+    showProgress::showProgressMessage(QStringLiteral("Calculated COI for 5 of 20 records."), 20, 5, QPixmap());
+    ASSERT_TRUE(frmWait::isOpen());
+    frmWait* wait = frmWait::instance();
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(wait->ProgressBar1->value(), 5);
+    EXPECT_TRUE(wait->cvsIcon->pixmap().isNull());
+}
+
+TEST_F(WaitWindowTest, AGivenThreadShowsStopAndIsStoppedByIt)
+{
+    frmWait* wait = frmWait::instance();
+    wait->btnStop->hide();
+    showProgress::showProgressMessage(QStringLiteral("no thread"), 10, 1, QPixmap());
+    EXPECT_FALSE(wait->btnStop->isVisibleTo(wait));  // keeps its visibility
+
+    const StopToken thread = newStopToken();
+    showProgress::showProgressMessage(QStringLiteral("with thread"), 10, 2, QPixmap(), thread);
+    EXPECT_TRUE(wait->btnStop->isVisibleTo(wait));
+    EXPECT_FALSE(thread->load());
+    wait->show();
+    QTest::mouseClick(wait->btnStop, Qt::LeftButton);
+    EXPECT_TRUE(thread->load());
+
+    // Calls after the stop work on a fresh hidden window and leave the token up.
+    showProgress::showProgressMessage(QStringLiteral("with thread"), 10, 3, QPixmap(), thread);
+    EXPECT_TRUE(thread->load());
+    EXPECT_FALSE(frmWait::instance()->isVisible());
+}
+
+TEST_F(WaitWindowTest, ClosedWindowIsReleasedAndTheNextStartsFromTheDesign)
+{
+    frmWait* wait = frmWait::instance();
+    wait->lblMessage->setText(QStringLiteral("Backing up databases"));
+    wait->ProgressBar1->setVisible(true);
+    wait->setIcon(pictures::backup_32());
+    wait->Timer1->start();
+    wait->close();
+    EXPECT_FALSE(frmWait::isOpen());
+    frmWait* fresh = frmWait::instance();
+    EXPECT_NE(fresh, wait);
+    EXPECT_EQ(fresh->lblMessage->text(), QStringLiteral("#"));
+    EXPECT_FALSE(fresh->ProgressBar1->isVisibleTo(fresh));
+    EXPECT_EQ(fresh->cvsIcon->pixmap().cacheKey(), pictures::clock().cacheKey());
+    EXPECT_FALSE(fresh->Timer1->isActive());
+}
+
+TEST_F(WaitWindowTest, PlainShowCentresOverTheMainWindow)
+{
+    QWidget main;
+    main.setObjectName(QStringLiteral("frmTree"));
+    main.setGeometry(100, 60, 1000, 600);
+    main.show();
+    frmWait* wait = frmWait::instance();
+    wait->show();
+    EXPECT_EQ(wait->pos(), mysystem::placementOver(main.geometry(), wait->size(), false));
+    frmWait::closeIfOpen();
+    flushDeletes();
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "widgets/namechooser.h"
+#include "widgets/picturechooser.h"
+#include "widgets/weightchart.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RecordContainers, WeightChartKeepsItsPropertiesAndComparisonSets)
+{
+    weightChart chart;
+    EXPECT_STREQ(chart.metaObject()->className(), "weightChart");
+    EXPECT_EQ(chart.startDay, 1);
+    EXPECT_EQ(chart.mode(), QStringLiteral("weight"));
+    EXPECT_TRUE(chart.subjectAnimalId.isEmpty());
+
+    // The layout builder sets them by name.
+    EXPECT_TRUE(chart.setProperty("mode", QStringLiteral("produce")));
+    EXPECT_EQ(chart.mode(), QStringLiteral("produce"));
+    EXPECT_TRUE(chart.setProperty("searchCriteria", QStringLiteral("current")));
+    EXPECT_EQ(chart.searchCriteria, QStringLiteral("current"));
+    chart.setMode(QStringLiteral("weight"));
+    EXPECT_EQ(chart.property("mode").toString(), QStringLiteral("weight"));
+
+    struct Case {
+        int index;
+        const char* criteria;
+    };
+    // Ticked from code, as the window does; 3 before 0 so each tick is a change.
+    for (const Case c : {Case{3, "compareAll"}, Case{0, "current"}, Case{1, "compareLitter"},
+                         Case{2, "compareSiblings"}, Case{4, "compareSex"}, Case{0, "current"}}) {
+        SCOPED_TRACE(c.index);
+        ASSERT_NE(chart.optCompare(c.index), nullptr);
+        chart.optCompare(c.index)->setChecked(true);
+        EXPECT_EQ(chart.searchCriteria, QLatin1String(c.criteria));
+        for (int other = 0; other < 5; ++other) EXPECT_EQ(chart.optCompare(other)->isChecked(), other == c.index);
+    }
+    EXPECT_EQ(chart.optCompare(5), nullptr);
+    EXPECT_EQ(chart.optCompare(-1), nullptr);
+
+    chart.chartWeights();
+    chart.chartProduce();
+    chart.printChart();
+    for (const QSize size : {QSize(703, 293), QSize(10, 10), QSize(0, 0)}) {
+        chart.resize(size);
+        QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        chart.render(&canvas);
+    }
+    chart.resize(703, 293);
+    EXPECT_TRUE(chart.rect().contains(chart.plotArea()));
+}
+
+TEST(RecordContainers, PictureSlotsStayInsideWithoutOverlap)
+{
+    pictureChooser panel;
+    EXPECT_EQ(panel.currentThumbIndex, -1);
+    panel.loadPhotoThumbs();
+    for (const QSize area : {QSize(300, 400), QSize(600, 300), QSize(180, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height()).toStdString());
+        const QRect whole(QPoint(0, 0), area);
+        for (int slot = 0; slot < pictureChooser::slotCount; ++slot) {
+            const QRect box = pictureChooser::slotRect(slot, area);
+            ASSERT_FALSE(box.isEmpty()) << slot;
+            EXPECT_TRUE(whole.contains(box)) << slot;
+            for (int other = 0; other < slot; ++other) {
+                EXPECT_FALSE(box.intersects(pictureChooser::slotRect(other, area))) << slot << " " << other;
+            }
+        }
+        // The main picture is the largest slot.
+        const QRect main = pictureChooser::slotRect(0, area);
+        EXPECT_GT(main.width() * main.height(), 4 * pictureChooser::slotRect(1, area).width()
+                                                    * pictureChooser::slotRect(1, area).height());
+        panel.resize(area);
+        QImage canvas(area, QImage::Format_ARGB32);
+        panel.render(&canvas);
+    }
+    EXPECT_TRUE(pictureChooser::slotRect(9, QSize(300, 400)).isNull());
+    EXPECT_TRUE(pictureChooser::slotRect(0, QSize(0, 0)).isNull());
+}
+
+TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
+{
+    nameChooser chooser;
+    EXPECT_TRUE(chooser.findSex.isEmpty());
+    EXPECT_FALSE(chooser.listMine);
+    EXPECT_FALSE(chooser.multiselect);
+    EXPECT_TRUE(chooser.setProperty("findSex", QStringLiteral("female")));
+    EXPECT_EQ(chooser.findSex, QStringLiteral("female"));
+    EXPECT_EQ(chooser.txtName->objectName(), QStringLiteral("txtName"));
+    EXPECT_EQ(chooser.btnChoose->objectName(), QStringLiteral("btnChoose"));
+    EXPECT_EQ(chooser.btnClear->objectName(), QStringLiteral("btnClear"));
+
+    chooser.resize(337, 27);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    EXPECT_FALSE(chooser.txtId->isVisible());
+
+    QSignalSpy changed(&chooser, &nameChooser::nameChanged);
+    QTest::keyClicks(chooser.txtName, QStringLiteral("Ab"));
+    EXPECT_EQ(changed.count(), 2);
+
+    changed.clear();
+    chooser.setChosen(QStringLiteral("Bramble"), QStringLiteral("17"));
+    EXPECT_EQ(changed.count(), 1);
+    chooser.setChosen(QStringLiteral("Bramble"), QStringLiteral("17"));
+    EXPECT_EQ(changed.count(), 1);  // no change, no refill
+    chooser.txtId->setText(QStringLiteral("18"));
+    EXPECT_EQ(changed.count(), 2);
+
+    changed.clear();
+    QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);  // opens nothing yet
+    EXPECT_EQ(changed.count(), 0);
+    QTest::mouseClick(chooser.btnClear, Qt::LeftButton);
+    EXPECT_TRUE(chooser.txtName->text().isEmpty());
+    EXPECT_TRUE(chooser.txtId->text().isEmpty());
+    EXPECT_EQ(changed.count(), 1);
+    chooser.clear();
+    EXPECT_EQ(changed.count(), 1);
+
+    // Widening the chooser widens the name field; the buttons keep their size.
+    const int nameWidth = chooser.txtName->width();
+    const int buttonWidth = chooser.btnClear->width();
+    chooser.resize(537, 27);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chooser.txtName->width(), nameWidth + 200);
+    EXPECT_EQ(chooser.btnClear->width(), buttonWidth);
+    EXPECT_LE(chooser.btnClear->geometry().right(), chooser.width() - 1);
+}
+
+} // namespace

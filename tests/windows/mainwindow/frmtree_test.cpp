@@ -1,0 +1,121 @@
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/publicvar.h"
+#include "windows/splash.h"
+#include "windows/frmlanguage.h"
+#include "base/programsettings.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "data/user.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
+#include "support/publicvarguard.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.appDataFolder = folder.filePath(QStringLiteral("appdata"));
+        publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
+        publicVar.checkForUpdates = false;
+        QDir().mkpath(publicVar.appDataFolder);
+        window = frmTree::instance();
+        window->show();
+    }
+    void TearDown() override
+    {
+        if (frmTree::existing()) frmTree::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir folder;
+    frmTree* window = nullptr;
+};
+
+TEST_F(FrmTreeTest, MenuCommandsOpenTheLanguageEditorAndTheAboutBox)
+{
+    ASSERT_NE(window->mnuLanguage, nullptr);
+    window->mnuLanguage->trigger();
+    EXPECT_TRUE(frmLanguage::isOpen());
+
+    window->mnuAbout->trigger();
+    frmSplash* about = frmSplash::openInstance();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    about->close();
+}
+
+TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
+{
+    window->chkUpdates->setChecked(true);
+    publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
+    QTRY_COMPARE_WITH_TIMEOUT(window->lblUpdate->text(), publicVar.strVersionInfo, 2000);
+    EXPECT_EQ(window->lblUpdate->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(window->tmrUpdate->isActive());
+}
+
+TEST_F(FrmTreeTest, QuitGoesThroughTheWindowsClose)
+{
+    QPointer<frmTree> watched = window;
+    window->mnuExit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("appdata/config"))));
+}
+
+TEST_F(FrmTreeTest, ClosingMakesTheAutomaticBackupWhenTheSettingsAskForOne)
+{
+    QDir().mkpath(publicVar.VelmoranFolder);
+    const QString target = folder.filePath(QStringLiteral("usb"));
+    QDir().mkpath(target);
+    auto settings = std::make_shared<User>();
+    settings->autoBackup = QStringLiteral("True");
+    settings->backupPath = target;
+    publicVar.U = settings;
+
+    window->close();
+    const QStringList dated = QDir(target + QStringLiteral("/Velmoran Backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(dated.contains(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)")))
+        << dated.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
+{
+    // Inside the data folder: opened where it lies, without a question.
+    QDir().mkpath(publicVar.VelmoranFolder);
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
+        ASSERT_TRUE(dataConnect::makeFields(c));
+    }
+    window->OpenFile(path, true);
+    EXPECT_EQ(publicVar.DataPath, path);
+    ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_EQ(dataConnect::getStoredVersion(), dataConnect::getVersion(false).toLongLong());
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Herd.qbx")));
+
+    // A name clicked on the open page is reported when it does not connect.
+    ScriptedMessages msgs;
+    const QString text = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Notes.qbx"));
+    testfiles::writeFile(text, "not a database");
+    window->OpenFile(QStringLiteral("Notes.qbx"), false);
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text});
+    EXPECT_EQ(testfiles::readFile(text), QByteArray("not a database"));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// The real main window over temporary folders, with a database of the
+// program's own key ready to open.
+
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "windows/mainwindow/frmtree.h"
+#include "support/publicvarguard.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace mainwindowtest {
+
+// The toolbar's items by name ("|" for a separator), and one item by name.
+inline QStringList names(const QList<QAction*>& actions)
+{
+    QStringList result;
+    for (const QAction* action : actions) result << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return result;
+}
+
+inline QAction* item(frmTree* window, const QString& name)
+{
+    for (QAction* action : window->Toolbar11->actions())
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+} // namespace mainwindowtest
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.appDataFolder = folder.filePath(QStringLiteral("appdata"));
+        publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
+        publicVar.backupFolder = folder.filePath(QStringLiteral("data/Velmoran Backups"));
+        publicVar.checkForUpdates = false;
+        publicVar.showCalendarOnStartup = false;
+        publicVar.gIntFontSize = 11;
+        QDir().mkpath(publicVar.appDataFolder);
+        QDir().mkpath(publicVar.VelmoranFolder);
+        window = frmTree::instance();
+        window->show();
+    }
+    void TearDown() override
+    {
+        if (frmTree::existing()) frmTree::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A new database file in the data folder with the full schema.
+    QString makeDatabase(const QString& name = QStringLiteral("Herd.qbx"))
+    {
+        const QString path = QDir(publicVar.VelmoranFolder).filePath(name);
+        db::Connection connection;
+        EXPECT_TRUE(connection.open(path, programSettings::databaseKey(), true));
+        EXPECT_TRUE(dataConnect::makeFields(connection));
+        return path;
+    }
+    // Opens a new database through the window, as the open page does.
+    QString openDatabase()
+    {
+        const QString path = makeDatabase();
+        window->OpenFile(path, true);
+        EXPECT_EQ(publicVar.DataPath, path);
+        return path;
+    }
+    qint64 addAnimal(const QString& name, const QString& dateAdded = QString())
+    {
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
+                                       {name, dateAdded}));
+        return publicVar.db->lastInsertId();
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir folder;
+    frmTree* window = nullptr;
+};

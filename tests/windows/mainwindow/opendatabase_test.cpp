@@ -1,0 +1,774 @@
+// Opening a database through the main window, the data folder controls, the
+// configuration file written at close and the backup on close.
+#include "mainwindowfixture.h"
+
+#include "data/configfile.h"
+#include "base/pictures.h"
+#include "app/startup.h"
+#include "base/validate.h"
+#include "data/connectdata.h"
+#include "data/dataconnect.h"
+#include "data/repair.h"
+#include "data/undodata.h"
+#include "data/user.h"
+#include "windows/frmsettings.h"
+#include "support/scriptedmessages.h"
+#include "support/testfiles.h"
+
+#include <QDate>
+#include <QSignalBlocker>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <map>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString wbvLine1 =
+    QStringLiteral("You must convert Velmoran Original (.wbv) version files before opening in Ostrevane.");
+const QString wbvLine2 = QStringLiteral("Download the file converter from the Velmoran Downloads page archives link.");
+const QString whereQuestion = QStringLiteral("Do you want to work on this file in it's present location?\n"
+                                             "Click NO to copy it to the Velmoran folder and work on the new copy.");
+const QString defaultQuestion =
+    QStringLiteral("Do you want to make this location the default location to store database files?");
+const QString copyMessage = QStringLiteral("You are now making changes to a copy of the file in your Velmoran folder.");
+const QString settingsMessage =
+    QStringLiteral("Some important information is needed for the program to operate correctly.\n"
+                   "Your Settings form will now open. Make sure all entries marked in red are correct, then save.");
+const QString financeQuestion =
+    QStringLiteral("Would you like to update your Finance page with any missing animal sales and purchases?");
+
+constexpr qint64 programVersion = 100909;
+
+// One value of the file at `path` (opened under the key, or plain).
+QString valueIn(const QString& path, const QString& sql, const QByteArray& key = programSettings::databaseKey())
+{
+    db::Connection connection;
+    if (!connection.open(path, key)) return QStringLiteral("<no database>");
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+QString value(const QString& sql)
+{
+    return valueIn(publicVar.DataPath, sql);
+}
+
+// A database file with the full schema; `settings` fills row 1 of settings.
+QString makeFile(const QString& path, const std::map<QString, QString>& settings = {},
+                 const QByteArray& key = programSettings::databaseKey())
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    db::Connection connection;
+    EXPECT_TRUE(connection.open(path, key, true));
+    EXPECT_TRUE(dataConnect::makeFields(connection));
+    if (!settings.empty()) {
+        QStringList columns{QStringLiteral("id")};
+        QStringList marks{QStringLiteral("1")};
+        QVariantList values;
+        for (const auto& [column, text] : settings) {
+            columns << column;
+            marks << QStringLiteral("?");
+            values << text;
+        }
+        EXPECT_TRUE(connection.exec(
+            QStringLiteral("INSERT INTO settings (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), values));
+    }
+    return path;
+}
+
+std::map<QString, QString> completeSettings(qint64 version)
+{
+    return {{QStringLiteral("Animal"), QStringLiteral("Cavy")},   {QStringLiteral("Country"), QStringLiteral("Norway")},
+            {QStringLiteral("Male"), QStringLiteral("Boar")},     {QStringLiteral("Female"), QStringLiteral("Sow")},
+            {QStringLiteral("Father"), QStringLiteral("Sire")},   {QStringLiteral("Mother"), QStringLiteral("Dam")},
+            {QStringLiteral("lifeYears"), QStringLiteral("7")},   {QStringLiteral("Version"), QString::number(version)}};
+}
+
+class OpenDatabaseTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        frmTree::setProgramVersionNumber(programVersion);
+        previousChooser = frmTree::setOpenFileChooser([this](QWidget*, const QString& title, const QString& start,
+                                                             const QString& filter) {
+            dialogs << QStringList{title, start, filter};
+            return chosenFile;
+        });
+    }
+    void TearDown() override
+    {
+        undoData::waitForFinished();
+        frmTree::setOpenFileChooser(previousChooser);
+        frmTree::setProgramVersionNumber(0);
+        MainWindowFixture::TearDown();
+    }
+    QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
+    QString outside(const QString& name) const { return folder.filePath(QStringLiteral("elsewhere/") + name); }
+
+    QString chosenFile;
+    QList<QStringList> dialogs;
+    frmTree::OpenFileChooser previousChooser;
+};
+
+TEST_F(OpenDatabaseTest, OlderEditionFilesAreRefusedBeforeAnyQuestion)
+{
+    const QString open = openDatabase();
+    for (const QString& path : {outside(QStringLiteral("Herd.wbv")), outside(QStringLiteral("HERD.WBV")),
+                                folder.filePath(QStringLiteral("old.WbV files/Herd.qbx"))}) {
+        SCOPED_TRACE(path.toStdString());
+        ScriptedMessages msgs;
+        window->OpenFile(path, true);
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_FALSE(msgs.shown().front().question);
+        EXPECT_EQ(msgs.shown().front().text, wbvLine1 + QLatin1Char('\n') + wbvLine2);
+        EXPECT_EQ(publicVar.DataPath, open);
+        EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_FALSE(window->isOpenPageShown());
+    }
+}
+
+TEST_F(OpenDatabaseTest, TheOpenDialogStartsInTheDataFolderAndItsCancelChangesNothing)
+{
+    const QString open = openDatabase();
+    ScriptedMessages msgs;
+    window->OpenFile(QString(), false);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.front(), (QStringList{QStringLiteral("Select a database file"), publicVar.VelmoranFolder,
+                                            QStringLiteral("Database Files (*.qbx)")}));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(publicVar.DataPath, open);
+    EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_FALSE(window->isOpenPageShown());
+
+    // A chosen file is opened as any other.
+    chosenFile = makeFile(dataFile(QStringLiteral("Chosen.qbx")), completeSettings(programVersion));
+    window->OpenFile(QString(), false);
+    EXPECT_EQ(publicVar.DataPath, chosenFile);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Chosen.qbx"));
+}
+
+TEST_F(OpenDatabaseTest, FilesInsideTheDataFolderOpenWhereTheyLieWithoutAQuestion)
+{
+    // The data folder is named as users have it, so that a folder beside it
+    // named like it followed by a word shows the difference.
+    publicVar.VelmoranFolder = folder.filePath(QStringLiteral("Velmoran"));
+    struct Case {
+        QString file;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Velmoran/Herd.qbx"), true},
+        {QStringLiteral("Velmoran/Backups/2024-03-05(0)/Herd.qbx"), true},
+        {QStringLiteral("Velmoran/../Velmoran/Other.qbx"), true},
+        {QStringLiteral("Velmoran Backups/x.qbx"), false},
+        {QStringLiteral("VelmoranX/x.qbx"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString path = folder.filePath(c.file);
+        makeFile(QFileInfo(path).absoluteFilePath(), completeSettings(programVersion));
+        window->overrideVelmoranFolder.clear();
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::Yes);  // work where it lies, if asked
+        msgs.answer(messages::Answer::No);
+        window->OpenFile(path, true);
+        const bool asked = !msgs.shown().empty() && msgs.shown().front().text == whereQuestion;
+        EXPECT_EQ(asked, !c.inside);
+        EXPECT_EQ(publicVar.DataPath, QFileInfo(path).absoluteFilePath());
+        if (c.inside) EXPECT_EQ(window->overrideVelmoranFolder, folder.filePath(QStringLiteral("Velmoran")));
+        publicVar.VelmoranFolder = folder.filePath(QStringLiteral("Velmoran"));
+    }
+}
+
+TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
+{
+    struct Case {
+        QString outsideName;
+        QStringList present;
+        QString copyName;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Herd.qbx"), {}, QStringLiteral("Herd.qbx")},
+        {QStringLiteral("Herd.qbx"), {QStringLiteral("Herd.qbx")}, QStringLiteral("Herd(1).qbx")},
+        {QStringLiteral("Herd.qbx"), {QStringLiteral("Herd.qbx"), QStringLiteral("Herd(1).qbx")}, QStringLiteral("Herd(2).qbx")},
+        {QStringLiteral("my.herd.qbx"), {}, QStringLiteral("my.qbx")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copyName.toStdString());
+        dataConnect::CloseData();
+        for (const QString& name : QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.qbx")}, QDir::Files))
+            QFile::remove(dataFile(name));
+        for (const QString& name : c.present) testfiles::writeFile(dataFile(name), "taken");
+        const QString source = makeFile(outside(c.outsideName), completeSettings(programVersion));
+        const QByteArray original = testfiles::readFile(source);
+        window->overrideVelmoranFolder = QStringLiteral("/earlier");
+
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::No);
+        window->OpenFile(source, true);
+        ASSERT_GE(msgs.shown().size(), 2u);
+        EXPECT_EQ(msgs.shown().at(0).text, whereQuestion);
+        EXPECT_EQ(msgs.shown().at(0).title, QString());
+        EXPECT_EQ(msgs.shown().at(1).text, copyMessage + QLatin1Char('\n') + dataFile(c.copyName));
+        EXPECT_EQ(publicVar.DataPath, dataFile(c.copyName));
+        EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_EQ(testfiles::readFile(source), original) << "the original is left as it was";
+        for (const QString& name : c.present) EXPECT_EQ(testfiles::readFile(dataFile(name)), "taken");
+        EXPECT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data")));
+        EXPECT_EQ(window->overrideVelmoranFolder, QStringLiteral("/earlier"));
+        QFile::remove(source);
+    }
+}
+
+TEST_F(OpenDatabaseTest, ACopyThatFailsIsReportedAndNothingIsOpened)
+{
+    openDatabase();
+    const QString source = makeFile(outside(QStringLiteral("Herd.qbx")), completeSettings(programVersion));
+    const QByteArray original = testfiles::readFile(source);
+    // A data folder that is a file takes no copy, whoever runs the test.
+    const QString blocked = folder.filePath(QStringLiteral("blocked"));
+    testfiles::writeFile(blocked, "a file, not a folder");
+    publicVar.VelmoranFolder = blocked;
+
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::No);
+    window->OpenFile(source, true);
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_TRUE(msgs.shown().at(1).text.startsWith(QStringLiteral("The file could not be copied to your Velmoran folder.\n")
+                                                   + source))
+        << msgs.shown().at(1).text.toStdString();
+    EXPECT_FALSE(msgs.texts().join(QLatin1Char('|')).contains(copyMessage));
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+    EXPECT_TRUE(window->isOpenPageShown());
+    EXPECT_EQ(testfiles::readFile(source), original);
+}
+
+TEST_F(OpenDatabaseTest, WorkingWhereTheFileLiesMakesItsFolderTheDataFolder)
+{
+    struct Case {
+        messages::Answer makeDefault;
+        bool recordsFileFolder;
+    };
+    for (const Case& c : {Case{messages::Answer::Yes, true}, Case{messages::Answer::No, false}}) {
+        SCOPED_TRACE(c.recordsFileFolder);
+        const QString name = c.recordsFileFolder ? QStringLiteral("Kept.qbx") : QStringLiteral("Visited.qbx");
+        const QString previous = folder.filePath(QStringLiteral("data"));
+        publicVar.VelmoranFolder = previous;
+        testfiles::writeFile(QDir(previous).filePath(QStringLiteral("language.csv")), "English,Norsk\n");
+        const QString source = makeFile(outside(name), completeSettings(programVersion));
+
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::Yes);
+        msgs.answer(c.makeDefault);
+        window->OpenFile(source, true);
+        ASSERT_EQ(msgs.shown().size(), 2u);
+        EXPECT_EQ(msgs.shown().at(1).text, defaultQuestion);
+        EXPECT_EQ(msgs.shown().at(1).title, QStringLiteral("Set Default folder"));
+        const QString fileFolder = folder.filePath(QStringLiteral("elsewhere"));
+        EXPECT_EQ(publicVar.VelmoranFolder, fileFolder);
+        EXPECT_EQ(window->overrideVelmoranFolder, c.recordsFileFolder ? fileFolder : previous);
+        EXPECT_EQ(publicVar.DataPath, source);
+        for (const char* child : {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"})
+            EXPECT_TRUE(QFileInfo(QDir(fileFolder).filePath(QLatin1String(child))).isDir()) << child;
+        EXPECT_EQ(publicVar.imageFolder, QDir(fileFolder).filePath(QStringLiteral("Pictures")));
+        EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"))),
+                  "English,Norsk\n");
+        EXPECT_EQ(window->lblVelmoranFolder->text().contains(fileFolder), true);
+    }
+}
+
+TEST_F(OpenDatabaseTest, AFailedConnectionReturnsToTheOpenPageAndIsReportedUnlessTheDesktopOpenedIt)
+{
+    struct Case {
+        bool fullPath;
+        bool reported;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.fullPath);
+        openDatabase();
+        ASSERT_FALSE(window->isOpenPageShown());
+        const QString notes = dataFile(QStringLiteral("Notes.qbx"));
+        testfiles::writeFile(notes, "not a database");
+        ScriptedMessages msgs;
+        window->OpenFile(c.fullPath ? notes : QStringLiteral("Notes.qbx"), c.fullPath);
+        EXPECT_EQ(msgs.texts(), c.reported ? QStringList{QStringLiteral("Cannot connect to database\n") + notes}
+                                           : QStringList());
+        EXPECT_TRUE(window->isOpenPageShown());
+        EXPECT_TRUE(window->grpOpenDatabase->isVisible());
+        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_EQ(testfiles::readFile(notes), QByteArray("not a database"));
+        window->overrideVelmoranFolder.clear();
+        QFile::remove(notes);
+        QFile::remove(dataFile(QStringLiteral("Herd.qbx")));
+    }
+}
+
+// What each repair leaves, in a file whose stored version is `stored`.
+struct RepairFixture {
+    qint64 animalId = 0;
+    QString documentsById;
+};
+
+RepairFixture seedOldFile(const QString& path)
+{
+    RepairFixture seeded;
+    db::Connection c;
+    EXPECT_TRUE(c.open(path, programSettings::databaseKey()));
+    EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, prefix, colour, grouped, sold, deceased, proestrusDate) "
+                                      "VALUES ('Star-chr42-', 'Pre', 'Black/White', 'Show team,Sale', 'FALSE', "
+                                      "' false ', '2020-01-02')")));
+    seeded.animalId = c.lastInsertId();
+    EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, judge) VALUES ('1', 'Judy')")));
+    EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO print (Name, gen0, gen5) VALUES ('Mine', 'old', 'old')")));
+    EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO vaccinations (nameId, done) VALUES ('1', ' Y '), ('1', 'n')")));
+    seeded.documentsById = QDir(publicVar.documentFolder).filePath(QString::number(seeded.animalId));
+    testfiles::writeFile(QDir(seeded.documentsById).filePath(QStringLiteral("papers.pdf")), "pdf");
+    testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("logo.jpg")), "jpeg bytes");
+    return seeded;
+}
+
+TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersion)
+{
+    publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
+    publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
+    // Which stored versions each repair is for: it runs below its number.
+    const std::vector<qint64> storedVersions = {80000, 80605, 80701, 80902, 90708, 90802,
+                                                100505, 100603, 100909, 100910};
+    for (const qint64 stored : storedVersions) {
+        SCOPED_TRACE(stored);
+        QDir(dataFile(QStringLiteral("Docfiles"))).removeRecursively();
+        const QString path = makeFile(dataFile(QStringLiteral("Old%1.qbx").arg(stored)), completeSettings(stored));
+        const RepairFixture seeded = seedOldFile(path);
+        window->resize(900, 700);
+
+        ScriptedMessages msgs;  // the Finance question is answered No
+        window->OpenFile(QFileInfo(path).fileName(), false);
+        ASSERT_EQ(publicVar.DataPath, path);
+        const auto below = [stored](qint64 number) { return stored < number; };
+        const QString id = QString::number(seeded.animalId);
+
+        EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), below(80605) ? "Star*" : "Star-chr42-");
+        EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star*"))).isDir()
+                      || QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star-chr42-"))).isDir(),
+                  below(80701));
+        EXPECT_EQ(QFileInfo(seeded.documentsById).isDir(), !below(80701));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts WHERE name = 'Judy' AND category = 'Judge'")),
+                  below(80701) ? "1" : "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT gen5 FROM print")),
+                  below(80701) ? validate::rma(repair::defaultFieldChoices()) : QStringLiteral("old"));
+        EXPECT_EQ(msgs.texts().contains(financeQuestion), below(80902));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM heat WHERE nameId = '%1'").arg(id)),
+                  below(90708) ? "1" : "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT length(logoPic) FROM settings")), below(90802) ? "10" : "");
+        EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")),
+                  below(100505) ? "(Show team),(Sale)" : "Show team,Sale");
+        EXPECT_EQ(window->size(), below(programVersion) ? QSize(1024, 640) : QSize(900, 700));
+        EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), below(100603) ? "Black-chr47-White" : "Black/White");
+        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(done, '|') FROM vaccinations")),
+                  below(100603) ? "yes|no" : " Y |n");
+        EXPECT_EQ(value(QStringLiteral("SELECT sold || '|' || deceased FROM tree")),
+                  below(100909) ? "|" : "FALSE| false ");
+
+        EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
+        EXPECT_FALSE(msgs.texts().contains(settingsMessage));
+        EXPECT_FALSE(frmSettings::existing() && frmSettings::existing()->isVisible());
+    }
+}
+
+TEST_F(OpenDatabaseTest, TheFinanceQuestionAnsweredYesAddsTheMissingSalesAndPurchases)
+{
+    const QString path = makeFile(dataFile(QStringLiteral("Old.qbx")), completeSettings(80000));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Sold one')")));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) VALUES ('1', '2020-05-01', '40')")));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES ('1', '2019-05-01', '25')")));
+    }
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);  // update the Finance page
+    msgs.answer(messages::Answer::No);   // no backup first
+    window->OpenFile(QStringLiteral("Old.qbx"), false);
+    const QStringList questions = [&] {
+        QStringList list;
+        for (const auto& shown : msgs.shown())
+            if (shown.question) list << shown.text;
+        return list;
+    }();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.at(0), financeQuestion);
+    EXPECT_EQ(msgs.shown().front().title, QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure")), "2");
+}
+
+TEST_F(OpenDatabaseTest, ANewDatabaseGetsTheVersionAndOpensTheSettingsWindow)
+{
+    makeFile(dataFile(QStringLiteral("New.qbx")));
+    window->resize(900, 700);
+    ScriptedMessages msgs;
+    window->OpenFile(QStringLiteral("New.qbx"), false);
+    EXPECT_EQ(msgs.texts(), QStringList{settingsMessage});
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings WHERE id = 1")), QString::number(programVersion));
+    EXPECT_EQ(window->size(), QSize(900, 700)) << "a file without settings is not reset";
+    frmSettings* settings = frmSettings::existing();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(settings->promptOnSave);
+    EXPECT_FALSE(window->isOpenPageShown());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New.qbx"));
+    EXPECT_EQ(publicVar.activeTab, publicVar.U->animalType);
+}
+
+TEST_F(OpenDatabaseTest, TheUndoCopyIsTheFileAsItWasBeforeTheOpeningEncryptedAndRepairedIt)
+{
+    // A plain file of an old version: the opening encrypts it, repairs it and
+    // writes its version; the undo copy must hold none of that.
+    const QString path = makeFile(dataFile(QStringLiteral("Plain.qbx")), completeSettings(80000), QByteArray());
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, QByteArray()));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('Old', 'False')")));
+    }
+    ScriptedMessages msgs;
+    window->OpenFile(QStringLiteral("Plain.qbx"), false);
+    ASSERT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(valueIn(path, QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
+    EXPECT_EQ(valueIn(path, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "<no database>")
+        << "the file is encrypted now";
+
+    const QString copy = undoData::copyPathFor(path);
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT Version FROM settings"), QByteArray()), "80000");
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT sold FROM tree"), QByteArray()), "False");
+}
+
+TEST_F(OpenDatabaseTest, ANewerFilesVersionIsOverwrittenWithoutRepairs)
+{
+    const QString path = makeFile(dataFile(QStringLiteral("Newer.qbx")), completeSettings(200000));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('New', 'False')")));
+    }
+    window->resize(900, 700);
+    window->OpenFile(QStringLiteral("Newer.qbx"), false);
+    EXPECT_EQ(value(QStringLiteral("SELECT sold FROM tree")), "False");
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
+    EXPECT_EQ(window->size(), QSize(900, 700));
+}
+
+// ---- Data folder ----
+
+class DataFolderTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        previousOpener = frmTree::setFolderOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        frmTree::setFolderOpener(previousOpener);
+        MainWindowFixture::TearDown();
+    }
+    QStringList opened;
+    frmTree::FolderOpener previousOpener;
+};
+
+TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRelease)
+{
+    publicVar.sysDocs = folder.filePath(QStringLiteral("Documents"));
+    QDir().mkpath(publicVar.sysDocs);
+    window->overrideVelmoranFolder = QStringLiteral("/kept");
+    const QString defaultFolder = QDir(publicVar.sysDocs).filePath(QStringLiteral("Velmoran"));
+    testfiles::writeFile(QDir(defaultFolder).filePath(QStringLiteral("Cavies.qbx")), "listed");
+
+    PictureButton* button = window->btnDefaultFolder;
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(button->picture().isNull()) << "held down, the button shows nothing";
+    EXPECT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data"))) << "nothing happens on the press";
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 80));  // released off the button
+    EXPECT_EQ(button->picture().cacheKey(), pictures::home_16().cacheKey());
+    EXPECT_EQ(publicVar.VelmoranFolder, defaultFolder);
+    for (const char* child : {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"})
+        EXPECT_TRUE(QFileInfo(QDir(defaultFolder).filePath(QLatin1String(child))).isDir()) << child;
+    EXPECT_EQ(publicVar.backupFolder, QDir(defaultFolder).filePath(QStringLiteral("Backups")));
+    EXPECT_TRUE(window->lblVelmoranFolder->text().contains(defaultFolder));
+    EXPECT_EQ(window->overrideVelmoranFolder, QStringLiteral("/kept"));
+    EXPECT_FALSE(QFileInfo::exists(configFile::path())) << "the configuration waits for the close";
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(DataFolderTest, TheFolderLabelOpensTheDataFolderAndShowsItsHover)
+{
+    QTest::mouseClick(window->lblVelmoranFolder, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{publicVar.VelmoranFolder});
+
+    Label* label = window->lblVelmoranFolder;
+    Q_EMIT label->mouseMove(3, 3);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label->cursor().shape(), Qt::OpenHandCursor);
+    Q_EMIT label->mouseExit();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+
+    QPalette dark = window->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    window->setPalette(dark);
+    Q_EMIT label->mouseMove(3, 3);
+    Q_EMIT label->mouseExit();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+}
+
+TEST_F(DataFolderTest, ADroppedDatabasesCompanionsAreCopiedIntoTheProgramsFolders)
+{
+    publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
+    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    QDir().mkpath(publicVar.imageFolder);
+    testfiles::writeFile(QDir(publicVar.documentFolder).filePath(QStringLiteral("Pre_Star/kept.txt")), "kept");
+
+    const QString nothing = folder.filePath(QStringLiteral("nothing"));
+    testfiles::writeFile(QDir(nothing).filePath(QStringLiteral("Herd.qbx")), "db");
+    {
+        ScriptedMessages msgs;
+        window->copydatabaseFolders(nothing);
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_TRUE(QDir(publicVar.imageFolder).isEmpty());
+    }
+
+    const QString inUse = QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"));
+    testfiles::writeFile(inUse, "English,Deutsch\n");
+    const QString dropped = folder.filePath(QStringLiteral("usb/2024-03-05(0)"));
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("language.csv")), "English,Dansk\n");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("Pictures/Star.jpg")), "star");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("DocFiles/Pre_Star/papers.pdf")), "papers");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("DocFiles/Other/x.txt")), "x");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("DocFiles/loose.txt")), "loose");
+    ScriptedMessages msgs;
+    window->copydatabaseFolders(dropped);
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(testfiles::readFile(inUse), "English,Dansk\n");
+    EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(startup::datedLanguageName(inUse))),
+              "English,Deutsch\n")
+        << "the language file it replaced stays beside it";
+    EXPECT_EQ(testfiles::readFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("Star.jpg"))), "star");
+    const QDir documents(publicVar.documentFolder);
+    EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Pre_Star/papers.pdf"))), "papers");
+    EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Pre_Star/kept.txt"))), "kept");
+    EXPECT_EQ(testfiles::readFile(documents.filePath(QStringLiteral("Other/x.txt"))), "x");
+    EXPECT_FALSE(QFileInfo::exists(documents.filePath(QStringLiteral("loose.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(dropped).filePath(QStringLiteral("Pictures/Star.jpg")))) << "nothing is moved";
+}
+
+TEST_F(DataFolderTest, ACopyFailureSaysSoAndStopsWhereItFailed)
+{
+    // A picture folder under a file cannot be made, whoever runs the test.
+    testfiles::writeFile(folder.filePath(QStringLiteral("plain")), "file");
+    publicVar.imageFolder = folder.filePath(QStringLiteral("plain/Pictures"));
+    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    const QString dropped = folder.filePath(QStringLiteral("usb"));
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("language.csv")), "English,Suomi\n");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("Pictures/Star.jpg")), "star");
+    testfiles::writeFile(QDir(dropped).filePath(QStringLiteral("DocFiles/Pre_Star/papers.pdf")), "papers");
+
+    ScriptedMessages msgs;
+    window->copydatabaseFolders(dropped);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Copy failed")});
+    EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"))),
+              "English,Suomi\n");
+    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(QStringLiteral("Pre_Star"))));
+}
+
+// ---- Configuration file ----
+
+class ConfigFileTest : public MainWindowFixture {
+protected:
+    void place(int left, int top, int width, int height)
+    {
+        window->resize(width, height);
+        window->move(left, top);
+    }
+    void setUpdateCheck(bool on)
+    {
+        const QSignalBlocker quiet(window->chkUpdates);  // no update check from a test
+        window->chkUpdates->setChecked(on);
+    }
+};
+
+TEST_F(ConfigFileTest, ClosingWritesTheNineLines)
+{
+    struct Case {
+        int fontSize;
+        bool updates;
+        bool calendar;
+        bool splashtop;
+        QByteArray fontLine;
+    };
+    const std::vector<Case> cases = {
+        {13, true, false, false, "13"},
+        {11, false, true, false, "11"},
+        {14, false, false, true, "11"},  // Splashtop's enlarged size is not kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        if (!frmTree::existing()) {
+            window = frmTree::instance();
+            window->show();
+        }
+        place(40, 25, 900, 700);
+        window->sldFontSize->setValue(c.fontSize);
+        setUpdateCheck(c.updates);
+        publicVar.showCalendarOnStartup = c.calendar;
+        publicVar.splashtopMode = c.splashtop;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        publicVar.splashtopMode = false;
+        publicVar.showCalendarOnStartup = false;
+
+        const QByteArray expected = "25\n40\n700\n900\n" + c.fontLine + "\n" + publicVar.VelmoranFolder.toUtf8() + "\n"
+                                    + (c.updates ? "True" : "False") + "\nFalse\n" + (c.calendar ? "True" : "False")
+                                    + "\n";
+        EXPECT_EQ(testfiles::readFile(configFile::path()), expected);
+    }
+}
+
+TEST_F(ConfigFileTest, TheFolderAnOpeningRecordedWinsOverTheDataFolderOfTheClose)
+{
+    openDatabase();
+    const QString opened = publicVar.VelmoranFolder;
+    EXPECT_EQ(window->overrideVelmoranFolder, opened);
+    publicVar.VelmoranFolder = folder.filePath(QStringLiteral("reset later"));
+    window->writeConfigToFile();
+    EXPECT_EQ(configFile::read(configFile::path())->dataFolder, opened);
+
+    window->overrideVelmoranFolder.clear();
+    window->writeConfigToFile();
+    EXPECT_EQ(configFile::read(configFile::path())->dataFolder, publicVar.VelmoranFolder);
+}
+
+TEST_F(ConfigFileTest, FullScreenIsWrittenWithItsBounds)
+{
+    window->showFullScreen();
+    window->writeConfigToFile();
+    const auto values = configFile::read(configFile::path());
+    ASSERT_TRUE(values.has_value());
+    EXPECT_TRUE(values->fullScreen);
+    EXPECT_EQ(values->width, window->width());
+    EXPECT_EQ(values->height, window->height());
+}
+
+TEST_F(ConfigFileTest, AFailedWriteLeavesThePreviousFileWhole)
+{
+    const QByteArray previous = "1\n2\n700\n900\n12\n/previous/folder\nTrue\nFalse\nFalse\n";
+    testfiles::writeFile(configFile::path(), previous);
+    undoData::waitForFinished();
+
+    // A file size limit makes every write of more than a few bytes fail,
+    // whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    window->writeConfigToFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(testfiles::readFile(configFile::path()), previous);
+    EXPECT_EQ(QDir(publicVar.appDataFolder).entryList(QDir::Files), QStringList{QStringLiteral("config")})
+        << "no temporary file is left behind";
+}
+
+// ---- Backup on close ----
+
+class BackupOnCloseTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        publicVar.backupFolder = folder.filePath(QStringLiteral("data/Backups"));
+        QDir().mkpath(publicVar.backupFolder);
+        testfiles::writeFile(folder.filePath(QStringLiteral("data/Herd.qbx")), "database");
+    }
+    // The dated folders of a backup root (beside its shared Pictures and DocFiles).
+    static QStringList datedIn(const QString& root)
+    {
+        return QDir(root).entryList({QStringLiteral("\?\?\?\?-\?\?-\?\?(*)")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("(0)"); }
+};
+
+TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBackUp)
+{
+    const QString usb = folder.filePath(QStringLiteral("usb"));
+    QDir().mkpath(usb);
+    enum class Where { Nowhere, Chosen, Local };
+    struct Case {
+        const char* name;
+        bool settings;
+        QString autoBackup;
+        QString backupPath;
+        Where where;
+        QStringList messages;
+    };
+    const QString missing = QStringLiteral("Backup path in Settings doesn't exist on this computer.\n"
+                                           "Saving to local backup folder.");
+    const QString share = QStringLiteral("Invalid backup path - not a local drive");
+    const std::vector<Case> cases = {
+        {"no database opened", false, {}, {}, Where::Nowhere, {}},
+        {"off", true, QStringLiteral("False"), usb, Where::Nowhere, {}},
+        {"on from the settings window", true, QStringLiteral("True"), usb, Where::Chosen, {}},
+        {"on from the backup question", true, QStringLiteral("true"), usb, Where::Chosen, {}},
+        {"a network share", true, QStringLiteral("True"), QStringLiteral("\\\\server\\share"), Where::Nowhere, {share}},
+        {"two backslashes inside", true, QStringLiteral("True"), usb + QStringLiteral("\\\\x"), Where::Nowhere, {share}},
+        {"a drive no longer attached", true, QStringLiteral("True"), folder.filePath(QStringLiteral("gone")),
+         Where::Local, {missing}},
+        {"no path", true, QStringLiteral("True"), QString(), Where::Local, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(QDir(usb).filePath(QStringLiteral("Velmoran Backups"))).removeRecursively();
+        for (const QString& dated : datedIn(publicVar.backupFolder))
+            QDir(QDir(publicVar.backupFolder).filePath(dated)).removeRecursively();
+        if (!frmTree::existing()) {
+            window = frmTree::instance();
+            window->show();
+        }
+        publicVar.U.reset();
+        if (c.settings) {
+            auto settings = std::make_shared<User>();
+            settings->autoBackup = c.autoBackup;
+            settings->backupPath = c.backupPath;
+            publicVar.U = settings;
+        }
+        ScriptedMessages msgs;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(msgs.texts(), c.messages);
+        const QStringList chosen = datedIn(QDir(usb).filePath(QStringLiteral("Velmoran Backups")));
+        const QStringList local = datedIn(publicVar.backupFolder);
+        EXPECT_EQ(chosen, c.where == Where::Chosen ? QStringList{today()} : QStringList());
+        EXPECT_EQ(local, c.where == Where::Local ? QStringList{today()} : QStringList());
+        if (c.where == Where::Local)
+            EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.backupFolder).filePath(today() + QStringLiteral("/Herd.qbx"))));
+        EXPECT_TRUE(QFileInfo::exists(configFile::path())) << "the configuration is written in every case";
+        QFile::remove(configFile::path());
+    }
+}
+
+} // namespace

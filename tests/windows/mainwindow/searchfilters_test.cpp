@@ -1,0 +1,646 @@
+// The Filters page of the search pane: its field and value lists, the filter
+// query behind every choice, and the reset. Driven through the real window.
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/publicvar.h"
+#include "data/choicelists.h"
+#include "data/searchlist.h"
+#include "base/validate.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/user.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+#include "support/scriptedmessages.h"
+
+#include <QDate>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Names = QStringList;
+
+QString yearsAgo(int years) { return QDate::currentDate().addYears(-years).toString(QStringLiteral("yyyy-MM-dd")); }
+QString monthsAgo(int months)
+{
+    return QDate::currentDate().addMonths(-months).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QStringList rowsOf(const QComboBox* box)
+{
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+    return rows;
+}
+
+QStringList tagsOf(const QComboBox* box)
+{
+    QStringList tags;
+    for (int i = 0; i < box->count(); ++i) tags << box->itemData(i).toString();
+    return tags;
+}
+
+Names sorted(Names names)
+{
+    names.sort();
+    return names;
+}
+
+// The statuses of the first value list, in their order.
+const Names statusRows = {"My Cavies",       "All Records",  "Age < 12 Months", "Age > 12 Months", "Leased",
+                          "Retired",         "For Sale",     "Sold Stock",      "Not My Stock",    "Deceased Stock",
+                          "Purchased Stock", "Has a photo (stored)", "Orphan Record"};
+
+// The open Filters page over a small herd that covers every status.
+class FilterPane : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        publicVar.U->animalType = QStringLiteral("Cavies");
+        publicVar.U->lifeYears = 10;
+        model = qobject_cast<lists::SearchListModel*>(window->lstSearch->model());
+        if (!model) {
+            model = new lists::SearchListModel(window->lstSearch);
+            window->lstSearch->setExternalModel(model, lists::SearchListModel::IdRole);
+        }
+
+        ash = animal("Ash", {{"breed", "Rex"}, {"colour", "Black"}, {"leased", "True"}});
+        animal("Bree", {{"breed", "Satin"}, {"colour", "black"}, {"retired", "True"}, {"dob", monthsAgo(2)}});
+        animal("Cole", {{"breed", "Rex"}, {"colour", QVariant()}, {"owner", "False"}, {"dob", yearsAgo(5)},
+                        {"fatherId", ""}, {"motherId", ""}});
+        animal("Dove", {{"breed", "Satin"}, {"deceased", "True"}, {"dob", yearsAgo(4)}});
+        animal("Emmy", {{"deceased", "True"}, {"dob", ""}});  // marked deceased, no date of birth
+        animal("Finn", {{"dob", yearsAgo(20)}});               // beyond the life expectancy
+        animal("Gale", {{"breed", "abyssinian"}, {"dob", ""}});
+        animal("Hope", {{"breed", "Rex"}, {"sold", "True"}, {"dob", yearsAgo(2)}});
+        exec("INSERT INTO soldStock (nameId, SoldTo) VALUES (?, 'Kim'), (?, ''), (?, ''), (?, ''), ('999', '')",
+             {id("Hope"), ash, ash, id("Cole")});
+        exec("INSERT INTO purchases (nameId) VALUES (?), (?)", {id("Cole"), id("Bree")});
+        exec("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)", {id("Bree"), QByteArray("jpeg")});
+
+        showPage(1);
+        setTick(false);  // the layout ticks it; the cases that need it tick it
+    }
+
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        ASSERT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
+    }
+
+    // Adds an animal: the breeder's own living, unsold stock born three years
+    // ago with both parents recorded, unless the columns say otherwise.
+    QString animal(const QString& name, const QVariantMap& columns = {})
+    {
+        QVariantMap row{{"name", name},       {"prefix", ""},      {"suffix", ""},      {"sex", "female"},
+                        {"breed", ""},        {"colour", ""},      {"dob", yearsAgo(3)}, {"deceased", "False"},
+                        {"sold", "False"},    {"owner", "True"},   {"leased", "False"}, {"retired", "False"},
+                        {"fatherId", "901"},  {"motherId", "902"}, {"DateAdded", "2024-01-01"}};
+        for (auto it = columns.begin(); it != columns.end(); ++it) row[it.key()] = it.value();
+        const QStringList placeholders(row.size(), QStringLiteral("?"));
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
+                                           .arg(row.keys().join(", "), placeholders.join(", ")),
+                                       row.values()));
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    QString id(const QString& name)
+    {
+        auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name});
+        return dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
+    }
+
+    void showPage(int page)
+    {
+        window->tabSearch->setValue(page);
+        ASSERT_EQ(window->tabSearch->value(), page);
+    }
+
+    // Opening a combo's list, as a click on its arrow does.
+    static void open(ComboBox* box)
+    {
+        box->showPopup();
+        box->hidePopup();
+    }
+    // Picking a row of an open list. A pick of the row already shown is a
+    // fresh pick here, so that every case starts its own fill.
+    static void choose(ComboBox* box, const QString& text)
+    {
+        open(box);
+        const int row = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        ASSERT_GE(row, 0) << text.toStdString() << " is not offered";
+        if (box->currentIndex() == row) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(-1);
+        }
+        box->setCurrentIndex(row);
+        ASSERT_EQ(box->currentText(), text);
+    }
+    void chooseOption(int index) { window->optContains.at(std::size_t(index))->click(); }
+    // Typing into a box that has the focus, as the user does.
+    void type(ComboBox* box, const QString& text)
+    {
+        window->activateWindow();
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, text);
+    }
+    void setTick(bool on) { window->optCStock->setChecked(on); }
+
+    Names listed() const
+    {
+        Names names;
+        for (int row = 0; row < model->rowCount(); ++row) names << model->row(row).name;
+        return names;
+    }
+    // The animals that the kept condition selects on `tree`, by name.
+    Names keptSelection() const
+    {
+        Names names;
+        const dataConnect::Condition& kept = window->searchSQLWhere;
+        auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM tree ") + kept.text
+                                                + QStringLiteral(" ORDER BY name"),
+                                            kept.values);
+        for (; rs && !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+        return names;
+    }
+
+    lists::SearchListModel* model = nullptr;
+    QString ash;
+};
+
+const Names myStock = {"Ash", "Bree", "Finn", "Gale"};
+const Names everyone = {"Ash", "Bree", "Cole", "Dove", "Emmy", "Finn", "Gale", "Hope"};
+
+// ------------------------------------------------------------------ lists
+
+class FilterLists : public FilterPane {};
+
+TEST_F(FilterLists, FieldListsOfferTheFixedFieldsThenTheNamedCustomFields)
+{
+    const Names first = {"Status",   "Breed",    "Colour", "Cage",           "Call Name",     "Date of birth",
+                         "Deceased", "For Sale", "Group",  "Leased",         "Notes / Awards", "Neutered",
+                         "Microchip", "Prefix",  "Record Number", "Registration", "Retired",  "Sex",
+                         "Sold",     "Suffix",   "________________"};
+    const Names second = {"Breed",    "Breeder Name", "Colour",   "Cage",      "Call Name",     "Date of birth",
+                          "Deceased", "For Sale",     "Group",    "Leased",    "Notes / Awards", "Neutered",
+                          "Owner Name", "Microchip",  "Prefix",   "Record Number", "Registration", "Retired",
+                          "Sex",      "Sold",         "Suffix",   "________________"};
+    ASSERT_EQ(first.size(), 21);
+    ASSERT_EQ(second.size(), 22);
+    EXPECT_EQ(rowsOf(window->cboSearch), first);
+    EXPECT_EQ(rowsOf(window->cboSearch2), second);
+
+    struct Case {
+        QString country;
+        QString custom1, custom2, custom3, custom11;
+        Names customRows;
+    };
+    const Case cases[] = {
+        {"", "", "", "", "", {}},
+        {"USA", "Ring size:", "X", "Pen:s:", "Show class", {"Ring size", "Pens:", "Show class"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country.toStdString());
+        publicVar.U->country = c.country;
+        publicVar.U->customName1 = c.custom1;
+        publicVar.U->customName2 = c.custom2;
+        publicVar.U->customName3 = c.custom3;
+        publicVar.U->customName11 = c.custom11;
+        showPage(0);  // the Simple page's layout refills the filter lists
+        showPage(1);
+        Names expectFirst = first, expectSecond = second;
+        if (!c.country.isEmpty()) {
+            expectFirst.replace(2, "Color");
+            expectSecond.replace(2, "Color");
+        }
+        EXPECT_EQ(rowsOf(window->cboSearch), expectFirst + c.customRows);
+        EXPECT_EQ(rowsOf(window->cboSearch2), expectSecond + c.customRows);
+        EXPECT_EQ(window->cboSearch->currentText(), "Status");  // the refill keeps what the boxes show
+        EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
+    }
+}
+
+TEST_F(FilterLists, StatusOffersThirteenRowsWithTheAnimalWord)
+{
+    open(window->cboBreed);
+    EXPECT_EQ(rowsOf(window->cboBreed), statusRows);
+    EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
+    open(window->cboBreed);  // no growing list on a second opening
+    EXPECT_EQ(window->cboBreed->count(), 13);
+}
+
+TEST_F(FilterLists, ValueListsOfferTheStoredValuesOfTheField)
+{
+    animal("Ivy", {{"breed", "unknown"}, {"microchip", "985 1"}, {"CustomField11", "Open"}, {"colour", "UNKNOWN"}});
+    animal("Jade", {{"breed", " "}, {"microchip", "123"}, {"CustomField11", "Novice"}, {"colour", "Fawn`s -chr47- Red"}});
+    publicVar.U->customName11 = QStringLiteral("Show class");
+    publicVar.U->country = QStringLiteral("USA");
+    showPage(0);
+    showPage(1);
+
+    struct Case {
+        QString field;
+        bool typed;  // typed into the field box rather than picked
+        Names rows;
+    };
+    const Case cases[] = {
+        // Each value once, sorted with case ignored; empty, blank and "unknown" left out.
+        {"Breed", false, {"abyssinian", "Rex", "Satin"}},
+        {"Color", false, {"Black", "black", "Fawn's / Red"}},
+        {"Colour", true, {"Black", "black", "Fawn's / Red"}},  // the other spelling, typed
+        {"Microchip", false, {"123", "985 1"}},
+        {"Show class", false, {"Novice", "Open"}},
+        {"________________", false, {}},
+        {"No such field", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        if (c.typed) {
+            window->cboSearch->setEditText(c.field);
+        } else {
+            choose(window->cboSearch, c.field);
+        }
+        window->cboBreed->setEditText(QStringLiteral("typed"));
+        open(window->cboBreed);
+        EXPECT_EQ(rowsOf(window->cboBreed), c.rows);
+        EXPECT_EQ(window->cboBreed->currentText(), "typed");  // typing survives the refill
+    }
+}
+
+TEST_F(FilterLists, ContactFieldsOfferContactNamesAndCompareTheirIds)
+{
+    exec("INSERT INTO contacts (name) VALUES ('Zoe')");
+    const QString zoe = QString::number(publicVar.db->lastInsertId());
+    exec("INSERT INTO contacts (name) VALUES ('ann')");
+    const QString ann = QString::number(publicVar.db->lastInsertId());
+    exec("INSERT INTO contacts (name) VALUES ('')");
+    const QString nameless = QString::number(publicVar.db->lastInsertId());
+    exec("UPDATE tree SET breederId = ?, ownerId = ? WHERE name = 'Ash'", {zoe, ann});
+    exec("UPDATE tree SET breederId = ?, ownerId = ? WHERE name = 'Cole'", {ann, zoe});
+    exec("UPDATE tree SET breederId = ?, ownerId = '777' WHERE name = 'Gale'", {nameless});
+
+    choose(window->cboBreed, "All Records");
+    struct Case {
+        QString field;
+        QString pick;
+        Names names;
+    };
+    const Case cases[] = {
+        {"Breeder Name", "Zoe", {"Ash"}},
+        {"Breeder Name", "ann", {"Cole"}},
+        {"Owner Name", "Zoe", {"Cole"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.field + " " + c.pick).toStdString());
+        choose(window->cboSearch2, c.field);
+        EXPECT_FALSE(window->optContains[1]->isVisible());  // contacts are compared by id
+        EXPECT_TRUE(window->optContains[0]->isChecked());
+        open(window->cboBreed2);
+        EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"ann", "Zoe"}));
+        EXPECT_EQ(tagsOf(window->cboBreed2), (Names{ann, zoe}));
+        choose(window->cboBreed2, c.pick);
+        EXPECT_EQ(listed(), c.names);
+        EXPECT_EQ(keptSelection(), c.names);
+    }
+    choose(window->cboSearch2, "Breed");
+    EXPECT_TRUE(window->optContains[1]->isVisible());
+    EXPECT_TRUE(window->optContains[0]->isChecked());
+}
+
+TEST_F(FilterLists, ValueListsRefillWhenOpenedNotWhenThePointerPasses)
+{
+    choose(window->cboSearch, "Breed");
+    open(window->cboBreed);
+    ASSERT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
+    animal("Kit", {{"breed", "Teddy"}});
+
+    for (ComboBox* box : {window->cboBreed, window->cboBreed2}) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(box, &enter);
+    }
+    EXPECT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
+    EXPECT_EQ(window->cboBreed2->count(), 0);
+
+    open(window->cboBreed);
+    EXPECT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
+}
+
+TEST_F(FilterLists, SecondValuesUnderMyStockComeFromMyStock)
+{
+    choose(window->cboSearch2, "Date of birth");
+    open(window->cboBreed2);
+    EXPECT_TRUE(window->lblHelp->text().startsWith("Tip: To filter by year born select Contains and enter the year.\n"));
+
+    animal("Kit", {{"breed", "Teddy"}, {"deceased", "True"}});
+    choose(window->cboSearch2, "Breed");
+    open(window->cboBreed2);  // the first value is "My Cavies"
+    EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"abyssinian", "Rex", "Satin"}));
+    choose(window->cboBreed, "All Records");
+    choose(window->cboSearch2, "Breed");
+    open(window->cboBreed2);
+    EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
+}
+
+TEST_F(FilterLists, PressingTheFieldListPromptsForAValueAndSetsTheSecondCondition)
+{
+    ASSERT_FALSE(listed().isEmpty());
+    struct Case {
+        QString field;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"", false}, Case{"Breed", true}}) {
+        SCOPED_TRACE(c.field.toStdString());
+        window->cboSearch->setEditText(c.field);
+        window->cboSearch->showPopup();
+        window->cboSearch->hidePopup();
+        EXPECT_TRUE(listed().isEmpty());
+        EXPECT_EQ(window->cboBreed->currentText(), "Click to select  > >");
+        EXPECT_EQ(window->optContains[0]->isEnabled(), c.enabled);
+        EXPECT_EQ(window->optContains[1]->isEnabled(), c.enabled);
+        EXPECT_EQ(window->cboBreed2->isEnabled(), c.enabled);
+        EXPECT_TRUE(window->optContains[2]->isEnabled());
+    }
+    choose(window->cboSearch, "Breed");
+    EXPECT_TRUE(listed().isEmpty());  // no animal has the prompt for a breed
+    choose(window->cboBreed, "Rex");
+    EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Hope"}));
+}
+
+// ------------------------------------------------------------------ query
+
+class FilterSearch : public FilterPane {};
+
+TEST_F(FilterSearch, EveryStatusSelectsItsAnimals)
+{
+    struct Case {
+        QString status;
+        bool tickBefore;
+        Names names;       // in list order; sorted for the sale and purchase tables
+        bool boxShown;
+        bool tickAfter;
+    };
+    const Case cases[] = {
+        {"My Cavies", false, myStock, false, false},
+        {"My Cavies", true, myStock, false, true},
+        {"All Records", true, everyone, false, false},
+        {"Age < 12 Months", false, {"Bree"}, true, false},
+        {"Age > 12 Months", false, {"Ash", "Cole", "Dove", "Finn", "Hope"}, true, false},  // not without a birth date
+        {"Age > 12 Months", true, {"Ash", "Finn"}, true, true},
+        {"Leased", false, {"Ash"}, true, false},
+        {"Retired", true, {"Bree"}, true, true},
+        {"For Sale", true, {"Ash", "Cole"}, true, true},  // Ash twice for sale, listed once; never restricted
+        {"Sold Stock", true, {"Ash", "Cole", "Hope"}, true, false},
+        {"Not My Stock", true, {"Cole"}, true, false},
+        {"Deceased Stock", true, {"Dove", "Emmy", "Finn"}, true, false},  // also without a birth date
+        {"Purchased Stock", true, {"Bree", "Cole"}, false, true},
+        {"Has a photo (stored)", false, {"Bree"}, true, false},
+        {"Orphan Record", false, {"Cole"}, true, false},
+        {"Orphan Record", true, {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.status + (c.tickBefore ? " ticked" : "")).toStdString());
+        setTick(c.tickBefore);
+        choose(window->cboBreed, c.status);
+        const bool table = c.status.contains("Sale") || c.status.contains("Sold") || c.status.contains("Purchased");
+        EXPECT_EQ(table ? sorted(listed()) : listed(), c.names);
+        if (c.status != "Has a photo (stored)") {
+            EXPECT_EQ(keptSelection(), c.names);
+        }
+        EXPECT_EQ(window->optCStock->isVisible(), c.boxShown);
+        EXPECT_EQ(window->picHeart->isVisible(), c.boxShown);
+        EXPECT_EQ(window->optCStock->isChecked(), c.tickAfter);
+        EXPECT_FALSE(window->lblResultsFound->text().startsWith("Searching"));
+        if (c.status == "All Records") {
+            EXPECT_TRUE(window->searchSQLWhere.text.isEmpty());
+        }
+    }
+    EXPECT_EQ(window->cboBreed->count(), 13);
+}
+
+TEST_F(FilterSearch, SecondConditionNarrowsEveryFirstCondition)
+{
+    struct Case {
+        QString status;
+        QString field2;
+        int option;     // 0 is, 1 contains (typed), 2 is not
+        QString value2;
+        Names names;    // sorted
+    };
+    const Case cases[] = {
+        {"For Sale", "Breed", 0, "Rex", {"Ash", "Cole"}},
+        {"For Sale", "Breed", 0, "Satin", {}},
+        {"Sold Stock", "Breed", 0, "Rex", {"Ash", "Cole", "Hope"}},
+        {"Sold Stock", "Colour", 1, "BL", {"Ash"}},
+        {"Purchased Stock", "Breed", 0, "Satin", {"Bree"}},
+        {"Purchased Stock", "Breed", 2, "Satin", {"Cole"}},
+        {"All Records", "Colour", 2, "Black", {"Bree", "Cole", "Dove", "Emmy", "Finn", "Gale", "Hope"}},
+        {"Age > 12 Months", "Colour", 2, "Black", {"Dove", "Finn", "Hope"}},  // no colour at all fails here
+        {"My Cavies", "Breed", 1, "a", {"Bree", "Gale"}},
+        {"Deceased Stock", "Breed", 0, "Satin", {"Dove"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.status + " / " + c.field2 + " / " + c.value2).toStdString());
+        choose(window->cboBreed, c.status);
+        choose(window->cboSearch2, c.field2);
+        chooseOption(c.option);
+        if (c.option == 1) {
+            EXPECT_EQ(window->cboBreed2->count(), 0);
+            EXPECT_EQ(window->cboBreed2->currentText(), "");
+            EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "Enter text here");
+            type(window->cboBreed2, c.value2);
+        } else {
+            choose(window->cboBreed2, c.value2);
+        }
+        EXPECT_EQ(sorted(listed()), c.names);
+        EXPECT_EQ(keptSelection(), c.names);
+        EXPECT_EQ(window->cboBreed->currentText(), c.status);
+    }
+}
+
+TEST_F(FilterSearch, TypedValuesMatchOnlyThemselves)
+{
+    // Stored as the program stores text: "%" as "-chr37-".
+    for (const char* cage : {"50%", "500", "50 x", "5_0", "5x0", "150%"}) {
+        const QString stored = validate::rma(QString::fromLatin1(cage));
+        animal(QStringLiteral("Cage ") + stored, {{"cage", stored}});
+    }
+    animal("Born", {{"dob", "2019-05-03"}});
+    animal("Autumn", {{"dob", "2019-11-20"}});
+    animal("Late", {{"dob", "2020-01-09"}});
+
+    struct Case {
+        QString field2;
+        int option;
+        QString typed;
+        Names names;
+    };
+    const Case cases[] = {
+        {"Cage", 1, "50%", {"Cage 150%", "Cage 50%"}},
+        {"Cage", 1, "5_0", {"Cage 5_0"}},
+        {"Cage", 0, "50%", {"Cage 50%"}},
+        {"Date of birth", 1, "2019", {"Autumn", "Born"}},  // not completed to a listed date
+        {"Date of birth", 1, "2019-05", {"Born"}},
+    };
+    choose(window->cboBreed, "All Records");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.field2 + " / " + c.typed).toStdString());
+        choose(window->cboSearch2, c.field2);
+        chooseOption(1);  // empties the value list
+        chooseOption(c.option);
+        open(window->cboBreed2);  // the stored values offered while typing
+        type(window->cboBreed2, c.typed);
+        EXPECT_EQ(window->cboBreed2->currentText(), c.typed);
+        EXPECT_EQ(listed(), c.names);
+        EXPECT_EQ(keptSelection(), c.names);
+    }
+
+    // A first value picked from its list, with the percent sign in it.
+    choose(window->cboSearch, "Cage");
+    choose(window->cboBreed, "50%");
+    EXPECT_EQ(listed(), (Names{"Cage 50%"}));
+    ASSERT_EQ(window->searchSQLWhere.values.size(), 1);  // the value is bound, in stored form
+    EXPECT_EQ(window->searchSQLWhere.values[0].toString(), "50-chr37-");
+}
+
+TEST_F(FilterSearch, ContainsPromptsForTextAndIsTakesThePromptAway)
+{
+    choose(window->cboSearch2, "Breed");
+    open(window->cboBreed2);
+    ASSERT_EQ(window->cboBreed2->count(), 3);
+    chooseOption(1);
+    EXPECT_EQ(window->cboBreed2->count(), 0);
+    EXPECT_EQ(window->cboBreed2->currentText(), "");
+    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "Enter text here");
+    type(window->cboBreed2, "Sat");
+    EXPECT_EQ(window->cboBreed2->currentText(), "Sat");
+    EXPECT_EQ(listed(), (Names{"Bree"}));
+
+    chooseOption(0);
+    EXPECT_EQ(window->cboBreed2->count(), 0);  // the rows come back only when the list opens
+    EXPECT_EQ(window->cboBreed2->currentText(), "");
+    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "");
+
+    chooseOption(1);
+    type(window->cboBreed2, "Rex");
+    open(window->cboBreed2);  // the prompt goes; the typed text stays
+    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "");
+    EXPECT_EQ(window->cboBreed2->currentText(), "Rex");
+}
+
+TEST_F(FilterSearch, TheMyStockBoxRefillsWithTheSecondConditionKept)
+{
+    choose(window->cboBreed, "Sold Stock");  // unticks
+    choose(window->cboSearch2, "Breed");
+    choose(window->cboBreed2, "Rex");
+    EXPECT_EQ(sorted(listed()), (Names{"Ash", "Cole", "Hope"}));
+
+    choose(window->cboBreed, "Age > 12 Months");  // clears the second condition
+    EXPECT_EQ(window->cboSearch2->currentText(), "");
+    EXPECT_EQ(window->cboBreed2->currentText(), "");
+    EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Dove", "Finn", "Hope"}));
+    choose(window->cboSearch2, "Breed");
+    choose(window->cboBreed2, "Rex");
+    EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Hope"}));
+    setTick(true);
+    EXPECT_EQ(listed(), (Names{"Ash"}));
+    setTick(false);
+    EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Hope"}));
+}
+
+TEST_F(FilterSearch, RunningTheFourListsWarnsOfAnEmptyFirstValue)
+{
+    ScriptedMessages msgs;
+    window->cboBreed->setEditText(QString());
+    window->GetBreed2List();
+    ASSERT_EQ(msgs.texts(), (QStringList{"Fill all four lists for advanced search or click Reset and just use just "
+                                         "the top two lists."}));
+    window->cboSearch->setEditText(QStringLiteral("Breed"));
+    window->cboBreed->setEditText(QStringLiteral("Satin"));
+    window->GetBreed2List();
+    EXPECT_EQ(msgs.texts().size(), 1);
+    EXPECT_EQ(listed(), (Names{"Bree", "Dove"}));
+}
+
+// ------------------------------------------------------------------ reset
+
+class SearchReset : public FilterPane {};
+
+TEST_F(SearchReset, TheResetButtonRestoresTheStartingFilter)
+{
+    struct Case {
+        QString name;
+        bool contains;  // second value typed under "contains", else picked under "is"
+    };
+    for (const Case& c : {Case{"picked", false}, Case{"typed", true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        setTick(true);
+        choose(window->cboBreed, "Leased");
+        choose(window->cboSearch2, "Breed");
+        if (c.contains) {
+            chooseOption(1);
+            type(window->cboBreed2, "e");
+        } else {
+            choose(window->cboBreed2, "Rex");
+        }
+        ASSERT_EQ(listed(), (Names{"Ash"}));
+        window->SetCurrentAnimal(ash);
+        ASSERT_EQ(publicVar.A->id, ash);
+
+        // Released away from the button, the press still resets.
+        QTest::mousePress(window->btnReset, Qt::LeftButton);
+        QTest::mouseRelease(window->btnReset, Qt::LeftButton, {}, QPoint(-40, 90));
+
+        EXPECT_EQ(window->cboSearch->currentText(), "Status");
+        EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
+        EXPECT_EQ(window->cboSearch2->currentText(), "");
+        EXPECT_EQ(window->cboBreed2->currentText(), "");
+        EXPECT_EQ(window->cboBreed2->count(), c.contains ? 0 : 3);  // the rows stay as they were
+        EXPECT_TRUE(window->optContains[0]->isChecked());
+        EXPECT_FALSE(window->optCStock->isVisible());
+        EXPECT_FALSE(window->picHeart->isVisible());
+        EXPECT_TRUE(window->optCStock->isChecked());
+        EXPECT_EQ(listed(), myStock);
+        EXPECT_EQ(window->searchSQLWhere.text, QStringLiteral("WHERE ") + lists::myStockCondition);
+        ASSERT_TRUE(publicVar.A);
+        EXPECT_TRUE(publicVar.A->id.isEmpty());
+    }
+
+    // The hidden tick still counts for the next status.
+    choose(window->cboBreed, "Age > 12 Months");
+    EXPECT_TRUE(window->optCStock->isVisible());
+    EXPECT_TRUE(window->optCStock->isChecked());
+    EXPECT_EQ(listed(), (Names{"Ash", "Finn"}));
+}
+
+TEST_F(SearchReset, ChoosingTheFiltersPageResets)
+{
+    choose(window->cboSearch, "Breed");
+    choose(window->cboBreed, "Satin");
+    choose(window->cboSearch2, "Colour");
+    ASSERT_EQ(listed(), (Names{"Bree", "Dove"}));
+    window->SetCurrentAnimal(ash);
+
+    showPage(0);
+    showPage(1);
+
+    EXPECT_EQ(window->cboSearch->currentText(), "Status");
+    EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
+    EXPECT_EQ(window->cboSearch2->currentText(), "");
+    EXPECT_EQ(listed(), myStock);
+    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    // The reset leaves no row chosen that a later pick could not change.
+    choose(window->cboSearch, "Status");
+    choose(window->cboBreed, "Not My Stock");
+    EXPECT_EQ(listed(), (Names{"Cole"}));
+}
+
+} // namespace

@@ -1,0 +1,977 @@
+// The animal list of the search pane on the real main window: picking a row,
+// the simple search typed into the search box, the recent list, the result
+// line, the painting of the rows and the sort button.
+#include "mainwindowfixture.h"
+
+#include "base/pictures.h"
+#include "data/choicelists.h"
+#include "widgets/controls/recordlistmodel.h"
+#include "base/language.h"
+#include "base/validate.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/recent.h"
+#include "data/user.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "support/scriptedmessages.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+using searchlist::SearchListParts;
+
+// One animal's columns of `tree`; unset columns stay NULL. Texts are given as
+// the user typed them and stored in their escaped form.
+struct AnimalRow {
+    QString name;
+    QString callname;
+    QString tag;
+    QString prefix;
+    QString suffix;
+    QString sex;
+    QString grouped;
+    QString dateAdded;
+    // The stock columns, as stored ("True", "False" or NULL when empty).
+    QString deceased;
+    QString sold;
+    QString owner;
+};
+
+class SearchPaneTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        ASSERT_TRUE(publicVar.db && publicVar.db->isOpen());
+    }
+
+    QString add(const AnimalRow& animal)
+    {
+        const auto value = [](const QString& text) { return text.isNull() ? QVariant() : QVariant(text); };
+        const auto stored = [&value](const QString& text) {
+            return text.isNull() ? QVariant() : value(validate::rma(text));
+        };
+        EXPECT_TRUE(publicVar.db->exec(
+            QStringLiteral("INSERT INTO tree (name, callname, tag, prefix, suffix, sex, grouped, DateAdded, deceased, "
+                           "sold, owner) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {stored(animal.name), stored(animal.callname), stored(animal.tag), stored(animal.prefix),
+             stored(animal.suffix), value(animal.sex), stored(animal.grouped), value(animal.dateAdded),
+             value(animal.deceased), value(animal.sold), value(animal.owner)}));
+        const QString id = QString::number(publicVar.db->lastInsertId());
+        ids[animal.name.isNull() ? QStringLiteral("(no name)") : animal.name] = id;
+        return id;
+    }
+    QString addNamed(const QString& name) { return add({.name = name}); }
+
+    // The names the list shows, top to bottom.
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int row = 0; row < window->lstSearch->rowCount(); ++row) names << window->lstSearch->cell(row, 0);
+        return names;
+    }
+    QStringList idsOf(const QStringList& names) const
+    {
+        QStringList result;
+        for (const QString& name : names) result << ids.at(name);
+        return result;
+    }
+
+    // Types into the search box as the user does, starting from an empty box
+    // (emptying it searches too).
+    void type(const QString& text)
+    {
+        if (window->txtFind->text().isEmpty()) window->txtFind->setText(QStringLiteral(" "));
+        window->txtFind->clear();
+        for (const QChar c : text) {
+            // QTest maps only ASCII characters to keys.
+            if (c.unicode() < 0x80) QTest::keyClick(window->txtFind, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, window->txtFind, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    QPoint rowPoint(int row) const
+    {
+        RecordList* list = window->lstSearch;
+        return list->visualRect(list->model()->index(row, 0)).center();
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(window->lstSearch->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
+    }
+
+    QString currentId() const { return publicVar.A ? publicVar.A->id : QString(); }
+
+    QStringList recentTable() const
+    {
+        QStringList rows;
+        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT nameId FROM recent ORDER BY id"));
+             rs && !rs->eof(); rs->moveNext())
+            rows << dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true);
+        return rows;
+    }
+
+    ScriptedMessages messages;
+    std::map<QString, QString> ids; // name -> tree.id
+};
+
+using SearchListPick = SearchPaneTest;
+using SimpleSearch = SearchPaneTest;
+using RecentList = SearchPaneTest;
+using ResultLine = SearchPaneTest;
+
+// ------------------------------------------------------------ list widget
+
+// A list model of another kind, to show that the list works over any model.
+QStandardItemModel* animalsModel(QObject* parent, const QStringList& ids)
+{
+    auto* model = new QStandardItemModel(0, 2, parent);
+    for (const QString& id : ids) {
+        auto* item = new QStandardItem(QStringLiteral("Animal ") + id);
+        item->setData(id, Qt::UserRole);
+        model->appendRow({item, new QStandardItem(id)});
+    }
+    return model;
+}
+
+TEST(SearchListView, AnExternalModelKeepsWidthsSelectionAndSignals)
+{
+    RecordList list;
+    list.setColumnCount(2);
+    list.setMultiSelect(true);
+    list.resize(300, 200);
+    list.setColumnWidthsText(QStringLiteral("120,0"));
+    list.show();
+    QStandardItemModel* model = animalsModel(&list, {"7", "8", "9"});
+    list.setExternalModel(model, Qt::UserRole);
+
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.cell(1, 0), QStringLiteral("Animal 8"));
+    EXPECT_EQ(list.rowTag(2).toString(), QStringLiteral("9"));
+    EXPECT_EQ(list.actualColumnWidthsText(), QStringLiteral("120,0,"));
+
+    QSignalSpy changes(&list, &RecordList::change);
+    list.setListIndex(1);
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    list.selectionModel()->select(model->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(list.selectedRows(), (QList<int>{1, 2}));
+
+    // A model reset empties the selection; the list reports it as a change.
+    changes.clear();
+    model->setRowCount(0);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_GE(changes.count(), 1);
+
+    // Back to the list's own rows.
+    list.setExternalModel(nullptr);
+    list.addRow({QStringLiteral("own"), QString()});
+    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.cell(0, 0), QStringLiteral("own"));
+    EXPECT_EQ(list.actualColumnWidthsText(), QStringLiteral("120,0,"));
+}
+
+TEST(SearchListView, TheRowCallsReachAnEditableModel)
+{
+    RecordList list;
+    QStandardItemModel* model = animalsModel(&list, {"1"});
+    list.setExternalModel(model, Qt::UserRole);
+    EXPECT_EQ(list.addRow({QStringLiteral("two"), QStringLiteral("2")}), 1);
+    list.setRowTag(1, QStringLiteral("2"));
+    EXPECT_EQ(model->item(1, 0)->text(), QStringLiteral("two"));
+    EXPECT_EQ(model->item(1, 0)->data(Qt::UserRole).toString(), QStringLiteral("2"));
+    list.removeRow(0);
+    EXPECT_EQ(list.rowCount(), 1);
+    list.clearRows();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+// ------------------------------------------------------- list and selection
+
+TEST_F(SearchListPick, RowsCarryTheAnimalIdsAndNoSortOfTheirOwn)
+{
+    addNamed(QStringLiteral("Cleo"));
+    addNamed(QStringLiteral("Abe"));
+    addNamed(QStringLiteral("Bess"));
+    type(QString());
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
+    EXPECT_EQ(window->searchListIds(), idsOf({"Abe", "Bess", "Cleo"}));
+    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Name"));
+    // Other code reads the rows by their tag, through the list's model.
+    EXPECT_EQ(window->lstSearch->model()->index(2, 0).data(Qt::UserRole).toString(), ids.at("Cleo"));
+    // A click on the heading sorts nothing.
+    QHeaderView* heading = window->lstSearch->header();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(heading->sectionViewportPosition(0) + 5, heading->height() / 2));
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
+}
+
+TEST_F(SearchListPick, PickMakesTheAnimalCurrentAndEntersItInRecent)
+{
+    for (const char* name : {"Abe", "Bess", "Cleo"}) addNamed(QString::fromLatin1(name));
+    type(QString());
+    window->cvsBack->show();
+    window->cvsBack->setToolTip(QStringLiteral("4,5"));
+
+    clickRow(1);
+    EXPECT_EQ(currentId(), ids.at("Bess"));
+    EXPECT_EQ(window->selectedSearchIds(), idsOf({"Bess"}));
+    EXPECT_FALSE(window->cvsBack->isVisible());
+    EXPECT_TRUE(window->cvsBack->toolTip().isEmpty());
+    EXPECT_TRUE(window->lblSubjectAnimal->text().startsWith(QStringLiteral("Bess")));
+    EXPECT_EQ(recentTable(), idsOf({"Bess"}));
+
+    // Picking the current animal again runs the same steps: one recent entry.
+    clickRow(2);
+    clickRow(1);
+    EXPECT_EQ(currentId(), ids.at("Bess"));
+    EXPECT_EQ(recentTable(), idsOf({"Cleo", "Bess"}));
+}
+
+TEST_F(SearchListPick, ShiftSelectionKeepsTheFirstRowCurrent)
+{
+    QStringList names;
+    for (int i = 0; i < 9; ++i) {
+        names << QStringLiteral("Animal %1").arg(i);
+        addNamed(names.back());
+    }
+    type(QString());
+    ASSERT_EQ(listed(), names);
+
+    clickRow(3);
+    clickRow(7, Qt::ShiftModifier);
+    EXPECT_EQ(currentId(), ids.at("Animal 3"));
+    EXPECT_EQ(window->selectedSearchIds(), idsOf(names.mid(3, 5)));
+}
+
+TEST_F(SearchListPick, FillFindingNothingLeavesAnEmptyVisibleListAndTheAnimal)
+{
+    addNamed(QStringLiteral("Abe"));
+    type(QString());
+    clickRow(0);
+    ASSERT_EQ(currentId(), ids.at("Abe"));
+
+    type(QStringLiteral("zzz"));
+    EXPECT_EQ(window->lstSearch->rowCount(), 0);
+    EXPECT_TRUE(window->lstSearch->isVisible());
+    EXPECT_EQ(currentId(), ids.at("Abe"));
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("No result found."));
+}
+
+TEST_F(SearchListPick, DoubleClickEditsOnlyWithACurrentAnimal)
+{
+    addNamed(QStringLiteral("Abe"));
+    type(QString());
+    publicVar.A.reset();
+    publicVar.editmode = false;
+    window->lstSearch_DoubleClick();
+    EXPECT_FALSE(publicVar.editmode);
+
+    QTest::mouseDClick(window->lstSearch->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
+    EXPECT_EQ(currentId(), ids.at("Abe"));
+    EXPECT_TRUE(publicVar.editmode);
+}
+
+// ------------------------------------------------------------ simple search
+
+TEST_F(SimpleSearch, FindsTheTypedTextInNameCallNameAndTag)
+{
+    add({.name = "O'Brien"});
+    add({.name = "Obelix", .callname = "Rusty"});
+    add({.name = "50% Club"});
+    add({.name = "500 Club"});
+    add({.name = "A_B"});
+    add({.name = "AxB", .tag = "T-99"});
+    add({.name = "Élodie"});
+    add({.callname = "Nameless"});
+    add({}); // no name, call name or tag: never listed by the plain search
+    add({.name = "Rex", .prefix = "Champ", .suffix = "Jr"});
+    add({.name = "Max", .prefix = "Aby"});
+
+    const QString hint = language::gl(QStringLiteral("Enter search text"));
+    struct Case {
+        const char* typed;
+        bool titles;
+        QStringList expected; // in list order
+    };
+    const Case cases[] = {
+        {"o'brien", false, {"O'Brien"}},
+        {"O'BRIEN", false, {"O'Brien"}},
+        {"50%", false, {"50% Club"}},
+        {"a_b", false, {"A_B"}},
+        {"rusty", false, {"Obelix"}},
+        {"t-99", false, {"AxB"}},
+        {"éLODIE", false, {"Élodie"}},
+        {"", false, {"", "50% Club", "500 Club", "A_B", "AxB", "Max", "O'Brien", "Obelix", "Rex", "Élodie"}},
+        {"ENTER SEARCH TEXT", false,
+         {"", "50% Club", "500 Club", "A_B", "AxB", "Max", "O'Brien", "Obelix", "Rex", "Élodie"}},
+        {"rusty", true, {}},
+        {"champ rex jr", true, {"Champ Rex Jr"}},
+        {"", true,
+         {"", "", "50% Club", "500 Club", "A_B", "AxB", "O'Brien", "Obelix", "Élodie", "Aby Max", "Champ Rex Jr"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.titles ? " (titles)" : ""));
+        window->chkShowPrefix->setChecked(c.titles);
+        type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(listed(), c.expected);
+        EXPECT_EQ(window->searchListIds().size(), c.expected.size());
+    }
+    // The hint as the layout writes it is no search text.
+    window->chkShowPrefix->setChecked(false);
+    window->txtFind->setText(hint);
+    EXPECT_EQ(listed().size(), 10);
+}
+
+TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
+{
+    for (const char* name : {"Meadowbrook Starlight", "Meadowbrook Moonlight", "meadowbrook", "Zoë", "Zoe", "Ünal",
+                             "Uwe", "O'Hara", "Oz", "Meadowbrook Moonlight", "𝔄lpha", "ﬁne"})
+        add({.name = QString::fromUtf8(name), .prefix = QString::fromUtf8(name).left(2)});
+    for (const bool titles : {false, true}) {
+        SCOPED_TRACE(titles);
+        window->chkShowPrefix->setChecked(titles);
+        type(QString());
+        const dataConnect::Condition& kept = window->searchSQLWhere;
+        QStringList expected;
+        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ") + kept.text +
+                                                     (titles ? QStringLiteral(" ORDER BY prefix, name, id")
+                                                             : QStringLiteral(" ORDER BY name, id")),
+                                                 kept.values);
+             rs && !rs->eof(); rs->moveNext())
+            expected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        EXPECT_EQ(window->searchListIds(), expected);
+        EXPECT_EQ(expected.size(), 12);
+    }
+}
+
+TEST_F(SimpleSearch, RunsOnEveryKeystroke)
+{
+    for (const char* name : {"Dawn", "Daisy", "Dot", "Bob"}) addNamed(QString::fromUtf8(name));
+    window->txtFind->clear();
+    const std::vector<std::pair<char, QStringList>> strokes = {
+        {'d', {"Daisy", "Dawn", "Dot"}}, {'a', {"Daisy", "Dawn"}}, {'w', {"Dawn"}}, {'x', {}}};
+    for (const auto& [key, expected] : strokes) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(window->txtFind, key);
+        EXPECT_EQ(listed(), expected);
+    }
+    QTest::keyClick(window->txtFind, Qt::Key_Backspace);
+    EXPECT_EQ(listed(), QStringList{"Dawn"});
+}
+
+TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
+{
+    add({.name = "Own", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
+    add({.name = "Own no status", .grouped = "(Show team 2),", .owner = "True"});
+    add({.name = "Sold", .grouped = "(Breeding),(Show team),", .deceased = "False", .sold = "True", .owner = "True"});
+    add({.name = "Other", .grouped = "(Show team 2),(Breeding),", .deceased = "False", .sold = "False",
+         .owner = "False"});
+    add({.name = "Teamless", .deceased = "False", .sold = "False", .owner = "True"});
+    type(QString());
+
+    window->chkMyStock->setChecked(true);
+    EXPECT_EQ(listed(), (QStringList{"Own", "Teamless"}));
+    window->chkMyStock->setChecked(false);
+    EXPECT_EQ(listed().size(), 5);
+
+    // Passing over the group box fills it with the groups in use.
+    window->cboGroup_MouseEnter();
+    QStringList entries;
+    for (int i = 0; i < window->cboGroup->count(); ++i) entries << window->cboGroup->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"(Breeding)", "(Show team 2)", "(Show team)", ""}));
+    EXPECT_EQ(listed().size(), 5) << "passing over the box refills nothing";
+
+    window->cboGroup->setCurrentIndex(entries.indexOf("(Show team)"));
+    EXPECT_EQ(listed(), (QStringList{"Own", "Sold"}));
+    window->chkMyStock->setChecked(true);
+    EXPECT_EQ(listed(), (QStringList{"Own"}));
+
+    // The empty last entry searches without a group; so does the clear button.
+    window->chkMyStock->setChecked(false);
+    window->cboGroup->setCurrentIndex(entries.indexOf("(Breeding)"));
+    EXPECT_EQ(listed(), (QStringList{"Other", "Sold"}));
+    window->cboGroup->setCurrentIndex(entries.size() - 1);
+    EXPECT_EQ(listed().size(), 5);
+    window->cboGroup->setCurrentIndex(entries.indexOf("(Show team 2)"));
+    EXPECT_EQ(listed(), (QStringList{"Other", "Own no status"}));
+    window->btnClearGroups->click();
+    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
+    EXPECT_EQ(listed().size(), 5);
+}
+
+TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
+{
+    add({.name = "Own Rex", .prefix = "Ch", .grouped = "(Show team),", .deceased = "False", .sold = "False",
+         .owner = "True"});
+    add({.name = "Own Rex 2", .grouped = "(Show team 2),", .deceased = "False", .sold = "False", .owner = "True"});
+    add({.name = "Rex", .grouped = "(Show team),", .deceased = "False", .sold = "True", .owner = "True"});
+    add({.name = "Own Max", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
+
+    window->cboGroup_MouseEnter();
+    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Show team)")));
+    window->chkMyStock->setChecked(true);
+    for (const bool titles : {false, true}) {
+        SCOPED_TRACE(titles);
+        window->chkShowPrefix->setChecked(titles);
+        type(QStringLiteral("rex"));
+        ASSERT_EQ(window->searchListIds(), idsOf({"Own Rex"}));
+
+        const dataConnect::Condition& kept = window->searchSQLWhere;
+        EXPECT_TRUE(kept.text.contains(QLatin1String(lists::myStockCondition)));
+        EXPECT_TRUE(kept.text.contains(QLatin1String("grouped")));
+        EXPECT_FALSE(kept.text.contains(QLatin1String("rex"))) << "values are bound, never written in";
+        // A reader selects the same animals under it.
+        QStringList selected;
+        for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, name FROM tree ") + kept.text +
+                                                     QStringLiteral(" ORDER BY name"),
+                                                 kept.values);
+             rs && !rs->eof(); rs->moveNext())
+            selected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        EXPECT_EQ(selected, window->searchListIds());
+    }
+}
+
+TEST_F(SimpleSearch, ControlsSwitchTheRecentListOff)
+{
+    const QString rex = addNamed(QStringLiteral("Rex"));
+    addNamed(QStringLiteral("Max"));
+    recent::AddRecent(rex);
+
+    struct Case {
+        const char* what;
+        std::function<void(frmTree*)> act;
+    };
+    const Case cases[] = {
+        {"My Stock", [](frmTree* w) { w->chkMyStock->setChecked(true); }},
+        {"passing over the group box", [](frmTree* w) { w->cboGroup_MouseEnter(); }},
+        {"opening the group box", [](frmTree* w) { w->cboGroup_MouseDown(0, 0); }},
+        {"a click into the search box", [](frmTree* w) { QTest::mouseClick(w->txtFind, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->chkMyStock->setChecked(false);
+        window->chkRecent->setChecked(true);
+        ASSERT_EQ(window->searchListIds(), QStringList{rex});
+        c.act(window);
+        EXPECT_FALSE(window->chkRecent->isChecked());
+        EXPECT_FALSE(window->btnClearRecent->isVisible());
+        EXPECT_TRUE(window->txtFind->text().isEmpty());
+        // My stock holds neither (no stock columns set); every other way lists all.
+        EXPECT_EQ(listed(), window->chkMyStock->isChecked() ? QStringList() : (QStringList{"Max", "Rex"}));
+    }
+}
+
+TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
+{
+    add({.name = "Rex", .grouped = "(Show team),"});
+    add({.name = "Max"});
+    window->txtFind->setText(language::gl(QStringLiteral("Enter search text")));
+    window->cboGroup_MouseEnter();
+    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Show team)")));
+    ASSERT_EQ(listed(), QStringList{"Rex"});
+
+    QTest::mouseClick(window->txtFind, Qt::LeftButton);
+    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
+    EXPECT_EQ(window->txtFind->text(), language::gl(QStringLiteral("Enter search text")));
+    EXPECT_EQ(listed(), QStringList{"Rex"}) << "the click refills nothing";
+    type(QString());
+    EXPECT_EQ(listed(), (QStringList{"Max", "Rex"}));
+}
+
+// -------------------------------------------------------------- recent list
+
+TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
+{
+    const QString abe = addNamed(QStringLiteral("Abe"));
+    const QString bess = addNamed(QStringLiteral("Bess"));
+    const QString gone = addNamed(QStringLiteral("Gone"));
+    addNamed(QStringLiteral("Cleo"));
+    recent::AddRecent(abe, QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    recent::AddRecent(gone, QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
+    recent::AddRecent(bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
+
+    window->chkRecent->setChecked(true);
+    EXPECT_EQ(window->searchListIds(), (QStringList{bess, abe}));
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_TRUE(window->btnClearRecent->isVisible());
+    EXPECT_EQ(recentTable().size(), 3) << "the deleted animal's entry stays";
+
+    // Unticking lists every animal again.
+    window->chkRecent->setChecked(false);
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
+    EXPECT_FALSE(window->btnClearRecent->isVisible());
+}
+
+TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
+{
+    const QString rex = add({.name = "Rex", .grouped = "(Team),", .owner = "False"});
+    add({.name = "Max", .grouped = "(Team),", .deceased = "False", .sold = "False", .owner = "True"});
+    add({.name = "Bob"});
+    recent::AddRecent(rex);
+    window->cboGroup_MouseEnter();
+    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Team)")));
+    window->chkMyStock->setChecked(true);
+    ASSERT_EQ(listed(), QStringList{"Max"});
+
+    window->chkRecent->setChecked(true);
+    EXPECT_FALSE(window->chkMyStock->isChecked());
+    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
+    EXPECT_EQ(window->searchListIds(), QStringList{rex});
+
+    window->chkRecent->setChecked(false);
+    EXPECT_EQ(listed(), (QStringList{"Bob", "Max", "Rex"}));
+}
+
+TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
+{
+    const QString rex = addNamed(QStringLiteral("Rex"));
+    addNamed(QStringLiteral("Max"));
+    recent::AddRecent(rex);
+    window->chkRecent->setChecked(true);
+    const dataConnect::Condition keptBefore = window->searchSQLWhere;
+
+    window->txtFind->setText(language::gl(QStringLiteral("Enter search text")));
+    EXPECT_EQ(window->searchListIds(), QStringList{rex});
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_EQ(window->searchSQLWhere.text, keptBefore.text);
+
+    // So does the layout's switch to the Simple page.
+    window->ShowSimpleAdvancedSearch(window->tabSearch->caption(0));
+    EXPECT_EQ(window->searchListIds(), QStringList{rex});
+}
+
+TEST_F(RecentList, ClearButtonEmptiesTableListAndLine)
+{
+    const QString rex = addNamed(QStringLiteral("Rex"));
+    recent::AddRecent(rex);
+    window->chkRecent->setChecked(true);
+    ASSERT_EQ(window->searchListIds(), QStringList{rex});
+
+    window->btnClearRecent->click();
+    EXPECT_TRUE(window->chkRecent->isChecked());
+    EXPECT_EQ(window->lstSearch->rowCount(), 0);
+    EXPECT_TRUE(window->lblResultsFound->text().isEmpty());
+    EXPECT_TRUE(recentTable().isEmpty());
+
+    // An empty table gives an empty list with its line.
+    window->chkRecent->setChecked(false);
+    window->chkRecent->setChecked(true);
+    EXPECT_EQ(window->lstSearch->rowCount(), 0);
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+}
+
+TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
+{
+    const QString rex = add({.name = "Rex", .prefix = "Ch"});
+    add({.name = "Max"});
+    recent::AddRecent(rex);
+    window->chkRecent->setChecked(true);
+    for (QCheckBox* box : {window->chkShowPrefix, window->chkShowPhotos}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->toggle();
+        EXPECT_EQ(window->searchListIds(), QStringList{rex});
+        EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    }
+}
+
+// -------------------------------------------------------------- result line
+
+TEST_F(ResultLine, FollowsTheSimpleSearch)
+{
+    for (int i = 1; i <= 12; ++i) addNamed(QStringLiteral("Dog %1").arg(i, 2, 10, QLatin1Char('0')));
+    window->tabSearch->setValue(0);
+    window->cboBreed->setEditText(QString());
+    window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
+    struct Case {
+        const char* typed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"dog 07", "1 result. Click to view.\nDouble click to edit."},
+        {"dog", "12 results. Click to view.\nDouble click to edit."},
+        {"cat", "No result found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(window->lblResultsFound->text(), QString::fromLatin1(c.line));
+        EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
+    }
+    // No row while the first value names the own stock: a hint to look wider.
+    window->cboBreed->setEditText(QStringLiteral("My ") + publicVar.U->animalType);
+    type(QStringLiteral("cat"));
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("No result found\nTry searching All Records."));
+}
+
+TEST_F(ResultLine, SumsUpTheFilterWithTheListsCount)
+{
+    add({.name = "Rex", .callname = "Brown"});
+    add({.name = "Max", .callname = "Brown Bear"});
+    add({.name = "Bob", .callname = "Black"});
+    window->tabSearch->setValue(1);
+    window->cboSearch->setEditText(QStringLiteral("Status"));
+    window->cboBreed->setEditText(QStringLiteral("All Records"));
+    window->cboSearch2->setEditText(QStringLiteral("Call Name"));
+    window->optCStock->setChecked(false);
+    struct Case {
+        int option;
+        int rows;
+        const char* comparison;
+    };
+    const Case cases[] = {{0, 1, "is"}, {1, 2, "contains"}, {2, 2, "is not"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comparison);
+        window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        EXPECT_EQ(window->checkSearchOption(), c.option);
+        window->cboBreed2->clear();
+        window->cboBreed2->setEditText(QStringLiteral("Brown"));
+        window->refreshSearch();
+        EXPECT_EQ(window->lstSearch->rowCount(), c.rows);
+        EXPECT_EQ(window->lblSubjectAnimal->text(),
+                  QStringLiteral("Search Result: %1 records found where Status is \"All Records\" and Call Name %2 "
+                                 "\"Brown\"")
+                      .arg(c.rows)
+                      .arg(QString::fromLatin1(c.comparison)));
+        EXPECT_TRUE(window->lblResultsFound->text().startsWith(QString::number(c.rows) + QLatin1Char(' ')));
+    }
+}
+
+TEST_F(ResultLine, ComparisonIsTheFirstChosenOptionOrIs)
+{
+    window->optContainsGroup()->setExclusive(false);
+    for (QRadioButton* member : window->optContains) member->setChecked(false);
+    EXPECT_EQ(window->checkSearchOption(), 0);
+    window->optContainsGroup()->setExclusive(true);
+    for (int option : {2, 1, 0}) {
+        window->optContains.at(static_cast<size_t>(option))->setChecked(true);
+        EXPECT_EQ(window->checkSearchOption(), option);
+    }
+}
+
+// ----------------------------------------------------------------- painting
+
+TEST(SearchPaintingRules, NameColourBySexSelectionAndMode)
+{
+    publicVar.FontM = QColor(100, 150, 255);
+    publicVar.FontF = QColor(255, 120, 200);
+    const QColor own(10, 20, 30);
+    using searchlist::Sex;
+    struct Case {
+        Sex sex;
+        bool selected;
+        bool dark;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {Sex::Male, false, false, QColor(0, 0, 255)},    {Sex::Female, false, false, QColor(128, 0, 128)},
+        {Sex::Other, false, false, own},                 {Sex::Male, false, true, publicVar.FontM},
+        {Sex::Female, false, true, publicVar.FontF},     {Sex::Other, false, true, own},
+        {Sex::Female, true, false, QColor(Qt::white)},   {Sex::Male, true, true, QColor(Qt::white)},
+        {Sex::Other, true, false, QColor(Qt::white)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(searchlist::nameColour(c.sex, c.selected, c.dark, own), c.expected);
+
+    EXPECT_EQ(searchlist::sexOf(QStringLiteral("MALE")), Sex::Male);
+    EXPECT_EQ(searchlist::sexOf(QStringLiteral("Female")), Sex::Female);
+    EXPECT_EQ(searchlist::sexOf(QStringLiteral("males")), Sex::Other);
+    EXPECT_EQ(searchlist::sexOf(QString()), Sex::Other);
+}
+
+TEST(SearchPaintingRules, PhotosKeepTheirProportionsInTheRow)
+{
+    struct Case {
+        QSize picture;
+        int cellHeight;
+        bool stored;
+        QRect expected;
+        int nameX;
+    };
+    const Case cases[] = {
+        {{200, 100}, 20, true, {0, 5, 20, 10}, 22},   // twice as wide as tall
+        {{100, 200}, 20, true, {0, 0, 10, 20}, 12},   // twice as tall as wide
+        {{64, 64}, 20, true, {0, 0, 20, 20}, 22},
+        {{16, 12}, 20, false, {0, 6, 12, 9}, 14},     // the placeholder's box is its own height
+        {{12, 16}, 20, false, {0, 2, 12, 16}, 14},
+    };
+    for (const Case& c : cases) {
+        const searchlist::PhotoPlacement place = searchlist::placePhoto(c.picture, c.cellHeight, c.stored);
+        EXPECT_EQ(place.picture, c.expected);
+        EXPECT_EQ(place.nameX, c.nameX);
+    }
+    EXPECT_EQ(searchlist::nameBaseline(20), 16);
+    EXPECT_EQ(searchlist::nameBaseline(21), 16);
+}
+
+class SearchPainting : public SearchPaneTest {
+protected:
+    // Paints one cell of the list through its painter, as the list does.
+    QImage paintCell(int row, bool selected, const QPalette& palette, int width = 240, int height = 20)
+    {
+        RecordList* list = window->lstSearch;
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = QRect(0, 0, width, height);
+        option.palette = palette;
+        option.font = list->font();
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        if (selected) option.state |= QStyle::State_Selected;
+        QPainter painter(&image);
+        list->itemDelegate()->paint(&painter, option, list->model()->index(row, 0));
+        return image;
+    }
+    static int countPixels(const QImage& image, const QColor& colour, const QRect& area)
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+    int nameWidth(const QString& name) const { return QFontMetrics(window->lstSearch->font()).horizontalAdvance(name); }
+    QPalette lightPalette() const
+    {
+        QPalette palette = window->lstSearch->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Highlight, QColor(0, 120, 0));
+        return palette;
+    }
+};
+
+TEST_F(SearchPainting, RowsAreBandedAndNamesColouredBySex)
+{
+    add({.name = "Adam", .sex = "Male"});
+    add({.name = "Bella", .sex = "FEMALE"});
+    add({.name = "Cody", .sex = "unknown"});
+    type(QString());
+    ASSERT_EQ(listed(), (QStringList{"Adam", "Bella", "Cody"}));
+    const QPalette palette = lightPalette();
+    struct Case {
+        int row;
+        bool selected;
+        QColor background;
+        QColor text;
+    };
+    const Case cases[] = {
+        {0, false, Qt::white, QColor(0, 0, 255)},
+        {1, false, QColor(243, 247, 251), QColor(128, 0, 128)},
+        {2, false, Qt::white, Qt::black},
+        {1, true, QColor(0, 120, 0), Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const QImage image = paintCell(c.row, c.selected, palette);
+        const QRect name(2, 0, nameWidth(listed().at(c.row)), 20);
+        EXPECT_EQ(image.pixelColor(230, 10), c.background);
+        EXPECT_GT(countPixels(image, c.text, name), 5) << "the name in its colour";
+        for (const QColor other : {QColor(0, 0, 255), QColor(128, 0, 128)}) {
+            if (other != c.text) EXPECT_EQ(countPixels(image, other, name), 0);
+        }
+    }
+}
+
+TEST_F(SearchPainting, OwnStockGetsAHeartAfterTheNameInTextModeOnly)
+{
+    add({.name = "Mine", .deceased = "False", .sold = "False", .owner = "True"});
+    add({.name = "Nope", .deceased = "False", .sold = "True", .owner = "True"});
+    type(QString());
+    const QImage heart = pictures::heart_8().toImage();
+    ASSERT_FALSE(heart.isNull());
+    for (int row : {0, 1}) {
+        const QImage image = paintCell(row, false, lightPalette());
+        const QColor background = image.pixelColor(230, 10);
+        // The heart's place, one pixel clear of the name's end.
+        const QRect place(nameWidth(listed().at(row)) + 4, 3, heart.width() - 1, heart.height());
+        const bool painted = countPixels(image, background, place) < place.width() * place.height();
+        EXPECT_EQ(painted, row == 0) << listed().at(row).toStdString();
+    }
+    // Photo mode draws no heart: the name moves right of the placeholder.
+    window->chkShowPhotos->setChecked(true);
+    const QImage photo = paintCell(0, false, lightPalette());
+    const int nameLeft = searchlist::placePhoto(pictures::photos().size(), 20, false).nameX;
+    const QRect heartPlace(nameLeft + nameWidth(QStringLiteral("Mine")) + 2, 3, heart.width(), heart.height());
+    EXPECT_EQ(countPixels(photo, Qt::white, heartPlace), heartPlace.width() * heartPlace.height());
+}
+
+TEST_F(SearchPainting, PhotoModeDrawsTheStoredPictureInFrontOfTheName)
+{
+    const QString id = add({.name = "Pic"});
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
+
+    window->chkShowPhotos->setChecked(true);
+    ASSERT_EQ(listed(), QStringList{"Pic"});
+    const QImage image = paintCell(0, false, lightPalette());
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 2), QColor(Qt::white)) << "a 20 x 10 picture centred in a 20-pixel row";
+    EXPECT_EQ(image.pixelColor(21, 10), QColor(Qt::white));
+    EXPECT_GT(countPixels(image, Qt::black, QRect(22, 0, nameWidth("Pic"), 20)), 5);
+
+    window->chkShowPhotos->setChecked(false);
+    const QImage text = paintCell(0, false, lightPalette());
+    EXPECT_EQ(countPixels(text, Qt::red, text.rect()), 0);
+}
+
+TEST_F(SearchPainting, DarkModeBandsAndNameColours)
+{
+    publicVar.FontM = QColor(100, 150, 255);
+    add({.name = "Adam", .sex = "male"});
+    add({.name = "Bob", .sex = "male"});
+    type(QString());
+    QPalette dark = lightPalette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, Qt::white);
+    const QImage even = paintCell(0, false, dark);
+    const QImage odd = paintCell(1, false, dark);
+    EXPECT_EQ(even.pixelColor(230, 10), QColor(15, 15, 15));
+    EXPECT_EQ(odd.pixelColor(230, 10), QColor(Qt::black));
+    EXPECT_GT(countPixels(even, publicVar.FontM, QRect(2, 0, nameWidth("Adam"), 20)), 5);
+}
+
+TEST_F(SearchPainting, LooksAreReadWithEachFillNotEachPaint)
+{
+    const QString id = add({.name = "Adam", .sex = "male"});
+    type(QString());
+    ASSERT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(0, 0, 255), QRect(0, 0, 240, 20)), 5);
+
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET sex = 'female' WHERE id = ?"), {id}));
+    EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(0, 0, 255), QRect(0, 0, 240, 20)), 5)
+        << "a paint reads nothing";
+    type(QString());
+    EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(128, 0, 128), QRect(0, 0, 240, 20)), 5);
+
+    // Rows of another filler are looked up once, on their first paint.
+    window->cboSearch->setEditText(QStringLiteral("Status"));
+    window->cboBreed->setEditText(QStringLiteral("All Records"));
+    window->cboSearch2->setEditText(QString());
+    window->refreshSearch();
+    EXPECT_FALSE(SearchListParts::of(window->lstSearch).looks().isLoaded());
+    EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(128, 0, 128), QRect(0, 0, 240, 20)), 5);
+    EXPECT_TRUE(SearchListParts::of(window->lstSearch).looks().isLoaded());
+}
+
+TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
+{
+    // Short and long lists look up the animals of the rows they show.
+    for (const int herd : {3, 2101}) {
+        SCOPED_TRACE(herd);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        ASSERT_TRUE(publicVar.db->begin());
+        for (int i = 0; i < herd; ++i) {
+            const bool male = i % 2 == 0;
+            add({.name = QStringLiteral("Animal %1").arg(i, 4, 10, QLatin1Char('0')), .sex = male ? "Male" : "female",
+                 .deceased = "False", .sold = "False", .owner = i == 1 ? "True" : "False"});
+        }
+        ASSERT_TRUE(publicVar.db->commit());
+        window->cboSearch->setEditText(QStringLiteral("Status"));
+        window->cboBreed->setEditText(QStringLiteral("All Records"));
+        window->cboSearch2->setEditText(QString());
+        window->refreshSearch();
+        ASSERT_EQ(window->lstSearch->rowCount(), herd);
+        const QImage male = paintCell(0, false, lightPalette());
+        const QImage female = paintCell(1, false, lightPalette());
+        EXPECT_GT(countPixels(male, QColor(0, 0, 255), male.rect()), 5);
+        EXPECT_GT(countPixels(female, QColor(128, 0, 128), female.rect()), 5);
+        // Row 1 is the own stock: something is drawn after its name.
+        const QRect heart(nameWidth(listed().at(1)) + 4, 3, 6, 8);
+        EXPECT_LT(countPixels(female, female.pixelColor(230, 10), heart), heart.width() * heart.height());
+    }
+}
+
+TEST_F(SearchPainting, TitlesShowPrefixAndSuffixWithoutStrayBlanks)
+{
+    add({.name = "Rex", .prefix = "Ch", .suffix = "Jr"});
+    add({.name = "Max"});
+    add({.name = "Ann", .suffix = "II"});
+    type(QString());
+    EXPECT_EQ(listed(), (QStringList{"Ann", "Max", "Rex"}));
+    window->chkShowPrefix->setChecked(true);
+    EXPECT_EQ(listed(), (QStringList{"Ann II", "Max", "Ch Rex Jr"}));
+    window->chkShowPrefix->setChecked(false);
+    EXPECT_EQ(listed(), (QStringList{"Ann", "Max", "Rex"}));
+}
+
+// -------------------------------------------------------------- sort button
+
+class SortButton : public SearchPaneTest {
+protected:
+    void press() { QTest::mouseClick(window->cmdSort, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+};
+
+TEST_F(SortButton, TogglesBetweenDateAddedAndNameOrder)
+{
+    add({.name = "Cleo", .dateAdded = "2020-01-05"});
+    add({.name = "Abe", .dateAdded = "2022-03-01"});
+    add({.name = "Bess"});
+    add({.name = "Dora", .dateAdded = "2019-07-30"});
+    window->tabSearch->setValue(1);
+    window->cboSearch->setEditText(QStringLiteral("Status"));
+    window->cboBreed->setEditText(QStringLiteral("All Records"));
+    window->cboSearch2->setEditText(QString());
+    ASSERT_FALSE(window->sortByDateAdded);
+
+    // The simple search's result makes way for the filter's.
+    window->txtFind->setText(QStringLiteral("abe"));
+    ASSERT_EQ(listed(), QStringList{"Abe"});
+
+    press();
+    EXPECT_TRUE(window->sortByDateAdded);
+    EXPECT_EQ(listed(), (QStringList{"Bess", "Dora", "Cleo", "Abe"}));
+    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Sort by date added"));
+    EXPECT_EQ(window->lstSearch->model()->headerData(0, Qt::Horizontal).toString(),
+              QStringLiteral("Sort by date added"));
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("4 results. Click to view.\nDouble click to edit."));
+
+    press();
+    EXPECT_FALSE(window->sortByDateAdded);
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo", "Dora"}));
+    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Right-click for options"));
+}
+
+TEST_F(SortButton, KeepsTheFiltersAnimalsInTheNewOrder)
+{
+    add({.name = "Cleo", .callname = "Spot", .dateAdded = "2020-01-05"});
+    add({.name = "Abe", .callname = "Spot", .dateAdded = "2022-03-01"});
+    add({.name = "Bess", .callname = "Dot", .dateAdded = "2018-03-01"});
+    window->tabSearch->setValue(1);
+    window->cboSearch->setEditText(QStringLiteral("Status"));
+    window->cboBreed->setEditText(QStringLiteral("All Records"));
+    window->cboSearch2->setEditText(QStringLiteral("Call Name"));
+    window->optCStock->setChecked(false);
+    window->optContains.at(0)->setChecked(true);
+    window->cboBreed2->clear();
+    window->cboBreed2->setEditText(QStringLiteral("Spot"));
+    window->refreshSearch();
+    ASSERT_EQ(listed(), (QStringList{"Abe", "Cleo"}));
+    press();
+    EXPECT_EQ(listed(), (QStringList{"Cleo", "Abe"}));
+    EXPECT_TRUE(window->searchSQLWhere.text.contains(QLatin1String("?")));
+    EXPECT_EQ(window->lblSubjectAnimal->text(),
+              QStringLiteral("Search Result: 2 records found where Status is \"All Records\" and Call Name is "
+                             "\"Spot\""));
+}
+
+} // namespace

@@ -1,0 +1,885 @@
+// The search pane's layout, collapse, pin and splitter; the search list's
+// context menu and bulk delete; the print and export buttons of the Filters
+// page. Driven through the real main window.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "data/groups.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_files.h"
+#include "widgets/windowplacement.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/recent.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "widgets/namechooser.h"
+#include "support/scriptedinput.h"
+#include "support/scriptedmessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// ---- Helpers ----
+
+void enter(QWidget* control)
+{
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(control, &event);
+}
+
+std::vector<TabPanel*> sectionPanels(frmTree* window)
+{
+    return {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance};
+}
+
+QRect inWindow(frmTree* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window->contentArea(), QPoint(0, 0)), control->size());
+}
+
+// One animal's row of `tree`, added directly.
+qint64 insertAnimal(const QString& name, const QString& sex, const QString& prefix = {}, const QString& suffix = {},
+                    const QString& fatherId = {}, const QString& motherId = {}, const QString& dob = {},
+                    const QString& tag = {})
+{
+    EXPECT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO tree (name, sex, prefix, suffix, fatherId, motherId, dob, tag, colour) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Brown')"),
+        {name, sex, prefix, suffix, fatherId, motherId, dob, tag}));
+    return publicVar.db->lastInsertId();
+}
+
+QString id(qint64 number)
+{
+    return QString::number(number);
+}
+
+// A column of an animal's row as stored; nothing when the row is gone.
+std::optional<QString> stored(const QString& animal, const QString& column)
+{
+    const std::unique_ptr<RecordSet> rs =
+        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {animal});
+    if (!rs) return std::nullopt;
+    return dataConnect::GetFieldString(rs.get(), column, true);
+}
+
+bool exists(const QString& animal)
+{
+    return stored(animal, QStringLiteral("id")).has_value();
+}
+
+int count(const QString& sql, const QVariantList& values = {})
+{
+    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(sql, values);
+    return rs ? static_cast<int>(dataConnect::GetFieldVal(rs.get(), QStringLiteral("n"))) : 0;
+}
+
+// Shows these animals in the search list, in this order.
+void listAnimals(frmTree* window, const QStringList& ids)
+{
+    std::vector<lists::SearchRow> rows;
+    for (const QString& animal : ids)
+        rows.push_back({animal, stored(animal, QStringLiteral("name")).value_or(QString()), {}, {}});
+    searchlist::SearchListParts::of(window->lstSearch).model().setRows(rows);
+}
+
+QStringList listedIds(frmTree* window)
+{
+    QStringList ids;
+    const QAbstractItemModel* model = window->lstSearch->model();
+    for (int row = 0; row < model->rowCount(); ++row) ids << model->index(row, 0).data(Qt::UserRole).toString();
+    return ids;
+}
+
+// Ctrl-clicks the rows in the given order, as a user picks several animals.
+void pickRows(frmTree* window, const std::vector<int>& rows)
+{
+    RecordList* list = window->lstSearch;
+    for (const int row : rows) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        ASSERT_TRUE(list->viewport()->rect().contains(cell.center())) << "row " << row << " on show";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    }
+}
+
+QList<int> selectedRows(frmTree* window)
+{
+    return window->lstSearch->selectedRows();
+}
+
+// Opens the list's context menu with a right click and chooses the item of
+// this text (none: the menu is closed). Returns the texts the menu showed,
+// with "|" for a separator.
+QStringList contextMenu(frmTree* window, const QString& choice = QString())
+{
+    auto shown = std::make_shared<QStringList>();
+    QTimer::singleShot(0, window, [shown, choice] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* pick = nullptr;
+        for (QAction* action : menu->actions()) {
+            *shown << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            if (!choice.isEmpty() && action->text() == choice) pick = action;
+        }
+        if (!pick) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(pick);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QWidget* viewport = window->lstSearch->viewport();
+    const QPoint at(10, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &event);
+    return *shown;
+}
+
+// A window of the program by its name, when it is open.
+QWidget* openWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible()) return widget;
+    return nullptr;
+}
+
+// Presses a picture button and lets go of the mouse away from it.
+void pressAndReleaseOutside(QWidget* button)
+{
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() + 150, button->height() + 90));
+}
+
+class SearchPaneLayout : public MainWindowFixture {};
+class SearchContextMenu : public MainWindowFixture {};
+class BulkDelete : public MainWindowFixture {};
+class SearchExport : public MainWindowFixture {};
+
+// ---- Layout, collapse, pin and splitter ----
+
+TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWritesTheHint)
+{
+    openDatabase();
+    // Whatever width the splitter gave the pane, the Simple page fits the list to it.
+    window->imSplitSearch->moveTo(320);
+    struct Case {
+        int page;
+        int tabHeight;
+        int listTop;
+    };
+    for (const Case c : {Case{1, 200, 310}, Case{0, 125, 200}, Case{1, 200, 310}}) {
+        SCOPED_TRACE(c.page);
+        window->txtFind->setText(QStringLiteral("rex"));
+        window->tabSearch->setValue(c.page);
+
+        EXPECT_EQ(window->tabSearch->height(), c.tabHeight);
+        const QRect list = inWindow(window, window->lstSearch);
+        EXPECT_EQ(list.top(), c.listTop);
+        EXPECT_EQ(list.height(), inWindow(window, window->lblResultsFound).top() - c.listTop - 10);
+        if (c.page == 0) {
+            EXPECT_EQ(window->fmeSearch->width(), 320);
+            EXPECT_EQ(window->lstSearch->width(), 320 - window->cvsShowSearch->width() - 10);
+            EXPECT_EQ(window->tabSearch->width(), window->lstSearch->width());
+            EXPECT_EQ(window->tabstripIndividual->x(),
+                      window->fmeSearch->x() + window->fmeSearch->width() + window->imSplitSearch->width());
+            EXPECT_TRUE(window->lstSearch->isVisible());
+            EXPECT_EQ(window->txtFind->text(), QStringLiteral("Enter search text"));
+        }
+    }
+}
+
+TEST_F(SearchPaneLayout, ACaptionNamingNeitherPageOnlyFitsTheListAboveTheResultLine)
+{
+    openDatabase();
+    window->lstSearch->resize(window->lstSearch->width(), 40);
+    window->txtFind->setText(QStringLiteral("rex"));
+    const QRect pane = window->fmeSearch->geometry();
+    const QRect tabs = window->tabSearch->geometry();
+    const QRect panel = window->tabstripIndividual->geometry();
+    const QRect list = inWindow(window, window->lstSearch);
+
+    window->ShowSimpleAdvancedSearch(QStringLiteral("Pedigree"));
+
+    EXPECT_EQ(window->fmeSearch->geometry(), pane);
+    EXPECT_EQ(window->tabSearch->geometry(), tabs);
+    EXPECT_EQ(window->tabstripIndividual->geometry(), panel);
+    EXPECT_EQ(window->txtFind->text(), QStringLiteral("rex"));
+    const QRect now = inWindow(window, window->lstSearch);
+    EXPECT_EQ(now.topLeft(), list.topLeft());
+    EXPECT_EQ(now.width(), list.width());
+    EXPECT_EQ(now.height(), inWindow(window, window->lblResultsFound).top() - list.top() - 10);
+
+    // Captions compare without regard to case.
+    window->ShowSimpleAdvancedSearch(QStringLiteral("fILTERS"));
+    EXPECT_EQ(window->tabSearch->height(), 200);
+    EXPECT_EQ(inWindow(window, window->lstSearch).top(), 310);
+}
+
+TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndStillShowsTheHint)
+{
+    openDatabase();
+    const QString older = id(addAnimal(QStringLiteral("Older")));
+    const QString newer = id(addAnimal(QStringLiteral("Newer")));
+    addAnimal(QStringLiteral("Never viewed"));
+    recent::AddRecent(older, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(newer, QDateTime::currentDateTime());
+    window->chkRecent->setChecked(true);
+    listAnimals(window, {});
+
+    window->ShowSimpleAdvancedSearch(window->tabSearch->caption(0));
+
+    EXPECT_EQ(listedIds(window), (QStringList{newer, older}));
+    EXPECT_EQ(window->txtFind->text(), QStringLiteral("Enter search text"));
+}
+
+TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
+{
+    openDatabase();
+    const QRect designPane = window->fmeSearch->geometry();
+    const int contentWidth = window->contentArea()->width();
+    enum class Trigger { EnterStrip, ChooseSection, ClickPin, ClickStrip };
+    struct Step {
+        Trigger trigger;
+        bool pinned;
+        bool collapsed;
+    };
+    // Starting pinned and shown, as the window is built.
+    const Step steps[] = {
+        {Trigger::EnterStrip, true, false},    {Trigger::ChooseSection, true, false},
+        {Trigger::ClickStrip, false, true},    {Trigger::EnterStrip, false, false},
+        {Trigger::ChooseSection, false, true}, {Trigger::ChooseSection, false, false},
+        {Trigger::ClickPin, true, false},      {Trigger::EnterStrip, true, false},
+        {Trigger::ClickPin, false, true},
+    };
+    int section = 0;
+    int number = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(++number);
+        const QRect before = window->fmeSearch->geometry();
+        switch (step.trigger) {
+        case Trigger::EnterStrip: enter(window->cvsShowSearch); break;
+        case Trigger::ChooseSection: window->chooseTabHeading(section = (section + 1) % 4); break;
+        case Trigger::ClickPin: QTest::mouseClick(window->imgPin, Qt::LeftButton); break;
+        case Trigger::ClickStrip: QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton); break;
+        }
+        EXPECT_EQ(window->searchPanePinned, step.pinned);
+        EXPECT_EQ(window->imgPin->picture().cacheKey(),
+                  (step.pinned ? pictures::lock_16() : pictures::unlock_16()).cacheKey());
+        if (step.trigger == Trigger::ClickPin || step.trigger == Trigger::ClickStrip) {
+            EXPECT_EQ(window->imgPin->toolTip(), step.pinned ? QStringLiteral("Click to unlock Search pane")
+                                                             : QStringLiteral("Click to lock Search pane"));
+        }
+        if (step.collapsed) {
+            EXPECT_EQ(window->fmeSearch->geometry(), QRect(-262, designPane.y(), 277, designPane.height()));
+            EXPECT_EQ(window->imSplitSearch->x(), 15);
+            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">"));
+            for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->width(), contentWidth - 30);
+        } else if (step.pinned) {
+            EXPECT_EQ(window->fmeSearch->geometry(), before) << "a pinned pane stays where it is";
+        } else {
+            EXPECT_EQ(window->fmeSearch->geometry(), QRect(0, designPane.y(), 277, designPane.height()));
+            EXPECT_EQ(window->imSplitSearch->x(), 277);
+            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
+            for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->width(), contentWidth - 277);
+        }
+        // Once collapsed, the strip offers to show the pane again, also while it is shown.
+        if (number >= 3) {
+            EXPECT_EQ(window->cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
+        }
+    }
+}
+
+TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTheDesignedWidth)
+{
+    openDatabase();
+    const QRect recordBar = window->buttonContainer->geometry();
+    const QRect help = window->lblHelp->geometry();
+    QTest::mouseClick(window->imgPin, Qt::LeftButton); // unpinned: collapsed
+    enter(window->cvsShowSearch);                      // shown again
+    ASSERT_EQ(window->fmeSearch->x(), 0);
+    window->imSplitSearch->moveTo(window->imSplitSearch->x() + 60);
+    ASSERT_EQ(window->fmeSearch->width(), 337);
+    const QRect draggedBar = window->buttonContainer->geometry();
+    const QRect draggedHelp = window->lblHelp->geometry();
+    EXPECT_EQ(draggedBar.x(), recordBar.x() + 60) << "drags move the record bar";
+    EXPECT_EQ(draggedHelp.x(), help.x() + 60) << "and the help";
+
+    enter(window->cvsShowSearch);
+    EXPECT_EQ(window->fmeSearch->x(), -262);
+    EXPECT_EQ(window->fmeSearch->width(), 277);
+    enter(window->cvsShowSearch);
+    EXPECT_EQ(window->fmeSearch->x(), 0);
+    EXPECT_EQ(window->fmeSearch->width(), 277);
+    EXPECT_EQ(window->imSplitSearch->x(), 277);
+    for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->x(), 282) << panel->objectName().toStdString();
+    // Shows and collapses leave the record bar and the help where the drag put them.
+    EXPECT_EQ(window->buttonContainer->geometry(), draggedBar);
+    EXPECT_EQ(window->lblHelp->geometry(), draggedHelp);
+}
+
+TEST_F(SearchPaneLayout, ReleasingTheSplitterOfACollapsedPaneDocksItAtForty)
+{
+    openDatabase();
+    QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton);
+    ASSERT_EQ(window->imSplitSearch->x(), 15);
+    QTest::mousePress(window->imSplitSearch, Qt::LeftButton, {}, QPoint(2, 100));
+    QTest::mouseRelease(window->imSplitSearch, Qt::LeftButton, {}, QPoint(2, 100));
+    EXPECT_EQ(window->imSplitSearch->x(), 40);
+    EXPECT_EQ(window->fmeSearch->x(), -262);
+    EXPECT_EQ(window->fmeSearch->width(), 277 + 25);
+}
+
+TEST_F(SearchPaneLayout, ShowFullSearchBringsOnlyAPaneAtOrLeftOfTheEdgeToLeftOne)
+{
+    openDatabase();
+    struct Case {
+        const char* name;
+        bool collapse;
+        int left; // when not collapsed
+        int expectedLeft;
+    };
+    const Case cases[] = {
+        {"collapsed", true, 0, 1},
+        {"at the edge", false, 0, 1},
+        {"at one", false, 1, 1},
+        {"further right", false, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setSearchPanePinned(false);
+        enter(window->cvsShowSearch);
+        if (window->fmeSearch->x() < 0) enter(window->cvsShowSearch);
+        if (c.collapse)
+            window->HideSearch();
+        else
+            window->fmeSearch->move(c.left, window->fmeSearch->y());
+        const int splitter = window->imSplitSearch->x();
+        std::vector<int> otherPanels;
+        for (TabPanel* panel : {window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance})
+            otherPanels.push_back(panel->x());
+        const int panelLeft = window->tabstripIndividual->x();
+        window->cvsShowSearch->setText(QStringLiteral(">"));
+
+        window->showfullSearch();
+
+        EXPECT_EQ(window->fmeSearch->x(), c.expectedLeft);
+        EXPECT_EQ(window->imSplitSearch->x(), splitter);
+        EXPECT_EQ(window->TabStripHealth->x(), otherPanels[0]);
+        EXPECT_EQ(window->TabStripBreeding->x(), otherPanels[1]);
+        EXPECT_EQ(window->TabStripFinance->x(), otherPanels[2]);
+        if (c.expectedLeft == 1 && c.left != 1) {
+            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
+            EXPECT_EQ(window->tabstripIndividual->x(), 1 + window->fmeSearch->width() + window->imSplitSearch->width());
+        } else {
+            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">")) << "nothing done";
+            EXPECT_EQ(window->tabstripIndividual->x(), panelLeft);
+        }
+    }
+}
+
+// ---- Context menu ----
+
+TEST_F(SearchContextMenu, TheMenuOffersItsSixItemsWhateverIsListedOrSelected)
+{
+    const QStringList items = {"Edit",         "Delete",           "Duplicate",
+                               "Create Group", "Add Bulk Matings", "Add To Waiting List"};
+    // No database, no rows.
+    EXPECT_EQ(contextMenu(window), items);
+
+    openDatabase();
+    const QString male = id(insertAnimal("Rex", "male"));
+    const QString female1 = id(insertAnimal("Bella", "female"));
+    const QString female2 = id(insertAnimal("Cleo", "female"));
+    struct Case {
+        const char* name;
+        QStringList listed;
+        std::vector<int> picked;
+    };
+    const Case cases[] = {
+        {"an empty list", {}, {}},
+        {"a single male", {male}, {0}},
+        {"several females", {female1, female2, male}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listAnimals(window, c.listed);
+        pickRows(window, c.picked);
+        EXPECT_EQ(contextMenu(window), items);
+    }
+}
+
+TEST_F(SearchContextMenu, DeleteAndDuplicateAskForAnOpenDatabaseAndItemsMatchWhateverTheirCase)
+{
+    ScriptedMessages msgs;
+    contextMenu(window, QStringLiteral("Delete"));
+    contextMenu(window, QStringLiteral("Duplicate"));
+    QAction shouted(QStringLiteral("DELETE"));
+    EXPECT_TRUE(window->lstSearch_ContextualMenuAction(&shouted));
+    EXPECT_EQ(msgs.texts(), (QStringList{"Please open a database first", "Please open a database first",
+                                         "Please open a database first"}));
+
+    QAction other(QStringLiteral("Print"));
+    EXPECT_TRUE(window->lstSearch_ContextualMenuAction(&other)) << "another item does nothing";
+    EXPECT_EQ(msgs.texts().size(), 3);
+}
+
+TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeName)
+{
+    openDatabase();
+    const QString rex = id(insertAnimal("Rex", "male", "Ch.", "", "", "", "2020-04-01", "R-1"));
+    insertAnimal("Rex(1)", "male");
+    const QString bella = id(insertAnimal("Bella", "female"));
+    listAnimals(window, {bella, rex});
+    pickRows(window, {1, 0});
+    window->SetCurrentAnimal(rex);
+    const int before = count(QStringLiteral("SELECT count(*) AS n FROM tree"));
+
+    contextMenu(window, QStringLiteral("Duplicate"));
+
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM tree")), before + 1) << "one copy, of Rex only";
+    const std::unique_ptr<RecordSet> copy =
+        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE name = 'Rex(2)'"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(dataConnect::GetFieldString(copy.get(), QStringLiteral("tag"), true), QString());
+    for (const char* column : {"sex", "prefix", "dob", "colour"})
+        EXPECT_EQ(dataConnect::GetFieldString(copy.get(), QString::fromLatin1(column), true),
+                  stored(rex, QString::fromLatin1(column)).value())
+            << column;
+    EXPECT_EQ(stored(rex, QStringLiteral("tag")), QStringLiteral("R-1"));
+}
+
+TEST_F(SearchContextMenu, CreateGroupPutsTheSelectedAnimalsIntoTheNamedGroup)
+{
+    openDatabase();
+    const QString a = id(insertAnimal("Alba", "female"));
+    const QString b = id(insertAnimal("Bruno", "male"));
+    const QString c = id(insertAnimal("Cleo", "female"));
+    listAnimals(window, {a, b, c});
+    pickRows(window, {2, 0});
+    ScriptedInput input(QStringLiteral("Show team"));
+
+    contextMenu(window, QStringLiteral("Create Group"));
+
+    EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter a new group name")});
+    EXPECT_EQ(stored(a, QStringLiteral("grouped")), QStringLiteral("(Show team),"));
+    EXPECT_EQ(stored(c, QStringLiteral("grouped")), QStringLiteral("(Show team),"));
+    EXPECT_EQ(stored(b, QStringLiteral("grouped")), QString());
+}
+
+TEST_F(SearchContextMenu, AddBulkMatingsListsTheSelectedFemalesOnly)
+{
+    openDatabase();
+    const QString alba = id(insertAnimal("Alba", "female", "Ch."));
+    const QString bruno = id(insertAnimal("Bruno", "male"));
+    const QString cleo = id(insertAnimal("Cleo", "FEMALE"));
+    const QString dora = id(insertAnimal("Dora", "female"));
+    listAnimals(window, {alba, bruno, cleo, dora});
+    pickRows(window, {0, 1, 2});
+
+    contextMenu(window, QStringLiteral("Add Bulk Matings"));
+
+    QWidget* mating = openWindow(QStringLiteral("frmAddBulkMating"));
+    ASSERT_NE(mating, nullptr);
+    auto* females = mating->findChild<QListWidget*>(QStringLiteral("lstFemales"));
+    ASSERT_NE(females, nullptr);
+    QStringList shown;
+    QStringList tags;
+    for (int row = 0; row < females->count(); ++row) {
+        shown << females->item(row)->text();
+        tags << females->item(row)->data(Qt::UserRole).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{"Ch. Alba", "Cleo"}));
+    EXPECT_EQ(tags, (QStringList{alba, cleo}));
+    mating->close();
+}
+
+TEST_F(SearchContextMenu, AddToWaitingListPresetsTheEntryFromTheTopmostSelectedAnimal)
+{
+    openDatabase();
+    const QString sire = id(insertAnimal("Duke", "male", "Ch.", "of Rome"));
+    const QString dam = id(insertAnimal("Daisy", "female"));
+    const QString model = id(insertAnimal("Max", "male", "", "", sire, dam, "2023-05-17"));
+    const QString orphan = id(insertAnimal("Nobody", "female"));
+    const QString other = id(insertAnimal("Zed", "male", "", "", dam, sire, "2021-01-02"));
+    struct Case {
+        const char* name;
+        QStringList listed;
+        std::vector<int> picked; // in the order clicked
+        QString offspring;
+        QString father;
+        QString fatherName;
+        QString mother;
+        QString motherName;
+        QString due;
+    };
+    const Case cases[] = {
+        {"parents and a birth date, clicked last", {other, model, orphan}, {2, 1}, "Max", sire, "Ch. Duke of Rome", dam,
+         "Daisy", mysystem::cShortDate(dataConnect::GetDob(model))},
+        {"no parents, no birth date", {orphan, other}, {1, 0}, "Nobody", "", "", "", "", ""},
+    };
+    ASSERT_FALSE(mysystem::cShortDate(dataConnect::GetDob(model)).isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listAnimals(window, c.listed);
+        pickRows(window, c.picked);
+
+        contextMenu(window, QStringLiteral("Add To Waiting List"));
+
+        QWidget* entry = openWindow(QStringLiteral("frmAddWaiting"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->isModal());
+        EXPECT_EQ(entry->findChild<QLineEdit*>(QStringLiteral("txtOffpringName"))->text(), c.offspring);
+        auto* father = entry->findChild<nameChooser*>(QStringLiteral("picFather"));
+        auto* mother = entry->findChild<nameChooser*>(QStringLiteral("picMother"));
+        EXPECT_EQ(father->txtId->text(), c.father);
+        EXPECT_EQ(father->txtName->text(), c.fatherName);
+        EXPECT_EQ(mother->txtId->text(), c.mother);
+        EXPECT_EQ(mother->txtName->text(), c.motherName);
+        EXPECT_EQ(entry->findChild<QLineEdit*>(QStringLiteral("txtDateDue"))->text(), c.due);
+        entry->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // With no row selected nothing opens.
+    listAnimals(window, {model});
+    contextMenu(window, QStringLiteral("Add To Waiting List"));
+    EXPECT_EQ(openWindow(QStringLiteral("frmAddWaiting")), nullptr);
+}
+
+// ---- Bulk delete ----
+
+TEST_F(BulkDelete, WithNoRowSelectedItAsksForASelection)
+{
+    openDatabase();
+    const QString rex = id(insertAnimal("Rex", "male"));
+    listAnimals(window, {rex});
+    ScriptedMessages msgs;
+    contextMenu(window, QStringLiteral("Delete"));
+    EXPECT_EQ(msgs.texts(), QStringList{"Please select one or more records from the Search list to delete"});
+    EXPECT_TRUE(exists(rex));
+}
+
+TEST_F(BulkDelete, OneSelectedAnimalIsAskedAboutByName)
+{
+    openDatabase();
+    const QString rex = id(insertAnimal("Rex", "male", "Ch.", "Jr"));
+    const QString bella = id(insertAnimal("Bella", "female"));
+    for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+        SCOPED_TRACE(answer == messages::Answer::Yes ? "Yes" : "No");
+        listAnimals(window, {bella, rex});
+        pickRows(window, {1});
+        ScriptedMessages msgs;
+        msgs.answer(answer);
+
+        contextMenu(window, QStringLiteral("Delete"));
+
+        ASSERT_EQ(msgs.shown().size(), 1u) << "no further question or report";
+        EXPECT_EQ(msgs.shown()[0].text, QStringLiteral("Are you sure you want to delete  Ch. Rex Jr"));
+        EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Delete Record?"));
+        EXPECT_EQ(msgs.shown()[0].icon, messages::Icon::Question);
+        EXPECT_TRUE(msgs.shown()[0].question);
+        EXPECT_EQ(exists(rex), answer == messages::Answer::No);
+        EXPECT_TRUE(exists(bella));
+        // The list is filled afresh either way: nothing stays selected.
+        EXPECT_TRUE(selectedRows(window).isEmpty());
+    }
+}
+
+TEST_F(BulkDelete, SeveralSelectedAnimalsAreAskedAboutOnceAndGoTogether)
+{
+    openDatabase();
+    QStringList five;
+    for (const char* name : {"Ace", "Bo", "Cy", "Di", "Ed"}) five << id(insertAnimal(name, "male"));
+    const QString kept = id(insertAnimal("Fay", "female"));
+    const QString question =
+        QStringLiteral("Are you sure you want to permanently delete 5 records from your database?");
+
+    listAnimals(window, QStringList(five) << kept);
+    pickRows(window, {4, 0, 2, 1, 3});
+    {
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::No);
+        contextMenu(window, QStringLiteral("Delete"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.shown()[0].text, question);
+        EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Delete Bulk Record?"));
+        EXPECT_EQ(msgs.shown()[0].icon, messages::Icon::Question);
+        for (const QString& animal : five) EXPECT_TRUE(exists(animal));
+        EXPECT_EQ(listedIds(window), QStringList(five) << kept) << "the list keeps its rows";
+        EXPECT_EQ(selectedRows(window), (QList<int>{0, 1, 2, 3, 4})) << "and its selection";
+    }
+    {
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::Yes);
+        contextMenu(window, QStringLiteral("Delete"));
+        EXPECT_EQ(msgs.texts(), (QStringList{question, "5 records deleted"}));
+        for (const QString& animal : five) EXPECT_FALSE(exists(animal));
+        EXPECT_TRUE(exists(kept));
+        for (const QString& animal : five) EXPECT_FALSE(listedIds(window).contains(animal));
+        EXPECT_TRUE(selectedRows(window).isEmpty());
+    }
+}
+
+TEST_F(BulkDelete, AnAnimalGoesWithItsParentLinksAndPicturesOrNotAtAll)
+{
+    openDatabase();
+    const QString sire = id(insertAnimal("Sire", "male"));
+    const QString dam = id(insertAnimal("Dam", "female"));
+    const QString pup1 = id(insertAnimal("Pup1", "male", "", "", sire, dam));
+    const QString pup2 = id(insertAnimal("Pup2", "female", "", "", sire, ""));
+    const QString stranger = id(insertAnimal("Stranger", "male"));
+    for (const QString& owner : {sire, dam, stranger, QString()})
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {owner}));
+    // Clearing the dam's links fails: her deletion must leave her whole.
+    ASSERT_TRUE(publicVar.db->exec(
+        QStringLiteral("CREATE TRIGGER keepDam BEFORE UPDATE OF motherId ON tree WHEN OLD.motherId = '%1' "
+                       "BEGIN SELECT RAISE(ABORT, 'dam links locked'); END")
+            .arg(dam)));
+
+    listAnimals(window, {dam, pup1, pup2, sire, stranger});
+    pickRows(window, {0, 3});
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    contextMenu(window, QStringLiteral("Delete"));
+
+    // The question, then the dam's failure; one animal deleted is not reported.
+    ASSERT_EQ(msgs.shown().size(), 2u) << msgs.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(msgs.shown()[1].text.contains(QStringLiteral("dam links locked")));
+
+    EXPECT_TRUE(exists(dam)) << "her row came back with her links";
+    EXPECT_EQ(stored(pup1, QStringLiteral("motherId")), dam);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM pictures WHERE nameId = ?"), {dam}), 1);
+
+    EXPECT_FALSE(exists(sire)) << "the next animal still went";
+    EXPECT_EQ(stored(pup1, QStringLiteral("fatherId")), QString());
+    EXPECT_EQ(stored(pup2, QStringLiteral("fatherId")), QString());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM pictures WHERE nameId = ?"), {sire}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM pictures WHERE nameId = ?"), {stranger}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS n FROM pictures WHERE nameId = ''")), 1);
+}
+
+TEST_F(BulkDelete, ADeletedCurrentAnimalIsClearedAndTheSectionShowsNoAnimal)
+{
+    openDatabase();
+    for (const bool currentDeleted : {false, true}) {
+        SCOPED_TRACE(currentDeleted ? "the current animal is deleted" : "the current animal is kept");
+        const QString rex = id(insertAnimal("Rex", "male"));
+        const QString bella = id(insertAnimal("Bella", "female"));
+        const QString cleo = id(insertAnimal("Cleo", "female"));
+        listAnimals(window, {bella, rex, cleo});
+        pickRows(window, {0, 1});
+        window->SetCurrentAnimal(currentDeleted ? rex : cleo);
+        window->refreshTab();
+        const std::shared_ptr<Animal> before = publicVar.A;
+        const QString subject = window->lblSubjectAnimal->text();
+        ASSERT_FALSE(subject.isEmpty());
+        window->lblHelp->setText(QStringLiteral("shown before"));
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::Yes);
+
+        contextMenu(window, QStringLiteral("Delete"));
+
+        ASSERT_FALSE(exists(rex));
+        ASSERT_FALSE(exists(bella));
+        ASSERT_TRUE(publicVar.A);
+        if (currentDeleted) {
+            EXPECT_NE(publicVar.A, before);
+            EXPECT_TRUE(publicVar.A->id.isEmpty());
+            EXPECT_TRUE(publicVar.A->name.isEmpty());
+            EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
+            // The Animal section was loaded again, for no animal.
+            EXPECT_TRUE(window->lblHelp->text().startsWith(QStringLiteral("Choose a name from the SEARCH list")))
+                << window->lblHelp->text().toStdString();
+        } else {
+            EXPECT_EQ(publicVar.A, before);
+            EXPECT_EQ(publicVar.A->id, cleo);
+            EXPECT_EQ(window->lblHelp->text(), QStringLiteral("shown before"));
+        }
+    }
+}
+
+TEST_F(BulkDelete, WithRecentTickedTheListEndsWithTheRecentAnimalsLessTheDeleted)
+{
+    openDatabase();
+    const QString rex = id(insertAnimal("Rex", "male"));
+    const QString bella = id(insertAnimal("Bella", "female"));
+    const QString cleo = id(insertAnimal("Cleo", "female"));
+    recent::AddRecent(cleo, QDateTime::currentDateTime().addSecs(-120));
+    recent::AddRecent(rex, QDateTime::currentDateTime().addSecs(-60));
+    recent::AddRecent(bella, QDateTime::currentDateTime());
+    window->chkRecent->setChecked(true);
+    ASSERT_EQ(listedIds(window), (QStringList{bella, rex, cleo}));
+
+    pickRows(window, {1});
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    contextMenu(window, QStringLiteral("Delete"));
+
+    EXPECT_FALSE(exists(rex));
+    EXPECT_EQ(listedIds(window), (QStringList{bella, cleo}));
+    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+}
+
+// ---- Print and export ----
+
+TEST_F(SearchExport, ThePrintTitleRestatesTheFilterTheListWasFilledWith)
+{
+    openDatabase();
+    const QString rex = id(insertAnimal("Rex", "male"));
+    listAnimals(window, {rex});
+    struct Printed {
+        RecordList* list = nullptr;
+        int firstColumn = -1;
+        QString title;
+        int width = -1;
+        int calls = 0;
+    };
+    auto printed = std::make_shared<Printed>();
+    const frmTree::ListPrinter previous =
+        frmTree::setListPrinter([printed](RecordList* list, int firstColumn, const QString& title, int width) {
+            *printed = {list, firstColumn, title, width, printed->calls + 1};
+        });
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* field2;
+        int option; // -1: no comparison chosen
+        const char* value2;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Colour", "Brown", "", 1, "Pug", "List of names where Colour is Brown"},
+        {"Colour", "Brown", "Breed", 2, "Pug", "List of names where Colour is Brown and Breed is not Pug"},
+        {"Colour", "Brown", "Breed", 1, "Pug", "List of names where Colour is Brown and Breed contains Pug"},
+        {"Colour", "Brown", "Breed", 0, "Pug", "List of names where Colour is Brown and Breed is Pug"},
+        {"Colour", "Brown", "Breed", -1, "Pug", "List of names where Colour is Brown and Breed is Pug"},
+        {"Status", "", "", -1, "", "List of names where Status is "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // The filter's own handlers would refill the lists; only the texts matter here.
+        const QSignalBlocker b1(window->cboSearch), b2(window->cboBreed), b3(window->cboSearch2),
+            b4(window->cboBreed2), b5(window->optContainsGroup());
+        window->optContainsGroup()->setExclusive(false);
+        for (QRadioButton* member : window->optContains) member->setChecked(false);
+        window->optContainsGroup()->setExclusive(true);
+        if (c.option >= 0) window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        window->cboSearch->setEditText(QString::fromLatin1(c.field));
+        window->cboBreed->setEditText(QString::fromLatin1(c.value));
+        window->cboSearch2->setEditText(QString::fromLatin1(c.field2));
+        window->cboBreed2->setEditText(QString::fromLatin1(c.value2));
+        ASSERT_EQ(window->cboBreed2->currentText(), QString::fromLatin1(c.value2));
+        const int calls = printed->calls;
+
+        pressAndReleaseOutside(window->cmdPrintList);
+
+        EXPECT_EQ(printed->calls, calls + 1);
+        EXPECT_EQ(printed->list, window->lstSearch);
+        EXPECT_EQ(printed->firstColumn, 0);
+        EXPECT_EQ(printed->title, QString::fromLatin1(c.title));
+        EXPECT_EQ(printed->width, 0);
+    }
+    frmTree::setListPrinter(previous);
+}
+
+TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
+{
+    openDatabase();
+    const QString a = id(insertAnimal("Alba", "female", "Ch."));
+    const QString b = id(insertAnimal("Bruno", "male"));
+    const QString c = id(insertAnimal("Cleo", "female"));
+    window->SetCurrentAnimal(b);
+    listAnimals(window, {c, a});
+
+    pressAndReleaseOutside(window->cmdExportSearch);
+
+    QWidget* exporter = openWindow(QStringLiteral("frmExport"));
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_FALSE(exporter->isModal());
+    const auto members = exporter->findChildren<QRadioButton*>(QStringLiteral("optExport"));
+    ASSERT_EQ(members.size(), 4);
+    const auto member = [&members](int index) {
+        for (QRadioButton* m : members)
+            if (m->property("index").toInt() == index) return m;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    EXPECT_EQ(member(2)->text(), QStringLiteral("Search List Contents"));
+    EXPECT_TRUE(member(2)->isChecked());
+    auto* preview = exporter->findChild<QListWidget*>(QStringLiteral("lstPreview"));
+    const auto previewIds = [preview] {
+        QStringList ids;
+        for (int row = 0; row < preview->count(); ++row) ids << preview->item(row)->data(Qt::UserRole).toString();
+        return ids;
+    };
+    EXPECT_EQ(previewIds(), (QStringList{c, a}));
+    EXPECT_EQ(preview->item(1)->text(), QStringLiteral("Ch. Alba"));
+
+    // Open already with another choice and elsewhere: centred again, on the list as it is now.
+    QTest::mouseClick(member(0), Qt::LeftButton, {}, QPoint(6, member(0)->height() / 2)); // on its mark
+    ASSERT_TRUE(member(0)->isChecked());
+    EXPECT_EQ(previewIds(), QStringList{b});
+    exporter->move(exporter->pos() + QPoint(40, 30));
+    listAnimals(window, {a, b, c});
+
+    pressAndReleaseOutside(window->cmdExportSearch);
+
+    EXPECT_EQ(openWindow(QStringLiteral("frmExport")), exporter) << "the one export window";
+    EXPECT_TRUE(member(2)->isChecked());
+    EXPECT_FALSE(member(0)->isChecked());
+    EXPECT_EQ(previewIds(), (QStringList{a, b, c}));
+    EXPECT_EQ(exporter->pos(), mysystem::placementOver(window->geometry(), exporter->size(), false));
+    exporter->close();
+}
+
+TEST_F(SearchExport, TheExportWritesTheListToACsvFileThatStaysInTheExportFolder)
+{
+    openDatabase();
+    publicVar.exportFolder = folder.filePath(QStringLiteral("data/Export"));
+    const QString a = id(insertAnimal("Alba \"Star\"", "female", "Ch."));
+    const QString b = id(insertAnimal("Bruno", "male"));
+    listAnimals(window, {b, a});
+    pressAndReleaseOutside(window->cmdExportSearch);
+    QWidget* exporter = openWindow(QStringLiteral("frmExport"));
+    ASSERT_NE(exporter, nullptr);
+    auto* name = exporter->findChild<QLineEdit*>(QStringLiteral("txtFileName"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("../Herd/list"));
+
+    QTest::mouseClick(exporter->findChild<QPushButton*>(QStringLiteral("btnExport")), Qt::LeftButton);
+
+    // Cleaned the program's way, and not hidden by a leading dot.
+    const QString expectedName = QStringLiteral("-chr47-Herd-chr47-list.csv");
+    QFile written(QDir(publicVar.exportFolder).filePath(expectedName));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << written.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QStringLiteral("\"Id\",\"Name\"\n\"%1\",\"Bruno\"\n\"%2\",\"Ch. Alba Star\"\n").arg(b, a));
+    EXPECT_EQ(QDir(publicVar.exportFolder).entryList(QDir::Files | QDir::Hidden), QStringList{expectedName})
+        << "no temporary file left beside it";
+    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("data"))).exists(QStringLiteral("Herd")));
+    exporter->close();
+}
+
+} // namespace

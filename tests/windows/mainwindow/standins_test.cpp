@@ -1,0 +1,678 @@
+// The main window's search pane frame, toolbar, record button bar and
+// section loaders, driven through the real window.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/pictures.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "data/animal.h"
+#include "data/animalsdictionary.h"
+#include "data/database.h"
+#include "data/user.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/lineageviews.h"
+#include "widgets/weightchart.h"
+#include "support/scriptedmessages.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEnterEvent>
+#include <QFile>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using mainwindowtest::item;
+using mainwindowtest::names;
+
+void press(frmTree* window, const QString& name)
+{
+    QAction* action = item(window, name);
+    ASSERT_NE(action, nullptr) << name.toStdString();
+    QWidget* button = window->Toolbar11->widgetForAction(action);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool shows(const QIcon& icon, const QPixmap& picture)
+{
+    const QImage drawn = icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    return !picture.isNull() && drawn == picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void enter(QWidget* control)
+{
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(control, &event);
+}
+
+std::vector<TabPanel*> sectionPanels(frmTree* window)
+{
+    return {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance};
+}
+
+std::vector<QPushButton*> recordButtons(frmTree* w)
+{
+    return {w->btnGenericHtmlList, w->btnGenericAdd,        w->btnGenericEdit,           w->btnGenericDelete,
+            w->btnGenericExport,   w->btnGenericPdf,        w->btnGenericPdfChart,       w->btnGenericPrint,
+            w->btnGenericSwapPics, w->btnGenericOpenFolder, w->btnGenericAddBulk,        w->btnGenericDone,
+            w->btnGenericNotDone,  w->btnGenericCalendar,   w->btnGenericDesignPedigree, w->btnGenericView,
+            w->btnGenericHtml,     w->btnGenericWebsite,    w->btnGenericImport};
+}
+
+// The record buttons the strip shows, left to right.
+QStringList placedButtons(frmTree* window)
+{
+    std::vector<QPushButton*> shown;
+    for (QPushButton* button : recordButtons(window))
+        if (button->parentWidget() == window->buttonContainer && button->isVisibleTo(window->buttonContainer))
+            shown.push_back(button);
+    std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+    QStringList result;
+    for (const QPushButton* button : shown) result << button->objectName();
+    return result;
+}
+
+QRect inWindow(frmTree* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window->contentArea(), QPoint(0, 0)), control->size());
+}
+
+class SearchPaneFrame : public MainWindowFixture {};
+class MainToolbar : public MainWindowFixture {};
+class RecordBar : public MainWindowFixture {};
+class SectionLoaders : public MainWindowFixture {};
+
+// ---- Search pane ----
+
+TEST_F(SearchPaneFrame, APinnedPaneStaysAndAnUnpinnedOneCollapsesToItsStripAndComesBack)
+{
+    openDatabase();
+    const int contentWidth = window->contentArea()->width();
+    const QRect designPane = window->fmeSearch->geometry();
+    const int designSplitter = window->imSplitSearch->x();
+
+    enter(window->cvsShowSearch);
+    EXPECT_EQ(window->fmeSearch->geometry(), designPane) << "pinned as designed";
+    EXPECT_EQ(window->imSplitSearch->x(), designSplitter);
+
+    QTest::mouseClick(window->imgPin, Qt::LeftButton);
+    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
+    EXPECT_EQ(window->imgPin->toolTip(), QStringLiteral("Click to lock Search pane"));
+    const auto expectCollapsed = [&] {
+        EXPECT_EQ(window->fmeSearch->x(), -262);
+        EXPECT_EQ(window->fmeSearch->width(), 277);
+        EXPECT_EQ(window->imSplitSearch->x(), 15);
+        for (TabPanel* panel : sectionPanels(window)) {
+            EXPECT_EQ(panel->x(), 30) << panel->objectName().toStdString();
+            EXPECT_EQ(panel->width(), contentWidth - 30) << panel->objectName().toStdString();
+        }
+        EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">"));
+        EXPECT_EQ(window->cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
+    };
+    expectCollapsed();
+
+    enter(window->cvsShowSearch);
+    EXPECT_EQ(window->fmeSearch->x(), 0);
+    EXPECT_EQ(window->imSplitSearch->x(), 277);
+    for (TabPanel* panel : sectionPanels(window)) {
+        EXPECT_EQ(panel->x(), 277 + window->imSplitSearch->width()) << panel->objectName().toStdString();
+        EXPECT_EQ(panel->width(), contentWidth - 277) << panel->objectName().toStdString();
+    }
+    EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
+
+    enter(window->cvsShowSearch);
+    expectCollapsed();
+
+    // Pinning leaves the pane where it is, and keeps it there.
+    QTest::mouseClick(window->imgPin, Qt::LeftButton);
+    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::lock_16().cacheKey());
+    EXPECT_EQ(window->imgPin->toolTip(), QStringLiteral("Click to unlock Search pane"));
+    enter(window->cvsShowSearch);
+    expectCollapsed();
+}
+
+TEST_F(SearchPaneFrame, ASectionSwitchTogglesAnUnpinnedPaneAndPlacesThePanelBesideTheSplitter)
+{
+    openDatabase();
+    QTest::mouseClick(window->imgPin, Qt::LeftButton); // unpin: collapsed
+    window->chooseTabHeading(1);                       // shows it again
+    EXPECT_EQ(window->fmeSearch->x(), 0);
+    EXPECT_EQ(window->TabStripHealth->x(), 277 + 12);
+    window->chooseTabHeading(2); // collapses it
+    EXPECT_EQ(window->imSplitSearch->x(), 15);
+    EXPECT_EQ(window->TabStripBreeding->x(), 27);
+}
+
+TEST_F(SearchPaneFrame, PressingTheStripUnpinsAndCollapsesThePane)
+{
+    openDatabase();
+    QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton);
+    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
+    EXPECT_EQ(window->fmeSearch->x(), -262);
+    EXPECT_EQ(window->imSplitSearch->x(), 15);
+}
+
+TEST_F(SearchPaneFrame, TheSplitterWidensThePaneAndMovesTheSectionsTheHelpAndTheRecordBar)
+{
+    openDatabase();
+    struct Watched {
+        QWidget* control;
+        bool before;
+        QRect was;
+    };
+    std::vector<Watched> watched = {{window->fmeSearch, true, {}}, {window->tabSearch, true, {}}};
+    for (QWidget* after : std::initializer_list<QWidget*>{window->tabstripIndividual, window->TabStripHealth,
+                                                          window->TabStripBreeding, window->TabStripFinance,
+                                                          window->lblHelp, window->buttonContainer})
+        watched.push_back({after, false, {}});
+    for (Watched& w : watched) w.was = w.control->geometry();
+    const int from = window->imSplitSearch->x();
+
+    ASSERT_EQ(window->imSplitSearch->moveTo(from + 40), from + 40);
+    for (const Watched& w : watched) {
+        const QRect now = w.control->geometry();
+        const std::string name = w.control->objectName().toStdString();
+        if (w.before) {
+            EXPECT_EQ(now, w.was.adjusted(0, 0, 40, 0)) << name;
+        } else {
+            EXPECT_EQ(now, QRect(w.was.x() + 40, w.was.y(), w.was.width() - 40, w.was.height())) << name;
+        }
+    }
+}
+
+TEST_F(SearchPaneFrame, ShowSearchOptionsShowsOrHidesThePaneAndItsFilterControls)
+{
+    const std::vector<QWidget*> controls = {window->fmeSearch, window->cboSearch, window->cboSearch2,
+                                            window->cboBreed,  window->cboBreed2, window->lblFind,
+                                            window->lblIs,     window->lblAnd,    window->optContains.at(0),
+                                            window->optContains.at(1)};
+    for (const bool show : {true, false, true}) {
+        window->ShowSearchOptions(show);
+        for (QWidget* control : controls) EXPECT_EQ(control->isHidden(), !show) << control->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->optContains.at(2)->isVisibleTo(window->optContains.at(2)->parentWidget()));
+}
+
+TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilter)
+{
+    auto settings = std::make_shared<User>();
+    settings->animalType = QStringLiteral("Dog");
+    publicVar.U = settings;
+    struct Case {
+        int rows;
+        const char* breed;
+        bool filtersPage;
+        const char* field2;
+        int option; // -1: no comparison chosen
+        bool myStock;
+        const char* resultLine;
+        const char* subjectLine;
+    };
+    const Case cases[] = {
+        {1, "Brown", false, "", -1, false, "1 result. Click to view.\nDouble click to edit.", ""},
+        {12, "Brown", false, "", -1, false, "12 results. Click to view.\nDouble click to edit.", ""},
+        {0, "my dog", false, "", -1, false, "No result found\nTry searching All Records.", ""},
+        {0, "Brown", false, "", -1, false, "No result found.", ""},
+        {1, "Brown", true, "", -1, true, "1 result. Click to view.\nDouble click to edit.",
+         "Search Result: 1 of my stock records found where Colour is \"Brown\""},
+        {0, "Brown", true, "Breed", -1, false, "No result found.",
+         "Search Result: 0 records found where Colour is \"Brown\" and Breed is \"Pug\""},
+        {2, "Brown", true, "Breed", 1, false, "2 results. Click to view.\nDouble click to edit.",
+         "Search Result: 2 records found where Colour is \"Brown\" and Breed contains \"Pug\""},
+        {2, "Brown", true, "Breed", 2, false, "2 results. Click to view.\nDouble click to edit.",
+         "Search Result: 2 records found where Colour is \"Brown\" and Breed is not \"Pug\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.resultLine) + " / " + c.subjectLine);
+        // The page first: laying it out runs its own search.
+        window->tabSearch->setValue(c.filtersPage ? 1 : 0);
+        // The filter's handlers would refill the list; only the texts and the count matter here.
+        const QSignalBlocker b1(window->cboSearch), b2(window->cboBreed), b3(window->cboSearch2),
+            b4(window->cboBreed2), b5(window->optContainsGroup()), b6(window->optCStock);
+        searchlist::SearchListParts::of(window->lstSearch)
+            .model()
+            .setRows(std::vector<lists::SearchRow>(static_cast<size_t>(c.rows), lists::SearchRow{}));
+        window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
+        window->cboSearch->setEditText(QStringLiteral("Colour"));
+        window->cboBreed->setEditText(QString::fromLatin1(c.breed));
+        window->cboSearch2->setEditText(QString::fromLatin1(c.field2));
+        window->cboBreed2->setEditText(QStringLiteral("Pug"));
+        window->optContainsGroup()->setExclusive(false);
+        for (QRadioButton* member : window->optContains) member->setChecked(false);
+        window->optContainsGroup()->setExclusive(true);
+        if (c.option >= 0) window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        window->optCStock->setChecked(c.myStock);
+
+        window->ShowResultsCount();
+        EXPECT_EQ(window->lblResultsFound->text(), QString::fromLatin1(c.resultLine));
+        EXPECT_EQ(window->lblSubjectAnimal->text(), QString::fromLatin1(c.subjectLine));
+    }
+}
+
+// ---- Toolbar ----
+
+TEST_F(MainToolbar, TheOpenPageHasItsSixItemsAndItsTitle)
+{
+    window->setWindowTitle(QStringLiteral("Herd.qbx"));
+    for (int build = 0; build < 2; ++build) window->showopenToolbar();
+    const QList<QAction*> actions = window->Toolbar11->actions();
+    EXPECT_EQ(names(actions), (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
+    QStringList captions;
+    for (const QAction* action : actions) captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"New", "Open", "Restore", "Calendar", "News", "Help"}));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
+    EXPECT_EQ(item(window, "btnCalendar")->toolTip(), QStringLiteral("View combined calendar of all databases"));
+    EXPECT_TRUE(shows(item(window, "btnOpen")->icon(), pictures::database_open()));
+    QMenu* help = item(window, "btnHelp")->menu();
+    ASSERT_NE(help, nullptr);
+    QStringList entries;
+    for (const QAction* entry : help->actions()) entries << entry->text();
+    EXPECT_EQ(entries, (QStringList{"Help file", "Request Help", "Repair"}));
+}
+
+TEST_F(MainToolbar, TheDatabaseToolbarHighlightsTheSectionShown)
+{
+    ASSERT_FALSE(pictures::individual_blue().isNull());
+    ASSERT_NE(pictures::individual().toImage(), pictures::individual_blue().toImage());
+    openDatabase();
+    EXPECT_EQ(names(window->Toolbar11->actions()),
+              (QStringList{"btnOpen", "btnSettings", "btnAdd", "|", "btnIndividual", "btnHealth", "btnBreeding",
+                           "btnFinance", "|", "btnPedigree", "btnCalculator", "btnCalendar", "btnErrors"}));
+    EXPECT_EQ(item(window, "btnOpen")->toolTip(), QStringLiteral("Return to the Open page"));
+
+    struct Case {
+        const char* item;
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {{"btnHealth", "Health", "btnHealth"},
+                          {"btnBreeding", "Breed", "btnBreeding"},
+                          {"btnFinance", "Finance", "btnFinance"},
+                          {"btnIndividual", "Animal", "btnIndividual"}};
+    const std::pair<const char*, const QPixmap*> plain[] = {{"btnIndividual", &pictures::individual()},
+                                                            {"btnHealth", &pictures::health()},
+                                                            {"btnBreeding", &pictures::pedigree()},
+                                                            {"btnFinance", &pictures::money()}};
+    const QPixmap* blue[] = {&pictures::individual_blue(), &pictures::health_blue(), &pictures::pedigree_blue(),
+                             &pictures::money_blue()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        press(window, QString::fromLatin1(c.item));
+        EXPECT_EQ(window->toolbarSet, QString::fromLatin1(c.section));
+        EXPECT_EQ(window->Toolbar11->actions().size(), 13);
+        for (size_t k = 0; k < std::size(plain); ++k) {
+            const bool highlighted = qstrcmp(plain[k].first, c.key) == 0;
+            EXPECT_TRUE(shows(item(window, plain[k].first)->icon(), highlighted ? *blue[k] : *plain[k].second))
+                << plain[k].first;
+        }
+    }
+}
+
+TEST_F(MainToolbar, CaptionsShowOnlyInAWindowWiderThan1500)
+{
+    openDatabase();
+    publicVar.U->animalType = QStringLiteral("Dog");
+    window->resize(1500, 700);
+    window->showFullToolbar(QStringLiteral("profile"));
+    EXPECT_TRUE(item(window, "btnOpen")->text().isEmpty());
+    window->resize(1501, 700);
+    window->showFullToolbar(QStringLiteral("PROFILE"));
+    EXPECT_EQ(item(window, "btnOpen")->text(), QStringLiteral("Home"));
+    EXPECT_EQ(item(window, "btnIndividual")->text(), QStringLiteral("Dog"));
+    EXPECT_EQ(item(window, "btnAdd")->text(), QStringLiteral("New Dog"));
+    EXPECT_EQ(item(window, "btnAdd")->toolTip(), QStringLiteral("Add a new Dog"));
+    EXPECT_TRUE(shows(item(window, "btnIndividual")->icon(), pictures::individual_blue()));
+}
+
+TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
+{
+    const QString path = openDatabase();
+    window->chooseTabHeading(3);
+    ASSERT_FALSE(placedButtons(window).isEmpty());
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+
+    press(window, QStringLiteral("btnOpen"));
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_FALSE(connection->isOpen());
+    EXPECT_TRUE(window->isOpenPageShown());
+    EXPECT_EQ(window->grpOpenDatabase->x(), 0);
+    EXPECT_EQ(names(window->Toolbar11->actions()).size(), 6);
+    EXPECT_TRUE(placedButtons(window).isEmpty());
+    ASSERT_GT(window->link.size(), 1U);
+    EXPECT_EQ(window->link[1]->text(), QStringLiteral("Herd.qbx"));
+
+    // The closing went through the database's own close: the widths are in
+    // the file, and the file is free to be renamed.
+    {
+        db::Connection reader;
+        ASSERT_TRUE(reader.open(path, programSettings::databaseKey(), false));
+        db::Statement widths = reader.prepare(QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
+        ASSERT_EQ(widths.step(), db::Statement::Step::Row);
+        EXPECT_FALSE(widths.text(0).isEmpty());
+    }
+    EXPECT_TRUE(QFile::rename(path, path + QStringLiteral(".renamed")));
+}
+
+TEST_F(MainToolbar, AddStartsANewAnimalOnlyWhileADatabaseIsOpen)
+{
+    window->showFullToolbar(QStringLiteral("profile"));
+    const std::shared_ptr<Animal> before = publicVar.A;
+    {
+        ScriptedMessages messages;
+        press(window, QStringLiteral("btnAdd"));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please open a database first")});
+    }
+    EXPECT_EQ(publicVar.A, before);
+
+    openDatabase();
+    const qint64 id = addAnimal(QStringLiteral("Rex"));
+    window->SetCurrentAnimal(QString::number(id));
+    publicVar.editmode = true;
+    const std::shared_ptr<Animal> rex = publicVar.A;
+    press(window, QStringLiteral("btnAdd"));
+    EXPECT_FALSE(publicVar.editmode);
+    ASSERT_TRUE(publicVar.A);
+    EXPECT_NE(publicVar.A, rex);
+    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    EXPECT_TRUE(publicVar.A->name.isEmpty());
+}
+
+// ---- Record button bar ----
+
+TEST_F(RecordBar, PlacesTheGivenButtonsFromTheStripsLeftEdgeThreePixelsApart)
+{
+    openDatabase();
+    publicVar.activeTab = QStringLiteral("Journal");
+    window->sortToolbar({window->btnGenericAdd, nullptr, window->btnGenericExport, window->btnGenericPdf});
+    EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport", "btnGenericPdf"}));
+    const QRect strip = inWindow(window, window->buttonContainer);
+    const struct {
+        QPushButton* button;
+        int left;
+        int width;
+    } expected[] = {{window->btnGenericAdd, strip.x() + 8, 129},
+                    {window->btnGenericExport, strip.x() + 8 + 129 + 3, 70},
+                    {window->btnGenericPdf, strip.x() + 8 + 129 + 3 + 70 + 3, 61}};
+    for (const auto& e : expected) {
+        const QRect place = inWindow(window, e.button);
+        EXPECT_EQ(place.x(), e.left) << e.button->objectName().toStdString();
+        EXPECT_EQ(place.y(), strip.y() + 2) << e.button->objectName().toStdString();
+        EXPECT_EQ(place.width(), e.width) << e.button->objectName().toStdString();
+        EXPECT_TRUE(e.button->isVisible());
+    }
+    EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add Journal"));
+    EXPECT_EQ(window->btnGenericCalendar->text(), QStringLiteral("Journal Calendar"));
+
+    // Dragging the splitter carries the placed buttons along.
+    window->imSplitSearch->moveTo(window->imSplitSearch->x() + 50);
+    EXPECT_EQ(inWindow(window, window->btnGenericAdd).x(), strip.x() + 8 + 50);
+}
+
+TEST_F(RecordBar, ResetParksEveryButtonAndPutsBackTheDeleteCaption)
+{
+    openDatabase();
+    window->sortToolbar({window->btnGenericAdd, window->btnGenericEdit, window->btnGenericDelete,
+                         window->btnGenericExport, window->btnGenericPdf, window->btnGenericPrint,
+                         window->btnGenericHtmlList, window->btnGenericImport});
+    ASSERT_EQ(placedButtons(window).size(), 8);
+    window->btnGenericDelete->setText(QStringLiteral("Delete 3 rows"));
+    window->resetToolbar();
+    for (QPushButton* button : recordButtons(window))
+        EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
+    EXPECT_EQ(window->btnGenericDelete->text(), QStringLiteral("Delete"));
+    // Switching to a tab without Import leaves no Import behind.
+    publicVar.activeTab = QStringLiteral("Journal");
+    window->sortToolbar({window->btnGenericAdd, window->btnGenericExport});
+    EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport"}));
+}
+
+TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
+{
+    const struct {
+        const char* egglayer;
+        const char* tab;
+        const char* caption;
+    } cases[] = {{"true", "Mating", "Add Clutch"},
+                 {"True", "Heat", "Add Heat"},
+                 {"", "Mating", "Add Mating"},
+                 {"False", "Treatments", "Add Treatments"}};
+    for (const auto& c : cases) {
+        auto settings = std::make_shared<User>();
+        settings->egglayer = QString::fromLatin1(c.egglayer);
+        publicVar.U = settings;
+        publicVar.activeTab = QString::fromLatin1(c.tab);
+        window->sortToolbar({window->btnGenericAdd});
+        EXPECT_EQ(window->btnGenericAdd->text(), QString::fromLatin1(c.caption)) << c.egglayer << " " << c.tab;
+    }
+}
+
+TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
+{
+    openDatabase();
+    publicVar.activeTab = QStringLiteral("Treatments");
+    const std::vector<QPushButton*> treatments = {window->btnGenericAdd,  window->btnGenericEdit,
+                                                  window->btnGenericDelete, window->btnGenericCalendar,
+                                                  window->btnGenericDone, window->btnGenericNotDone,
+                                                  window->btnGenericPdf,  window->btnGenericHtml};
+    for (const int width : {1024, 800, 640, 1300}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        ASSERT_EQ(window->contentArea()->width(), width);
+        window->sortToolbar(treatments);
+        const QRect strip = window->buttonContainer->rect();
+        auto* more = window->buttonContainer->findChild<QToolButton*>(QStringLiteral("recordBarMore"));
+        ASSERT_NE(more, nullptr);
+        int right = 0;
+        for (QPushButton* button : treatments) {
+            const std::string name = button->objectName().toStdString();
+            if (button->isVisibleTo(window->buttonContainer)) {
+                const QRect place = button->geometry();
+                EXPECT_TRUE(strip.contains(place)) << name;
+                EXPECT_GT(place.x(), right) << name << ": in order, not overlapping";
+                EXPECT_GE(place.width(), button->fontMetrics().horizontalAdvance(button->text())) << name;
+                right = place.right();
+                continue;
+            }
+            ASSERT_TRUE(more->isVisibleTo(window->buttonContainer)) << name;
+            QAction* entry = nullptr;
+            for (QAction* a : more->menu()->actions())
+                if (a->text() == button->text()) entry = a;
+            ASSERT_NE(entry, nullptr) << name;
+            QSignalSpy clicked(button, &QPushButton::clicked);
+            entry->trigger();
+            EXPECT_EQ(clicked.count(), 1) << name;
+        }
+        if (more->isVisibleTo(window->buttonContainer)) {
+            EXPECT_TRUE(strip.contains(more->geometry()));
+            EXPECT_GT(more->x(), right);
+        }
+        if (width == 1300) {
+            EXPECT_FALSE(more->isVisibleTo(window->buttonContainer));
+            const int designed[] = {129, 63, 77, 128, 68, 88, 61, 139};
+            for (size_t k = 0; k < treatments.size(); ++k)
+                EXPECT_GE(treatments[k]->width(), designed[k]) << "room enough: no button narrower than designed";
+        }
+    }
+}
+
+TEST_F(RecordBar, ASetThatFitsKeepsItsDesignedWidthsAndNarrowingTheWindowRefitsIt)
+{
+    openDatabase();
+    window->resize(1024, 700);
+    publicVar.activeTab = QStringLiteral("Waiting");
+    const std::vector<QPushButton*> waiting = {window->btnGenericAdd,  window->btnGenericEdit,
+                                               window->btnGenericDelete, window->btnGenericDone,
+                                               window->btnGenericNotDone, window->btnGenericPdf,
+                                               window->btnGenericPrint, window->btnGenericHtmlList};
+    window->sortToolbar(waiting);
+    const int designed[] = {129, 63, 77, 68, 88, 61, 68, 98};
+    int x = 8;
+    for (size_t k = 0; k < waiting.size(); ++k) {
+        EXPECT_EQ(waiting[k]->geometry(), QRect(x, 2, designed[k], 22)) << waiting[k]->objectName().toStdString();
+        x += designed[k] + 3;
+    }
+    EXPECT_EQ(x - 3, 681);
+
+    window->resize(900, 700);
+    const QRect strip = window->buttonContainer->rect();
+    for (QPushButton* button : waiting)
+        EXPECT_TRUE(strip.contains(button->geometry())) << button->objectName().toStdString();
+}
+
+// ---- Section loaders ----
+
+TEST_F(SectionLoaders, EachPageSetsItsKeyAndPlacesItsButtons)
+{
+    openDatabase();
+    publicVar.U->animalType = QStringLiteral("Dog");
+    publicVar.U->egglayer.clear();
+    struct Case {
+        int section;
+        int page;
+        const char* key;
+        QStringList buttons;
+    };
+    const QString add = "btnGenericAdd", edit = "btnGenericEdit", del = "btnGenericDelete", exp = "btnGenericExport",
+                  pdf = "btnGenericPdf", print = "btnGenericPrint", html = "btnGenericHtmlList",
+                  cal = "btnGenericCalendar", chart = "btnGenericPdfChart", done = "btnGenericDone",
+                  notDone = "btnGenericNotDone";
+    const Case cases[] = {
+        {0, 0, "Dog", {add, edit, del, exp, "btnGenericSwapPics", pdf, print}},
+        {0, 1, "Journal", {add, exp, pdf, print, html}},
+        {0, 2, "Tree", {"btnGenericDesignPedigree", "btnGenericHtml", "btnGenericWebsite"}},
+        {0, 3, "Descendants", {pdf}},
+        {0, 4, "Shows", {add, exp, pdf, print, html, "btnGenericImport"}},
+        {0, 5, "Documents", {add, html}},
+        {1, 0, "Treatments", {add, cal, pdf, exp, html}},
+        {1, 1, "Diet", {add, pdf, exp, print, html}},
+        {1, 2, "Weights", {add, pdf, exp, print, chart, html}},
+        {1, 3, "Health Notes", {add, edit, pdf, print}},
+        {2, 0, "Heat", {add, cal, exp, pdf, print, html}},
+        {2, 1, "Mating", {add, "btnGenericAddBulk", cal, exp, pdf, print, html}},
+        {2, 2, "Pairs", {pdf, print, html}},
+        {3, 0, "Purchases", {add, edit, del, exp, pdf, print}},
+        {3, 1, "For Sale", {add, edit, del, exp, pdf, print}},
+        {3, 2, "Sold", {add, edit, del, exp, pdf, print}},
+        {3, 3, "Produce", {add, edit, del, pdf, exp, chart, print}},
+        {3, 4, "Expenditure", {add, edit, del, exp, pdf, print}},
+        {3, 5, "Waiting", {add, edit, del, done, notDone, pdf, print}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        publicVar.activeTab.clear();
+        window->chooseTabHeading(c.section); // loads the first page
+        // Another page loads through the panel's change event.
+        if (c.page != 0) sectionPanels(window)[static_cast<size_t>(c.section)]->setValue(c.page);
+        EXPECT_EQ(publicVar.activeTab, QString::fromLatin1(c.key));
+        EXPECT_EQ(placedButtons(window), c.buttons);
+        if (c.buttons.contains(add)) {
+            EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add ") + QString::fromLatin1(c.key));
+        }
+    }
+}
+
+TEST_F(SectionLoaders, TheHealthLoaderHoldsTheListsBackWritesTheNotesHeadingAndShowsTheCurrentAnimalsWeights)
+{
+    openDatabase();
+    window->chooseTabHeading(1);
+    window->lblNotes->clear();
+    window->dontFillList = false;
+    window->picChart->optCompare(3)->setChecked(true);
+    window->TabStripHealth->setValue(2);
+    EXPECT_TRUE(window->dontFillList);
+    EXPECT_EQ(window->lblNotes->text(), QStringLiteral("Notes"));
+    EXPECT_TRUE(window->picChart->optCompare(0)->isChecked());
+    EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add Weights"));
+}
+
+TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWithIt)
+{
+    openDatabase();
+    ASSERT_TRUE(publicVar.A && publicVar.A->id.isEmpty());
+    window->tabstripIndividual->setValue(1);
+    window->tabstripIndividual->setValue(0);
+    EXPECT_EQ(window->lblHelp->text(),
+              QStringLiteral("Choose a name from the SEARCH list to display information in the tabs. Click in the "
+                             "SEARCH box to display all animals or use the SEARCH Filters tab to refine your results."));
+
+    const struct {
+        const char* callName;
+        const char* title;
+    } cases[] = {{"Rexy", "Rex  (Rexy)"}, {"", "Rex "}};
+    for (const auto& c : cases) {
+        const qint64 id = addAnimal(QStringLiteral("Rex"));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET callname = ? WHERE id = ?"),
+                                       {QString::fromLatin1(c.callName), id}));
+        window->SetCurrentAnimal(QString::number(id));
+        window->lblHelp->setText(QStringLiteral("#"));
+        window->refreshTab();
+        EXPECT_EQ(window->grpIndividual->title(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(window->lblHelp->text().isEmpty());
+    }
+}
+
+TEST_F(SectionLoaders, TheTreePageShowsTheChartOfTheChosenGenerations)
+{
+    openDatabase();
+    window->tabstripIndividual->setValue(2);
+    const auto visible = [this](QWidget* chart) { return chart->isVisibleTo(window->canvasTreeBackground); };
+    EXPECT_TRUE(visible(window->familyTree_Five));
+    EXPECT_FALSE(visible(window->familyTree_Six));
+
+    window->ScrollBar1->setValue(window->ScrollBar1->maximum());
+    QTest::mouseClick(window->optTreeGen.at(6), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->familyTree_Six));
+    EXPECT_FALSE(visible(window->familyTree_Five));
+    EXPECT_EQ(window->ScrollBar1->value(), window->ScrollBar1->minimum());
+    for (QWidget* chart : {static_cast<QWidget*>(window->familyTree_Five), static_cast<QWidget*>(window->familyTree_Six)}) {
+        EXPECT_EQ(chart->size(), QSize(1221, 1116));
+        EXPECT_EQ(inWindow(window, chart).x(), window->tabstripIndividual->x());
+    }
+    QTest::mouseClick(window->optTreeGen.at(5), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->familyTree_Five));
+    EXPECT_FALSE(visible(window->familyTree_Six));
+}
+
+TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndShowsTheChosenView)
+{
+    openDatabase();
+    window->resize(1024, 768);
+    loadAnimalsDictionary::instance().cancel(); // the open's own load installs nothing more
+    QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
+    window->treeChanged = true;
+    window->tabstripIndividual->setValue(3);
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_FALSE(window->treeChanged);
+    window->tabstripIndividual->setValue(0);
+    window->tabstripIndividual->setValue(3);
+    EXPECT_EQ(replaced.count(), 1) << "no save since: no rebuild";
+    EXPECT_TRUE(window->DescendantsTable1->isVisibleTo(window->tabstripIndividual));
+
+    const struct {
+        size_t member;
+        QWidget* view;
+    } cases[] = {{1, window->DescendantsTreeview1}, {2, window->familyTreeview1}, {0, window->DescendantsTable1}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(window->optDescendantView.at(c.member), Qt::LeftButton);
+        for (QWidget* view : std::initializer_list<QWidget*>{window->DescendantsTreeview1, window->familyTreeview1,
+                                                            window->DescendantsTable1})
+            EXPECT_EQ(view->isVisibleTo(window->tabstripIndividual), view == c.view) << c.member;
+        EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 22,
+                                                  window->contentArea()->height() - 107))
+            << c.member;
+        EXPECT_EQ(placedButtons(window), c.member == 0 ? QStringList{"btnGenericPdf"} : QStringList{}) << c.member;
+    }
+}
+
+} // namespace
