@@ -152,7 +152,7 @@ TEST(CsvTest, ParseReadsWhatSpreadsheetsWrite)
 
 TEST(CsvTest, ParseTakesAnyDelimiter)
 {
-    EXPECT_EQ(csv::parse("a;\"b;c\",d,e", QLatin1Char(';')), Rows({{"a", "b;c", "d,e"}}));
+    EXPECT_EQ(csv::parse("a;\"b;c\";d,e", QLatin1Char(';')), Rows({{"a", "b;c", "d,e"}}));
     EXPECT_EQ(csv::parse("a\tb", QLatin1Char('\t')), Rows({{"a", "b"}}));
 }
 

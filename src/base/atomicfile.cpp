@@ -1,0 +1,201 @@
+#include "base/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace atomicFile {
+namespace {
+
+QString shown(const QString& path) { return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'); }
+
+QString cannotWrite(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot write %1: %2").arg(shown(path), reason);
+}
+
+QString cannotCopy(const QString& source, const QString& destination, const QString& reason)
+{
+    return QStringLiteral("Cannot copy %1 to %2: %3").arg(shown(source), shown(destination), reason);
+}
+
+QString cannotRename(const QString& source, const QString& target, const QString& reason)
+{
+    return QStringLiteral("Cannot rename %1 to %2: %3").arg(shown(source), shown(target), reason);
+}
+
+QString systemReason(int error) { return qt_error_string(error); }
+
+// The identity of a file: its device and inode. `follow` says whether a
+// link stands for the file it points to or for itself.
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> fileId(const QString& path, bool follow)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    const int rc = follow ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st);
+    if (rc != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+// Something is there, a dangling link included.
+bool entryExists(const QString& path) { return fileId(path, false).has_value(); }
+
+// The same directory entry (not merely the same file): one folder, one name.
+// The folder is taken from the path as written, not tidied, because a ".."
+// after a link leads elsewhere than the tidied text says.
+bool sameEntry(const QString& a, const QString& b)
+{
+    const auto split = [](QString path) -> std::pair<std::optional<FileId>, QString> {
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+        return {fileId(folder, true), path.mid(slash + 1)};
+    };
+    const auto first = split(a);
+    const auto second = split(b);
+    return first.first && first == second;
+}
+
+// After a rename the new name is lasting only once its folder is on disk.
+// Best effort on purpose: the rename itself has already succeeded, and some
+// file systems refuse to sync a folder while keeping renames as safe as they
+// can anyway.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A save file that may never fall back to writing the target in place: that
+// fallback would leave a half-written target when the write fails.
+bool openSaveFile(QSaveFile& file)
+{
+    file.setDirectWriteFallback(false);
+    // Unbuffered, so a full disk shows in the write itself and the file times
+    // set before commit are not changed by a late flush.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// Cancels the save file (its temporary file goes) and hands back why.
+QString abandon(QSaveFile& file, const QString& reason)
+{
+    file.cancelWriting();
+    return reason;
+}
+
+// Streams source into the open save file. Returns the reason of a failure,
+// empty on success.
+QString copyContent(QFile& in, QSaveFile& out)
+{
+    constexpr qint64 chunkSize = 1 << 20;
+    std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), chunkSize);
+        if (got < 0) return abandon(out, in.errorString());
+        if (got == 0) return {};
+        if (out.write(buffer.data(), got) != got) return abandon(out, out.errorString());
+    }
+}
+
+} // namespace
+
+WriteResult writeFile(const QString& path, const QByteArray& content)
+{
+    if (path.isEmpty()) return WriteResult::failure(QStringLiteral("Cannot write a file without a name"));
+    QSaveFile file(path);
+    if (!openSaveFile(file)) return WriteResult::failure(cannotWrite(path, file.errorString()));
+    if (file.write(content) != content.size()) {
+        return WriteResult::failure(cannotWrite(path, abandon(file, file.errorString())));
+    }
+    if (!file.commit()) return WriteResult::failure(cannotWrite(path, file.errorString()));
+    syncFolderOf(path);
+    return WriteResult::success();
+}
+
+WriteResult copyFile(const QString& source, const QString& destination, bool overwrite, bool keepModificationTime)
+{
+    const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotCopy(source, destination, reason)); };
+    if (source.isEmpty() || destination.isEmpty()) return fail(QStringLiteral("a file name is missing"));
+
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists()) return fail(QStringLiteral("the file does not exist"));
+    if (!sourceInfo.isFile()) return fail(QStringLiteral("only files can be copied"));
+
+    if (entryExists(destination)) {
+        if (!overwrite) return fail(QStringLiteral("the destination already exists"));
+        // Writing a file over itself would lose it: whatever path or link
+        // leads there, the same device and inode is the same file.
+        const std::optional<FileId> target = fileId(destination, true);
+        if (target && target == fileId(source, true)) return fail(QStringLiteral("it is the same file"));
+        if (QFileInfo(destination).isDir()) return fail(QStringLiteral("the destination is a folder"));
+    }
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
+    QSaveFile out(destination);
+    if (!openSaveFile(out)) return fail(out.errorString());
+    if (const QString reason = copyContent(in, out); !reason.isEmpty()) return fail(reason);
+
+    // Set on the temporary file, so the copy appears with them or not at all.
+    // The "user" flags say what this process may do, not what the file
+    // allows; Qt would turn them into owner bits.
+    const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (!out.setPermissions(in.permissions() & ~userFlags)) return fail(abandon(out, out.errorString()));
+    if (keepModificationTime
+        && !out.setFileTime(sourceInfo.lastModified(), QFileDevice::FileModificationTime)) {
+        return fail(abandon(out, out.errorString()));
+    }
+    if (!out.commit()) return fail(out.errorString());
+    syncFolderOf(destination);
+    return WriteResult::success();
+}
+
+WriteResult renameFile(const QString& source, const QString& target)
+{
+    const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotRename(source, target, reason)); };
+    if (source.isEmpty() || target.isEmpty()) return fail(QStringLiteral("a file name is missing"));
+
+    const std::optional<FileId> sourceEntry = fileId(source, false);
+    if (!sourceEntry) return fail(systemReason(ENOENT));
+    if (sameEntry(source, target)) return WriteResult::success();  // it already bears that name
+
+    const std::optional<FileId> targetEntry = fileId(target, false);
+    // A link to the target, renamed over it, would replace the file by a link
+    // to itself and lose the file.
+    if (targetEntry && fileId(source, true) == targetEntry && sourceEntry != targetEntry) {
+        return fail(QStringLiteral("the file is a link to the target"));
+    }
+
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
+        return fail(systemReason(errno));
+    }
+    // Two names of one file: the system's rename succeeds without doing
+    // anything, so the source's name is removed here.
+    if (targetEntry == sourceEntry && ::unlink(QFile::encodeName(source).constData()) != 0) {
+        return fail(systemReason(errno));
+    }
+    syncFolderOf(target);
+    return WriteResult::success();
+}
+
+} // namespace atomicFile

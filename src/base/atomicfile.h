@@ -1,0 +1,44 @@
+#pragma once
+// Writing, copying and renaming files so that a failure never costs the user
+// the file that was there: new content goes to a temporary file in the
+// target's own folder and replaces the target in one rename, which the file
+// system carries out whole or not at all. A failed call leaves the old target
+// byte for byte and no temporary file behind.
+//
+// Every call returns what happened; the error text names the file and the
+// system's reason, fit to show the user.
+
+#include <QByteArray>
+#include <QString>
+
+namespace atomicFile {
+
+struct [[nodiscard]] WriteResult {
+    bool ok = false;
+    QString error;  // empty when ok
+
+    explicit operator bool() const { return ok; }
+
+    static WriteResult success() { return {true, {}}; }
+    static WriteResult failure(const QString& error) { return {false, error}; }
+};
+
+// Replaces (or creates) the file with the content. The file's folder must
+// exist: it is not created, since a missing folder usually means a wrong path.
+[[nodiscard]] WriteResult writeFile(const QString& path, const QByteArray& content);
+
+// Copies a regular file in chunks (a copy of any size needs little memory).
+// An existing destination is replaced only when overwrite is true. The copy
+// carries the source's permissions and, when keepModificationTime is true,
+// its modification time (to the millisecond). A destination that is the
+// source itself, by any path or hard link, is refused and left untouched.
+[[nodiscard]] WriteResult copyFile(const QString& source, const QString& destination, bool overwrite,
+                                   bool keepModificationTime);
+
+// Gives source the path target in one rename, replacing a file at target.
+// Both must be on one file system; a failure leaves both as they were. When
+// both names are already links to one file, the rename completes by removing
+// the source's name, as the system's rename alone would leave both.
+[[nodiscard]] WriteResult renameFile(const QString& source, const QString& target);
+
+} // namespace atomicFile

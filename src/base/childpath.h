@@ -1,0 +1,40 @@
+#pragma once
+// Paths for files the program writes into a folder under a name that comes
+// from the user or from the records (a picture named after an animal, a page
+// named after a breed): the name can never lead out of the folder.
+//
+// Paths are judged by their canonical form, links resolved, so a link or a
+// ".." cannot smuggle a path out. The check guards against unlucky and hostile
+// names; it cannot stop another process from changing the folder between the
+// check and the write.
+
+#include <QString>
+
+#include <optional>
+
+// The path of the file called `name` directly inside `folder`, or nothing.
+//
+// The name is cleaned as picture and page names are (mysystem::formatFileName):
+// trimmed, turned into the stored-text form, which codes "/", "\" and the
+// other characters file systems refuse as "-chr<code>-", one leading "_"
+// removed and NUL characters dropped. The result is one file-name component,
+// never holding a path separator.
+//
+// Refused (nothing returned):
+// - a name that cleans to nothing, or to dots and blanks only ("", ".", "..");
+// - a name starting with "." after cleaning: such files are hidden from the
+//   user, who would then not find what the program wrote;
+// - a name longer than the file system allows (255 bytes);
+// - a folder that does not exist or is no folder;
+// - an existing link at that path whose target (followed to its end, even
+//   when it points to nothing) does not lie directly inside the folder.
+//
+// The path returned starts with the folder's canonical path.
+std::optional<QString> childPath(const QString& folder, const QString& name);
+
+// True when `path` lies below `folder` (at any depth; the folder itself is
+// not inside itself). Both are compared as canonical paths at a separator
+// boundary, so "/a/bc" is not inside "/a/b". A path that does not exist yet is
+// judged by its nearest existing parent's canonical path (a dangling link by
+// where it points). False when the folder does not exist.
+bool liesInside(const QString& folder, const QString& path);

@@ -1,0 +1,185 @@
+#include "base/csv.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace csv {
+namespace {
+
+constexpr QChar quote = QLatin1Char('"');
+constexpr QChar carriageReturn = QLatin1Char('\r');
+constexpr QChar lineFeed = QLatin1Char('\n');
+constexpr QChar byteOrderMark = QChar(0xFEFF);
+constexpr qint64 readChunk = 1 << 16;
+
+bool needsQuotes(const QString& text, QChar delimiter)
+{
+    if (text.isEmpty()) return false;
+    // Blanks at either end are lost by readers that trim unquoted fields.
+    if (text.front().isSpace() || text.back().isSpace()) return true;
+    return std::any_of(text.cbegin(), text.cend(), [delimiter](QChar c) {
+        return c == delimiter || c == quote || c == carriageReturn || c == lineFeed;
+    });
+}
+
+} // namespace
+
+QString field(const QString& text, QChar delimiter)
+{
+    if (!needsQuotes(text, delimiter)) return text;
+    QString quoted = text;
+    quoted.replace(quote, QStringLiteral("\"\""));
+    return quote + quoted + quote;
+}
+
+QString line(const QStringList& fields, QChar delimiter)
+{
+    if (fields.size() == 1 && fields.front().isEmpty()) return QStringLiteral("\"\"");
+    QString text;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += delimiter;
+        text += field(fields.at(i), delimiter);
+    }
+    return text;
+}
+
+// ------------------------------------------------------------- reading
+
+void RowScanner::endField()
+{
+    row_.append(field_);
+    field_.clear();
+}
+
+void RowScanner::endRow(std::deque<QStringList>& rows)
+{
+    endField();
+    rows.push_back(std::move(row_));
+    row_ = QStringList();
+}
+
+void RowScanner::feed(QStringView text, std::deque<QStringList>& rows)
+{
+    for (const QChar c : text) {
+        // A LF right after a CR belongs to the same line ending.
+        if (state_ == State::AfterCarriageReturn) {
+            state_ = State::RowStart;
+            if (c == lineFeed) continue;
+        }
+        switch (state_) {
+        case State::Quoted:
+            if (c == quote) state_ = State::QuoteInQuoted;
+            else field_ += c;
+            continue;
+        case State::QuoteInQuoted:
+            if (c == quote) {  // a doubled quote stands for one
+                field_ += c;
+                state_ = State::Quoted;
+                continue;
+            }
+            break;  // the quote closed the field; c is read as after any text
+        case State::RowStart:
+        case State::FieldStart:
+            if (c == quote) {
+                state_ = State::Quoted;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        if (c == delimiter_) {
+            endField();
+            state_ = State::FieldStart;
+        } else if (c == carriageReturn || c == lineFeed) {
+            endRow(rows);
+            state_ = c == carriageReturn ? State::AfterCarriageReturn : State::RowStart;
+        } else {
+            field_ += c;
+            state_ = State::Unquoted;
+        }
+    }
+}
+
+void RowScanner::finish(std::deque<QStringList>& rows)
+{
+    if (state_ != State::RowStart && state_ != State::AfterCarriageReturn) endRow(rows);
+    state_ = State::RowStart;
+}
+
+std::vector<QStringList> parse(const QString& text, QChar delimiter)
+{
+    QStringView view(text);
+    if (view.startsWith(byteOrderMark)) view = view.mid(1);
+    std::deque<QStringList> rows;
+    RowScanner scanner(delimiter);
+    scanner.feed(view, rows);
+    scanner.finish(rows);
+    return {std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())};
+}
+
+Reader::Reader(QIODevice& device, QChar delimiter) : device_(device), scanner_(delimiter) {}
+
+bool Reader::next(QStringList& row)
+{
+    while (ready_.empty()) {
+        if (finished_ || !readMore()) return false;
+    }
+    row = std::move(ready_.front());
+    ready_.pop_front();
+    return true;
+}
+
+// Reads one chunk into the scanner; false when reading failed.
+bool Reader::readMore()
+{
+    buffer_.resize(readChunk);
+    const qint64 got = device_.read(buffer_.data(), readChunk);
+    if (got < 0) {
+        failed_ = true;
+        finished_ = true;
+        error_ = device_.errorString();
+        return false;
+    }
+    if (got == 0) {
+        scanner_.finish(ready_);
+        finished_ = true;
+        return true;
+    }
+    buffer_.truncate(got);
+    const QString text = decoder_.decode(buffer_);
+    scanner_.feed(text, ready_);
+    return true;
+}
+
+// ------------------------------------------------------------- writing
+
+Writer::Writer(WriterOptions options) : options_(options) {}
+
+Writer::Writer(QIODevice& device, WriterOptions options) : device_(&device), options_(options) {}
+
+bool Writer::writeRow(const QStringList& fields)
+{
+    if (failed_) return false;
+    QByteArray data;
+    if (!started_ && options_.byteOrderMark) data = QByteArrayLiteral("\xEF\xBB\xBF");
+    started_ = true;
+    data += line(fields, options_.delimiter).toUtf8();
+    data += "\r\n";
+    return put(data);
+}
+
+bool Writer::put(const QByteArray& data)
+{
+    if (!device_) {
+        bytes_ += data;
+        return true;
+    }
+    if (device_->write(data) == data.size()) return true;
+    failed_ = true;
+    error_ = device_->errorString();
+    return false;
+}
+
+} // namespace csv

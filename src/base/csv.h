@@ -1,0 +1,127 @@
+#pragma once
+// Comma-separated values as spreadsheets write and read them (RFC 4180):
+// a field holding the delimiter, a quote, a line break or blanks at either end
+// is put in quotes, with each quote inside doubled. Files are UTF-8 with
+// "\r\n" after every row.
+//
+// The delimiter is any character but a quote, CR or LF (a comma, a semicolon
+// for locales whose decimal mark is a comma, a tab).
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class QIODevice;
+
+namespace csv {
+
+// The field as it is written: in quotes when it needs them, else unchanged.
+QString field(const QString& text, QChar delimiter = QLatin1Char(','));
+
+// The fields of one row joined by the delimiter, without a line ending. A row
+// of one empty field is written as "" so that the line is not blank (some
+// readers skip blank lines); a row without fields is a blank line.
+QString line(const QStringList& fields, QChar delimiter = QLatin1Char(','));
+
+// Reads the whole text into rows. Quoted fields may hold delimiters, doubled
+// quotes and line breaks; rows end at CRLF, LF or CR; a line ending at the
+// very end adds no empty row; empty fields are kept ("a,,b" has three). A
+// quote that is never closed takes the rest of the text into its field. A
+// leading byte order mark is not part of the first field. Text that breaks the
+// rules is read as a spreadsheet would: a quote inside an unquoted field is
+// an ordinary character, and text after a closing quote joins the field.
+std::vector<QStringList> parse(const QString& text, QChar delimiter = QLatin1Char(','));
+
+// The reading machine behind parse and Reader: fed text piece by piece, in
+// any splits (a CRLF or a doubled quote may straddle two pieces).
+class RowScanner {
+public:
+    explicit RowScanner(QChar delimiter = QLatin1Char(',')) : delimiter_(delimiter) {}
+
+    // Rows completed by this piece are appended to `rows`.
+    void feed(QStringView text, std::deque<QStringList>& rows);
+    // The end of the text: a row still open is completed.
+    void finish(std::deque<QStringList>& rows);
+
+private:
+    enum class State { RowStart, FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterCarriageReturn };
+
+    void endField();
+    void endRow(std::deque<QStringList>& rows);
+
+    QChar delimiter_;
+    State state_ = State::RowStart;
+    QString field_;
+    QStringList row_;
+};
+
+// Reads rows from a device one at a time, holding only a chunk of the file in
+// memory, for files of any size. The bytes are UTF-8; a leading byte order
+// mark is skipped. The device is read until it gives no more bytes, so it
+// suits files and buffers rather than sockets.
+class Reader {
+public:
+    explicit Reader(QIODevice& device, QChar delimiter = QLatin1Char(','));
+
+    // The next row; false at the end of the data or when reading failed
+    // (then failed() is true and errorString() says why).
+    bool next(QStringList& row);
+
+    bool failed() const { return failed_; }
+    QString errorString() const { return error_; }
+    // Bytes that were not UTF-8 have been read as U+FFFD.
+    bool hadInvalidText() const { return decoder_.hasError(); }
+
+private:
+    bool readMore();
+
+    QIODevice& device_;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    RowScanner scanner_;
+    std::deque<QStringList> ready_;
+    QByteArray buffer_;
+    bool finished_ = false;
+    bool failed_ = false;
+    QString error_;
+};
+
+struct WriterOptions {
+    QChar delimiter = QLatin1Char(',');
+    // A byte order mark first, which some spreadsheets need to take the file
+    // as UTF-8 rather than the system's code page.
+    bool byteOrderMark = false;
+};
+
+// Writes rows, each followed by "\r\n", to a device or into memory.
+class Writer {
+public:
+    // Collects the rows in bytes().
+    explicit Writer(WriterOptions options = {});
+    // Writes the rows to an open device, which must outlive the writer.
+    explicit Writer(QIODevice& device, WriterOptions options = {});
+
+    // False when the device refused the bytes; after a failure nothing more
+    // is written, so a file never holds rows past a gap.
+    [[nodiscard]] bool writeRow(const QStringList& fields);
+
+    const QByteArray& bytes() const { return bytes_; }
+    bool failed() const { return failed_; }
+    QString errorString() const { return error_; }
+
+private:
+    bool put(const QByteArray& data);
+
+    QIODevice* device_ = nullptr;  // not owned; none when writing into memory
+    WriterOptions options_;
+    QByteArray bytes_;
+    bool started_ = false;
+    bool failed_ = false;
+    QString error_;
+};
+
+} // namespace csv
