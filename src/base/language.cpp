@@ -1,12 +1,12 @@
 #include "base/language.h"
 
+#include "base/atomicfile.h"
 #include "base/basevar.h"
 #include "base/progress.h"
 #include "base/languagedictionary.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace language {
@@ -35,24 +35,21 @@ void readLine(const QString& line, LanguageDictionary& dictionary)
 
 // Appends lines to "Language.csv" by writing the whole file anew beside it and
 // renaming it into place, so an interrupted write never leaves half a file.
-void appendLines(const QStringList& lines)
+atomicFile::WriteResult appendLines(const QStringList& lines)
 {
-    if (lines.isEmpty()) return;
+    if (lines.isEmpty()) return atomicFile::WriteResult::success();
     const QString path = inFolder(baseVar().appDataFolder, upperName);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return atomicFile::WriteResult::failure(QStringLiteral("No program folder for ") + upperName);
     QByteArray content;
     if (QFile existing(path); existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) return;
+        if (!existing.open(QIODevice::ReadOnly)) return atomicFile::WriteResult::failure(existing.errorString());
         content = existing.readAll();
     }
     for (const QString& line : lines) {
         content += line.toUtf8();
         content += ",\n";
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    out.write(content);
-    out.commit();
+    return atomicFile::writeFile(path, content);
 }
 
 bool isCollectable(const QString& text)
@@ -108,20 +105,21 @@ void loadLanguageFile()
     baseVar().dictLanguage = std::move(dictionary);
 }
 
-void appendLanguage(const QString& text)
+atomicFile::WriteResult appendLanguage(const QString& text)
 {
-    if (isCollectable(text)) appendLines({text});
+    if (!isCollectable(text)) return atomicFile::WriteResult::success();
+    return appendLines({text});
 }
 
-void makeLanguageFile()
+atomicFile::WriteResult makeLanguageFile()
 {
     QStringList lines;
     for (const QString& text : std::as_const(baseVar().arrayLanguage)) {
         if (isCollectable(text)) lines << text;
         progress::showMessage(QStringLiteral("Adding to language file - ") + text);
     }
-    appendLines(lines);
     progress::close();
+    return appendLines(lines);
 }
 
 void deleteLanguage()

@@ -3,6 +3,8 @@
 // user's substitute from the language file "Language.csv" (or "language.csv")
 // in the application-data folder.
 
+#include "base/atomicfile.h"
+
 #include <QString>
 
 namespace language {
@@ -11,8 +13,9 @@ QString gl(const QString& text);
 QString ge(const QString& text);
 
 void loadLanguageFile();
-void appendLanguage(const QString& text);
-void makeLanguageFile();
+// Add texts to the language file for translation; the write's outcome.
+atomicFile::WriteResult appendLanguage(const QString& text);
+atomicFile::WriteResult makeLanguageFile();
 void deleteLanguage();
 
 // The language file that loadLanguageFile reads: "Language.csv" when it exists,

@@ -1,5 +1,7 @@
 #include "base/mysystem_files.h"
 
+#include "base/atomicfile.h"
+
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/validate.h"
@@ -63,35 +65,6 @@ QString numberedFreeName(const QString& source, const QString& destination)
     }
 }
 
-// Copies source to target through a temporary file in the target's folder
-// that is renamed over the target only once it is complete. Returns the
-// failure's message, empty on success.
-QString copyInPlace(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (got < 0) {
-            out.cancelWriting();
-            return in.errorString();
-        }
-        if (got == 0) break;
-        if (out.write(buffer.data(), got) != got) {
-            const QString error = out.errorString();
-            out.cancelWriting();
-            return error;
-        }
-    }
-    out.setPermissions(in.permissions());  // a copy carries its source's permissions
-    if (!out.commit()) return out.errorString();
-    return {};
-}
-
 } // namespace
 
 namespace mysystem {
@@ -119,7 +92,8 @@ void FileCopy(const QString& source, const QString& destination, bool overwrite)
 
     // The existing file is replaced only by the finished copy, so a failed
     // copy leaves it as it was.
-    if (const QString error = copyInPlace(source, target); !error.isEmpty()) messages::msgBox(error);
+    if (const atomicFile::WriteResult copied = atomicFile::copyFile(source, target, true, false); !copied)
+        messages::msgBox(copied.error);
 }
 
 int removeEntireFolder(const QString& folder, bool keepGoing)

@@ -3,6 +3,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
+#include "base/atomicfile.h"
 #include "base/choosers.h"
 #include "base/language.h"
 #include "base/progress.h"
@@ -189,23 +190,8 @@ namespace detail {
 
 bool copyFile(const QString& source, const QString& target, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return fail(error, in.errorString());
-    QTemporaryFile out(target + QStringLiteral(".XXXXXX.tmp"));
-    if (!out.open()) return fail(error, out.errorString());
-    QByteArray block;
-    while (!(block = in.read(1 << 20)).isEmpty()) {
-        if (out.write(block) != block.size()) return fail(error, out.errorString());
-    }
-    if (in.error() != QFileDevice::NoError) return fail(error, in.errorString());
-    if (!out.flush() || ::fsync(out.handle()) != 0) return fail(error, out.errorString());
-    out.setPermissions(in.permissions());
-    out.close();
-    if (!keepModificationTime(source, out.fileName())) return fail(error, errnoText(errno));
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(error, errnoText(errno));
-    out.setAutoRemove(false);
-    return true;
+    const atomicFile::WriteResult copied = atomicFile::copyFile(source, target, true, true);
+    return copied ? true : fail(error, copied.error);
 }
 
 bool copyDatabaseFile(const QString& source, const QString& target, QString* error)

@@ -1,5 +1,7 @@
 #include "data/choicelists.h"
 
+#include "base/childpath.h"
+
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
@@ -68,12 +70,9 @@ std::optional<QString> fileInFolder(const QString& folder, const QString& fileNa
         fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0))) {
         return std::nullopt;
     }
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QFileInfo info(QDir(folder).filePath(fileName));
-    if (canonicalFolder.isEmpty() || !info.isFile()) return std::nullopt;
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.startsWith(canonicalFolder + QLatin1Char('/'))) return std::nullopt;
-    return canonical;
+    if (!info.isFile() || !liesInside(folder, info.absoluteFilePath())) return std::nullopt;
+    return info.canonicalFilePath();
 }
 
 

@@ -1,5 +1,6 @@
 #include "data/connectdata.h"
 
+#include "base/childpath.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -108,9 +109,9 @@ bool connectSteps(const QString& path)
 
 bool insideFolder(const QString& path, const QString& folder)
 {
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    return !canonicalFolder.isEmpty() && parent == canonicalFolder;
+    // Directly inside the folder, also once links are followed.
+    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath()
+           && liesInside(folder, path);
 }
 
 void showConversionProgress(int maximum, int value, const QString& message)

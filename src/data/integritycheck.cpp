@@ -112,7 +112,7 @@ bool TreeIndex::load(db::Connection& connection)
         if (step == db::Statement::Step::Done) return true;
         if (step == db::Statement::Step::Error) return false;
         add(TreeRow{query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
-                    titleName(query.text(5), query.text(6), query.text(7))});
+                    titleName(query.text(5), query.text(6), query.text(7)), std::nullopt, false});
     }
 }
 

@@ -1,15 +1,16 @@
 #include "data/programfolders.h"
 
+#include "base/atomicfile.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/configfile.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -114,16 +115,18 @@ void copyLanguageFile(const QString& folder)
         const QString target = appData.filePath(languageFileName);
         if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) return;
 
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly)) return;
-        const QByteArray content = in.readAll();
-        in.close();
-
-        if (QFileInfo::exists(target)) renameOver(target, appData.filePath(datedLanguageName(target)));
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly)) return;
-        out.write(content);
-        if (!out.commit()) return;
+        // The file in use is kept under its date before the new one takes its name.
+        if (QFileInfo::exists(target)) {
+            const QString aside = appData.filePath(datedLanguageName(target));
+            if (const auto kept = atomicFile::copyFile(target, aside, true, true); !kept) {
+                Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), kept.error, false);
+                return;
+            }
+        }
+        if (const auto copied = atomicFile::copyFile(source, target, true, false); !copied) {
+            Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), copied.error, false);
+            return;
+        }
         renameOver(source, QDir(folder).filePath(datedLanguageName(source)));
     } catch (...) {
     }

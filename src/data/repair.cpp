@@ -1,5 +1,7 @@
 #include "data/repair.h"
 
+#include "base/childpath.h"
+
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
@@ -77,7 +79,6 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
     if (documentFolder.isEmpty()) return true;
     const QDir documents(documentFolder);
     if (documents.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) return true;
-    const QString canonicalDocuments = QFileInfo(documentFolder).canonicalFilePath();
     const auto animals = rowsOf(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY id"));
     if (!animals) return false;
     const int total = static_cast<int>(animals->size());
@@ -87,12 +88,11 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
         const QString byId = documents.filePath(animal.at(0));
         if (!QFileInfo(byId).isDir()) continue;
         // The base every other file of the animal is named by; never a path.
-        const QString name =
-            mysystem::formatFileName(validate::rpa(animal.at(1)) + QLatin1Char('_') + validate::rpa(animal.at(2)));
-        const QString byName = documents.filePath(name);
-        if (QFileInfo(QFileInfo(byName).absolutePath()).canonicalFilePath() != canonicalDocuments) continue;
-        if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
-        QDir().rename(byId, byName);  // a folder that cannot be renamed keeps its name
+        const std::optional<QString> byName =
+            childPath(documentFolder, validate::rpa(animal.at(1)) + QLatin1Char('_') + validate::rpa(animal.at(2)));
+        if (!byName) continue;
+        if (QFileInfo::exists(*byName) || QFileInfo(*byName).isSymLink()) continue;
+        QDir().rename(byId, *byName);  // a folder that cannot be renamed keeps its name
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "data/revert.h"
 
+#include "base/atomicfile.h"
+
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/connectdata.h"
@@ -28,12 +30,7 @@ bool keepFile(const QString& databaseFile, const QString& kept)
 {
     QFile::remove(kept);
     if (::link(QFile::encodeName(databaseFile).constData(), QFile::encodeName(kept).constData()) == 0) return true;
-    const QString temporary = kept + QStringLiteral(".tmp");
-    QFile::remove(temporary);
-    if (!QFile::copy(databaseFile, temporary)) return false;
-    if (renameOver(temporary, kept)) return true;
-    QFile::remove(temporary);
-    return false;
+    return static_cast<bool>(atomicFile::copyFile(databaseFile, kept, true, true));
 }
 
 // A journal left by a writer that died must be rolled back into the file it

@@ -150,12 +150,12 @@ TEST_F(LanguageTest, CollectsMissingTextsOnlyWhenSwitchedOn)
 
 TEST_F(LanguageTest, AppendLanguageWritesOneLinePerAcceptedText)
 {
-    language::appendLanguage(QStringLiteral("A"));
-    language::appendLanguage(QStringLiteral("2 cats"));
+    EXPECT_TRUE(language::appendLanguage(QStringLiteral("A")));
+    EXPECT_TRUE(language::appendLanguage(QStringLiteral("2 cats")));
     EXPECT_FALSE(QFile::exists(QDir(appData.path()).filePath(QStringLiteral("Language.csv"))));
 
-    language::appendLanguage(QStringLiteral("Add"));
-    language::appendLanguage(QStringLiteral("Litter, born"));
+    EXPECT_TRUE(language::appendLanguage(QStringLiteral("Add")));
+    EXPECT_TRUE(language::appendLanguage(QStringLiteral("Litter, born")));
     EXPECT_EQ(readFile(QStringLiteral("Language.csv")), QByteArray("Add,\nLitter, born,\n"));
 
     language::loadLanguageFile();
@@ -167,7 +167,7 @@ TEST_F(LanguageTest, MakeLanguageFileWritesEveryCollectedTextAndClosesTheWaitWin
 {
     writeFile(appData.path(), QStringLiteral("Language.csv"), "Name,Nom\n");
     publicVar.arrayLanguage = {QStringLiteral("Breed"), QStringLiteral("Breed"), QStringLiteral("x")};
-    language::makeLanguageFile();
+    EXPECT_TRUE(language::makeLanguageFile());
     EXPECT_EQ(readFile(QStringLiteral("Language.csv")), QByteArray("Name,Nom\nBreed,\nBreed,\n"));
     EXPECT_EQ(publicVar.arrayLanguage.size(), 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
