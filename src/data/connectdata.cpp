@@ -1,6 +1,5 @@
 #include "data/connectdata.h"
 
-#include "base/childpath.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -109,9 +108,10 @@ bool connectSteps(const QString& path)
 
 bool insideFolder(const QString& path, const QString& folder)
 {
-    // Directly inside the folder, also once links are followed.
-    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath()
-           && liesInside(folder, path);
+    // Directly inside the folder (the name was checked to be a plain file name).
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty()
+           && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
 }
 
 void showConversionProgress(int maximum, int value, const QString& message)
