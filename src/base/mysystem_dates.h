@@ -1,6 +1,5 @@
 #pragma once
-// Dates: parsing, SQL dates, display texts, ages and date bounds
-// (Parts 1.101, 1.102 and 1.103).
+// Dates: parsing, SQL dates, display texts, ages and date bounds.
 //
 // A date value is a local QDateTime; "no date" is an empty optional. DateAdd
 // shifts a date value it is given in place, and callers rely on it.

@@ -1,6 +1,6 @@
 #pragma once
 // The settings window, reached through its one instance; closing it releases
-// the instance. Its pages come with the settings subsystem.
+// the instance. Its pages come with the settings themselves.
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,4 @@
-// Parts 1.101 (date parsing and SQL dates), 1.102 (date display texts) and
-// 1.103 (ages and date bounds).
+// Dates: parsing and SQL dates, display texts, ages and date bounds.
 
 #include "base/mysystem_dates.h"
 
