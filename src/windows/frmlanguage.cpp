@@ -1,5 +1,6 @@
 #include "windows/frmlanguage.h"
 
+#include "base/atomicfile.h"
 #include "widgets/menuaddedit.h"
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStringEncoder>
 #include <QStyledItemDelegate>
@@ -235,23 +235,22 @@ bool frmLanguage::saveLanguage()
     const QString path = publicVar.appDataFolder.isEmpty()
                              ? QString()
                              : QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv"));
-    // The new file replaces the old one only once it is written whole.
-    QSaveFile file(path);
     QStringEncoder encode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
-    bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly);
-    for (int row = 0; written && row < model->rowCount(); ++row) {
+    QByteArray content;
+    for (int row = 0; row < model->rowCount(); ++row) {
         const QString programText = model->item(row, 0) ? model->item(row, 0)->text() : QString();
         if (programText.isEmpty()) continue;
         const QString substitute = model->item(row, 1) ? model->item(row, 1)->text() : QString();
-        const QString line = withoutCommas(programText) + QLatin1Char(',') + withoutCommas(substitute) + QLatin1Char('\n');
-        const QByteArray bytes = encode(line);
-        written = file.write(bytes) == bytes.size();
+        content += encode(withoutCommas(programText) + QLatin1Char(',') + withoutCommas(substitute) + QLatin1Char('\n'));
     }
-    if (!written || !file.commit()) {
-        const QString reason = path.isEmpty() ? QStringLiteral("no application-data folder") : file.errorString();
-        Error::writeErrorLog(QStringLiteral("frmLanguage.saveLanguage"), path + QStringLiteral(": ") + reason);
+    // The new file replaces the old one only once it is written whole.
+    const atomicFile::WriteResult written =
+        path.isEmpty() ? atomicFile::WriteResult::failure(QStringLiteral("no application-data folder"))
+                       : atomicFile::writeFile(path, content);
+    if (!written) {
+        Error::writeErrorLog(QStringLiteral("frmLanguage.saveLanguage"), path + QStringLiteral(": ") + written.error);
         messages::msgBox(language::gl(QStringLiteral("The language file could not be saved.")) + QLatin1Char('\n')
-                             + path + QLatin1Char('\n') + reason,
+                             + path + QLatin1Char('\n') + written.error,
                          QString(), messages::Icon::Warning);
         return false;
     }
