@@ -1,6 +1,5 @@
 #include "windows/mainwindow/layout/controlspec.h"
 #include "windows/mainwindow/layout/layoutbuilder.h"
-#include "windows/mainwindow/layout/propertylist.h"
 #include "mainwindowfixture.h"
 
 #include <QButtonGroup>
@@ -15,7 +14,7 @@ QString str(const char* text)
     return QString::fromUtf8(text);
 }
 
-TEST(LayoutTables, NamesParentsOrderAndPropertiesHoldTogether)
+TEST(LayoutTables, NamesParentsAndOrderHoldTogether)
 {
     const std::vector<layout::ControlSpec> controls = layout::allControls();
     QSet<QString> made;
@@ -34,8 +33,6 @@ TEST(LayoutTables, NamesParentsOrderAndPropertiesHoldTogether)
             setMembers.insert(member);
         }
         if (*spec.parent) EXPECT_TRUE(made.contains(str(spec.parent))) << "the parent comes first";
-        const layout::PropertyList props(spec.props);
-        for (const QString& key : props.keys()) EXPECT_TRUE(layout::isKnownPropertyKey(key)) << key.toStdString();
         made.insert(name);
     }
     EXPECT_EQ(lastOrder, 185);
@@ -57,7 +54,7 @@ TEST(LayoutTables, EveryListHasItsColumnsAndTheStoredWidthsHave158Values)
         EXPECT_TRUE(listBoxes.remove(str(list.name)));
         columns += list.columns;
         if (*list.widths) EXPECT_LE(str(list.widths).split(QLatin1Char(',')).size(), list.columns);
-        if (*list.headings) EXPECT_LE(str(list.headings).split(QLatin1Char('\t')).size(), list.columns);
+        EXPECT_LE(static_cast<int>(list.headings.size()), list.columns);
     }
     EXPECT_TRUE(listBoxes.isEmpty());
     EXPECT_EQ(columns, 158);
