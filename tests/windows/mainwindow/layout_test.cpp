@@ -1,10 +1,16 @@
 #include "windows/mainwindow/layout/controlspec.h"
 #include "windows/mainwindow/layout/layoutbuilder.h"
-#include "windows/mainwindow/layout/propertylist.h"
+#include "widgets/controls/uxsplitter.h"
 #include "mainwindowfixture.h"
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +21,7 @@ QString str(const char* text)
     return QString::fromUtf8(text);
 }
 
-TEST(LayoutTables, NamesParentsOrderAndPropertiesHoldTogether)
+TEST(LayoutTables, NamesParentsAndOrderHoldTogether)
 {
     const std::vector<layout::ControlSpec> controls = layout::allControls();
     QSet<QString> made;
@@ -33,9 +39,9 @@ TEST(LayoutTables, NamesParentsOrderAndPropertiesHoldTogether)
             EXPECT_FALSE(setMembers.contains(member)) << "a set index is used once";
             setMembers.insert(member);
         }
-        if (*spec.parent) EXPECT_TRUE(made.contains(str(spec.parent))) << "the parent comes first";
-        const layout::PropertyList props(spec.props);
-        for (const QString& key : props.keys()) EXPECT_TRUE(layout::isKnownPropertyKey(key)) << key.toStdString();
+        if (*spec.parent) {
+            EXPECT_TRUE(made.contains(str(spec.parent))) << "the parent comes first";
+        }
         made.insert(name);
     }
     EXPECT_EQ(lastOrder, 185);
@@ -56,11 +62,107 @@ TEST(LayoutTables, EveryListHasItsColumnsAndTheStoredWidthsHave158Values)
         SCOPED_TRACE(list.name);
         EXPECT_TRUE(listBoxes.remove(str(list.name)));
         columns += list.columns;
-        if (*list.widths) EXPECT_LE(str(list.widths).split(QLatin1Char(',')).size(), list.columns);
-        if (*list.headings) EXPECT_LE(str(list.headings).split(QLatin1Char('\t')).size(), list.columns);
+        if (*list.widths) {
+            EXPECT_LE(str(list.widths).split(QLatin1Char(',')).size(), list.columns);
+        }
+        EXPECT_LE(static_cast<int>(list.headings.size()), list.columns);
     }
     EXPECT_TRUE(listBoxes.isEmpty());
     EXPECT_EQ(columns, 158);
+}
+
+// The stored column widths are kept per list in the order the lists are made,
+// each in the form of its design widths: neither may change.
+TEST(LayoutTables, ListsKeepTheirCreationOrderAndWidthForms)
+{
+    struct Case {
+        const char* name;
+        int columns;
+        const char* widths;
+    };
+    const Case expected[] = {
+        {"lstDocuments", 4, "0,250,80,1000"},
+        {"lstJournal", 5, "0,0,150,200,1000"},
+        {"lstShows", 12, "0,0,150,150,80,40,70,100,70,50,1000,0"},
+        {"lstSearch", 1, ""},
+        {"lstRecentFiles", 1, ""},
+        {"lstDiet", 6, "0,100,50,50,200,1000"},
+        {"lstReminders", 9, "0,0,80,180,150,100,100,65,*"},
+        {"lstWeight", 8, "0,0,0,150,150,150,80,*"},
+        {"lstSold", 13, "0,140,140,140,60,0,80,80,80,0,80,140,1000"},
+        {"lstProduce", 7, "0,200,100,0,80,80,*"},
+        {"lstExpenditure", 10, "0,0,80,200,100,*,80,80,0,0"},
+        {"lstForSale", 12, "0,0,200,80,0,80,200,80,80,80,0,*"},
+        {"lstPurchases", 13, "0,140,140,140,80,0,80,80,80,0,80,140,1000"},
+        {"lstWaiting", 16, "0,20,0,60,120,120,120,0,60,120,60,100,60,0,60,200"},
+        {"lstLitters", 7, "0,80,200,200,200,80,1000"},
+        {"lstLitterMate", 1, ""},
+        {"lstMate", 1, ""},
+        {"lstHeat", 11, "0,0,0,0,0,200,100,100,100,100,100"},
+        {"lstMating", 21, "0,0,0,0,0,0,0,0,0,175,175,80,80,80,80,80,80,80,80,175,1000"},
+    };
+    QHash<QString, layout::ListSpec> lists;
+    for (const layout::ListSpec& list : layout::allLists()) lists.insert(str(list.name), list);
+    size_t made = 0;
+    for (const layout::ControlSpec& spec : layout::allControls()) {
+        if (spec.kind != layout::Kind::ListBox) continue;
+        ASSERT_LT(made, std::size(expected));
+        const Case& c = expected[made++];
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(spec.name, c.name);
+        ASSERT_TRUE(lists.contains(str(c.name)));
+        EXPECT_EQ(lists.value(str(c.name)).columns, c.columns);
+        EXPECT_STREQ(lists.value(str(c.name)).widths, c.widths);
+    }
+    EXPECT_EQ(made, std::size(expected));
+}
+
+// A property of another kind is silently ignored by the builder; a row giving
+// one is a slip.
+TEST(LayoutTables, KindOwnPropertiesAppearOnlyOnTheirKinds)
+{
+    using layout::Kind;
+    const layout::Props none;
+    struct Case {
+        const char* property;
+        std::function<bool(const layout::Props&)> given;
+        std::vector<Kind> kinds;
+    };
+    const Case cases[] = {
+        {"picture", [](const layout::Props& p) { return p.picture || p.pressedLook || p.fingerCursor; },
+         {Kind::Canvas}},
+        {"items", [](const layout::Props& p) { return !p.items.empty() || p.editable || p.autoComplete || p.listIndex; },
+         {Kind::ComboBox}},
+        {"checked", [](const layout::Props& p) { return p.checked; }, {Kind::CheckBox, Kind::RadioButton}},
+        {"selectedPage", [](const layout::Props& p) { return p.selectedPage.has_value(); }, {Kind::TabPanel}},
+        {"cornerRadius", [](const layout::Props& p) { return p.cornerRadius.has_value(); },
+         {Kind::Rectangle, Kind::RoundRectangle}},
+        {"range",
+         [&none](const layout::Props& p) {
+             const layout::RangeProps& r = p.range;
+             const layout::RangeProps& d = none.range;
+             return r.minimum != d.minimum || r.maximum != d.maximum || r.value != d.value
+                    || r.lineStep != d.lineStep || r.pageStep != d.pageStep || r.vertical || r.live;
+         },
+         {Kind::Slider, Kind::ScrollBar}},
+        {"splitter",
+         [](const layout::Props& p) {
+             return p.splitter.minBefore || p.splitter.minAfter || p.splitter.dockBefore || p.splitter.dockAfter;
+         },
+         {Kind::Splitter}},
+        {"timer",
+         [&none](const layout::Props& p) {
+             return p.timer.period != none.timer.period || p.timer.mode != none.timer.mode;
+         },
+         {Kind::Timer}},
+    };
+    for (const layout::ControlSpec& spec : layout::allControls()) {
+        for (const Case& c : cases) {
+            if (!c.given(spec.props)) continue;
+            EXPECT_NE(std::find(c.kinds.begin(), c.kinds.end(), spec.kind), c.kinds.end())
+                << spec.name << " has " << c.property;
+        }
+    }
 }
 
 using LayoutWindow = MainWindowFixture;
@@ -101,6 +203,34 @@ TEST_F(LayoutWindow, SliderTimersAndSetsAreAsDesigned)
     EXPECT_NE(window->optTreeGen[5], nullptr);
     EXPECT_EQ(window->optTreeGenGroup()->id(window->optTreeGen[6]), 6);
     EXPECT_EQ(window->optContains.size(), 3u);
+}
+
+TEST_F(LayoutWindow, SplittersKeepTheirDesignedPaneLimitsAndDocking)
+{
+    struct Case {
+        uxSplitter* bar;
+        int minBefore;
+        int minAfter;
+        bool docksBefore;
+        int dockBeforeSize;
+        bool docksAfter;
+        int dockAfterSize;
+        QColor fill;
+    };
+    const Case cases[] = {
+        {window->imSplitSearch, 40, 20, true, 40, true, 0, QColor(128, 128, 128)},
+        {window->imSplitWeights, 40, 20, false, 0, true, 0, QColor(238, 238, 238)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar->objectName().toStdString());
+        EXPECT_EQ(c.bar->MinBeforeArea, c.minBefore);
+        EXPECT_EQ(c.bar->MinAfterArea, c.minAfter);
+        EXPECT_EQ(c.bar->DockBefore, c.docksBefore);
+        EXPECT_EQ(c.bar->DockBeforeSize, c.dockBeforeSize);
+        EXPECT_EQ(c.bar->DockAfter, c.docksAfter);
+        EXPECT_EQ(c.bar->DockAfterSize, c.dockAfterSize);
+        EXPECT_EQ(c.bar->BackColor, c.fill);
+    }
 }
 
 TEST_F(LayoutWindow, LockedEdgesFollowTheWindowsSize)

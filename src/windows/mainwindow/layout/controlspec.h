@@ -2,9 +2,13 @@
 // The main window's controls as data: one row per control, in creation order.
 // Coordinates are window coordinates at the design size (1024 x 624), also for
 // a control inside another control; the builder turns them into positions
-// relative to the parent.
+// relative to the parent. Rows name their fields ({.order = 40, .name = ...})
+// in the order declared here and leave out what has its default.
 
+#include <optional>
 #include <vector>
+
+class QPixmap;
 
 namespace layout {
 
@@ -17,13 +21,13 @@ enum class Kind {
     PushButton,     // text: caption
     CheckBox,       // text: caption
     RadioButton,    // text: caption; members of a set share a button group
-    ComboBox,       // props items=...; refills when its list opens
+    ComboBox,       // props.items; refills when its list opens
     ListBox,        // columns come from the list table (listspec)
     Canvas,         // picture button or drawing surface
     Rectangle,      // filled frame
     RoundRectangle, // filled frame with rounded corners
     Slider,
-    ScrollBar,      // props vertical for an upright bar
+    ScrollBar,      // props.range.vertical for an upright bar
     HtmlViewer,
     Timer,
     Splitter,       // the draggable bar between panes
@@ -41,33 +45,126 @@ enum Anchor : unsigned {
     LockAll = LockLeft | LockTop | LockRight | LockBottom,
 };
 
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+enum class Align { Left, Centre, Right };
+
+// The picture accessors of base/pictures.h (pictures::heart_16, ...).
+using Picture = const QPixmap& (*)();
+
+// A list's grid lines, valued as the list's own styles.
+enum class GridLines { None = 0, Dotted = 2, Solid = 3 };
+
+// Slider and ScrollBar.
+struct RangeProps {
+    int minimum = 0;
+    int maximum = 100;
+    int value = 0;
+    int lineStep = 1;
+    int pageStep = 20;
+    bool vertical = false;
+    bool live = false; // a slider reports while dragged (a scroll bar always does)
+};
+
+// Splitter: the smallest pane sizes; a pane let go smaller than its dock size
+// snaps to its smallest (no docking when unset).
+struct SplitterProps {
+    int minBefore = 0;
+    int minAfter = 0;
+    std::optional<int> dockBefore = std::nullopt;
+    std::optional<int> dockAfter = std::nullopt;
+};
+
+enum class TimerMode {
+    Off,    // stopped until started
+    Single, // fires once when started
+    Repeat, // runs from the start
+};
+
+struct TimerProps {
+    int period = 1000; // milliseconds
+    TimerMode mode = TimerMode::Off;
+};
+
+// Further properties of a control; a kind ignores those it has no use for.
+struct Props {
+    // text look; unset keeps the inherited font
+    const char* font = nullptr; // family
+    int fontSize = 0;           // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Align align = Align::Left;
+    std::optional<Rgb> textColor = std::nullopt;
+    // frames and fills
+    std::optional<Rgb> fill = std::nullopt;
+    std::optional<int> fillAlpha = std::nullopt;
+    std::optional<int> border = std::nullopt; // line thickness; a Rectangle has 1 when unset, a RoundRectangle 0
+    std::optional<Rgb> borderColor = std::nullopt;
+    std::optional<Rgb> borderColorBottomRight = std::nullopt;
+    std::optional<int> cornerRadius = std::nullopt; // a RoundRectangle has 8 when unset
+    bool transparent = false;
+    // pictures
+    Picture picture = nullptr;
+    bool pressedLook = false;
+    bool fingerCursor = false;
+    // behaviour
+    bool noFocus = false;
+    bool multiline = false; // Label: wraps, from the top
+    bool selectable = false;
+    bool readOnly = false;
+    bool password = false;
+    const char* hint = ""; // placeholder text
+    std::vector<const char*> items = {};
+    bool editable = false;
+    bool autoComplete = false; // editable ComboBox: completes typed text from its list
+    std::optional<int> listIndex = std::nullopt;
+    bool checked = false;
+    std::optional<int> selectedPage = std::nullopt; // TabPanel, 0-based
+    RangeProps range = {};
+    SplitterProps splitter = {};
+    TimerProps timer = {};
+    // on record; the builder does not apply them
+    std::optional<int> tabIndex = std::nullopt;
+    bool scrollBars = false;
+};
+
 struct ControlSpec {
-    int order;             // creation order, 1 to 185
-    const char* name;      // objectName; members of a set share it
-    int index;             // set member index, -1 when not in a set
+    int order;                  // creation order, 1 to 185
+    const char* name;           // objectName; members of a set share it
+    int index = -1;             // set member index, -1 when not in a set
     Kind kind;
-    const char* className; // Custom/NonVisual/Splitter/Toolbar: the program's class; else ""
-    const char* parent;    // parent control's name, "" = the window
-    int page;              // 1-based page of the enclosing tab panel, 0 = none
-    int left, top, width, height;
-    unsigned anchors;      // Anchor bits
-    bool visible;
-    bool enabled;
-    const char* text;      // caption, text, or tab captions separated by '\n'
-    const char* tooltip;
-    // Further properties, "key=value;key;key=value" (a ';' inside a value is
-    // written "\;"). Keys: see layoutbuilder.cpp (knownPropertyKeys).
-    const char* props;
+    const char* className = ""; // Custom/NonVisual/Splitter/Toolbar: the program's class
+    const char* parent = "";    // parent control's name, "" = the window
+    int page = 0;               // 1-based page of the enclosing tab panel, 0 = none
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    unsigned anchors = 0;       // Anchor bits
+    bool visible = true;
+    bool enabled = true;
+    const char* text = "";      // caption, text, or tab captions separated by '\n'
+    const char* tooltip = "";
+    Props props = {};
 };
 
 // The columns of one list box: count, design widths (comma-separated, "0"
-// hides a column, "*" takes the rest), headings separated by '\t'.
+// hides a column, "*" takes the rest), headings.
 struct ListSpec {
     const char* name;
     int columns;
-    const char* widths;
-    const char* headings;
-    const char* props; // same form as ControlSpec::props (header=0, gridLines=3, ...)
+    const char* widths = "";
+    std::vector<const char*> headings = {};
+    bool headingVisible = true;
+    GridLines gridLines = GridLines::None;
+    bool multiSelect = false;
+    bool alternateRows = false;
+    bool hierarchical = false; // on record; the builder does not apply it
 };
 
 // One table per region of the window.

@@ -4,18 +4,22 @@
 // heading of the date column.
 #include "windows/mainwindow/layout/controlspec.h"
 
+#include "base/pictures.h"
+
 namespace layout {
 
 const std::vector<ControlSpec>& databaseRowControls()
 {
     static const std::vector<ControlSpec> controls = {
-        // order, name, index, kind, class, parent, page, left, top, width, height, anchors, visible, enabled, text, tooltip, props
-        {75, "linkIcon", 0, Kind::Canvas, "", "fmeLinks", 0, 1045, 144, 21, 20, 0, false, true,
-         "", "", "picture=logo_16;transparent;noFocus;tabIndex=2"},
-        {76, "link", 0, Kind::Label, "", "fmeLinks", 0, 1067, 143, 186, 20, 0, false, true,
-         "", "", "transparent;textColor=0,0,0;tabIndex=3"},
-        {77, "linkProperties_nl", 0, Kind::Label, "", "fmeLinks", 0, 1276, 146, 166, 20, 0, false, true,
-         "", "", "transparent;textColor=0,0,0;tabIndex=4"},
+        {.order = 75, .name = "linkIcon", .index = 0, .kind = Kind::Canvas, .parent = "fmeLinks",
+         .left = 1045, .top = 144, .width = 21, .height = 20, .visible = false,
+         .props = {.transparent = true, .picture = pictures::logo_16, .noFocus = true, .tabIndex = 2}},
+        {.order = 76, .name = "link", .index = 0, .kind = Kind::Label, .parent = "fmeLinks",
+         .left = 1067, .top = 143, .width = 186, .height = 20, .visible = false,
+         .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 3}},
+        {.order = 77, .name = "linkProperties_nl", .index = 0, .kind = Kind::Label, .parent = "fmeLinks",
+         .left = 1276, .top = 146, .width = 166, .height = 20, .visible = false,
+         .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 4}},
     };
     return controls;
 }

@@ -11,7 +11,6 @@
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/translation.h"
 #include "windows/mainwindow/layout/anchors.h"
-#include "windows/mainwindow/layout/propertylist.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/namechooser.h"
@@ -72,33 +71,38 @@ QWidget* makeCustom(const QString& className, QWidget* parent)
     return found == factories.constEnd() ? nullptr : (*found)(parent);
 }
 
-Qt::Alignment alignmentOf(const PropertyList& props)
+QColor colourOf(const std::optional<Rgb>& rgb)
 {
-    const QString align = props.text(QStringLiteral("align"));
-    if (align == QLatin1String("centre")) return Qt::AlignHCenter | Qt::AlignVCenter;
-    if (align == QLatin1String("right")) return Qt::AlignRight | Qt::AlignVCenter;
+    return rgb ? QColor(rgb->red, rgb->green, rgb->blue) : QColor();
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left: break;
+    }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void applyFont(QWidget* control, const PropertyList& props)
+void applyFont(QWidget* control, const Props& props)
 {
-    const bool custom = props.has(QStringLiteral("font")) || props.has(QStringLiteral("size"))
-                        || props.has(QStringLiteral("bold")) || props.has(QStringLiteral("italic"))
-                        || props.has(QStringLiteral("underline"));
+    const bool custom = props.font || props.fontSize > 0 || props.bold || props.italic || props.underline;
     if (!custom) return;
     QFont font = control->font();
-    if (props.has(QStringLiteral("font"))) font.setFamily(props.text(QStringLiteral("font")));
-    if (props.number(QStringLiteral("size")) > 0) font.setPointSize(props.number(QStringLiteral("size")));
-    if (props.has(QStringLiteral("bold"))) font.setBold(true);
-    if (props.has(QStringLiteral("italic"))) font.setItalic(true);
-    if (props.has(QStringLiteral("underline"))) font.setUnderline(true);
+    if (props.font) font.setFamily(str(props.font));
+    if (props.fontSize > 0) font.setPointSize(props.fontSize);
+    if (props.bold) font.setBold(true);
+    if (props.italic) font.setItalic(true);
+    if (props.underline) font.setUnderline(true);
     control->setFont(font);
 }
 
-void applyTextColour(QWidget* control, const PropertyList& props)
+void applyTextColour(QWidget* control, const Props& props)
 {
-    const QColor colour = props.colour(QStringLiteral("textColor"));
-    if (!colour.isValid()) return;
+    if (!props.textColor) return;
+    const QColor colour = colourOf(props.textColor);
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
@@ -111,124 +115,138 @@ QStringList lines(const QString& text)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void applyKind(QWidget* control, const ControlSpec& spec, const PropertyList& props)
+QStringList texts(const std::vector<const char*>& items)
+{
+    QStringList result;
+    for (const char* item : items) result << str(item);
+    return result;
+}
+
+void applyLabel(QLabel* label, const QString& text, const Props& props)
+{
+    // Labels show names and notes from the database: never rich text.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    const Qt::Alignment align = alignmentOf(props.align);
+    label->setAlignment(props.multiline ? (align & ~Qt::AlignVCenter) | Qt::AlignTop : align);
+    label->setWordWrap(props.multiline);
+    if (props.selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void applyComboBox(ComboBox* combo, const QString& text, const Props& props)
+{
+    combo->setEditable(props.editable);
+    // Typed text is completed from the list only where the design asks.
+    if (combo->isEditable() && !props.autoComplete) combo->setCompleter(nullptr);
+    combo->addItems(texts(props.items));
+    combo->setCurrentIndex(props.listIndex.value_or(combo->count() > 0 ? 0 : -1));
+    if (combo->isEditable() && !text.isEmpty()) combo->setEditText(text);
+}
+
+void applyRectangle(RectangleControl* rectangle, Kind kind, const Props& props)
+{
+    QColor fill = colourOf(props.fill);
+    if (fill.isValid() && props.fillAlpha) fill.setAlpha(*props.fillAlpha);
+    rectangle->setFillColor(fill);
+    rectangle->setBorder(props.border.value_or(kind == Kind::Rectangle ? 1 : 0), colourOf(props.borderColor),
+                         colourOf(props.borderColorBottomRight));
+    rectangle->setCornerRadius(props.cornerRadius.value_or(kind == Kind::RoundRectangle ? 8 : 0));
+    rectangle->setTransparentFill(props.transparent);
+}
+
+void applyRange(QAbstractSlider* range, Kind kind, const RangeProps& props)
+{
+    range->setOrientation(props.vertical ? Qt::Vertical : Qt::Horizontal);
+    range->setRange(props.minimum, props.maximum);
+    range->setSingleStep(props.lineStep);
+    range->setPageStep(props.pageStep);
+    range->setValue(props.value);
+    range->setTracking(kind == Kind::ScrollBar || props.live);
+    if (auto* slider = qobject_cast<QSlider*>(range)) slider->setTickPosition(QSlider::TicksBelow);
+}
+
+void applySplitter(uxSplitter* bar, const Props& props)
+{
+    bar->MinBeforeArea = props.splitter.minBefore;
+    bar->MinAfterArea = props.splitter.minAfter;
+    bar->DockBefore = props.splitter.dockBefore.has_value();
+    bar->DockBeforeSize = props.splitter.dockBefore.value_or(0);
+    bar->DockAfter = props.splitter.dockAfter.has_value();
+    bar->DockAfterSize = props.splitter.dockAfter.value_or(0);
+    bar->BackColor = colourOf(props.fill);
+    bar->HasBackColor = bar->BackColor.isValid();
+}
+
+void applyKind(QWidget* control, const ControlSpec& spec)
 {
     const QString text = str(spec.text);
+    const Props& props = spec.props;
     switch (spec.kind) {
     case Kind::TabPanel: {
         auto* panel = static_cast<TabPanel*>(control);
         panel->setCaptions(lines(text));
         const QSignalBlocker blocker(panel);
-        if (props.has(QStringLiteral("selected"))) panel->setValue(props.number(QStringLiteral("selected")));
+        if (props.selectedPage) panel->setValue(*props.selectedPage);
         break;
     }
     case Kind::GroupBox:
         static_cast<QGroupBox*>(control)->setTitle(text);
         break;
-    case Kind::Label: {
-        auto* label = static_cast<QLabel*>(control);
-        // Labels show names and notes from the database: never rich text.
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-        label->setAlignment(props.has(QStringLiteral("multiline")) ? (alignmentOf(props) & ~Qt::AlignVCenter)
-                                                                         | Qt::AlignTop
-                                                                   : alignmentOf(props));
-        label->setWordWrap(props.has(QStringLiteral("multiline")));
-        if (props.has(QStringLiteral("selectable"))) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    case Kind::Label:
+        applyLabel(static_cast<QLabel*>(control), text, props);
         break;
-    }
     case Kind::TextField: {
         auto* field = static_cast<QLineEdit*>(control);
         field->setText(text);
-        field->setPlaceholderText(props.text(QStringLiteral("hint")));
-        field->setReadOnly(props.has(QStringLiteral("readOnly")));
-        if (props.has(QStringLiteral("password"))) field->setEchoMode(QLineEdit::Password);
-        field->setAlignment(alignmentOf(props));
+        field->setPlaceholderText(str(props.hint));
+        field->setReadOnly(props.readOnly);
+        if (props.password) field->setEchoMode(QLineEdit::Password);
+        field->setAlignment(alignmentOf(props.align));
         break;
     }
     case Kind::TextArea: {
         auto* area = static_cast<QTextEdit*>(control);
         area->setAcceptRichText(false);
         area->setPlainText(text);
-        area->setReadOnly(props.has(QStringLiteral("readOnly")));
-        area->setPlaceholderText(props.text(QStringLiteral("hint")));
+        area->setReadOnly(props.readOnly);
+        area->setPlaceholderText(str(props.hint));
         break;
     }
     case Kind::PushButton:
         static_cast<QPushButton*>(control)->setText(text);
         break;
-    case Kind::CheckBox: {
-        auto* box = static_cast<QCheckBox*>(control);
-        box->setText(text);
-        box->setChecked(props.has(QStringLiteral("checked")));
-        break;
-    }
+    case Kind::CheckBox:
     case Kind::RadioButton: {
-        auto* radio = static_cast<QRadioButton*>(control);
-        radio->setText(text);
-        radio->setChecked(props.has(QStringLiteral("checked")));
+        auto* button = static_cast<QAbstractButton*>(control);
+        button->setText(text);
+        button->setChecked(props.checked);
         break;
     }
-    case Kind::ComboBox: {
-        auto* combo = static_cast<ComboBox*>(control);
-        combo->setEditable(props.has(QStringLiteral("editable")));
-        // Typed text is completed from the list only where the design asks.
-        if (combo->isEditable() && !props.has(QStringLiteral("autoComplete"))) combo->setCompleter(nullptr);
-        combo->addItems(lines(props.text(QStringLiteral("items"))));
-        combo->setCurrentIndex(props.number(QStringLiteral("listIndex"), combo->count() > 0 ? 0 : -1));
-        if (combo->isEditable() && !text.isEmpty()) combo->setEditText(text);
+    case Kind::ComboBox:
+        applyComboBox(static_cast<ComboBox*>(control), text, props);
         break;
-    }
     case Kind::Canvas: {
         auto* canvas = static_cast<PictureButton*>(control);
-        if (props.has(QStringLiteral("picture")))
-            canvas->setPicture(pictures::byName(props.text(QStringLiteral("picture"))));
-        canvas->setPressedLook(props.has(QStringLiteral("pressedLook")));
-        canvas->setFingerCursor(props.has(QStringLiteral("finger")));
-        if (props.colour(QStringLiteral("fill")).isValid()) canvas->setFill(props.colour(QStringLiteral("fill")));
+        if (props.picture) canvas->setPicture(props.picture());
+        canvas->setPressedLook(props.pressedLook);
+        canvas->setFingerCursor(props.fingerCursor);
+        if (props.fill) canvas->setFill(colourOf(props.fill));
         break;
     }
     case Kind::Rectangle:
-    case Kind::RoundRectangle: {
-        auto* rectangle = static_cast<RectangleControl*>(control);
-        QColor fill = props.colour(QStringLiteral("fill"));
-        if (fill.isValid() && props.has(QStringLiteral("fillAlpha"))) fill.setAlpha(props.number(QStringLiteral("fillAlpha")));
-        rectangle->setFillColor(fill);
-        rectangle->setBorder(props.number(QStringLiteral("border"), spec.kind == Kind::Rectangle ? 1 : 0),
-                             props.colour(QStringLiteral("borderColor")), props.colour(QStringLiteral("borderColor2")));
-        rectangle->setCornerRadius(props.number(QStringLiteral("radius"), spec.kind == Kind::RoundRectangle ? 8 : 0));
-        rectangle->setTransparentFill(props.has(QStringLiteral("transparent")));
+    case Kind::RoundRectangle:
+        applyRectangle(static_cast<RectangleControl*>(control), spec.kind, props);
         break;
-    }
     case Kind::Slider:
-    case Kind::ScrollBar: {
-        auto* range = static_cast<QAbstractSlider*>(control);
-        range->setOrientation(props.has(QStringLiteral("vertical")) ? Qt::Vertical : Qt::Horizontal);
-        range->setRange(props.number(QStringLiteral("min")), props.number(QStringLiteral("max"), 100));
-        range->setSingleStep(props.number(QStringLiteral("lineStep"), 1));
-        range->setPageStep(props.number(QStringLiteral("pageStep"), 20));
-        range->setValue(props.number(QStringLiteral("value")));
-        range->setTracking(spec.kind == Kind::ScrollBar || props.has(QStringLiteral("live")));
-        if (auto* slider = qobject_cast<QSlider*>(control)) slider->setTickPosition(QSlider::TicksBelow);
+    case Kind::ScrollBar:
+        applyRange(static_cast<QAbstractSlider*>(control), spec.kind, props.range);
         break;
-    }
-    case Kind::HtmlViewer: {
-        auto* viewer = static_cast<QTextBrowser*>(control);
-        viewer->setOpenLinks(false);
+    case Kind::HtmlViewer:
+        static_cast<QTextBrowser*>(control)->setOpenLinks(false);
         break;
-    }
-    case Kind::Splitter: {
-        auto* bar = static_cast<uxSplitter*>(control);
-        bar->MinBeforeArea = props.number(QStringLiteral("minBefore"));
-        bar->MinAfterArea = props.number(QStringLiteral("minAfter"));
-        bar->DockBefore = props.has(QStringLiteral("dockBefore"));
-        bar->DockBeforeSize = props.number(QStringLiteral("dockBefore"));
-        bar->DockAfter = props.has(QStringLiteral("dockAfter"));
-        bar->DockAfterSize = props.number(QStringLiteral("dockAfter"));
-        bar->BackColor = props.colour(QStringLiteral("fill"));
-        bar->HasBackColor = bar->BackColor.isValid();
+    case Kind::Splitter:
+        applySplitter(static_cast<uxSplitter*>(control), props);
         break;
-    }
     default:
         break;
     }
@@ -355,18 +373,14 @@ QObject* Builder::make(const ControlSpec& spec)
 
 void Builder::apply(QWidget* control, const ControlSpec& spec)
 {
-    const PropertyList props(spec.props);
-    for (const QString& key : props.keys()) {
-        if (!isKnownPropertyKey(key)) fail(spec, QStringLiteral("unknown property %1").arg(key));
-    }
     control->setGeometry(designRectOf(spec).translated(-originOf(spec)));
     control->setToolTip(str(spec.tooltip));
     control->setEnabled(spec.enabled);
-    if (props.has(QStringLiteral("noFocus"))) control->setFocusPolicy(Qt::NoFocus);
+    if (spec.props.noFocus) control->setFocusPolicy(Qt::NoFocus);
     if (spec.index >= 0) language::setControlIndex(control, spec.index);
-    applyFont(control, props);
-    applyTextColour(control, props);
-    applyKind(control, spec, props);
+    applyFont(control, spec.props);
+    applyTextColour(control, spec.props);
+    applyKind(control, spec);
     if (spec.kind == Kind::ListBox) {
         const auto columns = listSpecs_.constFind(str(spec.name));
         if (columns == listSpecs_.constEnd()) fail(spec, QStringLiteral("no columns for the list"));
@@ -378,14 +392,13 @@ void Builder::apply(QWidget* control, const ControlSpec& spec)
 
 void Builder::applyList(RecordList* list, const ListSpec& columns)
 {
-    const PropertyList props(columns.props);
     list->setColumnCount(columns.columns);
-    if (*columns.headings) list->setHeadings(str(columns.headings).split(QLatin1Char('\t')));
-    list->setHeadingVisible(props.number(QStringLiteral("header"), 1) != 0);
+    if (!columns.headings.empty()) list->setHeadings(texts(columns.headings));
+    list->setHeadingVisible(columns.headingVisible);
     list->setColumnWidthsText(str(columns.widths));
-    list->setMultiSelect(props.has(QStringLiteral("multiSelect")));
-    list->setAlternateRows(props.has(QStringLiteral("alternate")));
-    list->setGridLines(props.number(QStringLiteral("gridLines")));
+    list->setMultiSelect(columns.multiSelect);
+    list->setAlternateRows(columns.alternateRows);
+    list->setGridLines(static_cast<int>(columns.gridLines));
     registry_.lists_.push_back(list);
 }
 
@@ -394,10 +407,9 @@ void Builder::remember(QObject* control, const ControlSpec& spec)
     const QString name = str(spec.name);
     control->setObjectName(name);
     if (auto* timer = qobject_cast<QTimer*>(control)) {
-        const PropertyList props(spec.props);
-        timer->setInterval(props.number(QStringLiteral("period"), 1000));
-        timer->setSingleShot(props.text(QStringLiteral("mode")) == QLatin1String("single"));
-        if (props.text(QStringLiteral("mode")) == QLatin1String("repeat")) timer->start();
+        timer->setInterval(spec.props.timer.period);
+        timer->setSingleShot(spec.props.timer.mode == TimerMode::Single);
+        if (spec.props.timer.mode == TimerMode::Repeat) timer->start();
     }
     registry_.order_.push_back(control);
     if (spec.index < 0) {

@@ -3,60 +3,84 @@
 // designed right of the window (Left 1036) and moved to Left 0 when shown.
 #include "windows/mainwindow/layout/controlspec.h"
 
+#include "base/pictures.h"
+
 namespace layout {
 
 const std::vector<ControlSpec>& openPageControls()
 {
     static const std::vector<ControlSpec> controls = {
-        // order, name, index, kind, class, parent, page, left, top, width, height, anchors, visible, enabled, text, tooltip, props
-        {73, "grpOpenDatabase", -1, Kind::GroupBox, "", "", 0, 1036, 14, 1024, 614, LockAll, true, true,
-         "", "", ""},
+        {.order = 73, .name = "grpOpenDatabase", .kind = Kind::GroupBox,
+         .left = 1036, .top = 14, .width = 1024, .height = 614, .anchors = LockAll},
         // The drop zone; the database rows (75-77) are created right after it.
-        {74, "fmeLinks", -1, Kind::GroupBox, "", "grpOpenDatabase", 0, 1036, 58, 478, 570,
-         LockLeft | LockTop | LockBottom, true, true, "", "", "transparent"},
-        {78, "lblDatabases", -1, Kind::Label, "", "fmeLinks", 0, 1045, 130, 102, 17, LockLeftTop, true, true,
-         "Databases", "", "transparent;textColor=0,0,0;bold;multiline"},
-        {79, "lblDropFile", -1, Kind::Label, "", "fmeLinks", 0, 1078, 548, 410, 135,
-         LockLeft | LockRight | LockBottom, true, true,
-         "Drop a database file or a language file here to add it.\n"
-         "Right click a database name to upload, rename or delete.",
-         "", "transparent;textColor=0,0,0;multiline"},
-        {80, "lblVelmoranFolder", -1, Kind::Label, "", "fmeLinks", 0, 1045, 69, 428, 62, LockLeftTop, true, true,
-         "", "", "transparent;textColor=0,0,255;multiline"},
-        {81, "lblUpdate", -1, Kind::Label, "", "grpOpenDatabase", 0, 1526, 323, 528, 291, LockAll, true, true,
-         "Checking for update .", "", "transparent;textColor=0,0,0;multiline"},
-        {82, "chkUpdates", -1, Kind::CheckBox, "", "grpOpenDatabase", 0, 1526, 34, 266, 20, LockLeftTop, true, true,
-         "Check for updates on startup",
-         "Automatically display update information. Turn this off if affects startup speed.", "font=Arial"},
-        {83, "btnFindRecent", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1079, 34, 20, 20, LockLeftTop, true, true,
-         "", "Restore recent databases", "picture=clock_16;pressedLook;finger"},
-        {84, "btnDefaultFolder", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1046, 34, 20, 20, LockLeftTop, true,
-         true, "", "Reset to default database folder", "picture=folder_16;pressedLook;finger;noFocus"},
-        {85, "HTMLupdate", -1, Kind::HtmlViewer, "", "grpOpenDatabase", 0, 1987, 23, 62, 61, LockLeftTop, false, true,
-         "", "", ""},
-        {86, "cmdUpdate", -1, Kind::PushButton, "", "grpOpenDatabase", 0, 1526, 289, 92, 22, LockLeftTop, true, true,
-         "Update", "", ""},
-        {87, "btnRefreshList", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1111, 34, 20, 20, LockLeftTop, true, true,
-         "", "Refresh list", "picture=refresh_16;transparent;pressedLook;finger"},
-        {88, "cvsFacebook", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 2014, 289, 20, 20, LockLeftTop, true, true,
-         "", "Facebook Page", "picture=facebook;transparent;pressedLook;finger;noFocus"},
-        {89, "cvsRequestHelp", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1987, 289, 20, 20, LockLeftTop, true, true,
-         "", "Request Help", "picture=request_help;transparent;pressedLook;finger;noFocus"},
-        {90, "cvsHelp", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1959, 289, 20, 20, LockLeftTop, true, true,
-         "", "Open Help File", "picture=help_file;transparent;pressedLook;finger;noFocus"},
-        {91, "lblDownloadProgress", -1, Kind::Label, "", "grpOpenDatabase", 0, 1851, 243, 189, 20, 0, true, true,
-         "", "", "transparent;textColor=255,0,0"},
+        {.order = 74, .name = "fmeLinks", .kind = Kind::GroupBox, .parent = "grpOpenDatabase",
+         .left = 1036, .top = 58, .width = 478, .height = 570, .anchors = LockLeft | LockTop | LockBottom,
+         .props = {.transparent = true}},
+        {.order = 78, .name = "lblDatabases", .kind = Kind::Label, .parent = "fmeLinks",
+         .left = 1045, .top = 130, .width = 102, .height = 17, .anchors = LockLeftTop, .text = "Databases",
+         .props = {.bold = true, .textColor = Rgb{0, 0, 0}, .transparent = true, .multiline = true}},
+        {.order = 79, .name = "lblDropFile", .kind = Kind::Label, .parent = "fmeLinks",
+         .left = 1078, .top = 548, .width = 410, .height = 135, .anchors = LockLeft | LockRight | LockBottom,
+         .text = "Drop a database file or a language file here to add it.\n"
+                 "Right click a database name to upload, rename or delete.",
+         .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .multiline = true}},
+        {.order = 80, .name = "lblVelmoranFolder", .kind = Kind::Label, .parent = "fmeLinks",
+         .left = 1045, .top = 69, .width = 428, .height = 62, .anchors = LockLeftTop,
+         .props = {.textColor = Rgb{0, 0, 255}, .transparent = true, .multiline = true}},
+        {.order = 81, .name = "lblUpdate", .kind = Kind::Label, .parent = "grpOpenDatabase",
+         .left = 1526, .top = 323, .width = 528, .height = 291, .anchors = LockAll, .text = "Checking for update .",
+         .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .multiline = true}},
+        {.order = 82, .name = "chkUpdates", .kind = Kind::CheckBox, .parent = "grpOpenDatabase",
+         .left = 1526, .top = 34, .width = 266, .height = 20, .anchors = LockLeftTop,
+         .text = "Check for updates on startup",
+         .tooltip = "Automatically display update information. Turn this off if affects startup speed.",
+         .props = {.font = "Arial"}},
+        {.order = 83, .name = "btnFindRecent", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1079, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop,
+         .tooltip = "Restore recent databases",
+         .props = {.picture = pictures::clock_16, .pressedLook = true, .fingerCursor = true}},
+        {.order = 84, .name = "btnDefaultFolder", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1046, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop,
+         .tooltip = "Reset to default database folder",
+         .props = {.picture = pictures::folder_16, .pressedLook = true, .fingerCursor = true, .noFocus = true}},
+        {.order = 85, .name = "HTMLupdate", .kind = Kind::HtmlViewer, .parent = "grpOpenDatabase",
+         .left = 1987, .top = 23, .width = 62, .height = 61, .anchors = LockLeftTop, .visible = false},
+        {.order = 86, .name = "cmdUpdate", .kind = Kind::PushButton, .parent = "grpOpenDatabase",
+         .left = 1526, .top = 289, .width = 92, .height = 22, .anchors = LockLeftTop, .text = "Update"},
+        {.order = 87, .name = "btnRefreshList", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1111, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop, .tooltip = "Refresh list",
+         .props = {.transparent = true, .picture = pictures::refresh_16, .pressedLook = true, .fingerCursor = true}},
+        {.order = 88, .name = "cvsFacebook", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 2014, .top = 289, .width = 20, .height = 20, .anchors = LockLeftTop, .tooltip = "Facebook Page",
+         .props = {.transparent = true, .picture = pictures::facebook, .pressedLook = true, .fingerCursor = true,
+         .noFocus = true}},
+        {.order = 89, .name = "cvsRequestHelp", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1987, .top = 289, .width = 20, .height = 20, .anchors = LockLeftTop, .tooltip = "Request Help",
+         .props = {.transparent = true, .picture = pictures::request_help, .pressedLook = true, .fingerCursor = true,
+         .noFocus = true}},
+        {.order = 90, .name = "cvsHelp", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1959, .top = 289, .width = 20, .height = 20, .anchors = LockLeftTop, .tooltip = "Open Help File",
+         .props = {.transparent = true, .picture = pictures::help_file, .pressedLook = true, .fingerCursor = true,
+         .noFocus = true}},
+        {.order = 91, .name = "lblDownloadProgress", .kind = Kind::Label, .parent = "grpOpenDatabase",
+         .left = 1851, .top = 243, .width = 189, .height = 20,
+         .props = {.textColor = Rgb{255, 0, 0}, .transparent = true}},
         // btnSearch and btniCloud keep their picture while pressed.
-        {92, "btnSearch", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1143, 34, 20, 20, LockLeftTop, true, true,
-         "", "Search your computer for all databases", "picture=search_16;transparent;finger"},
-        {93, "aboutInfo1", -1, Kind::Custom, "aboutInfo", "grpOpenDatabase", 0, 1526, 66, 487, 182, LockLeftTop, true,
-         true, "", "", "transparent;noFocus"},
-        {94, "btniCloud", -1, Kind::Canvas, "", "grpOpenDatabase", 0, 1175, 34, 20, 20, LockLeftTop, false, true,
-         "", "Search your computer for all databases", "picture=iCloud_16;transparent;finger"},
+        {.order = 92, .name = "btnSearch", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1143, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop,
+         .tooltip = "Search your computer for all databases",
+         .props = {.transparent = true, .picture = pictures::search_16, .fingerCursor = true}},
+        {.order = 93, .name = "aboutInfo1", .kind = Kind::Custom, .className = "aboutInfo", .parent = "grpOpenDatabase",
+         .left = 1526, .top = 66, .width = 487, .height = 182, .anchors = LockLeftTop,
+         .props = {.transparent = true, .noFocus = true}},
+        {.order = 94, .name = "btniCloud", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
+         .left = 1175, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop, .visible = false,
+         .tooltip = "Search your computer for all databases",
+         .props = {.transparent = true, .picture = pictures::iCloud_16, .fingerCursor = true}},
         // Keeps its place 96 of the window's order: the stored column widths
         // count the lists in that order.
-        {96, "lstRecentFiles", -1, Kind::ListBox, "", "grpOpenDatabase", 0, 1424, 534, 82, 81, LockLeftTop, false, true,
-         "", "", ""},
+        {.order = 96, .name = "lstRecentFiles", .kind = Kind::ListBox, .parent = "grpOpenDatabase",
+         .left = 1424, .top = 534, .width = 82, .height = 81, .anchors = LockLeftTop, .visible = false},
     };
     return controls;
 }
@@ -64,7 +88,9 @@ const std::vector<ControlSpec>& openPageControls()
 const std::vector<ListSpec>& openPageLists()
 {
     static const std::vector<ListSpec> lists = {
-        {"lstRecentFiles", 1, "", "File", "gridLines=3;x-gridLinesHorizontal=2;hierarchical"},
+        // Designed with dotted horizontal grid lines (not applied).
+        {.name = "lstRecentFiles", .columns = 1, .headings = {"File"}, .gridLines = GridLines::Solid,
+         .hierarchical = true},
     };
     return lists;
 }
