@@ -163,7 +163,6 @@ void showRepairProgress(int number, int total)
     if (!wait->isVisible()) mysystem::centreMe(wait);
 }
 
-
 // The file an opening is for: chosen in the open dialog (empty text), a full
 // path, or a name in the data folder; "" when none was chosen.
 QString fileToOpen(frmTree& window, const QString& file, bool fullPath)
@@ -311,8 +310,6 @@ void frmTree::checkBackup()
     } catch (const std::exception&) {
     }
 }
-
-void frmTree::checkBackup1() {}
 
 // ---- Opening a database ----
 
@@ -491,8 +488,6 @@ void frmTree::copydatabaseFolders(const QString& folder)
         fail();
     }
 }
-
-void frmTree::changeDefaultFolder(const QString&) {}
 
 // ---- Data folder controls ----
 

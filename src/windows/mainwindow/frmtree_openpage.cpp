@@ -459,9 +459,6 @@ void frmTree::backupOnlineAll()
     }
 }
 
-// Rows of recently opened files are not kept.
-void frmTree::fillRecentFileList() {}
-
 // ---- The drop zone ----
 
 void frmTree::fmeLinks_DropObject(const QStringList& paths)
@@ -557,11 +554,6 @@ void frmTree::requestHelp()
     mysystem::centreMe(frmEmail::instance(), false);
 }
 
-bool frmTree::cvsHelp_MouseDown(int, int)
-{
-    return true;
-}
-
 void frmTree::cvsHelp_MouseUp(int, int)
 {
     cvsHelp->setPicture(pictures::help_file());
@@ -576,11 +568,6 @@ void frmTree::cvsHelp_MouseEnter()
 void frmTree::cvsHelp_MouseExit()
 {
     cvsHelp->setCursor(Qt::PointingHandCursor);
-}
-
-bool frmTree::cvsRequestHelp_MouseDown(int, int)
-{
-    return true;
 }
 
 void frmTree::cvsRequestHelp_MouseUp(int, int)
@@ -599,11 +586,6 @@ void frmTree::cvsRequestHelp_MouseExit()
     cvsRequestHelp->setCursor(Qt::PointingHandCursor);
 }
 
-bool frmTree::cvsFacebook_MouseDown(int, int)
-{
-    return true;
-}
-
 void frmTree::cvsFacebook_MouseUp(int, int)
 {
     cvsFacebook->setPicture(pictures::facebook());
@@ -620,15 +602,7 @@ void frmTree::cvsFacebook_MouseExit()
     cvsFacebook->setCursor(Qt::PointingHandCursor);
 }
 
-// Nothing downloads into the open page.
-void frmTree::tmrDownloadProgress_Action() {}
-
 // ---- Lost databases and undo copies ----
-
-bool frmTree::btnFindRecent_MouseDown(int, int)
-{
-    return true;
-}
 
 void frmTree::btnFindRecent_MouseUp(int, int)
 {
@@ -647,12 +621,6 @@ void frmTree::btnFindRecent_MouseEnter()
 void frmTree::btnFindRecent_MouseExit()
 {
     btnFindRecent->setCursor(Qt::PointingHandCursor);
-}
-
-// The search button keeps its picture while pressed.
-bool frmTree::btnSearch_MouseDown(int, int)
-{
-    return true;
 }
 
 void frmTree::btnSearch_MouseUp(int, int)
@@ -675,14 +643,6 @@ void frmTree::btnSearch_MouseExit()
 {
     btnSearch->setCursor(Qt::ArrowCursor);
 }
-
-// The iCloud Drive button stays hidden and does nothing.
-bool frmTree::btniCloud_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btniCloud_MouseUp(int, int) {}
 
 void frmTree::btniCloud_MouseEnter()
 {

@@ -170,8 +170,6 @@ QObject* plainClicksOnly(QWidget* rows)
 
 } // namespace
 
-void frmTree::grpOpenDatabase_Open() {}
-
 void frmTree::clearLinks()
 {
     try {
@@ -320,11 +318,6 @@ void frmTree::fmeLinks_Open()
 {
     fmeLinks->setAcceptsFileDrops(true);
     fmeLinks->setToolTip(gl("Drop database files here to add them to your list of databases."));
-}
-
-bool frmTree::btnRefreshList_MouseDown(int, int)
-{
-    return true;
 }
 
 void frmTree::btnRefreshList_MouseUp(int, int)

@@ -207,17 +207,11 @@ void frmTree::cboSearch2_Change()
     fieldChosen(*this);
 }
 
-// Value lists are rebuilt when they open, not when the pointer passes over
-// them: each rebuild is a query of the whole herd.
-void frmTree::cboBreed_MouseEnter() {}
-
 bool frmTree::cboBreed_MouseDown(int, int)
 {
     refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
     return false;
 }
-
-void frmTree::cboBreed2_MouseEnter() {}
 
 bool frmTree::cboBreed2_MouseDown(int, int)
 {
@@ -232,8 +226,6 @@ bool frmTree::cboBreed2_MouseDown(int, int)
     refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
     return false;
 }
-
-void frmTree::cboBreed2_TextChanged() {}
 
 void frmTree::GetBreed2List()
 {
@@ -328,11 +320,6 @@ void frmTree::resetSearch()
     runFilterFill(*this, QString());
     SetCurrentAnimal(QString());
     loadIndividual();
-}
-
-bool frmTree::btnReset_MouseDown(int, int)
-{
-    return true;
 }
 
 void frmTree::btnReset_MouseUp(int, int)

@@ -402,11 +402,6 @@ void frmTree::lstSearch_Change()
     }
 }
 
-bool frmTree::lstSearch_CellClick(int, int, int, int)
-{
-    return false;
-}
-
 // The first click of the double-click made the row's animal current.
 void frmTree::lstSearch_DoubleClick()
 {
@@ -618,11 +613,6 @@ void frmTree::chkShowPrefix_Action()
 }
 
 // ------------------------------------------------------------- sort button
-
-bool frmTree::cmdSort_MouseDown(int, int)
-{
-    return true;
-}
 
 void frmTree::cmdSort_MouseUp(int, int)
 {

@@ -117,11 +117,6 @@ void frmTree::cvsShowSearch_MouseEnter()
     showHideSearch();
 }
 
-bool frmTree::cvsShowSearch_MouseDown(int, int)
-{
-    return true;
-}
-
 // A click on the strip collapses the pane, pinned or not.
 void frmTree::cvsShowSearch_MouseUp(int, int)
 {
