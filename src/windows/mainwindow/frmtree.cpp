@@ -3,7 +3,8 @@
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/mainwindow/searchpane.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/namechooser.h"
@@ -83,10 +84,9 @@ void frmTree::CreateControls()
     builder_ = std::make_unique<layout::Builder>(this, content_);
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
-    // The tab rows stay clear of the record bar and of the search box below them.
+    // The tab rows stay clear of the record bar.
     for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
         section->setMaximumBarHeight(buttonContainer->y() - 10);
-    tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
     connectHandlers();
     fitContentToDesignSize();
     runOpenEvents();
@@ -95,22 +95,7 @@ void frmTree::CreateControls()
 void frmTree::bindControls()
 {
     const layout::ControlRegistry& controls = builder_->registry();
-    const auto single = [&controls](auto*& member, const char* name) {
-        using Type = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
-        member = qobject_cast<Type*>(controls.find(QString::fromLatin1(name)));
-        if (!member) throw std::runtime_error(std::string("control missing or of another kind: ") + name);
-    };
-    const auto set = [&controls](auto& members, const char* name) {
-        using Type = std::remove_pointer_t<typename std::remove_reference_t<decltype(members)>::value_type>;
-        members.clear();
-        for (QObject* member : controls.members(QString::fromLatin1(name))) members.push_back(qobject_cast<Type*>(member));
-        if (members.empty()) throw std::runtime_error(std::string("control set missing: ") + name);
-    };
-#define OSTREVANE_BIND_CONTROL(Type, name) single(name, #name);
-#define OSTREVANE_BIND_SET(Type, name) set(name, #name);
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -127,8 +112,7 @@ void frmTree::bindControls()
     OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
-#undef OSTREVANE_BIND_CONTROL
-#undef OSTREVANE_BIND_SET
+    searchPane_ = new SearchPane(*this, controls);
 }
 
 QButtonGroup* frmTree::optTreeGenGroup() const
@@ -139,11 +123,6 @@ QButtonGroup* frmTree::optTreeGenGroup() const
 QButtonGroup* frmTree::optDescendantViewGroup() const
 {
     return builder_->registry().buttonGroup(QStringLiteral("optDescendantView"));
-}
-
-QButtonGroup* frmTree::optContainsGroup() const
-{
-    return builder_->registry().buttonGroup(QStringLiteral("optContains"));
 }
 
 QButtonGroup* frmTree::optLitterGroup() const

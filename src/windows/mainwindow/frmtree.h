@@ -12,6 +12,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "data/dataconnect.h"
+#include "windows/mainwindow/layout/controlbinding.h"
 #include "windows/mainwindow/layout/animaltabscontrols.h"
 #include "windows/mainwindow/layout/breedingcontrols.h"
 #include "windows/mainwindow/layout/databaserowscontrols.h"
@@ -21,7 +22,6 @@
 #include "windows/mainwindow/layout/openpagecontrols.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
-#include "windows/mainwindow/layout/searchpanecontrols.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -54,6 +54,8 @@ class nameChooser;
 class pictureChooser;
 class weightChart;
 
+class SearchPane;
+
 namespace layout { class Builder; }
 
 class frmTree : public QMainWindow {
@@ -67,7 +69,6 @@ public:
     ~frmTree() override;
 
     // ---- Properties: the window's state that outlives one event ----
-    bool showTitles = false;
     QPixmap mainPicture;
     QString currentJournalId;
     qint64 mainPicHeight = 0;
@@ -90,24 +91,14 @@ public:
     QString currentProduceId;
     QString currentExpenditureId;
     QString currentSoldNameId;
-    // The condition of the last animal search on `tree`, with its values.
-    dataConnect::Condition searchSQLWhere;
     QString toolbarSet;
     QString currentWaitId;
-    bool sortByDateAdded = false;
     QStringList arrDescendants;
     bool dictAnimalsCompile = false;
     bool treeChanged = false;
-    // The search pane stays as it is when sections change (the pin, locked as designed).
-    bool searchPanePinned = true;
-    void setSearchPanePinned(bool pinned);
 
     // ---- Controls, by their names; sets by index ----
-#define OSTREVANE_DECLARE_CONTROL(Type, name) Type* name = nullptr;
-#define OSTREVANE_DECLARE_SET(Type, name) std::vector<Type*> name;
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
@@ -124,19 +115,18 @@ public:
     OSTREVANE_BREEDING_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_DECLARE_SET)
-#undef OSTREVANE_DECLARE_CONTROL
-#undef OSTREVANE_DECLARE_SET
 
     // The radio sets' button groups (id = member index).
     QButtonGroup* optTreeGenGroup() const;
     QButtonGroup* optDescendantViewGroup() const;
-    QButtonGroup* optContainsGroup() const;
     QButtonGroup* optLitterGroup() const;
     // A further member of a control set (the open page's database rows):
     // the first member's design, the next free index.
     QWidget* addSetMember(const QString& setName);
     // Removes members of a set from `firstIndex` on.
     void removeSetMembers(const QString& setName, int firstIndex);
+    // The animal search pane beside the sections.
+    SearchPane& searchPane() const { return *searchPane_; }
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -181,21 +171,6 @@ public:
     void LoadHealthDiet();
     QString getWeightAge(const QString& birth, const QString& weighed);
 
-    // ---- Search pane ----
-    void AdvancedSearch(bool filtersChanged);
-    void GetBreed2List();
-    void GetBreedChoices(ComboBox* field, ComboBox* value);
-    void resetSearch();
-    void ShowResultsCount();
-    void ShowSearchOptions(bool show);
-    void HideSearch();
-    void showHideSearch();
-    void refreshSearch();
-    void ShowSimpleAdvancedSearch(const QString& page);
-    void ClearSearch();
-    void searchCharacter();
-    void showfullSearch();
-    int checkSearchOption();
 
     // ---- Breeding tabs ----
     void LoadBreedsMatings();
@@ -287,22 +262,6 @@ public:
     static qint64 programVersionNumber();
     static void setProgramVersionNumber(qint64 number);
 
-    // ---- search list commands, export and print (issue work) ----
-    // Prints the names of a list's animals under a title: (list, first column
-    // to print, title, width; 0 = the list's own). Unset, the program's list
-    // printer runs with its printer dialog; tests put their own in. The setter
-    // returns the previous one.
-    using ListPrinter = std::function<void(RecordList* list, int firstColumn, const QString& title, int width)>;
-    static ListPrinter setListPrinter(ListPrinter printer);
-    // Lists the recently viewed animals, newest first (what the Recent box shows).
-    void loadRecentList();
-
-    // ---- search list (issue work) ----
-    // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
-    // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
-    QStringList searchListIds() const;
-    QStringList selectedSearchIds() const;
-
     // ---- Control event handlers ----
     // frame
     void Canvas2_MouseEnter();
@@ -315,41 +274,6 @@ public:
     void imSplitIndividual_Open();
     void optTreeGen_Action(int index);
     void optDescendantView_Action(int index);
-    // search pane
-    void lstSearch_DoubleClick();
-    bool lstSearch_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool lstSearch_ContextualMenuAction(QAction* hitItem);
-    void lstSearch_Change();
-    void cvsShowSearch_MouseEnter();
-    void cvsShowSearch_MouseUp(int x, int y);
-    void btnClearRecent_Action();
-    void tabSearch_Change();
-    void cboBreed2_Change();
-    void cboBreed2_KeyUp(const QString& key);
-    bool cboBreed2_MouseDown(int x, int y);
-    void optContains_Action(int index);
-    void cboSearch2_Change();
-    void cboBreed_Change();
-    bool cboBreed_MouseDown(int x, int y);
-    void cboSearch_Change();
-    bool cboSearch_MouseDown(int x, int y);
-    bool cboGroup_MouseDown(int x, int y);
-    void cboGroup_MouseEnter();
-    void cboGroup_Change();
-    void chkMyStock_Action();
-    void chkRecent_Action();
-    bool txtFind_MouseDown(int x, int y);
-    void txtFind_TextChange();
-    void btnClearGroups_Action();
-    void optCStock_Action();
-    void cmdExportSearch_MouseUp(int x, int y);
-    void cmdPrintList_MouseUp(int x, int y);
-    void btnReset_MouseUp(int x, int y);
-    void cmdSort_MouseUp(int x, int y);
-    bool imgPin_MouseDown(int x, int y);
-    void chkShowPhotos_Action();
-    void chkShowPrefix_Action();
-    void imSplitSearch_Open();
     // open page
     void fmeLinks_DropObject(const QStringList& paths);
     void fmeLinks_Open();
@@ -425,17 +349,15 @@ private:
     void buildMenus();
     void fitContentToDesignSize();
     void fitTextsToBoxes();
-    void setWindowTop(QWidget* control, int top);
     void applyAppearance();
     QString getCallname() const;
     QString YyesNno(const QString& answer) const;
     int getGenerationChoice() const;
     void ShowTree();
-    void deleteBulkRecords();
-    void fillSearchCombos();
     void clearLinks();
 
     QWidget* content_ = nullptr;
+    SearchPane* searchPane_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

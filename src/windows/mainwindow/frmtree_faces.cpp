@@ -1,5 +1,6 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include <exception>
 
@@ -16,7 +17,7 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
             grpOpenDatabase->show();
             grpOpenDatabase->raise();
             lblSubjectAnimal->hide();
-            fmeSearch->hide();
+            searchPane().fmeSearch->hide();
             imSplitSearch->hide();
             rectColor->hide();
             return;

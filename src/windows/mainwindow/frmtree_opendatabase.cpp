@@ -2,6 +2,7 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "data/configfile.h"
 #include "base/darkmode.h"
@@ -229,15 +230,15 @@ void showDatabaseView(frmTree& window)
 {
     window.SetFormControls();
     window.DisplayOpenPageInfo(false);
-    window.ShowSearchOptions(true);
+    window.searchPane().ShowSearchOptions(true);
     const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
     window.tabstripIndividual->show();
     window.tabstripIndividual->setValue(0);
     publicVar.activeTab = animalType;
     window.setColumnHeaders();
-    window.ShowSimpleAdvancedSearch(window.tabSearch->caption(0));
-    window.chkRecent->setChecked(false);
-    window.chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
+    window.searchPane().ShowSimpleAdvancedSearch(window.searchPane().tabSearch->caption(0));
+    window.searchPane().chkRecent->setChecked(false);
+    window.searchPane().chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
 }
 
 } // namespace
@@ -399,10 +400,10 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // From here the database that was open is closed for good.
         loadAnimalsDictionary::instance().cancel();
         dataConnect::CloseData();
-        lstSearch->clearRows();
+        searchPane().lstSearch->clearRows();
         tabstripIndividual->setValue(0);
         pictureChooser1->update();
-        tabSearch->setValue(0);
+        searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 
         if (liesInside(path, publicVar.VelmoranFolder)) {

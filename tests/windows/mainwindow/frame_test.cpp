@@ -35,7 +35,7 @@ TEST_F(FrameTest, OpensOnTheOpenPageWithTheUpdateCheckOff)
     EXPECT_TRUE(window->grpOpenDatabase->isVisible());
     EXPECT_EQ(window->grpOpenDatabase->x(), 0);
     for (QWidget* hidden : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
-                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->fmeSearch),
+                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->searchPane().fmeSearch),
                             static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
         SCOPED_TRACE(hidden->objectName().toStdString());
         EXPECT_FALSE(hidden->isVisible());
@@ -289,7 +289,7 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
                                        {QString::number(i), QStringLiteral("2024-01-01 10:00:%1").arg(i, 2, 10, QLatin1Char('0'))}));
     }
-    window->lstSearch->setColumnWidthsText(QStringLiteral("123"));
+    window->searchPane().lstSearch->setColumnWidthsText(QStringLiteral("123"));
     window->sldFontSize->setValue(12);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -100,7 +100,7 @@ TEST_F(LayoutWindow, SliderTimersAndSetsAreAsDesigned)
     EXPECT_EQ(window->optTreeGen[0], nullptr);
     EXPECT_NE(window->optTreeGen[5], nullptr);
     EXPECT_EQ(window->optTreeGenGroup()->id(window->optTreeGen[6]), 6);
-    EXPECT_EQ(window->optContains.size(), 3u);
+    EXPECT_EQ(window->searchPane().optContains.size(), 3u);
 }
 
 TEST_F(LayoutWindow, LockedEdgesFollowTheWindowsSize)

@@ -467,7 +467,7 @@ TEST_F(ToolbarCommands, HomeShowsTheOpenPageWhoseCalendarCoversAllDatabases)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
     EXPECT_EQ(names(window->Toolbar11->actions()),
               (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
-    EXPECT_FALSE(window->fmeSearch->isVisible());
+    EXPECT_FALSE(window->searchPane().fmeSearch->isVisible());
 
     press(window, QStringLiteral("btnCalendar"));
     frmCalendar* calendar = frmCalendar::existing();

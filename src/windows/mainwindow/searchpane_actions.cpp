@@ -4,6 +4,7 @@
 //
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the record copy and the list printing are kept small here.
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "windows/bulkmatingwindow.h"
@@ -266,9 +267,9 @@ void printNamesOfList(RecordList* list, int firstColumn, const QString& title, i
     }
 }
 
-frmTree::ListPrinter& listPrinter()
+SearchPane::ListPrinter& listPrinter()
 {
-    static frmTree::ListPrinter printer;
+    static SearchPane::ListPrinter printer;
     return printer;
 }
 
@@ -278,14 +279,14 @@ const std::array<const char*, 6> contextItems = {"Edit",         "Delete",      
 
 } // namespace
 
-frmTree::ListPrinter frmTree::setListPrinter(ListPrinter printer)
+SearchPane::ListPrinter SearchPane::setListPrinter(ListPrinter printer)
 {
     return std::exchange(listPrinter(), std::move(printer));
 }
 
 // ---- Context menu ----
 
-bool frmTree::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
+bool SearchPane::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
 {
     try {
         for (const char* item : contextItems) base->addAction(QString::fromLatin1(item));
@@ -297,7 +298,7 @@ bool frmTree::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
     }
 }
 
-bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
+bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
 {
     try {
         const QString chosen = hitItem ? hitItem->text() : QString();
@@ -305,7 +306,7 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
             return chosen.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
         };
         if (is("Edit")) {
-            editRecords();
+            window_.editRecords();
         } else if (is("Delete")) {
             if (databaseOpen())
                 deleteBulkRecords();
@@ -331,7 +332,7 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
 
 // ---- Bulk delete ----
 
-void frmTree::deleteBulkRecords()
+void SearchPane::deleteBulkRecords()
 {
     try {
         const QStringList ids = selectedIds(*lstSearch);
@@ -355,7 +356,7 @@ void frmTree::deleteBulkRecords()
         QStringList deleted;
         for (const QString& id : ids)
             if (deleteAnimal(id, ask)) deleted << id;
-        if (!deleted.isEmpty()) treeChanged = true;
+        if (!deleted.isEmpty()) window_.treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));
@@ -368,8 +369,8 @@ void frmTree::deleteBulkRecords()
         // A deleted current animal is no longer shown: the sections show no animal.
         if (publicVar.A && !publicVar.A->id.isEmpty() && deleted.contains(publicVar.A->id)) {
             publicVar.A = std::make_shared<Animal>();
-            lblSubjectAnimal->clear();
-            refreshTab();
+            window_.lblSubjectAnimal->clear();
+            window_.refreshTab();
         }
     } catch (const std::exception&) {
         // What was deleted stays deleted; the list is left as it was.
@@ -379,7 +380,7 @@ void frmTree::deleteBulkRecords()
 // ---- Print and export of the list ----
 
 // The title restates the filter the list was filled with.
-void frmTree::cmdPrintList_MouseUp(int, int)
+void SearchPane::cmdPrintList_MouseUp(int, int)
 {
     try {
         const QChar blank(QLatin1Char(' '));
@@ -400,7 +401,7 @@ void frmTree::cmdPrintList_MouseUp(int, int)
     }
 }
 
-void frmTree::cmdExportSearch_MouseUp(int, int)
+void SearchPane::cmdExportSearch_MouseUp(int, int)
 {
     try {
         ExportWindow* window = sharedWindow(exportWindow, [this] { return searchListIds(); });
