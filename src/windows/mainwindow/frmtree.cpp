@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "windows/frmemail.h"
 
@@ -57,8 +58,8 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::openFile, this, &frmTree::OpenFile);
     connect(&events, &DatabaseEvents::saveColumnWidths, this, &frmTree::saveColumnWidths);
     connect(&events, &DatabaseEvents::resetColumnWidths, this, &frmTree::resetColumnWidths);
-    connect(&events, &DatabaseEvents::listDatabases, this, &frmTree::listDatabases);
-    connect(&events, &DatabaseEvents::removeDatabaseList, this, &frmTree::removeDatabaseList);
+    connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
+    connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
 }
@@ -102,10 +103,6 @@ void frmTree::bindControls()
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_OPENPAGE_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -113,6 +110,7 @@ void frmTree::bindControls()
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     searchPane_ = new SearchPane(*this, controls);
+    openPage_ = new OpenPage(*this, *builder_);
 }
 
 QButtonGroup* frmTree::optTreeGenGroup() const
@@ -128,30 +126,6 @@ QButtonGroup* frmTree::optDescendantViewGroup() const
 QButtonGroup* frmTree::optLitterGroup() const
 {
     return builder_->registry().buttonGroup(QStringLiteral("optLitter"));
-}
-
-QWidget* frmTree::addSetMember(const QString& setName)
-{
-    QWidget* member = builder_->addSetMember(setName);
-    if (!member) return nullptr;
-    if (setName == QLatin1String("link")) link.push_back(static_cast<Label*>(member));
-    else if (setName == QLatin1String("linkIcon")) linkIcon.push_back(static_cast<PictureButton*>(member));
-    else if (setName == QLatin1String("linkProperties_nl")) linkProperties_nl.push_back(static_cast<Label*>(member));
-    return member;
-}
-
-void frmTree::removeSetMembers(const QString& setName, int firstIndex)
-{
-    const auto trim = [firstIndex](auto& members) {
-        while (static_cast<int>(members.size()) > firstIndex) {
-            delete members.back();
-            members.pop_back();
-        }
-    };
-    if (setName == QLatin1String("link")) trim(link);
-    else if (setName == QLatin1String("linkIcon")) trim(linkIcon);
-    else if (setName == QLatin1String("linkProperties_nl")) trim(linkProperties_nl);
-    builder_->forgetSetMembers(setName, firstIndex);
 }
 
 // The window opens with its content area at the design size, below the

@@ -15,11 +15,9 @@
 #include "windows/mainwindow/layout/controlbinding.h"
 #include "windows/mainwindow/layout/animaltabscontrols.h"
 #include "windows/mainwindow/layout/breedingcontrols.h"
-#include "windows/mainwindow/layout/databaserowscontrols.h"
 #include "windows/mainwindow/layout/financecontrols.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
-#include "windows/mainwindow/layout/openpagecontrols.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
 
@@ -54,6 +52,7 @@ class nameChooser;
 class pictureChooser;
 class weightChart;
 
+class OpenPage;
 class SearchPane;
 
 namespace layout { class Builder; }
@@ -105,10 +104,6 @@ public:
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_OPENPAGE_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
@@ -120,13 +115,10 @@ public:
     QButtonGroup* optTreeGenGroup() const;
     QButtonGroup* optDescendantViewGroup() const;
     QButtonGroup* optLitterGroup() const;
-    // A further member of a control set (the open page's database rows):
-    // the first member's design, the next free index.
-    QWidget* addSetMember(const QString& setName);
-    // Removes members of a set from `firstIndex` on.
-    void removeSetMembers(const QString& setName, int firstIndex);
     // The animal search pane beside the sections.
     SearchPane& searchPane() const { return *searchPane_; }
+    // The open page: the database list and what lies around it.
+    OpenPage& openPage() const { return *openPage_; }
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -209,24 +201,13 @@ public:
     void editRecords();
 
     // ---- Database files and open page ----
-    void showUpdate();
     void writeConfigToFile();
-    void listDatabases();
-    void showNews();
     void checkBackup();
-    void removeDatabaseList();
-    void DeleteDatabase(const QString& file);
-    void renameDatabase(const QString& file, const QString& newName);
     void copydatabaseFolders(const QString& file);
     // Opens a database file: a name in the data folder, a full native path
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
-    void backupOnlineAll();
-    void backupOnlineSingle();
     void applyFixes();
-    void requestHelp();
-    void showGettingStarted();
-    void duplicateDatabase(const QString& file);
 
     // ---- Menus ----
 
@@ -274,48 +255,14 @@ public:
     void imSplitIndividual_Open();
     void optTreeGen_Action(int index);
     void optDescendantView_Action(int index);
-    // open page
-    void fmeLinks_DropObject(const QStringList& paths);
-    void fmeLinks_Open();
-    bool fmeLinks_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool fmeLinks_ContextualMenuAction(QAction* hitItem);
-    bool linkIcon_ConstructContextualMenu(int index, QMenu* base, int x, int y);
-    bool linkIcon_ContextualMenuAction(int index, QAction* hitItem);
-    void link_MouseExit(int index);
-    void link_MouseEnter(int index);
-    bool link_MouseDown(int index, int x, int y);
-    bool link_ConstructContextualMenu(int index, QMenu* base, int x, int y);
-    bool link_ContextualMenuAction(int index, QAction* hitItem);
+    // data folder controls of the open page
     bool lblVelmoranFolder_MouseDown(int x, int y);
     void lblVelmoranFolder_MouseMove(int x, int y);
     void lblVelmoranFolder_MouseExit();
-    void chkUpdates_Action();
-    void btnFindRecent_MouseUp(int x, int y);
-    void btnFindRecent_MouseExit();
-    void btnFindRecent_MouseEnter();
     void btnDefaultFolder_MouseUp(int x, int y);
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
-    void cmdUpdate_Action();
-    void btnRefreshList_MouseUp(int x, int y);
-    void btnRefreshList_MouseExit();
-    void btnRefreshList_MouseEnter();
-    void cvsFacebook_MouseUp(int x, int y);
-    void cvsFacebook_MouseExit();
-    void cvsFacebook_MouseEnter();
-    void cvsRequestHelp_MouseUp(int x, int y);
-    void cvsRequestHelp_MouseExit();
-    void cvsRequestHelp_MouseEnter();
-    void cvsHelp_MouseUp(int x, int y);
-    void cvsHelp_MouseExit();
-    void cvsHelp_MouseEnter();
-    void btnSearch_MouseUp(int x, int y);
-    void btnSearch_MouseExit();
-    void btnSearch_MouseEnter();
-    void btniCloud_MouseExit();
-    void btniCloud_MouseEnter();
-    void tmrUpdate_Action();
     // toolbar
     void Toolbar11_Action(QAction* item);
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
@@ -354,10 +301,10 @@ private:
     QString YyesNno(const QString& answer) const;
     int getGenerationChoice() const;
     void ShowTree();
-    void clearLinks();
 
     QWidget* content_ = nullptr;
     SearchPane* searchPane_ = nullptr;
+    OpenPage* openPage_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/searchpane.h"
 #include "support/publicvarguard.h"
 

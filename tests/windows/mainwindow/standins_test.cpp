@@ -347,11 +347,11 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_FALSE(connection->isOpen());
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_EQ(window->grpOpenDatabase->x(), 0);
+    EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(names(window->Toolbar11->actions()).size(), 6);
     EXPECT_TRUE(placedButtons(window).isEmpty());
-    ASSERT_GT(window->link.size(), 1U);
-    EXPECT_EQ(window->link[1]->text(), QStringLiteral("Herd.qbx"));
+    ASSERT_GT(window->openPage().link.size(), 1U);
+    EXPECT_EQ(window->openPage().link[1]->text(), QStringLiteral("Herd.qbx"));
 
     // The closing went through the database's own close: the widths are in
     // the file, and the file is free to be renamed.

@@ -2,6 +2,7 @@
 // commands (duplicate, delete, rename, save as, upload), files dropped on
 // the list, the update, news and help links, and the two ways to find a
 // lost database (the undo copies and a search of the computer).
+#include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/pictures.h"
@@ -325,14 +326,14 @@ private:
 
 // ---- The name and icon menus ----
 
-bool frmTree::link_ConstructContextualMenu(int, QMenu* base, int, int)
+bool OpenPage::link_ConstructContextualMenu(int, QMenu* base, int, int)
 {
     if (!base) return true;
     for (const char* caption : nameMenu) base->addAction(gl(caption));
     return true;
 }
 
-bool frmTree::link_ContextualMenuAction(int index, QAction* hitItem)
+bool OpenPage::link_ContextualMenuAction(int index, QAction* hitItem)
 {
     try {
         if (!hitItem) return false;
@@ -364,7 +365,7 @@ bool frmTree::link_ContextualMenuAction(int index, QAction* hitItem)
     }
 }
 
-bool frmTree::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
+bool OpenPage::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
 {
     if (!base) return true;
     base->addAction(QStringLiteral("Delete"));
@@ -372,7 +373,7 @@ bool frmTree::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
     return true;
 }
 
-bool frmTree::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
+bool OpenPage::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
 {
     try {
         if (!hitItem) return false;
@@ -394,7 +395,7 @@ bool frmTree::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
 
 // ---- The file commands ----
 
-void frmTree::duplicateDatabase(const QString& file)
+void OpenPage::duplicateDatabase(const QString& file)
 {
     const QString displayName = QFileInfo(file).fileName().chopped(4);
     QString candidate;
@@ -405,7 +406,7 @@ void frmTree::duplicateDatabase(const QString& file)
     mysystem::FileCopy(file, candidate, false);
 }
 
-void frmTree::DeleteDatabase(const QString& file)
+void OpenPage::DeleteDatabase(const QString& file)
 {
     try {
         closeOpenDatabase();
@@ -417,7 +418,7 @@ void frmTree::DeleteDatabase(const QString& file)
     }
 }
 
-void frmTree::renameDatabase(const QString& file, const QString& newName)
+void OpenPage::renameDatabase(const QString& file, const QString& newName)
 {
     try {
         closeOpenDatabase();
@@ -437,7 +438,7 @@ void frmTree::renameDatabase(const QString& file, const QString& newName)
     }
 }
 
-void frmTree::backupOnlineSingle()
+void OpenPage::backupOnlineSingle()
 {
     try {
         if (publicVar.DataPath.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
@@ -449,7 +450,7 @@ void frmTree::backupOnlineSingle()
     }
 }
 
-void frmTree::backupOnlineAll()
+void OpenPage::backupOnlineAll()
 {
     try {
         QStringList files;
@@ -461,7 +462,7 @@ void frmTree::backupOnlineAll()
 
 // ---- The drop zone ----
 
-void frmTree::fmeLinks_DropObject(const QStringList& paths)
+void OpenPage::fmeLinks_DropObject(const QStringList& paths)
 {
     try {
         QString path;
@@ -482,7 +483,7 @@ void frmTree::fmeLinks_DropObject(const QStringList& paths)
             mysystem::FileCopy(fromDataFolder ? target : path, target, false);
             Companions companions(dropped.absolutePath());
             companions.installLanguageFile();
-            if (const QString from = companions.stage(); !from.isEmpty()) copydatabaseFolders(from);
+            if (const QString from = companions.stage(); !from.isEmpty()) window_.copydatabaseFolders(from);
             companions.report();
         } else if (name.toLower() == languageFileName) {
             installLanguageFile(path);
@@ -495,26 +496,26 @@ void frmTree::fmeLinks_DropObject(const QStringList& paths)
     }
 }
 
-bool frmTree::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)
+bool OpenPage::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)
 {
     if (base) base->addAction(QStringLiteral("Watch Getting Started video"));
     return true;
 }
 
-bool frmTree::fmeLinks_ContextualMenuAction(QAction* hitItem)
+bool OpenPage::fmeLinks_ContextualMenuAction(QAction* hitItem)
 {
     if (hitItem && sameText(hitItem->text(), QStringLiteral("Watch Getting Started video"))) showGettingStarted();
     return false;
 }
 
-void frmTree::showGettingStarted()
+void OpenPage::showGettingStarted()
 {
     openOnDesktop(programSettings::gettingStartedVideoUrl());
 }
 
 // ---- Update notice, news and help ----
 
-void frmTree::cmdUpdate_Action()
+void OpenPage::cmdUpdate_Action()
 {
     const QString question =
         QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
@@ -522,10 +523,10 @@ void frmTree::cmdUpdate_Action()
     if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
         backupOptions::backupNow(publicVar.backupFolder, false);
     showUpdate();
-    close();
+    window_.close();
 }
 
-void frmTree::showUpdate()
+void OpenPage::showUpdate()
 {
     const QString sentence = QStringLiteral("If your web browser doesn't open, go to ") + programSettings::webSiteUrl().host()
                              + QStringLiteral(" and download the latest version for your operating system.");
@@ -534,12 +535,12 @@ void frmTree::showUpdate()
     openOnDesktop(programSettings::webSiteUrl());
 }
 
-void frmTree::showNews()
+void OpenPage::showNews()
 {
     openOnDesktop(programSettings::facebookPageUrl());
 }
 
-void frmTree::requestHelp()
+void OpenPage::requestHelp()
 {
     const QString running = dataConnect::getVersion(false);
     const QString answer = fetchText(programSettings::versionPageUrl(), 5000);
@@ -554,57 +555,57 @@ void frmTree::requestHelp()
     mysystem::centreMe(frmEmail::instance(), false);
 }
 
-void frmTree::cvsHelp_MouseUp(int, int)
+void OpenPage::cvsHelp_MouseUp(int, int)
 {
     cvsHelp->setPicture(pictures::help_file());
     internet::showHelp();
 }
 
-void frmTree::cvsHelp_MouseEnter()
+void OpenPage::cvsHelp_MouseEnter()
 {
     cvsHelp->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::cvsHelp_MouseExit()
+void OpenPage::cvsHelp_MouseExit()
 {
     cvsHelp->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::cvsRequestHelp_MouseUp(int, int)
+void OpenPage::cvsRequestHelp_MouseUp(int, int)
 {
     cvsRequestHelp->setPicture(pictures::request_help());
     requestHelp();
 }
 
-void frmTree::cvsRequestHelp_MouseEnter()
+void OpenPage::cvsRequestHelp_MouseEnter()
 {
     cvsRequestHelp->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::cvsRequestHelp_MouseExit()
+void OpenPage::cvsRequestHelp_MouseExit()
 {
     cvsRequestHelp->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::cvsFacebook_MouseUp(int, int)
+void OpenPage::cvsFacebook_MouseUp(int, int)
 {
     cvsFacebook->setPicture(pictures::facebook());
     showNews();
 }
 
-void frmTree::cvsFacebook_MouseEnter()
+void OpenPage::cvsFacebook_MouseEnter()
 {
     cvsFacebook->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::cvsFacebook_MouseExit()
+void OpenPage::cvsFacebook_MouseExit()
 {
     cvsFacebook->setCursor(Qt::PointingHandCursor);
 }
 
 // ---- Lost databases and undo copies ----
 
-void frmTree::btnFindRecent_MouseUp(int, int)
+void OpenPage::btnFindRecent_MouseUp(int, int)
 {
     btnFindRecent->setPicture(pictures::clock_16());
     messages::msgBox(gl("This function will display copies of recent files saved automatically by the program for "
@@ -613,17 +614,17 @@ void frmTree::btnFindRecent_MouseUp(int, int)
     openOnDesktop(QUrl::fromLocalFile(publicVar.appDataFolder));
 }
 
-void frmTree::btnFindRecent_MouseEnter()
+void OpenPage::btnFindRecent_MouseEnter()
 {
     btnFindRecent->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::btnFindRecent_MouseExit()
+void OpenPage::btnFindRecent_MouseExit()
 {
     btnFindRecent->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::btnSearch_MouseUp(int, int)
+void OpenPage::btnSearch_MouseUp(int, int)
 {
     const QString question =
         gl("This function will display a list of all Velmoran databases on your computer.") + QLatin1Char('\n')
@@ -634,22 +635,22 @@ void frmTree::btnSearch_MouseUp(int, int)
     mysystem::shellFindFile(QStringLiteral("*.qbx"));
 }
 
-void frmTree::btnSearch_MouseEnter()
+void OpenPage::btnSearch_MouseEnter()
 {
     btnSearch->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::btnSearch_MouseExit()
+void OpenPage::btnSearch_MouseExit()
 {
     btnSearch->setCursor(Qt::ArrowCursor);
 }
 
-void frmTree::btniCloud_MouseEnter()
+void OpenPage::btniCloud_MouseEnter()
 {
     btniCloud->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::btniCloud_MouseExit()
+void OpenPage::btniCloud_MouseExit()
 {
     btniCloud->setCursor(Qt::ArrowCursor);
 }
