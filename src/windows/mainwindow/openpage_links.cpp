@@ -19,14 +19,10 @@
 #include "data/connectdata.h"
 #include "windows/frmemail.h"
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <exception>
