@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "data/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
 
@@ -122,7 +123,7 @@ TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
         ASSERT_TRUE(application::eventOpen(quietOptions(program.path())));
         QPointer<frmTree> main = frmTree::existing();
         ASSERT_TRUE(main);
-        main->chkUpdates->setChecked(c.updates);
+        main->openPage().chkUpdates->setChecked(c.updates);
         main->sldFontSize->setValue(c.fontSize);
         publicVar.showCalendarOnStartup = c.calendar;
         if (c.override) main->overrideVelmoranFolder = chosen.path();
@@ -168,8 +169,8 @@ TEST(ApplicationTest, ConfigurationOpensMainWindowWithItsFontSizeAndUpdateCheck)
     frmTree* main = frmTree::existing();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->sldFontSize->value(), 16);
-    EXPECT_TRUE(main->chkUpdates->isChecked());
-    EXPECT_EQ(main->lblUpdate->text(), QStringLiteral("Checking for update ."));
+    EXPECT_TRUE(main->openPage().chkUpdates->isChecked());
+    EXPECT_EQ(main->openPage().lblUpdate->text(), QStringLiteral("Checking for update ."));
 }
 
 TEST(ApplicationTest, FailedConfigurationWriteKeepsOldFile)

@@ -7,6 +7,7 @@
 #include "base/languagedictionary.h"
 #include "data/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "freshhome.h"
@@ -173,8 +174,8 @@ TEST(StartupTest, LanguageFileInDataFolderTranslatesMainWindow)
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Meine Datenbanken"));
-    EXPECT_EQ(main->chkUpdates->text(), QStringLiteral("Beim Start suchen"));
-    EXPECT_TRUE(main->lblUpdate->text().startsWith(QStringLiteral("Keine Suche nach Updates.\n")));
+    EXPECT_EQ(main->openPage().chkUpdates->text(), QStringLiteral("Beim Start suchen"));
+    EXPECT_TRUE(main->openPage().lblUpdate->text().startsWith(QStringLiteral("Keine Suche nach Updates.\n")));
     // Taken over once: the source now carries its date.
     EXPECT_TRUE(QFile::exists(QDir(home.appData()).filePath(QStringLiteral("language.csv"))));
     EXPECT_FALSE(QFile::exists(source));
@@ -189,13 +190,13 @@ TEST(StartupTest, MainWindowShowsUpdateStateAndVersionInfoAsPlainText)
     ASSERT_TRUE(application::eventOpen(optionsFor(program.path())));
     frmTree* main = frmTree::existing();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->lblUpdate->text(),
+    EXPECT_EQ(main->openPage().lblUpdate->text(),
               QStringLiteral("Check for updates is turned off.\n"
                              "You are not receiving notifications of updates or hotfixes for recent bugs."));
     publicVar.strVersionInfo = QStringLiteral("<b>10.10.0</b> is out");
-    main->tmrUpdate_Action();
-    EXPECT_EQ(main->lblUpdate->text(), publicVar.strVersionInfo);
-    EXPECT_EQ(main->lblUpdate->textFormat(), Qt::PlainText);
+    main->openPage().tmrUpdate_Action();
+    EXPECT_EQ(main->openPage().lblUpdate->text(), publicVar.strVersionInfo);
+    EXPECT_EQ(main->openPage().lblUpdate->textFormat(), Qt::PlainText);
 }
 
 TEST(StartupTest, CopyLanguageFileKeepsOlderCopyUnderItsDate)

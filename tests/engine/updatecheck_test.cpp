@@ -2,6 +2,7 @@
 #include "engine/updatecheck.h"
 #include "base/mysystem_dates.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "support/publicvarguard.h"
 
@@ -251,8 +252,8 @@ TEST(UpdateCheck, TheOpenPageSaysWhenTheCheckIsOff)
     publicVar.checkForUpdates = false;
     delete frmTree::existing();
     frmTree* window = frmTree::instance();
-    EXPECT_TRUE(window->lblUpdate->text().startsWith(QStringLiteral("Check for updates is turned off.")));
-    EXPECT_EQ(window->lblUpdate->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(window->openPage().lblUpdate->text().startsWith(QStringLiteral("Check for updates is turned off.")));
+    EXPECT_EQ(window->openPage().lblUpdate->textFormat(), Qt::PlainText);
     delete window;
 }
 

@@ -1,9 +1,11 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/mainwindow/searchpane.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/namechooser.h"
@@ -56,8 +58,8 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::openFile, this, &frmTree::OpenFile);
     connect(&events, &DatabaseEvents::saveColumnWidths, this, &frmTree::saveColumnWidths);
     connect(&events, &DatabaseEvents::resetColumnWidths, this, &frmTree::resetColumnWidths);
-    connect(&events, &DatabaseEvents::listDatabases, this, &frmTree::listDatabases);
-    connect(&events, &DatabaseEvents::removeDatabaseList, this, &frmTree::removeDatabaseList);
+    connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
+    connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
 }
@@ -83,10 +85,9 @@ void frmTree::CreateControls()
     builder_ = std::make_unique<layout::Builder>(this, content_);
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
-    // The tab rows stay clear of the record bar and of the search box below them.
+    // The tab rows stay clear of the record bar.
     for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
         section->setMaximumBarHeight(buttonContainer->y() - 10);
-    tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
     connectHandlers();
     fitContentToDesignSize();
     runOpenEvents();
@@ -95,40 +96,21 @@ void frmTree::CreateControls()
 void frmTree::bindControls()
 {
     const layout::ControlRegistry& controls = builder_->registry();
-    const auto single = [&controls](auto*& member, const char* name) {
-        using Type = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
-        member = qobject_cast<Type*>(controls.find(QString::fromLatin1(name)));
-        if (!member) throw std::runtime_error(std::string("control missing or of another kind: ") + name);
-    };
-    const auto set = [&controls](auto& members, const char* name) {
-        using Type = std::remove_pointer_t<typename std::remove_reference_t<decltype(members)>::value_type>;
-        members.clear();
-        for (QObject* member : controls.members(QString::fromLatin1(name))) members.push_back(qobject_cast<Type*>(member));
-        if (members.empty()) throw std::runtime_error(std::string("control set missing: ") + name);
-    };
-#define OSTREVANE_BIND_CONTROL(Type, name) single(name, #name);
-#define OSTREVANE_BIND_SET(Type, name) set(name, #name);
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_OPENPAGE_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
-#undef OSTREVANE_BIND_CONTROL
-#undef OSTREVANE_BIND_SET
+    searchPane_ = new SearchPane(*this, controls);
+    openPage_ = new OpenPage(*this, *builder_);
 }
 
 QButtonGroup* frmTree::optTreeGenGroup() const
@@ -141,38 +123,9 @@ QButtonGroup* frmTree::optDescendantViewGroup() const
     return builder_->registry().buttonGroup(QStringLiteral("optDescendantView"));
 }
 
-QButtonGroup* frmTree::optContainsGroup() const
-{
-    return builder_->registry().buttonGroup(QStringLiteral("optContains"));
-}
-
 QButtonGroup* frmTree::optLitterGroup() const
 {
     return builder_->registry().buttonGroup(QStringLiteral("optLitter"));
-}
-
-QWidget* frmTree::addSetMember(const QString& setName)
-{
-    QWidget* member = builder_->addSetMember(setName);
-    if (!member) return nullptr;
-    if (setName == QLatin1String("link")) link.push_back(static_cast<Label*>(member));
-    else if (setName == QLatin1String("linkIcon")) linkIcon.push_back(static_cast<PictureButton*>(member));
-    else if (setName == QLatin1String("linkProperties_nl")) linkProperties_nl.push_back(static_cast<Label*>(member));
-    return member;
-}
-
-void frmTree::removeSetMembers(const QString& setName, int firstIndex)
-{
-    const auto trim = [firstIndex](auto& members) {
-        while (static_cast<int>(members.size()) > firstIndex) {
-            delete members.back();
-            members.pop_back();
-        }
-    };
-    if (setName == QLatin1String("link")) trim(link);
-    else if (setName == QLatin1String("linkIcon")) trim(linkIcon);
-    else if (setName == QLatin1String("linkProperties_nl")) trim(linkProperties_nl);
-    builder_->forgetSetMembers(setName, firstIndex);
 }
 
 // The window opens with its content area at the design size, below the

@@ -12,16 +12,14 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "data/dataconnect.h"
+#include "windows/mainwindow/layout/controlbinding.h"
 #include "windows/mainwindow/layout/animaltabscontrols.h"
 #include "windows/mainwindow/layout/breedingcontrols.h"
-#include "windows/mainwindow/layout/databaserowscontrols.h"
 #include "windows/mainwindow/layout/financecontrols.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
-#include "windows/mainwindow/layout/openpagecontrols.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
-#include "windows/mainwindow/layout/searchpanecontrols.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -54,6 +52,9 @@ class nameChooser;
 class pictureChooser;
 class weightChart;
 
+class OpenPage;
+class SearchPane;
+
 namespace layout { class Builder; }
 
 class frmTree : public QMainWindow {
@@ -67,7 +68,6 @@ public:
     ~frmTree() override;
 
     // ---- Properties: the window's state that outlives one event ----
-    bool showTitles = false;
     QPixmap mainPicture;
     QString currentJournalId;
     qint64 mainPicHeight = 0;
@@ -90,53 +90,35 @@ public:
     QString currentProduceId;
     QString currentExpenditureId;
     QString currentSoldNameId;
-    // The condition of the last animal search on `tree`, with its values.
-    dataConnect::Condition searchSQLWhere;
     QString toolbarSet;
     QString currentWaitId;
-    bool sortByDateAdded = false;
     QStringList arrDescendants;
     bool dictAnimalsCompile = false;
     bool treeChanged = false;
-    // The search pane stays as it is when sections change (the pin, locked as designed).
-    bool searchPanePinned = true;
-    void setSearchPanePinned(bool pinned);
 
     // ---- Controls, by their names; sets by index ----
-#define OSTREVANE_DECLARE_CONTROL(Type, name) Type* name = nullptr;
-#define OSTREVANE_DECLARE_SET(Type, name) std::vector<Type*> name;
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_OPENPAGE_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_DECLARE_SET)
-#undef OSTREVANE_DECLARE_CONTROL
-#undef OSTREVANE_DECLARE_SET
 
     // The radio sets' button groups (id = member index).
     QButtonGroup* optTreeGenGroup() const;
     QButtonGroup* optDescendantViewGroup() const;
-    QButtonGroup* optContainsGroup() const;
     QButtonGroup* optLitterGroup() const;
-    // A further member of a control set (the open page's database rows):
-    // the first member's design, the next free index.
-    QWidget* addSetMember(const QString& setName);
-    // Removes members of a set from `firstIndex` on.
-    void removeSetMembers(const QString& setName, int firstIndex);
+    // The animal search pane beside the sections.
+    SearchPane& searchPane() const { return *searchPane_; }
+    // The open page: the database list and what lies around it.
+    OpenPage& openPage() const { return *openPage_; }
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -160,22 +142,15 @@ public:
     void refreshTab();
     void hideTabstrips();
     void chooseTabHeading(qint64 section);
-    void displayHelpTips(const QString& text);
     void DisplayOpenPageInfo(bool openPage);
 
     // ---- Animal section tabs ----
     void loadNotes();
-    void FillShowList(int option);
     void LoadShows();
     void LoadTree();
     void LoadJournal();
-    void fillJournalList(int option);
-    void formatListJournal();
-    void LabelDescTitles(int view);
     void loadIndividual();
-    void editAwards();
     void loadDocuments();
-    void addDocument();
     void LoadAnimal();
     void resizeDescendantView(QWidget* view);
     void selectDescendantView(bool table);
@@ -184,55 +159,25 @@ public:
     void LoadHealth();
     void LoadHealthWeights();
     void LoadHealthTreatments();
-    void FillVaccinationList(int option);
-    void fillWeightList(int option);
     void LoadHealthNotes();
-    void editHealth();
     void LoadHealthDiet();
-    void fillDietList(int option, bool refresh);
-    void formatListDiet();
     QString getWeightAge(const QString& birth, const QString& weighed);
-    void showAllWeights(bool all);
 
-    // ---- Search pane ----
-    void AdvancedSearch(bool filtersChanged);
-    void GetBreed2List();
-    void GetBreedChoices(ComboBox* field, ComboBox* value);
-    void resetSearch();
-    void ShowResultsCount();
-    void ShowSearchOptions(bool show);
-    void HideSearch();
-    void showHideSearch();
-    void refreshSearch();
-    void ShowSimpleAdvancedSearch(const QString& page);
-    void ClearSearch();
-    void searchCharacter();
-    void showfullSearch();
-    int checkSearchOption();
 
     // ---- Breeding tabs ----
     void LoadBreedsMatings();
     void LoadBreedsPairs();
     QString getStatusDetails(const QString& id);
     void LoadBreedsHatch();
-    void fillLitterList();
     void hideHatchColumns();
-    void fillLocationList();
     void LoadBreeds();
     void LoadBreedsHeat();
-    void fillHeatList(int option);
-    bool checkHeatSettings(bool quiet);
-    void fillHatchList(int option);
-    void addBulkMatings();
-    void fillMatingList(int option);
 
     // ---- List columns and options ----
-    void cboLoadYears(ComboBox* years, int yearsAhead);
     void setColumnHeaders();
     QString getColumnWidths() const;
     void AssignColumnWidths(const QString& widths);
     void saveColumnWidths();
-    void cboLoadOptions(ComboBox* options);
     void DeleteColumnWidths(const QString& widths);
     // The open database's stored widths, or the laid-out ones.
     void applyStoredColumnWidths();
@@ -241,59 +186,30 @@ public:
 
     // ---- Finance tabs ----
     void LoadFinanceSales();
-    void FillSoldList(int option);
     void LoadFinanceExpenditure();
-    void cboLoadFinancialYears();
-    void showExpenditure();
     QString getFinancialStartDate(const QString& year);
-    void FillExpenditureList(int option);
-    void getFinanceTotals();
-    void exportFinanceCSV();
     void LoadFinanceProduce();
-    void FillProduceList(int option);
     void LoadFinancePurchases();
-    void FillPurchaseList(int option);
     void LoadFinance();
     void LoadFinanceForSale();
-    void FillForSaleList(int option);
     void LoadFinanceWaiting();
-    void FillWaitingList(int option);
 
     // ---- Record actions and editing ----
-    void RunSQL();
-    bool deleteThisRecord(const QString& sql, bool ask);
     void resetToolbar();
     // Places up to eight record buttons in the bar, left to right (null = none).
     void sortToolbar(const std::vector<QPushButton*>& buttons);
     void editRecords();
-    void sortToolbarright(const std::vector<QPushButton*>& buttons);
 
     // ---- Database files and open page ----
-    void showUpdate();
     void writeConfigToFile();
-    void listDatabases();
-    void showNews();
     void checkBackup();
-    void removeDatabaseList();
-    void DeleteDatabase(const QString& file);
-    void renameDatabase(const QString& file, const QString& newName);
     void copydatabaseFolders(const QString& file);
     // Opens a database file: a name in the data folder, a full native path
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
-    void changeDefaultFolder(const QString& folder);
-    void backupOnlineAll();
-    void backupOnlineSingle();
     void applyFixes();
-    void requestHelp();
-    void showGettingStarted();
-    void duplicateDatabase(const QString& file);
-    void checkBackup1();
-    void fillRecentFileList();
 
     // ---- Menus ----
-    void getMenubarLanguage();
-    void showSwap();
 
     // ---- Toolbar ----
     void showopenToolbar();
@@ -327,22 +243,6 @@ public:
     static qint64 programVersionNumber();
     static void setProgramVersionNumber(qint64 number);
 
-    // ---- search list commands, export and print (issue work) ----
-    // Prints the names of a list's animals under a title: (list, first column
-    // to print, title, width; 0 = the list's own). Unset, the program's list
-    // printer runs with its printer dialog; tests put their own in. The setter
-    // returns the previous one.
-    using ListPrinter = std::function<void(RecordList* list, int firstColumn, const QString& title, int width)>;
-    static ListPrinter setListPrinter(ListPrinter printer);
-    // Lists the recently viewed animals, newest first (what the Recent box shows).
-    void loadRecentList();
-
-    // ---- search list (issue work) ----
-    // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
-    // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
-    QStringList searchListIds() const;
-    QStringList selectedSearchIds() const;
-
     // ---- Control event handlers ----
     // frame
     void Canvas2_MouseEnter();
@@ -351,283 +251,34 @@ public:
     void sldFontSize_MouseMove(int x, int y);
     // Animal section tabs
     void tabstripIndividual_Change();
-    void cboJournalOptions_Change();
-    void cboShowOptions_Change();
-    void cboYearShow_Change();
-    bool cboYearShow_MouseDown(int x, int y);
-    void cboYearShow_MouseEnter();
-    bool lstDocuments_CellClick(int row, int column, int x, int y);
-    void lstDocuments_Open();
-    bool lstDocuments_HeaderPressed(int column);
-    void lstDocuments_DoubleClick();
-    void ScrollBar1_ValueChanged();
-    void ScrollBar2_ValueChanged();
     void imSplitJournal_Open();
-    void txtSearch_TextChange();
     void imSplitIndividual_Open();
-    bool lstJournal_CellClick(int row, int column, int x, int y);
-    void lstJournal_DoubleClick();
-    bool lstJournal_HeaderPressed(int column);
-    void cboYearJournal_Change();
-    bool cboYearJournal_MouseDown(int x, int y);
-    void cboYearJournal_MouseEnter();
-    bool lstShows_CellClick(int row, int column, int x, int y);
-    void lstShows_Open();
-    bool lstShows_HeaderPressed(int column);
-    void lstShows_DoubleClick();
-    bool lstShows_ContextualMenuAction(QAction* hitItem);
-    bool lstShows_ConstructContextualMenu(QMenu* base, int x, int y);
     void optTreeGen_Action(int index);
-    void cmdFillFamily_Action();
-    void cboTreeView_Change();
-    bool cvsBack_MouseDown(int x, int y);
-    void canvasTreeBackground_Paint(QPainter* g);
-    void DescendantsTreeview1_Activate();
-    void btnRefreshDictionary_MouseUp(int x, int y);
-    bool btnRefreshDictionary_MouseDown(int x, int y);
-    void btnRefreshDictionary_MouseExit();
-    void btnRefreshDictionary_MouseEnter();
     void optDescendantView_Action(int index);
-    // search pane
-    bool lstSearch_CellClick(int row, int column, int x, int y);
-    void lstSearch_DoubleClick();
-    bool lstSearch_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool lstSearch_ContextualMenuAction(QAction* hitItem);
-    void lstSearch_Change();
-    void cvsShowSearch_MouseEnter();
-    bool cvsShowSearch_MouseDown(int x, int y);
-    void cvsShowSearch_MouseUp(int x, int y);
-    void btnClearRecent_Action();
-    void tabSearch_Change();
-    void cboBreed2_Change();
-    void cboBreed2_MouseEnter();
-    void cboBreed2_KeyUp(const QString& key);
-    bool cboBreed2_MouseDown(int x, int y);
-    void cboBreed2_TextChanged();
-    void optContains_Action(int index);
-    void cboSearch2_Change();
-    void cboBreed_Change();
-    void cboBreed_MouseEnter();
-    bool cboBreed_MouseDown(int x, int y);
-    void cboSearch_Change();
-    bool cboSearch_MouseDown(int x, int y);
-    bool cboGroup_MouseDown(int x, int y);
-    void cboGroup_MouseEnter();
-    void cboGroup_Change();
-    void chkMyStock_Action();
-    void chkRecent_Action();
-    bool txtFind_MouseDown(int x, int y);
-    void txtFind_TextChange();
-    void btnClearGroups_Action();
-    void optCStock_Action();
-    bool cmdExportSearch_MouseDown(int x, int y);
-    void cmdExportSearch_MouseUp(int x, int y);
-    bool cmdPrintList_MouseDown(int x, int y);
-    void cmdPrintList_MouseUp(int x, int y);
-    bool btnReset_MouseDown(int x, int y);
-    void btnReset_MouseUp(int x, int y);
-    bool cmdSort_MouseDown(int x, int y);
-    void cmdSort_MouseUp(int x, int y);
-    bool imgPin_MouseDown(int x, int y);
-    void chkShowPhotos_Action();
-    void chkShowPrefix_Action();
-    void imSplitSearch_Open();
-    // open page
-    void grpOpenDatabase_Open();
-    void fmeLinks_DropObject(const QStringList& paths);
-    void fmeLinks_Open();
-    bool fmeLinks_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool fmeLinks_ContextualMenuAction(QAction* hitItem);
-    bool linkIcon_ConstructContextualMenu(int index, QMenu* base, int x, int y);
-    bool linkIcon_ContextualMenuAction(int index, QAction* hitItem);
-    void link_MouseExit(int index);
-    void link_MouseEnter(int index);
-    bool link_MouseDown(int index, int x, int y);
-    bool link_ConstructContextualMenu(int index, QMenu* base, int x, int y);
-    bool link_ContextualMenuAction(int index, QAction* hitItem);
+    // data folder controls of the open page
     bool lblVelmoranFolder_MouseDown(int x, int y);
     void lblVelmoranFolder_MouseMove(int x, int y);
     void lblVelmoranFolder_MouseExit();
-    void chkUpdates_Action();
-    void btnFindRecent_MouseUp(int x, int y);
-    bool btnFindRecent_MouseDown(int x, int y);
-    void btnFindRecent_MouseExit();
-    void btnFindRecent_MouseEnter();
     void btnDefaultFolder_MouseUp(int x, int y);
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
-    void cmdUpdate_Action();
-    void btnRefreshList_MouseUp(int x, int y);
-    bool btnRefreshList_MouseDown(int x, int y);
-    void btnRefreshList_MouseExit();
-    void btnRefreshList_MouseEnter();
-    bool cvsFacebook_MouseDown(int x, int y);
-    void cvsFacebook_MouseUp(int x, int y);
-    void cvsFacebook_MouseExit();
-    void cvsFacebook_MouseEnter();
-    bool cvsRequestHelp_MouseDown(int x, int y);
-    void cvsRequestHelp_MouseUp(int x, int y);
-    void cvsRequestHelp_MouseExit();
-    void cvsRequestHelp_MouseEnter();
-    bool cvsHelp_MouseDown(int x, int y);
-    void cvsHelp_MouseUp(int x, int y);
-    void cvsHelp_MouseExit();
-    void cvsHelp_MouseEnter();
-    void btnSearch_MouseUp(int x, int y);
-    bool btnSearch_MouseDown(int x, int y);
-    void btnSearch_MouseExit();
-    void btnSearch_MouseEnter();
-    void btniCloud_MouseUp(int x, int y);
-    bool btniCloud_MouseDown(int x, int y);
-    void btniCloud_MouseExit();
-    void btniCloud_MouseEnter();
-    void tmrDownloadProgress_Action();
-    void tmrUpdate_Action();
     // toolbar
     void Toolbar11_Action(QAction* item);
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
     // Health tabs
     void TabStripHealth_Change();
-    void cboVaccinationOptions_Change();
-    void cboYearDiet_Change();
-    bool cboYearDiet_MouseDown(int x, int y);
-    void cboYearDiet_MouseEnter();
-    void cboDietOptions_Change();
-    bool lstDiet_CellClick(int row, int column, int x, int y);
-    void lstDiet_Open();
-    bool lstDiet_HeaderPressed(int column);
-    void cboYearVaccination_Change();
-    bool cboYearVaccination_MouseDown(int x, int y);
-    void cboYearVaccination_MouseEnter();
     void imSplitWeights_Open();
-    bool lstReminders_MouseDown(int x, int y);
-    bool lstReminders_HeaderPressed(int column);
-    void lstReminders_DoubleClick();
-    bool lstReminders_CellClick(int row, int column, int x, int y);
-    bool lstReminders_ContextualMenuAction(QAction* hitItem);
-    bool lstReminders_ConstructContextualMenu(QMenu* base, int x, int y);
-    void lstReminders_Open();
-    void lstWeight_Open();
-    void lstWeight_DoubleClick();
-    bool lstWeight_CellClick(int row, int column, int x, int y);
-    bool lstWeight_HeaderPressed(int column);
-    void cboYearWeight_Change();
-    bool cboYearWeight_MouseDown(int x, int y);
-    void cboYearWeight_MouseEnter();
-    void cboWeightOptions_Change();
     // Finance tabs
     void TabStripFinance_Change();
-    void cboYearSold_Change();
-    bool cboYearSold_MouseDown(int x, int y);
-    void cboYearSold_MouseEnter();
-    void cboSaleOptions_Change();
-    bool lstSold_CellClick(int row, int column, int x, int y);
-    void lstSold_Open();
-    bool lstSold_HeaderPressed(int column);
-    void lstSold_DoubleClick();
-    bool lstSold_ContextualMenuAction(QAction* hitItem);
-    bool lstSold_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool lstProduce_CellClick(int row, int column, int x, int y);
-    void lstProduce_Open();
-    bool lstProduce_HeaderPressed(int column);
-    void lstProduce_DoubleClick();
-    bool lstProduce_ContextualMenuAction(QAction* hitItem);
-    bool lstProduce_ConstructContextualMenu(QMenu* base, int x, int y);
-    void cboYearProduce_Change();
-    bool cboYearProduce_MouseDown(int x, int y);
-    void cboYearProduce_MouseEnter();
-    void cboProduceOptions_Change();
-    bool cboProduce_MouseDown(int x, int y);
-    void cboProduce_MouseEnter();
-    void cboProduce_Change();
-    bool lstExpenditure_CellClick(int row, int column, int x, int y);
-    void lstExpenditure_Open();
-    bool lstExpenditure_HeaderPressed(int column);
-    void lstExpenditure_DoubleClick();
-    bool cboYearFiscal_MouseDown(int x, int y);
-    void cboYearFiscal_MouseEnter();
-    void cboYearFiscal_Change();
-    void cboCategory_Change();
-    bool cboCategory_MouseDown(int x, int y);
-    void cboCategory_MouseEnter();
-    void cboYearExpend_Change();
-    bool cboYearExpend_MouseDown(int x, int y);
-    void cboYearExpend_MouseEnter();
-    void cboFinanceOptions_Change();
-    void cboPurchaseOptions_Change();
-    void cboYearPurchased_Change();
-    bool cboYearPurchased_MouseDown(int x, int y);
-    void cboYearPurchased_MouseEnter();
-    bool lstForSale_CellClick(int row, int column, int x, int y);
-    bool lstForSale_HeaderPressed(int column);
-    void lstForSale_Open();
-    void lstForSale_DoubleClick();
-    bool lstForSale_ContextualMenuAction(QAction* hitItem);
-    bool lstForSale_ConstructContextualMenu(QMenu* base, int x, int y);
-    void cboForSaleOptions_Change();
-    bool lstPurchases_CellClick(int row, int column, int x, int y);
-    void lstPurchases_Open();
-    bool lstPurchases_HeaderPressed(int column);
-    void lstPurchases_DoubleClick();
-    bool lstPurchases_ContextualMenuAction(QAction* hitItem);
-    bool lstPurchases_ConstructContextualMenu(QMenu* base, int x, int y);
-    void cboYearWaiting_Change();
-    bool cboYearWaiting_MouseDown(int x, int y);
-    void cboYearWaiting_MouseEnter();
-    void cboWaitingOptions_Change();
-    bool lstWaiting_CellClick(int row, int column, int x, int y);
-    void lstWaiting_Open();
-    bool lstWaiting_HeaderPressed(int column);
-    void lstWaiting_DoubleClick();
     // Breeding tabs
     void TabStripBreeding_Change();
-    void cboLitterYear_Change();
-    void chkLitterBreeder_Action();
-    void optLitter_Action(int index);
-    bool lstLitters_CellClick(int row, int column, int x, int y);
-    void lstLitters_Open();
-    void lstLitters_DoubleClick();
-    void cboHeatOptions_Change();
-    void cboYearBreed_Change();
-    bool cboYearBreed_MouseDown(int x, int y);
-    void cboYearBreed_MouseEnter();
-    void cboBreedOptions_Change();
-    void lstHeat_Open();
-    bool lstHeat_CellClick(int row, int column, int x, int y);
-    bool lstHeat_HeaderPressed(int column);
-    void lstHeat_DoubleClick();
-    bool lstHeat_ContextualMenuAction(QAction* hitItem);
-    bool lstHeat_ConstructContextualMenu(QMenu* base, int x, int y);
-    bool lstMating_HeaderPressed(int column);
-    void lstMating_DoubleClick();
-    bool lstMating_CellClick(int row, int column, int x, int y);
-    void lstMating_Open();
     // record actions
-    void btnGenericHtmlList_Action();
     void buttonContainer_Open();
     // record editing
-    void btnGenericAdd_Action();
-    void btnGenericEdit_Action();
     // record actions
-    void btnGenericDelete_Action();
-    void btnGenericExport_Action();
-    void btnGenericPdf_Action();
-    void btnGenericPdfChart_Action();
-    void btnGenericPrint_Action();
-    void btnGenericSwapPics_Action();
-    void btnGenericOpenFolder_Action();
     // record editing
-    void btnGenericAddBulk_Action();
     // record actions
-    void btnGenericDone_Action();
-    void btnGenericNotDone_Action();
-    void btnGenericCalendar_Action();
-    void btnGenericDesignPedigree_Action();
-    void btnGenericView_Action();
-    void btnGenericHtml_Action();
-    void btnGenericWebsite_Action();
-    void btnGenericImport_Action();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -645,20 +296,15 @@ private:
     void buildMenus();
     void fitContentToDesignSize();
     void fitTextsToBoxes();
-    void setWindowTop(QWidget* control, int top);
     void applyAppearance();
     QString getCallname() const;
     QString YyesNno(const QString& answer) const;
-    void editTabRecord();
     int getGenerationChoice() const;
     void ShowTree();
-    void deleteBulkRecords();
-    void fillSearchCombos();
-    void showHatch(bool show);
-    void clearLinks();
-    void MakeFormCertificateOLD();
 
     QWidget* content_ = nullptr;
+    SearchPane* searchPane_ = nullptr;
+    OpenPage* openPage_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

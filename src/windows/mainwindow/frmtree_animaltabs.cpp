@@ -43,132 +43,16 @@ QPoint inParent(const QWidget* control, const QWidget* window, const QPoint& pla
 
 } // namespace
 
-void frmTree::FillShowList(int) {}
-
 void frmTree::LoadShows() {}
 
 void frmTree::LoadJournal() {}
 
-void frmTree::fillJournalList(int) {}
-
-void frmTree::formatListJournal() {}
-
-void frmTree::LabelDescTitles(int) {}
-
-void frmTree::editAwards() {}
-
 void frmTree::loadDocuments() {}
-
-void frmTree::addDocument() {}
-
-void frmTree::cboJournalOptions_Change() {}
-
-void frmTree::cboShowOptions_Change() {}
-
-void frmTree::cboYearShow_Change() {}
-
-bool frmTree::cboYearShow_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearShow_MouseEnter() {}
-
-bool frmTree::lstDocuments_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstDocuments_Open() {}
-
-bool frmTree::lstDocuments_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::lstDocuments_DoubleClick() {}
-
-void frmTree::ScrollBar1_ValueChanged() {}
-
-void frmTree::ScrollBar2_ValueChanged() {}
-
-void frmTree::txtSearch_TextChange() {}
-
-bool frmTree::lstJournal_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstJournal_DoubleClick() {}
-
-bool frmTree::lstJournal_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::cboYearJournal_Change() {}
-
-bool frmTree::cboYearJournal_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearJournal_MouseEnter() {}
-
-bool frmTree::lstShows_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstShows_Open() {}
-
-bool frmTree::lstShows_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::lstShows_DoubleClick() {}
-
-bool frmTree::lstShows_ContextualMenuAction(QAction*)
-{
-    return false;
-}
-
-bool frmTree::lstShows_ConstructContextualMenu(QMenu*, int, int)
-{
-    return false;
-}
-
-void frmTree::cmdFillFamily_Action() {}
-
-void frmTree::cboTreeView_Change() {}
-
-bool frmTree::cvsBack_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::canvasTreeBackground_Paint(QPainter*) {}
-
-void frmTree::DescendantsTreeview1_Activate() {}
-
-void frmTree::btnRefreshDictionary_MouseUp(int, int) {}
-
-bool frmTree::btnRefreshDictionary_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::btnRefreshDictionary_MouseExit() {}
-
-void frmTree::btnRefreshDictionary_MouseEnter() {}
 
 int frmTree::getGenerationChoice() const
 {
     return 0;
 }
-
-void frmTree::MakeFormCertificateOLD() {}
 
 void frmTree::LoadAnimal()
 {

@@ -16,94 +16,9 @@ QString frmTree::getStatusDetails(const QString&)
 
 void frmTree::LoadBreedsHatch() {}
 
-void frmTree::fillLitterList() {}
-
 void frmTree::hideHatchColumns() {}
 
-void frmTree::fillLocationList() {}
-
 void frmTree::LoadBreedsHeat() {}
-
-void frmTree::fillHeatList(int) {}
-
-bool frmTree::checkHeatSettings(bool)
-{
-    return false;
-}
-
-void frmTree::fillHatchList(int) {}
-
-void frmTree::addBulkMatings() {}
-
-void frmTree::fillMatingList(int) {}
-
-void frmTree::cboLitterYear_Change() {}
-
-void frmTree::chkLitterBreeder_Action() {}
-
-void frmTree::optLitter_Action(int) {}
-
-bool frmTree::lstLitters_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstLitters_Open() {}
-
-void frmTree::lstLitters_DoubleClick() {}
-
-void frmTree::cboHeatOptions_Change() {}
-
-void frmTree::cboYearBreed_Change() {}
-
-bool frmTree::cboYearBreed_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearBreed_MouseEnter() {}
-
-void frmTree::cboBreedOptions_Change() {}
-
-void frmTree::lstHeat_Open() {}
-
-bool frmTree::lstHeat_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-bool frmTree::lstHeat_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::lstHeat_DoubleClick() {}
-
-bool frmTree::lstHeat_ContextualMenuAction(QAction*)
-{
-    return false;
-}
-
-bool frmTree::lstHeat_ConstructContextualMenu(QMenu*, int, int)
-{
-    return false;
-}
-
-bool frmTree::lstMating_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::lstMating_DoubleClick() {}
-
-bool frmTree::lstMating_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstMating_Open() {}
-
-void frmTree::showHatch(bool) {}
 
 void frmTree::LoadBreeds()
 {

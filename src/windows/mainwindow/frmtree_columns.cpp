@@ -9,13 +9,7 @@
 #include "data/recordset.h"
 #include "windows/mainwindow/layout/layoutbuilder.h"
 
-
-void frmTree::cboLoadYears(ComboBox*, int) {}
-
 void frmTree::setColumnHeaders() {}
-
-void frmTree::cboLoadOptions(ComboBox*) {}
-
 
 QString frmTree::getColumnWidths() const
 {

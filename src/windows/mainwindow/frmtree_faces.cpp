@@ -1,5 +1,7 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include <exception>
 
@@ -12,11 +14,11 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
             hideTabstrips();
             buttonContainer->hide();
             grpOptions->hide();
-            grpOpenDatabase->move(0, grpOpenDatabase->y());
-            grpOpenDatabase->show();
-            grpOpenDatabase->raise();
+            this->openPage().grpOpenDatabase->move(0, this->openPage().grpOpenDatabase->y());
+            this->openPage().grpOpenDatabase->show();
+            this->openPage().grpOpenDatabase->raise();
             lblSubjectAnimal->hide();
-            fmeSearch->hide();
+            searchPane().fmeSearch->hide();
             imSplitSearch->hide();
             rectColor->hide();
             return;
@@ -25,8 +27,8 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
         chooseTabHeading(0);
         buttonContainer->show();
         grpOptions->show();
-        grpOpenDatabase->move(1370, grpOpenDatabase->y());
-        grpOpenDatabase->hide();
+        this->openPage().grpOpenDatabase->move(1370, this->openPage().grpOpenDatabase->y());
+        this->openPage().grpOpenDatabase->hide();
         lblSubjectAnimal->show();
         imSplitSearch->show();
         rectColor->show();

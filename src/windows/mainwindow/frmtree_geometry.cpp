@@ -1,5 +1,6 @@
 // Window geometry, colours and the program-wide text size.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "base/darkmode.h"
 #include "data/publicvar.h"
@@ -68,15 +69,15 @@ void frmTree::Event_Paint()
 // light or dark look; run when the palette changes, never while painting.
 void frmTree::applyAppearance()
 {
-    if (link.empty() || linkProperties_nl.empty()) return;
+    if (openPage().link.empty() || openPage().linkProperties_nl.empty()) return;
     if (darkmode::isDark(palette())) {
-        setTextColour(linkProperties_nl[0], Qt::white);
-        setTextColour(link[0], Qt::white);
-        setTextColour(lblVelmoranFolder, Qt::white);
+        setTextColour(openPage().linkProperties_nl[0], Qt::white);
+        setTextColour(openPage().link[0], Qt::white);
+        setTextColour(openPage().lblVelmoranFolder, Qt::white);
         content_->setAutoFillBackground(false);
     } else {
-        setTextColour(linkProperties_nl[0], Qt::black);
-        setTextColour(link[0], Qt::black);
+        setTextColour(openPage().linkProperties_nl[0], Qt::black);
+        setTextColour(openPage().link[0], Qt::black);
         // The window's own background colour: white, but it shows only when
         // the window fills its background, which it never does; putting it in
         // the palette would paint every filled child white instead.

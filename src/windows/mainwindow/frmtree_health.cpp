@@ -14,114 +14,14 @@ void frmTree::LoadHealthWeights() {}
 
 void frmTree::LoadHealthTreatments() {}
 
-void frmTree::FillVaccinationList(int) {}
-
-void frmTree::fillWeightList(int) {}
-
 void frmTree::LoadHealthNotes() {}
 
-void frmTree::editHealth() {}
-
 void frmTree::LoadHealthDiet() {}
-
-void frmTree::fillDietList(int, bool) {}
-
-void frmTree::formatListDiet() {}
 
 QString frmTree::getWeightAge(const QString&, const QString&)
 {
     return {};
 }
-
-void frmTree::showAllWeights(bool) {}
-
-void frmTree::cboVaccinationOptions_Change() {}
-
-void frmTree::cboYearDiet_Change() {}
-
-bool frmTree::cboYearDiet_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearDiet_MouseEnter() {}
-
-void frmTree::cboDietOptions_Change() {}
-
-bool frmTree::lstDiet_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-void frmTree::lstDiet_Open() {}
-
-bool frmTree::lstDiet_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::cboYearVaccination_Change() {}
-
-bool frmTree::cboYearVaccination_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearVaccination_MouseEnter() {}
-
-bool frmTree::lstReminders_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmTree::lstReminders_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::lstReminders_DoubleClick() {}
-
-bool frmTree::lstReminders_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-bool frmTree::lstReminders_ContextualMenuAction(QAction*)
-{
-    return false;
-}
-
-bool frmTree::lstReminders_ConstructContextualMenu(QMenu*, int, int)
-{
-    return false;
-}
-
-void frmTree::lstReminders_Open() {}
-
-void frmTree::lstWeight_Open() {}
-
-void frmTree::lstWeight_DoubleClick() {}
-
-bool frmTree::lstWeight_CellClick(int, int, int, int)
-{
-    return false;
-}
-
-bool frmTree::lstWeight_HeaderPressed(int)
-{
-    return false;
-}
-
-void frmTree::cboYearWeight_Change() {}
-
-bool frmTree::cboYearWeight_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmTree::cboYearWeight_MouseEnter() {}
-
-void frmTree::cboWeightOptions_Change() {}
 
 void frmTree::LoadHealth()
 {

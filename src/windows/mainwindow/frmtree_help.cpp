@@ -35,4 +35,3 @@ void frmTree::Canvas2_MouseExit()
     popupHelp->hide();
 }
 
-void frmTree::displayHelpTips(const QString&) {}

@@ -88,6 +88,3 @@ bool frmTree::_mnuWindowReset_Action()
     return true;
 }
 
-void frmTree::getMenubarLanguage() {}
-
-void frmTree::showSwap() {}

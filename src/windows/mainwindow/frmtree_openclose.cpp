@@ -1,5 +1,6 @@
 // Opening and closing the main window.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "windows/frmabout.h"
 #include "data/publicvar.h"
@@ -49,19 +50,19 @@ void frmTree::Event_Open()
         fitTextsToBoxes();
         setPointSize(lblSubjectAnimal, 14);
         checkPositionAndFont();
-        aboutInfo1->lblVersion->setText(aboutInfo::getAboutText() + QLatin1Char('\n') + mysystem::checkScreenResolution());
+        openPage().aboutInfo1->lblVersion->setText(aboutInfo::getAboutText() + QLatin1Char('\n') + mysystem::checkScreenResolution());
         defaultColumnWidths = getColumnWidths();
         if (publicVar.checkForUpdates) {
-            chkUpdates->setChecked(true);
+            openPage().chkUpdates->setChecked(true);
         } else {
             tmrUpdate->stop();
-            lblUpdate->setText(language::gl(QStringLiteral("Check for updates is turned off.")) + QLatin1Char('\n')
+            openPage().lblUpdate->setText(language::gl(QStringLiteral("Check for updates is turned off.")) + QLatin1Char('\n')
                                + language::gl(QStringLiteral(
                                    "You are not receiving notifications of updates or hotfixes for recent bugs.")));
         }
         DisplayOpenPageInfo(true);
         fitContentToDesignSize();
-        listDatabases();
+        openPage().listDatabases();
         applyAppearance();
         // Building the calendar opens every database of the folder: it waits
         // until the window is on screen.

@@ -2,6 +2,8 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "data/configfile.h"
 #include "base/darkmode.h"
@@ -163,7 +165,6 @@ void showRepairProgress(int number, int total)
     if (!wait->isVisible()) mysystem::centreMe(wait);
 }
 
-
 // The file an opening is for: chosen in the open dialog (empty text), a full
 // path, or a name in the data folder; "" when none was chosen.
 QString fileToOpen(frmTree& window, const QString& file, bool fullPath)
@@ -194,7 +195,7 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
         const QString fileFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         publicVar.VelmoranFolder = fileFolder;
         startup::createChildFolders(fileFolder);
-        window.listDatabases();
+        window.openPage().listDatabases();
         startup::copyLanguageFile(previousFolder);
         frmWait::closeIfOpen();
         const bool makeDefault =
@@ -221,7 +222,7 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     publicVar.DataPath = copy;
     messages::msgBox(gl("You are now making changes to a copy of the file in your Velmoran folder.") + QLatin1Char('\n')
                      + publicVar.DataPath);
-    window.listDatabases();
+    window.openPage().listDatabases();
     return true;
 }
 
@@ -230,15 +231,15 @@ void showDatabaseView(frmTree& window)
 {
     window.SetFormControls();
     window.DisplayOpenPageInfo(false);
-    window.ShowSearchOptions(true);
+    window.searchPane().ShowSearchOptions(true);
     const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
     window.tabstripIndividual->show();
     window.tabstripIndividual->setValue(0);
     publicVar.activeTab = animalType;
     window.setColumnHeaders();
-    window.ShowSimpleAdvancedSearch(window.tabSearch->caption(0));
-    window.chkRecent->setChecked(false);
-    window.chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
+    window.searchPane().ShowSimpleAdvancedSearch(window.searchPane().tabSearch->caption(0));
+    window.searchPane().chkRecent->setChecked(false);
+    window.searchPane().chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
 }
 
 } // namespace
@@ -276,7 +277,7 @@ void frmTree::writeConfigToFile()
         // Not the slider: in Splashtop mode the close has put back the normal size.
         v.fontSize = publicVar.gIntFontSize;
         v.dataFolder = overrideVelmoranFolder.isEmpty() ? publicVar.VelmoranFolder : overrideVelmoranFolder;
-        v.checkForUpdates = chkUpdates->isChecked();
+        v.checkForUpdates = openPage().chkUpdates->isChecked();
         v.fullScreen = isFullScreen();
         v.calendarAtStart = publicVar.showCalendarOnStartup;
         configFile::write(configFile::path(), v);
@@ -311,8 +312,6 @@ void frmTree::checkBackup()
     } catch (const std::exception&) {
     }
 }
-
-void frmTree::checkBackup1() {}
 
 // ---- Opening a database ----
 
@@ -402,10 +401,10 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // From here the database that was open is closed for good.
         loadAnimalsDictionary::instance().cancel();
         dataConnect::CloseData();
-        lstSearch->clearRows();
+        searchPane().lstSearch->clearRows();
         tabstripIndividual->setValue(0);
         pictureChooser1->update();
-        tabSearch->setValue(0);
+        searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 
         if (liesInside(path, publicVar.VelmoranFolder)) {
@@ -413,7 +412,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         } else if (!settleOutsideFile(*this, path, previousFolder)) {
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
-            listDatabases();
+            openPage().listDatabases();
             return;
         }
     } catch (const std::exception& failure) {
@@ -435,7 +434,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             // Nothing is open: the window goes back to the open page.
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
-            listDatabases();
+            openPage().listDatabases();
             return;
         }
         setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
@@ -492,14 +491,12 @@ void frmTree::copydatabaseFolders(const QString& folder)
     }
 }
 
-void frmTree::changeDefaultFolder(const QString&) {}
-
 // ---- Data folder controls ----
 
 bool frmTree::btnDefaultFolder_MouseDown(int, int)
 {
     try {
-        btnDefaultFolder->setPicture(QPixmap());
+        openPage().btnDefaultFolder->setPicture(QPixmap());
     } catch (const std::exception&) {
         return false;
     }
@@ -509,25 +506,25 @@ bool frmTree::btnDefaultFolder_MouseDown(int, int)
 void frmTree::btnDefaultFolder_MouseUp(int, int)
 {
     try {
-        btnDefaultFolder->setPicture(pictures::home_16());
+        openPage().btnDefaultFolder->setPicture(pictures::home_16());
         // A folder that cannot be made closes the window; nothing is left to list.
         if (!startup::createVelmoranFolder()) {
             close();
             return;
         }
-        listDatabases();
+        openPage().listDatabases();
     } catch (const std::exception&) {
     }
 }
 
 void frmTree::btnDefaultFolder_MouseEnter()
 {
-    btnDefaultFolder->setCursor(Qt::PointingHandCursor);
+    openPage().btnDefaultFolder->setCursor(Qt::PointingHandCursor);
 }
 
 void frmTree::btnDefaultFolder_MouseExit()
 {
-    btnDefaultFolder->setCursor(Qt::PointingHandCursor);
+    openPage().btnDefaultFolder->setCursor(Qt::PointingHandCursor);
 }
 
 bool frmTree::lblVelmoranFolder_MouseDown(int, int)
@@ -541,12 +538,12 @@ bool frmTree::lblVelmoranFolder_MouseDown(int, int)
 
 void frmTree::lblVelmoranFolder_MouseMove(int, int)
 {
-    setTextColour(lblVelmoranFolder, QColor(255, 0, 0));
-    lblVelmoranFolder->setCursor(Qt::OpenHandCursor);
+    setTextColour(openPage().lblVelmoranFolder, QColor(255, 0, 0));
+    openPage().lblVelmoranFolder->setCursor(Qt::OpenHandCursor);
 }
 
 void frmTree::lblVelmoranFolder_MouseExit()
 {
-    setTextColour(lblVelmoranFolder, darkmode::isDark(palette()) ? QColor(255, 255, 255) : QColor(0, 0, 255));
-    lblVelmoranFolder->setCursor(Qt::ArrowCursor);
+    setTextColour(openPage().lblVelmoranFolder, darkmode::isDark(palette()) ? QColor(255, 255, 255) : QColor(0, 0, 255));
+    openPage().lblVelmoranFolder->setCursor(Qt::ArrowCursor);
 }

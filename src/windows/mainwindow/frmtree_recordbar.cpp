@@ -182,13 +182,6 @@ private:
 
 } // namespace
 
-void frmTree::RunSQL() {}
-
-bool frmTree::deleteThisRecord(const QString&, bool)
-{
-    return false;
-}
-
 void frmTree::resetToolbar()
 {
     try {
@@ -232,10 +225,6 @@ void frmTree::sortToolbar(const std::vector<QPushButton*>& buttons)
 
 void frmTree::editRecords() {}
 
-void frmTree::sortToolbarright(const std::vector<QPushButton*>&) {}
-
-void frmTree::btnGenericHtmlList_Action() {}
-
 void frmTree::buttonContainer_Open()
 {
     const QColor fill = darkmode::isDark(palette()) ? publicVar.darkFill : publicVar.lightFill;
@@ -243,40 +232,3 @@ void frmTree::buttonContainer_Open()
     buttonContainer->setBorder(0, fill);
 }
 
-void frmTree::btnGenericAdd_Action() {}
-
-void frmTree::btnGenericEdit_Action() {}
-
-void frmTree::btnGenericDelete_Action() {}
-
-void frmTree::btnGenericExport_Action() {}
-
-void frmTree::btnGenericPdf_Action() {}
-
-void frmTree::btnGenericPdfChart_Action() {}
-
-void frmTree::btnGenericPrint_Action() {}
-
-void frmTree::btnGenericSwapPics_Action() {}
-
-void frmTree::btnGenericOpenFolder_Action() {}
-
-void frmTree::btnGenericAddBulk_Action() {}
-
-void frmTree::btnGenericDone_Action() {}
-
-void frmTree::btnGenericNotDone_Action() {}
-
-void frmTree::btnGenericCalendar_Action() {}
-
-void frmTree::btnGenericDesignPedigree_Action() {}
-
-void frmTree::btnGenericView_Action() {}
-
-void frmTree::btnGenericHtml_Action() {}
-
-void frmTree::btnGenericWebsite_Action() {}
-
-void frmTree::btnGenericImport_Action() {}
-
-void frmTree::editTabRecord() {}

@@ -1,6 +1,7 @@
 // The four sections (Animal, Health, Breeding, Finance): choosing one and
 // reloading it for the current animal.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
@@ -40,7 +41,7 @@ void frmTree::chooseTabHeading(qint64 section)
 {
     try {
         hideTabstrips();
-        showHideSearch();
+        searchPane().showHideSearch();
         if (section < 0 || section > 3) return;
         const Section& chosen = sections[section];
         TabPanel* const panels[] = {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance};

@@ -2,6 +2,7 @@
 // and what pressing them does. Items are told apart by their object name,
 // which is never translated; the Help menu's entries by their shown text.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -228,7 +229,7 @@ void frmTree::Toolbar11_Action(QAction* item)
                 return;
             }
             DisplayOpenPageInfo(true);
-            listDatabases();
+            openPage().listDatabases();
         } else if (sameText(name, "btnAdd")) {
             if (!needDatabase()) return;
             publicVar.editmode = false;
@@ -263,7 +264,7 @@ void frmTree::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnErrors")) {
             Error::checkErrors();
         } else if (sameText(name, "btnNews")) {
-            showNews();
+            openPage().showNews();
         } else if (sameText(name, "btnHelp")) {
             internet::showHelp();
         }
@@ -279,7 +280,7 @@ void frmTree::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     if (sameText(text, gl("Help file"))) {
         internet::showHelp();
     } else if (sameText(text, gl("Request Help"))) {
-        requestHelp();
+        openPage().requestHelp();
     } else if (sameText(text, gl("Repair"))) {
         showRepairWindow();
     }

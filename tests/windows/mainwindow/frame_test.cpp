@@ -32,17 +32,17 @@ QString count(const QString& sql)
 TEST_F(FrameTest, OpensOnTheOpenPageWithTheUpdateCheckOff)
 {
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_TRUE(window->grpOpenDatabase->isVisible());
-    EXPECT_EQ(window->grpOpenDatabase->x(), 0);
+    EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());
+    EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     for (QWidget* hidden : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
-                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->fmeSearch),
+                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->searchPane().fmeSearch),
                             static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
         SCOPED_TRACE(hidden->objectName().toStdString());
         EXPECT_FALSE(hidden->isVisible());
     }
     EXPECT_FALSE(window->tmrUpdate->isActive());
-    EXPECT_FALSE(window->chkUpdates->isChecked());
-    EXPECT_EQ(window->lblUpdate->text(),
+    EXPECT_FALSE(window->openPage().chkUpdates->isChecked());
+    EXPECT_EQ(window->openPage().lblUpdate->text(),
               QStringLiteral("Check for updates is turned off.\n"
                              "You are not receiving notifications of updates or hotfixes for recent bugs."));
     // The laid-out widths: 158 values, captured with no database open.
@@ -54,8 +54,8 @@ TEST_F(FrameTest, TheDatabaseViewShowsTheAnimalSectionOnItsFirstTab)
 {
     openDatabase();
     EXPECT_FALSE(window->isOpenPageShown());
-    EXPECT_FALSE(window->grpOpenDatabase->isVisible());
-    EXPECT_EQ(window->grpOpenDatabase->x(), 1370);
+    EXPECT_FALSE(window->openPage().grpOpenDatabase->isVisible());
+    EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 1370);
     for (QWidget* shown : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->rectColor),
                            static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
@@ -183,9 +183,9 @@ TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
 {
     window->sldFontSize->setValue(14);
     EXPECT_EQ(publicVar.gIntFontSize, 14);
-    EXPECT_EQ(window->lblUpdate->font().pointSize(), 14) << "a text with room takes the size";
+    EXPECT_EQ(window->openPage().lblUpdate->font().pointSize(), 14) << "a text with room takes the size";
     // A text that has outgrown its box takes the largest size that fits it.
-    QCheckBox* box = window->chkUpdates;
+    QCheckBox* box = window->openPage().chkUpdates;
     const int kept = box->font().pointSize();
     EXPECT_LT(kept, 14);
     EXPECT_GE(kept, 11);
@@ -224,8 +224,8 @@ TEST_F(FrameTest, DarkAndLightLooksFollowThePaletteAndKeepTheHelpReadable)
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, Qt::white);
     window->setPalette(dark);
-    EXPECT_EQ(window->link[0]->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(window->lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(window->openPage().link[0]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(window->openPage().lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white));
     window->Canvas2_MouseEnter();
     EXPECT_EQ(window->popupHelp->fillColor(), QColor(0, 0, 0));
     EXPECT_EQ(window->lblHelp->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));
@@ -234,8 +234,8 @@ TEST_F(FrameTest, DarkAndLightLooksFollowThePaletteAndKeepTheHelpReadable)
     light.setColor(QPalette::Window, QColor(240, 240, 240));
     light.setColor(QPalette::WindowText, Qt::black);
     window->setPalette(light);
-    EXPECT_EQ(window->link[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(window->lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white))
+    EXPECT_EQ(window->openPage().link[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(window->openPage().lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white))
         << "the light look leaves the folder line as it was";
     window->Canvas2_MouseEnter();
     EXPECT_EQ(window->popupHelp->fillColor(), QColor(255, 255, 0));
@@ -289,7 +289,7 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO recent (nameId, dateAdded) VALUES (?, ?)"),
                                        {QString::number(i), QStringLiteral("2024-01-01 10:00:%1").arg(i, 2, 10, QLatin1Char('0'))}));
     }
-    window->lstSearch->setColumnWidthsText(QStringLiteral("123"));
+    window->searchPane().lstSearch->setColumnWidthsText(QStringLiteral("123"));
     window->sldFontSize->setValue(12);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

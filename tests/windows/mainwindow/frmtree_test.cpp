@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "data/publicvar.h"
 #include "windows/splash.h"
@@ -60,10 +61,10 @@ TEST_F(FrmTreeTest, MenuCommandsOpenTheLanguageEditorAndTheAboutBox)
 
 TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
 {
-    window->chkUpdates->setChecked(true);
+    window->openPage().chkUpdates->setChecked(true);
     publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
-    QTRY_COMPARE_WITH_TIMEOUT(window->lblUpdate->text(), publicVar.strVersionInfo, 2000);
-    EXPECT_EQ(window->lblUpdate->textFormat(), Qt::PlainText);
+    QTRY_COMPARE_WITH_TIMEOUT(window->openPage().lblUpdate->text(), publicVar.strVersionInfo, 2000);
+    EXPECT_EQ(window->openPage().lblUpdate->textFormat(), Qt::PlainText);
     EXPECT_FALSE(window->tmrUpdate->isActive());
 }
 

@@ -177,7 +177,7 @@ TEST_F(LayoutWindow, ControlsStandAtTheirDesignPlacesRelativeToTheirParents)
     const Case cases[] = {
         {window->lblSubjectAnimal, {289, 601, 735, 19}, {}},
         {window->sldFontSize, {142, 5, 113, 22}, {0, 0, 277, 33}},
-        {window->lblDatabases, {1045, 130, 102, 17}, {1036, 58, 478, 570}},
+        {window->openPage().lblDatabases, {1045, 130, 102, 17}, {1036, 58, 478, 570}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -202,7 +202,7 @@ TEST_F(LayoutWindow, SliderTimersAndSetsAreAsDesigned)
     EXPECT_EQ(window->optTreeGen[0], nullptr);
     EXPECT_NE(window->optTreeGen[5], nullptr);
     EXPECT_EQ(window->optTreeGenGroup()->id(window->optTreeGen[6]), 6);
-    EXPECT_EQ(window->optContains.size(), 3u);
+    EXPECT_EQ(window->searchPane().optContains.size(), 3u);
 }
 
 TEST_F(LayoutWindow, SplittersKeepTheirDesignedPaneLimitsAndDocking)
@@ -251,15 +251,15 @@ TEST_F(LayoutWindow, LockedEdgesFollowTheWindowsSize)
 
 TEST_F(LayoutWindow, ARowMadeWhileRunningTakesTheFirstMembersDesignAndTheNextIndex)
 {
-    const size_t before = window->link.size();
-    QWidget* row = window->addSetMember(QStringLiteral("link"));
+    const size_t before = window->openPage().link.size();
+    QWidget* row = window->openPage().addSetMember(QStringLiteral("link"));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(window->link.size(), before + 1);
-    EXPECT_EQ(window->link.back(), row);
-    EXPECT_EQ(row->size(), window->link[0]->size());
-    EXPECT_EQ(row->parentWidget(), window->link[0]->parentWidget());
-    window->removeSetMembers(QStringLiteral("link"), static_cast<int>(before));
-    EXPECT_EQ(window->link.size(), before);
+    EXPECT_EQ(window->openPage().link.size(), before + 1);
+    EXPECT_EQ(window->openPage().link.back(), row);
+    EXPECT_EQ(row->size(), window->openPage().link[0]->size());
+    EXPECT_EQ(row->parentWidget(), window->openPage().link[0]->parentWidget());
+    window->openPage().removeSetMembers(QStringLiteral("link"), static_cast<int>(before));
+    EXPECT_EQ(window->openPage().link.size(), before);
 }
 
 TEST_F(LayoutWindow, TheJournalFilterAndHelpIconLieOnTheJournalPage)

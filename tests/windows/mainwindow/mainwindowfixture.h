@@ -7,6 +7,8 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/searchpane.h"
 #include "support/publicvarguard.h"
 
 #include <QAction>

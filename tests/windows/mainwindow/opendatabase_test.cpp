@@ -282,7 +282,7 @@ TEST_F(OpenDatabaseTest, WorkingWhereTheFileLiesMakesItsFolderTheDataFolder)
         EXPECT_EQ(publicVar.imageFolder, QDir(fileFolder).filePath(QStringLiteral("Pictures")));
         EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"))),
                   "English,Norsk\n");
-        EXPECT_EQ(window->lblVelmoranFolder->text().contains(fileFolder), true);
+        EXPECT_EQ(window->openPage().lblVelmoranFolder->text().contains(fileFolder), true);
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(OpenDatabaseTest, AFailedConnectionReturnsToTheOpenPageAndIsReportedUnles
         EXPECT_EQ(msgs.texts(), c.reported ? QStringList{QStringLiteral("Cannot connect to database\n") + notes}
                                            : QStringList());
         EXPECT_TRUE(window->isOpenPageShown());
-        EXPECT_TRUE(window->grpOpenDatabase->isVisible());
+        EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
         EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
         EXPECT_EQ(testfiles::readFile(notes), QByteArray("not a database"));
@@ -496,7 +496,7 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
     const QString defaultFolder = QDir(publicVar.sysDocs).filePath(QStringLiteral("Velmoran"));
     testfiles::writeFile(QDir(defaultFolder).filePath(QStringLiteral("Cavies.qbx")), "listed");
 
-    PictureButton* button = window->btnDefaultFolder;
+    PictureButton* button = window->openPage().btnDefaultFolder;
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(button->picture().isNull()) << "held down, the button shows nothing";
     EXPECT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data"))) << "nothing happens on the press";
@@ -506,7 +506,7 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
     for (const char* child : {"Pictures", "HTML", "Import", "Export", "Backups", "Backgrounds", "Docfiles"})
         EXPECT_TRUE(QFileInfo(QDir(defaultFolder).filePath(QLatin1String(child))).isDir()) << child;
     EXPECT_EQ(publicVar.backupFolder, QDir(defaultFolder).filePath(QStringLiteral("Backups")));
-    EXPECT_TRUE(window->lblVelmoranFolder->text().contains(defaultFolder));
+    EXPECT_TRUE(window->openPage().lblVelmoranFolder->text().contains(defaultFolder));
     EXPECT_EQ(window->overrideVelmoranFolder, QStringLiteral("/kept"));
     EXPECT_FALSE(QFileInfo::exists(configFile::path())) << "the configuration waits for the close";
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
@@ -514,10 +514,10 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
 
 TEST_F(DataFolderTest, TheFolderLabelOpensTheDataFolderAndShowsItsHover)
 {
-    QTest::mouseClick(window->lblVelmoranFolder, Qt::LeftButton);
+    QTest::mouseClick(window->openPage().lblVelmoranFolder, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{publicVar.VelmoranFolder});
 
-    Label* label = window->lblVelmoranFolder;
+    Label* label = window->openPage().lblVelmoranFolder;
     Q_EMIT label->mouseMove(3, 3);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label->cursor().shape(), Qt::OpenHandCursor);
@@ -603,8 +603,8 @@ protected:
     }
     void setUpdateCheck(bool on)
     {
-        const QSignalBlocker quiet(window->chkUpdates);  // no update check from a test
-        window->chkUpdates->setChecked(on);
+        const QSignalBlocker quiet(window->openPage().chkUpdates);  // no update check from a test
+        window->openPage().chkUpdates->setChecked(on);
     }
 };
 

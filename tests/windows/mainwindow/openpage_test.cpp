@@ -141,8 +141,8 @@ protected:
 
     void refresh()
     {
-        window->removeDatabaseList();
-        window->listDatabases();
+        window->openPage().removeDatabaseList();
+        window->openPage().listDatabases();
     }
 
     // A data folder holding only Herd.qbx and Flock.qbx, listed.
@@ -158,7 +158,7 @@ protected:
     QStringList listedNames() const
     {
         QStringList names;
-        for (size_t k = 1; k < window->link.size(); ++k) names << window->link[k]->text();
+        for (size_t k = 1; k < window->openPage().link.size(); ++k) names << window->openPage().link[k]->text();
         return names;
     }
 
@@ -167,12 +167,12 @@ protected:
     // The name menu of row k built through the row's own signal.
     QList<QAction*> nameMenu(int k, QMenu& menu) const
     {
-        Q_EMIT window->link.at(static_cast<size_t>(k))->constructContextualMenu(&menu, 0, 0);
+        Q_EMIT window->openPage().link.at(static_cast<size_t>(k))->constructContextualMenu(&menu, 0, 0);
         return menu.actions();
     }
     QList<QAction*> iconMenu(int k, QMenu& menu) const
     {
-        Q_EMIT window->linkIcon.at(static_cast<size_t>(k))->constructContextualMenu(&menu, 0, 0);
+        Q_EMIT window->openPage().linkIcon.at(static_cast<size_t>(k))->constructContextualMenu(&menu, 0, 0);
         return menu.actions();
     }
     static QAction* item(const QList<QAction*>& items, const QString& text)
@@ -188,31 +188,31 @@ protected:
         QMenu menu;
         QAction* chosen = item(nameMenu(k, menu), caption);
         ASSERT_NE(chosen, nullptr) << caption.toStdString();
-        Q_EMIT window->link.at(static_cast<size_t>(k))->contextualMenuAction(chosen);
+        Q_EMIT window->openPage().link.at(static_cast<size_t>(k))->contextualMenuAction(chosen);
     }
     void chooseFromIcon(int k, const QString& caption)
     {
         QMenu menu;
         QAction* chosen = item(iconMenu(k, menu), caption);
         ASSERT_NE(chosen, nullptr) << caption.toStdString();
-        Q_EMIT window->linkIcon.at(static_cast<size_t>(k))->contextualMenuAction(chosen);
+        Q_EMIT window->openPage().linkIcon.at(static_cast<size_t>(k))->contextualMenuAction(chosen);
     }
     int rowOf(const QString& name) const { return static_cast<int>(listedNames().indexOf(name)) + 1; }
 
     // Drops local files on the drop zone.
     void drop(const QStringList& paths)
     {
-        ASSERT_TRUE(window->fmeLinks->acceptDrops());
+        ASSERT_TRUE(window->openPage().fmeLinks->acceptDrops());
         QMimeData mime;
         QList<QUrl> urls;
         for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
         mime.setUrls(urls);
-        const QPointF at(window->fmeLinks->width() / 2.0, window->fmeLinks->height() / 2.0);
+        const QPointF at(window->openPage().fmeLinks->width() / 2.0, window->openPage().fmeLinks->height() / 2.0);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window->fmeLinks, &enter);
+        QCoreApplication::sendEvent(window->openPage().fmeLinks, &enter);
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window->fmeLinks, &event);
+        QCoreApplication::sendEvent(window->openPage().fmeLinks, &event);
     }
 };
 
@@ -223,22 +223,22 @@ using DatabaseList = OpenPageFixture;
 TEST_F(DatabaseList, AnEmptyDataFolderListsNothingAndShowsTheHints)
 {
     refresh();
-    EXPECT_EQ(window->link.size(), 1U);
-    EXPECT_EQ(window->linkIcon.size(), 1U);
-    EXPECT_EQ(window->linkProperties_nl.size(), 1U);
-    EXPECT_EQ(window->lblVelmoranFolder->text(), QStringLiteral("Database Location:  ")
+    EXPECT_EQ(window->openPage().link.size(), 1U);
+    EXPECT_EQ(window->openPage().linkIcon.size(), 1U);
+    EXPECT_EQ(window->openPage().linkProperties_nl.size(), 1U);
+    EXPECT_EQ(window->openPage().lblVelmoranFolder->text(), QStringLiteral("Database Location:  ")
                                                      + QDir::toNativeSeparators(publicVar.VelmoranFolder)
                                                      + QStringLiteral("\nClick to show contents"));
-    EXPECT_EQ(window->lblDatabases->text(), QStringLiteral("Databases"));
-    EXPECT_EQ(window->lblDropFile->text(),
+    EXPECT_EQ(window->openPage().lblDatabases->text(), QStringLiteral("Databases"));
+    EXPECT_EQ(window->openPage().lblDropFile->text(),
               QStringLiteral("No database files found in this location.\n\n"
                              "Click the NEW button on the toolbar to create a new database or right click here to "
                              "view a Getting Started video.\nDrop a database here to add to this location."));
-    EXPECT_EQ(windowPlace(window->lblDropFile).y(), 360);
+    EXPECT_EQ(windowPlace(window->openPage().lblDropFile).y(), 360);
     // The date column's heading stays, empty and bold.
-    EXPECT_TRUE(window->linkProperties_nl[0]->isVisible());
-    EXPECT_TRUE(window->linkProperties_nl[0]->text().isEmpty());
-    EXPECT_TRUE(window->linkProperties_nl[0]->font().bold());
+    EXPECT_TRUE(window->openPage().linkProperties_nl[0]->isVisible());
+    EXPECT_TRUE(window->openPage().linkProperties_nl[0]->text().isEmpty());
+    EXPECT_TRUE(window->openPage().linkProperties_nl[0]->font().bold());
 }
 
 TEST_F(DatabaseList, FilesAreListedNewestFirstWithTheirDatesInRows25Apart)
@@ -256,8 +256,8 @@ TEST_F(DatabaseList, FilesAreListedNewestFirstWithTheirDatesInRows25Apart)
     refresh();
 
     ASSERT_EQ(listedNames(), (QStringList{"Now.QBX", "Late.qbx", "Old.qbx"}));
-    ASSERT_EQ(window->linkProperties_nl.size(), 4U);
-    ASSERT_EQ(window->linkIcon.size(), 4U);
+    ASSERT_EQ(window->openPage().linkProperties_nl.size(), 4U);
+    ASSERT_EQ(window->openPage().linkIcon.size(), 4U);
     const QLocale locale;
     struct Expected {
         QString date;
@@ -271,12 +271,12 @@ TEST_F(DatabaseList, FilesAreListedNewestFirstWithTheirDatesInRows25Apart)
         {mysystem::cShortDate(lastWeek) + QStringLiteral("    ") + locale.toString(lastWeek.time(), QLocale::ShortFormat),
          QColor(Qt::black)},
     };
-    const int nameSize = static_cast<int>(window->link[0]->font().pointSizeF());
+    const int nameSize = static_cast<int>(window->openPage().link[0]->font().pointSizeF());
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
-        const Label* name = window->link[static_cast<size_t>(k)];
-        const Label* date = window->linkProperties_nl[static_cast<size_t>(k)];
-        const PictureButton* icon = window->linkIcon[static_cast<size_t>(k)];
+        const Label* name = window->openPage().link[static_cast<size_t>(k)];
+        const Label* date = window->openPage().linkProperties_nl[static_cast<size_t>(k)];
+        const PictureButton* icon = window->openPage().linkIcon[static_cast<size_t>(k)];
         EXPECT_EQ(date->text(), expected[k - 1].date);
         EXPECT_EQ(textColour(date), expected[k - 1].colour);
         EXPECT_EQ(textColour(name), QColor(Qt::black));
@@ -290,12 +290,12 @@ TEST_F(DatabaseList, FilesAreListedNewestFirstWithTheirDatesInRows25Apart)
         EXPECT_EQ(windowPlace(date), QPoint(240, 143 + 25 * k));
         EXPECT_EQ(windowPlace(icon), QPoint(9, k == 1 ? 169 : 143 + 25 * k + 2));
     }
-    const Label* heading = window->linkProperties_nl[0];
+    const Label* heading = window->openPage().linkProperties_nl[0];
     EXPECT_EQ(heading->text(), QStringLiteral("Last opened"));
     EXPECT_EQ(windowPlace(heading).y(), 130);
     EXPECT_TRUE(heading->font().bold());
-    EXPECT_EQ(windowPlace(window->lblDropFile).y(), 560);
-    EXPECT_EQ(window->lblDropFile->text(), QStringLiteral("Drop a database file or a language file here to add it.\n"
+    EXPECT_EQ(windowPlace(window->openPage().lblDropFile).y(), 560);
+    EXPECT_EQ(window->openPage().lblDropFile->text(), QStringLiteral("Drop a database file or a language file here to add it.\n"
                                                           "Right click a database name to upload, rename or delete."));
 }
 
@@ -306,7 +306,7 @@ TEST_F(DatabaseList, AFolderInProgramFilesGetsTheWarning)
         publicVar.VelmoranFolder = folder.filePath(QLatin1String(part) + QStringLiteral("/Velmoran"));
         QDir().mkpath(publicVar.VelmoranFolder);
         refresh();
-        const QStringList lines = window->lblVelmoranFolder->text().split(QLatin1Char('\n'));
+        const QStringList lines = window->openPage().lblVelmoranFolder->text().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 3);
         EXPECT_EQ(lines.at(2), QStringLiteral("WARNING: You can't save data in Program Files. Click the FOLDER icon "
                                               "and move your databases to the default location."));
@@ -319,22 +319,22 @@ TEST_F(DatabaseList, EveryRowOfALongListCanBeScrolledToAndARefreshLeavesOneRowPe
     for (int i = 0; i < 45; ++i) makeFile(QStringLiteral("Herd%1.qbx").arg(i, 2, 10, QLatin1Char('0')), start.addSecs(i));
     refresh();
     refresh();
-    ASSERT_EQ(window->link.size(), 46U);
-    EXPECT_EQ(window->link[1]->text(), QStringLiteral("Herd44.qbx"));
-    EXPECT_EQ(window->link[45]->text(), QStringLiteral("Herd00.qbx"));
+    ASSERT_EQ(window->openPage().link.size(), 46U);
+    EXPECT_EQ(window->openPage().link[1]->text(), QStringLiteral("Herd44.qbx"));
+    EXPECT_EQ(window->openPage().link[45]->text(), QStringLiteral("Herd00.qbx"));
 
-    auto* area = window->fmeLinks->findChild<QScrollArea*>(QStringLiteral("databaseListArea"));
+    auto* area = window->openPage().fmeLinks->findChild<QScrollArea*>(QStringLiteral("databaseListArea"));
     ASSERT_NE(area, nullptr);
     // The list stops above the hint instead of running under it.
-    EXPECT_LE(windowPlace(area).y() + area->height(), windowPlace(window->lblDropFile).y());
+    EXPECT_LE(windowPlace(area).y() + area->height(), windowPlace(window->openPage().lblDropFile).y());
     EXPECT_EQ(windowPlace(area).y(), 168);
     QScrollBar* bar = area->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     // The last row comes into view when scrolled to, with its row mates.
-    area->ensureWidgetVisible(window->link[45]);
+    area->ensureWidgetVisible(window->openPage().link[45]);
     const QRect seen = area->viewport()->rect();
-    for (QWidget* member : {static_cast<QWidget*>(window->link[45]), static_cast<QWidget*>(window->linkIcon[45]),
-                            static_cast<QWidget*>(window->linkProperties_nl[45])}) {
+    for (QWidget* member : {static_cast<QWidget*>(window->openPage().link[45]), static_cast<QWidget*>(window->openPage().linkIcon[45]),
+                            static_cast<QWidget*>(window->openPage().linkProperties_nl[45])}) {
         const QRect place(member->mapTo(area->viewport(), QPoint(0, 0)), member->size());
         EXPECT_TRUE(seen.contains(place)) << member->objectName().toStdString();
     }
@@ -342,7 +342,7 @@ TEST_F(DatabaseList, EveryRowOfALongListCanBeScrolledToAndARefreshLeavesOneRowPe
     // A file deleted outside the program leaves the list at the next refresh.
     ASSERT_TRUE(QFile::remove(dataFile(QStringLiteral("Herd10.qbx"))));
     refresh();
-    EXPECT_EQ(window->link.size(), 45U);
+    EXPECT_EQ(window->openPage().link.size(), 45U);
     EXPECT_FALSE(listedNames().contains(QStringLiteral("Herd10.qbx")));
     EXPECT_EQ(bar->value(), 0);
 }
@@ -352,13 +352,13 @@ TEST_F(DatabaseList, HoverTurnsOnlyThatNameRed)
     makeFile(QStringLiteral("A.qbx"));
     makeFile(QStringLiteral("B.qbx"));
     refresh();
-    Label* first = window->link[1];
-    Label* second = window->link[2];
+    Label* first = window->openPage().link[1];
+    Label* second = window->openPage().link[2];
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(second, &enter);
     EXPECT_EQ(textColour(second), QColor(255, 0, 0));
     EXPECT_EQ(textColour(first), QColor(Qt::black));
-    EXPECT_EQ(textColour(window->linkProperties_nl[2]), QColor(255, 0, 0));  // today's date, red as listed
+    EXPECT_EQ(textColour(window->openPage().linkProperties_nl[2]), QColor(255, 0, 0));  // today's date, red as listed
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(second, &leave);
     EXPECT_EQ(textColour(second), QColor(Qt::black));
@@ -372,7 +372,7 @@ TEST_F(DatabaseList, APlainClickOpensTheRowsDatabaseAndAContextClickDoesNot)
     refresh();
     ASSERT_EQ(listedNames(), (QStringList{"Flock.qbx", "Herd.qbx"}));
     ScriptedMessages msgs;
-    Label* herd = window->link[2];
+    Label* herd = window->openPage().link[2];
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(herd, &press);
@@ -386,7 +386,7 @@ TEST_F(DatabaseList, APlainClickOpensTheRowsDatabaseAndAContextClickDoesNot)
 TEST_F(DatabaseList, TheRefreshButtonRebuildsOnReleaseEvenAwayFromIt)
 {
     refresh();
-    PictureButton* button = window->btnRefreshList;
+    PictureButton* button = window->openPage().btnRefreshList;
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(button->isPressed());
@@ -401,10 +401,10 @@ TEST_F(DatabaseList, TheZonesMenuOffersTheGettingStartedVideo)
 {
     UrlCatcher browser;
     QMenu menu;
-    Q_EMIT window->fmeLinks->constructContextualMenu(&menu, 5, 5);
+    Q_EMIT window->openPage().fmeLinks->constructContextualMenu(&menu, 5, 5);
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_EQ(menu.actions().at(0)->text(), QStringLiteral("Watch Getting Started video"));
-    Q_EMIT window->fmeLinks->contextualMenuAction(menu.actions().at(0));
+    Q_EMIT window->openPage().fmeLinks->contextualMenuAction(menu.actions().at(0));
     ASSERT_EQ(browser.urls.size(), 1);
     EXPECT_EQ(browser.urls.at(0).scheme(), QStringLiteral("https"));
 
@@ -412,7 +412,7 @@ TEST_F(DatabaseList, TheZonesMenuOffersTheGettingStartedVideo)
     const QUrl video(QStringLiteral("https://videos.example.org/watch?v=start"));
     QSettings(QDir(publicVar.appDataFolder).filePath(QStringLiteral("ostrevane.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("network/gettingStartedVideo"), video.toString());
-    window->fmeLinks_ContextualMenuAction(menu.actions().at(0));
+    window->openPage().fmeLinks_ContextualMenuAction(menu.actions().at(0));
     ASSERT_EQ(browser.urls.size(), 2);
     EXPECT_EQ(browser.urls.at(1), video);
 }
@@ -421,7 +421,7 @@ TEST_F(DatabaseList, ARightClickBesideTheRowsOpensTheZonesMenuAndOnADateNothing)
 {
     makeFile(QStringLiteral("Herd.qbx"));
     refresh();
-    auto* area = window->fmeLinks->findChild<QScrollArea*>(QStringLiteral("databaseListArea"));
+    auto* area = window->openPage().fmeLinks->findChild<QScrollArea*>(QStringLiteral("databaseListArea"));
     ASSERT_NE(area, nullptr);
     struct Case {
         QWidget* target;
@@ -431,8 +431,8 @@ TEST_F(DatabaseList, ARightClickBesideTheRowsOpensTheZonesMenuAndOnADateNothing)
     const Case cases[] = {
         {area->viewport(), QPoint(area->viewport()->width() / 2, area->viewport()->height() - 5),
          {"Watch Getting Started video"}},
-        {window->linkProperties_nl[1], QPoint(3, 3), {}},
-        {window->link[1], QPoint(3, 3),
+        {window->openPage().linkProperties_nl[1], QPoint(3, 3), {}},
+        {window->openPage().link[1], QPoint(3, 3),
          {"Duplicate", "Delete", "Rename", "Save As", "Upload to private archive", "Upload ALL to private archive"}},
     };
     for (const Case& c : cases) {
@@ -477,8 +477,8 @@ TEST_F(DatabaseList, NewDogsIsOpenedAndListedFirstInTodaysRedAfterARestart)
     ASSERT_EQ(listedNames(), (QStringList{"Dogs.qbx", "Cats.qbx"}));
     const QString time = QLocale().toString(QFileInfo(dataFile(QStringLiteral("Dogs.qbx"))).lastModified().time(),
                                             QLocale::ShortFormat);
-    EXPECT_EQ(window->linkProperties_nl[1]->text(), QStringLiteral("Today    ") + time);
-    EXPECT_EQ(textColour(window->linkProperties_nl[1]), QColor(255, 0, 0));
+    EXPECT_EQ(window->openPage().linkProperties_nl[1]->text(), QStringLiteral("Today    ") + time);
+    EXPECT_EQ(textColour(window->openPage().linkProperties_nl[1]), QColor(255, 0, 0));
 }
 
 // ---------------------------------------------------------------- commands
@@ -685,9 +685,9 @@ TEST_F(DatabaseCommands, UploadAllWalksRowsOneToThirtyAndRebuildsOnlyWhenItGotTh
         QMenu menu;
         QAction* all = item(nameMenu(1, menu), QStringLiteral("Upload ALL to private archive"));
         ASSERT_NE(all, nullptr);
-        const QPointer<Label> before = window->link[1];
+        const QPointer<Label> before = window->openPage().link[1];
         ScriptedMessages msgs;
-        EXPECT_EQ(window->link_ContextualMenuAction(1, all), c.result);
+        EXPECT_EQ(window->openPage().link_ContextualMenuAction(1, all), c.result);
         // The archive comes later: the command says so.
         EXPECT_EQ(msgs.shown().size(), 1U);
         EXPECT_EQ(before.isNull(), c.result);  // rebuilt rows are new members
@@ -701,12 +701,12 @@ TEST_F(DatabaseCommands, AMissingRowOrNoOpenDatabaseEndsQuietlyOrSaysSo)
     QMenu menu;
     QAction* duplicate = item(nameMenu(1, menu), QStringLiteral("Duplicate"));
     ScriptedMessages msgs;
-    EXPECT_FALSE(window->link_ContextualMenuAction(7, duplicate));
-    EXPECT_FALSE(window->linkIcon_ContextualMenuAction(7, duplicate));
+    EXPECT_FALSE(window->openPage().link_ContextualMenuAction(7, duplicate));
+    EXPECT_FALSE(window->openPage().linkIcon_ContextualMenuAction(7, duplicate));
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList({"*.qbx"}, QDir::Files).size(), 1);
 
-    window->backupOnlineSingle();
+    window->openPage().backupOnlineSingle();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Please open a database first")});
 }
 
@@ -758,7 +758,7 @@ TEST_F(OpenPageDrop, AFileOfTheDataFolderItselfIsNotCopiedOntoItself)
 {
     makeFile(QStringLiteral("Herd.qbx"), QDateTime::currentDateTime(), "herd");
     refresh();
-    const QPointer<Label> before = window->link[1];
+    const QPointer<Label> before = window->openPage().link[1];
     ScriptedMessages msgs;
     drop({dataFile(QStringLiteral("Herd.qbx"))});
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("The destination folder is the same as the source folder")});
@@ -892,22 +892,22 @@ protected:
 TEST_F(UpdateNotice, TheWaitingTextCyclesAndTheResultStopsTheTimer)
 {
     publicVar.strVersionInfo.clear();
-    window->lblUpdate->setText(QStringLiteral("Checking for update ."));
+    window->openPage().lblUpdate->setText(QStringLiteral("Checking for update ."));
     const QStringList expected = {"Checking for update ..", "Checking for update ...", "Checking for update ....",
                                   "Checking for update ."};
     for (const QString& text : expected) {
-        window->tmrUpdate_Action();
-        EXPECT_EQ(window->lblUpdate->text(), text);
+        window->openPage().tmrUpdate_Action();
+        EXPECT_EQ(window->openPage().lblUpdate->text(), text);
     }
     // A text of another wording (a translation, the "turned off" lines) stays.
-    window->lblUpdate->setText(QStringLiteral("Suche nach Updates ."));
-    window->tmrUpdate_Action();
-    EXPECT_EQ(window->lblUpdate->text(), QStringLiteral("Suche nach Updates ."));
+    window->openPage().lblUpdate->setText(QStringLiteral("Suche nach Updates ."));
+    window->openPage().tmrUpdate_Action();
+    EXPECT_EQ(window->openPage().lblUpdate->text(), QStringLiteral("Suche nach Updates ."));
 
     window->tmrUpdate->start();
     publicVar.strVersionInfo = QStringLiteral("You installed the latest version");
-    window->tmrUpdate_Action();
-    EXPECT_EQ(window->lblUpdate->text(), QStringLiteral("You installed the latest version"));
+    window->openPage().tmrUpdate_Action();
+    EXPECT_EQ(window->openPage().lblUpdate->text(), QStringLiteral("You installed the latest version"));
     EXPECT_FALSE(window->tmrUpdate->isActive());
 }
 
@@ -916,18 +916,18 @@ TEST_F(UpdateNotice, TickingTheBoxStartsACheckWhoseFailureBecomesTheNotice)
     programSettings::setVersionPageUrl(unreachable("/macversion"));
     publicVar.strVersionInfo.clear();
     window->tmrUpdate->stop();
-    window->chkUpdates->setChecked(true);
+    window->openPage().chkUpdates->setChecked(true);
     EXPECT_TRUE(publicVar.checkForUpdates);
     EXPECT_TRUE(window->tmrUpdate->isActive());
     EXPECT_FALSE(window->tmrUpdate->isSingleShot());
     // The check answers on the event loop; the timer then shows its text.
     for (int turn = 0; turn < 5000 && window->tmrUpdate->isActive(); ++turn) QTest::qWait(5);
     EXPECT_FALSE(window->tmrUpdate->isActive());
-    EXPECT_EQ(window->lblUpdate->text(), QStringLiteral("Check for update failed."));
+    EXPECT_EQ(window->openPage().lblUpdate->text(), QStringLiteral("Check for update failed."));
 
-    window->chkUpdates->setChecked(false);
+    window->openPage().chkUpdates->setChecked(false);
     EXPECT_FALSE(publicVar.checkForUpdates);
-    EXPECT_EQ(window->lblUpdate->text(), QStringLiteral("Check for update failed."));
+    EXPECT_EQ(window->openPage().lblUpdate->text(), QStringLiteral("Check for update failed."));
 }
 
 TEST_F(UpdateNotice, UpdateAsksAboutABackupThenClosesAndOpensTheWebSite)
@@ -940,7 +940,7 @@ TEST_F(UpdateNotice, UpdateAsksAboutABackupThenClosesAndOpensTheWebSite)
         UrlCatcher browser;
         ScriptedMessages msgs;
         msgs.answer(answer);
-        QTest::mouseClick(window->cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(window->openPage().cmdUpdate, Qt::LeftButton);
         ASSERT_GE(msgs.shown().size(), 2U);
         EXPECT_EQ(msgs.shown().at(0).text,
                   QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
@@ -968,7 +968,7 @@ TEST_F(UpdateNotice, TheHelpNewsAndRequestButtonsRunOnRelease)
     QSettings(QDir(publicVar.appDataFolder).filePath(QStringLiteral("ostrevane.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("network/facebookPage"), QStringLiteral("https://social.example.org/breeders"));
     programSettings::setVersionPageUrl(unreachable("/macversion"));
-    for (PictureButton* button : {window->cvsHelp, window->cvsFacebook, window->cvsRequestHelp}) {
+    for (PictureButton* button : {window->openPage().cvsHelp, window->openPage().cvsFacebook, window->openPage().cvsRequestHelp}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -1001,7 +1001,7 @@ TEST_F(UpdateNotice, AHelpRequestWarnsAnOlderVersionBeforeTheRequestWindowOpens)
         programSettings::setVersionPageUrl(server.url("/macversion"));
         if (frmEmail* open = frmEmail::existing()) open->close();
         ScriptedMessages msgs;
-        window->requestHelp();
+        window->openPage().requestHelp();
         const QString warning = QStringLiteral("You are using an older version of the program Your problem may have "
                                                "already been fixed in an updated version. Please try to update "
                                                "before requesting help.");
@@ -1013,7 +1013,7 @@ TEST_F(UpdateNotice, AHelpRequestWarnsAnOlderVersionBeforeTheRequestWindowOpens)
     programSettings::setVersionPageUrl(unreachable("/macversion"));
     internet::setRetrievedVersion(QString::fromLatin1(newer));
     ScriptedMessages msgs;
-    window->requestHelp();
+    window->openPage().requestHelp();
     EXPECT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(internet::retrievedVersion(), QString::fromLatin1(newer));
 }
@@ -1026,10 +1026,10 @@ TEST_F(LostDatabases, RestoreRecentExplainsThenOpensTheUndoFolder)
 {
     UrlCatcher browser;
     ScriptedMessages msgs;
-    QTest::mousePress(window->btnFindRecent, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(window->btnFindRecent->isPressed());
+    QTest::mousePress(window->openPage().btnFindRecent, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(window->openPage().btnFindRecent->isPressed());
     EXPECT_TRUE(browser.urls.isEmpty());
-    QTest::mouseRelease(window->btnFindRecent, Qt::LeftButton, {}, QPoint(-40, 5));
+    QTest::mouseRelease(window->openPage().btnFindRecent, Qt::LeftButton, {}, QPoint(-40, 5));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("This function will display copies of recent files saved "
                                                        "automatically by the program for undo purposes.\n"
                                                        "Drag a database file to the file list to restore.")});
@@ -1051,7 +1051,7 @@ TEST_F(LostDatabases, TheSearchAsksFirstAndListsEveryDatabaseUnderHome)
     {
         ScriptedMessages msgs;
         msgs.answer(messages::Answer::No);
-        QTest::mouseClick(window->btnSearch, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(window->openPage().btnSearch, Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_EQ(msgs.shown().size(), 1U);
         EXPECT_EQ(msgs.shown().at(0).text, QLatin1String(question));
         EXPECT_EQ(msgs.shown().at(0).title, QStringLiteral("Search for databases"));
@@ -1060,7 +1060,7 @@ TEST_F(LostDatabases, TheSearchAsksFirstAndListsEveryDatabaseUnderHome)
     {
         ScriptedMessages msgs;
         msgs.answer(messages::Answer::Yes);
-        QTest::mouseClick(window->btnSearch, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(window->openPage().btnSearch, Qt::LeftButton, {}, QPoint(5, 5));
         for (int turn = 0; turn < 5000 && !frmLargeMessage::isOpen(); ++turn) QTest::qWait(5);
     }
     qputenv("HOME", savedHome);
@@ -1070,7 +1070,7 @@ TEST_F(LostDatabases, TheSearchAsksFirstAndListsEveryDatabaseUnderHome)
     EXPECT_TRUE(listed.contains(QDir(home).filePath(QStringLiteral("deep/er/Other.QBX"))));
     EXPECT_FALSE(listed.contains(QStringLiteral("notes.txt")));
     frmLargeMessage::instance()->close();
-    EXPECT_EQ(window->btnSearch->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window->openPage().btnSearch->cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

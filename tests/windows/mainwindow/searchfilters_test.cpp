@@ -1,6 +1,7 @@
 // The Filters page of the search pane: its field and value lists, the filter
 // query behind every choice, and the reset. Driven through the real window.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "data/publicvar.h"
 #include "data/choicelists.h"
@@ -67,10 +68,10 @@ protected:
         openDatabase();
         publicVar.U->animalType = QStringLiteral("Cavies");
         publicVar.U->lifeYears = 10;
-        model = qobject_cast<lists::SearchListModel*>(window->lstSearch->model());
+        model = qobject_cast<lists::SearchListModel*>(window->searchPane().lstSearch->model());
         if (!model) {
-            model = new lists::SearchListModel(window->lstSearch);
-            window->lstSearch->setExternalModel(model, lists::SearchListModel::IdRole);
+            model = new lists::SearchListModel(window->searchPane().lstSearch);
+            window->searchPane().lstSearch->setExternalModel(model, lists::SearchListModel::IdRole);
         }
 
         ash = animal("Ash", {{"breed", "Rex"}, {"colour", "Black"}, {"leased", "True"}});
@@ -119,8 +120,8 @@ protected:
 
     void showPage(int page)
     {
-        window->tabSearch->setValue(page);
-        ASSERT_EQ(window->tabSearch->value(), page);
+        window->searchPane().tabSearch->setValue(page);
+        ASSERT_EQ(window->searchPane().tabSearch->value(), page);
     }
 
     // Opening a combo's list, as a click on its arrow does.
@@ -143,7 +144,7 @@ protected:
         box->setCurrentIndex(row);
         ASSERT_EQ(box->currentText(), text);
     }
-    void chooseOption(int index) { window->optContains.at(std::size_t(index))->click(); }
+    void chooseOption(int index) { window->searchPane().optContains.at(std::size_t(index))->click(); }
     // Typing into a box that has the focus, as the user does.
     void type(ComboBox* box, const QString& text)
     {
@@ -153,7 +154,7 @@ protected:
         ASSERT_TRUE(box->hasFocus());
         QTest::keyClicks(box, text);
     }
-    void setTick(bool on) { window->optCStock->setChecked(on); }
+    void setTick(bool on) { window->searchPane().optCStock->setChecked(on); }
 
     Names listed() const
     {
@@ -165,7 +166,7 @@ protected:
     Names keptSelection() const
     {
         Names names;
-        const dataConnect::Condition& kept = window->searchSQLWhere;
+        const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
         auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM tree ") + kept.text
                                                 + QStringLiteral(" ORDER BY name"),
                                             kept.values);
@@ -196,8 +197,8 @@ TEST_F(FilterLists, FieldListsOfferTheFixedFieldsThenTheNamedCustomFields)
                           "Sex",      "Sold",         "Suffix",   "________________"};
     ASSERT_EQ(first.size(), 21);
     ASSERT_EQ(second.size(), 22);
-    EXPECT_EQ(rowsOf(window->cboSearch), first);
-    EXPECT_EQ(rowsOf(window->cboSearch2), second);
+    EXPECT_EQ(rowsOf(window->searchPane().cboSearch), first);
+    EXPECT_EQ(rowsOf(window->searchPane().cboSearch2), second);
 
     struct Case {
         QString country;
@@ -222,20 +223,20 @@ TEST_F(FilterLists, FieldListsOfferTheFixedFieldsThenTheNamedCustomFields)
             expectFirst.replace(2, "Color");
             expectSecond.replace(2, "Color");
         }
-        EXPECT_EQ(rowsOf(window->cboSearch), expectFirst + c.customRows);
-        EXPECT_EQ(rowsOf(window->cboSearch2), expectSecond + c.customRows);
-        EXPECT_EQ(window->cboSearch->currentText(), "Status");  // the refill keeps what the boxes show
-        EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
+        EXPECT_EQ(rowsOf(window->searchPane().cboSearch), expectFirst + c.customRows);
+        EXPECT_EQ(rowsOf(window->searchPane().cboSearch2), expectSecond + c.customRows);
+        EXPECT_EQ(window->searchPane().cboSearch->currentText(), "Status");  // the refill keeps what the boxes show
+        EXPECT_EQ(window->searchPane().cboBreed->currentText(), "My Cavies");
     }
 }
 
 TEST_F(FilterLists, StatusOffersThirteenRowsWithTheAnimalWord)
 {
-    open(window->cboBreed);
-    EXPECT_EQ(rowsOf(window->cboBreed), statusRows);
-    EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
-    open(window->cboBreed);  // no growing list on a second opening
-    EXPECT_EQ(window->cboBreed->count(), 13);
+    open(window->searchPane().cboBreed);
+    EXPECT_EQ(rowsOf(window->searchPane().cboBreed), statusRows);
+    EXPECT_EQ(window->searchPane().cboBreed->currentText(), "My Cavies");
+    open(window->searchPane().cboBreed);  // no growing list on a second opening
+    EXPECT_EQ(window->searchPane().cboBreed->count(), 13);
 }
 
 TEST_F(FilterLists, ValueListsOfferTheStoredValuesOfTheField)
@@ -265,14 +266,14 @@ TEST_F(FilterLists, ValueListsOfferTheStoredValuesOfTheField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.toStdString());
         if (c.typed) {
-            window->cboSearch->setEditText(c.field);
+            window->searchPane().cboSearch->setEditText(c.field);
         } else {
-            choose(window->cboSearch, c.field);
+            choose(window->searchPane().cboSearch, c.field);
         }
-        window->cboBreed->setEditText(QStringLiteral("typed"));
-        open(window->cboBreed);
-        EXPECT_EQ(rowsOf(window->cboBreed), c.rows);
-        EXPECT_EQ(window->cboBreed->currentText(), "typed");  // typing survives the refill
+        window->searchPane().cboBreed->setEditText(QStringLiteral("typed"));
+        open(window->searchPane().cboBreed);
+        EXPECT_EQ(rowsOf(window->searchPane().cboBreed), c.rows);
+        EXPECT_EQ(window->searchPane().cboBreed->currentText(), "typed");  // typing survives the refill
     }
 }
 
@@ -288,7 +289,7 @@ TEST_F(FilterLists, ContactFieldsOfferContactNamesAndCompareTheirIds)
     exec("UPDATE tree SET breederId = ?, ownerId = ? WHERE name = 'Cole'", {ann, zoe});
     exec("UPDATE tree SET breederId = ?, ownerId = '777' WHERE name = 'Gale'", {nameless});
 
-    choose(window->cboBreed, "All Records");
+    choose(window->searchPane().cboBreed, "All Records");
     struct Case {
         QString field;
         QString pick;
@@ -301,53 +302,53 @@ TEST_F(FilterLists, ContactFieldsOfferContactNamesAndCompareTheirIds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.field + " " + c.pick).toStdString());
-        choose(window->cboSearch2, c.field);
-        EXPECT_FALSE(window->optContains[1]->isVisible());  // contacts are compared by id
-        EXPECT_TRUE(window->optContains[0]->isChecked());
-        open(window->cboBreed2);
-        EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"ann", "Zoe"}));
-        EXPECT_EQ(tagsOf(window->cboBreed2), (Names{ann, zoe}));
-        choose(window->cboBreed2, c.pick);
+        choose(window->searchPane().cboSearch2, c.field);
+        EXPECT_FALSE(window->searchPane().optContains[1]->isVisible());  // contacts are compared by id
+        EXPECT_TRUE(window->searchPane().optContains[0]->isChecked());
+        open(window->searchPane().cboBreed2);
+        EXPECT_EQ(rowsOf(window->searchPane().cboBreed2), (Names{"ann", "Zoe"}));
+        EXPECT_EQ(tagsOf(window->searchPane().cboBreed2), (Names{ann, zoe}));
+        choose(window->searchPane().cboBreed2, c.pick);
         EXPECT_EQ(listed(), c.names);
         EXPECT_EQ(keptSelection(), c.names);
     }
-    choose(window->cboSearch2, "Breed");
-    EXPECT_TRUE(window->optContains[1]->isVisible());
-    EXPECT_TRUE(window->optContains[0]->isChecked());
+    choose(window->searchPane().cboSearch2, "Breed");
+    EXPECT_TRUE(window->searchPane().optContains[1]->isVisible());
+    EXPECT_TRUE(window->searchPane().optContains[0]->isChecked());
 }
 
 TEST_F(FilterLists, ValueListsRefillWhenOpenedNotWhenThePointerPasses)
 {
-    choose(window->cboSearch, "Breed");
-    open(window->cboBreed);
-    ASSERT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
+    choose(window->searchPane().cboSearch, "Breed");
+    open(window->searchPane().cboBreed);
+    ASSERT_EQ(rowsOf(window->searchPane().cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
     animal("Kit", {{"breed", "Teddy"}});
 
-    for (ComboBox* box : {window->cboBreed, window->cboBreed2}) {
+    for (ComboBox* box : {window->searchPane().cboBreed, window->searchPane().cboBreed2}) {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)));
         QCoreApplication::sendEvent(box, &enter);
     }
-    EXPECT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
-    EXPECT_EQ(window->cboBreed2->count(), 0);
+    EXPECT_EQ(rowsOf(window->searchPane().cboBreed), (Names{"abyssinian", "Rex", "Satin"}));
+    EXPECT_EQ(window->searchPane().cboBreed2->count(), 0);
 
-    open(window->cboBreed);
-    EXPECT_EQ(rowsOf(window->cboBreed), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
+    open(window->searchPane().cboBreed);
+    EXPECT_EQ(rowsOf(window->searchPane().cboBreed), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
 }
 
 TEST_F(FilterLists, SecondValuesUnderMyStockComeFromMyStock)
 {
-    choose(window->cboSearch2, "Date of birth");
-    open(window->cboBreed2);
+    choose(window->searchPane().cboSearch2, "Date of birth");
+    open(window->searchPane().cboBreed2);
     EXPECT_TRUE(window->lblHelp->text().startsWith("Tip: To filter by year born select Contains and enter the year.\n"));
 
     animal("Kit", {{"breed", "Teddy"}, {"deceased", "True"}});
-    choose(window->cboSearch2, "Breed");
-    open(window->cboBreed2);  // the first value is "My Cavies"
-    EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"abyssinian", "Rex", "Satin"}));
-    choose(window->cboBreed, "All Records");
-    choose(window->cboSearch2, "Breed");
-    open(window->cboBreed2);
-    EXPECT_EQ(rowsOf(window->cboBreed2), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
+    choose(window->searchPane().cboSearch2, "Breed");
+    open(window->searchPane().cboBreed2);  // the first value is "My Cavies"
+    EXPECT_EQ(rowsOf(window->searchPane().cboBreed2), (Names{"abyssinian", "Rex", "Satin"}));
+    choose(window->searchPane().cboBreed, "All Records");
+    choose(window->searchPane().cboSearch2, "Breed");
+    open(window->searchPane().cboBreed2);
+    EXPECT_EQ(rowsOf(window->searchPane().cboBreed2), (Names{"abyssinian", "Rex", "Satin", "Teddy"}));
 }
 
 TEST_F(FilterLists, PressingTheFieldListPromptsForAValueAndSetsTheSecondCondition)
@@ -359,19 +360,19 @@ TEST_F(FilterLists, PressingTheFieldListPromptsForAValueAndSetsTheSecondConditio
     };
     for (const Case& c : {Case{"", false}, Case{"Breed", true}}) {
         SCOPED_TRACE(c.field.toStdString());
-        window->cboSearch->setEditText(c.field);
-        window->cboSearch->showPopup();
-        window->cboSearch->hidePopup();
+        window->searchPane().cboSearch->setEditText(c.field);
+        window->searchPane().cboSearch->showPopup();
+        window->searchPane().cboSearch->hidePopup();
         EXPECT_TRUE(listed().isEmpty());
-        EXPECT_EQ(window->cboBreed->currentText(), "Click to select  > >");
-        EXPECT_EQ(window->optContains[0]->isEnabled(), c.enabled);
-        EXPECT_EQ(window->optContains[1]->isEnabled(), c.enabled);
-        EXPECT_EQ(window->cboBreed2->isEnabled(), c.enabled);
-        EXPECT_TRUE(window->optContains[2]->isEnabled());
+        EXPECT_EQ(window->searchPane().cboBreed->currentText(), "Click to select  > >");
+        EXPECT_EQ(window->searchPane().optContains[0]->isEnabled(), c.enabled);
+        EXPECT_EQ(window->searchPane().optContains[1]->isEnabled(), c.enabled);
+        EXPECT_EQ(window->searchPane().cboBreed2->isEnabled(), c.enabled);
+        EXPECT_TRUE(window->searchPane().optContains[2]->isEnabled());
     }
-    choose(window->cboSearch, "Breed");
+    choose(window->searchPane().cboSearch, "Breed");
     EXPECT_TRUE(listed().isEmpty());  // no animal has the prompt for a breed
-    choose(window->cboBreed, "Rex");
+    choose(window->searchPane().cboBreed, "Rex");
     EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Hope"}));
 }
 
@@ -409,21 +410,21 @@ TEST_F(FilterSearch, EveryStatusSelectsItsAnimals)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.status + (c.tickBefore ? " ticked" : "")).toStdString());
         setTick(c.tickBefore);
-        choose(window->cboBreed, c.status);
+        choose(window->searchPane().cboBreed, c.status);
         const bool table = c.status.contains("Sale") || c.status.contains("Sold") || c.status.contains("Purchased");
         EXPECT_EQ(table ? sorted(listed()) : listed(), c.names);
         if (c.status != "Has a photo (stored)") {
             EXPECT_EQ(keptSelection(), c.names);
         }
-        EXPECT_EQ(window->optCStock->isVisible(), c.boxShown);
-        EXPECT_EQ(window->picHeart->isVisible(), c.boxShown);
-        EXPECT_EQ(window->optCStock->isChecked(), c.tickAfter);
-        EXPECT_FALSE(window->lblResultsFound->text().startsWith("Searching"));
+        EXPECT_EQ(window->searchPane().optCStock->isVisible(), c.boxShown);
+        EXPECT_EQ(window->searchPane().picHeart->isVisible(), c.boxShown);
+        EXPECT_EQ(window->searchPane().optCStock->isChecked(), c.tickAfter);
+        EXPECT_FALSE(window->searchPane().lblResultsFound->text().startsWith("Searching"));
         if (c.status == "All Records") {
-            EXPECT_TRUE(window->searchSQLWhere.text.isEmpty());
+            EXPECT_TRUE(window->searchPane().searchSQLWhere.text.isEmpty());
         }
     }
-    EXPECT_EQ(window->cboBreed->count(), 13);
+    EXPECT_EQ(window->searchPane().cboBreed->count(), 13);
 }
 
 TEST_F(FilterSearch, SecondConditionNarrowsEveryFirstCondition)
@@ -449,20 +450,20 @@ TEST_F(FilterSearch, SecondConditionNarrowsEveryFirstCondition)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.status + " / " + c.field2 + " / " + c.value2).toStdString());
-        choose(window->cboBreed, c.status);
-        choose(window->cboSearch2, c.field2);
+        choose(window->searchPane().cboBreed, c.status);
+        choose(window->searchPane().cboSearch2, c.field2);
         chooseOption(c.option);
         if (c.option == 1) {
-            EXPECT_EQ(window->cboBreed2->count(), 0);
-            EXPECT_EQ(window->cboBreed2->currentText(), "");
-            EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "Enter text here");
-            type(window->cboBreed2, c.value2);
+            EXPECT_EQ(window->searchPane().cboBreed2->count(), 0);
+            EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "");
+            EXPECT_EQ(window->searchPane().cboBreed2->lineEdit()->placeholderText(), "Enter text here");
+            type(window->searchPane().cboBreed2, c.value2);
         } else {
-            choose(window->cboBreed2, c.value2);
+            choose(window->searchPane().cboBreed2, c.value2);
         }
         EXPECT_EQ(sorted(listed()), c.names);
         EXPECT_EQ(keptSelection(), c.names);
-        EXPECT_EQ(window->cboBreed->currentText(), c.status);
+        EXPECT_EQ(window->searchPane().cboBreed->currentText(), c.status);
     }
 }
 
@@ -490,65 +491,65 @@ TEST_F(FilterSearch, TypedValuesMatchOnlyThemselves)
         {"Date of birth", 1, "2019", {"Autumn", "Born"}},  // not completed to a listed date
         {"Date of birth", 1, "2019-05", {"Born"}},
     };
-    choose(window->cboBreed, "All Records");
+    choose(window->searchPane().cboBreed, "All Records");
     for (const Case& c : cases) {
         SCOPED_TRACE((c.field2 + " / " + c.typed).toStdString());
-        choose(window->cboSearch2, c.field2);
+        choose(window->searchPane().cboSearch2, c.field2);
         chooseOption(1);  // empties the value list
         chooseOption(c.option);
-        open(window->cboBreed2);  // the stored values offered while typing
-        type(window->cboBreed2, c.typed);
-        EXPECT_EQ(window->cboBreed2->currentText(), c.typed);
+        open(window->searchPane().cboBreed2);  // the stored values offered while typing
+        type(window->searchPane().cboBreed2, c.typed);
+        EXPECT_EQ(window->searchPane().cboBreed2->currentText(), c.typed);
         EXPECT_EQ(listed(), c.names);
         EXPECT_EQ(keptSelection(), c.names);
     }
 
     // A first value picked from its list, with the percent sign in it.
-    choose(window->cboSearch, "Cage");
-    choose(window->cboBreed, "50%");
+    choose(window->searchPane().cboSearch, "Cage");
+    choose(window->searchPane().cboBreed, "50%");
     EXPECT_EQ(listed(), (Names{"Cage 50%"}));
-    ASSERT_EQ(window->searchSQLWhere.values.size(), 1);  // the value is bound, in stored form
-    EXPECT_EQ(window->searchSQLWhere.values[0].toString(), "50-chr37-");
+    ASSERT_EQ(window->searchPane().searchSQLWhere.values.size(), 1);  // the value is bound, in stored form
+    EXPECT_EQ(window->searchPane().searchSQLWhere.values[0].toString(), "50-chr37-");
 }
 
 TEST_F(FilterSearch, ContainsPromptsForTextAndIsTakesThePromptAway)
 {
-    choose(window->cboSearch2, "Breed");
-    open(window->cboBreed2);
-    ASSERT_EQ(window->cboBreed2->count(), 3);
+    choose(window->searchPane().cboSearch2, "Breed");
+    open(window->searchPane().cboBreed2);
+    ASSERT_EQ(window->searchPane().cboBreed2->count(), 3);
     chooseOption(1);
-    EXPECT_EQ(window->cboBreed2->count(), 0);
-    EXPECT_EQ(window->cboBreed2->currentText(), "");
-    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "Enter text here");
-    type(window->cboBreed2, "Sat");
-    EXPECT_EQ(window->cboBreed2->currentText(), "Sat");
+    EXPECT_EQ(window->searchPane().cboBreed2->count(), 0);
+    EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "");
+    EXPECT_EQ(window->searchPane().cboBreed2->lineEdit()->placeholderText(), "Enter text here");
+    type(window->searchPane().cboBreed2, "Sat");
+    EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "Sat");
     EXPECT_EQ(listed(), (Names{"Bree"}));
 
     chooseOption(0);
-    EXPECT_EQ(window->cboBreed2->count(), 0);  // the rows come back only when the list opens
-    EXPECT_EQ(window->cboBreed2->currentText(), "");
-    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "");
+    EXPECT_EQ(window->searchPane().cboBreed2->count(), 0);  // the rows come back only when the list opens
+    EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "");
+    EXPECT_EQ(window->searchPane().cboBreed2->lineEdit()->placeholderText(), "");
 
     chooseOption(1);
-    type(window->cboBreed2, "Rex");
-    open(window->cboBreed2);  // the prompt goes; the typed text stays
-    EXPECT_EQ(window->cboBreed2->lineEdit()->placeholderText(), "");
-    EXPECT_EQ(window->cboBreed2->currentText(), "Rex");
+    type(window->searchPane().cboBreed2, "Rex");
+    open(window->searchPane().cboBreed2);  // the prompt goes; the typed text stays
+    EXPECT_EQ(window->searchPane().cboBreed2->lineEdit()->placeholderText(), "");
+    EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "Rex");
 }
 
 TEST_F(FilterSearch, TheMyStockBoxRefillsWithTheSecondConditionKept)
 {
-    choose(window->cboBreed, "Sold Stock");  // unticks
-    choose(window->cboSearch2, "Breed");
-    choose(window->cboBreed2, "Rex");
+    choose(window->searchPane().cboBreed, "Sold Stock");  // unticks
+    choose(window->searchPane().cboSearch2, "Breed");
+    choose(window->searchPane().cboBreed2, "Rex");
     EXPECT_EQ(sorted(listed()), (Names{"Ash", "Cole", "Hope"}));
 
-    choose(window->cboBreed, "Age > 12 Months");  // clears the second condition
-    EXPECT_EQ(window->cboSearch2->currentText(), "");
-    EXPECT_EQ(window->cboBreed2->currentText(), "");
+    choose(window->searchPane().cboBreed, "Age > 12 Months");  // clears the second condition
+    EXPECT_EQ(window->searchPane().cboSearch2->currentText(), "");
+    EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "");
     EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Dove", "Finn", "Hope"}));
-    choose(window->cboSearch2, "Breed");
-    choose(window->cboBreed2, "Rex");
+    choose(window->searchPane().cboSearch2, "Breed");
+    choose(window->searchPane().cboBreed2, "Rex");
     EXPECT_EQ(listed(), (Names{"Ash", "Cole", "Hope"}));
     setTick(true);
     EXPECT_EQ(listed(), (Names{"Ash"}));
@@ -559,13 +560,13 @@ TEST_F(FilterSearch, TheMyStockBoxRefillsWithTheSecondConditionKept)
 TEST_F(FilterSearch, RunningTheFourListsWarnsOfAnEmptyFirstValue)
 {
     ScriptedMessages msgs;
-    window->cboBreed->setEditText(QString());
-    window->GetBreed2List();
+    window->searchPane().cboBreed->setEditText(QString());
+    window->searchPane().GetBreed2List();
     ASSERT_EQ(msgs.texts(), (QStringList{"Fill all four lists for advanced search or click Reset and just use just "
                                          "the top two lists."}));
-    window->cboSearch->setEditText(QStringLiteral("Breed"));
-    window->cboBreed->setEditText(QStringLiteral("Satin"));
-    window->GetBreed2List();
+    window->searchPane().cboSearch->setEditText(QStringLiteral("Breed"));
+    window->searchPane().cboBreed->setEditText(QStringLiteral("Satin"));
+    window->searchPane().GetBreed2List();
     EXPECT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(listed(), (Names{"Bree", "Dove"}));
 }
@@ -583,63 +584,63 @@ TEST_F(SearchReset, TheResetButtonRestoresTheStartingFilter)
     for (const Case& c : {Case{"picked", false}, Case{"typed", true}}) {
         SCOPED_TRACE(c.name.toStdString());
         setTick(true);
-        choose(window->cboBreed, "Leased");
-        choose(window->cboSearch2, "Breed");
+        choose(window->searchPane().cboBreed, "Leased");
+        choose(window->searchPane().cboSearch2, "Breed");
         if (c.contains) {
             chooseOption(1);
-            type(window->cboBreed2, "e");
+            type(window->searchPane().cboBreed2, "e");
         } else {
-            choose(window->cboBreed2, "Rex");
+            choose(window->searchPane().cboBreed2, "Rex");
         }
         ASSERT_EQ(listed(), (Names{"Ash"}));
         window->SetCurrentAnimal(ash);
         ASSERT_EQ(publicVar.A->id, ash);
 
         // Released away from the button, the press still resets.
-        QTest::mousePress(window->btnReset, Qt::LeftButton);
-        QTest::mouseRelease(window->btnReset, Qt::LeftButton, {}, QPoint(-40, 90));
+        QTest::mousePress(window->searchPane().btnReset, Qt::LeftButton);
+        QTest::mouseRelease(window->searchPane().btnReset, Qt::LeftButton, {}, QPoint(-40, 90));
 
-        EXPECT_EQ(window->cboSearch->currentText(), "Status");
-        EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
-        EXPECT_EQ(window->cboSearch2->currentText(), "");
-        EXPECT_EQ(window->cboBreed2->currentText(), "");
-        EXPECT_EQ(window->cboBreed2->count(), c.contains ? 0 : 3);  // the rows stay as they were
-        EXPECT_TRUE(window->optContains[0]->isChecked());
-        EXPECT_FALSE(window->optCStock->isVisible());
-        EXPECT_FALSE(window->picHeart->isVisible());
-        EXPECT_TRUE(window->optCStock->isChecked());
+        EXPECT_EQ(window->searchPane().cboSearch->currentText(), "Status");
+        EXPECT_EQ(window->searchPane().cboBreed->currentText(), "My Cavies");
+        EXPECT_EQ(window->searchPane().cboSearch2->currentText(), "");
+        EXPECT_EQ(window->searchPane().cboBreed2->currentText(), "");
+        EXPECT_EQ(window->searchPane().cboBreed2->count(), c.contains ? 0 : 3);  // the rows stay as they were
+        EXPECT_TRUE(window->searchPane().optContains[0]->isChecked());
+        EXPECT_FALSE(window->searchPane().optCStock->isVisible());
+        EXPECT_FALSE(window->searchPane().picHeart->isVisible());
+        EXPECT_TRUE(window->searchPane().optCStock->isChecked());
         EXPECT_EQ(listed(), myStock);
-        EXPECT_EQ(window->searchSQLWhere.text, QStringLiteral("WHERE ") + lists::myStockCondition);
+        EXPECT_EQ(window->searchPane().searchSQLWhere.text, QStringLiteral("WHERE ") + lists::myStockCondition);
         ASSERT_TRUE(publicVar.A);
         EXPECT_TRUE(publicVar.A->id.isEmpty());
     }
 
     // The hidden tick still counts for the next status.
-    choose(window->cboBreed, "Age > 12 Months");
-    EXPECT_TRUE(window->optCStock->isVisible());
-    EXPECT_TRUE(window->optCStock->isChecked());
+    choose(window->searchPane().cboBreed, "Age > 12 Months");
+    EXPECT_TRUE(window->searchPane().optCStock->isVisible());
+    EXPECT_TRUE(window->searchPane().optCStock->isChecked());
     EXPECT_EQ(listed(), (Names{"Ash", "Finn"}));
 }
 
 TEST_F(SearchReset, ChoosingTheFiltersPageResets)
 {
-    choose(window->cboSearch, "Breed");
-    choose(window->cboBreed, "Satin");
-    choose(window->cboSearch2, "Colour");
+    choose(window->searchPane().cboSearch, "Breed");
+    choose(window->searchPane().cboBreed, "Satin");
+    choose(window->searchPane().cboSearch2, "Colour");
     ASSERT_EQ(listed(), (Names{"Bree", "Dove"}));
     window->SetCurrentAnimal(ash);
 
     showPage(0);
     showPage(1);
 
-    EXPECT_EQ(window->cboSearch->currentText(), "Status");
-    EXPECT_EQ(window->cboBreed->currentText(), "My Cavies");
-    EXPECT_EQ(window->cboSearch2->currentText(), "");
+    EXPECT_EQ(window->searchPane().cboSearch->currentText(), "Status");
+    EXPECT_EQ(window->searchPane().cboBreed->currentText(), "My Cavies");
+    EXPECT_EQ(window->searchPane().cboSearch2->currentText(), "");
     EXPECT_EQ(listed(), myStock);
     EXPECT_TRUE(publicVar.A->id.isEmpty());
     // The reset leaves no row chosen that a later pick could not change.
-    choose(window->cboSearch, "Status");
-    choose(window->cboBreed, "Not My Stock");
+    choose(window->searchPane().cboSearch, "Status");
+    choose(window->searchPane().cboBreed, "Not My Stock");
     EXPECT_EQ(listed(), (Names{"Cole"}));
 }
 

@@ -82,7 +82,7 @@ protected:
     QStringList listed() const
     {
         QStringList names;
-        for (int row = 0; row < window->lstSearch->rowCount(); ++row) names << window->lstSearch->cell(row, 0);
+        for (int row = 0; row < window->searchPane().lstSearch->rowCount(); ++row) names << window->searchPane().lstSearch->cell(row, 0);
         return names;
     }
     QStringList idsOf(const QStringList& names) const
@@ -96,23 +96,23 @@ protected:
     // (emptying it searches too).
     void type(const QString& text)
     {
-        if (window->txtFind->text().isEmpty()) window->txtFind->setText(QStringLiteral(" "));
-        window->txtFind->clear();
+        if (window->searchPane().txtFind->text().isEmpty()) window->searchPane().txtFind->setText(QStringLiteral(" "));
+        window->searchPane().txtFind->clear();
         for (const QChar c : text) {
             // QTest maps only ASCII characters to keys.
-            if (c.unicode() < 0x80) QTest::keyClick(window->txtFind, c.toLatin1());
-            else QTest::sendKeyEvent(QTest::Click, window->txtFind, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            if (c.unicode() < 0x80) QTest::keyClick(window->searchPane().txtFind, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, window->searchPane().txtFind, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 
     QPoint rowPoint(int row) const
     {
-        RecordList* list = window->lstSearch;
+        RecordList* list = window->searchPane().lstSearch;
         return list->visualRect(list->model()->index(row, 0)).center();
     }
     void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::mouseClick(window->lstSearch->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
+        QTest::mouseClick(window->searchPane().lstSearch->viewport(), Qt::LeftButton, modifiers, rowPoint(row));
     }
 
     QString currentId() const { return publicVar.A ? publicVar.A->id : QString(); }
@@ -210,12 +210,12 @@ TEST_F(SearchListPick, RowsCarryTheAnimalIdsAndNoSortOfTheirOwn)
     addNamed(QStringLiteral("Bess"));
     type(QString());
     EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
-    EXPECT_EQ(window->searchListIds(), idsOf({"Abe", "Bess", "Cleo"}));
-    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Name"));
+    EXPECT_EQ(window->searchPane().searchListIds(), idsOf({"Abe", "Bess", "Cleo"}));
+    EXPECT_EQ(window->searchPane().lstSearch->headings().value(0), QStringLiteral("Name"));
     // Other code reads the rows by their tag, through the list's model.
-    EXPECT_EQ(window->lstSearch->model()->index(2, 0).data(Qt::UserRole).toString(), ids.at("Cleo"));
+    EXPECT_EQ(window->searchPane().lstSearch->model()->index(2, 0).data(Qt::UserRole).toString(), ids.at("Cleo"));
     // A click on the heading sorts nothing.
-    QHeaderView* heading = window->lstSearch->header();
+    QHeaderView* heading = window->searchPane().lstSearch->header();
     QTest::mouseClick(heading->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(heading->sectionViewportPosition(0) + 5, heading->height() / 2));
     EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
@@ -230,7 +230,7 @@ TEST_F(SearchListPick, PickMakesTheAnimalCurrentAndEntersItInRecent)
 
     clickRow(1);
     EXPECT_EQ(currentId(), ids.at("Bess"));
-    EXPECT_EQ(window->selectedSearchIds(), idsOf({"Bess"}));
+    EXPECT_EQ(window->searchPane().selectedSearchIds(), idsOf({"Bess"}));
     EXPECT_FALSE(window->cvsBack->isVisible());
     EXPECT_TRUE(window->cvsBack->toolTip().isEmpty());
     EXPECT_TRUE(window->lblSubjectAnimal->text().startsWith(QStringLiteral("Bess")));
@@ -256,7 +256,7 @@ TEST_F(SearchListPick, ShiftSelectionKeepsTheFirstRowCurrent)
     clickRow(3);
     clickRow(7, Qt::ShiftModifier);
     EXPECT_EQ(currentId(), ids.at("Animal 3"));
-    EXPECT_EQ(window->selectedSearchIds(), idsOf(names.mid(3, 5)));
+    EXPECT_EQ(window->searchPane().selectedSearchIds(), idsOf(names.mid(3, 5)));
 }
 
 TEST_F(SearchListPick, FillFindingNothingLeavesAnEmptyVisibleListAndTheAnimal)
@@ -267,10 +267,10 @@ TEST_F(SearchListPick, FillFindingNothingLeavesAnEmptyVisibleListAndTheAnimal)
     ASSERT_EQ(currentId(), ids.at("Abe"));
 
     type(QStringLiteral("zzz"));
-    EXPECT_EQ(window->lstSearch->rowCount(), 0);
-    EXPECT_TRUE(window->lstSearch->isVisible());
+    EXPECT_EQ(window->searchPane().lstSearch->rowCount(), 0);
+    EXPECT_TRUE(window->searchPane().lstSearch->isVisible());
     EXPECT_EQ(currentId(), ids.at("Abe"));
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("No result found."));
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("No result found."));
 }
 
 TEST_F(SearchListPick, DoubleClickEditsOnlyWithACurrentAnimal)
@@ -279,10 +279,10 @@ TEST_F(SearchListPick, DoubleClickEditsOnlyWithACurrentAnimal)
     type(QString());
     publicVar.A.reset();
     publicVar.editmode = false;
-    window->lstSearch_DoubleClick();
+    window->searchPane().lstSearch_DoubleClick();
     EXPECT_FALSE(publicVar.editmode);
 
-    QTest::mouseDClick(window->lstSearch->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
+    QTest::mouseDClick(window->searchPane().lstSearch->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
     EXPECT_EQ(currentId(), ids.at("Abe"));
     EXPECT_TRUE(publicVar.editmode);
 }
@@ -327,14 +327,14 @@ TEST_F(SimpleSearch, FindsTheTypedTextInNameCallNameAndTag)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.titles ? " (titles)" : ""));
-        window->chkShowPrefix->setChecked(c.titles);
+        window->searchPane().chkShowPrefix->setChecked(c.titles);
         type(QString::fromUtf8(c.typed));
         EXPECT_EQ(listed(), c.expected);
-        EXPECT_EQ(window->searchListIds().size(), c.expected.size());
+        EXPECT_EQ(window->searchPane().searchListIds().size(), c.expected.size());
     }
     // The hint as the layout writes it is no search text.
-    window->chkShowPrefix->setChecked(false);
-    window->txtFind->setText(hint);
+    window->searchPane().chkShowPrefix->setChecked(false);
+    window->searchPane().txtFind->setText(hint);
     EXPECT_EQ(listed().size(), 10);
 }
 
@@ -345,9 +345,9 @@ TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
         add({.name = QString::fromUtf8(name), .prefix = QString::fromUtf8(name).left(2)});
     for (const bool titles : {false, true}) {
         SCOPED_TRACE(titles);
-        window->chkShowPrefix->setChecked(titles);
+        window->searchPane().chkShowPrefix->setChecked(titles);
         type(QString());
-        const dataConnect::Condition& kept = window->searchSQLWhere;
+        const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
         QStringList expected;
         for (auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ") + kept.text +
                                                      (titles ? QStringLiteral(" ORDER BY prefix, name, id")
@@ -355,7 +355,7 @@ TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
                                                  kept.values);
              rs && !rs->eof(); rs->moveNext())
             expected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        EXPECT_EQ(window->searchListIds(), expected);
+        EXPECT_EQ(window->searchPane().searchListIds(), expected);
         EXPECT_EQ(expected.size(), 12);
     }
 }
@@ -363,15 +363,15 @@ TEST_F(SimpleSearch, ListsInTheDatabasesOwnOrder)
 TEST_F(SimpleSearch, RunsOnEveryKeystroke)
 {
     for (const char* name : {"Dawn", "Daisy", "Dot", "Bob"}) addNamed(QString::fromUtf8(name));
-    window->txtFind->clear();
+    window->searchPane().txtFind->clear();
     const std::vector<std::pair<char, QStringList>> strokes = {
         {'d', {"Daisy", "Dawn", "Dot"}}, {'a', {"Daisy", "Dawn"}}, {'w', {"Dawn"}}, {'x', {}}};
     for (const auto& [key, expected] : strokes) {
         SCOPED_TRACE(key);
-        QTest::keyClick(window->txtFind, key);
+        QTest::keyClick(window->searchPane().txtFind, key);
         EXPECT_EQ(listed(), expected);
     }
-    QTest::keyClick(window->txtFind, Qt::Key_Backspace);
+    QTest::keyClick(window->searchPane().txtFind, Qt::Key_Backspace);
     EXPECT_EQ(listed(), QStringList{"Dawn"});
 }
 
@@ -385,33 +385,33 @@ TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
     add({.name = "Teamless", .deceased = "False", .sold = "False", .owner = "True"});
     type(QString());
 
-    window->chkMyStock->setChecked(true);
+    window->searchPane().chkMyStock->setChecked(true);
     EXPECT_EQ(listed(), (QStringList{"Own", "Teamless"}));
-    window->chkMyStock->setChecked(false);
+    window->searchPane().chkMyStock->setChecked(false);
     EXPECT_EQ(listed().size(), 5);
 
     // Passing over the group box fills it with the groups in use.
-    window->cboGroup_MouseEnter();
+    window->searchPane().cboGroup_MouseEnter();
     QStringList entries;
-    for (int i = 0; i < window->cboGroup->count(); ++i) entries << window->cboGroup->itemText(i);
+    for (int i = 0; i < window->searchPane().cboGroup->count(); ++i) entries << window->searchPane().cboGroup->itemText(i);
     EXPECT_EQ(entries, (QStringList{"(Breeding)", "(Show team 2)", "(Show team)", ""}));
     EXPECT_EQ(listed().size(), 5) << "passing over the box refills nothing";
 
-    window->cboGroup->setCurrentIndex(entries.indexOf("(Show team)"));
+    window->searchPane().cboGroup->setCurrentIndex(entries.indexOf("(Show team)"));
     EXPECT_EQ(listed(), (QStringList{"Own", "Sold"}));
-    window->chkMyStock->setChecked(true);
+    window->searchPane().chkMyStock->setChecked(true);
     EXPECT_EQ(listed(), (QStringList{"Own"}));
 
     // The empty last entry searches without a group; so does the clear button.
-    window->chkMyStock->setChecked(false);
-    window->cboGroup->setCurrentIndex(entries.indexOf("(Breeding)"));
+    window->searchPane().chkMyStock->setChecked(false);
+    window->searchPane().cboGroup->setCurrentIndex(entries.indexOf("(Breeding)"));
     EXPECT_EQ(listed(), (QStringList{"Other", "Sold"}));
-    window->cboGroup->setCurrentIndex(entries.size() - 1);
+    window->searchPane().cboGroup->setCurrentIndex(entries.size() - 1);
     EXPECT_EQ(listed().size(), 5);
-    window->cboGroup->setCurrentIndex(entries.indexOf("(Show team 2)"));
+    window->searchPane().cboGroup->setCurrentIndex(entries.indexOf("(Show team 2)"));
     EXPECT_EQ(listed(), (QStringList{"Other", "Own no status"}));
-    window->btnClearGroups->click();
-    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
+    window->searchPane().btnClearGroups->click();
+    EXPECT_TRUE(window->searchPane().cboGroup->currentText().isEmpty());
     EXPECT_EQ(listed().size(), 5);
 }
 
@@ -423,16 +423,16 @@ TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
     add({.name = "Rex", .grouped = "(Show team),", .deceased = "False", .sold = "True", .owner = "True"});
     add({.name = "Own Max", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
 
-    window->cboGroup_MouseEnter();
-    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Show team)")));
-    window->chkMyStock->setChecked(true);
+    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Show team)")));
+    window->searchPane().chkMyStock->setChecked(true);
     for (const bool titles : {false, true}) {
         SCOPED_TRACE(titles);
-        window->chkShowPrefix->setChecked(titles);
+        window->searchPane().chkShowPrefix->setChecked(titles);
         type(QStringLiteral("rex"));
-        ASSERT_EQ(window->searchListIds(), idsOf({"Own Rex"}));
+        ASSERT_EQ(window->searchPane().searchListIds(), idsOf({"Own Rex"}));
 
-        const dataConnect::Condition& kept = window->searchSQLWhere;
+        const dataConnect::Condition& kept = window->searchPane().searchSQLWhere;
         EXPECT_TRUE(kept.text.contains(QLatin1String(lists::myStockCondition)));
         EXPECT_TRUE(kept.text.contains(QLatin1String("grouped")));
         EXPECT_FALSE(kept.text.contains(QLatin1String("rex"))) << "values are bound, never written in";
@@ -443,7 +443,7 @@ TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
                                                  kept.values);
              rs && !rs->eof(); rs->moveNext())
             selected << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        EXPECT_EQ(selected, window->searchListIds());
+        EXPECT_EQ(selected, window->searchPane().searchListIds());
     }
 }
 
@@ -458,22 +458,22 @@ TEST_F(SimpleSearch, ControlsSwitchTheRecentListOff)
         std::function<void(frmTree*)> act;
     };
     const Case cases[] = {
-        {"My Stock", [](frmTree* w) { w->chkMyStock->setChecked(true); }},
-        {"passing over the group box", [](frmTree* w) { w->cboGroup_MouseEnter(); }},
-        {"opening the group box", [](frmTree* w) { w->cboGroup_MouseDown(0, 0); }},
-        {"a click into the search box", [](frmTree* w) { QTest::mouseClick(w->txtFind, Qt::LeftButton); }},
+        {"My Stock", [](frmTree* w) { w->searchPane().chkMyStock->setChecked(true); }},
+        {"passing over the group box", [](frmTree* w) { w->searchPane().cboGroup_MouseEnter(); }},
+        {"opening the group box", [](frmTree* w) { w->searchPane().cboGroup_MouseDown(0, 0); }},
+        {"a click into the search box", [](frmTree* w) { QTest::mouseClick(w->searchPane().txtFind, Qt::LeftButton); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->chkMyStock->setChecked(false);
-        window->chkRecent->setChecked(true);
-        ASSERT_EQ(window->searchListIds(), QStringList{rex});
+        window->searchPane().chkMyStock->setChecked(false);
+        window->searchPane().chkRecent->setChecked(true);
+        ASSERT_EQ(window->searchPane().searchListIds(), QStringList{rex});
         c.act(window);
-        EXPECT_FALSE(window->chkRecent->isChecked());
-        EXPECT_FALSE(window->btnClearRecent->isVisible());
-        EXPECT_TRUE(window->txtFind->text().isEmpty());
+        EXPECT_FALSE(window->searchPane().chkRecent->isChecked());
+        EXPECT_FALSE(window->searchPane().btnClearRecent->isVisible());
+        EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
         // My stock holds neither (no stock columns set); every other way lists all.
-        EXPECT_EQ(listed(), window->chkMyStock->isChecked() ? QStringList() : (QStringList{"Max", "Rex"}));
+        EXPECT_EQ(listed(), window->searchPane().chkMyStock->isChecked() ? QStringList() : (QStringList{"Max", "Rex"}));
     }
 }
 
@@ -481,14 +481,14 @@ TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
 {
     add({.name = "Rex", .grouped = "(Show team),"});
     add({.name = "Max"});
-    window->txtFind->setText(language::gl(QStringLiteral("Enter search text")));
-    window->cboGroup_MouseEnter();
-    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Show team)")));
+    window->searchPane().txtFind->setText(language::gl(QStringLiteral("Enter search text")));
+    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Show team)")));
     ASSERT_EQ(listed(), QStringList{"Rex"});
 
-    QTest::mouseClick(window->txtFind, Qt::LeftButton);
-    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
-    EXPECT_EQ(window->txtFind->text(), language::gl(QStringLiteral("Enter search text")));
+    QTest::mouseClick(window->searchPane().txtFind, Qt::LeftButton);
+    EXPECT_TRUE(window->searchPane().cboGroup->currentText().isEmpty());
+    EXPECT_EQ(window->searchPane().txtFind->text(), language::gl(QStringLiteral("Enter search text")));
     EXPECT_EQ(listed(), QStringList{"Rex"}) << "the click refills nothing";
     type(QString());
     EXPECT_EQ(listed(), (QStringList{"Max", "Rex"}));
@@ -507,16 +507,16 @@ TEST_F(RecentList, ShowsTheViewedAnimalsNewestFirst)
     recent::AddRecent(bess, QDateTime(QDate(2024, 1, 3), QTime(9, 0)));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {gone}));
 
-    window->chkRecent->setChecked(true);
-    EXPECT_EQ(window->searchListIds(), (QStringList{bess, abe}));
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
-    EXPECT_TRUE(window->btnClearRecent->isVisible());
+    window->searchPane().chkRecent->setChecked(true);
+    EXPECT_EQ(window->searchPane().searchListIds(), (QStringList{bess, abe}));
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_TRUE(window->searchPane().btnClearRecent->isVisible());
     EXPECT_EQ(recentTable().size(), 3) << "the deleted animal's entry stays";
 
     // Unticking lists every animal again.
-    window->chkRecent->setChecked(false);
+    window->searchPane().chkRecent->setChecked(false);
     EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo"}));
-    EXPECT_FALSE(window->btnClearRecent->isVisible());
+    EXPECT_FALSE(window->searchPane().btnClearRecent->isVisible());
 }
 
 TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
@@ -525,17 +525,17 @@ TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
     add({.name = "Max", .grouped = "(Team),", .deceased = "False", .sold = "False", .owner = "True"});
     add({.name = "Bob"});
     recent::AddRecent(rex);
-    window->cboGroup_MouseEnter();
-    window->cboGroup->setCurrentIndex(window->cboGroup->findText(QStringLiteral("(Team)")));
-    window->chkMyStock->setChecked(true);
+    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Team)")));
+    window->searchPane().chkMyStock->setChecked(true);
     ASSERT_EQ(listed(), QStringList{"Max"});
 
-    window->chkRecent->setChecked(true);
-    EXPECT_FALSE(window->chkMyStock->isChecked());
-    EXPECT_TRUE(window->cboGroup->currentText().isEmpty());
-    EXPECT_EQ(window->searchListIds(), QStringList{rex});
+    window->searchPane().chkRecent->setChecked(true);
+    EXPECT_FALSE(window->searchPane().chkMyStock->isChecked());
+    EXPECT_TRUE(window->searchPane().cboGroup->currentText().isEmpty());
+    EXPECT_EQ(window->searchPane().searchListIds(), QStringList{rex});
 
-    window->chkRecent->setChecked(false);
+    window->searchPane().chkRecent->setChecked(false);
     EXPECT_EQ(listed(), (QStringList{"Bob", "Max", "Rex"}));
 }
 
@@ -544,37 +544,37 @@ TEST_F(RecentList, StaysWhenTheHintIsWrittenIntoTheSearchBox)
     const QString rex = addNamed(QStringLiteral("Rex"));
     addNamed(QStringLiteral("Max"));
     recent::AddRecent(rex);
-    window->chkRecent->setChecked(true);
-    const dataConnect::Condition keptBefore = window->searchSQLWhere;
+    window->searchPane().chkRecent->setChecked(true);
+    const dataConnect::Condition keptBefore = window->searchPane().searchSQLWhere;
 
-    window->txtFind->setText(language::gl(QStringLiteral("Enter search text")));
-    EXPECT_EQ(window->searchListIds(), QStringList{rex});
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
-    EXPECT_EQ(window->searchSQLWhere.text, keptBefore.text);
+    window->searchPane().txtFind->setText(language::gl(QStringLiteral("Enter search text")));
+    EXPECT_EQ(window->searchPane().searchListIds(), QStringList{rex});
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_EQ(window->searchPane().searchSQLWhere.text, keptBefore.text);
 
     // So does the layout's switch to the Simple page.
-    window->ShowSimpleAdvancedSearch(window->tabSearch->caption(0));
-    EXPECT_EQ(window->searchListIds(), QStringList{rex});
+    window->searchPane().ShowSimpleAdvancedSearch(window->searchPane().tabSearch->caption(0));
+    EXPECT_EQ(window->searchPane().searchListIds(), QStringList{rex});
 }
 
 TEST_F(RecentList, ClearButtonEmptiesTableListAndLine)
 {
     const QString rex = addNamed(QStringLiteral("Rex"));
     recent::AddRecent(rex);
-    window->chkRecent->setChecked(true);
-    ASSERT_EQ(window->searchListIds(), QStringList{rex});
+    window->searchPane().chkRecent->setChecked(true);
+    ASSERT_EQ(window->searchPane().searchListIds(), QStringList{rex});
 
-    window->btnClearRecent->click();
-    EXPECT_TRUE(window->chkRecent->isChecked());
-    EXPECT_EQ(window->lstSearch->rowCount(), 0);
-    EXPECT_TRUE(window->lblResultsFound->text().isEmpty());
+    window->searchPane().btnClearRecent->click();
+    EXPECT_TRUE(window->searchPane().chkRecent->isChecked());
+    EXPECT_EQ(window->searchPane().lstSearch->rowCount(), 0);
+    EXPECT_TRUE(window->searchPane().lblResultsFound->text().isEmpty());
     EXPECT_TRUE(recentTable().isEmpty());
 
     // An empty table gives an empty list with its line.
-    window->chkRecent->setChecked(false);
-    window->chkRecent->setChecked(true);
-    EXPECT_EQ(window->lstSearch->rowCount(), 0);
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    window->searchPane().chkRecent->setChecked(false);
+    window->searchPane().chkRecent->setChecked(true);
+    EXPECT_EQ(window->searchPane().lstSearch->rowCount(), 0);
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
 }
 
 TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
@@ -582,12 +582,12 @@ TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
     const QString rex = add({.name = "Rex", .prefix = "Ch"});
     add({.name = "Max"});
     recent::AddRecent(rex);
-    window->chkRecent->setChecked(true);
-    for (QCheckBox* box : {window->chkShowPrefix, window->chkShowPhotos}) {
+    window->searchPane().chkRecent->setChecked(true);
+    for (QCheckBox* box : {window->searchPane().chkShowPrefix, window->searchPane().chkShowPhotos}) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->toggle();
-        EXPECT_EQ(window->searchListIds(), QStringList{rex});
-        EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+        EXPECT_EQ(window->searchPane().searchListIds(), QStringList{rex});
+        EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
     }
 }
 
@@ -596,8 +596,8 @@ TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
 TEST_F(ResultLine, FollowsTheSimpleSearch)
 {
     for (int i = 1; i <= 12; ++i) addNamed(QStringLiteral("Dog %1").arg(i, 2, 10, QLatin1Char('0')));
-    window->tabSearch->setValue(0);
-    window->cboBreed->setEditText(QString());
+    window->searchPane().tabSearch->setValue(0);
+    window->searchPane().cboBreed->setEditText(QString());
     window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
     struct Case {
         const char* typed;
@@ -611,13 +611,13 @@ TEST_F(ResultLine, FollowsTheSimpleSearch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(window->lblResultsFound->text(), QString::fromLatin1(c.line));
+        EXPECT_EQ(window->searchPane().lblResultsFound->text(), QString::fromLatin1(c.line));
         EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
     }
     // No row while the first value names the own stock: a hint to look wider.
-    window->cboBreed->setEditText(QStringLiteral("My ") + publicVar.U->animalType);
+    window->searchPane().cboBreed->setEditText(QStringLiteral("My ") + publicVar.U->animalType);
     type(QStringLiteral("cat"));
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("No result found\nTry searching All Records."));
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("No result found\nTry searching All Records."));
 }
 
 TEST_F(ResultLine, SumsUpTheFilterWithTheListsCount)
@@ -625,11 +625,11 @@ TEST_F(ResultLine, SumsUpTheFilterWithTheListsCount)
     add({.name = "Rex", .callname = "Brown"});
     add({.name = "Max", .callname = "Brown Bear"});
     add({.name = "Bob", .callname = "Black"});
-    window->tabSearch->setValue(1);
-    window->cboSearch->setEditText(QStringLiteral("Status"));
-    window->cboBreed->setEditText(QStringLiteral("All Records"));
-    window->cboSearch2->setEditText(QStringLiteral("Call Name"));
-    window->optCStock->setChecked(false);
+    window->searchPane().tabSearch->setValue(1);
+    window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
+    window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
+    window->searchPane().cboSearch2->setEditText(QStringLiteral("Call Name"));
+    window->searchPane().optCStock->setChecked(false);
     struct Case {
         int option;
         int rows;
@@ -638,30 +638,30 @@ TEST_F(ResultLine, SumsUpTheFilterWithTheListsCount)
     const Case cases[] = {{0, 1, "is"}, {1, 2, "contains"}, {2, 2, "is not"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comparison);
-        window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
-        EXPECT_EQ(window->checkSearchOption(), c.option);
-        window->cboBreed2->clear();
-        window->cboBreed2->setEditText(QStringLiteral("Brown"));
-        window->refreshSearch();
-        EXPECT_EQ(window->lstSearch->rowCount(), c.rows);
+        window->searchPane().optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        EXPECT_EQ(window->searchPane().checkSearchOption(), c.option);
+        window->searchPane().cboBreed2->clear();
+        window->searchPane().cboBreed2->setEditText(QStringLiteral("Brown"));
+        window->searchPane().refreshSearch();
+        EXPECT_EQ(window->searchPane().lstSearch->rowCount(), c.rows);
         EXPECT_EQ(window->lblSubjectAnimal->text(),
                   QStringLiteral("Search Result: %1 records found where Status is \"All Records\" and Call Name %2 "
                                  "\"Brown\"")
                       .arg(c.rows)
                       .arg(QString::fromLatin1(c.comparison)));
-        EXPECT_TRUE(window->lblResultsFound->text().startsWith(QString::number(c.rows) + QLatin1Char(' ')));
+        EXPECT_TRUE(window->searchPane().lblResultsFound->text().startsWith(QString::number(c.rows) + QLatin1Char(' ')));
     }
 }
 
 TEST_F(ResultLine, ComparisonIsTheFirstChosenOptionOrIs)
 {
-    window->optContainsGroup()->setExclusive(false);
-    for (QRadioButton* member : window->optContains) member->setChecked(false);
-    EXPECT_EQ(window->checkSearchOption(), 0);
-    window->optContainsGroup()->setExclusive(true);
+    window->searchPane().optContainsGroup()->setExclusive(false);
+    for (QRadioButton* member : window->searchPane().optContains) member->setChecked(false);
+    EXPECT_EQ(window->searchPane().checkSearchOption(), 0);
+    window->searchPane().optContainsGroup()->setExclusive(true);
     for (int option : {2, 1, 0}) {
-        window->optContains.at(static_cast<size_t>(option))->setChecked(true);
-        EXPECT_EQ(window->checkSearchOption(), option);
+        window->searchPane().optContains.at(static_cast<size_t>(option))->setChecked(true);
+        EXPECT_EQ(window->searchPane().checkSearchOption(), option);
     }
 }
 
@@ -724,7 +724,7 @@ protected:
     // Paints one cell of the list through its painter, as the list does.
     QImage paintCell(int row, bool selected, const QPalette& palette, int width = 240, int height = 20)
     {
-        RecordList* list = window->lstSearch;
+        RecordList* list = window->searchPane().lstSearch;
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::gray);
         QStyleOptionViewItem option;
@@ -745,10 +745,10 @@ protected:
             for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
         return n;
     }
-    int nameWidth(const QString& name) const { return QFontMetrics(window->lstSearch->font()).horizontalAdvance(name); }
+    int nameWidth(const QString& name) const { return QFontMetrics(window->searchPane().lstSearch->font()).horizontalAdvance(name); }
     QPalette lightPalette() const
     {
-        QPalette palette = window->lstSearch->palette();
+        QPalette palette = window->searchPane().lstSearch->palette();
         palette.setColor(QPalette::Window, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);
         palette.setColor(QPalette::Highlight, QColor(0, 120, 0));
@@ -804,7 +804,7 @@ TEST_F(SearchPainting, OwnStockGetsAHeartAfterTheNameInTextModeOnly)
         EXPECT_EQ(painted, row == 0) << listed().at(row).toStdString();
     }
     // Photo mode draws no heart: the name moves right of the placeholder.
-    window->chkShowPhotos->setChecked(true);
+    window->searchPane().chkShowPhotos->setChecked(true);
     const QImage photo = paintCell(0, false, lightPalette());
     const int nameLeft = searchlist::placePhoto(pictures::photos().size(), 20, false).nameX;
     const QRect heartPlace(nameLeft + nameWidth(QStringLiteral("Mine")) + 2, 3, heart.width(), heart.height());
@@ -822,7 +822,7 @@ TEST_F(SearchPainting, PhotoModeDrawsTheStoredPictureInFrontOfTheName)
     red.save(&buffer, "PNG");
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, png}));
 
-    window->chkShowPhotos->setChecked(true);
+    window->searchPane().chkShowPhotos->setChecked(true);
     ASSERT_EQ(listed(), QStringList{"Pic"});
     const QImage image = paintCell(0, false, lightPalette());
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
@@ -830,7 +830,7 @@ TEST_F(SearchPainting, PhotoModeDrawsTheStoredPictureInFrontOfTheName)
     EXPECT_EQ(image.pixelColor(21, 10), QColor(Qt::white));
     EXPECT_GT(countPixels(image, Qt::black, QRect(22, 0, nameWidth("Pic"), 20)), 5);
 
-    window->chkShowPhotos->setChecked(false);
+    window->searchPane().chkShowPhotos->setChecked(false);
     const QImage text = paintCell(0, false, lightPalette());
     EXPECT_EQ(countPixels(text, Qt::red, text.rect()), 0);
 }
@@ -864,13 +864,13 @@ TEST_F(SearchPainting, LooksAreReadWithEachFillNotEachPaint)
     EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(128, 0, 128), QRect(0, 0, 240, 20)), 5);
 
     // Rows of another filler are looked up once, on their first paint.
-    window->cboSearch->setEditText(QStringLiteral("Status"));
-    window->cboBreed->setEditText(QStringLiteral("All Records"));
-    window->cboSearch2->setEditText(QString());
-    window->refreshSearch();
-    EXPECT_FALSE(SearchListParts::of(window->lstSearch).looks().isLoaded());
+    window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
+    window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
+    window->searchPane().cboSearch2->setEditText(QString());
+    window->searchPane().refreshSearch();
+    EXPECT_FALSE(SearchListParts::of(window->searchPane().lstSearch).looks().isLoaded());
     EXPECT_GT(countPixels(paintCell(0, false, lightPalette()), QColor(128, 0, 128), QRect(0, 0, 240, 20)), 5);
-    EXPECT_TRUE(SearchListParts::of(window->lstSearch).looks().isLoaded());
+    EXPECT_TRUE(SearchListParts::of(window->searchPane().lstSearch).looks().isLoaded());
 }
 
 TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
@@ -886,11 +886,11 @@ TEST_F(SearchPainting, LooksOfLongAndShortListsOfAnotherFiller)
                  .deceased = "False", .sold = "False", .owner = i == 1 ? "True" : "False"});
         }
         ASSERT_TRUE(publicVar.db->commit());
-        window->cboSearch->setEditText(QStringLiteral("Status"));
-        window->cboBreed->setEditText(QStringLiteral("All Records"));
-        window->cboSearch2->setEditText(QString());
-        window->refreshSearch();
-        ASSERT_EQ(window->lstSearch->rowCount(), herd);
+        window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
+        window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
+        window->searchPane().cboSearch2->setEditText(QString());
+        window->searchPane().refreshSearch();
+        ASSERT_EQ(window->searchPane().lstSearch->rowCount(), herd);
         const QImage male = paintCell(0, false, lightPalette());
         const QImage female = paintCell(1, false, lightPalette());
         EXPECT_GT(countPixels(male, QColor(0, 0, 255), male.rect()), 5);
@@ -908,9 +908,9 @@ TEST_F(SearchPainting, TitlesShowPrefixAndSuffixWithoutStrayBlanks)
     add({.name = "Ann", .suffix = "II"});
     type(QString());
     EXPECT_EQ(listed(), (QStringList{"Ann", "Max", "Rex"}));
-    window->chkShowPrefix->setChecked(true);
+    window->searchPane().chkShowPrefix->setChecked(true);
     EXPECT_EQ(listed(), (QStringList{"Ann II", "Max", "Ch Rex Jr"}));
-    window->chkShowPrefix->setChecked(false);
+    window->searchPane().chkShowPrefix->setChecked(false);
     EXPECT_EQ(listed(), (QStringList{"Ann", "Max", "Rex"}));
 }
 
@@ -918,7 +918,7 @@ TEST_F(SearchPainting, TitlesShowPrefixAndSuffixWithoutStrayBlanks)
 
 class SortButton : public SearchPaneTest {
 protected:
-    void press() { QTest::mouseClick(window->cmdSort, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+    void press() { QTest::mouseClick(window->searchPane().cmdSort, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
 };
 
 TEST_F(SortButton, TogglesBetweenDateAddedAndNameOrder)
@@ -927,28 +927,28 @@ TEST_F(SortButton, TogglesBetweenDateAddedAndNameOrder)
     add({.name = "Abe", .dateAdded = "2022-03-01"});
     add({.name = "Bess"});
     add({.name = "Dora", .dateAdded = "2019-07-30"});
-    window->tabSearch->setValue(1);
-    window->cboSearch->setEditText(QStringLiteral("Status"));
-    window->cboBreed->setEditText(QStringLiteral("All Records"));
-    window->cboSearch2->setEditText(QString());
-    ASSERT_FALSE(window->sortByDateAdded);
+    window->searchPane().tabSearch->setValue(1);
+    window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
+    window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
+    window->searchPane().cboSearch2->setEditText(QString());
+    ASSERT_FALSE(window->searchPane().sortByDateAdded);
 
     // The simple search's result makes way for the filter's.
-    window->txtFind->setText(QStringLiteral("abe"));
+    window->searchPane().txtFind->setText(QStringLiteral("abe"));
     ASSERT_EQ(listed(), QStringList{"Abe"});
 
     press();
-    EXPECT_TRUE(window->sortByDateAdded);
+    EXPECT_TRUE(window->searchPane().sortByDateAdded);
     EXPECT_EQ(listed(), (QStringList{"Bess", "Dora", "Cleo", "Abe"}));
-    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Sort by date added"));
-    EXPECT_EQ(window->lstSearch->model()->headerData(0, Qt::Horizontal).toString(),
+    EXPECT_EQ(window->searchPane().lstSearch->headings().value(0), QStringLiteral("Sort by date added"));
+    EXPECT_EQ(window->searchPane().lstSearch->model()->headerData(0, Qt::Horizontal).toString(),
               QStringLiteral("Sort by date added"));
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("4 results. Click to view.\nDouble click to edit."));
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("4 results. Click to view.\nDouble click to edit."));
 
     press();
-    EXPECT_FALSE(window->sortByDateAdded);
+    EXPECT_FALSE(window->searchPane().sortByDateAdded);
     EXPECT_EQ(listed(), (QStringList{"Abe", "Bess", "Cleo", "Dora"}));
-    EXPECT_EQ(window->lstSearch->headings().value(0), QStringLiteral("Right-click for options"));
+    EXPECT_EQ(window->searchPane().lstSearch->headings().value(0), QStringLiteral("Right-click for options"));
 }
 
 TEST_F(SortButton, KeepsTheFiltersAnimalsInTheNewOrder)
@@ -956,19 +956,19 @@ TEST_F(SortButton, KeepsTheFiltersAnimalsInTheNewOrder)
     add({.name = "Cleo", .callname = "Spot", .dateAdded = "2020-01-05"});
     add({.name = "Abe", .callname = "Spot", .dateAdded = "2022-03-01"});
     add({.name = "Bess", .callname = "Dot", .dateAdded = "2018-03-01"});
-    window->tabSearch->setValue(1);
-    window->cboSearch->setEditText(QStringLiteral("Status"));
-    window->cboBreed->setEditText(QStringLiteral("All Records"));
-    window->cboSearch2->setEditText(QStringLiteral("Call Name"));
-    window->optCStock->setChecked(false);
-    window->optContains.at(0)->setChecked(true);
-    window->cboBreed2->clear();
-    window->cboBreed2->setEditText(QStringLiteral("Spot"));
-    window->refreshSearch();
+    window->searchPane().tabSearch->setValue(1);
+    window->searchPane().cboSearch->setEditText(QStringLiteral("Status"));
+    window->searchPane().cboBreed->setEditText(QStringLiteral("All Records"));
+    window->searchPane().cboSearch2->setEditText(QStringLiteral("Call Name"));
+    window->searchPane().optCStock->setChecked(false);
+    window->searchPane().optContains.at(0)->setChecked(true);
+    window->searchPane().cboBreed2->clear();
+    window->searchPane().cboBreed2->setEditText(QStringLiteral("Spot"));
+    window->searchPane().refreshSearch();
     ASSERT_EQ(listed(), (QStringList{"Abe", "Cleo"}));
     press();
     EXPECT_EQ(listed(), (QStringList{"Cleo", "Abe"}));
-    EXPECT_TRUE(window->searchSQLWhere.text.contains(QLatin1String("?")));
+    EXPECT_TRUE(window->searchPane().searchSQLWhere.text.contains(QLatin1String("?")));
     EXPECT_EQ(window->lblSubjectAnimal->text(),
               QStringLiteral("Search Result: 2 records found where Status is \"All Records\" and Call Name is "
                              "\"Spot\""));

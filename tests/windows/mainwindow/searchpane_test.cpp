@@ -2,6 +2,7 @@
 // context menu and bulk delete; the print and export buttons of the Filters
 // page. Driven through the real main window.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -103,13 +104,13 @@ void listAnimals(frmTree* window, const QStringList& ids)
     std::vector<lists::SearchRow> rows;
     for (const QString& animal : ids)
         rows.push_back({animal, stored(animal, QStringLiteral("name")).value_or(QString()), {}, {}});
-    searchlist::SearchListParts::of(window->lstSearch).model().setRows(rows);
+    searchlist::SearchListParts::of(window->searchPane().lstSearch).model().setRows(rows);
 }
 
 QStringList listedIds(frmTree* window)
 {
     QStringList ids;
-    const QAbstractItemModel* model = window->lstSearch->model();
+    const QAbstractItemModel* model = window->searchPane().lstSearch->model();
     for (int row = 0; row < model->rowCount(); ++row) ids << model->index(row, 0).data(Qt::UserRole).toString();
     return ids;
 }
@@ -117,7 +118,7 @@ QStringList listedIds(frmTree* window)
 // Ctrl-clicks the rows in the given order, as a user picks several animals.
 void pickRows(frmTree* window, const std::vector<int>& rows)
 {
-    RecordList* list = window->lstSearch;
+    RecordList* list = window->searchPane().lstSearch;
     for (const int row : rows) {
         const QRect cell = list->visualRect(list->model()->index(row, 0));
         ASSERT_TRUE(list->viewport()->rect().contains(cell.center())) << "row " << row << " on show";
@@ -127,7 +128,7 @@ void pickRows(frmTree* window, const std::vector<int>& rows)
 
 QList<int> selectedRows(frmTree* window)
 {
-    return window->lstSearch->selectedRows();
+    return window->searchPane().lstSearch->selectedRows();
 }
 
 // Opens the list's context menu with a right click and chooses the item of
@@ -151,7 +152,7 @@ QStringList contextMenu(frmTree* window, const QString& choice = QString())
         menu->setActiveAction(pick);
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QWidget* viewport = window->lstSearch->viewport();
+    QWidget* viewport = window->searchPane().lstSearch->viewport();
     const QPoint at(10, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &event);
@@ -192,21 +193,21 @@ TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWrit
     };
     for (const Case c : {Case{1, 200, 310}, Case{0, 125, 200}, Case{1, 200, 310}}) {
         SCOPED_TRACE(c.page);
-        window->txtFind->setText(QStringLiteral("rex"));
-        window->tabSearch->setValue(c.page);
+        window->searchPane().txtFind->setText(QStringLiteral("rex"));
+        window->searchPane().tabSearch->setValue(c.page);
 
-        EXPECT_EQ(window->tabSearch->height(), c.tabHeight);
-        const QRect list = inWindow(window, window->lstSearch);
+        EXPECT_EQ(window->searchPane().tabSearch->height(), c.tabHeight);
+        const QRect list = inWindow(window, window->searchPane().lstSearch);
         EXPECT_EQ(list.top(), c.listTop);
-        EXPECT_EQ(list.height(), inWindow(window, window->lblResultsFound).top() - c.listTop - 10);
+        EXPECT_EQ(list.height(), inWindow(window, window->searchPane().lblResultsFound).top() - c.listTop - 10);
         if (c.page == 0) {
-            EXPECT_EQ(window->fmeSearch->width(), 320);
-            EXPECT_EQ(window->lstSearch->width(), 320 - window->cvsShowSearch->width() - 10);
-            EXPECT_EQ(window->tabSearch->width(), window->lstSearch->width());
+            EXPECT_EQ(window->searchPane().fmeSearch->width(), 320);
+            EXPECT_EQ(window->searchPane().lstSearch->width(), 320 - window->searchPane().cvsShowSearch->width() - 10);
+            EXPECT_EQ(window->searchPane().tabSearch->width(), window->searchPane().lstSearch->width());
             EXPECT_EQ(window->tabstripIndividual->x(),
-                      window->fmeSearch->x() + window->fmeSearch->width() + window->imSplitSearch->width());
-            EXPECT_TRUE(window->lstSearch->isVisible());
-            EXPECT_EQ(window->txtFind->text(), QStringLiteral("Enter search text"));
+                      window->searchPane().fmeSearch->x() + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
+            EXPECT_TRUE(window->searchPane().lstSearch->isVisible());
+            EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Enter search text"));
         }
     }
 }
@@ -214,28 +215,28 @@ TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWrit
 TEST_F(SearchPaneLayout, ACaptionNamingNeitherPageOnlyFitsTheListAboveTheResultLine)
 {
     openDatabase();
-    window->lstSearch->resize(window->lstSearch->width(), 40);
-    window->txtFind->setText(QStringLiteral("rex"));
-    const QRect pane = window->fmeSearch->geometry();
-    const QRect tabs = window->tabSearch->geometry();
+    window->searchPane().lstSearch->resize(window->searchPane().lstSearch->width(), 40);
+    window->searchPane().txtFind->setText(QStringLiteral("rex"));
+    const QRect pane = window->searchPane().fmeSearch->geometry();
+    const QRect tabs = window->searchPane().tabSearch->geometry();
     const QRect panel = window->tabstripIndividual->geometry();
-    const QRect list = inWindow(window, window->lstSearch);
+    const QRect list = inWindow(window, window->searchPane().lstSearch);
 
-    window->ShowSimpleAdvancedSearch(QStringLiteral("Pedigree"));
+    window->searchPane().ShowSimpleAdvancedSearch(QStringLiteral("Pedigree"));
 
-    EXPECT_EQ(window->fmeSearch->geometry(), pane);
-    EXPECT_EQ(window->tabSearch->geometry(), tabs);
+    EXPECT_EQ(window->searchPane().fmeSearch->geometry(), pane);
+    EXPECT_EQ(window->searchPane().tabSearch->geometry(), tabs);
     EXPECT_EQ(window->tabstripIndividual->geometry(), panel);
-    EXPECT_EQ(window->txtFind->text(), QStringLiteral("rex"));
-    const QRect now = inWindow(window, window->lstSearch);
+    EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("rex"));
+    const QRect now = inWindow(window, window->searchPane().lstSearch);
     EXPECT_EQ(now.topLeft(), list.topLeft());
     EXPECT_EQ(now.width(), list.width());
-    EXPECT_EQ(now.height(), inWindow(window, window->lblResultsFound).top() - list.top() - 10);
+    EXPECT_EQ(now.height(), inWindow(window, window->searchPane().lblResultsFound).top() - list.top() - 10);
 
     // Captions compare without regard to case.
-    window->ShowSimpleAdvancedSearch(QStringLiteral("fILTERS"));
-    EXPECT_EQ(window->tabSearch->height(), 200);
-    EXPECT_EQ(inWindow(window, window->lstSearch).top(), 310);
+    window->searchPane().ShowSimpleAdvancedSearch(QStringLiteral("fILTERS"));
+    EXPECT_EQ(window->searchPane().tabSearch->height(), 200);
+    EXPECT_EQ(inWindow(window, window->searchPane().lstSearch).top(), 310);
 }
 
 TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndStillShowsTheHint)
@@ -246,19 +247,19 @@ TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndSt
     addAnimal(QStringLiteral("Never viewed"));
     recent::AddRecent(older, QDateTime::currentDateTime().addSecs(-60));
     recent::AddRecent(newer, QDateTime::currentDateTime());
-    window->chkRecent->setChecked(true);
+    window->searchPane().chkRecent->setChecked(true);
     listAnimals(window, {});
 
-    window->ShowSimpleAdvancedSearch(window->tabSearch->caption(0));
+    window->searchPane().ShowSimpleAdvancedSearch(window->searchPane().tabSearch->caption(0));
 
     EXPECT_EQ(listedIds(window), (QStringList{newer, older}));
-    EXPECT_EQ(window->txtFind->text(), QStringLiteral("Enter search text"));
+    EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Enter search text"));
 }
 
 TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
 {
     openDatabase();
-    const QRect designPane = window->fmeSearch->geometry();
+    const QRect designPane = window->searchPane().fmeSearch->geometry();
     const int contentWidth = window->contentArea()->width();
     enum class Trigger { EnterStrip, ChooseSection, ClickPin, ClickStrip };
     struct Step {
@@ -278,36 +279,36 @@ TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
     int number = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(++number);
-        const QRect before = window->fmeSearch->geometry();
+        const QRect before = window->searchPane().fmeSearch->geometry();
         switch (step.trigger) {
-        case Trigger::EnterStrip: enter(window->cvsShowSearch); break;
+        case Trigger::EnterStrip: enter(window->searchPane().cvsShowSearch); break;
         case Trigger::ChooseSection: window->chooseTabHeading(section = (section + 1) % 4); break;
-        case Trigger::ClickPin: QTest::mouseClick(window->imgPin, Qt::LeftButton); break;
-        case Trigger::ClickStrip: QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton); break;
+        case Trigger::ClickPin: QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); break;
+        case Trigger::ClickStrip: QTest::mouseClick(window->searchPane().cvsShowSearch, Qt::LeftButton); break;
         }
-        EXPECT_EQ(window->searchPanePinned, step.pinned);
-        EXPECT_EQ(window->imgPin->picture().cacheKey(),
+        EXPECT_EQ(window->searchPane().searchPanePinned, step.pinned);
+        EXPECT_EQ(window->searchPane().imgPin->picture().cacheKey(),
                   (step.pinned ? pictures::lock_16() : pictures::unlock_16()).cacheKey());
         if (step.trigger == Trigger::ClickPin || step.trigger == Trigger::ClickStrip) {
-            EXPECT_EQ(window->imgPin->toolTip(), step.pinned ? QStringLiteral("Click to unlock Search pane")
+            EXPECT_EQ(window->searchPane().imgPin->toolTip(), step.pinned ? QStringLiteral("Click to unlock Search pane")
                                                              : QStringLiteral("Click to lock Search pane"));
         }
         if (step.collapsed) {
-            EXPECT_EQ(window->fmeSearch->geometry(), QRect(-262, designPane.y(), 277, designPane.height()));
+            EXPECT_EQ(window->searchPane().fmeSearch->geometry(), QRect(-262, designPane.y(), 277, designPane.height()));
             EXPECT_EQ(window->imSplitSearch->x(), 15);
-            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">"));
+            EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral(">"));
             for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->width(), contentWidth - 30);
         } else if (step.pinned) {
-            EXPECT_EQ(window->fmeSearch->geometry(), before) << "a pinned pane stays where it is";
+            EXPECT_EQ(window->searchPane().fmeSearch->geometry(), before) << "a pinned pane stays where it is";
         } else {
-            EXPECT_EQ(window->fmeSearch->geometry(), QRect(0, designPane.y(), 277, designPane.height()));
+            EXPECT_EQ(window->searchPane().fmeSearch->geometry(), QRect(0, designPane.y(), 277, designPane.height()));
             EXPECT_EQ(window->imSplitSearch->x(), 277);
-            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
+            EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral("<"));
             for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->width(), contentWidth - 277);
         }
         // Once collapsed, the strip offers to show the pane again, also while it is shown.
         if (number >= 3) {
-            EXPECT_EQ(window->cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
+            EXPECT_EQ(window->searchPane().cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
         }
     }
 }
@@ -317,22 +318,22 @@ TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTh
     openDatabase();
     const QRect recordBar = window->buttonContainer->geometry();
     const QRect help = window->lblHelp->geometry();
-    QTest::mouseClick(window->imgPin, Qt::LeftButton); // unpinned: collapsed
-    enter(window->cvsShowSearch);                      // shown again
-    ASSERT_EQ(window->fmeSearch->x(), 0);
+    QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpinned: collapsed
+    enter(window->searchPane().cvsShowSearch);                      // shown again
+    ASSERT_EQ(window->searchPane().fmeSearch->x(), 0);
     window->imSplitSearch->moveTo(window->imSplitSearch->x() + 60);
-    ASSERT_EQ(window->fmeSearch->width(), 337);
+    ASSERT_EQ(window->searchPane().fmeSearch->width(), 337);
     const QRect draggedBar = window->buttonContainer->geometry();
     const QRect draggedHelp = window->lblHelp->geometry();
     EXPECT_EQ(draggedBar.x(), recordBar.x() + 60) << "drags move the record bar";
     EXPECT_EQ(draggedHelp.x(), help.x() + 60) << "and the help";
 
-    enter(window->cvsShowSearch);
-    EXPECT_EQ(window->fmeSearch->x(), -262);
-    EXPECT_EQ(window->fmeSearch->width(), 277);
-    enter(window->cvsShowSearch);
-    EXPECT_EQ(window->fmeSearch->x(), 0);
-    EXPECT_EQ(window->fmeSearch->width(), 277);
+    enter(window->searchPane().cvsShowSearch);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), -262);
+    EXPECT_EQ(window->searchPane().fmeSearch->width(), 277);
+    enter(window->searchPane().cvsShowSearch);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), 0);
+    EXPECT_EQ(window->searchPane().fmeSearch->width(), 277);
     EXPECT_EQ(window->imSplitSearch->x(), 277);
     for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->x(), 282) << panel->objectName().toStdString();
     // Shows and collapses leave the record bar and the help where the drag put them.
@@ -343,13 +344,13 @@ TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTh
 TEST_F(SearchPaneLayout, ReleasingTheSplitterOfACollapsedPaneDocksItAtForty)
 {
     openDatabase();
-    QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton);
+    QTest::mouseClick(window->searchPane().cvsShowSearch, Qt::LeftButton);
     ASSERT_EQ(window->imSplitSearch->x(), 15);
     QTest::mousePress(window->imSplitSearch, Qt::LeftButton, {}, QPoint(2, 100));
     QTest::mouseRelease(window->imSplitSearch, Qt::LeftButton, {}, QPoint(2, 100));
     EXPECT_EQ(window->imSplitSearch->x(), 40);
-    EXPECT_EQ(window->fmeSearch->x(), -262);
-    EXPECT_EQ(window->fmeSearch->width(), 277 + 25);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), -262);
+    EXPECT_EQ(window->searchPane().fmeSearch->width(), 277 + 25);
 }
 
 TEST_F(SearchPaneLayout, ShowFullSearchBringsOnlyAPaneAtOrLeftOfTheEdgeToLeftOne)
@@ -369,32 +370,32 @@ TEST_F(SearchPaneLayout, ShowFullSearchBringsOnlyAPaneAtOrLeftOfTheEdgeToLeftOne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window->setSearchPanePinned(false);
-        enter(window->cvsShowSearch);
-        if (window->fmeSearch->x() < 0) enter(window->cvsShowSearch);
+        window->searchPane().setSearchPanePinned(false);
+        enter(window->searchPane().cvsShowSearch);
+        if (window->searchPane().fmeSearch->x() < 0) enter(window->searchPane().cvsShowSearch);
         if (c.collapse)
-            window->HideSearch();
+            window->searchPane().HideSearch();
         else
-            window->fmeSearch->move(c.left, window->fmeSearch->y());
+            window->searchPane().fmeSearch->move(c.left, window->searchPane().fmeSearch->y());
         const int splitter = window->imSplitSearch->x();
         std::vector<int> otherPanels;
         for (TabPanel* panel : {window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance})
             otherPanels.push_back(panel->x());
         const int panelLeft = window->tabstripIndividual->x();
-        window->cvsShowSearch->setText(QStringLiteral(">"));
+        window->searchPane().cvsShowSearch->setText(QStringLiteral(">"));
 
-        window->showfullSearch();
+        window->searchPane().showfullSearch();
 
-        EXPECT_EQ(window->fmeSearch->x(), c.expectedLeft);
+        EXPECT_EQ(window->searchPane().fmeSearch->x(), c.expectedLeft);
         EXPECT_EQ(window->imSplitSearch->x(), splitter);
         EXPECT_EQ(window->TabStripHealth->x(), otherPanels[0]);
         EXPECT_EQ(window->TabStripBreeding->x(), otherPanels[1]);
         EXPECT_EQ(window->TabStripFinance->x(), otherPanels[2]);
         if (c.expectedLeft == 1 && c.left != 1) {
-            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
-            EXPECT_EQ(window->tabstripIndividual->x(), 1 + window->fmeSearch->width() + window->imSplitSearch->width());
+            EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral("<"));
+            EXPECT_EQ(window->tabstripIndividual->x(), 1 + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
         } else {
-            EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">")) << "nothing done";
+            EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral(">")) << "nothing done";
             EXPECT_EQ(window->tabstripIndividual->x(), panelLeft);
         }
     }
@@ -437,12 +438,12 @@ TEST_F(SearchContextMenu, DeleteAndDuplicateAskForAnOpenDatabaseAndItemsMatchWha
     contextMenu(window, QStringLiteral("Delete"));
     contextMenu(window, QStringLiteral("Duplicate"));
     QAction shouted(QStringLiteral("DELETE"));
-    EXPECT_TRUE(window->lstSearch_ContextualMenuAction(&shouted));
+    EXPECT_TRUE(window->searchPane().lstSearch_ContextualMenuAction(&shouted));
     EXPECT_EQ(msgs.texts(), (QStringList{"Please open a database first", "Please open a database first",
                                          "Please open a database first"}));
 
     QAction other(QStringLiteral("Print"));
-    EXPECT_TRUE(window->lstSearch_ContextualMenuAction(&other)) << "another item does nothing";
+    EXPECT_TRUE(window->searchPane().lstSearch_ContextualMenuAction(&other)) << "another item does nothing";
     EXPECT_EQ(msgs.texts().size(), 3);
 }
 
@@ -730,7 +731,7 @@ TEST_F(BulkDelete, WithRecentTickedTheListEndsWithTheRecentAnimalsLessTheDeleted
     recent::AddRecent(cleo, QDateTime::currentDateTime().addSecs(-120));
     recent::AddRecent(rex, QDateTime::currentDateTime().addSecs(-60));
     recent::AddRecent(bella, QDateTime::currentDateTime());
-    window->chkRecent->setChecked(true);
+    window->searchPane().chkRecent->setChecked(true);
     ASSERT_EQ(listedIds(window), (QStringList{bella, rex, cleo}));
 
     pickRows(window, {1});
@@ -740,7 +741,7 @@ TEST_F(BulkDelete, WithRecentTickedTheListEndsWithTheRecentAnimalsLessTheDeleted
 
     EXPECT_FALSE(exists(rex));
     EXPECT_EQ(listedIds(window), (QStringList{bella, cleo}));
-    EXPECT_EQ(window->lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_EQ(window->searchPane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
 }
 
 // ---- Print and export ----
@@ -758,8 +759,8 @@ TEST_F(SearchExport, ThePrintTitleRestatesTheFilterTheListWasFilledWith)
         int calls = 0;
     };
     auto printed = std::make_shared<Printed>();
-    const frmTree::ListPrinter previous =
-        frmTree::setListPrinter([printed](RecordList* list, int firstColumn, const QString& title, int width) {
+    const SearchPane::ListPrinter previous =
+        SearchPane::setListPrinter([printed](RecordList* list, int firstColumn, const QString& title, int width) {
             *printed = {list, firstColumn, title, width, printed->calls + 1};
         });
     struct Case {
@@ -781,28 +782,28 @@ TEST_F(SearchExport, ThePrintTitleRestatesTheFilterTheListWasFilledWith)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         // The filter's own handlers would refill the lists; only the texts matter here.
-        const QSignalBlocker b1(window->cboSearch), b2(window->cboBreed), b3(window->cboSearch2),
-            b4(window->cboBreed2), b5(window->optContainsGroup());
-        window->optContainsGroup()->setExclusive(false);
-        for (QRadioButton* member : window->optContains) member->setChecked(false);
-        window->optContainsGroup()->setExclusive(true);
-        if (c.option >= 0) window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
-        window->cboSearch->setEditText(QString::fromLatin1(c.field));
-        window->cboBreed->setEditText(QString::fromLatin1(c.value));
-        window->cboSearch2->setEditText(QString::fromLatin1(c.field2));
-        window->cboBreed2->setEditText(QString::fromLatin1(c.value2));
-        ASSERT_EQ(window->cboBreed2->currentText(), QString::fromLatin1(c.value2));
+        const QSignalBlocker b1(window->searchPane().cboSearch), b2(window->searchPane().cboBreed), b3(window->searchPane().cboSearch2),
+            b4(window->searchPane().cboBreed2), b5(window->searchPane().optContainsGroup());
+        window->searchPane().optContainsGroup()->setExclusive(false);
+        for (QRadioButton* member : window->searchPane().optContains) member->setChecked(false);
+        window->searchPane().optContainsGroup()->setExclusive(true);
+        if (c.option >= 0) window->searchPane().optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        window->searchPane().cboSearch->setEditText(QString::fromLatin1(c.field));
+        window->searchPane().cboBreed->setEditText(QString::fromLatin1(c.value));
+        window->searchPane().cboSearch2->setEditText(QString::fromLatin1(c.field2));
+        window->searchPane().cboBreed2->setEditText(QString::fromLatin1(c.value2));
+        ASSERT_EQ(window->searchPane().cboBreed2->currentText(), QString::fromLatin1(c.value2));
         const int calls = printed->calls;
 
-        pressAndReleaseOutside(window->cmdPrintList);
+        pressAndReleaseOutside(window->searchPane().cmdPrintList);
 
         EXPECT_EQ(printed->calls, calls + 1);
-        EXPECT_EQ(printed->list, window->lstSearch);
+        EXPECT_EQ(printed->list, window->searchPane().lstSearch);
         EXPECT_EQ(printed->firstColumn, 0);
         EXPECT_EQ(printed->title, QString::fromLatin1(c.title));
         EXPECT_EQ(printed->width, 0);
     }
-    frmTree::setListPrinter(previous);
+    SearchPane::setListPrinter(previous);
 }
 
 TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
@@ -814,7 +815,7 @@ TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
     window->SetCurrentAnimal(b);
     listAnimals(window, {c, a});
 
-    pressAndReleaseOutside(window->cmdExportSearch);
+    pressAndReleaseOutside(window->searchPane().cmdExportSearch);
 
     QWidget* exporter = openWindow(QStringLiteral("frmExport"));
     ASSERT_NE(exporter, nullptr);
@@ -844,7 +845,7 @@ TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
     exporter->move(exporter->pos() + QPoint(40, 30));
     listAnimals(window, {a, b, c});
 
-    pressAndReleaseOutside(window->cmdExportSearch);
+    pressAndReleaseOutside(window->searchPane().cmdExportSearch);
 
     EXPECT_EQ(openWindow(QStringLiteral("frmExport")), exporter) << "the one export window";
     EXPECT_TRUE(member(2)->isChecked());
@@ -861,7 +862,7 @@ TEST_F(SearchExport, TheExportWritesTheListToACsvFileThatStaysInTheExportFolder)
     const QString a = id(insertAnimal("Alba \"Star\"", "female", "Ch."));
     const QString b = id(insertAnimal("Bruno", "male"));
     listAnimals(window, {b, a});
-    pressAndReleaseOutside(window->cmdExportSearch);
+    pressAndReleaseOutside(window->searchPane().cmdExportSearch);
     QWidget* exporter = openWindow(QStringLiteral("frmExport"));
     ASSERT_NE(exporter, nullptr);
     auto* name = exporter->findChild<QLineEdit*>(QStringLiteral("txtFileName"));

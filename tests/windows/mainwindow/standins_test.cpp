@@ -1,6 +1,7 @@
 // The main window's search pane frame, toolbar, record button bar and
 // section loaders, driven through the real window.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
@@ -99,55 +100,55 @@ TEST_F(SearchPaneFrame, APinnedPaneStaysAndAnUnpinnedOneCollapsesToItsStripAndCo
 {
     openDatabase();
     const int contentWidth = window->contentArea()->width();
-    const QRect designPane = window->fmeSearch->geometry();
+    const QRect designPane = window->searchPane().fmeSearch->geometry();
     const int designSplitter = window->imSplitSearch->x();
 
-    enter(window->cvsShowSearch);
-    EXPECT_EQ(window->fmeSearch->geometry(), designPane) << "pinned as designed";
+    enter(window->searchPane().cvsShowSearch);
+    EXPECT_EQ(window->searchPane().fmeSearch->geometry(), designPane) << "pinned as designed";
     EXPECT_EQ(window->imSplitSearch->x(), designSplitter);
 
-    QTest::mouseClick(window->imgPin, Qt::LeftButton);
-    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
-    EXPECT_EQ(window->imgPin->toolTip(), QStringLiteral("Click to lock Search pane"));
+    QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton);
+    EXPECT_EQ(window->searchPane().imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
+    EXPECT_EQ(window->searchPane().imgPin->toolTip(), QStringLiteral("Click to lock Search pane"));
     const auto expectCollapsed = [&] {
-        EXPECT_EQ(window->fmeSearch->x(), -262);
-        EXPECT_EQ(window->fmeSearch->width(), 277);
+        EXPECT_EQ(window->searchPane().fmeSearch->x(), -262);
+        EXPECT_EQ(window->searchPane().fmeSearch->width(), 277);
         EXPECT_EQ(window->imSplitSearch->x(), 15);
         for (TabPanel* panel : sectionPanels(window)) {
             EXPECT_EQ(panel->x(), 30) << panel->objectName().toStdString();
             EXPECT_EQ(panel->width(), contentWidth - 30) << panel->objectName().toStdString();
         }
-        EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral(">"));
-        EXPECT_EQ(window->cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
+        EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral(">"));
+        EXPECT_EQ(window->searchPane().cvsShowSearch->toolTip(), QStringLiteral("Show Search"));
     };
     expectCollapsed();
 
-    enter(window->cvsShowSearch);
-    EXPECT_EQ(window->fmeSearch->x(), 0);
+    enter(window->searchPane().cvsShowSearch);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), 0);
     EXPECT_EQ(window->imSplitSearch->x(), 277);
     for (TabPanel* panel : sectionPanels(window)) {
         EXPECT_EQ(panel->x(), 277 + window->imSplitSearch->width()) << panel->objectName().toStdString();
         EXPECT_EQ(panel->width(), contentWidth - 277) << panel->objectName().toStdString();
     }
-    EXPECT_EQ(window->cvsShowSearch->text(), QStringLiteral("<"));
+    EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral("<"));
 
-    enter(window->cvsShowSearch);
+    enter(window->searchPane().cvsShowSearch);
     expectCollapsed();
 
     // Pinning leaves the pane where it is, and keeps it there.
-    QTest::mouseClick(window->imgPin, Qt::LeftButton);
-    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::lock_16().cacheKey());
-    EXPECT_EQ(window->imgPin->toolTip(), QStringLiteral("Click to unlock Search pane"));
-    enter(window->cvsShowSearch);
+    QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton);
+    EXPECT_EQ(window->searchPane().imgPin->picture().cacheKey(), pictures::lock_16().cacheKey());
+    EXPECT_EQ(window->searchPane().imgPin->toolTip(), QStringLiteral("Click to unlock Search pane"));
+    enter(window->searchPane().cvsShowSearch);
     expectCollapsed();
 }
 
 TEST_F(SearchPaneFrame, ASectionSwitchTogglesAnUnpinnedPaneAndPlacesThePanelBesideTheSplitter)
 {
     openDatabase();
-    QTest::mouseClick(window->imgPin, Qt::LeftButton); // unpin: collapsed
+    QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpin: collapsed
     window->chooseTabHeading(1);                       // shows it again
-    EXPECT_EQ(window->fmeSearch->x(), 0);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), 0);
     EXPECT_EQ(window->TabStripHealth->x(), 277 + 12);
     window->chooseTabHeading(2); // collapses it
     EXPECT_EQ(window->imSplitSearch->x(), 15);
@@ -157,9 +158,9 @@ TEST_F(SearchPaneFrame, ASectionSwitchTogglesAnUnpinnedPaneAndPlacesThePanelBesi
 TEST_F(SearchPaneFrame, PressingTheStripUnpinsAndCollapsesThePane)
 {
     openDatabase();
-    QTest::mouseClick(window->cvsShowSearch, Qt::LeftButton);
-    EXPECT_EQ(window->imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
-    EXPECT_EQ(window->fmeSearch->x(), -262);
+    QTest::mouseClick(window->searchPane().cvsShowSearch, Qt::LeftButton);
+    EXPECT_EQ(window->searchPane().imgPin->picture().cacheKey(), pictures::unlock_16().cacheKey());
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), -262);
     EXPECT_EQ(window->imSplitSearch->x(), 15);
 }
 
@@ -171,7 +172,7 @@ TEST_F(SearchPaneFrame, TheSplitterWidensThePaneAndMovesTheSectionsTheHelpAndThe
         bool before;
         QRect was;
     };
-    std::vector<Watched> watched = {{window->fmeSearch, true, {}}, {window->tabSearch, true, {}}};
+    std::vector<Watched> watched = {{window->searchPane().fmeSearch, true, {}}, {window->searchPane().tabSearch, true, {}}};
     for (QWidget* after : std::initializer_list<QWidget*>{window->tabstripIndividual, window->TabStripHealth,
                                                           window->TabStripBreeding, window->TabStripFinance,
                                                           window->lblHelp, window->buttonContainer})
@@ -193,15 +194,15 @@ TEST_F(SearchPaneFrame, TheSplitterWidensThePaneAndMovesTheSectionsTheHelpAndThe
 
 TEST_F(SearchPaneFrame, ShowSearchOptionsShowsOrHidesThePaneAndItsFilterControls)
 {
-    const std::vector<QWidget*> controls = {window->fmeSearch, window->cboSearch, window->cboSearch2,
-                                            window->cboBreed,  window->cboBreed2, window->lblFind,
-                                            window->lblIs,     window->lblAnd,    window->optContains.at(0),
-                                            window->optContains.at(1)};
+    const std::vector<QWidget*> controls = {window->searchPane().fmeSearch, window->searchPane().cboSearch, window->searchPane().cboSearch2,
+                                            window->searchPane().cboBreed,  window->searchPane().cboBreed2, window->searchPane().lblFind,
+                                            window->searchPane().lblIs,     window->searchPane().lblAnd,    window->searchPane().optContains.at(0),
+                                            window->searchPane().optContains.at(1)};
     for (const bool show : {true, false, true}) {
-        window->ShowSearchOptions(show);
+        window->searchPane().ShowSearchOptions(show);
         for (QWidget* control : controls) EXPECT_EQ(control->isHidden(), !show) << control->objectName().toStdString();
     }
-    EXPECT_TRUE(window->optContains.at(2)->isVisibleTo(window->optContains.at(2)->parentWidget()));
+    EXPECT_TRUE(window->searchPane().optContains.at(2)->isVisibleTo(window->searchPane().optContains.at(2)->parentWidget()));
 }
 
 TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilter)
@@ -236,26 +237,26 @@ TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilt
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.resultLine) + " / " + c.subjectLine);
         // The page first: laying it out runs its own search.
-        window->tabSearch->setValue(c.filtersPage ? 1 : 0);
+        window->searchPane().tabSearch->setValue(c.filtersPage ? 1 : 0);
         // The filter's handlers would refill the list; only the texts and the count matter here.
-        const QSignalBlocker b1(window->cboSearch), b2(window->cboBreed), b3(window->cboSearch2),
-            b4(window->cboBreed2), b5(window->optContainsGroup()), b6(window->optCStock);
-        searchlist::SearchListParts::of(window->lstSearch)
+        const QSignalBlocker b1(window->searchPane().cboSearch), b2(window->searchPane().cboBreed), b3(window->searchPane().cboSearch2),
+            b4(window->searchPane().cboBreed2), b5(window->searchPane().optContainsGroup()), b6(window->searchPane().optCStock);
+        searchlist::SearchListParts::of(window->searchPane().lstSearch)
             .model()
             .setRows(std::vector<lists::SearchRow>(static_cast<size_t>(c.rows), lists::SearchRow{}));
         window->lblSubjectAnimal->setText(QStringLiteral("Rex - 2024"));
-        window->cboSearch->setEditText(QStringLiteral("Colour"));
-        window->cboBreed->setEditText(QString::fromLatin1(c.breed));
-        window->cboSearch2->setEditText(QString::fromLatin1(c.field2));
-        window->cboBreed2->setEditText(QStringLiteral("Pug"));
-        window->optContainsGroup()->setExclusive(false);
-        for (QRadioButton* member : window->optContains) member->setChecked(false);
-        window->optContainsGroup()->setExclusive(true);
-        if (c.option >= 0) window->optContains.at(static_cast<size_t>(c.option))->setChecked(true);
-        window->optCStock->setChecked(c.myStock);
+        window->searchPane().cboSearch->setEditText(QStringLiteral("Colour"));
+        window->searchPane().cboBreed->setEditText(QString::fromLatin1(c.breed));
+        window->searchPane().cboSearch2->setEditText(QString::fromLatin1(c.field2));
+        window->searchPane().cboBreed2->setEditText(QStringLiteral("Pug"));
+        window->searchPane().optContainsGroup()->setExclusive(false);
+        for (QRadioButton* member : window->searchPane().optContains) member->setChecked(false);
+        window->searchPane().optContainsGroup()->setExclusive(true);
+        if (c.option >= 0) window->searchPane().optContains.at(static_cast<size_t>(c.option))->setChecked(true);
+        window->searchPane().optCStock->setChecked(c.myStock);
 
-        window->ShowResultsCount();
-        EXPECT_EQ(window->lblResultsFound->text(), QString::fromLatin1(c.resultLine));
+        window->searchPane().ShowResultsCount();
+        EXPECT_EQ(window->searchPane().lblResultsFound->text(), QString::fromLatin1(c.resultLine));
         EXPECT_EQ(window->lblSubjectAnimal->text(), QString::fromLatin1(c.subjectLine));
     }
 }
@@ -346,11 +347,11 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_FALSE(connection->isOpen());
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_EQ(window->grpOpenDatabase->x(), 0);
+    EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(names(window->Toolbar11->actions()).size(), 6);
     EXPECT_TRUE(placedButtons(window).isEmpty());
-    ASSERT_GT(window->link.size(), 1U);
-    EXPECT_EQ(window->link[1]->text(), QStringLiteral("Herd.qbx"));
+    ASSERT_GT(window->openPage().link.size(), 1U);
+    EXPECT_EQ(window->openPage().link[1]->text(), QStringLiteral("Herd.qbx"));
 
     // The closing went through the database's own close: the widths are in
     // the file, and the file is free to be renamed.

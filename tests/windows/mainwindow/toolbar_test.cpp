@@ -463,11 +463,11 @@ TEST_F(ToolbarCommands, HomeShowsTheOpenPageWhoseCalendarCoversAllDatabases)
     press(window, QStringLiteral("btnOpen"));
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_EQ(window->grpOpenDatabase->x(), 0);
+    EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
     EXPECT_EQ(names(window->Toolbar11->actions()),
               (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
-    EXPECT_FALSE(window->fmeSearch->isVisible());
+    EXPECT_FALSE(window->searchPane().fmeSearch->isVisible());
 
     press(window, QStringLiteral("btnCalendar"));
     frmCalendar* calendar = frmCalendar::existing();

@@ -4,6 +4,7 @@
 // every file can be reached however many there are; they keep the indices
 // of their control sets, by which the row commands find their file.
 // Also the update notice of the open page.
+#include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -119,7 +120,7 @@ const QLatin1String listAreaName("databaseListArea");
 
 // The scrolling area of the rows: from the first row's left down to the
 // hint, locked to the drop zone's left, top and lower edges.
-QScrollArea* databaseListArea(const frmTree& window)
+QScrollArea* databaseListArea(const OpenPage& window)
 {
     GroupBox* links = window.fmeLinks;
     if (auto* area = links->findChild<QScrollArea*>(listAreaName, Qt::FindDirectChildrenOnly)) return area;
@@ -170,9 +171,103 @@ QObject* plainClicksOnly(QWidget* rows)
 
 } // namespace
 
-void frmTree::grpOpenDatabase_Open() {}
 
-void frmTree::clearLinks()
+OpenPage::OpenPage(frmTree& window, layout::Builder& builder) : QObject(&window), window_(window), builder_(builder)
+{
+    const layout::ControlRegistry& controls = builder.registry();
+    OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_OPENPAGE_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_DATABASEROWS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_DATABASEROWS_SETS(OSTREVANE_BIND_SET)
+    connectHandlers();
+}
+
+// Each handled event of a control reaches the method named after the control
+// and the event.
+void OpenPage::connectHandlers()
+{
+    connect(fmeLinks, &GroupBox::dropObject, this, [this](const QStringList& p) { fmeLinks_DropObject(p); });
+    connect(fmeLinks, &GroupBox::constructContextualMenu, this, [this](QMenu* m, int x, int y) { fmeLinks_ConstructContextualMenu(m, x, y); });
+    connect(fmeLinks, &GroupBox::contextualMenuAction, this, [this](QAction* a) { fmeLinks_ContextualMenuAction(a); });
+    for (size_t i = 0; i < linkIcon.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(linkIcon[i], &PictureButton::constructContextualMenu, this, [this, index](QMenu* m, int x, int y) { linkIcon_ConstructContextualMenu(index, m, x, y); });
+    }
+    for (size_t i = 0; i < linkIcon.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(linkIcon[i], &PictureButton::contextualMenuAction, this, [this, index](QAction* a) { linkIcon_ContextualMenuAction(index, a); });
+    }
+    for (size_t i = 0; i < link.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(link[i], &Label::mouseExit, this, [this, index]() { link_MouseExit(index); });
+    }
+    for (size_t i = 0; i < link.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(link[i], &Label::mouseEnter, this, [this, index]() { link_MouseEnter(index); });
+    }
+    for (size_t i = 0; i < link.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(link[i], &Label::mouseDown, this, [this, index](int x, int y) { link_MouseDown(index, x, y); });
+    }
+    for (size_t i = 0; i < link.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(link[i], &Label::constructContextualMenu, this, [this, index](QMenu* m, int x, int y) { link_ConstructContextualMenu(index, m, x, y); });
+    }
+    for (size_t i = 0; i < link.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(link[i], &Label::contextualMenuAction, this, [this, index](QAction* a) { link_ContextualMenuAction(index, a); });
+    }
+    connect(chkUpdates, &QCheckBox::toggled, this, [this]() { chkUpdates_Action(); });
+    connect(btnFindRecent, &PictureButton::mouseUp, this, [this](int x, int y) { btnFindRecent_MouseUp(x, y); });
+    connect(btnFindRecent, &PictureButton::mouseExit, this, &OpenPage::btnFindRecent_MouseExit);
+    connect(btnFindRecent, &PictureButton::mouseEnter, this, &OpenPage::btnFindRecent_MouseEnter);
+    connect(cmdUpdate, &QPushButton::clicked, this, [this]() { cmdUpdate_Action(); });
+    connect(btnRefreshList, &PictureButton::mouseUp, this, [this](int x, int y) { btnRefreshList_MouseUp(x, y); });
+    connect(btnRefreshList, &PictureButton::mouseExit, this, &OpenPage::btnRefreshList_MouseExit);
+    connect(btnRefreshList, &PictureButton::mouseEnter, this, &OpenPage::btnRefreshList_MouseEnter);
+    connect(cvsFacebook, &PictureButton::mouseUp, this, [this](int x, int y) { cvsFacebook_MouseUp(x, y); });
+    connect(cvsFacebook, &PictureButton::mouseExit, this, &OpenPage::cvsFacebook_MouseExit);
+    connect(cvsFacebook, &PictureButton::mouseEnter, this, &OpenPage::cvsFacebook_MouseEnter);
+    connect(cvsRequestHelp, &PictureButton::mouseUp, this, [this](int x, int y) { cvsRequestHelp_MouseUp(x, y); });
+    connect(cvsRequestHelp, &PictureButton::mouseExit, this, &OpenPage::cvsRequestHelp_MouseExit);
+    connect(cvsRequestHelp, &PictureButton::mouseEnter, this, &OpenPage::cvsRequestHelp_MouseEnter);
+    connect(cvsHelp, &PictureButton::mouseUp, this, [this](int x, int y) { cvsHelp_MouseUp(x, y); });
+    connect(cvsHelp, &PictureButton::mouseExit, this, &OpenPage::cvsHelp_MouseExit);
+    connect(cvsHelp, &PictureButton::mouseEnter, this, &OpenPage::cvsHelp_MouseEnter);
+    connect(btnSearch, &PictureButton::mouseUp, this, [this](int x, int y) { btnSearch_MouseUp(x, y); });
+    connect(btnSearch, &PictureButton::mouseExit, this, &OpenPage::btnSearch_MouseExit);
+    connect(btnSearch, &PictureButton::mouseEnter, this, &OpenPage::btnSearch_MouseEnter);
+    connect(btniCloud, &PictureButton::mouseExit, this, &OpenPage::btniCloud_MouseExit);
+    connect(btniCloud, &PictureButton::mouseEnter, this, &OpenPage::btniCloud_MouseEnter);
+    connect(window_.tmrUpdate, &QTimer::timeout, this, [this]() { tmrUpdate_Action(); });
+}
+
+QWidget* OpenPage::addSetMember(const QString& setName)
+{
+    QWidget* member = builder_.addSetMember(setName);
+    if (!member) return nullptr;
+    if (setName == QLatin1String("link")) link.push_back(static_cast<Label*>(member));
+    else if (setName == QLatin1String("linkIcon")) linkIcon.push_back(static_cast<PictureButton*>(member));
+    else if (setName == QLatin1String("linkProperties_nl")) linkProperties_nl.push_back(static_cast<Label*>(member));
+    return member;
+}
+
+void OpenPage::removeSetMembers(const QString& setName, int firstIndex)
+{
+    const auto trim = [firstIndex](auto& members) {
+        while (static_cast<int>(members.size()) > firstIndex) {
+            delete members.back();
+            members.pop_back();
+        }
+    };
+    if (setName == QLatin1String("link")) trim(link);
+    else if (setName == QLatin1String("linkIcon")) trim(linkIcon);
+    else if (setName == QLatin1String("linkProperties_nl")) trim(linkProperties_nl);
+    builder_.forgetSetMembers(setName, firstIndex);
+}
+
+
+void OpenPage::clearLinks()
 {
     try {
         for (const char* set : {"linkIcon", "link", "linkProperties_nl"}) removeSetMembers(QLatin1String(set), 1);
@@ -182,12 +277,12 @@ void frmTree::clearLinks()
 
 // Every caller rebuilds the list right after this, and the members of a set
 // keep no gaps, so all rows go, not only the first forty.
-void frmTree::removeDatabaseList()
+void OpenPage::removeDatabaseList()
 {
     clearLinks();
 }
 
-void frmTree::listDatabases()
+void OpenPage::listDatabases()
 {
     try {
         clearLinks();
@@ -222,7 +317,7 @@ void frmTree::listDatabases()
         heading->show();
 
         const std::vector<DatabaseEntry> entries = collectDatabases(folder);
-        const QColor plain = defaultTextColour(this);
+        const QColor plain = defaultTextColour(&window_);
         // Row places inside the scrolling area, relative to the templates.
         const QPoint origin = area->pos();
         // Row k is made of the members with index k of the three sets.
@@ -294,57 +389,52 @@ void frmTree::listDatabases()
     }
 }
 
-bool frmTree::link_MouseDown(int index, int, int)
+bool OpenPage::link_MouseDown(int index, int, int)
 {
     try {
         if (index <= 0) return false;
-        OpenFile(link.at(static_cast<size_t>(index))->text(), false);
+        window_.OpenFile(link.at(static_cast<size_t>(index))->text(), false);
     } catch (const std::exception&) {
     }
     return false;
 }
 
-void frmTree::link_MouseEnter(int index)
+void OpenPage::link_MouseEnter(int index)
 {
     if (index < 0 || index >= static_cast<int>(link.size())) return;
     setTextColour(link[static_cast<size_t>(index)], QColor(255, 0, 0));
 }
 
-void frmTree::link_MouseExit(int index)
+void OpenPage::link_MouseExit(int index)
 {
     if (index < 0 || index >= static_cast<int>(link.size())) return;
-    setTextColour(link[static_cast<size_t>(index)], defaultTextColour(this));
+    setTextColour(link[static_cast<size_t>(index)], defaultTextColour(&window_));
 }
 
-void frmTree::fmeLinks_Open()
+void OpenPage::fmeLinks_Open()
 {
     fmeLinks->setAcceptsFileDrops(true);
     fmeLinks->setToolTip(gl("Drop database files here to add them to your list of databases."));
 }
 
-bool frmTree::btnRefreshList_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btnRefreshList_MouseUp(int, int)
+void OpenPage::btnRefreshList_MouseUp(int, int)
 {
     btnRefreshList->setPicture(pictures::refresh_16());
     removeDatabaseList();
     listDatabases();
 }
 
-void frmTree::btnRefreshList_MouseEnter()
+void OpenPage::btnRefreshList_MouseEnter()
 {
     btnRefreshList->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::btnRefreshList_MouseExit()
+void OpenPage::btnRefreshList_MouseExit()
 {
     btnRefreshList->setCursor(Qt::PointingHandCursor);
 }
 
-void frmTree::chkUpdates_Action()
+void OpenPage::chkUpdates_Action()
 {
     if (!chkUpdates->isChecked()) {
         // A check already running still shows its result.
@@ -352,12 +442,12 @@ void frmTree::chkUpdates_Action()
         return;
     }
     publicVar.checkForUpdates = true;
-    tmrUpdate->setSingleShot(false);
-    tmrUpdate->start();
+    window_.tmrUpdate->setSingleShot(false);
+    window_.tmrUpdate->start();
     checkUpdate::start();
 }
 
-void frmTree::tmrUpdate_Action()
+void OpenPage::tmrUpdate_Action()
 {
     // The untranslated waiting texts: a translated one stays as it is.
     static const QStringList steps = {
@@ -371,6 +461,6 @@ void frmTree::tmrUpdate_Action()
     lblUpdate->update();
     if (!publicVar.strVersionInfo.isEmpty()) {
         lblUpdate->setText(publicVar.strVersionInfo);
-        tmrUpdate->stop();
+        window_.tmrUpdate->stop();
     }
 }

@@ -1,7 +1,6 @@
-// What the open page does with its database list and around it: the row
-// commands (duplicate, delete, rename, save as, upload), files dropped on
-// the list, the update, news and help links, and the two ways to find a
-// lost database (the undo copies and a search of the computer).
+// What the open page does with its database list: the row commands
+// (duplicate, delete, rename, save as, upload) and files dropped on the list.
+#include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/pictures.h"
@@ -21,17 +20,10 @@
 #include "data/connectdata.h"
 #include "windows/frmemail.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUrl>
 
 #include <exception>
 
@@ -45,34 +37,6 @@ QString gl(const char* text)
 bool sameText(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// ---- Addresses handed to the browser ----
-
-// The desktop opens it; a failure changes nothing here.
-void openOnDesktop(const QUrl& url)
-{
-    QDesktopServices::openUrl(url);
-}
-
-// The body of a GET, or the empty text when nothing came within the time;
-// the window keeps being served while it waits.
-QString fetchText(const QUrl& url, int timeoutMs)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop wait;
-    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit.start(timeoutMs);
-    if (!reply->isFinished()) wait.exec();
-    const QString body = QString::fromUtf8(reply->readAll());
-    delete reply;
-    return body;
 }
 
 // ---- Database files of the list ----
@@ -325,14 +289,14 @@ private:
 
 // ---- The name and icon menus ----
 
-bool frmTree::link_ConstructContextualMenu(int, QMenu* base, int, int)
+bool OpenPage::link_ConstructContextualMenu(int, QMenu* base, int, int)
 {
     if (!base) return true;
     for (const char* caption : nameMenu) base->addAction(gl(caption));
     return true;
 }
 
-bool frmTree::link_ContextualMenuAction(int index, QAction* hitItem)
+bool OpenPage::link_ContextualMenuAction(int index, QAction* hitItem)
 {
     try {
         if (!hitItem) return false;
@@ -364,7 +328,7 @@ bool frmTree::link_ContextualMenuAction(int index, QAction* hitItem)
     }
 }
 
-bool frmTree::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
+bool OpenPage::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
 {
     if (!base) return true;
     base->addAction(QStringLiteral("Delete"));
@@ -372,7 +336,7 @@ bool frmTree::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
     return true;
 }
 
-bool frmTree::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
+bool OpenPage::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
 {
     try {
         if (!hitItem) return false;
@@ -394,7 +358,7 @@ bool frmTree::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
 
 // ---- The file commands ----
 
-void frmTree::duplicateDatabase(const QString& file)
+void OpenPage::duplicateDatabase(const QString& file)
 {
     const QString displayName = QFileInfo(file).fileName().chopped(4);
     QString candidate;
@@ -405,7 +369,7 @@ void frmTree::duplicateDatabase(const QString& file)
     mysystem::FileCopy(file, candidate, false);
 }
 
-void frmTree::DeleteDatabase(const QString& file)
+void OpenPage::DeleteDatabase(const QString& file)
 {
     try {
         closeOpenDatabase();
@@ -417,7 +381,7 @@ void frmTree::DeleteDatabase(const QString& file)
     }
 }
 
-void frmTree::renameDatabase(const QString& file, const QString& newName)
+void OpenPage::renameDatabase(const QString& file, const QString& newName)
 {
     try {
         closeOpenDatabase();
@@ -437,7 +401,7 @@ void frmTree::renameDatabase(const QString& file, const QString& newName)
     }
 }
 
-void frmTree::backupOnlineSingle()
+void OpenPage::backupOnlineSingle()
 {
     try {
         if (publicVar.DataPath.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
@@ -449,7 +413,7 @@ void frmTree::backupOnlineSingle()
     }
 }
 
-void frmTree::backupOnlineAll()
+void OpenPage::backupOnlineAll()
 {
     try {
         QStringList files;
@@ -459,12 +423,9 @@ void frmTree::backupOnlineAll()
     }
 }
 
-// Rows of recently opened files are not kept.
-void frmTree::fillRecentFileList() {}
-
 // ---- The drop zone ----
 
-void frmTree::fmeLinks_DropObject(const QStringList& paths)
+void OpenPage::fmeLinks_DropObject(const QStringList& paths)
 {
     try {
         QString path;
@@ -485,7 +446,7 @@ void frmTree::fmeLinks_DropObject(const QStringList& paths)
             mysystem::FileCopy(fromDataFolder ? target : path, target, false);
             Companions companions(dropped.absolutePath());
             companions.installLanguageFile();
-            if (const QString from = companions.stage(); !from.isEmpty()) copydatabaseFolders(from);
+            if (const QString from = companions.stage(); !from.isEmpty()) window_.copydatabaseFolders(from);
             companions.report();
         } else if (name.toLower() == languageFileName) {
             installLanguageFile(path);
@@ -498,198 +459,15 @@ void frmTree::fmeLinks_DropObject(const QStringList& paths)
     }
 }
 
-bool frmTree::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)
+bool OpenPage::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)
 {
     if (base) base->addAction(QStringLiteral("Watch Getting Started video"));
     return true;
 }
 
-bool frmTree::fmeLinks_ContextualMenuAction(QAction* hitItem)
+bool OpenPage::fmeLinks_ContextualMenuAction(QAction* hitItem)
 {
     if (hitItem && sameText(hitItem->text(), QStringLiteral("Watch Getting Started video"))) showGettingStarted();
     return false;
 }
 
-void frmTree::showGettingStarted()
-{
-    openOnDesktop(programSettings::gettingStartedVideoUrl());
-}
-
-// ---- Update notice, news and help ----
-
-void frmTree::cmdUpdate_Action()
-{
-    const QString question =
-        QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
-                       "Do you want to backup your data before using this version?");
-    if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
-        backupOptions::backupNow(publicVar.backupFolder, false);
-    showUpdate();
-    close();
-}
-
-void frmTree::showUpdate()
-{
-    const QString sentence = QStringLiteral("If your web browser doesn't open, go to ") + programSettings::webSiteUrl().host()
-                             + QStringLiteral(" and download the latest version for your operating system.");
-    messages::msgBox(gl("Velmoran will now close and open the Velmoran webpage.") + QLatin1Char('\n')
-                     + language::gl(sentence));
-    openOnDesktop(programSettings::webSiteUrl());
-}
-
-void frmTree::showNews()
-{
-    openOnDesktop(programSettings::facebookPageUrl());
-}
-
-void frmTree::requestHelp()
-{
-    const QString running = dataConnect::getVersion(false);
-    const QString answer = fetchText(programSettings::versionPageUrl(), 5000);
-    // Without an answer the version of an earlier check stands.
-    if (!answer.isEmpty()) internet::setRetrievedVersion(answer.left(7).remove(QLatin1Char('.')).trimmed());
-    if (textnumbers::plainReading(running) < textnumbers::plainReading(internet::retrievedVersion())) {
-        messages::msgBox(gl("You are using an older version of the program Your problem may have already been fixed "
-                            "in an updated version. Please try to update before requesting help."));
-    }
-    // A window closed a moment ago waits for deletion; a new one takes its place.
-    if (frmEmail* closed = frmEmail::existing(); closed && !closed->isVisible()) delete closed;
-    mysystem::centreMe(frmEmail::instance(), false);
-}
-
-bool frmTree::cvsHelp_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::cvsHelp_MouseUp(int, int)
-{
-    cvsHelp->setPicture(pictures::help_file());
-    internet::showHelp();
-}
-
-void frmTree::cvsHelp_MouseEnter()
-{
-    cvsHelp->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::cvsHelp_MouseExit()
-{
-    cvsHelp->setCursor(Qt::PointingHandCursor);
-}
-
-bool frmTree::cvsRequestHelp_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::cvsRequestHelp_MouseUp(int, int)
-{
-    cvsRequestHelp->setPicture(pictures::request_help());
-    requestHelp();
-}
-
-void frmTree::cvsRequestHelp_MouseEnter()
-{
-    cvsRequestHelp->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::cvsRequestHelp_MouseExit()
-{
-    cvsRequestHelp->setCursor(Qt::PointingHandCursor);
-}
-
-bool frmTree::cvsFacebook_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::cvsFacebook_MouseUp(int, int)
-{
-    cvsFacebook->setPicture(pictures::facebook());
-    showNews();
-}
-
-void frmTree::cvsFacebook_MouseEnter()
-{
-    cvsFacebook->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::cvsFacebook_MouseExit()
-{
-    cvsFacebook->setCursor(Qt::PointingHandCursor);
-}
-
-// Nothing downloads into the open page.
-void frmTree::tmrDownloadProgress_Action() {}
-
-// ---- Lost databases and undo copies ----
-
-bool frmTree::btnFindRecent_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btnFindRecent_MouseUp(int, int)
-{
-    btnFindRecent->setPicture(pictures::clock_16());
-    messages::msgBox(gl("This function will display copies of recent files saved automatically by the program for "
-                        "undo purposes.")
-                     + QLatin1Char('\n') + QStringLiteral("Drag a database file to the file list to restore."));
-    openOnDesktop(QUrl::fromLocalFile(publicVar.appDataFolder));
-}
-
-void frmTree::btnFindRecent_MouseEnter()
-{
-    btnFindRecent->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::btnFindRecent_MouseExit()
-{
-    btnFindRecent->setCursor(Qt::PointingHandCursor);
-}
-
-// The search button keeps its picture while pressed.
-bool frmTree::btnSearch_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btnSearch_MouseUp(int, int)
-{
-    const QString question =
-        gl("This function will display a list of all Velmoran databases on your computer.") + QLatin1Char('\n')
-        + gl("Make a note of the path to the most recent copy and open in Explorer/Finder.") + QLatin1Char('\n')
-        + QStringLiteral("Drag the file to the program window below. Do you want to continue?");
-    if (messages::askYesNo(question, gl("Search for databases"), messages::Icon::Question) != messages::Answer::Yes)
-        return;
-    mysystem::shellFindFile(QStringLiteral("*.qbx"));
-}
-
-void frmTree::btnSearch_MouseEnter()
-{
-    btnSearch->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::btnSearch_MouseExit()
-{
-    btnSearch->setCursor(Qt::ArrowCursor);
-}
-
-// The iCloud Drive button stays hidden and does nothing.
-bool frmTree::btniCloud_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btniCloud_MouseUp(int, int) {}
-
-void frmTree::btniCloud_MouseEnter()
-{
-    btniCloud->setCursor(Qt::PointingHandCursor);
-}
-
-void frmTree::btniCloud_MouseExit()
-{
-    btniCloud->setCursor(Qt::ArrowCursor);
-}

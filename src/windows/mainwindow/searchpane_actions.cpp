@@ -2,10 +2,15 @@
 // animals, and the print and export buttons of the Filters page. They read the
 // animals from the rows' tags, whichever model the list shows.
 //
-// The windows and services these commands hand over to (record copy, bulk
-// mating, waiting list, export, list printing) come with later parts of the
-// program; until then the small versions below stand in for them.
+// The bulk mating, waiting list and export windows they open live in files of
+// their own; the record copy and the list printing are kept small here.
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
+
+#include "windows/bulkmatingwindow.h"
+#include "windows/exportwindow.h"
+#include "windows/waitingentrywindow.h"
+#include "data/animalrelations.h"
 
 #include "data/publicvar.h"
 #include "widgets/controls/recordlistmodel.h"
@@ -20,27 +25,15 @@
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
 #include "data/lookups.h"
-#include "widgets/namechooser.h"
 
 #include <QAbstractItemModel>
-#include <QButtonGroup>
-#include <QDir>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSaveFile>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -100,40 +93,12 @@ void askForDatabase()
     messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
 }
 
-// The title names of many animals in one query, so long lists stay quick.
-QHash<QString, QString> titleNames()
-{
-    QHash<QString, QString> names;
-    std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree"));
-    for (; rs && !rs->eof(); rs->moveNext()) {
-        const QStringList parts = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
-                                   dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
-                                   dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))};
-        names.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
-                     parts.join(QLatin1Char(' ')).simplified());
-    }
-    return names;
-}
-
-// The parent id a row of `tree` records ("father" or "mother"); empty for none.
-QString parentId(const QString& id, const QString& which)
-{
-    const bool father = which.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0;
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(
-        father ? QStringLiteral("SELECT fatherId AS parent FROM tree WHERE id = ?")
-               : QStringLiteral("SELECT motherId AS parent FROM tree WHERE id = ?"),
-        {id});
-    return dataConnect::GetFieldString(rs.get(), QStringLiteral("parent"), true).trimmed();
-}
-
 // ---- Deleting one animal ----
 
 // Deletes one animal: its row, the parent links that name it and its stored
 // pictures go together, so a failure leaves the animal whole; its picture
 // files go once that is done. With `ask` the user confirms first. Failures
 // are shown with their message and give false.
-// Stands in for frmTree::deleteThisRecord until the record bar's actions come.
 bool deleteAnimal(const QString& id, bool ask)
 {
     try {
@@ -209,238 +174,12 @@ void duplicateAnimal(const QString& id)
 // ---- Windows the commands open ----
 
 // The single instance of a window of the main window, made on first use.
-template <typename Window>
-Window* sharedWindow(QPointer<Window>& instance)
+template <typename Window, typename... Arguments>
+Window* sharedWindow(QPointer<Window>& instance, Arguments&&... arguments)
 {
-    if (!instance) instance = new Window(mysystem::mainWindow());
+    if (!instance) instance = new Window(mysystem::mainWindow(), std::forward<Arguments>(arguments)...);
     return instance;
 }
-
-// The bulk mating window's list of females. Stands in for frmAddBulkMating.
-class BulkMatingWindow : public QWidget {
-public:
-    explicit BulkMatingWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-    {
-        setObjectName(QStringLiteral("frmAddBulkMating"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(language::gl(QStringLiteral("Add Bulk Matings")));
-        lstFemales = new QListWidget(this);
-        lstFemales->setObjectName(QStringLiteral("lstFemales"));
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(lstFemales);
-        resize(320, 360);
-    }
-
-    // Adds the females among the selected animals; females already listed stay.
-    void fillBulkMatingList(const QStringList& ids)
-    {
-        for (const QString& id : ids) {
-            if (dataConnect::getSex(id).compare(QLatin1String("female"), Qt::CaseInsensitive) != 0) continue;
-            if (listed(id)) continue;
-            auto* row = new QListWidgetItem(dataConnect::getName(id, QStringLiteral("titleName")), lstFemales);
-            row->setData(Qt::UserRole, id);
-        }
-        mysystem::centreMe(this, false);
-    }
-
-    QListWidget* lstFemales = nullptr;
-
-private:
-    bool listed(const QString& id) const
-    {
-        for (int row = 0; row < lstFemales->count(); ++row)
-            if (lstFemales->item(row)->data(Qt::UserRole).toString() == id) return true;
-        return false;
-    }
-};
-
-// One waiting-list entry. Stands in for frmAddWaiting: its fields, without
-// the save that belongs to the sales part of the program.
-class WaitingEntryWindow : public QWidget {
-public:
-    explicit WaitingEntryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-    {
-        setObjectName(QStringLiteral("frmAddWaiting"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(language::gl(QStringLiteral("Add Waiting Information")));
-        txtOffpringName = new QLineEdit(this);
-        txtOffpringName->setObjectName(QStringLiteral("txtOffpringName"));
-        picFather = new nameChooser(this);
-        picFather->setObjectName(QStringLiteral("picFather"));
-        picFather->findSex = QStringLiteral("male");
-        picMother = new nameChooser(this);
-        picMother->setObjectName(QStringLiteral("picMother"));
-        picMother->findSex = QStringLiteral("female");
-        txtDateDue = new QLineEdit(this);
-        txtDateDue->setObjectName(QStringLiteral("txtDateDue"));
-        auto* form = new QFormLayout(this);
-        form->addRow(language::gl(QStringLiteral("Name")), txtOffpringName);
-        form->addRow(language::gl(QStringLiteral("Father")), picFather);
-        form->addRow(language::gl(QStringLiteral("Mother")), picMother);
-        form->addRow(language::gl(QStringLiteral("Date Due")), txtDateDue);
-    }
-
-    QLineEdit* txtOffpringName = nullptr;
-    nameChooser* picFather = nullptr;
-    nameChooser* picMother = nullptr;
-    QLineEdit* txtDateDue = nullptr;
-};
-
-// Setting a chooser's id shows that animal's title name beside it.
-void chooseParent(nameChooser* chooser, const QString& id)
-{
-    chooser->setChosen(id.isEmpty() ? QString() : dataConnect::getName(id, QStringLiteral("titleName")), id);
-}
-
-// The export window: which records to export, their preview, and the CSV
-// file they go to. Stands in for frmExport until the export part comes.
-class ExportWindow : public QWidget {
-public:
-    enum Records { CurrentRecord = 0, CurrentAndAncestors = 1, SearchList = 2, AllRecords = 3 };
-
-    explicit ExportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-    {
-        setObjectName(QStringLiteral("frmExport"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(language::gl(QStringLiteral("Export")));
-        auto* layout = new QVBoxLayout(this);
-        optExportGroup = new QButtonGroup(this);
-        const std::array<const char*, 4> captions = {"Current Record Only", "Current Record and Ancestors",
-                                                     "Search List Contents", "All records"};
-        for (int member = 0; member < static_cast<int>(captions.size()); ++member) {
-            auto* option = new QRadioButton(language::gl(QString::fromLatin1(captions[member])), this);
-            option->setObjectName(QStringLiteral("optExport"));
-            option->setProperty("index", member);
-            optExportGroup->addButton(option, member);
-            optExport.push_back(option);
-            layout->addWidget(option);
-        }
-        // Also when code sets a member, as the records to export follow it.
-        connect(optExportGroup, &QButtonGroup::idToggled, this, [this](int member, bool on) {
-            if (on) chooseRecords(member);
-        });
-        lstPreview = new QListWidget(this);
-        lstPreview->setObjectName(QStringLiteral("lstPreview"));
-        layout->addWidget(lstPreview);
-        auto* fileRow = new QHBoxLayout;
-        txtFileName = new QLineEdit(language::gl(QStringLiteral("Export")), this);
-        txtFileName->setObjectName(QStringLiteral("txtFileName"));
-        btnExport = new QPushButton(language::gl(QStringLiteral("Export to CSV format")), this);
-        btnExport->setObjectName(QStringLiteral("btnExport"));
-        fileRow->addWidget(txtFileName);
-        fileRow->addWidget(btnExport);
-        layout->addLayout(fileRow);
-        lblSaved = new QLabel(this);
-        lblSaved->setObjectName(QStringLiteral("lblSaved"));
-        lblSaved->setTextFormat(Qt::PlainText);
-        layout->addWidget(lblSaved);
-        connect(btnExport, &QPushButton::clicked, this, [this] { exportCSV(); });
-        resize(420, 440);
-    }
-
-    // Chooses the records and refreshes the preview, also when the member was
-    // chosen already: the list may have changed since.
-    void chooseRecords(int member)
-    {
-        choice_ = member;
-        {
-            const QSignalBlocker blocker(optExportGroup);
-            if (QAbstractButton* option = optExportGroup->button(member)) option->setChecked(true);
-        }
-        ids_ = recordsFor(member);
-        const QHash<QString, QString> names = titleNames();
-        lstPreview->clear();
-        for (const QString& id : ids_) {
-            auto* row = new QListWidgetItem(names.value(id), lstPreview);
-            row->setData(Qt::UserRole, id);
-        }
-    }
-
-    int choice() const { return choice_; }
-
-    std::vector<QRadioButton*> optExport;
-    QButtonGroup* optExportGroup = nullptr;
-    QListWidget* lstPreview = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QPushButton* btnExport = nullptr;
-    QLabel* lblSaved = nullptr;
-
-private:
-    static QStringList recordsFor(int member)
-    {
-        QStringList ids;
-        const QString current = publicVar.A ? publicVar.A->id : QString();
-        switch (member) {
-        case CurrentRecord:
-            if (!current.isEmpty()) ids << current;
-            break;
-        case CurrentAndAncestors:
-            // Breadth first; an animal met twice (or a loop in the data) is listed once.
-            if (!current.isEmpty()) ids << current;
-            for (int next = 0; next < ids.size(); ++next) {
-                for (const char* which : {"father", "mother"}) {
-                    const QString parent = parentId(ids.at(next), QString::fromLatin1(which));
-                    if (!parent.isEmpty() && !ids.contains(parent)) ids << parent;
-                }
-            }
-            break;
-        case SearchList:
-            if (frmTree* main = frmTree::existing()) ids = listedIds(*main->lstSearch);
-            break;
-        default: {
-            std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ORDER BY id"));
-            for (; rs && !rs->eof(); rs->moveNext())
-                ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-            break;
-        }
-        }
-        return ids;
-    }
-
-    // The file goes into the export folder, under the cleaned name the user
-    // typed; the whole file is written or none of it.
-    void exportCSV()
-    {
-        const QString folderPath = publicVar.exportFolder.isEmpty() ? publicVar.VelmoranFolder : publicVar.exportFolder;
-        QDir folder(folderPath);
-        if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
-            messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
-            return;
-        }
-        const QString path = folder.absoluteFilePath(csvFileName(txtFileName->text()));
-        const QString canonicalFolder = QFileInfo(folder.absolutePath()).canonicalFilePath();
-        if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != canonicalFolder) {
-            messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
-            return;
-        }
-        const auto quoted = [](const QString& cell) { return QLatin1Char('"') + mysystem::clean(cell) + QLatin1Char('"'); };
-        QString text = quoted(QStringLiteral("Id")) + QLatin1Char(',') + quoted(language::gl(QStringLiteral("Name"))) +
-                       QLatin1Char('\n');
-        const QHash<QString, QString> names = titleNames();
-        for (const QString& id : ids_) text += quoted(id) + QLatin1Char(',') + quoted(names.value(id)) + QLatin1Char('\n');
-
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-            messages::msgBox(language::gl(QStringLiteral("Cannot write the file")) + QStringLiteral(" - ") +
-                             file.errorString());
-            return;
-        }
-        lblSaved->setText(QDir::toNativeSeparators(path));
-    }
-
-    // The program's file-name cleaning, without leading dots, which would
-    // hide the file.
-    static QString csvFileName(const QString& typed)
-    {
-        QString name = mysystem::formatFileName(typed);
-        while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
-        if (name.isEmpty()) name = QStringLiteral("_");
-        return name + QStringLiteral(".csv");
-    }
-
-    int choice_ = -1;
-    QStringList ids_;
-};
 
 QPointer<BulkMatingWindow> bulkMatingWindow;
 QPointer<WaitingEntryWindow> waitingEntryWindow;
@@ -456,10 +195,7 @@ void addToWaitingList(const RecordList& list)
     publicVar.editmode = false;
     WaitingEntryWindow* window = sharedWindow(waitingEntryWindow);
     mysystem::centreMe(window, false);
-    window->txtOffpringName->setText(dataConnect::getName(id, QStringLiteral("titleName")));
-    chooseParent(window->picFather, parentId(id, QStringLiteral("father")));
-    chooseParent(window->picMother, parentId(id, QStringLiteral("mother")));
-    window->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(id)));
+    window->fillFromModel(id);
 }
 
 // ---- Printing the names ----
@@ -474,7 +210,7 @@ void printNamesOfList(RecordList* list, int firstColumn, const QString& title, i
     QPrintDialog dialog(&printer, mysystem::mainWindow());
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const QHash<QString, QString> names = titleNames();
+    const QHash<QString, QString> names = animalrelations::titleNames();
     const QStringList ids = listedIds(*list);
     const QStringList headings = list->headings();
     const QList<int> widths = list->actualColumnWidths();
@@ -531,9 +267,9 @@ void printNamesOfList(RecordList* list, int firstColumn, const QString& title, i
     }
 }
 
-frmTree::ListPrinter& listPrinter()
+SearchPane::ListPrinter& listPrinter()
 {
-    static frmTree::ListPrinter printer;
+    static SearchPane::ListPrinter printer;
     return printer;
 }
 
@@ -543,14 +279,14 @@ const std::array<const char*, 6> contextItems = {"Edit",         "Delete",      
 
 } // namespace
 
-frmTree::ListPrinter frmTree::setListPrinter(ListPrinter printer)
+SearchPane::ListPrinter SearchPane::setListPrinter(ListPrinter printer)
 {
     return std::exchange(listPrinter(), std::move(printer));
 }
 
 // ---- Context menu ----
 
-bool frmTree::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
+bool SearchPane::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
 {
     try {
         for (const char* item : contextItems) base->addAction(QString::fromLatin1(item));
@@ -562,7 +298,7 @@ bool frmTree::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
     }
 }
 
-bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
+bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
 {
     try {
         const QString chosen = hitItem ? hitItem->text() : QString();
@@ -570,7 +306,7 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
             return chosen.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
         };
         if (is("Edit")) {
-            editRecords();
+            window_.editRecords();
         } else if (is("Delete")) {
             if (databaseOpen())
                 deleteBulkRecords();
@@ -596,7 +332,7 @@ bool frmTree::lstSearch_ContextualMenuAction(QAction* hitItem)
 
 // ---- Bulk delete ----
 
-void frmTree::deleteBulkRecords()
+void SearchPane::deleteBulkRecords()
 {
     try {
         const QStringList ids = selectedIds(*lstSearch);
@@ -620,7 +356,7 @@ void frmTree::deleteBulkRecords()
         QStringList deleted;
         for (const QString& id : ids)
             if (deleteAnimal(id, ask)) deleted << id;
-        if (!deleted.isEmpty()) treeChanged = true;
+        if (!deleted.isEmpty()) window_.treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));
@@ -633,8 +369,8 @@ void frmTree::deleteBulkRecords()
         // A deleted current animal is no longer shown: the sections show no animal.
         if (publicVar.A && !publicVar.A->id.isEmpty() && deleted.contains(publicVar.A->id)) {
             publicVar.A = std::make_shared<Animal>();
-            lblSubjectAnimal->clear();
-            refreshTab();
+            window_.lblSubjectAnimal->clear();
+            window_.refreshTab();
         }
     } catch (const std::exception&) {
         // What was deleted stays deleted; the list is left as it was.
@@ -643,13 +379,8 @@ void frmTree::deleteBulkRecords()
 
 // ---- Print and export of the list ----
 
-bool frmTree::cmdPrintList_MouseDown(int, int)
-{
-    return true;
-}
-
 // The title restates the filter the list was filled with.
-void frmTree::cmdPrintList_MouseUp(int, int)
+void SearchPane::cmdPrintList_MouseUp(int, int)
 {
     try {
         const QChar blank(QLatin1Char(' '));
@@ -670,15 +401,10 @@ void frmTree::cmdPrintList_MouseUp(int, int)
     }
 }
 
-bool frmTree::cmdExportSearch_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::cmdExportSearch_MouseUp(int, int)
+void SearchPane::cmdExportSearch_MouseUp(int, int)
 {
     try {
-        ExportWindow* window = sharedWindow(exportWindow);
+        ExportWindow* window = sharedWindow(exportWindow, [this] { return searchListIds(); });
         mysystem::centreMe(window, false);
         window->chooseRecords(ExportWindow::SearchList);
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 // The search list: selection, the simple search, the recent list, the result
 // line, painting options and the sort button.
 #include "widgets/choiceboxes.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
@@ -369,7 +370,7 @@ QString secondFilterValue(const ComboBox* box)
 
 // ---------------------------------------------------------------- the list
 
-QStringList frmTree::searchListIds() const
+QStringList SearchPane::searchListIds() const
 {
     QStringList ids;
     ids.reserve(lstSearch->rowCount());
@@ -377,14 +378,14 @@ QStringList frmTree::searchListIds() const
     return ids;
 }
 
-QStringList frmTree::selectedSearchIds() const
+QStringList SearchPane::selectedSearchIds() const
 {
     QStringList ids;
     for (const int row : lstSearch->selectedRows()) ids << lstSearch->rowTag(row).toString();
     return ids;
 }
 
-void frmTree::lstSearch_Change()
+void SearchPane::lstSearch_Change()
 {
     try {
         // With several rows selected the first one is the current animal.
@@ -393,22 +394,17 @@ void frmTree::lstSearch_Change()
         const QString id = lstSearch->rowTag(row).toString();
         if (id.isEmpty()) return;
         // A pick from the list starts a new history of the pedigree's back button.
-        cvsBack->hide();
-        cvsBack->setToolTip(QString());
-        SetCurrentAnimal(id);
-        RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
+        window_.cvsBack->hide();
+        window_.cvsBack->setToolTip(QString());
+        window_.SetCurrentAnimal(id);
+        window_.RunTabProcess(window_.tabstripIndividual->caption(window_.tabstripIndividual->value()));
     } catch (const std::exception&) {
         // The state reached stays.
     }
 }
 
-bool frmTree::lstSearch_CellClick(int, int, int, int)
-{
-    return false;
-}
-
 // The first click of the double-click made the row's animal current.
-void frmTree::lstSearch_DoubleClick()
+void SearchPane::lstSearch_DoubleClick()
 {
     try {
         if (!publicVar.A || publicVar.A->name.isEmpty()) return;
@@ -420,7 +416,7 @@ void frmTree::lstSearch_DoubleClick()
 
 // ------------------------------------------------------------ simple search
 
-void frmTree::searchCharacter()
+void SearchPane::searchCharacter()
 {
     try {
         lblResultsFound->setText(searchingText);
@@ -437,14 +433,14 @@ void frmTree::searchCharacter()
     }
 }
 
-void frmTree::txtFind_TextChange()
+void SearchPane::txtFind_TextChange()
 {
     // The hint written by code while the recent list shows must leave it.
     if (chkRecent->isChecked() && isHint(validate::rma(txtFind->text()))) return;
     searchCharacter();
 }
 
-bool frmTree::txtFind_MouseDown(int, int)
+bool SearchPane::txtFind_MouseDown(int, int)
 {
     chkRecent->setChecked(false);
     lstSearch->show();
@@ -452,20 +448,20 @@ bool frmTree::txtFind_MouseDown(int, int)
     return false;
 }
 
-bool frmTree::cboGroup_MouseDown(int, int)
+bool SearchPane::cboGroup_MouseDown(int, int)
 {
     chkRecent->setChecked(false);
     refillGroupBox(cboGroup);
     return false;
 }
 
-void frmTree::cboGroup_MouseEnter()
+void SearchPane::cboGroup_MouseEnter()
 {
     chkRecent->setChecked(false);
     refillGroupBox(cboGroup);
 }
 
-void frmTree::cboGroup_Change()
+void SearchPane::cboGroup_Change()
 {
     // Choosing a group unticks Recent first (the box's press does); while
     // Recent is ticked only the recent list's own emptying of the box gets here.
@@ -473,13 +469,13 @@ void frmTree::cboGroup_Change()
     searchCharacter();
 }
 
-void frmTree::btnClearGroups_Action()
+void SearchPane::btnClearGroups_Action()
 {
     emptyGroupBox(cboGroup);
     searchCharacter();
 }
 
-void frmTree::chkMyStock_Action()
+void SearchPane::chkMyStock_Action()
 {
     try {
         // Unticking Recent runs the search, which reads this box.
@@ -494,7 +490,7 @@ void frmTree::chkMyStock_Action()
 
 // ------------------------------------------------------------- recent list
 
-void frmTree::chkRecent_Action()
+void SearchPane::chkRecent_Action()
 {
     try {
         SearchListParts::of(lstSearch);
@@ -513,7 +509,7 @@ void frmTree::chkRecent_Action()
     }
 }
 
-void frmTree::btnClearRecent_Action()
+void SearchPane::btnClearRecent_Action()
 {
     try {
         if (!recent::ClearRecent()) return;
@@ -525,7 +521,7 @@ void frmTree::btnClearRecent_Action()
 
 // ------------------------------------------------------------- result line
 
-void frmTree::ShowResultsCount()
+void SearchPane::ShowResultsCount()
 {
     try {
         const int rows = lstSearch->rowCount();
@@ -545,7 +541,7 @@ void frmTree::ShowResultsCount()
 
         const QString page = tabSearch->caption(tabSearch->value());
         if (page.compare(language::gl(QStringLiteral("Simple")), Qt::CaseInsensitive) == 0) {
-            lblSubjectAnimal->clear();
+            window_.lblSubjectAnimal->clear();
             return;
         }
         const QString stock = optCStock->isChecked() ? language::gl(QStringLiteral("of my stock")) + QLatin1Char(' ')
@@ -563,13 +559,13 @@ void frmTree::ShowResultsCount()
                         + language::gl(QString::fromLatin1(comparisons[checkSearchOption()])) + QLatin1Char(' ')
                         + quote + cboBreed2->currentText() + quote;
         }
-        lblSubjectAnimal->setText(sentence);
+        window_.lblSubjectAnimal->setText(sentence);
     } catch (const std::exception&) {
         // What was written stays.
     }
 }
 
-int frmTree::checkSearchOption()
+int SearchPane::checkSearchOption()
 {
     for (int index = 0; index < static_cast<int>(optContains.size()) && index < 3; ++index) {
         if (optContains[static_cast<size_t>(index)] && optContains[static_cast<size_t>(index)]->isChecked()) return index;
@@ -577,7 +573,7 @@ int frmTree::checkSearchOption()
     return 0;
 }
 
-void frmTree::refreshSearch()
+void SearchPane::refreshSearch()
 {
     try {
         lists::SearchRequest request;
@@ -597,7 +593,7 @@ void frmTree::refreshSearch()
 
 // ---------------------------------------------------------------- painting
 
-void frmTree::chkShowPhotos_Action()
+void SearchPane::chkShowPhotos_Action()
 {
     try {
         SearchListParts::of(lstSearch).delegate().setPhotoMode(chkShowPhotos->isChecked());
@@ -607,7 +603,7 @@ void frmTree::chkShowPhotos_Action()
     }
 }
 
-void frmTree::chkShowPrefix_Action()
+void SearchPane::chkShowPrefix_Action()
 {
     try {
         SearchListParts::of(lstSearch).model().setShowPrefix(chkShowPrefix->isChecked());
@@ -619,12 +615,7 @@ void frmTree::chkShowPrefix_Action()
 
 // ------------------------------------------------------------- sort button
 
-bool frmTree::cmdSort_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::cmdSort_MouseUp(int, int)
+void SearchPane::cmdSort_MouseUp(int, int)
 {
     sortByDateAdded = !sortByDateAdded;
     refreshSearch();

@@ -5,6 +5,7 @@
 // and keeps the chosen row in step with the text, so that every refill of the
 // animal list comes from the one fill of the handler at work.
 #include "widgets/choiceboxes.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
@@ -111,7 +112,7 @@ QString secondValueOf(const QComboBox* box, bool takeText)
 
 // The filter fill: the animal list for the Filters controls as they stand,
 // with the given second value.
-void runFilterFill(frmTree& w, const QString& secondValue)
+void runFilterFill(SearchPane& w, const QString& secondValue)
 {
     lists::SearchListModel* model = searchModel(w.lstSearch);
     if (!model) return;
@@ -135,7 +136,7 @@ void showSearching(QLabel* resultLine) { resultLine->setText(QStringLiteral("Sea
 
 // A field was chosen in either field list: "is" is chosen again and the list
 // refilled with the second value as it stood.
-void fieldChosen(frmTree& w)
+void fieldChosen(SearchPane& w)
 {
     const QString value = secondValueOf(w.cboBreed2, false);
     // Contacts are compared by id, so "contains" has nothing to match there;
@@ -159,7 +160,7 @@ bool isAnyOf(const QString& value, std::initializer_list<QString> choices)
 
 // ---------------------------------------------------------------- field lists
 
-void frmTree::fillSearchCombos()
+void SearchPane::fillSearchCombos()
 {
     refillFieldList(cboSearch);
     refillFieldList(cboSearch2);
@@ -169,13 +170,13 @@ void frmTree::fillSearchCombos()
     fmeSearch->move(1, fmeSearch->y());
     fmeSearch->show();
     cvsShowSearch->setText(QStringLiteral("<"));
-    tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + imSplitSearch->width(), tabstripIndividual->y());
+    window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), window_.tabstripIndividual->y());
     // The Individual tab's layout follows the pane.
-    if (publicVar.A && !publicVar.A->id.isEmpty()) loadIndividual();
+    if (publicVar.A && !publicVar.A->id.isEmpty()) window_.loadIndividual();
     showTitles = false;
 }
 
-void frmTree::GetBreedChoices(ComboBox* field, ComboBox* value)
+void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
 {
     emptyList(lstSearch);
     setComboText(value, same(field->currentText(), QStringLiteral("Ownership")) ? myStockChoice()
@@ -183,59 +184,51 @@ void frmTree::GetBreedChoices(ComboBox* field, ComboBox* value)
     AdvancedSearch(!field->currentText().isEmpty());
 }
 
-void frmTree::AdvancedSearch(bool on)
+void SearchPane::AdvancedSearch(bool on)
 {
     optContains.at(optionIs)->setEnabled(on);
     optContains.at(optionContains)->setEnabled(on);
     cboBreed2->setEnabled(on);
 }
 
-bool frmTree::cboSearch_MouseDown(int, int)
+bool SearchPane::cboSearch_MouseDown(int, int)
 {
     GetBreedChoices(cboSearch, cboBreed);
     return false;
 }
 
-void frmTree::cboSearch_Change()
+void SearchPane::cboSearch_Change()
 {
     showSearching(lblResultsFound);
     fieldChosen(*this);
 }
 
-void frmTree::cboSearch2_Change()
+void SearchPane::cboSearch2_Change()
 {
     fieldChosen(*this);
 }
 
-// Value lists are rebuilt when they open, not when the pointer passes over
-// them: each rebuild is a query of the whole herd.
-void frmTree::cboBreed_MouseEnter() {}
-
-bool frmTree::cboBreed_MouseDown(int, int)
+bool SearchPane::cboBreed_MouseDown(int, int)
 {
     refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
     return false;
 }
 
-void frmTree::cboBreed2_MouseEnter() {}
-
-bool frmTree::cboBreed2_MouseDown(int, int)
+bool SearchPane::cboBreed2_MouseDown(int, int)
 {
     // The "contains" prompt stands until the box is pressed.
     setPrompt(cboBreed2, QString());
     // Under the my-stock status the second list offers only the user's stock.
     const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
     if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
-        lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
+        window_.lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                          + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
     }
     refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
     return false;
 }
 
-void frmTree::cboBreed2_TextChanged() {}
-
-void frmTree::GetBreed2List()
+void SearchPane::GetBreed2List()
 {
     if (cboBreed->currentText().isEmpty()) {
         messages::msgBox(
@@ -247,7 +240,7 @@ void frmTree::GetBreed2List()
 
 // ------------------------------------------------------------------- the query
 
-void frmTree::cboBreed_Change()
+void SearchPane::cboBreed_Change()
 {
     try {
         showSearching(lblResultsFound);
@@ -280,13 +273,13 @@ void frmTree::cboBreed_Change()
     }
 }
 
-void frmTree::cboBreed2_Change()
+void SearchPane::cboBreed2_Change()
 {
     showSearching(lblResultsFound);
     runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
 }
 
-void frmTree::cboBreed2_KeyUp(const QString&)
+void SearchPane::cboBreed2_KeyUp(const QString&)
 {
     runFilterFill(*this, secondValueOf(cboBreed2, checkSearchOption() == optionContains));
 }
@@ -294,7 +287,7 @@ void frmTree::cboBreed2_KeyUp(const QString&)
 // The prompt of "contains" is the box's placeholder rather than its text: a
 // click into the text, which opens no list, would otherwise leave it in front
 // of what the user types.
-void frmTree::optContains_Action(int index)
+void SearchPane::optContains_Action(int index)
 {
     const QSignalBlocker blocker(cboBreed2);
     if (index == optionContains) cboBreed2->clear();
@@ -302,14 +295,14 @@ void frmTree::optContains_Action(int index)
     setPrompt(cboBreed2, index == optionContains ? gl("Enter text here") : QString());
 }
 
-void frmTree::optCStock_Action()
+void SearchPane::optCStock_Action()
 {
     runFilterFill(*this, secondValueOf(cboBreed2, false));
 }
 
 // ------------------------------------------------------------------- the reset
 
-void frmTree::ClearSearch()
+void SearchPane::ClearSearch()
 {
     setComboText(cboSearch, gl("Status"));
     if (!publicVar.U) return;  // no animal word without the settings: the reset stops here
@@ -322,20 +315,15 @@ void frmTree::ClearSearch()
     ShowSearchOptions(true);
 }
 
-void frmTree::resetSearch()
+void SearchPane::resetSearch()
 {
     ClearSearch();
     runFilterFill(*this, QString());
-    SetCurrentAnimal(QString());
-    loadIndividual();
+    window_.SetCurrentAnimal(QString());
+    window_.loadIndividual();
 }
 
-bool frmTree::btnReset_MouseDown(int, int)
-{
-    return true;
-}
-
-void frmTree::btnReset_MouseUp(int, int)
+void SearchPane::btnReset_MouseUp(int, int)
 {
     resetSearch();
 }

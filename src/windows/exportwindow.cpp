@@ -1,0 +1,170 @@
+#include "windows/exportwindow.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
+#include "data/animal.h"
+#include "data/animalrelations.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The program's file-name cleaning, without leading dots, which would hide the file.
+QString csvFileName(const QString& typed)
+{
+    QString name = mysystem::formatFileName(typed);
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    if (name.isEmpty()) name = QStringLiteral("_");
+    return name + QStringLiteral(".csv");
+}
+
+// The current animal and its ancestors, breadth first; an animal met twice
+// (or a loop in the data) is listed once.
+QStringList currentAndAncestors()
+{
+    QStringList ids;
+    const QString current = publicVar.A ? publicVar.A->id : QString();
+    if (!current.isEmpty()) ids << current;
+    for (int next = 0; next < ids.size(); ++next) {
+        for (const char* which : {"father", "mother"}) {
+            const QString parent = animalrelations::parentId(ids.at(next), QString::fromLatin1(which));
+            if (!parent.isEmpty() && !ids.contains(parent)) ids << parent;
+        }
+    }
+    return ids;
+}
+
+QStringList allAnimals()
+{
+    QStringList ids;
+    std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ORDER BY id"));
+    for (; rs && !rs->eof(); rs->moveNext()) ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+    return ids;
+}
+
+} // namespace
+
+ExportWindow::ExportWindow(QWidget* parent, SearchListIds searchListIds)
+    : QWidget(parent, Qt::Window), searchListIds_(std::move(searchListIds))
+{
+    setObjectName(QStringLiteral("frmExport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(QStringLiteral("Export")));
+    auto* layout = new QVBoxLayout(this);
+    addRecordOptions(layout);
+    lstPreview = new QListWidget(this);
+    lstPreview->setObjectName(QStringLiteral("lstPreview"));
+    layout->addWidget(lstPreview);
+    auto* fileRow = new QHBoxLayout;
+    txtFileName = new QLineEdit(language::gl(QStringLiteral("Export")), this);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    btnExport = new QPushButton(language::gl(QStringLiteral("Export to CSV format")), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    fileRow->addWidget(txtFileName);
+    fileRow->addWidget(btnExport);
+    layout->addLayout(fileRow);
+    lblSaved = new QLabel(this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved->setTextFormat(Qt::PlainText);
+    layout->addWidget(lblSaved);
+    connect(btnExport, &QPushButton::clicked, this, [this] { exportCSV(); });
+    resize(420, 440);
+}
+
+void ExportWindow::addRecordOptions(QVBoxLayout* layout)
+{
+    optExportGroup = new QButtonGroup(this);
+    const std::array<const char*, 4> captions = {"Current Record Only", "Current Record and Ancestors",
+                                                 "Search List Contents", "All records"};
+    for (int member = 0; member < static_cast<int>(captions.size()); ++member) {
+        auto* option = new QRadioButton(language::gl(QString::fromLatin1(captions[member])), this);
+        option->setObjectName(QStringLiteral("optExport"));
+        option->setProperty("index", member);
+        optExportGroup->addButton(option, member);
+        optExport.push_back(option);
+        layout->addWidget(option);
+    }
+    // Also when code sets a member, as the records to export follow it.
+    connect(optExportGroup, &QButtonGroup::idToggled, this, [this](int member, bool on) {
+        if (on) chooseRecords(member);
+    });
+}
+
+void ExportWindow::chooseRecords(int member)
+{
+    choice_ = member;
+    {
+        const QSignalBlocker blocker(optExportGroup);
+        if (QAbstractButton* option = optExportGroup->button(member)) option->setChecked(true);
+    }
+    ids_ = recordsFor(member);
+    const QHash<QString, QString> names = animalrelations::titleNames();
+    lstPreview->clear();
+    for (const QString& id : ids_) {
+        auto* row = new QListWidgetItem(names.value(id), lstPreview);
+        row->setData(Qt::UserRole, id);
+    }
+}
+
+QStringList ExportWindow::recordsFor(int member) const
+{
+    switch (member) {
+    case CurrentRecord: {
+        const QString current = publicVar.A ? publicVar.A->id : QString();
+        return current.isEmpty() ? QStringList() : QStringList{current};
+    }
+    case CurrentAndAncestors:
+        return currentAndAncestors();
+    case SearchList:
+        return searchListIds_ ? searchListIds_() : QStringList();
+    default:
+        return allAnimals();
+    }
+}
+
+// The file goes into the export folder, under the cleaned name the user
+// typed; the whole file is written or none of it.
+void ExportWindow::exportCSV()
+{
+    const QString folderPath = publicVar.exportFolder.isEmpty() ? publicVar.VelmoranFolder : publicVar.exportFolder;
+    QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
+        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
+        return;
+    }
+    const QString path = folder.absoluteFilePath(csvFileName(txtFileName->text()));
+    const QString canonicalFolder = QFileInfo(folder.absolutePath()).canonicalFilePath();
+    if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != canonicalFolder) {
+        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
+        return;
+    }
+    const auto quoted = [](const QString& cell) { return QLatin1Char('"') + mysystem::clean(cell) + QLatin1Char('"'); };
+    QString text = quoted(QStringLiteral("Id")) + QLatin1Char(',') + quoted(language::gl(QStringLiteral("Name"))) +
+                   QLatin1Char('\n');
+    const QHash<QString, QString> names = animalrelations::titleNames();
+    for (const QString& id : ids_) text += quoted(id) + QLatin1Char(',') + quoted(names.value(id)) + QLatin1Char('\n');
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")) + QStringLiteral(" - ") +
+                         file.errorString());
+        return;
+    }
+    lblSaved->setText(QDir::toNativeSeparators(path));
+}

@@ -1,0 +1,280 @@
+// The animal search pane: where it stands, its collapse to a strip at the
+// window's left edge, its pin, the splitter beside it and its layout for the
+// Simple and Filters pages.
+#include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "data/searchlist.h"
+#include "data/animal.h"
+#include "data/recent.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+
+#include <QButtonGroup>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// A collapse gives the pane this width, whatever the splitter made of it, and
+// leaves only its last few pixels (the strip) in the window.
+constexpr int collapsedPaneWidth = 277;
+constexpr int collapsedVisiblePart = 15;
+constexpr int collapsedSplitterLeft = 15;
+constexpr int collapsedPanelLeft = 30;
+// Where showfullSearch brings a collapsed pane.
+constexpr int fullSearchLeft = 1;
+// Between the list and the strip, and between the list and the result line.
+constexpr int listMargin = 10;
+// The tab panel's height and the list's top (window coordinates) per page.
+constexpr int simpleTabHeight = 125;
+constexpr int simpleListTop = 200;
+constexpr int filtersTabHeight = 200;
+constexpr int filtersListTop = 310;
+
+// The strip's captions stay untranslated.
+const QString stripShownCaption = QStringLiteral("<");
+const QString stripCollapsedCaption = QStringLiteral(">");
+
+// The pin's picture and tooltip show the pane's pinned flag.
+void showPinState(PictureButton* pin, bool pinned)
+{
+    pin->setPicture(pinned ? pictures::lock_16() : pictures::unlock_16());
+    pin->setToolTip(language::gl(pinned ? QStringLiteral("Click to unlock Search pane")
+                                        : QStringLiteral("Click to lock Search pane")));
+}
+
+bool hasCurrentAnimal()
+{
+    return publicVar.A && !publicVar.A->id.isEmpty();
+}
+
+} // namespace
+
+
+SearchPane::SearchPane(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), window_(window), optContainsGroup_(controls.buttonGroup(QStringLiteral("optContains")))
+{
+    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
+    // The tab row stays clear of the search box below it.
+    tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
+    connectHandlers();
+}
+
+// Each handled event of a control reaches the method named after the control
+// and the event.
+void SearchPane::connectHandlers()
+{
+    connect(lstSearch, &RecordList::doubleClick, this, &SearchPane::lstSearch_DoubleClick);
+    connect(lstSearch, &RecordList::constructContextualMenu, this, [this](QMenu* m, int x, int y) { lstSearch_ConstructContextualMenu(m, x, y); });
+    connect(lstSearch, &RecordList::contextualMenuAction, this, [this](QAction* a) { lstSearch_ContextualMenuAction(a); });
+    connect(lstSearch, &RecordList::change, this, &SearchPane::lstSearch_Change);
+    connect(cvsShowSearch, &Label::mouseEnter, this, &SearchPane::cvsShowSearch_MouseEnter);
+    connect(cvsShowSearch, &Label::mouseUp, this, [this](int x, int y) { cvsShowSearch_MouseUp(x, y); });
+    connect(btnClearRecent, &QPushButton::clicked, this, [this]() { btnClearRecent_Action(); });
+    connect(tabSearch, &TabPanel::change, this, &SearchPane::tabSearch_Change);
+    connect(cboBreed2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cboBreed2_Change(); });
+    connect(cboBreed2, &ComboBox::keyUp, this, [this](const QString& k) { cboBreed2_KeyUp(k); });
+    connect(cboBreed2, &ComboBox::mouseDown, this, [this](int x, int y) { cboBreed2_MouseDown(x, y); });
+    connect(optContainsGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+        if (on) optContains_Action(index);
+    });
+    connect(cboSearch2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cboSearch2_Change(); });
+    connect(cboBreed, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cboBreed_Change(); });
+    connect(cboBreed, &ComboBox::mouseDown, this, [this](int x, int y) { cboBreed_MouseDown(x, y); });
+    connect(cboSearch, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cboSearch_Change(); });
+    connect(cboSearch, &ComboBox::mouseDown, this, [this](int x, int y) { cboSearch_MouseDown(x, y); });
+    connect(cboGroup, &ComboBox::mouseDown, this, [this](int x, int y) { cboGroup_MouseDown(x, y); });
+    connect(cboGroup, &ComboBox::mouseEnter, this, &SearchPane::cboGroup_MouseEnter);
+    connect(cboGroup, qOverload<int>(&QComboBox::currentIndexChanged), this, [this]() { cboGroup_Change(); });
+    connect(chkMyStock, &QCheckBox::toggled, this, [this]() { chkMyStock_Action(); });
+    connect(chkRecent, &QCheckBox::toggled, this, [this]() { chkRecent_Action(); });
+    connect(txtFind, &TextField::mouseDown, this, [this](int x, int y) { txtFind_MouseDown(x, y); });
+    connect(txtFind, &QLineEdit::textChanged, this, &SearchPane::txtFind_TextChange);
+    connect(btnClearGroups, &QPushButton::clicked, this, [this]() { btnClearGroups_Action(); });
+    connect(optCStock, &QCheckBox::toggled, this, [this]() { optCStock_Action(); });
+    connect(cmdExportSearch, &PictureButton::mouseUp, this, [this](int x, int y) { cmdExportSearch_MouseUp(x, y); });
+    connect(cmdPrintList, &PictureButton::mouseUp, this, [this](int x, int y) { cmdPrintList_MouseUp(x, y); });
+    connect(btnReset, &PictureButton::mouseUp, this, [this](int x, int y) { btnReset_MouseUp(x, y); });
+    connect(cmdSort, &PictureButton::mouseUp, this, [this](int x, int y) { cmdSort_MouseUp(x, y); });
+    connect(imgPin, &PictureButton::mouseDown, this, [this](int x, int y) { imgPin_MouseDown(x, y); });
+    connect(chkShowPhotos, &QCheckBox::toggled, this, [this]() { chkShowPhotos_Action(); });
+    connect(chkShowPrefix, &QCheckBox::toggled, this, [this]() { chkShowPrefix_Action(); });
+    connect(window_.imSplitSearch, &uxSplitter::open, this, &SearchPane::imSplitSearch_Open);
+}
+
+void SearchPane::setSearchPanePinned(bool pinned)
+{
+    searchPanePinned = pinned;
+    showPinState(imgPin, pinned);
+}
+
+void SearchPane::ShowSearchOptions(bool show)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{fmeSearch, cboSearch, cboSearch2, cboBreed, cboBreed2, lblFind,
+                                                            lblIs, lblAnd, optContains.at(0), optContains.at(1)})
+        control->setVisible(show);
+}
+
+void SearchPane::HideSearch()
+{
+    if (searchPanePinned) return;
+    const int width = window_.contentArea()->width() - collapsedPanelLeft;
+    for (TabPanel* panel : {window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding, window_.TabStripFinance})
+        panel->setGeometry(collapsedPanelLeft, panel->y(), width, panel->height());
+    fmeSearch->setGeometry(collapsedVisiblePart - collapsedPaneWidth, fmeSearch->y(), collapsedPaneWidth,
+                           fmeSearch->height());
+    window_.imSplitSearch->move(collapsedSplitterLeft, window_.imSplitSearch->y());
+    setSearchPanePinned(false);
+    cvsShowSearch->setText(stripCollapsedCaption);
+    cvsShowSearch->setToolTip(language::gl(QStringLiteral("Show Search")));
+    window_.loadIndividual();
+    lstSearch->scrollToTop();
+}
+
+void SearchPane::showHideSearch()
+{
+    if (searchPanePinned) return;
+    if (fmeSearch->x() >= 0) {
+        HideSearch();
+        return;
+    }
+    // The section panels take the room beside the pane; the splitter's own
+    // width is not taken off theirs.
+    const int paneWidth = fmeSearch->width();
+    const int left = paneWidth + window_.imSplitSearch->width();
+    const int width = window_.contentArea()->width() - paneWidth;
+    for (TabPanel* panel : {window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding, window_.TabStripFinance})
+        panel->setGeometry(left, panel->y(), width, panel->height());
+    fmeSearch->move(0, fmeSearch->y());
+    window_.imSplitSearch->move(paneWidth, window_.imSplitSearch->y());
+    cvsShowSearch->setText(stripShownCaption);
+    window_.loadIndividual();
+}
+
+void SearchPane::showfullSearch()
+{
+    if (fmeSearch->x() > 0) return;
+    fmeSearch->move(fullSearchLeft, fmeSearch->y());
+    cvsShowSearch->setText(stripShownCaption);
+    window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), window_.tabstripIndividual->y());
+}
+
+void SearchPane::cvsShowSearch_MouseEnter()
+{
+    showHideSearch();
+}
+
+// A click on the strip collapses the pane, pinned or not.
+void SearchPane::cvsShowSearch_MouseUp(int, int)
+{
+    setSearchPanePinned(false);
+    HideSearch();
+}
+
+// Unpinning collapses the pane at once; pinning leaves it where it is.
+bool SearchPane::imgPin_MouseDown(int, int)
+{
+    if (searchPanePinned) {
+        setSearchPanePinned(false);
+        HideSearch();
+    } else {
+        setSearchPanePinned(true);
+    }
+    return false;
+}
+
+// The list, the result line and the strip follow the pane through their
+// anchors; of the pane's controls only the tab panel is dragged along.
+void SearchPane::imSplitSearch_Open()
+{
+    window_.imSplitSearch->AddControl(fmeSearch, true);
+    window_.imSplitSearch->AddControl(tabSearch, true);
+    for (QWidget* after : std::initializer_list<QWidget*>{window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding,
+                                                          window_.TabStripFinance, window_.lblHelp, window_.buttonContainer})
+        window_.imSplitSearch->AddControl(after, false);
+}
+
+// Moves a control to a top given in window coordinates, whatever its parent.
+void SearchPane::setWindowTop(QWidget* control, int top)
+{
+    const QPoint parentOrigin = control->parentWidget()->mapTo(window_.contentArea(), QPoint(0, 0));
+    control->move(control->x(), top - parentOrigin.y());
+}
+
+// Lays the pane out for the page whose caption is given and prepares that
+// page's search. The current captions are compared, so translated ones work.
+void SearchPane::ShowSimpleAdvancedSearch(const QString& page)
+{
+    const auto names = [this, &page](int tab) {
+        return page.compare(tabSearch->caption(tab), Qt::CaseInsensitive) == 0;
+    };
+    if (names(0)) {
+        const QString hint = language::gl(QStringLiteral("Enter search text"));
+        if (chkRecent->isChecked()) {
+            loadRecentList();
+            // The recent list stays: the hint must not set off a search.
+            const QSignalBlocker quiet(txtFind);
+            txtFind->setText(hint);
+        } else {
+            txtFind->setText(QString());
+            // The hint the simple search reads as no search text.
+            txtFind->setText(hint);
+        }
+        ShowResultsCount();
+        fmeSearch->resize(window_.imSplitSearch->x(), fmeSearch->height());
+        lstSearch->resize(fmeSearch->width() - cvsShowSearch->width() - listMargin, lstSearch->height());
+        tabSearch->resize(lstSearch->width(), tabSearch->height());
+        window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(),
+                                 window_.tabstripIndividual->y());
+        lstSearch->show();
+        if (hasCurrentAnimal()) window_.loadIndividual();
+        fillSearchCombos();
+        tabSearch->resize(tabSearch->width(), simpleTabHeight);
+        setWindowTop(lstSearch, simpleListTop);
+    } else if (names(1)) {
+        tabSearch->resize(tabSearch->width(), filtersTabHeight);
+        setWindowTop(lstSearch, filtersListTop);
+        resetSearch();
+    }
+    const int resultsTop = lblResultsFound->mapTo(window_.contentArea(), QPoint(0, 0)).y();
+    const int listTop = lstSearch->mapTo(window_.contentArea(), QPoint(0, 0)).y();
+    lstSearch->resize(lstSearch->width(), std::max(0, resultsTop - listTop - listMargin));
+}
+
+void SearchPane::tabSearch_Change()
+{
+    ShowSimpleAdvancedSearch(tabSearch->caption(tabSearch->value()));
+}
+
+// The recent list replaces whatever the list showed; the result line says
+// what it shows, untranslated.
+void SearchPane::loadRecentList()
+{
+    try {
+        {
+            const QSignalBlocker quiet(cboGroup);
+            cboGroup->clear();
+            cboGroup->setEditText(QString());
+        }
+        lstSearch->hide();
+        lblResultsFound->setText(QStringLiteral("Searching ..."));
+        lists::PooledRows rows;
+        for (const recent::RecentAnimal& animal : recent::loadRecent())
+            rows.rows.push_back({rows.add(animal.id), rows.add(animal.name), {}, {}});
+        searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);
+        parts.looks().invalidate();
+        parts.model().setRows(std::move(rows));
+        lstSearch->show();
+        lblResultsFound->setText(QStringLiteral("List of records accessed recently."));
+    } catch (const std::exception&) {
+        lstSearch->show();
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The animal search pane at the window's left: the search list, the simple
+// search, the filters, the pane's collapse to a strip and its pin, and the
+// list's commands (context menu, print, export).
+
+#include "data/dataconnect.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/controls/tabpanel.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/mainwindow/layout/searchpanecontrols.h"
+
+#include <QCheckBox>
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class frmTree;
+class QAction;
+class QButtonGroup;
+class QMenu;
+
+class SearchPane : public QObject {
+    Q_OBJECT
+public:
+    // Takes its controls from those the window made and connects their events.
+    SearchPane(frmTree& window, const layout::ControlRegistry& controls);
+
+    OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_SEARCHPANE_SETS(OSTREVANE_DECLARE_SET)
+    // The "is" / "contains" / "is not" options as a group (id = member index).
+    QButtonGroup* optContainsGroup() const { return optContainsGroup_; }
+
+    // ---- State ----
+    // The list shows title names (prefix name suffix).
+    bool showTitles = false;
+    // The condition of the last animal search on `tree`, with its values.
+    dataConnect::Condition searchSQLWhere;
+    bool sortByDateAdded = false;
+    // The pane stays as it is when sections change (the pin, locked as designed).
+    bool searchPanePinned = true;
+    void setSearchPanePinned(bool pinned);
+
+    // ---- The pane: place, collapse, pages ----
+    void ShowSearchOptions(bool show);
+    void HideSearch();
+    void showHideSearch();
+    void showfullSearch();
+    void ShowSimpleAdvancedSearch(const QString& page);
+
+    // ---- Searches ----
+    void AdvancedSearch(bool filtersChanged);
+    void GetBreed2List();
+    void GetBreedChoices(ComboBox* field, ComboBox* value);
+    void resetSearch();
+    void ClearSearch();
+    void searchCharacter();
+    void refreshSearch();
+    void ShowResultsCount();
+    int checkSearchOption();
+    // Lists the recently viewed animals, newest first (what the Recent box shows).
+    void loadRecentList();
+
+    // ---- The list's animals ----
+    // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
+    // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
+    QStringList searchListIds() const;
+    QStringList selectedSearchIds() const;
+
+    // Prints the names of a list's animals under a title: (list, first column
+    // to print, title, width; 0 = the list's own). Unset, the program's list
+    // printer runs with its printer dialog; tests put their own in. The setter
+    // returns the previous one.
+    using ListPrinter = std::function<void(RecordList* list, int firstColumn, const QString& title, int width)>;
+    static ListPrinter setListPrinter(ListPrinter printer);
+
+    // ---- Control event handlers ----
+    void lstSearch_DoubleClick();
+    bool lstSearch_ConstructContextualMenu(QMenu* base, int x, int y);
+    bool lstSearch_ContextualMenuAction(QAction* hitItem);
+    void lstSearch_Change();
+    void cvsShowSearch_MouseEnter();
+    void cvsShowSearch_MouseUp(int x, int y);
+    void btnClearRecent_Action();
+    void tabSearch_Change();
+    void cboBreed2_Change();
+    void cboBreed2_KeyUp(const QString& key);
+    bool cboBreed2_MouseDown(int x, int y);
+    void optContains_Action(int index);
+    void cboSearch2_Change();
+    void cboBreed_Change();
+    bool cboBreed_MouseDown(int x, int y);
+    void cboSearch_Change();
+    bool cboSearch_MouseDown(int x, int y);
+    bool cboGroup_MouseDown(int x, int y);
+    void cboGroup_MouseEnter();
+    void cboGroup_Change();
+    void chkMyStock_Action();
+    void chkRecent_Action();
+    bool txtFind_MouseDown(int x, int y);
+    void txtFind_TextChange();
+    void btnClearGroups_Action();
+    void optCStock_Action();
+    void cmdExportSearch_MouseUp(int x, int y);
+    void cmdPrintList_MouseUp(int x, int y);
+    void btnReset_MouseUp(int x, int y);
+    void cmdSort_MouseUp(int x, int y);
+    bool imgPin_MouseDown(int x, int y);
+    void chkShowPhotos_Action();
+    void chkShowPrefix_Action();
+    void imSplitSearch_Open();
+
+private:
+    void connectHandlers();
+    void setWindowTop(QWidget* control, int top);
+    void deleteBulkRecords();
+    void fillSearchCombos();
+
+    frmTree& window_;
+    QButtonGroup* optContainsGroup_ = nullptr;
+};
