@@ -341,14 +341,17 @@ void emptyGroupBox(ComboBox* box)
 
 // The group box's list made afresh from the groups in use; the chosen group
 // is dropped until one is chosen again.
+// Refills the box as its list opens, keeping the group it shows.
 void refillGroupBox(ComboBox* box)
 {
+    const QString chosen = box->currentText();
     std::optional<QStringList> groups = lists::getAllGroups();
     const QSignalBlocker quiet(box);
     lists::fillGroupsCombo(groups, box);
-    // No row chosen: picking the first entry must count as a change too.
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    // With no group chosen no row is current, so picking the first entry
+    // counts as a change too.
+    box->setCurrentIndex(chosen.isEmpty() ? -1 : box->findText(chosen, Qt::MatchFixedString));
+    box->setEditText(chosen);
 }
 
 // The second filter value: the typed text while the box has no rows, else
@@ -455,10 +458,11 @@ bool SearchPane::cboGroup_MouseDown(int, int)
     return false;
 }
 
+// Passing over the box leaves its list and its group alone: the list is
+// refilled when it opens.
 void SearchPane::cboGroup_MouseEnter()
 {
     chkRecent->setChecked(false);
-    refillGroupBox(cboGroup);
 }
 
 void SearchPane::cboGroup_Change()

@@ -390,14 +390,20 @@ TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
     window->searchPane().chkMyStock->setChecked(false);
     EXPECT_EQ(listed().size(), 5);
 
-    // Passing over the group box fills it with the groups in use.
-    window->searchPane().cboGroup_MouseEnter();
+    // Opening the group box fills it with the groups in use.
+    window->searchPane().cboGroup_MouseDown(0, 0);
     QStringList entries;
     for (int i = 0; i < window->searchPane().cboGroup->count(); ++i) entries << window->searchPane().cboGroup->itemText(i);
     EXPECT_EQ(entries, (QStringList{"(Breeding)", "(Show team 2)", "(Show team)", ""}));
-    EXPECT_EQ(listed().size(), 5) << "passing over the box refills nothing";
+    EXPECT_EQ(listed().size(), 5) << "opening the box refills nothing";
 
     window->searchPane().cboGroup->setCurrentIndex(entries.indexOf("(Show team)"));
+    EXPECT_EQ(listed(), (QStringList{"Own", "Sold"}));
+    // Passing over the box, or opening it again, keeps the chosen group and its list.
+    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup_MouseDown(0, 0);
+    EXPECT_EQ(window->searchPane().cboGroup->currentText(), QStringLiteral("(Show team)"));
+    EXPECT_EQ(window->searchPane().cboGroup->count(), entries.size());
     EXPECT_EQ(listed(), (QStringList{"Own", "Sold"}));
     window->searchPane().chkMyStock->setChecked(true);
     EXPECT_EQ(listed(), (QStringList{"Own"}));
@@ -423,7 +429,7 @@ TEST_F(SimpleSearch, KeepsItsConditionWithItsValues)
     add({.name = "Rex", .grouped = "(Show team),", .deceased = "False", .sold = "True", .owner = "True"});
     add({.name = "Own Max", .grouped = "(Show team),", .deceased = "False", .sold = "False", .owner = "True"});
 
-    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Show team)")));
     window->searchPane().chkMyStock->setChecked(true);
     for (const bool titles : {false, true}) {
@@ -482,7 +488,7 @@ TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
     add({.name = "Rex", .grouped = "(Show team),"});
     add({.name = "Max"});
     window->searchPane().txtFind->setText(language::gl(QStringLiteral("Enter search text")));
-    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Show team)")));
     ASSERT_EQ(listed(), QStringList{"Rex"});
 
@@ -525,7 +531,7 @@ TEST_F(RecentList, IgnoresStockAndGroupAndEmptiesTheGroupBox)
     add({.name = "Max", .grouped = "(Team),", .deceased = "False", .sold = "False", .owner = "True"});
     add({.name = "Bob"});
     recent::AddRecent(rex);
-    window->searchPane().cboGroup_MouseEnter();
+    window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Team)")));
     window->searchPane().chkMyStock->setChecked(true);
     ASSERT_EQ(listed(), QStringList{"Max"});
