@@ -1,5 +1,8 @@
 #include "windows/exportwindow.h"
 
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/csv.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
@@ -17,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <array>
@@ -149,21 +151,18 @@ void ExportWindow::exportCSV()
         return;
     }
     const QString path = folder.absoluteFilePath(csvFileName(txtFileName->text()));
-    const QString canonicalFolder = QFileInfo(folder.absolutePath()).canonicalFilePath();
-    if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != canonicalFolder) {
+    if (!liesInside(folder.absolutePath(), path)) {
         messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
         return;
     }
-    const auto quoted = [](const QString& cell) { return QLatin1Char('"') + mysystem::clean(cell) + QLatin1Char('"'); };
-    QString text = quoted(QStringLiteral("Id")) + QLatin1Char(',') + quoted(language::gl(QStringLiteral("Name"))) +
-                   QLatin1Char('\n');
+    csv::Writer rows;
+    bool complete = rows.writeRow({QStringLiteral("Id"), language::gl(QStringLiteral("Name"))});
     const QHash<QString, QString> names = animalrelations::titleNames();
-    for (const QString& id : ids_) text += quoted(id) + QLatin1Char(',') + quoted(names.value(id)) + QLatin1Char('\n');
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")) + QStringLiteral(" - ") +
-                         file.errorString());
+    for (const QString& id : ids_) complete = complete && rows.writeRow({id, names.value(id)});
+    const atomicFile::WriteResult written =
+        complete ? atomicFile::writeFile(path, rows.bytes()) : atomicFile::WriteResult::failure(rows.errorString());
+    if (!written) {
+        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")) + QStringLiteral(" - ") + written.error);
         return;
     }
     lblSaved->setText(QDir::toNativeSeparators(path));

@@ -35,7 +35,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <exception>

@@ -876,7 +876,8 @@ TEST_F(SearchExport, TheExportWritesTheListToACsvFileThatStaysInTheExportFolder)
     QFile written(QDir(publicVar.exportFolder).filePath(expectedName));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << written.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(written.readAll()),
-              QStringLiteral("\"Id\",\"Name\"\n\"%1\",\"Bruno\"\n\"%2\",\"Ch. Alba Star\"\n").arg(b, a));
+              QStringLiteral("Id,Name\r\n%1,Bruno\r\n%2,\"Ch. Alba \"\"Star\"\"\"\r\n").arg(b, a))
+        << "quotes in a name are doubled, never deleted";
     EXPECT_EQ(QDir(publicVar.exportFolder).entryList(QDir::Files | QDir::Hidden), QStringList{expectedName})
         << "no temporary file left beside it";
     EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("data"))).exists(QStringLiteral("Herd")));
