@@ -2,6 +2,8 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "data/errorlog.h"
+#include "base/childpath.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/searchpane.h"
 
@@ -81,18 +83,6 @@ void setTextColour(QWidget* control, const QColor& colour)
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
-}
-
-// Whether the file lies in the folder or below it. Real paths are compared,
-// so a sibling whose name merely begins with the folder's does not count.
-bool liesInside(const QString& file, const QString& folder)
-{
-    QString root = QFileInfo(folder).canonicalFilePath();
-    const QString home = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
-    if (root.isEmpty() || home.isEmpty()) return false;
-    if (home == root) return true;
-    if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
-    return home.startsWith(root);
 }
 
 // The first free name for a copy of `file` in `folder`: its name up to the
@@ -400,13 +390,15 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // From here the database that was open is closed for good.
         loadAnimalsDictionary::instance().cancel();
         dataConnect::CloseData();
+        // Nothing is open now: the open page shows until the new file is connected.
+        DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
         tabstripIndividual->setValue(0);
         pictureChooser1->update();
         searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 
-        if (liesInside(path, publicVar.VelmoranFolder)) {
+        if (liesInside(publicVar.VelmoranFolder, path)) {
             overrideVelmoranFolder = publicVar.VelmoranFolder;
         } else if (!settleOutsideFile(*this, path, previousFolder)) {
             publicVar.DataPath.clear();
@@ -428,8 +420,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
         if (!dataConnect::connectData(publicVar.DataPath)) {
             frmWait::closeIfOpen();
-            if (!fullPath)
-                messages::msgBox(QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + publicVar.DataPath);
+            const QString reason = publicVar.db ? publicVar.db->lastError() : QString();
+            Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
+                                 QStringLiteral("Cannot connect to database ") + publicVar.DataPath
+                                     + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+            messages::msgBox(QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + publicVar.DataPath);
             // Nothing is open: the window goes back to the open page.
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);

@@ -168,7 +168,8 @@ void SearchPane::fillSearchCombos()
     refillValueList(cboBreed2, cboSearch2->currentText(), false, cboBreed);
 
     fmeSearch->move(1, fmeSearch->y());
-    fmeSearch->show();
+    // The pane belongs to the database view: never painted over the open page.
+    if (!window_.isOpenPageShown()) fmeSearch->show();
     cvsShowSearch->setText(QStringLiteral("<"));
     window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), window_.tabstripIndividual->y());
     // The Individual tab's layout follows the pane.

@@ -286,27 +286,54 @@ TEST_F(OpenDatabaseTest, WorkingWhereTheFileLiesMakesItsFolderTheDataFolder)
     }
 }
 
-TEST_F(OpenDatabaseTest, AFailedConnectionReturnsToTheOpenPageAndIsReportedUnlessTheDesktopOpenedIt)
+TEST_F(OpenDatabaseTest, AFailedConnectionIsReportedAndLoggedAndReturnsToTheOpenPage)
 {
-    struct Case {
-        bool fullPath;
-        bool reported;
-    };
-    for (const Case& c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(c.fullPath);
+    for (const bool fullPath : {false, true}) {
+        SCOPED_TRACE(fullPath);
         openDatabase();
         ASSERT_FALSE(window->isOpenPageShown());
         const QString notes = dataFile(QStringLiteral("Notes.qbx"));
         testfiles::writeFile(notes, "not a database");
-        ScriptedMessages msgs;
-        window->OpenFile(c.fullPath ? notes : QStringLiteral("Notes.qbx"), c.fullPath);
-        EXPECT_EQ(msgs.texts(), c.reported ? QStringList{QStringLiteral("Cannot connect to database\n") + notes}
-                                           : QStringList());
+        // What the window shows while the message is up: one face, never the
+        // search pane over the open page.
+        struct Seen {
+            QString text;
+            bool openPage;
+            bool searchPane;
+        };
+        std::vector<Seen> seen;
+        class Watcher final : public messages::Handler {
+        public:
+            Watcher(frmTree* window, std::vector<Seen>& seen) : window_(window), seen_(seen) {}
+            void show(const QString& text, const QString&, messages::Icon) override
+            {
+                seen_.push_back({text, window_->openPage().grpOpenDatabase->isVisible(),
+                                 window_->searchPane().fmeSearch->isVisible()});
+            }
+            messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
+            {
+                show(text, title, icon);
+                return messages::Answer::No;
+            }
+
+        private:
+            frmTree* window_;
+            std::vector<Seen>& seen_;
+        };
+        auto previous = messages::setHandler(std::make_unique<Watcher>(window, seen));
+        window->OpenFile(fullPath ? notes : QStringLiteral("Notes.qbx"), fullPath);
+        messages::setHandler(std::move(previous));
+
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen.front().text, QStringLiteral("Cannot connect to database\n") + notes);
+        EXPECT_FALSE(seen.front().searchPane) << "the database view is not shown before the file is connected";
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
         EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
         EXPECT_EQ(testfiles::readFile(notes), QByteArray("not a database"));
+        const QByteArray log = testfiles::readFile(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("log.txt")));
+        EXPECT_TRUE(log.contains("Cannot connect to database")) << log.constData();
         window->overrideVelmoranFolder.clear();
         QFile::remove(notes);
         QFile::remove(dataFile(QStringLiteral("Herd.qbx")));
