@@ -1,6 +1,7 @@
 // What the open page does with its database list: the row commands
 // (duplicate, delete, rename, save as, upload) and files dropped on the list.
 #include "windows/mainwindow/openpage.h"
+#include "base/atomicfile.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/pictures.h"
@@ -376,7 +377,12 @@ void OpenPage::DeleteDatabase(const QString& file)
         const QString question = gl("Are you sure you want to permanently delete ") + QLatin1Char('\n')
                                  + QFileInfo(file).fileName() + QLatin1Char('?');
         if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
-        QFile::remove(file);
+        QFile doomed(file);
+        if (!doomed.remove()) {
+            messages::msgBox(gl("The database could not be deleted") + QLatin1Char('\n') + QFileInfo(file).fileName()
+                                 + QLatin1Char('\n') + doomed.errorString(),
+                             QString(), messages::Icon::Warning);
+        }
     } catch (const std::exception&) {
     }
 }
@@ -396,7 +402,10 @@ void OpenPage::renameDatabase(const QString& file, const QString& newName)
             refuseTakenName();
             return;
         }
-        files::rename(file, target);
+        if (const atomicFile::WriteResult renamed = atomicFile::renameFile(file, target); !renamed) {
+            messages::msgBox(gl("The database could not be renamed") + QLatin1Char('\n') + renamed.error, QString(),
+                             messages::Icon::Warning);
+        }
     } catch (const std::exception&) {
     }
 }

@@ -584,6 +584,31 @@ TEST_F(DatabaseCommands, RenameTakesATypedNameAndNeverLosesADatabase)
     }
 }
 
+TEST_F(DatabaseCommands, AFailedDeleteOrRenameIsReported)
+{
+    // A folder bearing a database's name cannot be deleted as a file; a file
+    // that went away meanwhile cannot be renamed.
+    const QString standIn = dataFile(QStringLiteral("Folder.qbx"));
+    ASSERT_TRUE(QDir().mkpath(standIn));
+    {
+        ScriptedMessages msgs;
+        msgs.answer(messages::Answer::Yes);
+        window->openPage().DeleteDatabase(standIn);
+        ASSERT_EQ(msgs.texts().size(), 2);
+        EXPECT_TRUE(msgs.texts().at(1).startsWith(QStringLiteral("The database could not be deleted\nFolder.qbx\n")))
+            << msgs.texts().at(1).toStdString();
+        EXPECT_TRUE(QFileInfo(standIn).isDir());
+    }
+    {
+        ScriptedInput input(std::deque<QString>{QStringLiteral("New")});
+        ScriptedMessages msgs;
+        window->openPage().renameDatabase(dataFile(QStringLiteral("Gone.qbx")), QStringLiteral("Gone"));
+        ASSERT_EQ(msgs.texts().size(), 1);
+        EXPECT_TRUE(msgs.texts().at(0).startsWith(QStringLiteral("The database could not be renamed\n")));
+        EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("New.qbx"))));
+    }
+}
+
 TEST_F(DatabaseCommands, TheIconMenuRenamesAndDeletesWithItsPlainCaptions)
 {
     // A language file that translates the name menu's captions.
