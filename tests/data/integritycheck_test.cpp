@@ -1,16 +1,13 @@
 #include "data/integritycheck.h"
 
-#include "widgets/frmwait.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -143,7 +140,6 @@ protected:
         hooks.openLog = [this](const QString& path) { opened << path; };
         hooks.listDuplicates = [this] { ++duplicateListings; };
     }
-    void TearDown() override { frmWait::closeIfOpen(); }
 
     void addAnimal(const QString& id, const QString& name, const QString& dob, const QString& fatherId = {},
                    const QString& motherId = {}, const QString& sex = QStringLiteral("male"),
@@ -186,6 +182,7 @@ protected:
     QTemporaryDir dataDir;
     TestDatabase database;
     ScriptedMessages msgs;
+    ScriptedProgress progress;
     integrity::Hooks hooks;
     QStringList opened;
     int duplicateListings = 0;
@@ -262,16 +259,16 @@ TEST_F(IntegrityCheckTest, StopEndsTheRunWithEveryStartedRecordReported)
     int slices = 0;
     run(2, [&](integrity::CheckRun&) {
         if (++slices > 1) return;
-        frmWait* wait = frmWait::instance();
-        EXPECT_EQ(wait->lblMessage->text(), "Processed 2 records\n2 errors found");
-        EXPECT_EQ(wait->ProgressBar1->maximum(), 5);
-        wait->btnStop->click();
+        EXPECT_EQ(progress.window().message, "Processed 2 records\n2 errors found");
+        EXPECT_EQ(progress.window().maximum, 5);
+        EXPECT_TRUE(progress.window().stopOffered);
+        progress.pressStop();
     });
     EXPECT_TRUE(report.startsWith("Operation aborted after checking 2 records\n2 errors found\n\n"
                                   "#1 Animal 1 - Original Sire record no longer exists in the database\n"
                                   "#2 Animal 2 - Original Sire record no longer exists in the database\n\n\nHint"))
         << report.toStdString();
-    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
+    EXPECT_FALSE(progress.window().shown);
     EXPECT_EQ(opened.size(), 1);
 }
 

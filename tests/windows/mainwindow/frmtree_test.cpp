@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/user.h"
+#include "support/completesettings.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/publicvarguard.h"
@@ -101,6 +102,7 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
         db::Connection c;
         ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
         ASSERT_TRUE(dataConnect::makeFields(c));
+        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
     }
     window->OpenFile(path, true);
     EXPECT_EQ(publicVar.DataPath, path);

@@ -4,7 +4,7 @@
 
 #include "data/configfile.h"
 #include "base/pictures.h"
-#include "app/startup.h"
+#include "data/programfolders.h"
 #include "base/validate.h"
 #include "data/connectdata.h"
 #include "data/dataconnect.h"

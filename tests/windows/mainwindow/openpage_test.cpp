@@ -8,7 +8,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
-#include "app/startup.h"
+#include "data/programfolders.h"
 #include "engine/updatecheck.h"
 #include "widgets/frmlargemessage.h"
 #include "widgets/frmwait.h"
