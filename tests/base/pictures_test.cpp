@@ -176,7 +176,9 @@ TEST(PictureStoreTest, FileListsThatGiveNoPicture)
         const int entry = store.addEntry(QString::fromLatin1(c.label), c.files);
         const QPixmap& picture = store.picture(entry);
         ASSERT_EQ(!picture.isNull(), c.loads);
-        if (c.loads) EXPECT_EQ(picture.toImage().pixelColor(1, 1), c.colour);
+        if (c.loads) {
+            EXPECT_EQ(picture.toImage().pixelColor(1, 1), c.colour);
+        }
     }
 }
 

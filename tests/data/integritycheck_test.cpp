@@ -20,6 +20,19 @@ using integrity::ParentWords;
 using integrity::TreeIndex;
 using integrity::TreeRow;
 
+// A row as the index reads it; the birth date is left for the check to read.
+TreeRow treeRow(QString id, QString dob, QString fatherId, QString motherId, QString sex, QString titleName)
+{
+    TreeRow row;
+    row.id = std::move(id);
+    row.dob = std::move(dob);
+    row.fatherId = std::move(fatherId);
+    row.motherId = std::move(motherId);
+    row.sex = std::move(sex);
+    row.titleName = std::move(titleName);
+    return row;
+}
+
 const QString hints = QStringLiteral(
     "\n\nHint: Use Search Filters to find the record easily by the record number after #\n"
     "SEARCH > STATUS is All Records AND Record Number CONTAINS [enter record number]");
@@ -39,13 +52,13 @@ struct RecordCase {
 TEST(IntegrityRecordTest, EachFaultGivesItsLine)
 {
     const QDateTime now(QDate(2024, 6, 15), QTime(12, 0));
-    const TreeRow sire{"12", "2020-03-01", "", "", "male", "Fox Hill Max"};
-    const TreeRow dam{"13", "2020-03-01", "", "", "female", "Lady"};
+    const TreeRow sire = treeRow("12", "2020-03-01", "", "", "male", "Fox Hill Max");
+    const TreeRow dam = treeRow("13", "2020-03-01", "", "", "female", "Lady");
     auto animal = [](QString dob, QString father, QString mother) {
-        return TreeRow{"57", std::move(dob), std::move(father), std::move(mother), "male", "Fox Hill Ben"};
+        return treeRow("57", std::move(dob), std::move(father), std::move(mother), "male", "Fox Hill Ben");
     };
     auto withSire = [&](QString dob, QString sex) {
-        return TreeRow{"12", std::move(dob), "", "", std::move(sex), "Fox Hill Max"};
+        return treeRow("12", std::move(dob), "", "", std::move(sex), "Fox Hill Max");
     };
 
     const std::vector<RecordCase> cases = {
@@ -61,7 +74,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
         {"father a day younger", animal("2022-01-01", "12", ""), {withSire("2022-01-02", "male")},
          "#57 Fox Hill Ben is older than the parent Fox Hill Max\n", "", 1},
         {"father without birth date", animal("2022-01-01", "12", ""), {withSire("", "male")}, "", "", 0},
-        {"mother younger", animal("2022-01-01", "", "13"), {TreeRow{"13", "2023-01-01", "", "", "female", "Lady"}},
+        {"mother younger", animal("2022-01-01", "", "13"), {treeRow("13", "2023-01-01", "", "", "female", "Lady")},
          "#57 Fox Hill Ben is older than the parent Lady\n", "", 1},
         {"missing mother", animal("2022-01-01", "", "77"), {},
          "#57 Fox Hill Ben - Original Dam record no longer exists in the database\n", "", 1},
@@ -71,7 +84,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
          "#57 Fox Hill Ben has a father Fox Hill Max with no defined sex\n", 0},
         {"father of empty sex", animal("2022-01-01", "12", ""), {withSire("2020-01-01", "")}, "",
          "#57 Fox Hill Ben has a father Fox Hill Max with no defined sex\n", 0},
-        {"male mother", animal("2022-01-01", "", "13"), {TreeRow{"13", "", "", "", "male", "Lady"}},
+        {"male mother", animal("2022-01-01", "", "13"), {treeRow("13", "", "", "", "male", "Lady")},
          "#57 Fox Hill Ben has a mother Lady with sex male\n", "", 1},
         {"same animal both parents", animal("2022-01-01", "12", "12"), {sire},
          "#57 Fox Hill Ben has a mother Fox Hill Max with sex male\n"
@@ -83,7 +96,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
          "", 1},
         {"parent id the database reads as the same number", animal("2022-01-01", "012", ""),
          {withSire("2022-01-01", "male")}, "#57 Fox Hill Ben is the same age as the parent Fox Hill Max\n", "", 1},
-        {"no name at all", TreeRow{"57", "", "99", "", "male", ""}, {},
+        {"no name at all", treeRow("57", "", "99", "", "male", ""), {},
          "#57  - Original Sire record no longer exists in the database\n", "", 1},
         {"no settings record ends the checks", animal("2020-1-5", "99", "12"), {sire},
          "#57 Fox Hill Ben DOB format error. Run Database > Repair > Format DOB to fix all.\n", "", 0, false},

@@ -12,6 +12,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/publicvarguard.h"
+#include "support/waitfor.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,7 +64,7 @@ TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
 {
     window->chkUpdates->setChecked(true);
     publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
-    QTRY_COMPARE_WITH_TIMEOUT(window->lblUpdate->text(), publicVar.strVersionInfo, 2000);
+    ASSERT_TRUE(testwait::until([&] { return window->lblUpdate->text() == publicVar.strVersionInfo; }, "the published text"));
     EXPECT_EQ(window->lblUpdate->textFormat(), Qt::PlainText);
     EXPECT_FALSE(window->tmrUpdate->isActive());
 }

@@ -33,7 +33,9 @@ TEST(LayoutTables, NamesParentsOrderAndPropertiesHoldTogether)
             EXPECT_FALSE(setMembers.contains(member)) << "a set index is used once";
             setMembers.insert(member);
         }
-        if (*spec.parent) EXPECT_TRUE(made.contains(str(spec.parent))) << "the parent comes first";
+        if (*spec.parent) {
+            EXPECT_TRUE(made.contains(str(spec.parent))) << "the parent comes first";
+        }
         const layout::PropertyList props(spec.props);
         for (const QString& key : props.keys()) EXPECT_TRUE(layout::isKnownPropertyKey(key)) << key.toStdString();
         made.insert(name);
@@ -56,8 +58,12 @@ TEST(LayoutTables, EveryListHasItsColumnsAndTheStoredWidthsHave158Values)
         SCOPED_TRACE(list.name);
         EXPECT_TRUE(listBoxes.remove(str(list.name)));
         columns += list.columns;
-        if (*list.widths) EXPECT_LE(str(list.widths).split(QLatin1Char(',')).size(), list.columns);
-        if (*list.headings) EXPECT_LE(str(list.headings).split(QLatin1Char('\t')).size(), list.columns);
+        if (*list.widths) {
+            EXPECT_LE(str(list.widths).split(QLatin1Char(',')).size(), list.columns);
+        }
+        if (*list.headings) {
+            EXPECT_LE(str(list.headings).split(QLatin1Char('\t')).size(), list.columns);
+        }
     }
     EXPECT_TRUE(listBoxes.isEmpty());
     EXPECT_EQ(columns, 158);
