@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -32,19 +33,32 @@ private:
     QByteArray previous_;
 };
 
-void closeWindows()
-{
-    if (frmLargeMessage::isOpen()) frmLargeMessage::instance()->close();
-    frmWait::closeIfOpen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// Searches a home of the test's choosing; the windows close after each test.
+class ShellFindFile : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (frmLargeMessage::isOpen()) frmLargeMessage::instance()->close();
+        frmWait::closeIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
-TEST(ShellFindFile, ShowsTheInstructionsAndOneLinePerFile)
+    QPointer<LostFileSearch> searchHome(const QString& home)
+    {
+        home_.emplace(home);
+        return mysystem::shellFindFile(QStringLiteral("*.qbx"));
+    }
+
+    ScriptedMessages msgs;
+
+private:
+    std::optional<HomeGuard> home_;
+};
+
+TEST_F(ShellFindFile, ShowsTheInstructionsAndOneLinePerFile)
 {
     Tree tree;
-    HomeGuard home(tree.root);
-    ScriptedMessages msgs;
-    const QPointer<LostFileSearch> search = mysystem::shellFindFile(QStringLiteral("*.qbx"));
+    const QPointer<LostFileSearch> search = searchHome(tree.root);
     ASSERT_TRUE(search);
     EXPECT_TRUE(frmWait::isOpen());
     ASSERT_TRUE(waitForResult(search).has_value());
@@ -62,28 +76,22 @@ TEST(ShellFindFile, ShowsTheInstructionsAndOneLinePerFile)
     EXPECT_TRUE(lines[5].endsWith(QStringLiteral("\t5 bytes")));
     EXPECT_EQ(lines.last(), QString());
     EXPECT_TRUE(msgs.texts().isEmpty());
-    closeWindows();
 }
 
-TEST(ShellFindFile, UnsearchableHomeShowsTheErrorCode)
+TEST_F(ShellFindFile, UnsearchableHomeShowsTheErrorCode)
 {
     QTemporaryDir dir;
-    HomeGuard home(dir.filePath("gone"));
-    ScriptedMessages msgs;
-    const QPointer<LostFileSearch> search = mysystem::shellFindFile(QStringLiteral("*.qbx"));
+    const QPointer<LostFileSearch> search = searchHome(dir.filePath("gone"));
     ASSERT_TRUE(search);
     ASSERT_TRUE(waitForResult(search).has_value());
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Error code: ") + QString::number(ENOENT)});
     EXPECT_FALSE(frmLargeMessage::isOpen());
-    closeWindows();
 }
 
-TEST(ShellFindFile, StopButtonEndsTheSearch)
+TEST_F(ShellFindFile, StopButtonEndsTheSearch)
 {
     Tree tree;
-    HomeGuard home(tree.root);
-    ScriptedMessages msgs;
-    const QPointer<LostFileSearch> search = mysystem::shellFindFile(QStringLiteral("*.qbx"));
+    const QPointer<LostFileSearch> search = searchHome(tree.root);
     ASSERT_TRUE(search);
     frmWait::instance()->btnStop->click();
     const auto result = waitForResult(search);
@@ -91,7 +99,6 @@ TEST(ShellFindFile, StopButtonEndsTheSearch)
     EXPECT_TRUE(result->stopped);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(search.isNull());  // the search gives itself up once shown
-    closeWindows();
 }
 
 } // namespace
