@@ -133,7 +133,9 @@ TEST(StartupTest, StageQuestionByStageAndAnswer)
         int backups = 0;
         startup::appOpen(optionsFor(program.path(), c.stage, &backups));
         EXPECT_EQ(static_cast<int>(msgs.shown().size()), c.questions);
-        if (c.questions > 0) EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Backup"));
+        if (c.questions > 0) {
+            EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Backup"));
+        }
         EXPECT_EQ(backups, c.backups);
     }
 }

@@ -1,8 +1,7 @@
 #include "base/language.h"
 
-#include "data/publicvar.h"
-#include "widgets/frmwait.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
+#include "support/scriptedprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,11 +19,11 @@ protected:
     {
         ASSERT_TRUE(appData.isValid());
         ASSERT_TRUE(dataFolder.isValid());
-        publicVar.appDataFolder = appData.path();
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.dictLanguage.reset();
-        publicVar.addLanguage = false;
-        publicVar.arrayLanguage.clear();
+        baseVar().appDataFolder = appData.path();
+        baseVar().VelmoranFolder = dataFolder.path();
+        baseVar().dictLanguage.reset();
+        baseVar().addLanguage = false;
+        baseVar().arrayLanguage.clear();
     }
 
     void writeFile(const QString& folder, const QString& name, const QByteArray& content)
@@ -46,7 +45,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir appData;
     QTemporaryDir dataFolder;
 };
@@ -55,8 +54,8 @@ TEST_F(LanguageTest, TextsPassUnchangedBeforeAnyLoadAndWithoutAFile)
 {
     EXPECT_EQ(language::gl(QStringLiteral("Name")), QStringLiteral("Name"));
     language::loadLanguageFile();
-    ASSERT_TRUE(publicVar.dictLanguage);
-    EXPECT_EQ(publicVar.languageEncoding, QStringConverter::Utf8);
+    ASSERT_TRUE(baseVar().dictLanguage);
+    EXPECT_EQ(baseVar().languageEncoding, QStringConverter::Utf8);
     EXPECT_EQ(language::gl(QStringLiteral("Name")), QStringLiteral("Name"));
     EXPECT_EQ(language::ge(QStringLiteral("Nom")), QStringLiteral("Nom"));
 }
@@ -139,13 +138,13 @@ TEST_F(LanguageTest, CollectsMissingTextsOnlyWhenSwitchedOn)
 {
     load("Name,Nom\n");
     language::gl(QStringLiteral("Breed"));
-    EXPECT_TRUE(publicVar.arrayLanguage.isEmpty());
+    EXPECT_TRUE(baseVar().arrayLanguage.isEmpty());
 
-    publicVar.addLanguage = true;
+    baseVar().addLanguage = true;
     language::gl(QStringLiteral("Breed"));
     language::gl(QStringLiteral("Name"));
     language::gl(QStringLiteral("Breed"));
-    EXPECT_EQ(publicVar.arrayLanguage, QStringList({QStringLiteral("Breed"), QStringLiteral("Breed")}));
+    EXPECT_EQ(baseVar().arrayLanguage, QStringList({QStringLiteral("Breed"), QStringLiteral("Breed")}));
 }
 
 TEST_F(LanguageTest, AppendLanguageWritesOneLinePerAcceptedText)
@@ -166,12 +165,14 @@ TEST_F(LanguageTest, AppendLanguageWritesOneLinePerAcceptedText)
 TEST_F(LanguageTest, MakeLanguageFileWritesEveryCollectedTextAndClosesTheWaitWindow)
 {
     writeFile(appData.path(), QStringLiteral("Language.csv"), "Name,Nom\n");
-    publicVar.arrayLanguage = {QStringLiteral("Breed"), QStringLiteral("Breed"), QStringLiteral("x")};
+    baseVar().arrayLanguage = {QStringLiteral("Breed"), QStringLiteral("Breed"), QStringLiteral("x")};
+    ScriptedProgress progress;
     EXPECT_TRUE(language::makeLanguageFile());
     EXPECT_EQ(readFile(QStringLiteral("Language.csv")), QByteArray("Name,Nom\nBreed,\nBreed,\n"));
-    EXPECT_EQ(publicVar.arrayLanguage.size(), 3);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_EQ(baseVar().arrayLanguage.size(), 3);
+    EXPECT_EQ(progress.messages().value(0), QStringLiteral("Adding to language file - Breed"));
+    EXPECT_FALSE(progress.window().shown);
+    EXPECT_EQ(progress.closes(), 1);
 }
 
 TEST_F(LanguageTest, DeleteLanguageRemovesTheFilesOfBothFolders)

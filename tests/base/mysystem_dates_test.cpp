@@ -2,13 +2,10 @@
 
 #include "base/mysystem_dates.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
-#include "data/animal.h"
-#include "data/animaldates.h"
-#include "data/user.h"
+#include "base/datesettings.h"
 #include "support/locale_guard.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 using mysystem::Date;
@@ -39,30 +37,30 @@ QString str(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Each test starts with no settings, no current animal, no language file and
-// the flag cleared, and gets back what it found.
+// Each test starts with no settings, no language file and the flag cleared,
+// and gets back what it found.
 class DatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U.reset();
-        publicVar.A.reset();
-        publicVar.dictLanguage.reset();
-        publicVar.addLanguage = false;
-        publicVar.USDateFormat = false;
+        dateSettings::setSource([this] { return dates_; });
+        baseVar().dictLanguage.reset();
+        baseVar().addLanguage = false;
+        baseVar().USDateFormat = false;
     }
+    void TearDown() override { dateSettings::setSource({}); }
 
-    std::shared_ptr<User> settings(const QString& showMonths = QString())
+    // The breeder's settings that dates depend on, as an open database gives them.
+    dateSettings::Values& settings(bool showMonths = false)
     {
-        auto user = std::make_shared<User>();
-        user->showMonths = showMonths;
-        user->lifeYears = 15;
-        publicVar.U = user;
-        return user;
+        dates_ = dateSettings::Values{QString(), showMonths, 15};
+        return *dates_;
     }
+    void noSettings() { dates_.reset(); }
 
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     LocaleGuard locale{enGB};
+    std::optional<dateSettings::Values> dates_;
 };
 
 // ---------------------------------------------------------- parsing and SQL dates
@@ -288,28 +286,28 @@ TEST_F(DatesTest, CheckUSDateFormat)
     {
         LocaleGuard l(enUS);
         mysystem::checkUSDateFormat(QStringLiteral("united states"));
-        EXPECT_FALSE(publicVar.USDateFormat);
+        EXPECT_FALSE(baseVar().USDateFormat);
         mysystem::checkUSDateFormat(QStringLiteral("United States"));
-        EXPECT_FALSE(publicVar.USDateFormat);
+        EXPECT_FALSE(baseVar().USDateFormat);
         mysystem::checkUSDateFormat(QStringLiteral("Canada"));
-        EXPECT_TRUE(publicVar.USDateFormat);
+        EXPECT_TRUE(baseVar().USDateFormat);
     }
     // A day-first locale never clears the flag.
     mysystem::checkUSDateFormat(QStringLiteral("United Kingdom"));
-    EXPECT_TRUE(publicVar.USDateFormat);
+    EXPECT_TRUE(baseVar().USDateFormat);
 
-    publicVar.USDateFormat = false;
+    baseVar().USDateFormat = false;
     mysystem::checkUSDateFormat(QStringLiteral("United Kingdom"));
-    EXPECT_FALSE(publicVar.USDateFormat);
+    EXPECT_FALSE(baseVar().USDateFormat);
     {
         LocaleGuard l(deDE);
         mysystem::checkUSDateFormat(QStringLiteral("Germany"));
-        EXPECT_FALSE(publicVar.USDateFormat);
+        EXPECT_FALSE(baseVar().USDateFormat);
     }
     {
         LocaleGuard l(svSE);   // year-first: 31/03/2001 does not read either
         mysystem::checkUSDateFormat(QStringLiteral("Sweden"));
-        EXPECT_TRUE(publicVar.USDateFormat);
+        EXPECT_TRUE(baseVar().USDateFormat);
     }
 }
 
@@ -451,13 +449,13 @@ TEST_F(DatesTest, LongAndShortDateWorking)
     const QString platform = QStringLiteral("05.03.24");
     // Before a database is open.
     EXPECT_EQ(shortDateFix::ShortDateWorking(d), platform);
-    auto user = settings();
-    user->country = QStringLiteral("sweden");
+    dateSettings::Values& user = settings();
+    user.country = QStringLiteral("sweden");
     EXPECT_EQ(shortDateFix::ShortDateWorking(d), shortDateFix::DateToStringBase(d, 0, 4));
-    user->country = QStringLiteral("Germany");
+    user.country = QStringLiteral("Germany");
     EXPECT_EQ(shortDateFix::ShortDateWorking(d), platform);
     // No error escapes.
-    user->country = QStringLiteral("Finland");
+    user.country = QStringLiteral("Finland");
     EXPECT_EQ(shortDateFix::ShortDateWorking(QDateTime()), QString());
 }
 
@@ -529,14 +527,14 @@ TEST_F(DatesTest, GetAgeBirth)
     EXPECT_EQ(mysystem::getAge(moment, moment, false), QStringLiteral("Birth"));
     EXPECT_EQ(mysystem::getAge(moment, moment, true), QStringLiteral("Birth"));
     EXPECT_NE(mysystem::getAge(moment.addSecs(-1), moment, false), QStringLiteral("Birth"));
-    settings(QStringLiteral("True"));
+    settings(true);
     EXPECT_EQ(mysystem::getAge(moment, moment, false), QStringLiteral("Birth"));
     EXPECT_NE(mysystem::getAge(moment.addSecs(-1), moment, false), QStringLiteral("Birth"));
 }
 
 TEST_F(DatesTest, GetAgeMonthsForm)
 {
-    settings(QStringLiteral("True"));
+    settings(true);
     struct Case {
         QDateTime first;
         QDateTime second;
@@ -568,7 +566,7 @@ TEST_F(DatesTest, GetAgeMonthsForm)
 
 TEST_F(DatesTest, GetAgeMonthsFormLeavesDaysOutAboveAYear)
 {
-    settings(QStringLiteral("True"));
+    settings(true);
     // 1 year 2 days is a span of 367 days: the days go.
     EXPECT_EQ(mysystem::getAge(dt(2023, 12, 31), dt(2025, 1, 2), false), QStringLiteral("1 year"));
 }
@@ -577,19 +575,11 @@ TEST_F(DatesTest, GetAgeShowMonthsOption)
 {
     const QDateTime first = dt(2023, 5, 1);
     const QDateTime second = dt(2023, 5, 8);
-    struct Case {
-        const char* option;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"True", "1 week"}, {"TRUE", "1 week"}, {"true", "1 week"},
-        {"", "1 week "},    {"False", "1 week "}, {"yes", "1 week "},
-    };
-    for (const Case& c : cases) {
-        settings(str(c.option));
-        EXPECT_EQ(mysystem::getAge(first, second, false), str(c.expected)) << c.option;
-    }
-    publicVar.U.reset();
+    settings(true);
+    EXPECT_EQ(mysystem::getAge(first, second, false), QStringLiteral("1 week"));
+    settings(false);
+    EXPECT_EQ(mysystem::getAge(first, second, false), QStringLiteral("1 week "));
+    noSettings();
     EXPECT_EQ(mysystem::getAge(first, second, false), QString());
 }
 
@@ -600,56 +590,14 @@ TEST_F(DatesTest, LowerAndUpperAge)
     EXPECT_EQ(mysystem::getLowerAge(date), QStringLiteral("2009-06-10"));
     EXPECT_EQ(mysystem::getUpperAge(date), QStringLiteral("2039-06-10"));
     EXPECT_EQ(date, dt(2024, 6, 10, 15, 0));   // the date itself is not moved
-    publicVar.U->lifeYears = 1;
+    dates_->lifeYears = 1;
     EXPECT_EQ(mysystem::getUpperAge(dt(2024, 2, 29)), QStringLiteral("2025-03-01"));
     EXPECT_EQ(mysystem::getLowerAge(dt(2024, 2, 29)), QStringLiteral("2023-03-01"));
     EXPECT_EQ(mysystem::getLowerAge(Date()), QString());
     EXPECT_EQ(mysystem::getUpperAge(Date()), QString());
-    publicVar.U.reset();
+    noSettings();
     EXPECT_EQ(mysystem::getLowerAge(date), QString());
     EXPECT_EQ(mysystem::getUpperAge(date), QString());
-}
-
-TEST_F(DatesTest, GetDateAdded)
-{
-    EXPECT_EQ(mysystem::getDateAdded(nullptr), QString());
-    Animal animal;
-    animal.id = QStringLiteral("12");
-    EXPECT_EQ(mysystem::getDateAdded(&animal), QStringLiteral("Record #12"));
-    animal.dateAdded = dt(2024, 3, 5, 9, 15);
-    EXPECT_EQ(mysystem::getDateAdded(&animal), QStringLiteral("Record #12 - Added  05/03/2024"));
-    LocaleGuard l(enUS);
-    EXPECT_EQ(mysystem::getDateAdded(&animal), QStringLiteral("Record #12 - Added  3/5/24"));
-}
-
-TEST_F(DatesTest, GetNextHeat)
-{
-    const QString date = QStringLiteral("05/03/2024");
-    EXPECT_EQ(mysystem::getNextHeat(date), QString());   // no current animal
-
-    auto animal = std::make_shared<Animal>();
-    publicVar.A = animal;
-    auto user = settings();
-    user->anestrus = QStringLiteral("150.9");
-    animal->anestrus = QStringLiteral("10");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("15/03/2024"));   // the animal's own length
-    animal->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("02/08/2024"));   // 150 days
-    user->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("05/03/2024"));
-    user->anestrus = QStringLiteral("days");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("05/03/2024"));
-    user->anestrus = QStringLiteral("21");
-    EXPECT_EQ(mysystem::getNextHeat(QStringLiteral("not a date")), QString());
-    EXPECT_EQ(mysystem::getNextHeat(QString()), QString());
-    {
-        LocaleGuard l(enUS);
-        EXPECT_EQ(mysystem::getNextHeat(QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
-    }
-    publicVar.U.reset();
-    EXPECT_EQ(mysystem::getNextHeat(date), QString());
-    animal->anestrus = QStringLiteral("1");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
 }
 
 // ========================================================= with a language file
@@ -658,7 +606,7 @@ TEST_F(DatesTest, WordsGoThroughTheLanguageFile)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    publicVar.appDataFolder = folder.path();
+    baseVar().appDataFolder = folder.path();
     {
         QFile file(QDir(folder.path()).filePath(QStringLiteral("Language.csv")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -667,9 +615,7 @@ TEST_F(DatesTest, WordsGoThroughTheLanguageFile)
                    "Birth,Geburt\n"
                    "year,Jahr\n"
                    "weeks,Wochen\n"
-                   "day,Tag\n"
-                   "Record,Eintrag\n"
-                   "Added ,Neu\n");
+                   "day,Tag\n");
     }
     language::loadLanguageFile();
 
@@ -684,10 +630,6 @@ TEST_F(DatesTest, WordsGoThroughTheLanguageFile)
     EXPECT_EQ(mysystem::getAge(birth, birth.addDays(365 + 15), false), QStringLiteral("1 Jahr 2 Wochen "));
     EXPECT_EQ(mysystem::getAge(birth, birth.addDays(1), false), QStringLiteral("1 Tag"));
 
-    Animal animal;
-    animal.id = QStringLiteral("7");
-    animal.dateAdded = dt(2024, 3, 5);
-    EXPECT_EQ(mysystem::getDateAdded(&animal), QStringLiteral("Eintrag #7 - Neu 05/03/2024"));
 }
 
 } // namespace

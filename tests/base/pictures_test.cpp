@@ -1,13 +1,12 @@
 #include "base/pictures.h"
 
 #include "base/languagedictionary.h"
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -104,13 +103,11 @@ TEST(PicturesTest, EveryCallReturnsTheSameKeptObject)
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
 
     // A control keeps a copy; its state can still be read back by identity.
-    QLabel pin;
-    pin.setPixmap(pictures::lock_16());
-    EXPECT_EQ(pin.pixmap().cacheKey(), pictures::lock_16().cacheKey());
-    EXPECT_NE(pin.pixmap().cacheKey(), pictures::unlock_16().cacheKey());
-    pin.setPixmap(pin.pixmap().cacheKey() == pictures::lock_16().cacheKey() ? pictures::unlock_16()
-                                                                            : pictures::lock_16());
-    EXPECT_EQ(pin.pixmap().cacheKey(), pictures::unlock_16().cacheKey());
+    QPixmap kept = pictures::lock_16();
+    EXPECT_EQ(kept.cacheKey(), pictures::lock_16().cacheKey());
+    EXPECT_NE(kept.cacheKey(), pictures::unlock_16().cacheKey());
+    kept = kept.cacheKey() == pictures::lock_16().cacheKey() ? pictures::unlock_16() : pictures::lock_16();
+    EXPECT_EQ(kept.cacheKey(), pictures::unlock_16().cacheKey());
 }
 
 TEST(PicturesTest, PictureWithoutFileStaysEmptyOnEveryCall)
@@ -179,7 +176,9 @@ TEST(PictureStoreTest, FileListsThatGiveNoPicture)
         const int entry = store.addEntry(QString::fromLatin1(c.label), c.files);
         const QPixmap& picture = store.picture(entry);
         ASSERT_EQ(!picture.isNull(), c.loads);
-        if (c.loads) EXPECT_EQ(picture.toImage().pixelColor(1, 1), c.colour);
+        if (c.loads) {
+            EXPECT_EQ(picture.toImage().pixelColor(1, 1), c.colour);
+        }
     }
 }
 
@@ -203,14 +202,14 @@ TEST(PicturesTest, SpeciesWordChoosesItsIcon)
 
 TEST(PicturesTest, SpeciesWordsAreReadInTheUsersLanguage)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("dog"), QStringLiteral("chien"));
     // Two species words with one text: the earlier word in the list wins.
     dictionary->insert(QStringLiteral("cat"), QStringLiteral("Tier"));
     dictionary->insert(QStringLiteral("goat"), QStringLiteral("Tier"));
-    publicVar.dictLanguage = dictionary;
-    publicVar.addLanguage = false;
+    baseVar().dictLanguage = dictionary;
+    baseVar().addLanguage = false;
 
     EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("Chien")), &pictures::dog());
     EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("dog")), &pictures::add());

@@ -1,6 +1,6 @@
 #include "base/programsettings.h"
 
-#include "support/publicvarguard.h"
+#include "support/basevarguard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,13 +11,13 @@ namespace {
 
 TEST(ProgramSettings, DatabaseKeyDefaultsAndIsKeptPrivately)
 {
-    PublicVarGuard guard;
+    BaseVarGuard guard;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    publicVar.appDataFolder.clear();
+    baseVar().appDataFolder.clear();
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("mulbertona"));
 
-    publicVar.appDataFolder = dir.path();
+    baseVar().appDataFolder = dir.path();
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("mulbertona"));
     programSettings::setDatabaseKey("another key");
     EXPECT_EQ(programSettings::databaseKey(), QByteArray("another key"));

@@ -1,91 +1,51 @@
-#include "widgets/choiceboxes.h"
 #include "data/choicelists.h"
 
-#include "data/publicvar.h"
 #include "base/languagedictionary.h"
+#include "data/choicelistsfixture.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
-#include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-QStringList rowsOf(const QComboBox& box)
+QStringList textsOf(const std::vector<lists::Choice>& choices)
 {
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i) rows << box.itemText(i);
-    return rows;
+    QStringList texts;
+    for (const lists::Choice& choice : choices) texts << choice.text;
+    return texts;
 }
 
-QStringList tagsOf(const QComboBox& box)
+QStringList valuesOf(const std::vector<lists::Choice>& choices)
 {
-    QStringList tags;
-    for (int i = 0; i < box.count(); ++i) tags << box.itemData(i).toString();
-    return tags;
+    QStringList values;
+    for (const lists::Choice& choice : choices) values << choice.value;
+    return values;
 }
 
-class ChoiceListsTest : public ::testing::Test {
-protected:
-    ChoiceListsTest() { box.setEditable(true); }
+using ChoiceListsTest = ChoiceListsFixture;
+using ListFilesTest = ListFilesFixture;
 
-    struct Row {
-        QString name{};
-        QString colour{};
-        QString breederId{};
-        QString prefix{};
-        QString deceased = QStringLiteral("False");
-        QString sold = QStringLiteral("False");
-        QString owner = QStringLiteral("True");
-        QString cage{};
-    };
-
-    QString add(const Row& a)
-    {
-        db.exec(QStringLiteral("INSERT INTO tree (name, colour, breederId, prefix, deceased, sold, owner, cage) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {a.name, a.colour, a.breederId, a.prefix, a.deceased, a.sold, a.owner, a.cage});
-        return QString::number(db.connection().lastInsertId());
-    }
-
-    QString addContact(const QString& name)
-    {
-        db.exec(QStringLiteral("INSERT INTO contacts (name) VALUES (?)"), {name});
-        return QString::number(db.connection().lastInsertId());
-    }
-
-    PublicVarGuard guard;
-    TestDatabase db;
-    ScriptedMessages msgs;
-    QComboBox box;
-};
-
-TEST_F(ChoiceListsTest, GetListOffersTheDistinctStoredValues)
+TEST_F(ChoiceListsTest, ListChoicesAreTheDistinctStoredValues)
 {
     for (const char* colour : {"Black", "black", "", " ", "Unknown", "UNKNOWN", "Black", "Fawn`s -chr47- Red"})
         add({.name = QStringLiteral("x"), .colour = QString::fromUtf8(colour)});
     db.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('null colour')"));
-    box.setEditText(QStringLiteral("typed"));
 
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
+    const auto choices = lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour"));
 
     // Sorted with letter case ignored; values that differ only in case keep the database's order.
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
-    EXPECT_EQ(tagsOf(box), rowsOf(box));
-    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));  // the user's text survives the refill
+    EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
+    EXPECT_EQ(valuesOf(choices), textsOf(choices));
 }
 
-TEST_F(ChoiceListsTest, GetListForContactColumnsShowsContactNames)
+TEST_F(ChoiceListsTest, ListChoicesOfContactColumnsAreContactNamesWithTheirIds)
 {
     const QString ann = addContact(QStringLiteral("Ann"));
     const QString zoe = addContact(QStringLiteral("Zoe"));
@@ -93,16 +53,16 @@ TEST_F(ChoiceListsTest, GetListForContactColumnsShowsContactNames)
     for (const QString& id : {zoe, ann, ann2, QStringLiteral("77"), ann})
         add({.name = QStringLiteral("x"), .breederId = id});
 
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("BREEDERID"), &box);
+    const auto choices = lists::listChoices(QStringLiteral("tree"), QStringLiteral("BREEDERID"));
 
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann"), QStringLiteral("Zoe")}));
-    EXPECT_EQ(tagsOf(box), (QStringList{ann, ann2, zoe}));  // sorted by name, each with its own id
+    EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann"), QStringLiteral("Zoe")}));
+    EXPECT_EQ(valuesOf(choices), (QStringList{ann, ann2, zoe}));  // sorted by name, each with its own id
     EXPECT_EQ(lists::getContactName(zoe), QStringLiteral("Zoe"));
     EXPECT_EQ(lists::getContactName(QStringLiteral("77")), QString());
     EXPECT_EQ(lists::getContactName(QString()), QString());
 }
 
-TEST_F(ChoiceListsTest, GetListWithMyStockAndExtraCondition)
+TEST_F(ChoiceListsTest, ListChoicesOfMyStockAndAnExtraCondition)
 {
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine"), .cage = QStringLiteral("A")});
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine in B"), .cage = QStringLiteral("B")});
@@ -110,24 +70,28 @@ TEST_F(ChoiceListsTest, GetListWithMyStockAndExtraCondition)
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Sold"), .sold = QStringLiteral("True")});
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Not owned"), .owner = QStringLiteral("False")});
 
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true);
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Mine"), QStringLiteral("Mine in B")}));
-
-    // The extra condition is bracketed: its OR cannot reach past my stock.
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
-                   {QStringLiteral("cage = ? OR 1 = 1"), {QStringLiteral("B")}});
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Mine"), QStringLiteral("Mine in B")}));
-
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
-                   {QStringLiteral("cage = ?"), {QStringLiteral("B")}});
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Mine in B")}));
-
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, false,
-                   {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Mine")}));
+    struct Case {
+        const char* what;
+        bool myStockOnly;
+        lists::Condition condition;
+        QStringList expected;
+    };
+    const std::vector<Case> cases{
+        {"my stock", true, {}, {QStringLiteral("Mine"), QStringLiteral("Mine in B")}},
+        // The extra condition is bracketed: its OR cannot reach past my stock.
+        {"an OR in the condition", true, {QStringLiteral("cage = ? OR 1 = 1"), {QStringLiteral("B")}},
+         {QStringLiteral("Mine"), QStringLiteral("Mine in B")}},
+        {"my stock in one cage", true, {QStringLiteral("cage = ?"), {QStringLiteral("B")}}, {QStringLiteral("Mine in B")}},
+        {"every animal in one cage", false, {QStringLiteral("cage = ?"), {QStringLiteral("A")}}, {QStringLiteral("Mine")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(textsOf(lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour"), c.myStockOnly, c.condition)),
+                  c.expected);
+    }
 }
 
-TEST_F(ChoiceListsTest, GetListTakesOnlyRealColumnsAndTables)
+TEST_F(ChoiceListsTest, ListChoicesTakeOnlyRealColumnsAndTables)
 {
     add({.name = QStringLiteral("Bess"), .colour = QStringLiteral("Black")});
     // The user's language file shows "colour" as "Farbe" and maps "Name" to a
@@ -155,58 +119,30 @@ TEST_F(ChoiceListsTest, GetListTakesOnlyRealColumnsAndTables)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString() + " / " + c.column.toStdString());
-        box.clear();
-        box.addItem(QStringLiteral("old row"));
-        box.setEditText(QStringLiteral("kept"));
-        lists::GetList(c.table, c.column, &box);
-        EXPECT_EQ(rowsOf(box), c.expected);
-        EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
+        EXPECT_EQ(textsOf(lists::listChoices(c.table, c.column)), c.expected);
     }
     EXPECT_TRUE(db.connection().exec(QStringLiteral("SELECT 1 FROM tree")));
 }
 
-TEST_F(ChoiceListsTest, GetListWithoutDatabaseEmptiesTheBox)
+TEST_F(ChoiceListsTest, NoChoicesWithoutDatabase)
 {
-    box.addItem(QStringLiteral("old"));
-    box.setEditText(QStringLiteral("kept"));
+    add({.name = QStringLiteral("x"), .colour = QStringLiteral("Black")});
     publicVar.db.reset();
-    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
-    EXPECT_EQ(box.count(), 0);
-    EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
+    EXPECT_TRUE(lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour")).empty());
+    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("tree"), QStringLiteral("colour")), std::nullopt);
 }
 
-TEST_F(ChoiceListsTest, SingleChoicePresetsTheTextFromTheFirstRow)
+TEST_F(ChoiceListsTest, SingleChoiceTextIsTheColumnOfTheFirstRow)
 {
-    box.addItem(QStringLiteral("row"));
-    box.setEditText(QStringLiteral("before"));
-    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), &box);
-    EXPECT_EQ(box.currentText(), QString());  // an empty table
+    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productInfo"), QStringLiteral("productName")), QString());
 
     db.exec(QStringLiteral("INSERT INTO productInfo (productName) VALUES (?), (?)"),
             {QStringLiteral("Eggs `n -chr38- more"), QStringLiteral("Wool")});
-    lists::fillSingleChoiceCombo(QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME"), &box);
-    EXPECT_EQ(box.currentText(), QStringLiteral("Eggs 'n & more"));
-    EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("row")});  // rows untouched
-
-    box.setEditText(QStringLiteral("unchanged"));
-    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("nosuch"), &box);
-    lists::fillSingleChoiceCombo(QStringLiteral("nosuch"), QStringLiteral("productName"), &box);
-    EXPECT_EQ(box.currentText(), QStringLiteral("unchanged"));
+    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME")),
+              QStringLiteral("Eggs 'n & more"));
+    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productInfo"), QStringLiteral("nosuch")), std::nullopt);
+    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("nosuch"), QStringLiteral("productName")), std::nullopt);
 }
-
-class ListFilesTest : public ::testing::Test {
-protected:
-    ListFilesTest()
-    {
-        publicVar.VelmoranFolder = dir.filePath(QStringLiteral("data"));
-        box.setEditable(true);
-    }
-    QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
-
-    PublicVarGuard guard;
-    QTemporaryDir dir;
-    QComboBox box;
-};
 
 TEST_F(ListFilesTest, SpeciesFileNamesStayInsideTheDataFolder)
 {
@@ -229,19 +165,17 @@ TEST_F(ListFilesTest, SpeciesFileNamesStayInsideTheDataFolder)
     }
 }
 
-TEST_F(ListFilesTest, FillFromFileSortsEveryLine)
+TEST_F(ListFilesTest, FileLinesAreSortedEveryLineIncluded)
 {
     testfiles::writeFile(dataFile(QStringLiteral("Dog-Breeds.txt")), "Rex\r\n\nAmber\n");
-    box.addItem(QStringLiteral("old"));
-    EXPECT_TRUE(lists::fillFromFile(&box, lists::breedListFileName(QStringLiteral("Dog"))));
-    EXPECT_EQ(rowsOf(box), (QStringList{QString(), QStringLiteral("Amber"), QStringLiteral("Rex")}));
+    EXPECT_EQ(lists::fileLines(lists::breedListFileName(QStringLiteral("Dog"))),
+              (QStringList{QString(), QStringLiteral("Amber"), QStringLiteral("Rex")}));
 
     testfiles::writeFile(dataFile(QStringLiteral("Dog-Colors.txt")), "");
-    EXPECT_FALSE(lists::fillFromFile(&box, lists::colourListFileName(QStringLiteral("Dog"))));
-    EXPECT_EQ(box.count(), 0);  // an empty file empties the box
+    EXPECT_EQ(lists::fileLines(lists::colourListFileName(QStringLiteral("Dog"))), QStringList());
 }
 
-TEST_F(ListFilesTest, FillFromFileRefusesMissingFilesAndPathsLeavingTheFolder)
+TEST_F(ListFilesTest, FileLinesRefuseMissingFilesAndPathsLeavingTheFolder)
 {
     // A file beside the data folder and a link inside it pointing out.
     testfiles::writeFile(dir.filePath(QStringLiteral("x-Breeds.txt")), "Outside\n");
@@ -259,19 +193,16 @@ TEST_F(ListFilesTest, FillFromFileRefusesMissingFilesAndPathsLeavingTheFolder)
     };
     for (const QString& name : refused) {
         SCOPED_TRACE(name.toStdString());
-        box.clear();
-        box.addItems({QStringLiteral("a"), QStringLiteral("b")});
-        EXPECT_FALSE(lists::fillFromFile(&box, name));
-        EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        EXPECT_EQ(lists::fileLines(name), std::nullopt);
     }
     // The species word "../x" names a file inside the folder, not the one beside it.
-    EXPECT_FALSE(lists::fillFromFile(&box, lists::breedListFileName(QStringLiteral("../x"))));
+    EXPECT_EQ(lists::fileLines(lists::breedListFileName(QStringLiteral("../x"))), std::nullopt);
 }
 
-TEST_F(ListFilesTest, FillFromFileCreatesAMissingDataFolder)
+TEST_F(ListFilesTest, FileLinesCreateAMissingDataFolder)
 {
     ASSERT_FALSE(QDir(publicVar.VelmoranFolder).exists());
-    EXPECT_FALSE(lists::fillFromFile(&box, QStringLiteral("Cat-Breeds.txt")));
+    EXPECT_EQ(lists::fileLines(QStringLiteral("Cat-Breeds.txt")), std::nullopt);
     EXPECT_TRUE(QDir(publicVar.VelmoranFolder).exists());
 }
 
@@ -282,32 +213,23 @@ TEST(FixedLists, CountriesSpeciesAndDelimiters)
     dictionary->insert(QStringLiteral("Dog"), QStringLiteral("Hund"));
     dictionary->insert(QStringLiteral("Ireland"), QStringLiteral("Irland"));
     publicVar.dictLanguage = dictionary;
-    QComboBox box;
-    box.addItem(QStringLiteral("old"));
 
-    lists::fillCountries(&box);
-    const QStringList countries = rowsOf(box);
+    const QStringList countries = lists::countries();
     EXPECT_EQ(countries.size(), 35);
     EXPECT_EQ(countries.first(), QStringLiteral("Australia"));
     EXPECT_EQ(countries.indexOf(QStringLiteral("Finland")), countries.indexOf(QStringLiteral("Ireland")) + 1);
     EXPECT_EQ(countries.last(), QStringLiteral("Zimbabwe"));
 
-    lists::fillAnimals(&box);
-    const QStringList species = rowsOf(box);
+    const QStringList species = lists::animalWords();
     EXPECT_EQ(species.size(), 22);
     EXPECT_EQ(species.at(6), QStringLiteral("Hund"));  // translated
     EXPECT_EQ(species.at(11), QStringLiteral("Guinea Pig"));
     EXPECT_EQ(species.last(), QStringLiteral("Other (enter it here)"));
 
-    box.clear();
-    box.setEditable(true);
-    lists::fillDelimiterList(&box);
-    lists::fillDelimiterList(&box);
-    const QStringList once{QStringLiteral("Comma"), QStringLiteral("Colon"), QStringLiteral("Equals Sign"),
+    EXPECT_EQ(lists::delimiterWords(),
+              (QStringList{QStringLiteral("Comma"), QStringLiteral("Colon"), QStringLiteral("Equals Sign"),
                            QStringLiteral("SemiColon"), QStringLiteral("Space"), QStringLiteral("Tab"),
-                           QStringLiteral("Ahnentafel file")};
-    EXPECT_EQ(rowsOf(box), once + once);
-    EXPECT_EQ(box.currentText(), QStringLiteral("Comma"));
+                           QStringLiteral("Ahnentafel file")}));
 }
 
 TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
@@ -321,7 +243,6 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
 
     QStandardItemModel list;
     list.appendRow({new QStandardItem(QStringLiteral("old")), new QStandardItem(QStringLiteral("row"))});
-    QLabel caption;
     const auto rowsOfList = [&list] {
         QStringList rows;
         for (int r = 0; r < list.rowCount(); ++r) {
@@ -331,29 +252,20 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
         return rows;
     };
 
-    lists::fillFrmVacDietSearchlist(&list, false, &caption);
+    lists::fillFrmVacDietSearchlist(&list, false);
     EXPECT_EQ(rowsOfList(), (QStringList{amy + QStringLiteral("|Amy's"), bess + QStringLiteral("|Bess (Oak)"),
                                          cid + QStringLiteral("|Cid")}));
-    EXPECT_EQ(caption.text(), QStringLiteral("All Records"));
+    EXPECT_EQ(lists::vacDietCaption(false), QStringLiteral("All Records"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, &caption);
+    lists::fillFrmVacDietSearchlist(&list, true);
     EXPECT_EQ(rowsOfList(), (QStringList{amy + QStringLiteral("|Amy's"), bess + QStringLiteral("|Bess (Oak)")}));
-    EXPECT_EQ(caption.text(), QStringLiteral("My Goats"));
+    EXPECT_EQ(lists::vacDietCaption(true), QStringLiteral("My Goats"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, &caption, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    lists::fillFrmVacDietSearchlist(&list, true, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
     EXPECT_EQ(rowsOfList(), QStringList{bess + QStringLiteral("|Bess (Oak)")});
 
-    lists::fillFrmVacDietSearchlist(&list, false, &caption, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    lists::fillFrmVacDietSearchlist(&list, false, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
     EXPECT_EQ(rowsOfList(), (QStringList{bess + QStringLiteral("|Bess (Oak)"), cid + QStringLiteral("|Cid")}));
-}
-
-TEST_F(ChoiceListsTest, AppendListAddsTheMissingDefaults)
-{
-    box.addItems({QStringLiteral("Vet"), QStringLiteral("breeder")});
-    box.setEditText(QStringLiteral("typed"));
-    lists::appendList(&box, {QStringLiteral("Breeder"), QStringLiteral("Seller")});
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Vet"), QStringLiteral("breeder"), QStringLiteral("Seller")}));
-    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include "base/programsettings.h"
 #include "data/publicvar.h"
-#include "widgets/frmwait.h"
-#include "widgets/inputbox.h"
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/connectdata.h"
@@ -14,6 +12,7 @@
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
@@ -176,10 +175,10 @@ struct ScopedConnection {
     ~ScopedConnection() { QObject::disconnect(connection); }
 };
 
-struct ScopedInputbox {
-    explicit ScopedInputbox(Inputbox::Handler handler) : previous(Inputbox::setHandler(std::move(handler))) {}
-    ~ScopedInputbox() { Inputbox::setHandler(std::move(previous)); }
-    Inputbox::Handler previous;
+struct ScopedTextAsker {
+    explicit ScopedTextAsker(messages::TextAsker asker) : previous(messages::setTextAsker(std::move(asker))) {}
+    ~ScopedTextAsker() { messages::setTextAsker(std::move(previous)); }
+    messages::TextAsker previous;
 };
 
 TEST(VersionText, DottedAndPlainForms)
@@ -212,6 +211,8 @@ TEST(StoredVersion, SettingsRowVersionAndCompleteness)
 {
     PublicVarGuard guard;
     TestDatabase database;
+    EXPECT_TRUE(dataConnect::SettingsEntered());
+    database.clearSettings();
     EXPECT_EQ(dataConnect::getStoredVersion(), 0);
     EXPECT_FALSE(dataConnect::SettingsEntered());
 
@@ -540,7 +541,7 @@ TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
 {
     QStringList prompts;
     QString reply;
-    ScopedInputbox box([&](const QString& prompt, const QString& defaultText) {
+    ScopedTextAsker box([&](const QString& prompt, const QString& defaultText) {
         prompts << prompt;
         EXPECT_TRUE(defaultText.isEmpty());
         return reply;
@@ -709,14 +710,15 @@ TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)
                                       "(3, 'Pup', '1', '2', '', ''), (4, 'Stray', '', '99', 'kept', 'kept too')")));
     ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO shows (nameId, name) VALUES ('3', ''), ('', 'unchanged')")));
 
+    ScriptedProgress progress;
     dataConnect::convertDatabaseIds();
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 3")), QStringLiteral("Sire/O`Dam"));
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT ps || '/' || pd FROM tree WHERE id = 4")),
               QStringLiteral("kept/kept too"));
     EXPECT_EQ(firstText(c, QStringLiteral("SELECT group_concat(name, '/') FROM (SELECT name FROM shows ORDER BY id)")),
               QStringLiteral("Pup/unchanged"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_FALSE(progress.messages().isEmpty());
+    EXPECT_FALSE(progress.window().shown);  // closed at the end
 }
 
 } // namespace

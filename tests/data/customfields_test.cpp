@@ -1,4 +1,3 @@
-#include "widgets/choiceboxes.h"
 #include "data/customfields.h"
 
 #include "data/publicvar.h"
@@ -6,27 +5,13 @@
 #include "data/animal.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
-
-#include <QComboBox>
+#include "data/customfieldsfixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CustomFieldsTest : public ::testing::Test {
-protected:
-    CustomFieldsTest()
-    {
-        auto user = std::make_shared<User>();
-        user->customName1 = QStringLiteral("Eye colour");
-        user->customName7 = QStringLiteral("Show wins");
-        user->customName10 = QStringLiteral("Tattoo");
-        user->customName15 = QStringLiteral("Last one");
-        publicVar.U = user;
-    }
-    PublicVarGuard guard;
-};
+using CustomFieldsTest = CustomFieldsFixture;
 
 TEST_F(CustomFieldsTest, ColumnLabels)
 {
@@ -121,21 +106,18 @@ TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
 {
     publicVar.U->customName7.clear();
     publicVar.U->customName15.clear();
-    QComboBox box;
-    box.addItem(QStringLiteral("old"));
-    lists::FillFlaggedList(&box);
-    ASSERT_EQ(box.count(), 16);
-    for (int row = 0; row < box.count(); ++row) {
+    const QStringList rows = lists::flaggedListRows();
+    ASSERT_EQ(rows.size(), 16);
+    for (int row = 0; row < rows.size(); ++row) {
         SCOPED_TRACE(row);
         const QString expected = row == 1    ? QStringLiteral("Eye colour")
                                  : row == 10 ? QStringLiteral("Tattoo")
                                              : QString();
-        EXPECT_EQ(box.itemText(row), expected);
+        EXPECT_EQ(rows[row], expected);
     }
 
     publicVar.U.reset();
-    lists::FillFlaggedList(&box);
-    EXPECT_EQ(box.count(), 1);
+    EXPECT_EQ(lists::flaggedListRows(), QStringList{QString()});
 }
 
 } // namespace

@@ -610,6 +610,7 @@ TEST_F(DataConnectTest, CheckForDuplicateItem)
 
 TEST_F(DataConnectTest, SettingAndPreferenceRecordExist)
 {
+    db.clearSettings();
     EXPECT_FALSE(dataConnect::settingRecordExists());
     EXPECT_FALSE(dataConnect::preferenceRecordExists());
     db.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (1, 'Ireland')"));

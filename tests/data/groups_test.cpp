@@ -1,14 +1,11 @@
-#include "widgets/choiceboxes.h"
 #include "data/groups.h"
 
 #include "data/publicvar.h"
-#include "widgets/inputbox.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
-#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
@@ -16,17 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <vector>
 
 namespace {
-
-QStringList rowsOf(const QComboBox& box)
-{
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i) rows << box.itemText(i);
-    return rows;
-}
-
 
 class GroupsTest : public ::testing::Test {
 protected:
@@ -72,38 +61,26 @@ TEST_F(GroupsTest, AllGroupsWithoutDatabaseOrGroupsIsEmpty)
     EXPECT_TRUE(lists::getAllGroups().isEmpty());
 }
 
-TEST_F(GroupsTest, GroupsComboShowsSortedGroupsAndAnEmptyRow)
+TEST(GroupChoices, SortedGroupsOnceAndAnEmptyRow)
 {
     struct Case {
         const char* what;
-        std::optional<QStringList> groups;
+        QStringList groups;
         QStringList expectedRows;
     };
     const std::vector<Case> cases{
-        {"from the database's items",
-         QStringList{QStringLiteral("(B)"), QStringLiteral("(A)"), QString(), QStringLiteral("(C)")},
+        {"from the database's items", {QStringLiteral("(B)"), QStringLiteral("(A)"), QString(), QStringLiteral("(C)")},
          {QStringLiteral("(A)"), QStringLiteral("(B)"), QStringLiteral("(C)"), QString()}},
-        {"neighbours differing in case once",
-         QStringList{QStringLiteral("(a)"), QStringLiteral("(A)"), QStringLiteral("(b)")},
+        {"neighbours differing in case once", {QStringLiteral("(a)"), QStringLiteral("(A)"), QStringLiteral("(b)")},
          {QStringLiteral("(A)"), QStringLiteral("(b)"), QString()}},
-        {"codes turned back", QStringList{QStringLiteral("(x -chr47- y)")}, {QStringLiteral("(x / y)"), QString()}},
-        {"a leading blank is kept", QStringList{QStringLiteral(" (D)"), QStringLiteral("(A)")},
+        {"codes turned back", {QStringLiteral("(x -chr47- y)")}, {QStringLiteral("(x / y)"), QString()}},
+        {"a leading blank is kept", {QStringLiteral(" (D)"), QStringLiteral("(A)")},
          {QStringLiteral(" (D)"), QStringLiteral("(A)"), QString()}},
-        {"an empty list", QStringList{}, {QString()}},
-        {"no list", std::nullopt, {}},
+        {"an empty list", {}, {QString()}},
     };
-    for (Case c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QComboBox box;
-        box.setEditable(true);
-        box.addItem(QStringLiteral("old"));
-        box.setEditText(QStringLiteral("typed"));
-        lists::fillGroupsCombo(c.groups, &box);
-        EXPECT_EQ(rowsOf(box), c.expectedRows);
-        EXPECT_EQ(box.currentText(), c.groups ? QString() : QStringLiteral("typed"));
-        if (c.groups) {
-            EXPECT_TRUE(std::is_sorted(c.groups->cbegin(), c.groups->cend()));  // sorted in place
-        }
+        EXPECT_EQ(lists::groupChoices(c.groups), c.expectedRows);
     }
 }
 
@@ -182,10 +159,7 @@ TEST_F(CreateGroupTest, OnlySelectedRowsByTagOrColumnText)
     EXPECT_TRUE(msgs.shown().empty());
 
     // The new group shows in the group list.
-    std::optional<QStringList> groups = lists::getAllGroups();
-    QComboBox box;
-    lists::fillGroupsCombo(groups, &box);
-    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("(C)"), QStringLiteral("(T)"), QString()}));
+    EXPECT_EQ(lists::groupChoices(lists::getAllGroups()), (QStringList{QStringLiteral("(C)"), QStringLiteral("(T)"), QString()}));
 }
 
 TEST_F(CreateGroupTest, CancelNoSelectionAndCommasChangeNothing)

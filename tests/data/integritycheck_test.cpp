@@ -1,16 +1,13 @@
 #include "data/integritycheck.h"
 
-#include "widgets/frmwait.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -22,6 +19,19 @@ using integrity::Findings;
 using integrity::ParentWords;
 using integrity::TreeIndex;
 using integrity::TreeRow;
+
+// A row as the index reads it; the birth date is left for the check to read.
+TreeRow treeRow(QString id, QString dob, QString fatherId, QString motherId, QString sex, QString titleName)
+{
+    TreeRow row;
+    row.id = std::move(id);
+    row.dob = std::move(dob);
+    row.fatherId = std::move(fatherId);
+    row.motherId = std::move(motherId);
+    row.sex = std::move(sex);
+    row.titleName = std::move(titleName);
+    return row;
+}
 
 const QString hints = QStringLiteral(
     "\n\nHint: Use Search Filters to find the record easily by the record number after #\n"
@@ -42,13 +52,13 @@ struct RecordCase {
 TEST(IntegrityRecordTest, EachFaultGivesItsLine)
 {
     const QDateTime now(QDate(2024, 6, 15), QTime(12, 0));
-    const TreeRow sire{"12", "2020-03-01", "", "", "male", "Fox Hill Max"};
-    const TreeRow dam{"13", "2020-03-01", "", "", "female", "Lady"};
+    const TreeRow sire = treeRow("12", "2020-03-01", "", "", "male", "Fox Hill Max");
+    const TreeRow dam = treeRow("13", "2020-03-01", "", "", "female", "Lady");
     auto animal = [](QString dob, QString father, QString mother) {
-        return TreeRow{"57", std::move(dob), std::move(father), std::move(mother), "male", "Fox Hill Ben"};
+        return treeRow("57", std::move(dob), std::move(father), std::move(mother), "male", "Fox Hill Ben");
     };
     auto withSire = [&](QString dob, QString sex) {
-        return TreeRow{"12", std::move(dob), "", "", std::move(sex), "Fox Hill Max"};
+        return treeRow("12", std::move(dob), "", "", std::move(sex), "Fox Hill Max");
     };
 
     const std::vector<RecordCase> cases = {
@@ -64,7 +74,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
         {"father a day younger", animal("2022-01-01", "12", ""), {withSire("2022-01-02", "male")},
          "#57 Fox Hill Ben is older than the parent Fox Hill Max\n", "", 1},
         {"father without birth date", animal("2022-01-01", "12", ""), {withSire("", "male")}, "", "", 0},
-        {"mother younger", animal("2022-01-01", "", "13"), {TreeRow{"13", "2023-01-01", "", "", "female", "Lady"}},
+        {"mother younger", animal("2022-01-01", "", "13"), {treeRow("13", "2023-01-01", "", "", "female", "Lady")},
          "#57 Fox Hill Ben is older than the parent Lady\n", "", 1},
         {"missing mother", animal("2022-01-01", "", "77"), {},
          "#57 Fox Hill Ben - Original Dam record no longer exists in the database\n", "", 1},
@@ -74,7 +84,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
          "#57 Fox Hill Ben has a father Fox Hill Max with no defined sex\n", 0},
         {"father of empty sex", animal("2022-01-01", "12", ""), {withSire("2020-01-01", "")}, "",
          "#57 Fox Hill Ben has a father Fox Hill Max with no defined sex\n", 0},
-        {"male mother", animal("2022-01-01", "", "13"), {TreeRow{"13", "", "", "", "male", "Lady"}},
+        {"male mother", animal("2022-01-01", "", "13"), {treeRow("13", "", "", "", "male", "Lady")},
          "#57 Fox Hill Ben has a mother Lady with sex male\n", "", 1},
         {"same animal both parents", animal("2022-01-01", "12", "12"), {sire},
          "#57 Fox Hill Ben has a mother Fox Hill Max with sex male\n"
@@ -86,7 +96,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
          "", 1},
         {"parent id the database reads as the same number", animal("2022-01-01", "012", ""),
          {withSire("2022-01-01", "male")}, "#57 Fox Hill Ben is the same age as the parent Fox Hill Max\n", "", 1},
-        {"no name at all", TreeRow{"57", "", "99", "", "male", ""}, {},
+        {"no name at all", treeRow("57", "", "99", "", "male", ""), {},
          "#57  - Original Sire record no longer exists in the database\n", "", 1},
         {"no settings record ends the checks", animal("2020-1-5", "99", "12"), {sire},
          "#57 Fox Hill Ben DOB format error. Run Database > Repair > Format DOB to fix all.\n", "", 0, false},
@@ -143,7 +153,6 @@ protected:
         hooks.openLog = [this](const QString& path) { opened << path; };
         hooks.listDuplicates = [this] { ++duplicateListings; };
     }
-    void TearDown() override { frmWait::closeIfOpen(); }
 
     void addAnimal(const QString& id, const QString& name, const QString& dob, const QString& fatherId = {},
                    const QString& motherId = {}, const QString& sex = QStringLiteral("male"),
@@ -186,6 +195,7 @@ protected:
     QTemporaryDir dataDir;
     TestDatabase database;
     ScriptedMessages msgs;
+    ScriptedProgress progress;
     integrity::Hooks hooks;
     QStringList opened;
     int duplicateListings = 0;
@@ -262,16 +272,16 @@ TEST_F(IntegrityCheckTest, StopEndsTheRunWithEveryStartedRecordReported)
     int slices = 0;
     run(2, [&](integrity::CheckRun&) {
         if (++slices > 1) return;
-        frmWait* wait = frmWait::instance();
-        EXPECT_EQ(wait->lblMessage->text(), "Processed 2 records\n2 errors found");
-        EXPECT_EQ(wait->ProgressBar1->maximum(), 5);
-        wait->btnStop->click();
+        EXPECT_EQ(progress.window().message, "Processed 2 records\n2 errors found");
+        EXPECT_EQ(progress.window().maximum, 5);
+        EXPECT_TRUE(progress.window().stopOffered);
+        progress.pressStop();
     });
     EXPECT_TRUE(report.startsWith("Operation aborted after checking 2 records\n2 errors found\n\n"
                                   "#1 Animal 1 - Original Sire record no longer exists in the database\n"
                                   "#2 Animal 2 - Original Sire record no longer exists in the database\n\n\nHint"))
         << report.toStdString();
-    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
+    EXPECT_FALSE(progress.window().shown);
     EXPECT_EQ(opened.size(), 1);
 }
 

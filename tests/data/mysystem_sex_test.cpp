@@ -1,12 +1,10 @@
 #include "data/mysystem_sex.h"
 
 #include "data/publicvar.h"
-#include "widgets/frmwait.h"
 #include "data/database.h"
 #include "data/user.h"
+#include "support/scriptedprogress.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,25 +85,16 @@ TEST(MysystemSex, CheckPossibleMate)
     }
 }
 
-// A small `tree` table in a temporary database; the wait window is closed
-// before and after each test.
+// A small `tree` table in a temporary database; progress goes to a script.
 class FindSexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        discardWaitWindow();
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(connection_.open(path(), "testkey", true));
         ASSERT_TRUE(connection_.exec(QStringLiteral(
             "CREATE TABLE tree (id integer NOT NULL PRIMARY KEY, name Varchar, fatherId Varchar, "
             "motherId Varchar, sex Varchar, oldId Integer)")));
-    }
-
-    void TearDown() override { discardWaitWindow(); }
-
-    static void discardWaitWindow()
-    {
-        if (frmWait::isOpen()) delete frmWait::instance();
     }
 
     QString path() const { return dir_.filePath(QStringLiteral("t.qbx")); }
@@ -140,6 +129,7 @@ protected:
 
     QTemporaryDir dir_;
     db::Connection connection_;
+    ScriptedProgress progress_;
 };
 
 TEST_F(FindSexTest, ParentsGetTheirSexAndTheWaitWindowShowsTheLastChild)
@@ -158,14 +148,12 @@ TEST_F(FindSexTest, ParentsGetTheirSexAndTheWaitWindowShowsTheLastChild)
         {"Rex", "male"}, {"Bella", "female"}, {"Pup", ""}, {"Orphan", ""}, {"O`Brien", ""}};
     EXPECT_EQ(committedSexes(), expected);
 
-    ASSERT_TRUE(frmWait::isOpen());
-    frmWait* wait = frmWait::instance();
-    EXPECT_TRUE(wait->isVisible());
-    EXPECT_FALSE(wait->isModal());
-    EXPECT_EQ(wait->lblMessage->text(), QStringLiteral("Found sex  of O'Brien - male"));
-    EXPECT_TRUE(wait->ProgressBar1->isVisible());
-    EXPECT_EQ(wait->ProgressBar1->maximum(), 5);
-    EXPECT_EQ(wait->ProgressBar1->value(), 4);
+    const ScriptedProgress::Window& wait = progress_.window();
+    EXPECT_TRUE(wait.shown);
+    EXPECT_EQ(wait.message, QStringLiteral("Found sex  of O'Brien - male"));
+    EXPECT_TRUE(wait.barShown);
+    EXPECT_EQ(wait.maximum, 5);
+    EXPECT_EQ(wait.value, 4);
 }
 
 TEST_F(FindSexTest, MessageNamesTheChildAndTheLastUpdateWins)
@@ -180,9 +168,9 @@ TEST_F(FindSexTest, MessageNamesTheChildAndTheLastUpdateWins)
     mysystem::findSex(connection_);
 
     EXPECT_EQ(committedSexes().at(QStringLiteral("Ace")), QStringLiteral("female"));
-    ASSERT_TRUE(frmWait::isOpen());
-    EXPECT_EQ(frmWait::instance()->lblMessage->text(), QStringLiteral("Found sex  of Mia - female"));
-    EXPECT_EQ(frmWait::instance()->ProgressBar1->value(), 2);
+    EXPECT_TRUE(progress_.window().shown);
+    EXPECT_EQ(progress_.window().message, QStringLiteral("Found sex  of Mia - female"));
+    EXPECT_EQ(progress_.window().value, 2);
 }
 
 TEST_F(FindSexTest, EachUpdateIsInTheFileAtOnceAndACallersTransactionIsLeftToTheCaller)
@@ -208,11 +196,11 @@ TEST_F(FindSexTest, EachUpdateIsInTheFileAtOnceAndACallersTransactionIsLeftToThe
 TEST_F(FindSexTest, NoParentsNoWindow)
 {
     mysystem::findSex(connection_);  // empty tree
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_EQ(progress_.reports(), 0);
 
     insert({{"Rex", "", "", 10}, {"Bella", "", "", 11}});
     mysystem::findSex(connection_);
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_EQ(progress_.reports(), 0);
     EXPECT_EQ(committedSexes().at(QStringLiteral("Rex")), QString());
 }
 
@@ -220,11 +208,11 @@ TEST_F(FindSexTest, AClosedConnectionOrMissingTableDoesNothing)
 {
     ASSERT_TRUE(connection_.exec(QStringLiteral("DROP TABLE tree")));
     mysystem::findSex(connection_);
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_EQ(progress_.reports(), 0);
 
     db::Connection closed;
     mysystem::findSex(closed);
-    EXPECT_FALSE(frmWait::isOpen());
+    EXPECT_EQ(progress_.reports(), 0);
 }
 
 } // namespace

@@ -86,6 +86,7 @@ TEST(Repair, StarsJudgesTemplatesAndTheLogo)
     database.exec(QStringLiteral("INSERT INTO shows (judge) VALUES ('Judy'), ('Judy'), (''), ('  '), ('Max')"));
     database.exec(QStringLiteral("INSERT INTO contacts (name, category) VALUES ('Max', 'Judge')"));
     database.exec(QStringLiteral("INSERT INTO print (Name, gen0, gen3) VALUES ('One', 'x', 'y'), ('Two', '', '')"));
+    database.clearSettings();
     database.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (1, 'Norway')"));
     QTemporaryDir pictures;
     testfiles::writeFile(QDir(pictures.path()).filePath(QStringLiteral("logo.jpg")), "logo");

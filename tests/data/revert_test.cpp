@@ -216,7 +216,9 @@ TEST_F(RevertTest, TheFileStepKeepsTheReplacedFileAndLeavesNoTemporaries)
         EXPECT_EQ(backupOptions::replaceWithCopy(path, c.copyPath, key), c.replaced);
         EXPECT_EQ(herdDigest(path, key), c.fileHolds);
         EXPECT_EQ(QFileInfo::exists(backupOptions::keptFileName(path)), c.replaced);
-        if (c.replaced) EXPECT_EQ(herdDigest(backupOptions::keptFileName(path), key), QStringLiteral("3/Before 0/0"));
+        if (c.replaced) {
+            EXPECT_EQ(herdDigest(backupOptions::keptFileName(path), key), QStringLiteral("3/Before 0/0"));
+        }
         EXPECT_TRUE(QDir(dataDir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }

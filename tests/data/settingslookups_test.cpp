@@ -128,6 +128,7 @@ TEST_F(SettingsLookupsTest, WithoutADatabaseEverythingIsEmpty)
 
 TEST_F(SettingsLookupsTest, UpdateSettingsMakesTheRowWhenThereIsNone)
 {
+    database_.clearSettings();
     publicVar.U = std::make_shared<User>();
     dataConnect::UpdateSettings(QStringLiteral("Animal"), QStringLiteral("Alpaca"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Alpaca:-:-"));
@@ -138,6 +139,7 @@ TEST_F(SettingsLookupsTest, UpdateSettingsMakesTheRowWhenThereIsNone)
 
 TEST_F(SettingsLookupsTest, UpdateSettingsWritesTheValueAsGivenAndReloads)
 {
+    database_.clearSettings();
     database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Country, Version) VALUES (1, 'Dog', 'Ireland', "
                                   "'80000')"));
     publicVar.U = std::make_shared<User>();

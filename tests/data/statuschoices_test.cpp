@@ -1,54 +1,20 @@
-#include "widgets/choiceboxes.h"
 #include "data/statuschoices.h"
 
 #include "base/languagedictionary.h"
-#include "data/searchlist.h"
-#include "support/publicvarguard.h"
-
-#include <QComboBox>
+#include "data/statuschoicesfixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList rowsOf(const QComboBox& box)
+using StatusChoices = StatusChoicesFixture;
+
+TEST_F(StatusChoices, TitlesShownInTheirOrder)
 {
-    QStringList rows;
-    for (int i = 0; i < box.count(); ++i) rows << box.itemText(i);
-    return rows;
+    EXPECT_EQ(lists::statusTitlesShown(), cavyTitles);
 }
 
-const QStringList cavyTitles = {
-    "My Cavies",      "All Records",    "Age < 12 Months",  "Age > 12 Months",      "Leased",
-    "Retired",        "For Sale",       "Sold Stock",       "Not My Stock",         "Deceased Stock",
-    "Purchased Stock", "Has a photo (stored)", "Orphan Record",
-};
-
-class StatusChoices : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->animalType = QStringLiteral("Cavies");
-        publicVar.dictLanguage.reset();
-    }
-    PublicVarGuard guard_;
-};
-
-TEST_F(StatusChoices, TitlesAreAppendedInTheirOrder)
-{
-    QComboBox box;
-    box.addItem(QStringLiteral("kept"));
-    lists::FillSearchTitles(&box);
-    EXPECT_EQ(rowsOf(box), QStringList{"kept"} + cavyTitles);
-
-    box.clear();
-    lists::FillSearchTitles(&box);
-    lists::FillSearchTitles(&box);
-    EXPECT_EQ(rowsOf(box), cavyTitles + cavyTitles);
-}
-
-TEST_F(StatusChoices, TitlesAreTranslatedButNotTheSpeciesWord)
+TEST_F(StatusChoices, TitlesShownAreTranslatedButNotTheSpeciesWord)
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("My"), QStringLiteral("Mes"));
@@ -56,12 +22,11 @@ TEST_F(StatusChoices, TitlesAreTranslatedButNotTheSpeciesWord)
     dictionary->insert(QStringLiteral("Cavies"), QStringLiteral("Cobayes"));
     publicVar.dictLanguage = dictionary;
 
-    QComboBox box;
-    lists::FillSearchTitles(&box);
-    ASSERT_EQ(box.count(), 13);
-    EXPECT_EQ(box.itemText(0), "Mes Cavies");
-    EXPECT_EQ(box.itemText(1), "Tous");
-    EXPECT_EQ(box.itemText(12), "Orphan Record");
+    const QStringList titles = lists::statusTitlesShown();
+    ASSERT_EQ(titles.size(), 13);
+    EXPECT_EQ(titles[0], "Mes Cavies");
+    EXPECT_EQ(titles[1], "Tous");
+    EXPECT_EQ(titles[12], "Orphan Record");
 
     // Both forms of the first title are recognised.
     EXPECT_EQ(lists::statusFilterOf(QStringLiteral("Mes Cavies"), QStringLiteral("Mes Cavies")),
@@ -83,27 +48,10 @@ TEST_F(StatusChoices, RecognisesEveryTitleInAnyLetterCase)
     EXPECT_EQ(lists::statusFilterOf(QStringLiteral("My Dogs")), std::nullopt);
 }
 
-TEST_F(StatusChoices, WithoutSettingsNoTitleIsAdded)
+TEST_F(StatusChoices, WithoutSettingsNoTitles)
 {
     publicVar.U.reset();
-    QComboBox box;
-    lists::FillSearchTitles(&box);
-    EXPECT_EQ(box.count(), 0);
-}
-
-TEST_F(StatusChoices, TitleChoicesEmptyTheSearchList)
-{
-    lists::SearchListModel list;
-    list.setRows({{"1", "Ash", "", ""}, {"2", "Bree", "", ""}});
-    QComboBox box;
-    box.addItem(QStringLiteral("Rex"));
-
-    lists::FillCavyTitleChoices(list, &box);
-    EXPECT_EQ(list.rowCount(), 0);
-    EXPECT_EQ(rowsOf(box), QStringList{"Rex"});
-
-    lists::FillCavyTitleChoices(list, &box, {"Ch", "GrCh"});
-    EXPECT_EQ(rowsOf(box), (QStringList{"Rex", "Ch", "GrCh"}));
+    EXPECT_TRUE(lists::statusTitlesShown().isEmpty());
 }
 
 } // namespace

@@ -186,7 +186,9 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
         EXPECT_EQ(undoData::start(), c.started);
         undoData::waitForFinished();
         EXPECT_EQ(QFile::exists(copy), c.started);
-        if (c.started) EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+        if (c.started) {
+            EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+        }
     }
 }
 

@@ -1,13 +1,10 @@
 #include "base/programsettings.h"
 #include "engine/updatecheck.h"
 #include "base/mysystem_dates.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/openpage.h"
 
 #include "support/publicvarguard.h"
 
 #include <QHostAddress>
-#include <QLabel>
 #include <QMap>
 #include <QPointer>
 #include <QSignalSpy>
@@ -244,17 +241,6 @@ TEST(UpdateCheck, AddressesAreSettingsWithDefaults)
         return false;  // a failure is ignored
     });
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080/h.pdf"))});
-}
-
-TEST(UpdateCheck, TheOpenPageSaysWhenTheCheckIsOff)
-{
-    PublicVarGuard guard;
-    publicVar.checkForUpdates = false;
-    delete frmTree::existing();
-    frmTree* window = frmTree::instance();
-    EXPECT_TRUE(window->openPage().lblUpdate->text().startsWith(QStringLiteral("Check for updates is turned off.")));
-    EXPECT_EQ(window->openPage().lblUpdate->textFormat(), Qt::PlainText);
-    delete window;
 }
 
 } // namespace

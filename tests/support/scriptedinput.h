@@ -1,7 +1,8 @@
 #pragma once
-// Answers the input box for one test without opening it, and records what was asked.
+// Answers the text questions (the input box) for one test without opening
+// anything, and records what was asked.
 
-#include "widgets/inputbox.h"
+#include "base/messages.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ public:
     explicit ScriptedInput(std::deque<QString> answers) : answers_(std::move(answers)) { install(); }
     // Gives the same answer every time.
     explicit ScriptedInput(const QString& answer) : always_(answer), repeat_(true) { install(); }
-    ~ScriptedInput() { Inputbox::setHandler(std::move(previous_)); }
+    ~ScriptedInput() { messages::setTextAsker(std::move(previous_)); }
     ScriptedInput(const ScriptedInput&) = delete;
     ScriptedInput& operator=(const ScriptedInput&) = delete;
 
@@ -23,7 +24,7 @@ public:
 private:
     void install()
     {
-        previous_ = Inputbox::setHandler([this](const QString& prompt, const QString& defaultText) {
+        previous_ = messages::setTextAsker([this](const QString& prompt, const QString& defaultText) {
             prompts_ << prompt;
             defaults_ << defaultText;
             if (repeat_) return always_;
@@ -39,5 +40,5 @@ private:
     bool repeat_ = false;
     QStringList prompts_;
     QStringList defaults_;
-    Inputbox::Handler previous_;
+    messages::TextAsker previous_;
 };

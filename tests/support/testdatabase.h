@@ -1,11 +1,12 @@
 #pragma once
-// A database file with the full schema in a temporary folder, installed as the
-// program's open database for the length of one test; the previous one comes
-// back when the fixture goes.
+// A database file with the full schema and a complete settings record in a
+// temporary folder, installed as the program's open database for the length
+// of one test; the previous one comes back when the fixture goes.
 
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "support/completesettings.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ public:
         EXPECT_TRUE(connection_->open(path_, key, true)) << connection_->lastError().toStdString();
         QString error;
         EXPECT_TRUE(dataConnect::makeFields(*connection_, &error)) << error.toStdString();
+        EXPECT_EQ(testSettings::writeCompleteSettings(*connection_), QString());
         publicVar.db = connection_;
     }
     ~TestDatabase()
@@ -41,6 +43,9 @@ public:
     QString folder() const { return dir_.path(); }
     db::Connection& connection() { return *connection_; }
     std::shared_ptr<db::Connection> shared() const { return connection_; }
+
+    // Empties the settings record, as in a database whose settings were never entered.
+    void clearSettings() { exec(QStringLiteral("DELETE FROM settings")); }
 
     // Runs one statement with bound values; a failure fails the test with the
     // database's message.

@@ -70,8 +70,12 @@ TEST(PedigreeContainers, ChartBoxesFillTheirColumnsWithoutOverlap)
                     const QRect box = pedigreeChartBase::boxRect(generation, row, generations, area);
                     ASSERT_FALSE(box.isEmpty());
                     EXPECT_TRUE(whole.contains(box));
-                    if (!previous.isNull()) EXPECT_GT(box.top(), previous.bottom());
-                    if (!previousColumn.isNull()) EXPECT_GT(box.left(), previousColumn.right());
+                    if (!previous.isNull()) {
+                        EXPECT_GT(box.top(), previous.bottom());
+                    }
+                    if (!previousColumn.isNull()) {
+                        EXPECT_GT(box.left(), previousColumn.right());
+                    }
                     previous = box;
                 }
                 previousColumn = previous;

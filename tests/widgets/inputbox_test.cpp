@@ -31,6 +31,18 @@ QString ask(const QString& caption, const QString& defaultText, const Action& ac
 
 void clickOK(Inputbox* box) { QTest::mouseClick(box->btnOK, Qt::LeftButton); }
 
+// The questions of these tests go to the box itself, not to a script.
+class BoxAnswers {
+public:
+    BoxAnswers() : previous_(Inputbox::setHandler({})) {}
+    ~BoxAnswers() { Inputbox::setHandler(std::move(previous_)); }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+private:
+    Inputbox::Handler previous_;
+};
+
 class InputBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,6 +56,7 @@ protected:
         if (Inputbox::isOpen()) delete Inputbox::instance();
     }
     PublicVarGuard guard;
+    BoxAnswers boxAnswers;
     QWidget main;
 };
 

@@ -69,7 +69,9 @@ TEST(AboutBox, PicksOnlyJpgItemsOfThePictureFolder)
         ASSERT_TRUE(data.isValid());
         publicVar.VelmoranFolder = data.path();
         QDir folder(data.path());
-        if (!c.files.empty()) ASSERT_TRUE(folder.mkdir(QStringLiteral("Pictures")));
+        if (!c.files.empty()) {
+            ASSERT_TRUE(folder.mkdir(QStringLiteral("Pictures")));
+        }
         for (const auto& [name, format] : c.files) {
             const QString path = data.filePath(QStringLiteral("Pictures/") + name);
             if (!format) {

@@ -1,30 +1,14 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/publicvar.h"
-#include "widgets/frmwait.h"
-#include "widgets/coiwaitwindow.h"
-#include "engine/pedigree/pedigreefixture.h"
+#include "engine/pedigree/coifamilies.h"
 #include "support/publicvarguard.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Two unrelated founders, their two offspring, and the offspring of those
-// two full siblings (0.25); born in that order.
-PedigreeFixture fullSiblingFamily()
-{
-    return PedigreeFixture{{"A", "", "", "2015-01-01"},
-                           {"B", "", "", "2015-02-01"},
-                           {"S", "A", "B", "2016-01-01"},
-                           {"D", "A", "B", "2016-01-01"},
-                           {"Pup", "S", "D", "2017-01-01"}};
-}
 
 TEST(CoiRun, WritesTheExactCoefficientOfEveryRecord)
 {
@@ -95,14 +79,6 @@ TEST(CoiRun, UpdateNewSkipsStoredValuesAndAveragesOverAllRecords)
     EXPECT_EQ(result.description, QStringLiteral("Found inbreeding in 3 records\n"
                                                  "Average inbreeding coefficient: 16.667%\n"
                                                  "Select a row to view individual calculation"));
-}
-
-// Seven more offspring of the full siblings: twelve records in all.
-void addSevenFullSiblings(PedigreeFixture& pedigree)
-{
-    pedigree.add({{"P1", "S", "D", "2018-01-01"}, {"P2", "S", "D", "2018-01-02"}, {"P3", "S", "D", "2018-01-03"},
-                  {"P4", "S", "D", "2018-01-04"}, {"P5", "S", "D", "2018-01-05"}, {"P6", "S", "D", "2018-01-06"},
-                  {"P7", "S", "D", "2018-01-07"}});
 }
 
 TEST(CoiRun, ReportsProgressEveryFifthRecord)
@@ -219,34 +195,6 @@ TEST(CoiRun, StoredTextHasFixedDecimals)
     EXPECT_EQ(pedigree.storedCoi("A"), QStringLiteral("0.125"));
     inbreedingold::UpdateRecord("4242", 0.125);
     EXPECT_EQ(pedigree.storedCoi("4242"), QStringLiteral("<no row>"));
-}
-
-TEST(CoiRun, TheWaitWindowShowsProgressAndStops)
-{
-    PublicVarGuard guard;
-    PedigreeFixture pedigree = fullSiblingFamily();
-    addSevenFullSiblings(pedigree);
-    inbreedingold engine;
-    coiWaitWindow::attach(&engine);
-    QStringList shown;
-    // Observes the window as the report leaves it, then presses Stop.
-    const auto pressStop = QObject::connect(&engine, &inbreedingold::progress, &engine, [&] {
-        ASSERT_TRUE(frmWait::isOpen());
-        frmWait* wait = frmWait::instance();
-        shown.append(wait->lblMessage->text());
-        wait->btnStop->click();
-    });
-    const CoiRunResult result = engine.CalculateAllCOI(false);
-    EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
-    EXPECT_EQ(shown, QStringList{"Calculated COI for 5 of 12 records.\n1 inbreeding percentages found"});
-    QApplication::processEvents();
-    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
-
-    // Without Stop the run goes to its end and the window closes.
-    QObject::disconnect(pressStop);
-    EXPECT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
-    QApplication::processEvents();
-    EXPECT_FALSE(frmWait::isOpen() && frmWait::instance()->isVisible());
 }
 
 } // namespace

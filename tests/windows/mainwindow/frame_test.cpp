@@ -12,6 +12,7 @@
 #include "widgets/ccpedigree.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/waitfor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -103,7 +104,9 @@ TEST_F(FrameTest, ChoosingASectionColoursTheBarPlacesItsPanelAndLoadsItsFirstTab
         EXPECT_EQ(publicVar.activeTab, c.firstTab);
         for (TabPanel* other : {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding,
                                 window->TabStripFinance}) {
-            if (other != c.panel) EXPECT_FALSE(other->isVisible());
+            if (other != c.panel) {
+                EXPECT_FALSE(other->isVisible());
+            }
         }
     }
     // A number outside the four changes nothing but the panels.
@@ -319,7 +322,7 @@ TEST_F(FrameTest, TheCombinedCalendarAtStartWaitsUntilTheWindowIsShown)
     window = frmTree::instance();
     EXPECT_EQ(frmCalendar::existing(), nullptr) << "nothing is built while the window is created";
     window->show();
-    QTRY_VERIFY(frmCalendar::existing() != nullptr);
+    ASSERT_TRUE(testwait::until([] { return frmCalendar::existing() != nullptr; }, "the calendar to be built"));
     EXPECT_TRUE(frmCalendar::existing()->combinedDb);
     EXPECT_FALSE(frmCalendar::existing()->btnCombined->isVisible());
     frmCalendar::existing()->close();

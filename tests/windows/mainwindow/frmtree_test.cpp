@@ -9,9 +9,11 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/user.h"
+#include "support/completesettings.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 #include "support/publicvarguard.h"
+#include "support/waitfor.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,7 +65,7 @@ TEST_F(FrmTreeTest, ShowsTheUpdateCheckTextWhenItIsPublished)
 {
     window->openPage().chkUpdates->setChecked(true);
     publicVar.strVersionInfo = QStringLiteral("A newer version is available <b>now</b>");
-    QTRY_COMPARE_WITH_TIMEOUT(window->openPage().lblUpdate->text(), publicVar.strVersionInfo, 2000);
+    ASSERT_TRUE(testwait::until([&] { return window->openPage().lblUpdate->text() == publicVar.strVersionInfo; }, "the published text"));
     EXPECT_EQ(window->openPage().lblUpdate->textFormat(), Qt::PlainText);
     EXPECT_FALSE(window->tmrUpdate->isActive());
 }
@@ -102,6 +104,7 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
         db::Connection c;
         ASSERT_TRUE(c.open(path, programSettings::databaseKey(), true));
         ASSERT_TRUE(dataConnect::makeFields(c));
+        ASSERT_EQ(testSettings::writeCompleteSettings(c), QString());
     }
     window->OpenFile(path, true);
     EXPECT_EQ(publicVar.DataPath, path);

@@ -9,6 +9,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/searchpane.h"
+#include "support/completesettings.h"
 #include "support/publicvarguard.h"
 
 #include <QAction>
@@ -59,13 +60,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A new database file in the data folder with the full schema.
+    // A new database file in the data folder with the full schema and a
+    // complete settings record.
     QString makeDatabase(const QString& name = QStringLiteral("Herd.qbx"))
     {
         const QString path = QDir(publicVar.VelmoranFolder).filePath(name);
         db::Connection connection;
         EXPECT_TRUE(connection.open(path, programSettings::databaseKey(), true));
         EXPECT_TRUE(dataConnect::makeFields(connection));
+        EXPECT_EQ(testSettings::writeCompleteSettings(connection), QString());
         return path;
     }
     // Opens a new database through the window, as the open page does.

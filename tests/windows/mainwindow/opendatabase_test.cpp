@@ -4,7 +4,7 @@
 
 #include "data/configfile.h"
 #include "base/pictures.h"
-#include "app/startup.h"
+#include "data/programfolders.h"
 #include "base/validate.h"
 #include "data/connectdata.h"
 #include "data/dataconnect.h"
@@ -183,7 +183,9 @@ TEST_F(OpenDatabaseTest, FilesInsideTheDataFolderOpenWhereTheyLieWithoutAQuestio
         const bool asked = !msgs.shown().empty() && msgs.shown().front().text == whereQuestion;
         EXPECT_EQ(asked, !c.inside);
         EXPECT_EQ(publicVar.DataPath, QFileInfo(path).absoluteFilePath());
-        if (c.inside) EXPECT_EQ(window->overrideVelmoranFolder, folder.filePath(QStringLiteral("Velmoran")));
+        if (c.inside) {
+            EXPECT_EQ(window->overrideVelmoranFolder, folder.filePath(QStringLiteral("Velmoran")));
+        }
         publicVar.VelmoranFolder = folder.filePath(QStringLiteral("Velmoran"));
     }
 }
@@ -791,8 +793,9 @@ TEST_F(BackupOnCloseTest, TheSettingsOfTheLastDatabaseDecideWhetherAndWhereToBac
         const QStringList local = datedIn(publicVar.backupFolder);
         EXPECT_EQ(chosen, c.where == Where::Chosen ? QStringList{today()} : QStringList());
         EXPECT_EQ(local, c.where == Where::Local ? QStringList{today()} : QStringList());
-        if (c.where == Where::Local)
+        if (c.where == Where::Local) {
             EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.backupFolder).filePath(today() + QStringLiteral("/Herd.qbx"))));
+        }
         EXPECT_TRUE(QFileInfo::exists(configFile::path())) << "the configuration is written in every case";
         QFile::remove(configFile::path());
     }

@@ -8,7 +8,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
-#include "app/startup.h"
+#include "data/programfolders.h"
 #include "engine/updatecheck.h"
 #include "widgets/frmlargemessage.h"
 #include "widgets/frmwait.h"
@@ -21,6 +21,7 @@
 #include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/waitfor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -946,8 +947,7 @@ TEST_F(UpdateNotice, TickingTheBoxStartsACheckWhoseFailureBecomesTheNotice)
     EXPECT_TRUE(window->tmrUpdate->isActive());
     EXPECT_FALSE(window->tmrUpdate->isSingleShot());
     // The check answers on the event loop; the timer then shows its text.
-    for (int turn = 0; turn < 5000 && window->tmrUpdate->isActive(); ++turn) QTest::qWait(5);
-    EXPECT_FALSE(window->tmrUpdate->isActive());
+    ASSERT_TRUE(testwait::until([&] { return !window->tmrUpdate->isActive(); }, "the update timer to stop"));
     EXPECT_EQ(window->openPage().lblUpdate->text(), QStringLiteral("Check for update failed."));
 
     window->openPage().chkUpdates->setChecked(false);
@@ -1086,7 +1086,7 @@ TEST_F(LostDatabases, TheSearchAsksFirstAndListsEveryDatabaseUnderHome)
         ScriptedMessages msgs;
         msgs.answer(messages::Answer::Yes);
         QTest::mouseClick(window->openPage().btnSearch, Qt::LeftButton, {}, QPoint(5, 5));
-        for (int turn = 0; turn < 5000 && !frmLargeMessage::isOpen(); ++turn) QTest::qWait(5);
+        EXPECT_TRUE(testwait::until([] { return frmLargeMessage::isOpen(); }, "the list of found files"));
     }
     qputenv("HOME", savedHome);
     ASSERT_TRUE(frmLargeMessage::isOpen());

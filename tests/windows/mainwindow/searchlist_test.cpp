@@ -37,18 +37,18 @@ using searchlist::SearchListParts;
 // One animal's columns of `tree`; unset columns stay NULL. Texts are given as
 // the user typed them and stored in their escaped form.
 struct AnimalRow {
-    QString name;
-    QString callname;
-    QString tag;
-    QString prefix;
-    QString suffix;
-    QString sex;
-    QString grouped;
-    QString dateAdded;
+    QString name{};
+    QString callname{};
+    QString tag{};
+    QString prefix{};
+    QString suffix{};
+    QString sex{};
+    QString grouped{};
+    QString dateAdded{};
     // The stock columns, as stored ("True", "False" or NULL when empty).
-    QString deceased;
-    QString sold;
-    QString owner;
+    QString deceased{};
+    QString sold{};
+    QString owner{};
 };
 
 class SearchPaneTest : public MainWindowFixture {
@@ -789,7 +789,9 @@ TEST_F(SearchPainting, RowsAreBandedAndNamesColouredBySex)
         EXPECT_EQ(image.pixelColor(230, 10), c.background);
         EXPECT_GT(countPixels(image, c.text, name), 5) << "the name in its colour";
         for (const QColor other : {QColor(0, 0, 255), QColor(128, 0, 128)}) {
-            if (other != c.text) EXPECT_EQ(countPixels(image, other, name), 0);
+            if (other != c.text) {
+                EXPECT_EQ(countPixels(image, other, name), 0);
+            }
         }
     }
 }

@@ -6,7 +6,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
-#include "app/startup.h"
+#include "windows/closeallforms.h"
 #include "windows/frmcalendar.h"
 #include "widgets/frmwait.h"
 #include "base/language.h"
@@ -18,6 +18,7 @@
 #include "support/scriptedinput.h"
 #include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"
+#include "support/waitfor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -637,7 +638,7 @@ TEST_F(ToolbarCommands, ErrorsChecksTheDatabaseAndOpensTheLog)
     UrlCatcher browser;
     ScriptedMessages messages;
     press(window, QStringLiteral("btnErrors"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser.urls.isEmpty(); }));
+    ASSERT_TRUE(testwait::until([&] { return !browser.urls.isEmpty(); }, "the error log to be opened"));
     EXPECT_EQ(browser.urls, QList<QUrl>{QUrl::fromLocalFile(Error::logFilePath())});
 }
 

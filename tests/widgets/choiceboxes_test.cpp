@@ -1,0 +1,342 @@
+// The boxes filled from the choice lists: what a refill does to the rows, the
+// stored values and the text typed in the box. Which values a list holds is
+// checked with the lists themselves (tests/data).
+
+#include "widgets/choiceboxes.h"
+
+#include "data/choicelists.h"
+#include "data/choicelistsfixture.h"
+#include "data/customfields.h"
+#include "data/groups.h"
+#include "data/searchfields.h"
+#include "data/searchfieldsfixture.h"
+#include "data/searchlist.h"
+#include "data/statuschoices.h"
+#include "data/statuschoicesfixture.h"
+#include "data/customfieldsfixture.h"
+#include "data/user.h"
+
+#include "support/testfiles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QStringList rowsOf(const QComboBox& box)
+{
+    QStringList rows;
+    for (int i = 0; i < box.count(); ++i) rows << box.itemText(i);
+    return rows;
+}
+
+QStringList tagsOf(const QComboBox& box)
+{
+    QStringList tags;
+    for (int i = 0; i < box.count(); ++i) tags << box.itemData(i).toString();
+    return tags;
+}
+
+class ChoiceBoxesTest : public ChoiceListsFixture {
+protected:
+    ChoiceBoxesTest() { box.setEditable(true); }
+    QComboBox box;
+};
+
+TEST_F(ChoiceBoxesTest, GetListShowsTheChoicesAndKeepsTheTypedText)
+{
+    for (const char* colour : {"Black", "black", "", "Unknown", "Fawn`s -chr47- Red"})
+        add({.name = QStringLiteral("x"), .colour = QString::fromUtf8(colour)});
+    box.addItem(QStringLiteral("old row"));
+    box.setEditText(QStringLiteral("typed"));
+
+    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box);
+
+    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
+    EXPECT_EQ(tagsOf(box), rowsOf(box));
+    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));  // the user's text survives the refill
+}
+
+TEST_F(ChoiceBoxesTest, GetListTagsContactNamesWithTheirIds)
+{
+    const QString ann = addContact(QStringLiteral("Ann"));
+    const QString zoe = addContact(QStringLiteral("Zoe"));
+    for (const QString& id : {zoe, ann}) add({.name = QStringLiteral("x"), .breederId = id});
+
+    lists::GetList(QStringLiteral("tree"), QStringLiteral("breederId"), &box);
+
+    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Ann"), QStringLiteral("Zoe")}));
+    EXPECT_EQ(tagsOf(box), (QStringList{ann, zoe}));
+}
+
+TEST_F(ChoiceBoxesTest, GetListPassesMyStockAndTheConditionOn)
+{
+    add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine in B"), .cage = QStringLiteral("B")});
+    add({.name = QStringLiteral("x"), .colour = QStringLiteral("Sold in B"), .sold = QStringLiteral("True"),
+         .cage = QStringLiteral("B")});
+    add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine in A"), .cage = QStringLiteral("A")});
+    lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
+                   {QStringLiteral("cage = ?"), {QStringLiteral("B")}});
+    EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("Mine in B")});
+}
+
+TEST_F(ChoiceBoxesTest, GetListEmptiesTheBoxWithoutChoicesButKeepsTheTypedText)
+{
+    add({.name = QStringLiteral("x"), .colour = QStringLiteral("Black")});
+    for (const bool withDatabase : {true, false}) {
+        SCOPED_TRACE(withDatabase);
+        if (!withDatabase) publicVar.db.reset();
+        box.addItem(QStringLiteral("old"));
+        box.setEditText(QStringLiteral("kept"));
+        lists::GetList(QStringLiteral("tree"), withDatabase ? QStringLiteral("nosuchcolumn") : QStringLiteral("colour"),
+                       &box);
+        EXPECT_EQ(box.count(), 0);
+        EXPECT_EQ(box.currentText(), QStringLiteral("kept"));
+    }
+}
+
+TEST_F(ChoiceBoxesTest, SingleChoicePresetsTheTextFromTheFirstRow)
+{
+    box.addItem(QStringLiteral("row"));
+    box.setEditText(QStringLiteral("before"));
+    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), &box);
+    EXPECT_EQ(box.currentText(), QString());  // an empty table
+
+    db.exec(QStringLiteral("INSERT INTO productInfo (productName) VALUES (?), (?)"),
+            {QStringLiteral("Eggs `n -chr38- more"), QStringLiteral("Wool")});
+    lists::fillSingleChoiceCombo(QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME"), &box);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Eggs 'n & more"));
+    EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("row")});  // rows untouched
+
+    box.setEditText(QStringLiteral("unchanged"));
+    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("nosuch"), &box);
+    lists::fillSingleChoiceCombo(QStringLiteral("nosuch"), QStringLiteral("productName"), &box);
+    EXPECT_EQ(box.currentText(), QStringLiteral("unchanged"));
+}
+
+TEST_F(ChoiceBoxesTest, AnimalListAndItsCaptionOfTheTreatmentWindows)
+{
+    auto user = std::make_shared<User>();
+    user->animalType = QStringLiteral("Goats");
+    publicVar.U = user;
+    const QString bess = add({.name = QStringLiteral("Bess"), .cage = QStringLiteral("A")});
+    add({.name = QStringLiteral("Cid"), .sold = QStringLiteral("True"), .cage = QStringLiteral("A")});
+    QStandardItemModel list;
+    QLabel caption;
+
+    lists::fillFrmVacDietSearchlist(&list, false, &caption);
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(caption.text(), QStringLiteral("All Records"));
+
+    lists::fillFrmVacDietSearchlist(&list, true, &caption, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.item(0, 0)->text(), bess);
+    EXPECT_EQ(caption.text(), QStringLiteral("My Goats"));
+}
+
+TEST_F(ChoiceBoxesTest, AppendListAddsTheMissingDefaults)
+{
+    box.addItems({QStringLiteral("Vet"), QStringLiteral("breeder")});
+    box.setEditText(QStringLiteral("typed"));
+    lists::appendList(&box, {QStringLiteral("Breeder"), QStringLiteral("Seller")});
+    EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("Vet"), QStringLiteral("breeder"), QStringLiteral("Seller")}));
+    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));
+}
+
+class ListFileBoxesTest : public ListFilesFixture {
+protected:
+    ListFileBoxesTest() { box.setEditable(true); }
+    QComboBox box;
+};
+
+TEST_F(ListFileBoxesTest, FillFromFileShowsTheSortedLines)
+{
+    testfiles::writeFile(dataFile(QStringLiteral("Dog-Breeds.txt")), "Rex\r\n\nAmber\n");
+    box.addItem(QStringLiteral("old"));
+    EXPECT_TRUE(lists::fillFromFile(&box, lists::breedListFileName(QStringLiteral("Dog"))));
+    EXPECT_EQ(rowsOf(box), (QStringList{QString(), QStringLiteral("Amber"), QStringLiteral("Rex")}));
+
+    testfiles::writeFile(dataFile(QStringLiteral("Dog-Colors.txt")), "");
+    EXPECT_FALSE(lists::fillFromFile(&box, lists::colourListFileName(QStringLiteral("Dog"))));
+    EXPECT_EQ(box.count(), 0);  // an empty file empties the box
+}
+
+TEST_F(ListFileBoxesTest, AFileThatCannotBeReadLeavesTheBoxAsItWas)
+{
+    testfiles::writeFile(dir.filePath(QStringLiteral("x-Breeds.txt")), "Outside\n");
+    for (const QString& name : {QStringLiteral("missing.txt"), QStringLiteral("../x-Breeds.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        box.clear();
+        box.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        EXPECT_FALSE(lists::fillFromFile(&box, name));
+        EXPECT_EQ(rowsOf(box), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+}
+
+TEST(FixedListBoxes, CountriesSpeciesAndDelimiters)
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("old"));
+    lists::fillCountries(&box);
+    EXPECT_EQ(rowsOf(box), lists::countries());
+    lists::fillAnimals(&box);
+    EXPECT_EQ(rowsOf(box), lists::animalWords());
+
+    // The delimiters are appended, and the first one is chosen.
+    box.clear();
+    box.setEditable(true);
+    lists::fillDelimiterList(&box);
+    lists::fillDelimiterList(&box);
+    EXPECT_EQ(rowsOf(box), lists::delimiterWords() + lists::delimiterWords());
+    EXPECT_EQ(box.currentText(), QStringLiteral("Comma"));
+}
+
+// ---------------------------------------------------------- status titles
+
+using StatusBoxes = StatusChoicesFixture;
+
+TEST_F(StatusBoxes, TitlesAreAppendedInTheirOrder)
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("kept"));
+    lists::FillSearchTitles(&box);
+    EXPECT_EQ(rowsOf(box), QStringList{"kept"} + cavyTitles);
+
+    box.clear();
+    lists::FillSearchTitles(&box);
+    lists::FillSearchTitles(&box);
+    EXPECT_EQ(rowsOf(box), cavyTitles + cavyTitles);
+}
+
+TEST_F(StatusBoxes, WithoutSettingsNoTitleIsAdded)
+{
+    publicVar.U.reset();
+    QComboBox box;
+    lists::FillSearchTitles(&box);
+    EXPECT_EQ(box.count(), 0);
+}
+
+TEST_F(StatusBoxes, TitleChoicesEmptyTheSearchList)
+{
+    lists::SearchListModel list;
+    list.setRows({{"1", "Ash", "", ""}, {"2", "Bree", "", ""}});
+    QComboBox box;
+    box.addItem(QStringLiteral("Rex"));
+
+    lists::FillCavyTitleChoices(list, &box);
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(rowsOf(box), QStringList{"Rex"});
+
+    lists::FillCavyTitleChoices(list, &box, {"Ch", "GrCh"});
+    EXPECT_EQ(rowsOf(box), (QStringList{"Rex", "Ch", "GrCh"}));
+}
+
+// ---------------------------------------------------------- search fields and their values
+
+using SearchFieldBoxes = SearchFieldsFixture;
+using SearchFieldValueBoxes = SearchFieldValuesFixture;
+
+TEST_F(SearchFieldBoxes, TheBoxNamesWhichFilterItServes)
+{
+    QComboBox first;
+    first.setObjectName(QStringLiteral("cboSearch"));
+    first.addItem(QStringLiteral("old row"));
+    lists::FillMainSearch(&first);
+    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(false));
+    lists::FillMainSearch(&first);  // emptied first: the same rows once
+    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(false));
+
+    QComboBox second;
+    second.setObjectName(QStringLiteral("cboSearch2"));
+    lists::FillMainSearch(&second);
+    EXPECT_EQ(rowsOf(second), lists::mainSearchFields(true));
+}
+
+TEST_F(SearchFieldValueBoxes, ValuesOfTheColumnBehindAFieldReplaceTheRows)
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("stale"));
+    lists::fillComboBreedList(&box, QStringLiteral("breed"), true, nullptr);
+    EXPECT_EQ(rowsOf(box), (QStringList{"O'Neil", "Rex"}));
+    lists::fillComboBreedList(&box, QStringLiteral("Nonsense"), false, nullptr);
+    EXPECT_EQ(box.count(), 0);
+}
+
+TEST_F(SearchFieldValueBoxes, StatusFillsTheFirstValueBoxWithTitles)
+{
+    QComboBox cboBreed;
+    cboBreed.addItem(QStringLiteral("Rex"));
+    lists::fillComboBreedList(&cboBreed, QStringLiteral("Status"), false, &cboBreed);
+    ASSERT_EQ(cboBreed.count(), 13);
+    EXPECT_EQ(cboBreed.itemText(0), "My Cavies");
+
+    // Asked for the second value box, the titles go to the first one again.
+    QComboBox cboBreed2;
+    cboBreed2.addItem(QStringLiteral("Rex"));
+    lists::fillComboBreedList(&cboBreed2, QStringLiteral("status"), false, &cboBreed);
+    EXPECT_EQ(cboBreed2.count(), 0);
+    EXPECT_EQ(cboBreed.count(), 26);
+}
+
+TEST_F(SearchFieldValueBoxes, WithoutSettingsOnlyTheFixedFieldsList)
+{
+    publicVar.U.reset();
+    QComboBox box;
+    lists::fillComboBreedList(&box, QStringLiteral("Breed"), false, nullptr);
+    EXPECT_EQ(rowsOf(box), (QStringList{"O'Neil", "Rex", "Satin"}));
+    lists::fillComboBreedList(&box, QStringLiteral("Microchip"), false, nullptr);
+    EXPECT_EQ(box.count(), 0);
+}
+
+// ---------------------------------------------------------- groups
+
+TEST(GroupBoxes, TheGroupChoicesReplaceTheRowsAndTheText)
+{
+    struct Case {
+        const char* what;
+        std::optional<QStringList> groups;
+    };
+    const std::vector<Case> cases{
+        {"a list", QStringList{QStringLiteral("(B)"), QStringLiteral("(a)"), QStringLiteral("(A)")}},
+        {"an empty list", QStringList{}},
+        {"no list", std::nullopt},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        QComboBox box;
+        box.setEditable(true);
+        box.addItem(QStringLiteral("old"));
+        box.setEditText(QStringLiteral("typed"));
+        lists::fillGroupsCombo(c.groups, &box);
+        EXPECT_EQ(rowsOf(box), c.groups ? lists::groupChoices(*c.groups) : QStringList());
+        EXPECT_EQ(box.currentText(), c.groups ? QString() : QStringLiteral("typed"));
+        if (c.groups) {
+            EXPECT_TRUE(std::is_sorted(c.groups->cbegin(), c.groups->cend()));  // sorted in place
+        }
+    }
+}
+
+// ---------------------------------------------------------- custom fields
+
+using FlaggedListBoxes = CustomFieldsFixture;
+
+TEST_F(FlaggedListBoxes, FlaggedListHasARowPerField)
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("old"));
+    lists::FillFlaggedList(&box);
+    EXPECT_EQ(rowsOf(box), lists::flaggedListRows());
+    ASSERT_EQ(box.count(), 16);
+
+    publicVar.U.reset();
+    lists::FillFlaggedList(&box);
+    EXPECT_EQ(box.count(), 1);
+}
+
+} // namespace
