@@ -53,9 +53,9 @@ bool isPlaceholderValue(const QString& value)
 // The extra condition joined to a base condition (either may be empty), as a
 // WHERE clause with its leading blank; the extra condition is bracketed so its
 // own OR cannot loosen the base.
-QString whereClause(const QString& base, const Condition& extra)
+QString whereClause(const QString& base, const std::optional<Condition>& extra)
 {
-    const QString more = extra.text.trimmed();
+    const QString more = extra ? extra->sqlText() : QString();
     if (base.isEmpty() && more.isEmpty()) return {};
     if (more.isEmpty()) return QStringLiteral(" WHERE ") + base;
     if (base.isEmpty()) return QStringLiteral(" WHERE ") + more;
@@ -80,7 +80,7 @@ std::optional<QString> fileInFolder(const QString& folder, const QString& fileNa
 
 
 std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly,
-                               const Condition& extraCondition)
+                                const std::optional<Condition>& extraCondition)
 {
     if (!databaseOpen()) return {};
 
@@ -93,7 +93,7 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
                             .arg(quotedColumn, *quotedTable,
                                  whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
                                              extraCondition));
-    const auto rs = dataConnect::GetRecordset(sql, extraCondition.values);
+    const auto rs = dataConnect::GetRecordset(sql, extraCondition ? extraCondition->values() : QVariantList());
     if (!rs) return {};
 
     std::vector<Choice> choices;
@@ -207,7 +207,7 @@ QString vacDietCaption(bool myStockOnly)
                        : language::gl(QStringLiteral("All Records"));
 }
 
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const Condition& extraCondition)
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
     if (!list) return;
     list->removeRows(0, list->rowCount());
@@ -217,7 +217,7 @@ void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const 
     const QString sql =
         QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY name")
             .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition));
-    const auto rs = dataConnect::GetRecordset(sql, extraCondition.values);
+    const auto rs = dataConnect::GetRecordset(sql, extraCondition ? extraCondition->values() : QVariantList());
     if (!rs) return;
     for (; !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);

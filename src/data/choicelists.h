@@ -20,9 +20,8 @@ class QStandardItemModel;
 
 namespace lists {
 
-// A condition on the columns of the table, without the WHERE keyword, with
-// the values bound to its "?" placeholders ("cage = ?", {cage}).
-using Condition = dataConnect::Condition;
+// A further condition on the columns of the table (data/sqlcondition.h).
+using Condition = sql::Condition;
 
 // The my-stock condition: the breeder's own living animals that are not sold.
 inline constexpr const char* myStockCondition = "deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
@@ -42,7 +41,7 @@ struct Choice {
 // when that names a real column of the table, else the column as given when
 // that does; otherwise there are no choices.
 std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly = false,
-                                const Condition& extraCondition = {});
+                                const std::optional<Condition>& extraCondition = std::nullopt);
 
 // The name of the contact with this id, unescaped; empty when there is none.
 QString getContactName(const QString& id);
@@ -76,7 +75,8 @@ QStringList delimiterWords();
 // column 0 the animal's id (also in Qt::UserRole), column 1 its name, with
 // "(prefix)" after it when it has one; ordered by name. All animals, or the
 // breeder's stock only, narrowed by the extra condition on `tree` when given.
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const Condition& extraCondition = {});
+void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly,
+                              const std::optional<Condition>& extraCondition = std::nullopt);
 // The caption over that list: "My <species>" or "All Records".
 QString vacDietCaption(bool myStockOnly);
 

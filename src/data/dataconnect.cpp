@@ -245,24 +245,23 @@ bool UpdateEdits(RecordSet* rs, bool noAutoSave)
 
 bool UpdateEdits(RecordSet& rs, bool noAutoSave) { return UpdateEdits(&rs, noAutoSave); }
 
-bool DeleteRecord(const QString& table, const Condition& condition)
+bool DeleteRecord(const QString& table, const sql::Condition& condition)
 {
-    if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
+    if (!openDatabase()) return false;
     const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
     if (!quoted) return false;
-    return publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*quoted, condition.text),
-                               condition.values);
+    return publicVar.db->exec(QStringLiteral("DELETE FROM %1").arg(*quoted) + condition.where(), condition.values());
 }
 
-bool DeleteField(const QString& table, const Condition& condition, const QString& column)
+bool DeleteField(const QString& table, const sql::Condition& condition, const QString& column)
 {
-    if (!openDatabase() || condition.text.trimmed().isEmpty()) return false;
+    if (!openDatabase()) return false;
     const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
     const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return false;
     return publicVar.db->exec(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(*quotedTable, *quotedColumn, condition.text),
-        QVariantList{QString(QLatin1String(""))} + condition.values);
+        QStringLiteral("UPDATE %1 SET %2 = ?").arg(*quotedTable, *quotedColumn) + condition.where(),
+        QVariantList{QString(QLatin1String(""))} + condition.values());
 }
 
 bool checkForIdRecord(const QString& table, const QString& id)
@@ -273,15 +272,18 @@ bool checkForIdRecord(const QString& table, const QString& id)
     return GetRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(*quoted), {id}) != nullptr;
 }
 
-bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value, const Condition& further)
+bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value,
+                           const std::optional<sql::Condition>& further)
 {
     if (!openDatabase()) return false;
     const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
     const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return false;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(*quotedColumn, *quotedTable);
-    if (!further.text.trimmed().isEmpty()) sql += QLatin1Char(' ') + further.text;
-    return GetRecordset(sql, QVariantList{value} + further.values) != nullptr;
+    if (!further) return GetRecordset(sql, {value}) != nullptr;
+    return GetRecordset(sql + QStringLiteral(" AND (") + further->sqlText() + QLatin1Char(')'),
+                        QVariantList{value} + further->values())
+           != nullptr;
 }
 
 bool settingRecordExists() { return GetRecordset(QStringLiteral("Select * FROM Settings")) != nullptr; }

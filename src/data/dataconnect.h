@@ -13,6 +13,7 @@
 #include "base/mysystem_dates.h"
 #include "data/recordset.h"
 #include "data/rowrecord.h"
+#include "data/sqlcondition.h"
 
 #include <QImage>
 #include <QString>
@@ -27,8 +28,9 @@ class Connection;
 
 namespace dataConnect {
 
-// A condition of a statement: SQL text with "?" placeholders, and the values
-// bound to them in order ("nameId = ?", {id}).
+// The condition the search built for its last list: SQL text with "?"
+// placeholders, made by the search itself, and the values bound to them in
+// order. Callers who ask for rows pass an sql::Condition (data/sqlcondition.h).
 struct Condition {
     QString text;
     QVariantList values;
@@ -91,17 +93,17 @@ bool UpdateEdits(RecordSet& rs, bool noAutoSave);
 // named column of those rows to the empty text. False, with nothing shown,
 // when the statement fails or the condition is empty; a condition that
 // meets no row is no failure.
-bool DeleteRecord(const QString& table, const Condition& condition);
-bool DeleteField(const QString& table, const Condition& condition, const QString& column);
+bool DeleteRecord(const QString& table, const sql::Condition& condition);
+bool DeleteField(const QString& table, const sql::Condition& condition, const QString& column);
 
 // Whether the named table has a row whose nameId is the id; false for an
 // empty id, without a query.
 bool checkForIdRecord(const QString& table, const QString& id);
 // Whether the named table has a row whose named column equals the value as
-// passed and that meets the further condition (appended after the comparison,
-// e.g. {"AND id <> ?", {id}}).
+// passed and that meets the further condition, when given
+// (sql::Condition::notEquals("id", id, sql::Nulls::Included)).
 bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value,
-                           const Condition& further = {});
+                           const std::optional<sql::Condition>& further = std::nullopt);
 // Whether the settings row and the stored column widths exist.
 bool settingRecordExists();
 bool preferenceRecordExists();

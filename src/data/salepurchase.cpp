@@ -53,7 +53,7 @@ bool addRecord(const Side& side, bool present, const QString& date, const QStrin
 
     if (!present) {
         if (!(frmAddRecordState::flags().*side.deleteFlag)) return true;
-        return DeleteRecord(table, {QStringLiteral("nameId = ?"), {id}});
+        return DeleteRecord(table, sql::Condition::equals("nameId", id));
     }
 
     if (checkForIdRecord(table, id)) {

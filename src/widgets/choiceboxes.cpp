@@ -44,7 +44,7 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 } // namespace
 
 void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly,
-             const Condition& extraCondition)
+             const std::optional<Condition>& extraCondition)
 {
     if (!box) return;
     const KeptText kept(box);
@@ -88,7 +88,7 @@ void fillDelimiterList(QComboBox* box)
 }
 
 void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
-                              const Condition& extraCondition)
+                              const std::optional<Condition>& extraCondition)
 {
     if (captionLabel) {
         captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
@@ -150,7 +150,7 @@ void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOn
     }
     const std::optional<QString> column = fieldValueColumn(fieldName);
     if (!column) return;
-    GetList(QStringLiteral("tree"), *column, box, myStockOnly, {});
+    GetList(QStringLiteral("tree"), *column, box, myStockOnly);
 }
 
 void FillSearchTitles(QComboBox* cboBreed)

@@ -26,7 +26,7 @@ class SearchListModel;
 // used when that names a real column of the table, else the column as given
 // when that does; otherwise the box is left without rows.
 void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly = false,
-             const Condition& extraCondition = {});
+             const std::optional<Condition>& extraCondition = std::nullopt);
 
 // Sets the box's text to the column of the table's first row (empty for no
 // row); the rows of the box stay as they are.
@@ -50,7 +50,7 @@ void fillDelimiterList(QComboBox* box);
 // breeder's stock only, narrowed by the extra condition on `tree` when given.
 // The caption tells which: "My <species>" or "All Records".
 void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel* captionLabel,
-                              const Condition& extraCondition = {});
+                              const std::optional<Condition>& extraCondition = std::nullopt);
 
 // Adds the texts the box does not hold yet (letter case ignored), keeping its
 // text: the default categories beside the stored ones.

@@ -73,16 +73,16 @@ TEST_F(ChoiceListsTest, ListChoicesOfMyStockAndAnExtraCondition)
     struct Case {
         const char* what;
         bool myStockOnly;
-        lists::Condition condition;
+        std::optional<lists::Condition> condition;
         QStringList expected;
     };
     const std::vector<Case> cases{
-        {"my stock", true, {}, {QStringLiteral("Mine"), QStringLiteral("Mine in B")}},
+        {"my stock", true, std::nullopt, {QStringLiteral("Mine"), QStringLiteral("Mine in B")}},
         // The extra condition is bracketed: its OR cannot reach past my stock.
-        {"an OR in the condition", true, {QStringLiteral("cage = ? OR 1 = 1"), {QStringLiteral("B")}},
+        {"an OR in the condition", true, sql::Condition::equals("cage", QStringLiteral("B")).or_(sql::Condition::isNotNull("id")),
          {QStringLiteral("Mine"), QStringLiteral("Mine in B")}},
-        {"my stock in one cage", true, {QStringLiteral("cage = ?"), {QStringLiteral("B")}}, {QStringLiteral("Mine in B")}},
-        {"every animal in one cage", false, {QStringLiteral("cage = ?"), {QStringLiteral("A")}}, {QStringLiteral("Mine")}},
+        {"my stock in one cage", true, sql::Condition::equals("cage", QStringLiteral("B")), {QStringLiteral("Mine in B")}},
+        {"every animal in one cage", false, sql::Condition::equals("cage", QStringLiteral("A")), {QStringLiteral("Mine")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,10 +261,10 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
     EXPECT_EQ(rowsOfList(), (QStringList{amy + QStringLiteral("|Amy's"), bess + QStringLiteral("|Bess (Oak)")}));
     EXPECT_EQ(lists::vacDietCaption(true), QStringLiteral("My Goats"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    lists::fillFrmVacDietSearchlist(&list, true, sql::Condition::equals("cage", QStringLiteral("A")));
     EXPECT_EQ(rowsOfList(), QStringList{bess + QStringLiteral("|Bess (Oak)")});
 
-    lists::fillFrmVacDietSearchlist(&list, false, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    lists::fillFrmVacDietSearchlist(&list, false, sql::Condition::equals("cage", QStringLiteral("A")));
     EXPECT_EQ(rowsOfList(), (QStringList{bess + QStringLiteral("|Bess (Oak)"), cid + QStringLiteral("|Cid")}));
 }
 

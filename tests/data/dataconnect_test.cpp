@@ -459,7 +459,7 @@ TEST_F(DataConnectTest, WritesInsideACallersTransactionAreItsToKeepOrUndo)
         RowRecord record;
         record.setValue(QStringLiteral("nameId"), id);
         ASSERT_TRUE(dataConnect::saveToFile(db.connection(), record, QStringLiteral("weights"), true));
-        ASSERT_TRUE(dataConnect::DeleteRecord(QStringLiteral("recent"), {QStringLiteral("1 = 1"), {}}));
+        ASSERT_TRUE(dataConnect::DeleteRecord(QStringLiteral("recent"), sql::Condition::isNotNull("rowid")));
         EXPECT_TRUE(db.connection().inTransaction());
         // Left without commit: the whole action is undone.
     }
@@ -480,7 +480,7 @@ TEST_F(DataConnectTest, DeleteRecordAndDeleteField)
         const char* what;
         bool field;  // empty a column rather than delete rows
         QString table;
-        dataConnect::Condition condition;
+        sql::Condition condition;
         QString column;
         bool result;
         QString weights;  // nameId:weight of the rows left
@@ -489,50 +489,49 @@ TEST_F(DataConnectTest, DeleteRecordAndDeleteField)
         {"no row meets it",
          false,
          QStringLiteral("weights"),
-         {QStringLiteral("nameId = ?"), {QStringLiteral("99")}},
+         sql::Condition::equals("nameId", QStringLiteral("99")),
          {},
          true,
          QStringLiteral("1:5,1:5,2:5")},
         {"empty a column",
          true,
          QStringLiteral("WEIGHTS"),
-         {QStringLiteral("nameId = ?"), {max}},
+         sql::Condition::equals("nameId", max),
          QStringLiteral("Weight"),
          true,
          QStringLiteral("1:5,1:5,2:")},
         {"unknown column",
          true,
          QStringLiteral("weights"),
-         {QStringLiteral("nameId = ?"), {bella}},
+         sql::Condition::equals("nameId", bella),
          QStringLiteral("nosuchcolumn"),
          false,
          QStringLiteral("1:5,1:5,2:")},
         {"unknown table",
          false,
          QStringLiteral("nosuchtable"),
-         {QStringLiteral("nameId = ?"), {bella}},
+         sql::Condition::equals("nameId", bella),
          {},
          false,
          QStringLiteral("1:5,1:5,2:")},
         {"hostile table",
          false,
          QStringLiteral("weights WHERE 1 = 1; --"),
-         {QStringLiteral("nameId = ?"), {bella}},
+         sql::Condition::equals("nameId", bella),
          {},
          false,
          QStringLiteral("1:5,1:5,2:")},
-        {"empty condition", false, QStringLiteral("weights"), {}, {}, false, QStringLiteral("1:5,1:5,2:")},
         {"rejected condition",
          false,
          QStringLiteral("weights"),
-         {QStringLiteral("nosuchcolumn = ?"), {bella}},
+         sql::Condition::equals("nosuchcolumn", bella),
          {},
          false,
          QStringLiteral("1:5,1:5,2:")},
         {"delete the animal's rows",
          false,
          QStringLiteral("weights"),
-         {QStringLiteral("nameId = ?"), {bella}},
+         sql::Condition::equals("nameId", bella),
          {},
          true,
          QStringLiteral("2:")},
@@ -582,28 +581,28 @@ TEST_F(DataConnectTest, CheckForDuplicateItem)
         QString column;
         QString table;
         QString value;
-        dataConnect::Condition further;
+        std::optional<sql::Condition> further;
         bool found;
     };
     const std::vector<Case> cases{
-        {QStringLiteral("tag"), QStringLiteral("tree"), QStringLiteral("A1"), {}, true},
-        {QStringLiteral("TAG"), QStringLiteral("Tree"), QStringLiteral("A1"), {}, true},
-        {QStringLiteral("tag"), QStringLiteral("tree"), QStringLiteral("a1"), {}, false},  // SQL compares case
+        {QStringLiteral("tag"), QStringLiteral("tree"), QStringLiteral("A1"), std::nullopt, true},
+        {QStringLiteral("TAG"), QStringLiteral("Tree"), QStringLiteral("A1"), std::nullopt, true},
+        {QStringLiteral("tag"), QStringLiteral("tree"), QStringLiteral("a1"), std::nullopt, false},  // SQL compares case
         {QStringLiteral("tag"),
          QStringLiteral("tree"),
          QStringLiteral("A1"),
-         {QStringLiteral("AND id <> ?"), {bella}},
+         sql::Condition::notEquals("id", bella, sql::Nulls::Included),
          false},
         {QStringLiteral("tag"),
          QStringLiteral("tree"),
          QStringLiteral("A1"),
-         {QStringLiteral("AND id = ?"), {bella}},
+         sql::Condition::equals("id", bella),
          true},
-        {QStringLiteral("nosuchcolumn"), QStringLiteral("tree"), QStringLiteral("A1"), {}, false},
-        {QStringLiteral("tag"), QStringLiteral("nosuchtable"), QStringLiteral("A1"), {}, false},
+        {QStringLiteral("nosuchcolumn"), QStringLiteral("tree"), QStringLiteral("A1"), std::nullopt, false},
+        {QStringLiteral("tag"), QStringLiteral("nosuchtable"), QStringLiteral("A1"), std::nullopt, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.column + QLatin1Char(' ') + c.value + QLatin1Char(' ') + c.further.text).toStdString());
+        SCOPED_TRACE((c.column + QLatin1Char(' ') + c.value + QLatin1Char(' ') + (c.further ? c.further->sqlText() : QString())).toStdString());
         EXPECT_EQ(dataConnect::checkForDuplicateItem(c.column, c.table, c.value, c.further), c.found);
     }
 }
@@ -622,7 +621,7 @@ TEST_F(DataConnectTest, SettingAndPreferenceRecordExist)
     publicVar.db.reset();
     EXPECT_FALSE(dataConnect::settingRecordExists());
     EXPECT_FALSE(dataConnect::checkForIdRecord(QStringLiteral("soldstock"), QStringLiteral("1")));
-    EXPECT_FALSE(dataConnect::DeleteRecord(QStringLiteral("tree"), {QStringLiteral("id = ?"), {1}}));
+    EXPECT_FALSE(dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", 1)));
     EXPECT_FALSE(dataConnect::UpdateEdits(nullptr, true));
     publicVar.db = saved;
 }

@@ -82,7 +82,7 @@ TEST_F(ChoiceBoxesTest, GetListPassesMyStockAndTheConditionOn)
          .cage = QStringLiteral("B")});
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Mine in A"), .cage = QStringLiteral("A")});
     lists::GetList(QStringLiteral("tree"), QStringLiteral("colour"), &box, true,
-                   {QStringLiteral("cage = ?"), {QStringLiteral("B")}});
+                   sql::Condition::equals("cage", QStringLiteral("B")));
     EXPECT_EQ(rowsOf(box), QStringList{QStringLiteral("Mine in B")});
 }
 
@@ -134,7 +134,7 @@ TEST_F(ChoiceBoxesTest, AnimalListAndItsCaptionOfTheTreatmentWindows)
     EXPECT_EQ(list.rowCount(), 2);
     EXPECT_EQ(caption.text(), QStringLiteral("All Records"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, &caption, {QStringLiteral("cage = ?"), {QStringLiteral("A")}});
+    lists::fillFrmVacDietSearchlist(&list, true, &caption, sql::Condition::equals("cage", QStringLiteral("A")));
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.item(0, 0)->text(), bess);
     EXPECT_EQ(caption.text(), QStringLiteral("My Goats"));

@@ -118,15 +118,15 @@ bool deleteAnimal(const QString& id, bool ask)
 
         db::Transaction transaction(*connection);
         bool done = transaction.isActive() &&
-                    dataConnect::DeleteRecord(QStringLiteral("tree"), {QStringLiteral("id = ?"), {id}});
+                    dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", id));
         // An id that matches no animal has no links or pictures to remove, and
         // pictures stored without an owner must not go in its place.
         if (done && !animal.id.isEmpty()) {
-            done = dataConnect::DeleteField(QStringLiteral("tree"), {QStringLiteral("fatherId = ?"), {id}},
+            done = dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("fatherId", id),
                                             QStringLiteral("fatherId")) &&
-                   dataConnect::DeleteField(QStringLiteral("tree"), {QStringLiteral("motherId = ?"), {id}},
+                   dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("motherId", id),
                                             QStringLiteral("motherId")) &&
-                   dataConnect::DeleteRecord(QStringLiteral("pictures"), {QStringLiteral("nameId = ?"), {id}});
+                   dataConnect::DeleteRecord(QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
         }
         if (!done || !transaction.commit()) {
             const QString reason = connection->lastError();

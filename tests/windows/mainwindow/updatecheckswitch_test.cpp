@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
 
 #include "data/publicvar.h"
 #include "support/publicvarguard.h"
