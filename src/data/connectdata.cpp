@@ -47,10 +47,18 @@ bool isWholeFile(db::Connection& connection, const QString& path)
     return pageSize > 0 && size > 0 && size % pageSize == 0;
 }
 
-// Opens the file under the database key, encrypting a plain file first.
+// Every file of ours has the animals' table from its first connect on.
+bool holdsAnimals(db::Connection& connection)
+{
+    db::Statement statement = connection.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'tree'"));
+    return statement.isValid() && statement.step() == db::Statement::Step::Row;
+}
+
+// Opens the file under the database key, encrypting a plain file of ours first.
 // False leaves the file as it was: a missing or empty file (SQLite would take
 // an empty file for a new database), one under another key, one that is no
-// database and one cut short.
+// database, a plain database of another program and one cut short.
 bool openUnderKey(db::Connection& connection, const QString& path)
 {
     const QFileInfo info(path);
@@ -63,8 +71,16 @@ bool openUnderKey(db::Connection& connection, const QString& path)
     }
     if (!connection.open(path, QByteArray())) return false;
     const bool whole = isWholeFile(connection, path);
+    const bool ours = whole && holdsAnimals(connection);
     connection.close();
     if (!whole) return false;
+    // Another program's database: encrypting it and adding our tables would
+    // make it useless to that program.
+    if (!ours) {
+        messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
+                         + QDir::toNativeSeparators(path));
+        return false;
+    }
 
     // A plain file: from now on it is encrypted with the database key.
     QString error;

@@ -388,6 +388,38 @@ TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
+TEST_F(ConnectTest, APlainDatabaseOfAnotherProgramIsRefusedAndLeftAsItWas)
+{
+    struct Case {
+        const char* name;
+        QStringList statements;
+    };
+    const std::vector<Case> cases{
+        {"no tables", {}},
+        {"tables of its own",
+         {QStringLiteral("CREATE TABLE contacts (id integer PRIMARY KEY, name text)"),
+          QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann')")}},
+        {"an index named tree", {QStringLiteral("CREATE TABLE herd (name text)"),
+                                 QStringLiteral("CREATE INDEX tree ON herd (name)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dataFile(QStringLiteral("Other.sqlite"));
+        QFile::remove(path);
+        makeFile(path, QByteArray(), c.statements);
+        const QByteArray before = testfiles::readFile(path);
+        ScriptedMessages shown;
+
+        EXPECT_FALSE(dataConnect::connectData(path));
+        EXPECT_EQ(shown.texts(),
+                  QStringList{QStringLiteral("This file is not a Velmoran database.\n") + QDir::toNativeSeparators(path)});
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Other.sqlite")});
+        ASSERT_TRUE(publicVar.db);
+        EXPECT_FALSE(publicVar.db->isOpen());
+    }
+}
+
 TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
 {
     const QString path = dataFile(QStringLiteral("Odd.qbx"));
