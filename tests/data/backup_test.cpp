@@ -292,6 +292,21 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
     EXPECT_FALSE(messages.shown()[4].question);
 }
 
+TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
+{
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF backupPath ON settings "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")));
+    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere"))));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The backup location could not be saved.\nrefused by trigger")});
+    EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
+    EXPECT_TRUE(publicVar.U->autoBackup.isEmpty());
+    EXPECT_FALSE(publicVar.db->inTransaction());
+    // The first of the two writes went with the second.
+    db::Statement s = publicVar.db->prepare(QStringLiteral("SELECT autoBackup IS NULL FROM settings WHERE id = 1"));
+    ASSERT_EQ(s.step(), db::Statement::Step::Row);
+    EXPECT_EQ(s.text(0), QStringLiteral("1"));
+}
+
 TEST_F(BackupTest, BackupLocalBacksUpWhereTheChooserSays)
 {
     QString startedIn;
