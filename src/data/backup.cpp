@@ -137,9 +137,12 @@ QString placeDatedFolder(const QString& work, const QString& root, const QDate& 
     return {};
 }
 
+// The setting may have been stored in English or in the user's language.
 bool dayLimitMatches(const QString& setting, const char* text)
 {
-    return setting.compare(language::gl(QString::fromLatin1(text)), Qt::CaseInsensitive) == 0;
+    const QString english = QString::fromLatin1(text);
+    return setting.compare(english, Qt::CaseInsensitive) == 0
+           || setting.compare(language::gl(english), Qt::CaseInsensitive) == 0;
 }
 
 // The newest dated backup folder of folder, by the date and counter in its name.

@@ -42,7 +42,8 @@ void askBackup();
 bool saveNewBackupPath(const QString& path);
 
 // Deletes what the settings' age limit ("2 weeks", "1 month", "3 months" in
-// the user's language) puts out of date in the local backup folder.
+// English or in the user's language) puts out of date in the local backup
+// folder.
 void cleanupBackups();
 
 // Deletes what in the local backup folder was last modified more than `days`

@@ -413,9 +413,13 @@ TEST_F(CleanupTest, TheLimitIsReadInTheUsersLanguage)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("2 weeks"), QStringLiteral("2 Wochen"));
     publicVar.dictLanguage = dictionary;
-    EXPECT_EQ(keptWith(QStringLiteral("2 weeks")).size(), ages.size());
-    EXPECT_EQ(keptWith(QStringLiteral("2 wochen")).count(QStringLiteral("2020-01-05(0)")), 0u);
-    EXPECT_EQ(keptWith(QStringLiteral("2 wochen")).count(QStringLiteral("2020-01-06(0)")), 1u);
+    // A setting stored before the language file came keeps its English words.
+    for (const QString& setting : {QStringLiteral("2 wochen"), QStringLiteral("2 weeks")}) {
+        SCOPED_TRACE(setting.toStdString());
+        const std::set<QString> kept = keptWith(setting);
+        EXPECT_EQ(kept.count(QStringLiteral("2020-01-05(0)")), 0u);
+        EXPECT_EQ(kept.count(QStringLiteral("2020-01-06(0)")), 1u);
+    }
 }
 
 // Marks a file undeletable (even by root); false where the system does not allow it.
