@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -80,6 +81,23 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Where the replaced undo copy waits for the next prepared copy's worker to
+// remove it: freeing a large file takes a while, and a write committing
+// meanwhile would wait for the file system to note it.
+QString discardedPath(const QString& preparedPath) { return preparedPath + QStringLiteral(".old"); }
+
+// Puts `from` in the place of `to` in one step when the file system can
+// exchange two names, else in two; whatever `to` was then lies under `old`.
+bool swapInto(const QString& from, const QString& to, const QString& old)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+        return renameOver(from, old);
+    if (QFileInfo::exists(to) && !renameOver(to, old)) return false;
+    return renameOver(from, to);
+}
+
 bool writeCopy(db::Connection& source, const QByteArray& key, const QString& databasePath,
                const QString& appDataFolder)
 {
@@ -133,6 +151,7 @@ bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& data
 // takes its copy itself.
 void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
 {
+    QFile::remove(discardedPath(preparedPathFor(databasePath, appDataFolder)));
     db::Connection source;
     db::Statement pin;
     QByteArray usedKey;
@@ -167,7 +186,7 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     const QString preparedPath = preparedPathFor(prepared->databasePath, prepared->appDataFolder);
     const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
                          && stampOf(databasePath) == prepared->stamp;
-    if (current && renameOver(preparedPath, copyPathFor(databasePath, appDataFolder))) {
+    if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
         writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
         return true;
     }

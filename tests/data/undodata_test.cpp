@@ -296,6 +296,8 @@ TEST_F(PreparedCopyTest, EachSaveTakesTheCopyPreparedAfterThePreviousOne)
         EXPECT_EQ(namesIn(copy, key), before);
         undoData::waitForFinished();
         EXPECT_EQ(namesIn(prepared, key), before + QLatin1Char(',') + name);
+        // The replaced copy is gone, removed after the save: the copy, the prepared one and the origin are left.
+        EXPECT_EQ(QDir(QFileInfo(copy).path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 }
 
