@@ -138,9 +138,12 @@ QString placeDatedFolder(const QString& work, const QString& root, const QDate& 
     return {};
 }
 
+// The setting may have been stored in English or in the user's language.
 bool dayLimitMatches(const QString& setting, const char* text)
 {
-    return setting.compare(language::gl(QString::fromLatin1(text)), Qt::CaseInsensitive) == 0;
+    const QString english = QString::fromLatin1(text);
+    return setting.compare(english, Qt::CaseInsensitive) == 0
+           || setting.compare(language::gl(english), Qt::CaseInsensitive) == 0;
 }
 
 // The newest dated backup folder of folder, by the date and counter in its name.
@@ -427,16 +430,29 @@ void askBackup()
         backupNow(path, true);
 }
 
-void saveNewBackupPath(const QString& path)
+bool saveNewBackupPath(const QString& path)
 {
     if (db::Connection* connection = publicVar.db.get(); connection && connection->isOpen()) {
-        connection->exec(QStringLiteral("UPDATE settings SET autoBackup ='true' WHERE id = 1"));
-        connection->exec(QStringLiteral("UPDATE settings SET backupPath = ? WHERE id = 1"), {path});
+        db::Transaction transaction(*connection);
+        const bool saved =
+            connection->exec(QStringLiteral("UPDATE settings SET autoBackup ='true' WHERE id = 1"))
+            && connection->exec(QStringLiteral("UPDATE settings SET backupPath = ? WHERE id = 1"), {path})
+            && transaction.commit();
+        if (!saved) {
+            // The settings in memory stay as the file has them.
+            const QString error = connection->lastError();
+            Error::writeErrorLog(QStringLiteral("backupOptions.saveNewBackupPath"), error);
+            messages::msgBox(language::gl(QStringLiteral("The backup location could not be saved.")) + QLatin1Char('\n')
+                                 + error,
+                             QStringLiteral("Backup"), messages::Icon::Warning);
+            return false;
+        }
     }
     if (publicVar.U) {
         publicVar.U->autoBackup = QStringLiteral("true");
         publicVar.U->backupPath = path;
     }
+    return true;
 }
 
 void cleanupBackups()

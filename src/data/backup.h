@@ -36,11 +36,14 @@ void backupSettings();
 // Asks whether to back up before changes to the database, and does so.
 void askBackup();
 
-// Switches automatic backup on with `path` as its root.
-void saveNewBackupPath(const QString& path);
+// Switches automatic backup on with `path` as its root, in the settings row
+// and then in memory. A failed write is shown and logged, changes nothing in
+// memory and gives false.
+bool saveNewBackupPath(const QString& path);
 
 // Deletes what the settings' age limit ("2 weeks", "1 month", "3 months" in
-// the user's language) puts out of date in the local backup folder.
+// English or in the user's language) puts out of date in the local backup
+// folder.
 void cleanupBackups();
 
 // Deletes what in the local backup folder was last modified more than `days`

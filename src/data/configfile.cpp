@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -109,6 +110,16 @@ bool write(const QString& file, const Values& values)
         return false;
     }
     return out.commit();
+}
+
+bool writeDataFolder(const QString& file, const QString& folder)
+{
+    if (file.isEmpty()) return false;
+    if (!QFileInfo::exists(file)) return true;
+    std::optional<Values> values = read(file);
+    if (!values) return false;
+    values->dataFolder = folder;
+    return write(file, *values);
 }
 
 } // namespace configFile

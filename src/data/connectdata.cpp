@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <exception>
@@ -47,10 +48,18 @@ bool isWholeFile(db::Connection& connection, const QString& path)
     return pageSize > 0 && size > 0 && size % pageSize == 0;
 }
 
-// Opens the file under the database key, encrypting a plain file first.
+// Every file of ours has the animals' table from its first connect on.
+bool holdsAnimals(db::Connection& connection)
+{
+    db::Statement statement = connection.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = 'tree'"));
+    return statement.isValid() && statement.step() == db::Statement::Step::Row;
+}
+
+// Opens the file under the database key, encrypting a plain file of ours first.
 // False leaves the file as it was: a missing or empty file (SQLite would take
 // an empty file for a new database), one under another key, one that is no
-// database and one cut short.
+// database, a plain database of another program and one cut short.
 bool openUnderKey(db::Connection& connection, const QString& path)
 {
     const QFileInfo info(path);
@@ -63,8 +72,16 @@ bool openUnderKey(db::Connection& connection, const QString& path)
     }
     if (!connection.open(path, QByteArray())) return false;
     const bool whole = isWholeFile(connection, path);
+    const bool ours = whole && holdsAnimals(connection);
     connection.close();
     if (!whole) return false;
+    // Another program's database: encrypting it and adding our tables would
+    // make it useless to that program.
+    if (!ours) {
+        messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
+                         + QDir::toNativeSeparators(path));
+        return false;
+    }
 
     // A plain file: from now on it is encrypted with the database key.
     QString error;
@@ -233,31 +250,29 @@ bool decryptDatabase()
 {
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen() || connection->inTransaction()) return false;
-    const QString path = connection->path();
-    const QByteArray key = programSettings::databaseKey();
 
-    // The program's connection must not write into the file while it is
-    // replaced; it comes back on whatever file is in place afterwards.
-    connection->close();
-    QString error;
-    if (!encryption::decryptFile(path, key, &error)) {
+    // The working file stays encrypted, whatever happens meanwhile: the plain
+    // contents go to a copy in a folder of the user's own, removed once the
+    // message closes.
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("Ostrevane-XXXXXX")));
+    const QString copy = folder.filePath(QFileInfo(connection->path()).fileName());
+    QString error = folder.errorString();
+    if (!folder.isValid()
+        || !encryption::writeCopy(connection->path(), programSettings::databaseKey(), copy, QByteArray(), &error)) {
         Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
-        connection->open(path, key);
+        messages::msgBox(language::gl(QStringLiteral("The database could not be decrypted.")) + QLatin1Char('\n') + error,
+                         QString(), messages::Icon::Warning);
         return false;
     }
-    messages::msgBox(QStringLiteral("Database decrypted temporarily. View contents while this message is open."));
-
-    // The plain file is only for looking at while the message is open.
-    if (!encryption::encryptFile(path, key, &error)) {
-        Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"), error);
-        messages::msgBox(language::gl(QStringLiteral(
-                             "The database could not be encrypted again. It will be encrypted when it is next opened."))
-                         + QLatin1Char('\n') + error);
-        connection->open(path, QByteArray());
-        return false;
-    }
-    connection->open(path, key);
-    return true;
+    messages::msgBox(QStringLiteral("Database decrypted temporarily. View contents while this message is open.")
+                     + QLatin1Char('\n') + QDir::toNativeSeparators(copy));
+    if (folder.remove()) return true;
+    Error::writeErrorLog(QStringLiteral("dataConnect.decryptDatabase"),
+                         QStringLiteral("The decrypted copy could not be removed: ") + copy);
+    messages::msgBox(language::gl(QStringLiteral("The decrypted copy could not be removed. Please delete it:"))
+                         + QLatin1Char('\n') + QDir::toNativeSeparators(copy),
+                     QString(), messages::Icon::Warning);
+    return false;
 }
 
 void convertDatabaseIds()

@@ -29,10 +29,11 @@ void makeNewDataFile(const QString& name = QString());
 // Reconnects the open file and compacts it.
 void vacuumDb(bool showMessage);
 
-// Leaves the open file unencrypted while a message is shown, so that other
-// tools can read it, then encrypts it again. False when the file could not be
-// decrypted (nothing was changed) or not encrypted again (it stays plain
-// until the next connect, which encrypts it).
+// Writes a plain copy of the open file into a private temporary folder, so
+// that other tools can read it while a message naming it is shown, then
+// removes it. The open file itself is only read and stays encrypted and
+// connected. False, shown and logged, when the copy could not be made or
+// not removed (the message names it for the user to delete).
 bool decryptDatabase();
 
 // Writes the parents' and shown animals' names into the name columns of

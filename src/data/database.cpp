@@ -72,6 +72,7 @@ void Connection::close()
 {
     depth_ = 0;
     rollbackOnly_ = false;
+    afterCommit_ = nullptr;
     if (handle_) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
@@ -122,12 +123,16 @@ bool Connection::commit()
 {
     if (depth_ == 0) return true;  // nothing of ours is open: every write is already in the file
     if (--depth_ > 0) return !rollbackOnly_;
+    std::function<void()> afterCommit = std::exchange(afterCommit_, nullptr);
     if (rollbackOnly_) {
         exec(QStringLiteral("ROLLBACK"));
         rollbackOnly_ = false;
         return false;
     }
-    if (exec(QStringLiteral("COMMIT"))) return true;
+    if (exec(QStringLiteral("COMMIT"))) {
+        if (afterCommit) afterCommit();
+        return true;
+    }
     const int code = errorCode_;
     const QString message = errorMessage_;
     exec(QStringLiteral("ROLLBACK"));
@@ -144,11 +149,17 @@ void Connection::rollback()
         return;
     }
     rollbackOnly_ = false;
+    afterCommit_ = nullptr;
     const int code = errorCode_;
     const QString message = errorMessage_;
     exec(QStringLiteral("ROLLBACK"));
     errorCode_ = code;  // the caller wants to see why it rolled back
     errorMessage_ = message;
+}
+
+void Connection::runAfterCommit(std::function<void()> action)
+{
+    if (depth_ > 0) afterCommit_ = std::move(action);
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection), active_(connection.begin()) {}

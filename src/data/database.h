@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -45,6 +46,10 @@ public:
     void rollback();
     int transactionDepth() const { return depth_; }
     bool inTransaction() const { return depth_ > 0; }
+    // Runs `action` once, right after the open transaction's outermost commit
+    // has put it into the file; a rollback or close drops it. A later call
+    // within the same transaction replaces the earlier action.
+    void runAfterCommit(std::function<void()> action);
 
     bool errorFlag() const { return errorCode_ != 0; }
     int lastErrorCode() const { return errorCode_; }
@@ -59,6 +64,7 @@ private:
     QString path_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    std::function<void()> afterCommit_;
     int errorCode_ = 0;
     QString errorMessage_;
 };

@@ -218,16 +218,19 @@ bool startAutoSave(bool noAutoSave)
 bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
                 qint64* newId)
 {
-    startAutoSave(noAutoSave);
+    const bool copied = startAutoSave(noAutoSave);
     QString error;
-    if (insertRow(connection, record, table, error, newId)) return true;
+    if (insertRow(connection, record, table, error, newId)) {
+        if (copied) undoData::written(connection);
+        return true;
+    }
     reportSaveError(table, error);
     return false;
 }
 
 bool UpdateEdits(RecordSet* rs, bool noAutoSave)
 {
-    startAutoSave(noAutoSave);
+    const bool copied = startAutoSave(noAutoSave);
     QString error;
     bool written = false;
     if (!rs) {
@@ -240,6 +243,7 @@ bool UpdateEdits(RecordSet* rs, bool noAutoSave)
         written = rs->update(*publicVar.db, &error);
     }
     if (!written) messages::msgBox(QStringLiteral("Error Updating record - ") + error);
+    if (written && copied) undoData::written(*publicVar.db);
     return written;
 }
 

@@ -67,9 +67,10 @@ mysystem::Date getRSdate(RecordSet* rs, const QString& unused, bool last, const 
 // the last row.
 double getMaximum(RecordSet* rs, const QString& column);
 
-// Starts the auto-save copy before a write of the user's records, unless
-// `noAutoSave` or auto-save is off in the settings. Returns whether it was
-// asked for; the write never waits for it.
+// Readies the auto-save copy before a write of the user's records, unless
+// `noAutoSave` or auto-save is off in the settings (see undoData::start).
+// Returns whether it was asked for. saveToFile and UpdateEdits then have the
+// copy for the next action prepared once their write is in the file.
 bool startAutoSave(bool noAutoSave);
 
 // Inserts the row into the named table of the connection (no commit of its

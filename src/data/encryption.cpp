@@ -150,9 +150,34 @@ void syncFolderOf(const QString& path)
     ::close(fd);
 }
 
-bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray& toKey, QString* error)
+bool writeCopy(const QString& source, const QByteArray& fromKey, const QString& target, const QByteArray& toKey,
+               QString* error)
 {
     QString reason;
+    const auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    TempFile temp(target);
+    if (!temp.isValid()) return fail(temp.error());
+    {
+        db::Connection from;
+        if (!from.open(source, fromKey, false)) return fail(from.lastError());
+        if (!exportInto(from, temp.path(), toKey, &reason)) return fail(reason);
+    }
+    if (!checkFile(temp.path(), toKey, &reason)) return fail(reason);
+    QFile::setPermissions(temp.path(), QFile::permissions(source));
+    if (!syncFile(temp.path())) return fail(systemError(errno));
+
+    if (std::rename(QFile::encodeName(temp.path()).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(systemError(errno));
+    temp.release();
+    syncFolderOf(target);
+    return true;
+}
+
+bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray& toKey, QString* error)
+{
     const auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -163,23 +188,7 @@ bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray&
     const QString target = info.canonicalFilePath();
     if (!QFileInfo(target).isWritable())
         return fail(QStringLiteral("The file is read-only: %1").arg(QDir::toNativeSeparators(target)));
-
-    TempFile temp(target);
-    if (!temp.isValid()) return fail(temp.error());
-    {
-        db::Connection source;
-        if (!source.open(target, fromKey, false)) return fail(source.lastError());
-        if (!exportInto(source, temp.path(), toKey, &reason)) return fail(reason);
-    }
-    if (!checkFile(temp.path(), toKey, &reason)) return fail(reason);
-    QFile::setPermissions(temp.path(), QFile::permissions(target));
-    if (!syncFile(temp.path())) return fail(systemError(errno));
-
-    if (std::rename(QFile::encodeName(temp.path()).constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(systemError(errno));
-    temp.release();
-    syncFolderOf(target);
-    return true;
+    return writeCopy(target, fromKey, target, toKey, error);
 }
 
 bool encryptFile(const QString& path, const QByteArray& key, QString* error)

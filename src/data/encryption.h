@@ -20,6 +20,13 @@ namespace encryption {
 // the old contents until they reopen it.
 bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray& toKey, QString* error = nullptr);
 
+// Writes the contents of `source`, readable under `fromKey`, to `target`
+// under `toKey` (empty: plain), through a checked temporary file renamed over
+// `target`; `source` itself is only read. False (with the reason in `error`)
+// leaves `target` as it was.
+bool writeCopy(const QString& source, const QByteArray& fromKey, const QString& target, const QByteArray& toKey,
+               QString* error = nullptr);
+
 // A plain file becomes encrypted with the key.
 bool encryptFile(const QString& path, const QByteArray& key, QString* error = nullptr);
 // A file encrypted with the key becomes plain.

@@ -5,10 +5,10 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/recordset.h"
 
 #include <QStringList>
-
 
 namespace mysystem {
 
@@ -23,6 +23,13 @@ void showFound(int rowCount, int row, const QString& childName, const QString& s
                           + sex);
 }
 
+
+// Logs why the run stopped; its transaction then rolls every update back.
+bool failed(const db::Connection& connection)
+{
+    Error::writeErrorLog(QStringLiteral("mysystem.findSex"), connection.lastError());
+    return false;
+}
 
 } // namespace
 
@@ -58,25 +65,26 @@ QString checkpossibleMate(const QString& sex1, const QString& sex2, const QStrin
     return text;
 }
 
-void findSex(db::Connection& connection, const QString& /*text*/)
+bool findSex(db::Connection& connection, const QString& /*text*/)
 {
-    if (!connection.isOpen()) return;
+    if (!connection.isOpen()) return false;
     RecordSet rows;
     {
         db::Statement select = connection.prepare(QStringLiteral("SELECT name, fatherId, motherId FROM tree"));
-        if (!select.isValid() || !rows.load(select)) return;
+        if (!select.isValid() || !rows.load(select)) return failed(connection);
     }
     const int rowCount = rows.recordCount();
-    if (rowCount <= 0) return;
+    if (rowCount <= 0) return true;
 
+    // All parents get their sex or none does: a run cut short by a failed
+    // update would leave some parents changed and others not.
+    db::Transaction transaction(connection);
     db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET sex = ? WHERE oldId = ?"));
-    if (!update.isValid()) return;
+    if (!transaction.isActive() || !update.isValid()) return failed(connection);
     const auto setSex = [&](const QString& parentId, const QString& sex) {
-        // A failed update is skipped; the scan goes on.
-        if (update.bindAll({sex, parentId})) update.step();
+        const bool done = update.bindAll({sex, parentId}) && update.step() == db::Statement::Step::Done;
         update.reset();
-        // Outside a transaction each update is in the file at once, so a scan
-        // that stops keeps what it did; inside one, the caller commits.
+        return done;
     };
 
     auto text = [&](const QString& column) {
@@ -86,14 +94,15 @@ void findSex(db::Connection& connection, const QString& /*text*/)
     for (int row = 0; !rows.eof(); rows.moveNext(), ++row) {
         const QString name = text(QStringLiteral("name"));
         if (const QString fatherId = text(QStringLiteral("fatherId")); !fatherId.isEmpty()) {
-            setSex(fatherId, QStringLiteral("male"));
+            if (!setSex(fatherId, QStringLiteral("male"))) return failed(connection);
             showFound(rowCount, row, name, QStringLiteral("male"));
         }
         if (const QString motherId = text(QStringLiteral("motherId")); !motherId.isEmpty()) {
-            setSex(motherId, QStringLiteral("female"));
+            if (!setSex(motherId, QStringLiteral("female"))) return failed(connection);
             showFound(rowCount, row, name, QStringLiteral("female"));
         }
     }
+    return transaction.commit() || failed(connection);
 }
 
 } // namespace mysystem

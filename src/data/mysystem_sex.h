@@ -17,9 +17,10 @@ QString convertSex(const QString& text);
 QString checkpossibleMate(const QString& sex1, const QString& sex2, const QString& birth1, const QString& birth2);
 
 // Gives the sex "male" or "female" to every animal whose earlier id other
-// animals name as their father or mother, committing each update and showing
-// the progress in the wait window, which stays open for the caller to close.
-// The text is not read.
-void findSex(db::Connection& connection, const QString& text = QString());
+// animals name as their father or mother, all in one transaction (nested in a
+// caller's), showing the progress in the wait window, which stays open for the
+// caller to close. A failed update rolls the whole run back and is written to
+// the error log; false then. The text is not read.
+bool findSex(db::Connection& connection, const QString& text = QString());
 
 } // namespace mysystem

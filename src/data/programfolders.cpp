@@ -77,6 +77,17 @@ bool createVelmoranFolder()
     return made;
 }
 
+bool resetVelmoranFolder()
+{
+    if (!createVelmoranFolder()) return false;
+    const QString config = configFile::path();
+    if (!configFile::writeDataFolder(config, publicVar.VelmoranFolder)) {
+        messages::msgBox(language::gl(QStringLiteral("The data folder could not be saved in the configuration file."))
+                         + QLatin1Char('\n') + QDir::toNativeSeparators(config));
+    }
+    return true;
+}
+
 void createChildFolders(const QString& root)
 {
     if (root.isEmpty()) return;

@@ -105,12 +105,12 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
     return Outcome::Failed;
 }
 
-void copyToFinance(const Side& side)
+bool copyToFinance(const Side& side)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    if (!publicVar.db || !publicVar.db->isOpen()) return false;
     const QString dateColumn = word(side.dateColumn);
     const auto rs = GetRecordset(QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
-    if (!rs) return;
+    if (!rs) return true;
     // One transaction for the whole run; a failing row ends it, and the rows
     // before it are kept.
     db::Transaction transaction(*publicVar.db);
@@ -120,7 +120,9 @@ void copyToFinance(const Side& side)
                                              GetFieldString(rs.get(), QStringLiteral("Price"), true));
         if (outcome == Outcome::Failed) break;
     }
-    transaction.commit();
+    if (transaction.commit()) return true;
+    messages::msgBox(QStringLiteral("Unable to update Finance record - ") + publicVar.db->lastError());
+    return false;
 }
 
 // A column of the animal's first sale or purchase record.
@@ -153,9 +155,9 @@ bool addPurchaseToFinance(const QString& id, const QString& date, const QString&
     return addToFinance(purchase, id, date, price) == Outcome::Written;
 }
 
-void copySalestoFinance() { copyToFinance(sale); }
+bool copySalestoFinance() { return copyToFinance(sale); }
 
-void copyPurchasesToFinance() { copyToFinance(purchase); }
+bool copyPurchasesToFinance() { return copyToFinance(purchase); }
 
 QString getSoldPrice(const QString& id) { return firstRecordValue("soldstock", "Price", id, true); }
 QString getSoldDate(const QString& id) { return firstRecordValue("soldstock", "DateSold", id, true); }

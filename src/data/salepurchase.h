@@ -23,9 +23,9 @@ bool addPurchaseToFinance(const QString& id, const QString& date, const QString&
 
 // Brings the finance rows of every sale (purchase) up to date in one
 // transaction; stops at the first row whose write fails, keeping the rows
-// written before it.
-void copySalestoFinance();
-void copyPurchasesToFinance();
+// written before it. A failed commit keeps none, is shown and gives false.
+bool copySalestoFinance();
+bool copyPurchasesToFinance();
 
 // The first sale or purchase record's values: as stored, but the seller in
 // display form; empty when the animal has none.

@@ -3,6 +3,7 @@
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/user.h"
 
 #include <sqlite3.h>
@@ -17,24 +18,21 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace undoData {
 
 namespace {
 
-// How long the window waits at most for the worker to hold its snapshot, and
-// how long the worker tries to get one while a commit holds the file.
-constexpr auto pinWait = std::chrono::seconds(5);
+// How long the worker tries to read the file while a commit holds it.
 constexpr int pinAttempts = 50;
 constexpr unsigned long pinPauseMs = 20;
-// The program's connection waits this long for the copy's read lock to go.
+// The program's connection waits this long for a copy's read lock to go.
 constexpr int writerBusyTimeoutMs = 30000;
 
 // What identifies one state of a file on disk.
@@ -78,6 +76,28 @@ void writeOrigin(const QString& folder, const QString& databasePath)
     if (origin.open(QIODevice::WriteOnly) && origin.write(text) == text.size()) origin.commit();
 }
 
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Where the replaced undo copy waits for the next prepared copy's worker to
+// remove it: freeing a large file takes a while, and a write committing
+// meanwhile would wait for the file system to note it.
+QString discardedPath(const QString& preparedPath) { return preparedPath + QStringLiteral(".old"); }
+
+// Puts `from` in the place of `to` in one step when the file system can
+// exchange two names, else in two; whatever `to` was then lies under `old`.
+bool swapInto(const QString& from, const QString& to, const QString& old)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0)
+        return renameOver(from, old);
+    if (QFileInfo::exists(to) && !renameOver(to, old)) return false;
+    return renameOver(from, to);
+}
+
 bool writeCopy(db::Connection& source, const QByteArray& key, const QString& databasePath,
                const QString& appDataFolder)
 {
@@ -88,21 +108,18 @@ bool writeCopy(db::Connection& source, const QByteArray& key, const QString& dat
     return true;
 }
 
-// The window's side of one copy: it waits until the worker holds its
-// snapshot, or gives the copy up.
-struct Handshake {
-    enum class State { Waiting, Pinned, Failed, Cancelled };
-    std::mutex mutex;
-    std::condition_variable changed;
-    State state = State::Waiting;
+// The copy readied for the next action, and the file state it holds.
+struct Prepared {
+    QString databasePath;
+    QString appDataFolder;
+    Stamp stamp;
 };
 
-// The copy under way and the file state the last copy was pinned at.
+// The copy under way and the last one readied.
 struct Job {
     QMutex mutex;
     QFuture<void> future;
-    QString pinnedPath;
-    std::optional<Stamp> pinnedStamp;
+    std::optional<Prepared> prepared;
 };
 
 Job& job()
@@ -111,50 +128,70 @@ Job& job()
     return instance;
 }
 
-void settle(Handshake& handshake, Handshake::State state)
+// Opens the file and holds a read snapshot of it: a statement left open keeps
+// the read lock, so no commit can reach the file until the pin goes. A commit
+// in progress makes the file busy for a moment: tried again shortly.
+bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& databasePath, const QByteArray& key,
+                 QByteArray& usedKey)
 {
-    {
-        std::lock_guard lock(handshake.mutex);
-        if (handshake.state == Handshake::State::Waiting) handshake.state = state;
-    }
-    handshake.changed.notify_all();
-}
-
-// The worker: holds a read snapshot (a statement left open keeps the read
-// lock, so no commit can reach the file), lets the window go on, copies.
-void runCopy(QString databasePath, QString appDataFolder, QByteArray key, std::shared_ptr<Handshake> handshake)
-{
-    db::Connection source;
-    QByteArray usedKey;
-    db::Statement pin;
-    for (int attempt = 0; attempt < pinAttempts && !pin.isValid(); ++attempt) {
+    for (int attempt = 0; attempt < pinAttempts; ++attempt) {
         if (attempt > 0) QThread::msleep(pinPauseMs);
-        {
-            std::lock_guard lock(handshake->mutex);
-            if (handshake->state != Handshake::State::Waiting) return;
-        }
-        // Busy while a commit holds the file; tried again shortly.
         if (!source.isOpen() && !db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) {
-            if (source.lastErrorCode() != SQLITE_BUSY) break;  // not readable: no retry helps
+            if (source.lastErrorCode() != SQLITE_BUSY) return false;  // not readable: no retry helps
             continue;
         }
-        db::Statement statement = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (statement.isValid() && statement.step() == db::Statement::Step::Row) pin = std::move(statement);
+        pin = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (pin.isValid() && pin.step() == db::Statement::Step::Row) return true;
     }
-    if (!pin.isValid()) {
-        settle(*handshake, Handshake::State::Failed);
-        return;
+    return false;
+}
+
+// The worker: copies the file as the last action left it to the prepared
+// copy's place. One that fails leaves nothing prepared: the next action then
+// takes its copy itself.
+void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+{
+    QFile::remove(discardedPath(preparedPathFor(databasePath, appDataFolder)));
+    db::Connection source;
+    db::Statement pin;
+    QByteArray usedKey;
+    if (!pinSnapshot(source, pin, databasePath, key, usedKey)) return;
+    const std::optional<Stamp> stamp = stampOf(databasePath);
+    if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
+    if (!db::backupTo(source, preparedPathFor(databasePath, appDataFolder), usedKey)) return;
+    QMutexLocker lock(&job().mutex);
+    job().prepared = Prepared{databasePath, appDataFolder, *stamp};
+}
+
+void beginPreparing(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+{
+    Job& j = job();
+    QMutexLocker lock(&j.mutex);
+    // What was prepared before holds the file as it stood before this action.
+    j.prepared.reset();
+    // A copy still under way finishes first; its state is older than this one.
+    j.future = QtConcurrent::run([previous = j.future, databasePath, appDataFolder, key]() mutable {
+        previous.waitForFinished();
+        prepareCopy(databasePath, appDataFolder, key);
+    });
+}
+
+// Makes the prepared copy the undo copy, when it holds the file as it stands.
+bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
+{
+    Job& j = job();
+    QMutexLocker lock(&j.mutex);
+    const std::optional<Prepared> prepared = std::exchange(j.prepared, std::nullopt);
+    if (!prepared) return false;
+    const QString preparedPath = preparedPathFor(prepared->databasePath, prepared->appDataFolder);
+    const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
+                         && stampOf(databasePath) == prepared->stamp;
+    if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
+        writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
+        return true;
     }
-    {
-        std::lock_guard lock(handshake->mutex);
-        if (handshake->state != Handshake::State::Waiting) return;  // the window gave up: its write may be in
-        handshake->state = Handshake::State::Pinned;
-        QMutexLocker jobLock(&job().mutex);
-        job().pinnedPath = databasePath;
-        job().pinnedStamp = stampOf(databasePath);
-    }
-    handshake->changed.notify_all();
-    writeCopy(source, usedKey, databasePath, appDataFolder);  // failures are passed over
+    QFile::remove(preparedPath);  // the file has changed since: of no use
+    return false;
 }
 
 bool autoSaveOn()
@@ -180,6 +217,11 @@ QString copyPathFor(const QString& databasePath, const QString& appDataFolder)
 
 QString copyPathFor(const QString& databasePath) { return copyPathFor(databasePath, publicVar.appDataFolder); }
 
+QString preparedPathFor(const QString& databasePath, const QString& appDataFolder)
+{
+    return copyPathFor(databasePath, appDataFolder) + QStringLiteral(".next");
+}
+
 bool start()
 {
     if (!autoSaveOn() && !publicVar.overwriteAutosave) return false;
@@ -187,31 +229,34 @@ bool start()
     const QString appDataFolder = publicVar.appDataFolder;
     if (databasePath.isEmpty() || appDataFolder.isEmpty()) return false;
 
-    Job& j = job();
-    {
-        // The copy under way holds the file as it stands: a further write of
-        // the same action needs no copy of its own. Once it is done, the
-        // rule below says the same (the file has not changed since).
-        QMutexLocker lock(&j.mutex);
-        const std::optional<Stamp> now = stampOf(databasePath);
-        if (j.future.isRunning() && now && j.pinnedPath == databasePath && j.pinnedStamp == now) return true;
-    }
+    // Only a copy still being made after the last action is waited for.
     waitForFinished();
+    if (promotePrepared(databasePath, appDataFolder)) return true;
+    // Nothing was prepared for the file as it stands (the first action, or a
+    // write that readied no copy): it is copied now. Within one transaction
+    // the file changes only at the commit, so this happens once.
     if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder))) return true;
-
-    // The program's connection must wait for the copy's read lock rather than
-    // fail its write.
-    if (publicVar.db && publicVar.db->isOpen()) sqlite3_busy_timeout(publicVar.db->handle(), writerBusyTimeoutMs);
-
-    auto handshake = std::make_shared<Handshake>();
-    {
-        QMutexLocker lock(&j.mutex);
-        j.future = QtConcurrent::run(runCopy, databasePath, appDataFolder, programSettings::databaseKey(), handshake);
-    }
-    std::unique_lock lock(handshake->mutex);
-    if (!handshake->changed.wait_for(lock, pinWait, [&] { return handshake->state != Handshake::State::Waiting; }))
-        handshake->state = Handshake::State::Cancelled;  // no copy rather than one holding the coming write
+    const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey());
+    if (result == CopyResult::Failed || result == CopyResult::Busy)
+        Error::writeErrorLog(QStringLiteral("undoData.start"),
+                             QStringLiteral("The auto-save copy could not be made: ") + databasePath);
     return true;
+}
+
+void written(db::Connection& connection)
+{
+    if (!autoSaveOn()) return;
+    const QString databasePath = publicVar.DataPath;
+    const QString appDataFolder = publicVar.appDataFolder;
+    if (databasePath.isEmpty() || appDataFolder.isEmpty() || !connection.isOpen()) return;
+    // The program's connection waits for the copy's read lock rather than fail a write.
+    sqlite3_busy_timeout(connection.handle(), writerBusyTimeoutMs);
+    const QByteArray key = programSettings::databaseKey();
+    if (connection.inTransaction()) {
+        connection.runAfterCommit([=] { beginPreparing(databasePath, appDataFolder, key); });
+        return;
+    }
+    beginPreparing(databasePath, appDataFolder, key);
 }
 
 void waitForFinished()

@@ -1,7 +1,7 @@
 #pragma once
 // The auto-save copy behind undo: the open database copied into the
 // application-data folder, through SQLite's online backup on a connection of
-// its own, in a worker.
+// its own.
 //
 // Each database has its own copy, kept by its full path
 // ("<appData>/autosave/<hash of the path>/<file name>" with a small record of
@@ -11,20 +11,31 @@
 #include <QByteArray>
 #include <QString>
 
+namespace db { class Connection; }
+
 namespace undoData {
 
-// Starts the copy of publicVar.DataPath when the settings' autoSave is "True"
-// (any letter case) or publicVar.overwriteAutosave is set; returns whether a
-// copy was asked for. Call on the GUI thread before a write.
-//
-// It returns as soon as the worker holds a read snapshot of the file, so the
-// copy is the file as it stood before the caller's write while the window
-// does not wait for the copy itself (the write's commit waits for the
-// snapshot's read lock). A copy that already holds the file's present state,
-// or is newer than the file, is not taken again: the many writes of one
-// transaction take it once, before the first of them, because the file
-// itself changes only at the commit.
+// The copy works in two steps, so that a write does not wait for it:
+// after each committed action the file is copied in the background to a
+// prepared copy beside the undo copy; when the next action starts, the
+// prepared copy becomes the undo copy by a rename. Undo thus restores the
+// file as it stood before the last action.
+
+// Call on the GUI thread before a write, when the settings' autoSave is
+// "True" (any letter case) or publicVar.overwriteAutosave is set; returns
+// whether the copy of publicVar.DataPath is kept. Makes the undo copy hold
+// the file as it stands: waits only while a prepared copy is still being
+// made, then takes it when it holds the file as it stands; otherwise (the
+// first action, or a write that prepared nothing) copies the file now. A copy
+// that holds the file's present state, or is newer than the file, is not
+// taken again: the many writes of one transaction take it once.
 bool start();
+
+// Call after a write that start() preceded has succeeded on `connection`:
+// once it is in the file (at once outside a transaction, else at the
+// outermost commit) the copy for the next action is prepared in the
+// background. Nothing happens with the settings' autoSave off.
+void written(db::Connection& connection);
 
 // Waits for the copy under way, if any: before reading the copy, at the end
 // of the program and in tests.
@@ -35,6 +46,8 @@ void waitForFinished();
 QString copyFolderFor(const QString& databasePath, const QString& appDataFolder);
 QString copyPathFor(const QString& databasePath, const QString& appDataFolder);
 QString copyPathFor(const QString& databasePath);  // in publicVar.appDataFolder
+// The copy prepared for the next action, beside the undo copy.
+QString preparedPathFor(const QString& databasePath, const QString& appDataFolder);
 
 // Name of the small text file beside the copy that holds the database's path.
 inline constexpr const char* originFileName = "origin.txt";

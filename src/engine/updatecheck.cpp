@@ -104,12 +104,23 @@ checkUpdate::checkUpdate(Options options, QObject* parent)
 {
 }
 
-void checkUpdate::start()
+void checkUpdate::start() { start(programOptions()); }
+
+bool checkUpdate::start(Options options)
 {
-    (new checkUpdate(programOptions(), QCoreApplication::instance()))->Run();
+    QCoreApplication* application = QCoreApplication::instance();
+    // A check started here is the application's child until it publishes.
+    if (application->findChild<checkUpdate*>(QString(), Qt::FindDirectChildrenOnly)) return false;
+    (new checkUpdate(std::move(options), application))->Run();
+    return true;
 }
 
-void checkUpdate::Run() { getUpdateInfo(); }
+void checkUpdate::Run()
+{
+    // The old text would read as this check's answer until it comes.
+    publicVar.strVersionInfo.clear();
+    getUpdateInfo();
+}
 
 void checkUpdate::getUpdateInfo()
 {
@@ -140,6 +151,7 @@ void checkUpdate::newsAnswered(const QString& news)
 
 void checkUpdate::publish(const QString& text)
 {
+    setParent(nullptr);  // done: the next start may run a new check
     publicVar.strVersionInfo = text;
     Q_EMIT finished(text);
     deleteLater();

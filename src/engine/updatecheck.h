@@ -43,8 +43,9 @@ void showHelp(const UrlOpener& open);
 } // namespace internet
 
 // One update check. Runs asynchronously on the GUI thread's event loop (the
-// requests never block it), publishes its text once, complete, and then
-// deletes itself. Callers keep no reference: checkUpdate::start().
+// requests never block it), empties the published text when it starts,
+// publishes its own once, complete, and then deletes itself. Callers keep no
+// reference: checkUpdate::start(), which runs one check at a time.
 class checkUpdate : public QObject {
     Q_OBJECT
 public:
@@ -61,8 +62,10 @@ public:
 
     explicit checkUpdate(Options options = programOptions(), QObject* parent = nullptr);
 
-    // Creates a check owned by the application and runs it.
+    // Creates a check owned by the application and runs it, unless a check
+    // started here is still running; false then.
     static void start();
+    static bool start(Options options);
 
     // Starts the check and returns at once.
     void Run();

@@ -292,6 +292,21 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
     EXPECT_FALSE(messages.shown()[4].question);
 }
 
+TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
+{
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF backupPath ON settings "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")));
+    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere"))));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The backup location could not be saved.\nrefused by trigger")});
+    EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
+    EXPECT_TRUE(publicVar.U->autoBackup.isEmpty());
+    EXPECT_FALSE(publicVar.db->inTransaction());
+    // The first of the two writes went with the second.
+    db::Statement s = publicVar.db->prepare(QStringLiteral("SELECT autoBackup IS NULL FROM settings WHERE id = 1"));
+    ASSERT_EQ(s.step(), db::Statement::Step::Row);
+    EXPECT_EQ(s.text(0), QStringLiteral("1"));
+}
+
 TEST_F(BackupTest, BackupLocalBacksUpWhereTheChooserSays)
 {
     QString startedIn;
@@ -398,9 +413,13 @@ TEST_F(CleanupTest, TheLimitIsReadInTheUsersLanguage)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("2 weeks"), QStringLiteral("2 Wochen"));
     publicVar.dictLanguage = dictionary;
-    EXPECT_EQ(keptWith(QStringLiteral("2 weeks")).size(), ages.size());
-    EXPECT_EQ(keptWith(QStringLiteral("2 wochen")).count(QStringLiteral("2020-01-05(0)")), 0u);
-    EXPECT_EQ(keptWith(QStringLiteral("2 wochen")).count(QStringLiteral("2020-01-06(0)")), 1u);
+    // A setting stored before the language file came keeps its English words.
+    for (const QString& setting : {QStringLiteral("2 wochen"), QStringLiteral("2 weeks")}) {
+        SCOPED_TRACE(setting.toStdString());
+        const std::set<QString> kept = keptWith(setting);
+        EXPECT_EQ(kept.count(QStringLiteral("2020-01-05(0)")), 0u);
+        EXPECT_EQ(kept.count(QStringLiteral("2020-01-06(0)")), 1u);
+    }
 }
 
 // Marks a file undeletable (even by root); false where the system does not allow it.

@@ -389,6 +389,38 @@ TEST_F(ConnectTest, FilesThatAreNoDatabaseUnderTheKeyAreRefusedAndLeftAlone)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
+TEST_F(ConnectTest, APlainDatabaseOfAnotherProgramIsRefusedAndLeftAsItWas)
+{
+    struct Case {
+        const char* name;
+        QStringList statements;
+    };
+    const std::vector<Case> cases{
+        {"no tables", {}},
+        {"tables of its own",
+         {QStringLiteral("CREATE TABLE contacts (id integer PRIMARY KEY, name text)"),
+          QStringLiteral("INSERT INTO contacts (name) VALUES ('Ann')")}},
+        {"an index named tree", {QStringLiteral("CREATE TABLE herd (name text)"),
+                                 QStringLiteral("CREATE INDEX tree ON herd (name)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dataFile(QStringLiteral("Other.sqlite"));
+        QFile::remove(path);
+        makeFile(path, QByteArray(), c.statements);
+        const QByteArray before = testfiles::readFile(path);
+        ScriptedMessages shown;
+
+        EXPECT_FALSE(dataConnect::connectData(path));
+        EXPECT_EQ(shown.texts(),
+                  QStringList{QStringLiteral("This file is not a Velmoran database.\n") + QDir::toNativeSeparators(path)});
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Other.sqlite")});
+        ASSERT_TRUE(publicVar.db);
+        EXPECT_FALSE(publicVar.db->isOpen());
+    }
+}
+
 TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
 {
     const QString path = dataFile(QStringLiteral("Odd.qbx"));
@@ -653,40 +685,56 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     EXPECT_EQ(messages_.texts().size(), 1);
 }
 
-// Looks at the file while the message is open, as the developer would.
+// Looks at the files while the message is open, as the developer would: the
+// plain copy the message names, and the working file without a key.
 class PeekWhileShown final : public messages::Handler {
 public:
-    PeekWhileShown(QString path, QString* seen) : path_(std::move(path)), seen_(seen) {}
+    PeekWhileShown(QString path, QStringList* seen) : path_(std::move(path)), seen_(seen) {}
     void show(const QString& text, const QString&, messages::Icon) override
     {
-        db::Connection plain;
-        *seen_ = text + QLatin1Char('|')
-                 + (plain.open(path_, QByteArray()) ? firstText(plain, QStringLiteral("SELECT count(*) FROM tree"))
-                                                    : QStringLiteral("not readable without a key"));
+        const QString copy = text.section(QLatin1Char('\n'), 1);
+        *seen_ << text.section(QLatin1Char('\n'), 0, 0) << treeCount(copy) << treeCount(path_);
+        copy_ = copy;
     }
     messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::No; }
+    QString copy() const { return copy_; }
 
 private:
+    static QString treeCount(const QString& path)
+    {
+        db::Connection plain;
+        return plain.open(path, QByteArray()) ? firstText(plain, QStringLiteral("SELECT count(*) FROM tree"))
+                                               : QStringLiteral("not readable without a key");
+    }
     QString path_;
-    QString* seen_;
+    QStringList* seen_;
+    QString copy_;
 };
 
-TEST_F(ConnectTest, DecryptingLastsWhileTheMessageIsOpen)
+TEST_F(ConnectTest, DecryptingShowsAPlainCopyWhileTheMessageIsOpen)
 {
     const QString path = dataFile(QStringLiteral("Peek.qbx"));
     makeFile(path, key_, {});
     ASSERT_TRUE(dataConnect::connectData(path));
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex'), ('Bess')")));
+    const QByteArray before = testfiles::readFile(path);
 
-    QString seen;
-    auto previous = messages::setHandler(std::make_unique<PeekWhileShown>(path, &seen));
+    QStringList seen;
+    auto peek = std::make_unique<PeekWhileShown>(path, &seen);
+    PeekWhileShown* peeker = peek.get();
+    auto previous = messages::setHandler(std::move(peek));
     const bool decrypted = dataConnect::decryptDatabase();
+    const QString copy = peeker->copy();
     messages::setHandler(std::move(previous));
 
     EXPECT_TRUE(decrypted);
-    EXPECT_EQ(seen, QStringLiteral("Database decrypted temporarily. View contents while this message is open.|2"));
-    // Encrypted again once the message closed, and the program's connection works on the file.
-    EXPECT_FALSE(readableUnder(path, QByteArray()));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Database decrypted temporarily. View contents while this message is open."),
+                                 QStringLiteral("2"), QStringLiteral("not readable without a key")}));
+    EXPECT_FALSE(copy.startsWith(dataFolder_)) << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath()));
+    // The working file was only read, and the program's connection never left it.
+    EXPECT_EQ(testfiles::readFile(path), before);
     ASSERT_TRUE(publicVar.db->isOpen());
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Tess')")));
     db::Connection check;
@@ -696,6 +744,29 @@ TEST_F(ConnectTest, DecryptingLastsWhileTheMessageIsOpen)
 
     publicVar.db.reset();
     EXPECT_FALSE(dataConnect::decryptDatabase());
+}
+
+TEST_F(ConnectTest, ACopyThatCannotBeMadeIsReportedAndTheFileIsLeftAlone)
+{
+    const QString path = dataFile(QStringLiteral("Peek.qbx"));
+    makeFile(path, key_, {});
+    ASSERT_TRUE(dataConnect::connectData(path));
+    const QByteArray before = testfiles::readFile(path);
+    // The temporary folder's place is a file: no folder can be made there.
+    const QString notAFolder = root_.filePath(QStringLiteral("tmp-file"));
+    testfiles::writeFile(notAFolder, "x");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    const bool decrypted = dataConnect::decryptDatabase();
+    qputenv("TMPDIR", savedTemp);
+
+    EXPECT_FALSE(decrypted);
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("The database could not be decrypted.\n")))
+        << messages_.texts().first().toStdString();
+    EXPECT_EQ(testfiles::readFile(path), before);
+    EXPECT_TRUE(publicVar.db->isOpen());
+    EXPECT_EQ(testfiles::readFile(notAFolder), "x");
 }
 
 TEST_F(ConnectTest, ParentAndShowNamesAreWrittenIntoOldFiles)

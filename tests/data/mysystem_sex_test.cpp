@@ -4,6 +4,9 @@
 #include "data/database.h"
 #include "data/user.h"
 #include "support/scriptedprogress.h"
+#include "support/publicvarguard.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -173,10 +176,11 @@ TEST_F(FindSexTest, MessageNamesTheChildAndTheLastUpdateWins)
     EXPECT_EQ(progress_.window().value, 2);
 }
 
-TEST_F(FindSexTest, EachUpdateIsInTheFileAtOnceAndACallersTransactionIsLeftToTheCaller)
+TEST_F(FindSexTest, TheRunIsOneTransactionAndACallersTransactionIsLeftToTheCaller)
 {
     insert({{"Rex", "", "", 10}, {"Bella", "", "", 11}, {"Pup", "10", "11", 12}});
-    mysystem::findSex(connection_);
+    EXPECT_TRUE(mysystem::findSex(connection_));
+    EXPECT_FALSE(connection_.inTransaction());
     auto sexes = committedSexes();
     EXPECT_EQ(sexes.at(QStringLiteral("Rex")), QStringLiteral("male"));
     EXPECT_EQ(sexes.at(QStringLiteral("Bella")), QStringLiteral("female"));
@@ -184,13 +188,41 @@ TEST_F(FindSexTest, EachUpdateIsInTheFileAtOnceAndACallersTransactionIsLeftToThe
     ASSERT_TRUE(connection_.exec(QStringLiteral("UPDATE tree SET sex = ''")));
     {
         db::Transaction transaction(connection_);
-        mysystem::findSex(connection_);
+        EXPECT_TRUE(mysystem::findSex(connection_));
         EXPECT_EQ(connection_.transactionDepth(), 1);  // the caller's transaction is still open
         EXPECT_EQ(committedSexes().at(QStringLiteral("Rex")), QString());
         ASSERT_TRUE(transaction.commit());
     }
     sexes = committedSexes();
     EXPECT_EQ(sexes.at(QStringLiteral("Rex")), QStringLiteral("male"));
+}
+
+TEST_F(FindSexTest, AFailedUpdateRollsTheWholeRunBackAndIsLogged)
+{
+    PublicVarGuard guard;
+    publicVar.VelmoranFolder = dir_.path();
+    insert({{"Rex", "", "", 10}, {"Bella", "", "", 11}, {"Pup", "10", "11", 12}});
+    // The mother's update, which comes after the father's, is refused.
+    ASSERT_TRUE(connection_.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN NEW.oldId = 11 "
+                                                "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")));
+
+    EXPECT_FALSE(mysystem::findSex(connection_));
+    EXPECT_FALSE(connection_.inTransaction());
+    EXPECT_EQ(committedSexes().at(QStringLiteral("Rex")), QString());
+    QFile log(dir_.filePath(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains(QLatin1String("mysystem.findSex"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QLatin1String("refused by trigger"))) << logged.toStdString();
+
+    // Inside a caller's transaction the failure abandons the caller's writes too.
+    {
+        db::Transaction transaction(connection_);
+        ASSERT_TRUE(connection_.exec(QStringLiteral("UPDATE tree SET name = 'Renamed' WHERE oldId = 12")));
+        EXPECT_FALSE(mysystem::findSex(connection_));
+        EXPECT_FALSE(transaction.commit());
+    }
+    EXPECT_EQ(committedSexes().count(QStringLiteral("Renamed")), 0u);
 }
 
 TEST_F(FindSexTest, NoParentsNoWindow)

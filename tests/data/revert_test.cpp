@@ -7,7 +7,10 @@
 #include "data/publicvar.h"
 #include "data/connectdata.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/rowrecord.h"
 #include "data/schema.h"
+#include "data/user.h"
 #include "data/undodata.h"
 
 #include "support/publicvarguard.h"
@@ -135,6 +138,23 @@ TEST_F(RevertTest, UndoAfterASaveRestoresTheDatabaseAsItWasAndReopensIt)
     EXPECT_TRUE(QFileInfo::exists(undoData::copyPathFor(path))) << "the copy stays";
     EXPECT_FALSE(QFileInfo::exists(backupOptions::keptFileName(path))) << "removed once the reopen succeeded";
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(RevertTest, WithAutoSaveOnUndoRestoresTheStateBeforeTheLastSave)
+{
+    open(path);
+    publicVar.U->autoSave = QStringLiteral("True");
+    for (const char* name : {"First", "Second"}) {
+        RowRecord record;
+        record.setValue(QStringLiteral("name"), QString::fromLatin1(name));
+        ASSERT_TRUE(dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("tree"), false));
+    }
+    ASSERT_EQ(herdDigest(path, key), QStringLiteral("5/Before 0/2"));
+
+    backupOptions::RevertSteps steps;
+    steps.openFile = [&](const QString& file) { open(file); };
+    backupOptions::revertDatabase(path, steps);
+    EXPECT_EQ(herdDigest(path, key), QStringLiteral("4/Before 0/1"));
 }
 
 TEST_F(RevertTest, WithoutAMainWindowTheDatabaseLayerReopensTheFile)

@@ -32,7 +32,7 @@ struct Side {
     const char* name;
     bool (*addRecord)(bool, const QString&, const QString&, const QString&);
     bool (*addToFinance)(const QString&, const QString&, const QString&);
-    void (*copyToFinance)();
+    bool (*copyToFinance)();
     QString (*getDate)(const QString&);
     QString (*getPrice)(const QString&);
     QString table;
@@ -249,6 +249,26 @@ TEST_F(SalePurchaseTest, TheRepairStopsAtAFailingRowAndKeepsTheRowsBeforeIt)
     EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("nameId")}),
               QStringList{QStringLiteral("nameId=") + a});
     EXPECT_TRUE(msgs.texts().isEmpty());  // an error of no named kind shows nothing
+}
+
+TEST_F(SalePurchaseTest, AFailedCommitOfTheRepairKeepsNoRowAndIsReported)
+{
+    // Every finance row written notes a check that fails only at the commit.
+    db.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    db.exec(QStringLiteral("CREATE TABLE checked (nameId text PRIMARY KEY)"));
+    db.exec(QStringLiteral("CREATE TABLE audit (nameId text REFERENCES checked (nameId) DEFERRABLE INITIALLY DEFERRED)"));
+    db.exec(QStringLiteral("CREATE TRIGGER note AFTER INSERT ON expenditure BEGIN INSERT INTO audit VALUES (NEW.nameId); END"));
+    const QString a = addAnimal(QString(), QStringLiteral("Ann"));
+    for (const Side& side : sides()) {
+        SCOPED_TRACE(side.name);
+        db.exec(QStringLiteral("INSERT INTO %1 (nameId, Price) VALUES (?, '1')").arg(side.table), {a});
+        const qsizetype before = msgs.texts().size();
+        EXPECT_FALSE(side.copyToFinance());
+        EXPECT_FALSE(db.connection().inTransaction());
+        EXPECT_TRUE(finance(side).isEmpty());
+        ASSERT_EQ(msgs.texts().size(), before + 1);
+        EXPECT_EQ(msgs.texts().last(), QStringLiteral("Unable to update Finance record - FOREIGN KEY constraint failed"));
+    }
 }
 
 TEST_F(SalePurchaseTest, FailedWritesAreReportedAndGiveFalse)

@@ -3,6 +3,8 @@
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/rowrecord.h"
 #include "data/user.h"
 
 #include "support/publicvarguard.h"
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -251,3 +255,101 @@ TEST_F(UndoDataTest, WithIncrementalUndoOffSavingMakesNoCopy)
 }
 
 }  // namespace
+
+// The prepared copy: readied in the background after each saved action, taken
+// as the undo copy by the next action without copying anything then.
+class PreparedCopyTest : public UndoDataTest {
+protected:
+    void SetUp() override
+    {
+        UndoDataTest::SetUp();
+        prepared = undoData::preparedPathFor(source, appDir.path());
+    }
+    void save(const QString& name)
+    {
+        RowRecord record;
+        record.setValue(QStringLiteral("name"), name);
+        ASSERT_TRUE(dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), false));
+    }
+    static ino_t inode(const QString& path)
+    {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    }
+
+    QString prepared;
+};
+
+TEST_F(PreparedCopyTest, EachSaveTakesTheCopyPreparedAfterThePreviousOne)
+{
+    openWithAutoSave();
+    save(QStringLiteral("Max"));
+    undoData::waitForFinished();
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));  // undo goes back before the last save
+    EXPECT_EQ(namesIn(prepared, key), QStringLiteral("Bella,Max"));
+
+    for (const QString& name : {QStringLiteral("Luna"), QStringLiteral("Rex")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString before = namesIn(prepared, key);
+        const ino_t preparedFile = inode(prepared);
+        save(name);
+        // The very file prepared in the background is now the undo copy.
+        EXPECT_EQ(inode(copy), preparedFile);
+        EXPECT_EQ(namesIn(copy, key), before);
+        undoData::waitForFinished();
+        EXPECT_EQ(namesIn(prepared, key), before + QLatin1Char(',') + name);
+        // The replaced copy is gone, removed after the save: the copy, the prepared one and the origin are left.
+        EXPECT_EQ(QDir(QFileInfo(copy).path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+}
+
+TEST_F(PreparedCopyTest, InsideATransactionTheCopyIsPreparedAfterTheCommitOnly)
+{
+    openWithAutoSave();
+    save(QStringLiteral("Max"));
+    undoData::waitForFinished();
+    {
+        db::Transaction action(*connection);
+        save(QStringLiteral("A"));
+        save(QStringLiteral("B"));
+        undoData::waitForFinished();
+        EXPECT_FALSE(QFileInfo::exists(prepared));  // taken by the first save, nothing new yet
+        ASSERT_TRUE(action.commit());
+    }
+    undoData::waitForFinished();
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella,Max"));
+    EXPECT_EQ(namesIn(prepared, key), QStringLiteral("Bella,Max,A,B"));
+
+    // A rolled-back action prepares nothing.
+    save(QStringLiteral("C"));
+    undoData::waitForFinished();
+    QFile::remove(prepared);
+    {
+        db::Transaction action(*connection);
+        save(QStringLiteral("D"));
+    }
+    undoData::waitForFinished();
+    EXPECT_FALSE(QFileInfo::exists(prepared));
+}
+
+TEST_F(PreparedCopyTest, ACopyPreparedBeforeAnotherWriteIsNotTaken)
+{
+    openWithAutoSave();
+    save(QStringLiteral("Max"));
+    undoData::waitForFinished();
+    insert(QStringLiteral("Direct"));  // a write that prepares no copy
+    save(QStringLiteral("Luna"));
+    EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella,Max,Direct"));
+    undoData::waitForFinished();
+    EXPECT_EQ(namesIn(prepared, key), QStringLiteral("Bella,Max,Direct,Luna"));
+}
+
+TEST_F(PreparedCopyTest, WithAutoSaveOffNothingIsPrepared)
+{
+    openWithAutoSave();
+    publicVar.U->autoSave = QStringLiteral("False");
+    save(QStringLiteral("Max"));
+    undoData::waitForFinished();
+    EXPECT_FALSE(QFileInfo::exists(prepared));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}

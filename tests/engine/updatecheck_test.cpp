@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,13 +185,51 @@ TEST(UpdateCheck, ASecondCheckReplacesTheFirstResult)
     runCheck(options);
     ASSERT_TRUE(publicVar.strVersionInfo.startsWith(QStringLiteral("Version 10.10.00")));
 
-    // While the next check waits, the first result stays.
+    // While the next check waits, the first result is gone: it is no answer to this one.
     auto* second = new checkUpdate(optionsFor(QUrl(QStringLiteral("http://127.0.0.1:1/none")), QUrl(), 5000));
     QSignalSpy finished(second, &checkUpdate::finished);
     second->Run();
-    EXPECT_TRUE(publicVar.strVersionInfo.startsWith(QStringLiteral("Version 10.10.00")));
+    EXPECT_TRUE(publicVar.strVersionInfo.isEmpty());
     if (finished.isEmpty()) finished.wait(10000);
     EXPECT_EQ(publicVar.strVersionInfo, failed);
+    internet::setRetrievedVersion(QString());
+}
+
+// The checks the application owns, that is, those started and still running.
+QList<checkUpdate*> runningChecks()
+{
+    return QCoreApplication::instance()->findChildren<checkUpdate*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TEST(UpdateCheck, OneCheckRunsAtATime)
+{
+    PublicVarGuard guard;
+    publicVar.strVersionInfo = QStringLiteral("an old result");
+    LocalHttpServer silent(true);
+    const auto waiting = optionsFor(silent.url(QStringLiteral("/macversion")), silent.url(QStringLiteral("/news")));
+
+    ASSERT_TRUE(checkUpdate::start(waiting));
+    EXPECT_TRUE(publicVar.strVersionInfo.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.requested().size() == 1; }, 10000));
+    EXPECT_FALSE(checkUpdate::start(waiting));
+    ASSERT_EQ(runningChecks().size(), 1);
+    delete runningChecks().first();
+
+    // Once a check has published, the next one starts.
+    LocalHttpServer server;
+    server.setPage(QStringLiteral("/macversion"), {200, "10.10.00"});
+    const auto answered = optionsFor(server.url(QStringLiteral("/macversion")), server.url(QStringLiteral("/news")));
+    ASSERT_TRUE(checkUpdate::start(answered));
+    ASSERT_EQ(runningChecks().size(), 1);
+    QSignalSpy finished(runningChecks().first(), &checkUpdate::finished);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(runningChecks().isEmpty());
+    ASSERT_TRUE(checkUpdate::start(answered));
+    QSignalSpy again(runningChecks().first(), &checkUpdate::finished);
+    ASSERT_TRUE(again.wait(10000));
+    EXPECT_TRUE(publicVar.strVersionInfo.startsWith(QStringLiteral("Version 10.10.00")));
+    EXPECT_EQ(server.requested().size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     internet::setRetrievedVersion(QString());
 }
 

@@ -119,7 +119,8 @@ TEST(MultiPartnerCalculation, LabelAndRowsByCase)
         {"subject of another sex, partner of another sex", "Other", {"Other", "Sub"}, false,
          QStringLiteral("Average inbreeding coefficient: 25.000%"), {"50.000%", "0%"}, {"Undefined", "Dog"}},
         {"partner without a record", "Sub", {"4711"}, false, std::nullopt, {"0%"}, {"Undefined"}},
-        {"stop left raised", "Sub", {"Sis", "Half"}, true, QStringLiteral("Operation interrupted"), {}, {}},
+        {"stop left raised by an earlier run", "Sub", {"Sis", "Half"}, true,
+         QStringLiteral("Average inbreeding coefficient: 18.750%"), {"25.000%", "12.500%"}, {"Bitch", "Bitch"}},
     };
     for (const Case& c : cases) {
         Family family;
@@ -132,8 +133,21 @@ TEST(MultiPartnerCalculation, LabelAndRowsByCase)
         EXPECT_EQ(label, c.label) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Coefficient), c.coefficients) << c.what;
         EXPECT_EQ(column(model, CoiResultsModel::Sex), c.sexes) << c.what;
-        EXPECT_TRUE(publicVar.stopCOI == c.stopRaised) << c.what << ": the run never lowers the flag";
+        EXPECT_FALSE(publicVar.stopCOI) << c.what << ": the run lowers the flag";
     }
+}
+
+TEST(MultiPartnerCalculation, AStopDuringTheRunEndsItAfterTheCurrentPartner)
+{
+    Family family;
+    inbreedingold engine;
+    CoiResultsModel model;
+    // Stop is pressed while the first partner's row is being shown.
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [] { publicVar.stopCOI = true; });
+    const auto label = multiPartnerCoi::CalculateMulti(
+        engine, model, family.id("Sub"), {family.id("Sis"), family.id("Half"), family.id("Out")}, 5);
+    EXPECT_EQ(label, QStringLiteral("Operation interrupted"));
+    EXPECT_EQ(column(model, CoiResultsModel::Coefficient), QStringList{QStringLiteral("25.000%")});
 }
 
 TEST(MultiPartnerCalculation, NewRowsAreSortedInAmongKeptRows)

@@ -185,6 +185,8 @@ QString coefficientText(double coefficient)
 std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const QString& subjectId,
                                       const QStringList& partners, qint64 generations)
 {
+    // A Stop left from an earlier run must not end this one.
+    publicVar.stopCOI = false;
     try {
         const QString subjectName = dataConnect::getName(subjectId, QStringLiteral("titleName"));
         const bool subjectIsSire =

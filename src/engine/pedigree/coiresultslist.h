@@ -76,8 +76,9 @@ QString coefficientText(double coefficient);
 // The planned matings of the subject with each partner, one plain row per
 // partner appended to `list` (sorted again after each), each coefficient the
 // exact kinship of sire and dam (the subject is the sire when its stored sex
-// is "male", else the dam). The label text to show: "Operation interrupted"
-// when the stop flag was raised, the average over the partners for two or
+// is "male", else the dam). The run lowers the stop flag when it starts. The
+// label text to show: "Operation interrupted" when the flag was raised during
+// the run, the average over the partners for two or
 // more, and nothing (the label stays) for one partner or when the run
 // failed.
 std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& list, const QString& subjectId,

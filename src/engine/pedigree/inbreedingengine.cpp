@@ -7,6 +7,7 @@
 #include "base/mysystem_text.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/errorlog.h"
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
 #include "engine/pedigree/familytree.h"
@@ -16,12 +17,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 bool isUnknownId(const QString& id)
 {
     return id.isEmpty() || id.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0;
+}
+
+// Writes one stored coefficient; false when the database refused it.
+bool writeCoi(db::Statement& update, const QString& id, const QString& text)
+{
+    bool isNumber = false;
+    const qint64 number = id.toLongLong(&isNumber);
+    const bool done = update.bind(1, text) && update.bind(2, isNumber ? QVariant(number) : QVariant(id))
+                      && update.step() == db::Statement::Step::Done;
+    update.reset();
+    return done;
 }
 
 // Position 0 and the first half of every generation descend from the sire.
@@ -385,11 +399,16 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
 
     qint64 foundThisRun = 0;
     bool interrupted = !computedAll;
+    // The new values count only once they are committed; until then the
+    // stored ones stand, and a failed write leaves them standing.
+    std::vector<std::pair<Record*, double>> written;
+    bool writeFailed = false;
     {
         db::Transaction transaction(*connection);
         db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
+        writeFailed = !transaction.isActive() || !update.isValid();
         for (Record& record : records) {
-            if (interrupted || *stop_ || publicVar.stopCOI) break;
+            if (writeFailed || interrupted || *stop_ || publicVar.stopCOI) break;
             ++result.visited;
             if (onlyNew && record.stored > 0) continue;
             const double coefficient = exact->inbreeding(exact->graph().indexOf(record.id));
@@ -401,23 +420,23 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
                                     .arg(foundThisRun),
                                 result.total, result.visited);
             }
-            // A write that fails is not reported; the run goes on. A value
-            // that is already stored as it would be written needs no write.
+            // A value that is already stored as it would be written needs no write.
             const QString text = coiText(coefficient);
-            if (text != record.storedText) {
-                update.bind(1, text);
-                bool isNumber = false;
-                const qint64 number = record.id.toLongLong(&isNumber);
-                update.bind(2, isNumber ? QVariant(number) : QVariant(record.id));
-                update.step();
-                update.reset();
+            if (text != record.storedText && !writeCoi(update, record.id, text)) {
+                writeFailed = true;
+                break;
             }
-            record.stored = coefficient;
-            ++result.computed;
+            written.emplace_back(&record, coefficient);
             if (*stop_ || publicVar.stopCOI) interrupted = true;
         }
-        // What was written stays, whatever ended the run.
-        transaction.commit();
+        // What was written stays, whatever ended the run, unless a write failed:
+        // then nothing of the run is kept.
+        if (!writeFailed) writeFailed = !transaction.commit();
+    }
+    const QString writeError = writeFailed ? connection->lastError() : QString();
+    if (!writeFailed) {
+        for (const auto& [record, coefficient] : written) record->stored = coefficient;
+        result.computed = static_cast<qint64>(written.size());
     }
 
     for (const Record& record : records) {
@@ -426,7 +445,11 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
             result.sum += record.stored;
         }
     }
-    if (interrupted) {
+    if (writeFailed) {
+        result.end = CoiRunResult::End::Failed;
+        result.description =
+            language::gl(QStringLiteral("The inbreeding coefficients could not be saved.")) + QLatin1Char('\n') + writeError;
+    } else if (interrupted) {
         result.end = CoiRunResult::End::Interrupted;
         result.description = language::gl(QStringLiteral("Operation interrupted"));
     } else {
@@ -438,5 +461,10 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     }
     running_ = false;
     Q_EMIT runEnded();
+    // After the wait window has closed.
+    if (writeFailed) {
+        Error::writeErrorLog(QStringLiteral("inbreedingold.CalculateAllCOI"), writeError);
+        messages::msgBox(result.description, QString(), messages::Icon::Critical);
+    }
     return result;
 }

@@ -44,15 +44,17 @@ struct CoiResults {
 
 // How a run over all records went.
 struct CoiRunResult {
-    enum class End { NotStarted, Completed, Interrupted };
+    // Failed: a write or the commit failed; the run's writes were rolled back
+    // and the failure was shown and logged.
+    enum class End { NotStarted, Completed, Interrupted, Failed };
     End end = End::NotStarted;
     qint64 total = 0;     // records of `tree`
     qint64 visited = 0;   // records read, skipped ones included
-    qint64 computed = 0;  // records computed and written
+    qint64 computed = 0;  // records computed and committed
     qint64 found = 0;     // records stored with a coefficient above 0 at the end
     double sum = 0;       // the sum of the stored coefficients at the end
-    // The calculator's label: the results' description, or "Operation
-    // interrupted"; empty when the run did not start.
+    // The calculator's label: the results' description, "Operation
+    // interrupted" or the failure; empty when the run did not start.
     QString description;
     CoiResults results;   // filled when the run completed
 };

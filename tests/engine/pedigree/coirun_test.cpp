@@ -3,6 +3,7 @@
 #include "data/publicvar.h"
 #include "engine/pedigree/coifamilies.h"
 #include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
 
 #include <QSignalSpy>
 
@@ -132,6 +133,47 @@ TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
     EXPECT_EQ(result.end, CoiRunResult::End::Completed);
     EXPECT_EQ(result.computed, 12);
     EXPECT_FALSE(publicVar.stopCOI);
+}
+
+TEST(CoiRun, AFailedWriteOrCommitKeepsNothingOfTheRunAndIsReported)
+{
+    struct Case {
+        const char* what;
+        QStringList setup;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"a refused update",
+         {"CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.name = 'Pup' "
+          "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END"},
+         "refused by trigger"},
+        {"a refused commit",
+         {"PRAGMA foreign_keys = ON", "CREATE TABLE checked (name text PRIMARY KEY)",
+          "CREATE TABLE audit (name text REFERENCES checked (name) DEFERRABLE INITIALLY DEFERRED)",
+          "CREATE TRIGGER note AFTER UPDATE OF coi ON tree WHEN NEW.name = 'Pup' "
+          "BEGIN INSERT INTO audit VALUES (NEW.name); END"},
+         "FOREIGN KEY constraint failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PublicVarGuard guard;
+        PedigreeFixture pedigree = fullSiblingFamily();
+        pedigree.database.exec("UPDATE tree SET coi = 'old'");
+        for (const QString& sql : c.setup) pedigree.database.exec(sql);
+        ScriptedMessages shown;
+        inbreedingold engine;
+        const CoiRunResult result = engine.CalculateAllCOI(false);
+
+        EXPECT_EQ(result.end, CoiRunResult::End::Failed);
+        EXPECT_EQ(result.computed, 0);
+        EXPECT_EQ(result.found, 0);
+        EXPECT_FALSE(pedigree.database.connection().inTransaction());
+        for (const char* name : {"A", "S", "Pup"}) EXPECT_EQ(pedigree.storedCoi(name), QStringLiteral("old")) << name;
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_EQ(shown.texts().first(), result.description);
+        EXPECT_TRUE(result.description.startsWith(QLatin1String("The inbreeding coefficients could not be saved.\n")));
+        EXPECT_TRUE(result.description.contains(QLatin1String(c.error))) << result.description.toStdString();
+    }
 }
 
 TEST(CoiRun, NothingHappensWithoutRecords)

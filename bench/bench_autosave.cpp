@@ -1,0 +1,95 @@
+// Saving one animal's record on the 50,000-animal herd with the auto-save
+// copy on, the saves a second apart as a user's are: the copy for the next
+// action is made in the background after each save, so the save itself waits
+// for no copy. The same save with the copy off is the yardstick, and the time
+// one whole copy takes (what a save waiting for it would add) is reported
+// beside it.
+
+#include "benchherd.h"
+
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "data/connectdata.h"
+#include "data/dataconnect.h"
+#include "data/recordset.h"
+#include "data/undodata.h"
+#include "data/user.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+using benchherd::herdFile;
+
+// Opens a copy of the herd as the open routine does: the undo copy first.
+bool openHerdCopy(const QString& path)
+{
+    QFile::remove(path);
+    if (!QFile::copy(herdFile(), path)) return false;
+    publicVar.DataPath = path;
+    publicVar.overwriteAutosave = true;
+    undoData::start();
+    publicVar.overwriteAutosave = false;
+    undoData::waitForFinished();
+    return dataConnect::connectData(path);
+}
+
+bool saveNotes(const QString& id, const QString& notes)
+{
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"), {id});
+    if (!rs || !rs->edit() || !rs->setValue(QStringLiteral("notes"), notes)) return false;
+    return dataConnect::UpdateEdits(rs.get(), false);
+}
+
+double wholeCopyMilliseconds(const QString& path)
+{
+    QTemporaryDir elsewhere;
+    QElapsedTimer timer;
+    timer.start();
+    undoData::copyWhenNewer(path, elsewhere.path(), programSettings::databaseKey());
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_SaveOneRecord(benchmark::State& state)
+{
+    const bool autoSave = state.range(0) != 0;
+    benchherd::ProgramFolders folders;
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    if (!openHerdCopy(path)) {
+        state.SkipWithError("the herd copy did not open");
+        return;
+    }
+    publicVar.U->autoSave = autoSave ? QStringLiteral("True") : QStringLiteral("False");
+    int saved = 0;
+    for (auto _ : state) {
+        QThread::sleep(1);  // the user's pace; not counted
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = saveNotes(QString::number(1 + (saved * 7919) % benchherd::herdSize),
+                                  QStringLiteral("Weighed %1").arg(saved));
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (!ok) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+        ++saved;
+    }
+    undoData::waitForFinished();
+    state.counters["whole_copy_ms"] = wholeCopyMilliseconds(path);
+    dataConnect::CloseData();
+}
+BENCHMARK(BM_SaveOneRecord)
+    ->ArgName("autosave")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
