@@ -502,10 +502,13 @@ void frmTree::btnDefaultFolder_MouseUp(int, int)
     try {
         openPage().btnDefaultFolder->setPicture(pictures::home_16());
         // A folder that cannot be made closes the window; nothing is left to list.
-        if (!startup::createVelmoranFolder()) {
+        if (!startup::resetVelmoranFolder()) {
             close();
             return;
         }
+        // The configuration names the default folder now; the close must not
+        // write an earlier one back.
+        overrideVelmoranFolder.clear();
         openPage().listDatabases();
     } catch (const std::exception&) {
     }

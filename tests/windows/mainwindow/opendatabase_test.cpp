@@ -522,6 +522,7 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
     publicVar.sysDocs = folder.filePath(QStringLiteral("Documents"));
     QDir().mkpath(publicVar.sysDocs);
     window->overrideVelmoranFolder = QStringLiteral("/kept");
+    window->writeConfigToFile();  // an earlier start chose another folder
     const QString defaultFolder = QDir(publicVar.sysDocs).filePath(QStringLiteral("Velmoran"));
     testfiles::writeFile(QDir(defaultFolder).filePath(QStringLiteral("Cavies.qbx")), "listed");
 
@@ -536,9 +537,18 @@ TEST_F(DataFolderTest, TheResetButtonMakesVelmoranInDocumentsTheDataFolderOnRele
         EXPECT_TRUE(QFileInfo(QDir(defaultFolder).filePath(QLatin1String(child))).isDir()) << child;
     EXPECT_EQ(publicVar.backupFolder, QDir(defaultFolder).filePath(QStringLiteral("Backups")));
     EXPECT_TRUE(window->openPage().lblVelmoranFolder->text().contains(defaultFolder));
-    EXPECT_EQ(window->overrideVelmoranFolder, QStringLiteral("/kept"));
-    EXPECT_FALSE(QFileInfo::exists(configFile::path())) << "the configuration waits for the close";
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+
+    // The next start keeps it: the configuration names it at once, and the
+    // close writes it again rather than the folder kept before.
+    const auto named = [] {
+        const std::optional<configFile::Values> values = configFile::read(configFile::path(), nullptr);
+        return values ? values->dataFolder : QString();
+    };
+    EXPECT_EQ(named(), defaultFolder) << "the configuration names it at once";
+    EXPECT_TRUE(window->overrideVelmoranFolder.isEmpty());
+    window->writeConfigToFile();
+    EXPECT_EQ(named(), defaultFolder);
 }
 
 TEST_F(DataFolderTest, TheFolderLabelOpensTheDataFolderAndShowsItsHover)
