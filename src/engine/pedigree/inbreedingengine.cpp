@@ -306,12 +306,13 @@ double inbreedingold::findCoefficient(const QString& id, const QString& father, 
     if (!listing) return kinship::Kinship(father, mother);
 
     pathRows_.clear();
+    commonAncestorsSummary_.clear();
     CommonAncestorList found;
     FindCommonAncestors(id, father, mother, found, generations, true);
     const CommonAncestorList paths = removeCOIDuplicates(found);
-    publicVar.strUniqueAncestors = QStringLiteral("%1 common ancestors found in the first %2 generations")
-                                       .arg(countUniqueInArray(paths))
-                                       .arg(generations);
+    commonAncestorsSummary_ = QStringLiteral("%1 common ancestors found in the first %2 generations")
+                                  .arg(countUniqueInArray(paths))
+                                  .arg(generations);
     // An ancestor met by many paths is looked up once.
     QHash<QString, std::pair<QString, double>> ancestors;
     for (const CommonAncestor& path : paths) {

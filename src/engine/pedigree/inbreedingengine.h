@@ -120,10 +120,12 @@ public:
     // Listing off: the exact coefficient of an offspring of father and
     // mother (their kinship over the whole pedigree). Listing on: the sum of
     // the path contributions within the searched generations, one row per
-    // path in pathRows(), and the summary in publicVar.strUniqueAncestors.
+    // path in pathRows(), and the summary ("N common ancestors found in the
+    // first G generations") in commonAncestorsSummary().
     double findCoefficient(const QString& id, const QString& father, const QString& mother, qint64 generations,
                            bool listing);
     const QList<CoiPathRow>& pathRows() const { return pathRows_; }
+    const QString& commonAncestorsSummary() const { return commonAncestorsSummary_; }
 
     // The exact coefficient of every record (or of those without a stored
     // value above 0) into `tree.coi`, computed in memory and written in one
@@ -156,4 +158,5 @@ private:
     StopToken stop_ = newStopToken();
     bool running_ = false;
     QList<CoiPathRow> pathRows_;
+    QString commonAncestorsSummary_;
 };

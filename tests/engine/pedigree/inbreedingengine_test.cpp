@@ -243,7 +243,7 @@ TEST(InbreedingEngine, TheListedPathsAddUpToTheExactCoefficient)
             for (const CoiPathRow& row : engine.pathRows()) sum += row.contribution;
             EXPECT_DOUBLE_EQ(sum, exact);
             EXPECT_EQ(rowTexts(engine, pedigree, names), c.rows);
-            EXPECT_EQ(publicVar.strUniqueAncestors,
+            EXPECT_EQ(engine.commonAncestorsSummary(),
                       QStringLiteral("%1 common ancestors found in the first 10 generations").arg(c.ancestors));
         }
     }
@@ -257,14 +257,14 @@ TEST(InbreedingEngine, ListingDetails)
     QSignalSpy limited(&engine, &inbreedingold::generationsLimited);
 
     engine.findCoefficient("", pedigree.id("H1"), pedigree.id("H2"), 12, true);
-    EXPECT_EQ(publicVar.strUniqueAncestors, QStringLiteral("1 common ancestors found in the first 12 generations"));
+    EXPECT_EQ(engine.commonAncestorsSummary(), QStringLiteral("1 common ancestors found in the first 12 generations"));
     EXPECT_EQ(limited.count(), 1);
     ASSERT_EQ(engine.pathRows().size(), 1);
     EXPECT_EQ(engine.pathRows()[0].name, QStringLiteral("A"));
     EXPECT_EQ(engine.pathRows()[0].calculation, QStringLiteral("[1/2 ^(2+1))x(1 + 0]"));
 
     engine.findCoefficient("", pedigree.id("H1"), pedigree.id("U"), 3, true);
-    EXPECT_EQ(publicVar.strUniqueAncestors, QStringLiteral("0 common ancestors found in the first 3 generations"));
+    EXPECT_EQ(engine.commonAncestorsSummary(), QStringLiteral("0 common ancestors found in the first 3 generations"));
     EXPECT_TRUE(engine.pathRows().isEmpty());
     EXPECT_EQ(limited.count(), 1);
 
