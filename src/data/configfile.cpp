@@ -1,5 +1,7 @@
 #include "data/configfile.h"
 
+#include "base/atomicfile.h"
+
 #include "data/publicvar.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -100,16 +101,8 @@ QByteArray format(const Values& values)
 bool write(const QString& file, const Values& values)
 {
     if (file.isEmpty()) return false;
-    QSaveFile out(file);
-    // Unbuffered, so a short write (a full disk, a size limit) shows here and
-    // the old file stays; a buffered one would meet it only at the commit.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const QByteArray bytes = format(values);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    // The old file stays whole unless the new one is written completely.
+    return static_cast<bool>(atomicFile::writeFile(file, format(values)));
 }
 
 bool writeDataFolder(const QString& file, const QString& folder)

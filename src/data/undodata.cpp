@@ -1,5 +1,7 @@
 #include "data/undodata.h"
 
+#include "base/atomicfile.h"
+
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/database.h"
@@ -14,7 +16,6 @@
 #include <QFuture>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -66,14 +67,15 @@ bool fileIsNewerThanCopy(const QString& databasePath, const QString& copyPath)
     return !copy || file->laterThan(*copy);
 }
 
-void writeOrigin(const QString& folder, const QString& databasePath)
+// The record of which database the copy belongs to; false when it could not
+// be written (the copy is then not to be trusted for undo).
+bool writeOrigin(const QString& folder, const QString& databasePath)
 {
     const QString originPath = QDir(folder).filePath(QString::fromLatin1(originFileName));
     const QByteArray text = QFileInfo(databasePath).absoluteFilePath().toUtf8() + '\n';
     QFile existing(originPath);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text) return;
-    QSaveFile origin(originPath);
-    if (origin.open(QIODevice::WriteOnly) && origin.write(text) == text.size()) origin.commit();
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text) return true;
+    return static_cast<bool>(atomicFile::writeFile(originPath, text));
 }
 
 bool renameOver(const QString& from, const QString& to)
@@ -104,8 +106,7 @@ bool writeCopy(db::Connection& source, const QByteArray& key, const QString& dat
     const QString folder = copyFolderFor(databasePath, appDataFolder);
     if (!QDir().mkpath(folder)) return false;
     if (!db::backupTo(source, copyPathFor(databasePath, appDataFolder), key)) return false;
-    writeOrigin(folder, databasePath);
-    return true;
+    return writeOrigin(folder, databasePath);
 }
 
 // The copy readied for the next action, and the file state it holds.
@@ -187,8 +188,7 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     const bool current = prepared->databasePath == databasePath && prepared->appDataFolder == appDataFolder
                          && stampOf(databasePath) == prepared->stamp;
     if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
-        writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
-        return true;
+        return writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
     }
     QFile::remove(preparedPath);  // the file has changed since: of no use
     return false;
