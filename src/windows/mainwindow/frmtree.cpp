@@ -1,4 +1,6 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "windows/frmemail.h"
@@ -87,7 +89,7 @@ void frmTree::CreateControls()
     bindControls();
     // The tab rows stay clear of the record bar.
     for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
-        section->setMaximumBarHeight(buttonContainer->y() - 10);
+        section->setMaximumBarHeight(recordBar().buttonContainer->y() - 10);
     connectHandlers();
     fitContentToDesignSize();
     runOpenEvents();
@@ -101,8 +103,6 @@ void frmTree::bindControls()
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -111,6 +111,8 @@ void frmTree::bindControls()
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     searchPane_ = new SearchPane(*this, controls);
     openPage_ = new OpenPage(*this, *builder_);
+    recordBar_ = new RecordBar(*this, controls);
+    mainToolbar_ = new MainToolbar(*this, controls);
 }
 
 QButtonGroup* frmTree::optTreeGenGroup() const
@@ -132,7 +134,7 @@ QButtonGroup* frmTree::optLitterGroup() const
 // menu bar and the toolbar as they are now.
 void frmTree::fitContentToDesignSize()
 {
-    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
+    resize(designWidth, designHeight + menuBar()->sizeHint().height() + mainToolbar().Toolbar11->sizeHint().height());
 }
 
 bool frmTree::IsEventImplemented(const QString& eventName) const

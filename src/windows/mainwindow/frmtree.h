@@ -4,7 +4,6 @@
 // is split over files by concern (frame, search pane, toolbar, open page,
 // each section, record bar, list columns, menus).
 
-#include "widgets/toolbar1.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -19,7 +18,6 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
-#include "windows/mainwindow/layout/recordbarcontrols.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -52,7 +50,9 @@ class nameChooser;
 class pictureChooser;
 class weightChart;
 
+class MainToolbar;
 class OpenPage;
+class RecordBar;
 class SearchPane;
 
 namespace layout { class Builder; }
@@ -102,8 +102,6 @@ public:
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_RECORDBAR_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
@@ -119,6 +117,10 @@ public:
     SearchPane& searchPane() const { return *searchPane_; }
     // The open page: the database list and what lies around it.
     OpenPage& openPage() const { return *openPage_; }
+    // The record button bar under the sections.
+    RecordBar& recordBar() const { return *recordBar_; }
+    // The toolbar above the content area.
+    MainToolbar& mainToolbar() const { return *mainToolbar_; }
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -194,12 +196,6 @@ public:
     void LoadFinanceForSale();
     void LoadFinanceWaiting();
 
-    // ---- Record actions and editing ----
-    void resetToolbar();
-    // Places up to eight record buttons in the bar, left to right (null = none).
-    void sortToolbar(const std::vector<QPushButton*>& buttons);
-    void editRecords();
-
     // ---- Database files and open page ----
     void writeConfigToFile();
     void checkBackup();
@@ -208,13 +204,6 @@ public:
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
     void applyFixes();
-
-    // ---- Menus ----
-
-    // ---- Toolbar ----
-    void showopenToolbar();
-    void showFullToolbar(const QString& section);
-    void clearToolbar();
 
     // ---- Menu commands (the ones this build has) ----
     QAction* mnuOpen = nullptr;
@@ -263,9 +252,6 @@ public:
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
-    // toolbar
-    void Toolbar11_Action(QAction* item);
-    void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
     // Health tabs
     void TabStripHealth_Change();
     void imSplitWeights_Open();
@@ -273,12 +259,6 @@ public:
     void TabStripFinance_Change();
     // Breeding tabs
     void TabStripBreeding_Change();
-    // record actions
-    void buttonContainer_Open();
-    // record editing
-    // record actions
-    // record editing
-    // record actions
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -305,6 +285,8 @@ private:
     QWidget* content_ = nullptr;
     SearchPane* searchPane_ = nullptr;
     OpenPage* openPage_ = nullptr;
+    RecordBar* recordBar_ = nullptr;
+    MainToolbar* mainToolbar_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

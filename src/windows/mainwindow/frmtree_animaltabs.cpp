@@ -1,6 +1,7 @@
 // The Animal section: Individual, Journal, Tree, Descendants, Shows and Documents pages.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "data/animal.h"
@@ -60,8 +61,8 @@ void frmTree::LoadAnimal()
         switch (tabstripIndividual->value()) {
         case 0:
             publicVar.activeTab = publicVar.U ? publicVar.U->animalType : QString();
-            sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericSwapPics,
-                         btnGenericPdf, btnGenericPrint});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericExport, recordBar().btnGenericSwapPics,
+                         recordBar().btnGenericPdf, recordBar().btnGenericPrint});
             if (currentAnimalId().isEmpty())
                 lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
             else
@@ -69,12 +70,12 @@ void frmTree::LoadAnimal()
             break;
         case 1:
             publicVar.activeTab = QStringLiteral("Journal");
-            sortToolbar({btnGenericAdd, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericHtmlList});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint, recordBar().btnGenericHtmlList});
             LoadJournal();
             break;
         case 2:
             publicVar.activeTab = QStringLiteral("Tree");
-            sortToolbar({btnGenericDesignPedigree, btnGenericHtml, btnGenericWebsite});
+            recordBar().sortToolbar({recordBar().btnGenericDesignPedigree, recordBar().btnGenericHtml, recordBar().btnGenericWebsite});
             ShowTree();
             break;
         case 3:
@@ -86,13 +87,13 @@ void frmTree::LoadAnimal()
             break;
         case 4:
             publicVar.activeTab = QStringLiteral("Shows");
-            sortToolbar({btnGenericAdd, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericHtmlList,
-                         btnGenericImport});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint, recordBar().btnGenericHtmlList,
+                         recordBar().btnGenericImport});
             LoadShows();
             break;
         case 5:
             publicVar.activeTab = QStringLiteral("Documents");
-            sortToolbar({btnGenericAdd, btnGenericHtmlList});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericHtmlList});
             loadDocuments();
             break;
         default:
@@ -180,16 +181,16 @@ void frmTree::selectDescendantView(bool)
         DescendantsTable1->hide();
         if (isChecked(optDescendantView, 0)) {
             resizeDescendantView(DescendantsTable1);
-            sortToolbar({btnGenericPdf});
+            recordBar().sortToolbar({recordBar().btnGenericPdf});
             DescendantsTable1->show();
             DescendantsTable1->loadDescendantsTable();
         } else if (isChecked(optDescendantView, 1)) {
             resizeDescendantView(DescendantsTreeview1);
-            sortToolbar({});
+            recordBar().sortToolbar({});
             DescendantsTreeview1->show();
             DescendantsTreeview1->LoadDescendants();
         } else {
-            sortToolbar({});
+            recordBar().sortToolbar({});
             resizeDescendantView(familyTreeview1);
             familyTreeview1->show();
             familyTreeview1->LoadFamilyTree();

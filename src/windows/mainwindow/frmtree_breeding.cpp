@@ -1,6 +1,7 @@
 // The Breeding section: heat cycles, matings and pairs.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -31,19 +32,19 @@ void frmTree::LoadBreeds()
             LoadBreedsHatch();
         else
             LoadBreedsMatings();
-        sortToolbar({btnGenericAdd, btnGenericAddBulk, btnGenericCalendar, btnGenericExport, btnGenericPdf,
-                     btnGenericPrint, btnGenericHtmlList});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericAddBulk, recordBar().btnGenericCalendar, recordBar().btnGenericExport, recordBar().btnGenericPdf,
+                     recordBar().btnGenericPrint, recordBar().btnGenericHtmlList});
         break;
     }
     case 2:
         publicVar.activeTab = QStringLiteral("Pairs");
-        sortToolbar({btnGenericPdf, btnGenericPrint, btnGenericHtmlList});
+        recordBar().sortToolbar({recordBar().btnGenericPdf, recordBar().btnGenericPrint, recordBar().btnGenericHtmlList});
         LoadBreedsPairs();
         break;
     default:
         publicVar.activeTab = QStringLiteral("Heat");
-        sortToolbar({btnGenericAdd, btnGenericCalendar, btnGenericExport, btnGenericPdf, btnGenericPrint,
-                     btnGenericHtmlList});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericCalendar, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint,
+                     recordBar().btnGenericHtmlList});
         LoadBreedsHeat();
         break;
     }

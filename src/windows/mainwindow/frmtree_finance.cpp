@@ -1,6 +1,7 @@
 // The Finance section: purchases, for sale, sold, produce, expenditure and waiting list.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 
@@ -27,34 +28,34 @@ void frmTree::LoadFinance()
     switch (TabStripFinance->value()) {
     case 0:
         publicVar.activeTab = QStringLiteral("Purchases");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericPdf, btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint});
         LoadFinancePurchases();
         break;
     case 1:
         publicVar.activeTab = QStringLiteral("For Sale");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericPdf, btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint});
         LoadFinanceForSale();
         break;
     case 2:
         publicVar.activeTab = QStringLiteral("Sold");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericPdf, btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint});
         LoadFinanceSales();
         break;
     case 3:
         publicVar.activeTab = QStringLiteral("Produce");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericPdf, btnGenericExport,
-                     btnGenericPdfChart, btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericPdf, recordBar().btnGenericExport,
+                     recordBar().btnGenericPdfChart, recordBar().btnGenericPrint});
         LoadFinanceProduce();
         break;
     case 4:
         publicVar.activeTab = QStringLiteral("Expenditure");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericPdf, btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericExport, recordBar().btnGenericPdf, recordBar().btnGenericPrint});
         LoadFinanceExpenditure();
         break;
     case 5:
         publicVar.activeTab = QStringLiteral("Waiting");
-        sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericDone, btnGenericNotDone, btnGenericPdf,
-                     btnGenericPrint});
+        recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericDelete, recordBar().btnGenericDone, recordBar().btnGenericNotDone, recordBar().btnGenericPdf,
+                     recordBar().btnGenericPrint});
         LoadFinanceWaiting();
         break;
     default:

@@ -1,5 +1,6 @@
 // Window geometry, colours and the program-wide text size.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "base/darkmode.h"
@@ -110,7 +111,7 @@ void frmTree::fitTextsToBoxes()
     for (QObject* object : builder_->registry().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(object);
         // The record bar sizes its buttons to their captions itself.
-        if (!control || buttonContainer->isAncestorOf(control)) continue;
+        if (!control || recordBar().buttonContainer->isAncestorOf(control)) continue;
         layout::fitText(control);
     }
 }

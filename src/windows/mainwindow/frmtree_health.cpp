@@ -1,6 +1,7 @@
 // The Health section: treatments, diet, weights and health notes.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -33,24 +34,24 @@ void frmTree::LoadHealth()
         switch (TabStripHealth->value()) {
         case 1:
             publicVar.activeTab = QStringLiteral("Diet");
-            sortToolbar({btnGenericAdd, btnGenericPdf, btnGenericExport, btnGenericPrint, btnGenericHtmlList});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericPdf, recordBar().btnGenericExport, recordBar().btnGenericPrint, recordBar().btnGenericHtmlList});
             LoadHealthDiet();
             break;
         case 2:
             publicVar.activeTab = QStringLiteral("Weights");
             LoadHealthWeights();
-            sortToolbar({btnGenericAdd, btnGenericPdf, btnGenericExport, btnGenericPrint, btnGenericPdfChart,
-                         btnGenericHtmlList});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericPdf, recordBar().btnGenericExport, recordBar().btnGenericPrint, recordBar().btnGenericPdfChart,
+                         recordBar().btnGenericHtmlList});
             if (QRadioButton* current = picChart->optCompare(0)) current->setChecked(true);
             break;
         case 3:
             publicVar.activeTab = QStringLiteral("Health Notes");
-            sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericPdf, btnGenericPrint});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericEdit, recordBar().btnGenericPdf, recordBar().btnGenericPrint});
             LoadHealthNotes();
             break;
         default:
             publicVar.activeTab = QStringLiteral("Treatments");
-            sortToolbar({btnGenericAdd, btnGenericCalendar, btnGenericPdf, btnGenericExport, btnGenericHtmlList});
+            recordBar().sortToolbar({recordBar().btnGenericAdd, recordBar().btnGenericCalendar, recordBar().btnGenericPdf, recordBar().btnGenericExport, recordBar().btnGenericHtmlList});
             LoadHealthTreatments();
             break;
         }

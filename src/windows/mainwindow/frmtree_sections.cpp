@@ -1,6 +1,7 @@
 // The four sections (Animal, Health, Breeding, Finance): choosing one and
 // reloading it for the current animal.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
 #include "data/publicvar.h"
@@ -71,7 +72,7 @@ void frmTree::RunTabProcess(const QString& tabCaption)
         startup::closeAllForms();
         familyTree_Five->hide();
         familyTree_Six->hide();
-        resetToolbar();
+        recordBar().resetToolbar();
         if (tabCaption.compare(tabstripIndividual->caption(2), Qt::CaseInsensitive) != 0) cvsBack->hide();
         if (!publicVar.A) return;
         recent::AddRecent(publicVar.A->id);

@@ -1,6 +1,7 @@
 // Each handled event of a control reaches the window's method named after the
 // control and the event.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "widgets/lineageviews.h"
@@ -29,8 +30,6 @@ void frmTree::connectHandlers()
     connect(optDescendantViewGroup(), &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on) optDescendantView_Action(index);
     });
-    connect(Toolbar11, &QToolBar::actionTriggered, this, &frmTree::Toolbar11_Action);
-    connect(Toolbar11, &Toolbar1::dropDownMenuAction, this, [this](QAction* i, QAction* e) { Toolbar11_DropDownMenuAction(i, e); });
     connect(TabStripHealth, &TabPanel::change, this, &frmTree::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &frmTree::imSplitWeights_Open);
     connect(TabStripFinance, &TabPanel::change, this, &frmTree::TabStripFinance_Change);
@@ -41,5 +40,5 @@ void frmTree::runOpenEvents()
 {
     for (uxSplitter* bar : findChildren<uxSplitter*>()) Q_EMIT bar->open();
     openPage().fmeLinks_Open();
-    buttonContainer_Open();
+    recordBar().buttonContainer_Open();
 }

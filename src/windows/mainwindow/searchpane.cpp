@@ -3,6 +3,7 @@
 // Simple and Filters pages.
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -198,7 +199,7 @@ void SearchPane::imSplitSearch_Open()
     window_.imSplitSearch->AddControl(fmeSearch, true);
     window_.imSplitSearch->AddControl(tabSearch, true);
     for (QWidget* after : std::initializer_list<QWidget*>{window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding,
-                                                          window_.TabStripFinance, window_.lblHelp, window_.buttonContainer})
+                                                          window_.TabStripFinance, window_.lblHelp, window_.recordBar().buttonContainer})
         window_.imSplitSearch->AddControl(after, false);
 }
 

@@ -6,6 +6,7 @@
 // their own; the record copy and the list printing are kept small here.
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "windows/bulkmatingwindow.h"
 #include "windows/exportwindow.h"
@@ -306,7 +307,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             return chosen.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
         };
         if (is("Edit")) {
-            window_.editRecords();
+            window_.recordBar().editRecords();
         } else if (is("Delete")) {
             if (databaseOpen())
                 deleteBulkRecords();

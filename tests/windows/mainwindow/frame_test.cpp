@@ -36,7 +36,7 @@ TEST_F(FrameTest, OpensOnTheOpenPageWithTheUpdateCheckOff)
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     for (QWidget* hidden : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
                             static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->searchPane().fmeSearch),
-                            static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
+                            static_cast<QWidget*>(window->recordBar().buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
         SCOPED_TRACE(hidden->objectName().toStdString());
         EXPECT_FALSE(hidden->isVisible());
     }
@@ -58,7 +58,7 @@ TEST_F(FrameTest, TheDatabaseViewShowsTheAnimalSectionOnItsFirstTab)
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 1370);
     for (QWidget* shown : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->rectColor),
-                           static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
+                           static_cast<QWidget*>(window->recordBar().buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
         SCOPED_TRACE(shown->objectName().toStdString());
         EXPECT_TRUE(shown->isVisible());
     }
@@ -196,7 +196,7 @@ TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
     EXPECT_FALSE(layout::textFits(box));
     // The tab rows of the sections stay clear of the record bar.
     window->sldFontSize->setValue(16);
-    EXPECT_LE(window->TabStripHealth->barHeight(), window->buttonContainer->y() - 10);
+    EXPECT_LE(window->TabStripHealth->barHeight(), window->recordBar().buttonContainer->y() - 10);
     window->sldFontSize_MouseMove(0, 0);
     EXPECT_EQ(window->sldFontSize->toolTip(), QStringLiteral("16"));
 }

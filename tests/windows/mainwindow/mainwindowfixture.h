@@ -7,6 +7,8 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/searchpane.h"
 #include "support/publicvarguard.h"
@@ -30,7 +32,7 @@ inline QStringList names(const QList<QAction*>& actions)
 
 inline QAction* item(frmTree* window, const QString& name)
 {
-    for (QAction* action : window->Toolbar11->actions())
+    for (QAction* action : window->mainToolbar().Toolbar11->actions())
         if (action->objectName() == name) return action;
     return nullptr;
 }

@@ -316,14 +316,14 @@ TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
 TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTheDesignedWidth)
 {
     openDatabase();
-    const QRect recordBar = window->buttonContainer->geometry();
+    const QRect recordBar = window->recordBar().buttonContainer->geometry();
     const QRect help = window->lblHelp->geometry();
     QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpinned: collapsed
     enter(window->searchPane().cvsShowSearch);                      // shown again
     ASSERT_EQ(window->searchPane().fmeSearch->x(), 0);
     window->imSplitSearch->moveTo(window->imSplitSearch->x() + 60);
     ASSERT_EQ(window->searchPane().fmeSearch->width(), 337);
-    const QRect draggedBar = window->buttonContainer->geometry();
+    const QRect draggedBar = window->recordBar().buttonContainer->geometry();
     const QRect draggedHelp = window->lblHelp->geometry();
     EXPECT_EQ(draggedBar.x(), recordBar.x() + 60) << "drags move the record bar";
     EXPECT_EQ(draggedHelp.x(), help.x() + 60) << "and the help";
@@ -337,7 +337,7 @@ TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTh
     EXPECT_EQ(window->imSplitSearch->x(), 277);
     for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->x(), 282) << panel->objectName().toStdString();
     // Shows and collapses leave the record bar and the help where the drag put them.
-    EXPECT_EQ(window->buttonContainer->geometry(), draggedBar);
+    EXPECT_EQ(window->recordBar().buttonContainer->geometry(), draggedBar);
     EXPECT_EQ(window->lblHelp->geometry(), draggedHelp);
 }
 
