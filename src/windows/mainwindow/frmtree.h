@@ -12,12 +12,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "data/dataconnect.h"
 #include "windows/mainwindow/layout/controlbinding.h"
-#include "windows/mainwindow/layout/animaltabscontrols.h"
-#include "windows/mainwindow/layout/breedingcontrols.h"
-#include "windows/mainwindow/layout/financecontrols.h"
 #include "windows/mainwindow/layout/framecontrols.h"
-#include "windows/mainwindow/layout/healthcontrols.h"
-#include "windows/mainwindow/layout/pedigreepagescontrols.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -34,6 +29,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,6 +46,10 @@ class nameChooser;
 class pictureChooser;
 class weightChart;
 
+class AnimalSection;
+class BreedingSection;
+class FinanceSection;
+class HealthSection;
 class MainToolbar;
 class OpenPage;
 class RecordBar;
@@ -68,51 +68,14 @@ public:
     ~frmTree() override;
 
     // ---- Properties: the window's state that outlives one event ----
-    QPixmap mainPicture;
-    QString currentJournalId;
-    qint64 mainPicHeight = 0;
-    bool ranDescendantInfo = false;
-    qint64 currentThumbIndex = -1;
-    QString docFilePath;
     QString defaultColumnWidths;
-    bool dontFillList = false;
-    bool hidePicture = false;
     QString overrideVelmoranFolder;
-    QString currentMatingId;
-    QString currentSoldId;
-    QString currentShowId;
-    QString currentVaccinationId;
-    QString currentWeightId;
-    QString currentDietId;
-    QString currentHeatId;
-    QString currentPairsId;
-    QString currentPurchaseId;
-    QString currentProduceId;
-    QString currentExpenditureId;
-    QString currentSoldNameId;
     QString toolbarSet;
-    QString currentWaitId;
-    QStringList arrDescendants;
     bool dictAnimalsCompile = false;
-    bool treeChanged = false;
 
     // ---- Controls, by their names; sets by index ----
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_BREEDING_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_FINANCE_SETS(OSTREVANE_DECLARE_SET)
 
-    // The radio sets' button groups (id = member index).
-    QButtonGroup* optTreeGenGroup() const;
-    QButtonGroup* optDescendantViewGroup() const;
-    QButtonGroup* optLitterGroup() const;
     // The animal search pane beside the sections.
     SearchPane& searchPane() const { return *searchPane_; }
     // The open page: the database list and what lies around it.
@@ -121,6 +84,14 @@ public:
     RecordBar& recordBar() const { return *recordBar_; }
     // The toolbar above the content area.
     MainToolbar& mainToolbar() const { return *mainToolbar_; }
+    // The four sections beside the search pane.
+    AnimalSection& animalSection() const { return *animalSection_; }
+    HealthSection& healthSection() const { return *healthSection_; }
+    BreedingSection& breedingSection() const { return *breedingSection_; }
+    FinanceSection& financeSection() const { return *financeSection_; }
+    // The sections' tab rows, in section order.
+    std::array<TabPanel*, 4> sectionTabs() const;
+
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -146,35 +117,6 @@ public:
     void chooseTabHeading(qint64 section);
     void DisplayOpenPageInfo(bool openPage);
 
-    // ---- Animal section tabs ----
-    void loadNotes();
-    void LoadShows();
-    void LoadTree();
-    void LoadJournal();
-    void loadIndividual();
-    void loadDocuments();
-    void LoadAnimal();
-    void resizeDescendantView(QWidget* view);
-    void selectDescendantView(bool table);
-
-    // ---- Health tabs ----
-    void LoadHealth();
-    void LoadHealthWeights();
-    void LoadHealthTreatments();
-    void LoadHealthNotes();
-    void LoadHealthDiet();
-    QString getWeightAge(const QString& birth, const QString& weighed);
-
-
-    // ---- Breeding tabs ----
-    void LoadBreedsMatings();
-    void LoadBreedsPairs();
-    QString getStatusDetails(const QString& id);
-    void LoadBreedsHatch();
-    void hideHatchColumns();
-    void LoadBreeds();
-    void LoadBreedsHeat();
-
     // ---- List columns and options ----
     void setColumnHeaders();
     QString getColumnWidths() const;
@@ -185,16 +127,6 @@ public:
     void applyStoredColumnWidths();
     // Stored widths cleared, laid-out widths applied.
     void resetColumnWidths();
-
-    // ---- Finance tabs ----
-    void LoadFinanceSales();
-    void LoadFinanceExpenditure();
-    QString getFinancialStartDate(const QString& year);
-    void LoadFinanceProduce();
-    void LoadFinancePurchases();
-    void LoadFinance();
-    void LoadFinanceForSale();
-    void LoadFinanceWaiting();
 
     // ---- Database files and open page ----
     void writeConfigToFile();
@@ -234,16 +166,8 @@ public:
 
     // ---- Control event handlers ----
     // frame
-    void Canvas2_MouseEnter();
-    void Canvas2_MouseExit();
     void sldFontSize_ValueChanged();
     void sldFontSize_MouseMove(int x, int y);
-    // Animal section tabs
-    void tabstripIndividual_Change();
-    void imSplitJournal_Open();
-    void imSplitIndividual_Open();
-    void optTreeGen_Action(int index);
-    void optDescendantView_Action(int index);
     // data folder controls of the open page
     bool lblVelmoranFolder_MouseDown(int x, int y);
     void lblVelmoranFolder_MouseMove(int x, int y);
@@ -252,13 +176,6 @@ public:
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
-    // Health tabs
-    void TabStripHealth_Change();
-    void imSplitWeights_Open();
-    // Finance tabs
-    void TabStripFinance_Change();
-    // Breeding tabs
-    void TabStripBreeding_Change();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -277,16 +194,17 @@ private:
     void fitContentToDesignSize();
     void fitTextsToBoxes();
     void applyAppearance();
-    QString getCallname() const;
     QString YyesNno(const QString& answer) const;
-    int getGenerationChoice() const;
-    void ShowTree();
 
     QWidget* content_ = nullptr;
     SearchPane* searchPane_ = nullptr;
     OpenPage* openPage_ = nullptr;
     RecordBar* recordBar_ = nullptr;
     MainToolbar* mainToolbar_ = nullptr;
+    AnimalSection* animalSection_ = nullptr;
+    HealthSection* healthSection_ = nullptr;
+    BreedingSection* breedingSection_ = nullptr;
+    FinanceSection* financeSection_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

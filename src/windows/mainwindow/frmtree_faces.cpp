@@ -1,8 +1,8 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/maintoolbar.h"
-#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
 #include <exception>

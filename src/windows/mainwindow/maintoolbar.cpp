@@ -3,8 +3,8 @@
 // which is never translated; the Help menu's entries by their shown text.
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"

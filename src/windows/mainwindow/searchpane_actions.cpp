@@ -5,6 +5,7 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the record copy and the list printing are kept small here.
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
@@ -357,7 +358,7 @@ void SearchPane::deleteBulkRecords()
         QStringList deleted;
         for (const QString& id : ids)
             if (deleteAnimal(id, ask)) deleted << id;
-        if (!deleted.isEmpty()) window_.treeChanged = true;
+        if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));

@@ -59,7 +59,7 @@ void enter(QWidget* control)
 
 std::vector<TabPanel*> sectionPanels(frmTree* window)
 {
-    return {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance};
+    return {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth, window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance};
 }
 
 std::vector<QPushButton*> recordButtons(frmTree* window)
@@ -150,10 +150,10 @@ TEST_F(SearchPaneFrame, ASectionSwitchTogglesAnUnpinnedPaneAndPlacesThePanelBesi
     QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpin: collapsed
     window->chooseTabHeading(1);                       // shows it again
     EXPECT_EQ(window->searchPane().fmeSearch->x(), 0);
-    EXPECT_EQ(window->TabStripHealth->x(), 277 + 12);
+    EXPECT_EQ(window->healthSection().TabStripHealth->x(), 277 + 12);
     window->chooseTabHeading(2); // collapses it
     EXPECT_EQ(window->imSplitSearch->x(), 15);
-    EXPECT_EQ(window->TabStripBreeding->x(), 27);
+    EXPECT_EQ(window->breedingSection().TabStripBreeding->x(), 27);
 }
 
 TEST_F(SearchPaneFrame, PressingTheStripUnpinsAndCollapsesThePane)
@@ -174,9 +174,9 @@ TEST_F(SearchPaneFrame, TheSplitterWidensThePaneAndMovesTheSectionsTheHelpAndThe
         QRect was;
     };
     std::vector<Watched> watched = {{window->searchPane().fmeSearch, true, {}}, {window->searchPane().tabSearch, true, {}}};
-    for (QWidget* after : std::initializer_list<QWidget*>{window->tabstripIndividual, window->TabStripHealth,
-                                                          window->TabStripBreeding, window->TabStripFinance,
-                                                          window->lblHelp, window->recordBar().buttonContainer})
+    for (QWidget* after : std::initializer_list<QWidget*>{window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth,
+                                                          window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance,
+                                                          window->animalSection().lblHelp, window->recordBar().buttonContainer})
         watched.push_back({after, false, {}});
     for (Watched& w : watched) w.was = w.control->geometry();
     const int from = window->imSplitSearch->x();
@@ -588,13 +588,13 @@ TEST_F(SectionLoaders, TheHealthLoaderHoldsTheListsBackWritesTheNotesHeadingAndS
 {
     openDatabase();
     window->chooseTabHeading(1);
-    window->lblNotes->clear();
-    window->dontFillList = false;
-    window->picChart->optCompare(3)->setChecked(true);
-    window->TabStripHealth->setValue(2);
-    EXPECT_TRUE(window->dontFillList);
-    EXPECT_EQ(window->lblNotes->text(), QStringLiteral("Notes"));
-    EXPECT_TRUE(window->picChart->optCompare(0)->isChecked());
+    window->healthSection().lblNotes->clear();
+    window->healthSection().dontFillList = false;
+    window->healthSection().picChart->optCompare(3)->setChecked(true);
+    window->healthSection().TabStripHealth->setValue(2);
+    EXPECT_TRUE(window->healthSection().dontFillList);
+    EXPECT_EQ(window->healthSection().lblNotes->text(), QStringLiteral("Notes"));
+    EXPECT_TRUE(window->healthSection().picChart->optCompare(0)->isChecked());
     EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add Weights"));
 }
 
@@ -602,9 +602,9 @@ TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWith
 {
     openDatabase();
     ASSERT_TRUE(publicVar.A && publicVar.A->id.isEmpty());
-    window->tabstripIndividual->setValue(1);
-    window->tabstripIndividual->setValue(0);
-    EXPECT_EQ(window->lblHelp->text(),
+    window->animalSection().tabstripIndividual->setValue(1);
+    window->animalSection().tabstripIndividual->setValue(0);
+    EXPECT_EQ(window->animalSection().lblHelp->text(),
               QStringLiteral("Choose a name from the SEARCH list to display information in the tabs. Click in the "
                              "SEARCH box to display all animals or use the SEARCH Filters tab to refine your results."));
 
@@ -617,33 +617,33 @@ TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWith
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET callname = ? WHERE id = ?"),
                                        {QString::fromLatin1(c.callName), id}));
         window->SetCurrentAnimal(QString::number(id));
-        window->lblHelp->setText(QStringLiteral("#"));
+        window->animalSection().lblHelp->setText(QStringLiteral("#"));
         window->refreshTab();
-        EXPECT_EQ(window->grpIndividual->title(), QString::fromLatin1(c.title));
-        EXPECT_TRUE(window->lblHelp->text().isEmpty());
+        EXPECT_EQ(window->animalSection().grpIndividual->title(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(window->animalSection().lblHelp->text().isEmpty());
     }
 }
 
 TEST_F(SectionLoaders, TheTreePageShowsTheChartOfTheChosenGenerations)
 {
     openDatabase();
-    window->tabstripIndividual->setValue(2);
-    const auto visible = [this](QWidget* chart) { return chart->isVisibleTo(window->canvasTreeBackground); };
-    EXPECT_TRUE(visible(window->familyTree_Five));
-    EXPECT_FALSE(visible(window->familyTree_Six));
+    window->animalSection().tabstripIndividual->setValue(2);
+    const auto visible = [this](QWidget* chart) { return chart->isVisibleTo(window->animalSection().canvasTreeBackground); };
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Five));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Six));
 
-    window->ScrollBar1->setValue(window->ScrollBar1->maximum());
-    QTest::mouseClick(window->optTreeGen.at(6), Qt::LeftButton);
-    EXPECT_TRUE(visible(window->familyTree_Six));
-    EXPECT_FALSE(visible(window->familyTree_Five));
-    EXPECT_EQ(window->ScrollBar1->value(), window->ScrollBar1->minimum());
-    for (QWidget* chart : {static_cast<QWidget*>(window->familyTree_Five), static_cast<QWidget*>(window->familyTree_Six)}) {
+    window->animalSection().ScrollBar1->setValue(window->animalSection().ScrollBar1->maximum());
+    QTest::mouseClick(window->animalSection().optTreeGen.at(6), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Six));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Five));
+    EXPECT_EQ(window->animalSection().ScrollBar1->value(), window->animalSection().ScrollBar1->minimum());
+    for (QWidget* chart : {static_cast<QWidget*>(window->animalSection().familyTree_Five), static_cast<QWidget*>(window->animalSection().familyTree_Six)}) {
         EXPECT_EQ(chart->size(), QSize(1221, 1116));
-        EXPECT_EQ(inWindow(window, chart).x(), window->tabstripIndividual->x());
+        EXPECT_EQ(inWindow(window, chart).x(), window->animalSection().tabstripIndividual->x());
     }
-    QTest::mouseClick(window->optTreeGen.at(5), Qt::LeftButton);
-    EXPECT_TRUE(visible(window->familyTree_Five));
-    EXPECT_FALSE(visible(window->familyTree_Six));
+    QTest::mouseClick(window->animalSection().optTreeGen.at(5), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Five));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Six));
 }
 
 TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndShowsTheChosenView)
@@ -652,24 +652,24 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
     window->resize(1024, 768);
     loadAnimalsDictionary::instance().cancel(); // the open's own load installs nothing more
     QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
-    window->treeChanged = true;
-    window->tabstripIndividual->setValue(3);
+    window->animalSection().treeChanged = true;
+    window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1);
-    EXPECT_FALSE(window->treeChanged);
-    window->tabstripIndividual->setValue(0);
-    window->tabstripIndividual->setValue(3);
+    EXPECT_FALSE(window->animalSection().treeChanged);
+    window->animalSection().tabstripIndividual->setValue(0);
+    window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1) << "no save since: no rebuild";
-    EXPECT_TRUE(window->DescendantsTable1->isVisibleTo(window->tabstripIndividual));
+    EXPECT_TRUE(window->animalSection().DescendantsTable1->isVisibleTo(window->animalSection().tabstripIndividual));
 
     const struct {
         size_t member;
         QWidget* view;
-    } cases[] = {{1, window->DescendantsTreeview1}, {2, window->familyTreeview1}, {0, window->DescendantsTable1}};
+    } cases[] = {{1, window->animalSection().DescendantsTreeview1}, {2, window->animalSection().familyTreeview1}, {0, window->animalSection().DescendantsTable1}};
     for (const auto& c : cases) {
-        QTest::mouseClick(window->optDescendantView.at(c.member), Qt::LeftButton);
-        for (QWidget* view : std::initializer_list<QWidget*>{window->DescendantsTreeview1, window->familyTreeview1,
-                                                            window->DescendantsTable1})
-            EXPECT_EQ(view->isVisibleTo(window->tabstripIndividual), view == c.view) << c.member;
+        QTest::mouseClick(window->animalSection().optDescendantView.at(c.member), Qt::LeftButton);
+        for (QWidget* view : std::initializer_list<QWidget*>{window->animalSection().DescendantsTreeview1, window->animalSection().familyTreeview1,
+                                                            window->animalSection().DescendantsTable1})
+            EXPECT_EQ(view->isVisibleTo(window->animalSection().tabstripIndividual), view == c.view) << c.member;
         EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 22,
                                                   window->contentArea()->height() - 107))
             << c.member;

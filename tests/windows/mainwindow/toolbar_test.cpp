@@ -432,24 +432,25 @@ TEST_F(ToolbarCommands, SectionButtonsSwitchTheSectionAndRebuildTheToolbarWithIt
     struct Case {
         const char* item;
         const char* toolbarSet;
-        TabPanel* frmTree::*strip;
+        size_t strip; // in section order
         const QPixmap& highlighted;
     };
     const Case cases[] = {
-        {"btnHealth", "Health", &frmTree::TabStripHealth, pictures::health_blue()},
-        {"btnBreeding", "Breed", &frmTree::TabStripBreeding, pictures::pedigree_blue()},
-        {"btnFinance", "Finance", &frmTree::TabStripFinance, pictures::money_blue()},
-        {"btnIndividual", "Animal", &frmTree::tabstripIndividual, pictures::individual_blue()},
+        {"btnHealth", "Health", 1, pictures::health_blue()},
+        {"btnBreeding", "Breed", 2, pictures::pedigree_blue()},
+        {"btnFinance", "Finance", 3, pictures::money_blue()},
+        {"btnIndividual", "Animal", 0, pictures::individual_blue()},
     };
-    TabPanel* frmTree::* const strips[] = {&frmTree::tabstripIndividual, &frmTree::TabStripHealth,
-                                           &frmTree::TabStripBreeding, &frmTree::TabStripFinance};
+    const TabPanel* const strips[] = {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth,
+                                      window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const QPointer<QAction> pressed = item(window, QLatin1String(c.item));
         press(window, QLatin1String(c.item));
         EXPECT_EQ(window->toolbarSet, QLatin1String(c.toolbarSet));
-        for (TabPanel* frmTree::*strip : strips) EXPECT_EQ((window->*strip)->isVisible(), strip == c.strip);
-        EXPECT_EQ((window->*c.strip)->value(), 0);
+        for (size_t strip = 0; strip < std::size(strips); ++strip)
+            EXPECT_EQ(strips[strip]->isVisible(), strip == c.strip);
+        EXPECT_EQ(strips[c.strip]->value(), 0);
         // The pressed item was replaced by the rebuilt toolbar's own.
         EXPECT_FALSE(window->mainToolbar().Toolbar11->actions().contains(pressed.data()));
         EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
