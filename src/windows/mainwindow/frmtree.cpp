@@ -6,19 +6,13 @@
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
 #include "windows/mainwindow/layout/controlbinding.h"
-#include "windows/mainwindow/searchpane.h"
-#include "widgets/ccpedigree.h"
-#include "widgets/lineageviews.h"
-#include "widgets/namechooser.h"
-#include "widgets/picturechooser.h"
-#include "widgets/weightchart.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>

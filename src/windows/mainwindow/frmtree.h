@@ -5,46 +5,22 @@
 // each section, record bar, list columns, menus).
 
 #include "widgets/controls/basiccontrols.h"
-#include "widgets/controls/picturebutton.h"
-#include "widgets/controls/recordlist.h"
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
-#include "data/dataconnect.h"
 #include "windows/mainwindow/layout/controlbinding.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 
-#include <QCheckBox>
-#include <QMenu>
-#include <QPainter>
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QString>
 #include <QStringList>
-#include <QTextBrowser>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <vector>
 
-class QButtonGroup;
-class QMenu;
-class QPainter;
-#include "windows/frmabout.h"
-class ccPedigree;
-class ccPedigreeSeven;
-class DescendantsTable;
-class DescendantsTreeview;
-class familyTreeview;
-class nameChooser;
-class pictureChooser;
-class weightChart;
+class QAction;
 
 class AnimalSection;
 class BreedingSection;

@@ -4,10 +4,6 @@
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
 
-#include "widgets/lineageviews.h"
-
-#include <QButtonGroup>
-
 void frmTree::connectHandlers()
 {
     connect(sldFontSize, &QSlider::valueChanged, this, [this]() { sldFontSize_ValueChanged(); });

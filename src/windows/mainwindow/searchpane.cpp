@@ -18,6 +18,7 @@
 #include "windows/mainwindow/searchlistdelegate.h"
 
 #include <QButtonGroup>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>

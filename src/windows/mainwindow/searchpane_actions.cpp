@@ -31,6 +31,7 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
