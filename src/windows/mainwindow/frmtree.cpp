@@ -1,18 +1,18 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
 #include "windows/mainwindow/layout/controlbinding.h"
-#include "windows/mainwindow/searchpane.h"
-#include "widgets/ccpedigree.h"
-#include "widgets/lineageviews.h"
-#include "widgets/namechooser.h"
-#include "widgets/picturechooser.h"
-#include "widgets/weightchart.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -86,8 +86,8 @@ void frmTree::CreateControls()
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
     // The tab rows stay clear of the record bar.
-    for (TabPanel* section : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance})
-        section->setMaximumBarHeight(buttonContainer->y() - 10);
+    for (TabPanel* section : sectionTabs())
+        section->setMaximumBarHeight(recordBar().buttonContainer->y() - 10);
     connectHandlers();
     fitContentToDesignSize();
     runOpenEvents();
@@ -97,42 +97,21 @@ void frmTree::bindControls()
 {
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
-    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     searchPane_ = new SearchPane(*this, controls);
     openPage_ = new OpenPage(*this, *builder_);
-}
-
-QButtonGroup* frmTree::optTreeGenGroup() const
-{
-    return builder_->registry().buttonGroup(QStringLiteral("optTreeGen"));
-}
-
-QButtonGroup* frmTree::optDescendantViewGroup() const
-{
-    return builder_->registry().buttonGroup(QStringLiteral("optDescendantView"));
-}
-
-QButtonGroup* frmTree::optLitterGroup() const
-{
-    return builder_->registry().buttonGroup(QStringLiteral("optLitter"));
+    recordBar_ = new RecordBar(*this, controls);
+    mainToolbar_ = new MainToolbar(*this, controls);
+    animalSection_ = new AnimalSection(*this, controls);
+    healthSection_ = new HealthSection(*this, controls);
+    breedingSection_ = new BreedingSection(*this, controls);
+    financeSection_ = new FinanceSection(*this, controls);
 }
 
 // The window opens with its content area at the design size, below the
 // menu bar and the toolbar as they are now.
 void frmTree::fitContentToDesignSize()
 {
-    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
+    resize(designWidth, designHeight + menuBar()->sizeHint().height() + mainToolbar().Toolbar11->sizeHint().height());
 }
 
 bool frmTree::IsEventImplemented(const QString& eventName) const

@@ -4,55 +4,31 @@
 // is split over files by concern (frame, search pane, toolbar, open page,
 // each section, record bar, list columns, menus).
 
-#include "widgets/toolbar1.h"
 #include "widgets/controls/basiccontrols.h"
-#include "widgets/controls/picturebutton.h"
-#include "widgets/controls/recordlist.h"
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
-#include "data/dataconnect.h"
 #include "windows/mainwindow/layout/controlbinding.h"
-#include "windows/mainwindow/layout/animaltabscontrols.h"
-#include "windows/mainwindow/layout/breedingcontrols.h"
-#include "windows/mainwindow/layout/financecontrols.h"
 #include "windows/mainwindow/layout/framecontrols.h"
-#include "windows/mainwindow/layout/healthcontrols.h"
-#include "windows/mainwindow/layout/pedigreepagescontrols.h"
-#include "windows/mainwindow/layout/recordbarcontrols.h"
 
-#include <QCheckBox>
-#include <QMenu>
-#include <QPainter>
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QString>
 #include <QStringList>
-#include <QTextBrowser>
-#include <QTextEdit>
 #include <QTimer>
 
+#include <array>
+#include <functional>
 #include <memory>
-#include <vector>
 
-class QButtonGroup;
-class QMenu;
-class QPainter;
-#include "windows/frmabout.h"
-class ccPedigree;
-class ccPedigreeSeven;
-class DescendantsTable;
-class DescendantsTreeview;
-class familyTreeview;
-class nameChooser;
-class pictureChooser;
-class weightChart;
+class QAction;
 
+class AnimalSection;
+class BreedingSection;
+class FinanceSection;
+class HealthSection;
+class MainToolbar;
 class OpenPage;
+class RecordBar;
 class SearchPane;
 
 namespace layout { class Builder; }
@@ -68,57 +44,30 @@ public:
     ~frmTree() override;
 
     // ---- Properties: the window's state that outlives one event ----
-    QPixmap mainPicture;
-    QString currentJournalId;
-    qint64 mainPicHeight = 0;
-    bool ranDescendantInfo = false;
-    qint64 currentThumbIndex = -1;
-    QString docFilePath;
     QString defaultColumnWidths;
-    bool dontFillList = false;
-    bool hidePicture = false;
     QString overrideVelmoranFolder;
-    QString currentMatingId;
-    QString currentSoldId;
-    QString currentShowId;
-    QString currentVaccinationId;
-    QString currentWeightId;
-    QString currentDietId;
-    QString currentHeatId;
-    QString currentPairsId;
-    QString currentPurchaseId;
-    QString currentProduceId;
-    QString currentExpenditureId;
-    QString currentSoldNameId;
     QString toolbarSet;
-    QString currentWaitId;
-    QStringList arrDescendants;
     bool dictAnimalsCompile = false;
-    bool treeChanged = false;
 
     // ---- Controls, by their names; sets by index ----
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_RECORDBAR_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_BREEDING_SETS(OSTREVANE_DECLARE_SET)
-    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    OSTREVANE_FINANCE_SETS(OSTREVANE_DECLARE_SET)
 
-    // The radio sets' button groups (id = member index).
-    QButtonGroup* optTreeGenGroup() const;
-    QButtonGroup* optDescendantViewGroup() const;
-    QButtonGroup* optLitterGroup() const;
     // The animal search pane beside the sections.
     SearchPane& searchPane() const { return *searchPane_; }
     // The open page: the database list and what lies around it.
     OpenPage& openPage() const { return *openPage_; }
+    // The record button bar under the sections.
+    RecordBar& recordBar() const { return *recordBar_; }
+    // The toolbar above the content area.
+    MainToolbar& mainToolbar() const { return *mainToolbar_; }
+    // The four sections beside the search pane.
+    AnimalSection& animalSection() const { return *animalSection_; }
+    HealthSection& healthSection() const { return *healthSection_; }
+    BreedingSection& breedingSection() const { return *breedingSection_; }
+    FinanceSection& financeSection() const { return *financeSection_; }
+    // The sections' tab rows, in section order.
+    std::array<TabPanel*, 4> sectionTabs() const;
+
     // The area the window's control coordinates refer to.
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
@@ -144,35 +93,6 @@ public:
     void chooseTabHeading(qint64 section);
     void DisplayOpenPageInfo(bool openPage);
 
-    // ---- Animal section tabs ----
-    void loadNotes();
-    void LoadShows();
-    void LoadTree();
-    void LoadJournal();
-    void loadIndividual();
-    void loadDocuments();
-    void LoadAnimal();
-    void resizeDescendantView(QWidget* view);
-    void selectDescendantView(bool table);
-
-    // ---- Health tabs ----
-    void LoadHealth();
-    void LoadHealthWeights();
-    void LoadHealthTreatments();
-    void LoadHealthNotes();
-    void LoadHealthDiet();
-    QString getWeightAge(const QString& birth, const QString& weighed);
-
-
-    // ---- Breeding tabs ----
-    void LoadBreedsMatings();
-    void LoadBreedsPairs();
-    QString getStatusDetails(const QString& id);
-    void LoadBreedsHatch();
-    void hideHatchColumns();
-    void LoadBreeds();
-    void LoadBreedsHeat();
-
     // ---- List columns and options ----
     void setColumnHeaders();
     QString getColumnWidths() const;
@@ -184,22 +104,6 @@ public:
     // Stored widths cleared, laid-out widths applied.
     void resetColumnWidths();
 
-    // ---- Finance tabs ----
-    void LoadFinanceSales();
-    void LoadFinanceExpenditure();
-    QString getFinancialStartDate(const QString& year);
-    void LoadFinanceProduce();
-    void LoadFinancePurchases();
-    void LoadFinance();
-    void LoadFinanceForSale();
-    void LoadFinanceWaiting();
-
-    // ---- Record actions and editing ----
-    void resetToolbar();
-    // Places up to eight record buttons in the bar, left to right (null = none).
-    void sortToolbar(const std::vector<QPushButton*>& buttons);
-    void editRecords();
-
     // ---- Database files and open page ----
     void writeConfigToFile();
     void checkBackup();
@@ -208,13 +112,6 @@ public:
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
     void applyFixes();
-
-    // ---- Menus ----
-
-    // ---- Toolbar ----
-    void showopenToolbar();
-    void showFullToolbar(const QString& section);
-    void clearToolbar();
 
     // ---- Menu commands (the ones this build has) ----
     QAction* mnuOpen = nullptr;
@@ -245,16 +142,8 @@ public:
 
     // ---- Control event handlers ----
     // frame
-    void Canvas2_MouseEnter();
-    void Canvas2_MouseExit();
     void sldFontSize_ValueChanged();
     void sldFontSize_MouseMove(int x, int y);
-    // Animal section tabs
-    void tabstripIndividual_Change();
-    void imSplitJournal_Open();
-    void imSplitIndividual_Open();
-    void optTreeGen_Action(int index);
-    void optDescendantView_Action(int index);
     // data folder controls of the open page
     bool lblVelmoranFolder_MouseDown(int x, int y);
     void lblVelmoranFolder_MouseMove(int x, int y);
@@ -263,22 +152,6 @@ public:
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
-    // toolbar
-    void Toolbar11_Action(QAction* item);
-    void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
-    // Health tabs
-    void TabStripHealth_Change();
-    void imSplitWeights_Open();
-    // Finance tabs
-    void TabStripFinance_Change();
-    // Breeding tabs
-    void TabStripBreeding_Change();
-    // record actions
-    void buttonContainer_Open();
-    // record editing
-    // record actions
-    // record editing
-    // record actions
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -297,14 +170,17 @@ private:
     void fitContentToDesignSize();
     void fitTextsToBoxes();
     void applyAppearance();
-    QString getCallname() const;
     QString YyesNno(const QString& answer) const;
-    int getGenerationChoice() const;
-    void ShowTree();
 
     QWidget* content_ = nullptr;
     SearchPane* searchPane_ = nullptr;
     OpenPage* openPage_ = nullptr;
+    RecordBar* recordBar_ = nullptr;
+    MainToolbar* mainToolbar_ = nullptr;
+    AnimalSection* animalSection_ = nullptr;
+    HealthSection* healthSection_ = nullptr;
+    BreedingSection* breedingSection_ = nullptr;
+    FinanceSection* financeSection_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;

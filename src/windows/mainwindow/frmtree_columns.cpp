@@ -7,6 +7,7 @@
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
 #include "data/recordset.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/mainwindow/layout/layoutbuilder.h"
 
 void frmTree::setColumnHeaders() {}

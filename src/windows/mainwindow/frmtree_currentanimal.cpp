@@ -21,12 +21,6 @@ void frmTree::SetCurrentAnimal(const QString& id)
     }
 }
 
-QString frmTree::getCallname() const
-{
-    if (!publicVar.A || publicVar.A->callName.isEmpty()) return QString();
-    return QStringLiteral(" (") + publicVar.A->callName + QLatin1Char(')');
-}
-
 QString frmTree::setTitle(const QString& text) const
 {
     if (!publicVar.A) return QString();

@@ -1,6 +1,8 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
 #include <exception>
@@ -10,9 +12,9 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
     try {
         openPageShown_ = openPage;
         if (openPage) {
-            showopenToolbar();
+            mainToolbar().showopenToolbar();
             hideTabstrips();
-            buttonContainer->hide();
+            recordBar().buttonContainer->hide();
             grpOptions->hide();
             this->openPage().grpOpenDatabase->move(0, this->openPage().grpOpenDatabase->y());
             this->openPage().grpOpenDatabase->show();
@@ -23,9 +25,9 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
             rectColor->hide();
             return;
         }
-        showFullToolbar(QStringLiteral("profile"));
+        mainToolbar().showFullToolbar(QStringLiteral("profile"));
         chooseTabHeading(0);
-        buttonContainer->show();
+        recordBar().buttonContainer->show();
         grpOptions->show();
         this->openPage().grpOpenDatabase->move(1370, this->openPage().grpOpenDatabase->y());
         this->openPage().grpOpenDatabase->hide();

@@ -1,6 +1,9 @@
 // Window geometry, colours and the program-wide text size.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/darkmode.h"
 #include "data/publicvar.h"
@@ -52,12 +55,12 @@ void frmTree::SetFormControls()
 {
     if (!publicVar.U) return;
     const QString word = publicVar.U->animalType;
-    if (!word.isEmpty()) tabstripIndividual->setCaption(0, language::gl(word));
+    if (!word.isEmpty()) animalSection().tabstripIndividual->setCaption(0, language::gl(word));
 }
 
 void frmTree::Event_Resized()
 {
-    if (publicVar.A && !publicVar.A->id.isEmpty()) loadIndividual();
+    if (publicVar.A && !publicVar.A->id.isEmpty()) animalSection().loadIndividual();
 }
 
 void frmTree::Event_Paint()
@@ -90,12 +93,12 @@ void frmTree::sldFontSize_ValueChanged()
     publicVar.gIntFontSize = sldFontSize->value();
     language::setLanguageAndFontSize(this);
     fitTextsToBoxes();
-    language::setLanguageAndFontSize(picChart);
-    if (familyTree_Five->isVisibleTo(this))
-        language::setLanguageAndFontSize(familyTree_Five);
+    language::setLanguageAndFontSize(healthSection().picChart);
+    if (animalSection().familyTree_Five->isVisibleTo(this))
+        language::setLanguageAndFontSize(animalSection().familyTree_Five);
     else
-        language::setLanguageAndFontSize(familyTree_Six);
-    if (tabstripIndividual->value() == 2) ShowTree();
+        language::setLanguageAndFontSize(animalSection().familyTree_Six);
+    if (animalSection().tabstripIndividual->value() == 2) animalSection().ShowTree();
 }
 
 void frmTree::sldFontSize_MouseMove(int, int)
@@ -110,7 +113,7 @@ void frmTree::fitTextsToBoxes()
     for (QObject* object : builder_->registry().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(object);
         // The record bar sizes its buttons to their captions itself.
-        if (!control || buttonContainer->isAncestorOf(control)) continue;
+        if (!control || recordBar().buttonContainer->isAncestorOf(control)) continue;
         layout::fitText(control);
     }
 }

@@ -4,6 +4,8 @@
 #include "windows/mainwindow/frmtree.h"
 #include "data/errorlog.h"
 #include "base/childpath.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/searchpane.h"
 
@@ -222,8 +224,8 @@ void showDatabaseView(frmTree& window)
     window.DisplayOpenPageInfo(false);
     window.searchPane().ShowSearchOptions(true);
     const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
-    window.tabstripIndividual->show();
-    window.tabstripIndividual->setValue(0);
+    window.animalSection().tabstripIndividual->show();
+    window.animalSection().tabstripIndividual->setValue(0);
     publicVar.activeTab = animalType;
     window.setColumnHeaders();
     window.searchPane().ShowSimpleAdvancedSearch(window.searchPane().tabSearch->caption(0));
@@ -341,7 +343,7 @@ void frmTree::applyFixes()
         if (due(running)) {
             resetColumnWidths();
             if (publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-                hideHatchColumns();
+                breedingSection().hideHatchColumns();
             resetWindow();
         } else {
             applyStoredColumnWidths();
@@ -393,8 +395,8 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // Nothing is open now: the open page shows until the new file is connected.
         DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
-        tabstripIndividual->setValue(0);
-        pictureChooser1->update();
+        animalSection().tabstripIndividual->setValue(0);
+        animalSection().pictureChooser1->update();
         searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 

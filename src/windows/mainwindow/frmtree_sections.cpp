@@ -1,6 +1,11 @@
 // The four sections (Animal, Health, Breeding, Finance): choosing one and
 // reloading it for the current animal.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
 #include "data/publicvar.h"
@@ -32,9 +37,15 @@ bool sameKey(const QString& a, const char* b)
 
 } // namespace
 
+std::array<TabPanel*, 4> frmTree::sectionTabs() const
+{
+    return {animalSection().tabstripIndividual, healthSection().TabStripHealth, breedingSection().TabStripBreeding,
+            financeSection().TabStripFinance};
+}
+
 void frmTree::hideTabstrips()
 {
-    for (TabPanel* panel : {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance}) panel->hide();
+    for (TabPanel* panel : sectionTabs()) panel->hide();
 }
 
 void frmTree::chooseTabHeading(qint64 section)
@@ -44,8 +55,7 @@ void frmTree::chooseTabHeading(qint64 section)
         searchPane().showHideSearch();
         if (section < 0 || section > 3) return;
         const Section& chosen = sections[section];
-        TabPanel* const panels[] = {tabstripIndividual, TabStripHealth, TabStripBreeding, TabStripFinance};
-        TabPanel* panel = panels[section];
+        TabPanel* panel = sectionTabs()[static_cast<size_t>(section)];
         toolbarSet = QString::fromLatin1(chosen.key);
         rectColor->setFillColor(chosen.colour);
         panel->move(imSplitSearch->x() + 12, 10);
@@ -56,10 +66,10 @@ void frmTree::chooseTabHeading(qint64 section)
             panel->setValue(0);
         }
         switch (section) {
-        case 0: RunTabProcess(tabstripIndividual->caption(0)); break;
-        case 1: LoadHealth(); break;
-        case 2: LoadBreeds(); break;
-        default: LoadFinance(); break;
+        case 0: RunTabProcess(animalSection().tabstripIndividual->caption(0)); break;
+        case 1: healthSection().LoadHealth(); break;
+        case 2: breedingSection().LoadBreeds(); break;
+        default: financeSection().LoadFinance(); break;
         }
     } catch (const std::exception&) {
     }
@@ -69,20 +79,21 @@ void frmTree::RunTabProcess(const QString& tabCaption)
 {
     try {
         startup::closeAllForms();
-        familyTree_Five->hide();
-        familyTree_Six->hide();
-        resetToolbar();
-        if (tabCaption.compare(tabstripIndividual->caption(2), Qt::CaseInsensitive) != 0) cvsBack->hide();
+        AnimalSection& animal = animalSection();
+        animal.familyTree_Five->hide();
+        animal.familyTree_Six->hide();
+        recordBar().resetToolbar();
+        if (tabCaption.compare(animal.tabstripIndividual->caption(2), Qt::CaseInsensitive) != 0) animal.cvsBack->hide();
         if (!publicVar.A) return;
         recent::AddRecent(publicVar.A->id);
-        const auto load = [this](auto loader) {
-            lblHelp->clear();
-            (this->*loader)();
+        const auto load = [&animal](auto loader) {
+            animal.lblHelp->clear();
+            loader();
         };
-        if (sameKey(toolbarSet, "Animal")) load(&frmTree::LoadAnimal);
-        else if (sameKey(toolbarSet, "Health")) load(&frmTree::LoadHealth);
-        else if (sameKey(toolbarSet, "Breed")) load(&frmTree::LoadBreeds);
-        else if (sameKey(toolbarSet, "Finance")) load(&frmTree::LoadFinance);
+        if (sameKey(toolbarSet, "Animal")) load([&animal] { animal.LoadAnimal(); });
+        else if (sameKey(toolbarSet, "Health")) load([this] { healthSection().LoadHealth(); });
+        else if (sameKey(toolbarSet, "Breed")) load([this] { breedingSection().LoadBreeds(); });
+        else if (sameKey(toolbarSet, "Finance")) load([this] { financeSection().LoadFinance(); });
     } catch (const std::exception&) {
     }
 }
@@ -90,7 +101,8 @@ void frmTree::RunTabProcess(const QString& tabCaption)
 void frmTree::refreshTab()
 {
     try {
-        RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
+        const TabPanel* tabs = animalSection().tabstripIndividual;
+        RunTabProcess(tabs->caption(tabs->value()));
     } catch (const std::exception&) {
     }
 }

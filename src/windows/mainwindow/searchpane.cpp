@@ -2,7 +2,12 @@
 // window's left edge, its pin, the splitter beside it and its layout for the
 // Simple and Filters pages.
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -13,6 +18,7 @@
 #include "windows/mainwindow/searchlistdelegate.h"
 
 #include <QButtonGroup>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -127,7 +133,7 @@ void SearchPane::HideSearch()
 {
     if (searchPanePinned) return;
     const int width = window_.contentArea()->width() - collapsedPanelLeft;
-    for (TabPanel* panel : {window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding, window_.TabStripFinance})
+    for (TabPanel* panel : window_.sectionTabs())
         panel->setGeometry(collapsedPanelLeft, panel->y(), width, panel->height());
     fmeSearch->setGeometry(collapsedVisiblePart - collapsedPaneWidth, fmeSearch->y(), collapsedPaneWidth,
                            fmeSearch->height());
@@ -135,7 +141,7 @@ void SearchPane::HideSearch()
     setSearchPanePinned(false);
     cvsShowSearch->setText(stripCollapsedCaption);
     cvsShowSearch->setToolTip(language::gl(QStringLiteral("Show Search")));
-    window_.loadIndividual();
+    window_.animalSection().loadIndividual();
     lstSearch->scrollToTop();
 }
 
@@ -151,12 +157,12 @@ void SearchPane::showHideSearch()
     const int paneWidth = fmeSearch->width();
     const int left = paneWidth + window_.imSplitSearch->width();
     const int width = window_.contentArea()->width() - paneWidth;
-    for (TabPanel* panel : {window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding, window_.TabStripFinance})
+    for (TabPanel* panel : window_.sectionTabs())
         panel->setGeometry(left, panel->y(), width, panel->height());
     fmeSearch->move(0, fmeSearch->y());
     window_.imSplitSearch->move(paneWidth, window_.imSplitSearch->y());
     cvsShowSearch->setText(stripShownCaption);
-    window_.loadIndividual();
+    window_.animalSection().loadIndividual();
 }
 
 void SearchPane::showfullSearch()
@@ -164,7 +170,14 @@ void SearchPane::showfullSearch()
     if (fmeSearch->x() > 0) return;
     fmeSearch->move(fullSearchLeft, fmeSearch->y());
     cvsShowSearch->setText(stripShownCaption);
-    window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), window_.tabstripIndividual->y());
+    placeAnimalTabsBesidePane();
+}
+
+// The Animal section's tabs stand beside the pane and its splitter.
+void SearchPane::placeAnimalTabsBesidePane()
+{
+    TabPanel* tabs = window_.animalSection().tabstripIndividual;
+    tabs->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), tabs->y());
 }
 
 void SearchPane::cvsShowSearch_MouseEnter()
@@ -197,8 +210,8 @@ void SearchPane::imSplitSearch_Open()
 {
     window_.imSplitSearch->AddControl(fmeSearch, true);
     window_.imSplitSearch->AddControl(tabSearch, true);
-    for (QWidget* after : std::initializer_list<QWidget*>{window_.tabstripIndividual, window_.TabStripHealth, window_.TabStripBreeding,
-                                                          window_.TabStripFinance, window_.lblHelp, window_.buttonContainer})
+    for (QWidget* after : window_.sectionTabs()) window_.imSplitSearch->AddControl(after, false);
+    for (QWidget* after : std::initializer_list<QWidget*>{window_.animalSection().lblHelp, window_.recordBar().buttonContainer})
         window_.imSplitSearch->AddControl(after, false);
 }
 
@@ -232,10 +245,9 @@ void SearchPane::ShowSimpleAdvancedSearch(const QString& page)
         fmeSearch->resize(window_.imSplitSearch->x(), fmeSearch->height());
         lstSearch->resize(fmeSearch->width() - cvsShowSearch->width() - listMargin, lstSearch->height());
         tabSearch->resize(lstSearch->width(), tabSearch->height());
-        window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(),
-                                 window_.tabstripIndividual->y());
+        placeAnimalTabsBesidePane();
         lstSearch->show();
-        if (hasCurrentAnimal()) window_.loadIndividual();
+        if (hasCurrentAnimal()) window_.animalSection().loadIndividual();
         fillSearchCombos();
         tabSearch->resize(tabSearch->width(), simpleTabHeight);
         setWindowTop(lstSearch, simpleListTop);

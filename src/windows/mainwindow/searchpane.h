@@ -118,6 +118,7 @@ public:
 private:
     void connectHandlers();
     void setWindowTop(QWidget* control, int top);
+    void placeAnimalTabsBesidePane();
     void deleteBulkRecords();
     void fillSearchCombos();
 

@@ -5,7 +5,9 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the record copy and the list printing are kept small here.
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "windows/bulkmatingwindow.h"
 #include "windows/exportwindow.h"
@@ -29,6 +31,7 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -306,7 +309,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             return chosen.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
         };
         if (is("Edit")) {
-            window_.editRecords();
+            window_.recordBar().editRecords();
         } else if (is("Delete")) {
             if (databaseOpen())
                 deleteBulkRecords();
@@ -356,7 +359,7 @@ void SearchPane::deleteBulkRecords()
         QStringList deleted;
         for (const QString& id : ids)
             if (deleteAnimal(id, ask)) deleted << id;
-        if (!deleted.isEmpty()) window_.treeChanged = true;
+        if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));

@@ -6,6 +6,7 @@
 // animal list comes from the one fill of the handler at work.
 #include "widgets/choiceboxes.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
@@ -171,9 +172,9 @@ void SearchPane::fillSearchCombos()
     // The pane belongs to the database view: never painted over the open page.
     if (!window_.isOpenPageShown()) fmeSearch->show();
     cvsShowSearch->setText(QStringLiteral("<"));
-    window_.tabstripIndividual->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), window_.tabstripIndividual->y());
+    placeAnimalTabsBesidePane();
     // The Individual tab's layout follows the pane.
-    if (publicVar.A && !publicVar.A->id.isEmpty()) window_.loadIndividual();
+    if (publicVar.A && !publicVar.A->id.isEmpty()) window_.animalSection().loadIndividual();
     showTitles = false;
 }
 
@@ -222,7 +223,7 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
     // Under the my-stock status the second list offers only the user's stock.
     const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
     if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
-        window_.lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
+        window_.animalSection().lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
                          + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
     }
     refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
@@ -321,7 +322,7 @@ void SearchPane::resetSearch()
     ClearSearch();
     runFilterFill(*this, QString());
     window_.SetCurrentAnimal(QString());
-    window_.loadIndividual();
+    window_.animalSection().loadIndividual();
 }
 
 void SearchPane::btnReset_MouseUp(int, int)

@@ -2,6 +2,7 @@
 // line, painting options and the sort button.
 #include "widgets/choiceboxes.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
@@ -397,10 +398,10 @@ void SearchPane::lstSearch_Change()
         const QString id = lstSearch->rowTag(row).toString();
         if (id.isEmpty()) return;
         // A pick from the list starts a new history of the pedigree's back button.
-        window_.cvsBack->hide();
-        window_.cvsBack->setToolTip(QString());
+        window_.animalSection().cvsBack->hide();
+        window_.animalSection().cvsBack->setToolTip(QString());
         window_.SetCurrentAnimal(id);
-        window_.RunTabProcess(window_.tabstripIndividual->caption(window_.tabstripIndividual->value()));
+        window_.refreshTab();
     } catch (const std::exception&) {
         // The state reached stays.
     }

@@ -37,7 +37,7 @@ TEST_F(FrameTest, OpensOnTheOpenPageWithTheUpdateCheckOff)
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     for (QWidget* hidden : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
                             static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->searchPane().fmeSearch),
-                            static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
+                            static_cast<QWidget*>(window->recordBar().buttonContainer), static_cast<QWidget*>(window->animalSection().tabstripIndividual)}) {
         SCOPED_TRACE(hidden->objectName().toStdString());
         EXPECT_FALSE(hidden->isVisible());
     }
@@ -59,19 +59,19 @@ TEST_F(FrameTest, TheDatabaseViewShowsTheAnimalSectionOnItsFirstTab)
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 1370);
     for (QWidget* shown : {static_cast<QWidget*>(window->grpOptions), static_cast<QWidget*>(window->imSplitSearch),
                            static_cast<QWidget*>(window->lblSubjectAnimal), static_cast<QWidget*>(window->rectColor),
-                           static_cast<QWidget*>(window->buttonContainer), static_cast<QWidget*>(window->tabstripIndividual)}) {
+                           static_cast<QWidget*>(window->recordBar().buttonContainer), static_cast<QWidget*>(window->animalSection().tabstripIndividual)}) {
         SCOPED_TRACE(shown->objectName().toStdString());
         EXPECT_TRUE(shown->isVisible());
     }
     EXPECT_EQ(window->toolbarSet, QStringLiteral("Animal"));
-    EXPECT_EQ(window->tabstripIndividual->value(), 0);
+    EXPECT_EQ(window->animalSection().tabstripIndividual->value(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Herd.qbx"));
 
     // Back to the open page: the section panels go, the current animal stays.
     const auto animal = publicVar.A;
     window->DisplayOpenPageInfo(true);
     EXPECT_TRUE(window->isOpenPageShown());
-    EXPECT_FALSE(window->tabstripIndividual->isVisible());
+    EXPECT_FALSE(window->animalSection().tabstripIndividual->isVisible());
     EXPECT_FALSE(window->lblSubjectAnimal->isVisible());
     EXPECT_EQ(publicVar.A, animal);
 }
@@ -87,10 +87,10 @@ TEST_F(FrameTest, ChoosingASectionColoursTheBarPlacesItsPanelAndLoadsItsFirstTab
         QString firstTab;
     };
     const Case cases[] = {
-        {1, window->TabStripHealth, "Health", QColor(255, 0, 0), QStringLiteral("Treatments")},
-        {2, window->TabStripBreeding, "Breed", QColor(0, 0, 255), QStringLiteral("Heat")},
-        {3, window->TabStripFinance, "Finance", QColor(255, 128, 0), QStringLiteral("Purchases")},
-        {0, window->tabstripIndividual, "Animal", QColor(0, 255, 0), publicVar.U->animalType},
+        {1, window->healthSection().TabStripHealth, "Health", QColor(255, 0, 0), QStringLiteral("Treatments")},
+        {2, window->breedingSection().TabStripBreeding, "Breed", QColor(0, 0, 255), QStringLiteral("Heat")},
+        {3, window->financeSection().TabStripFinance, "Finance", QColor(255, 128, 0), QStringLiteral("Purchases")},
+        {0, window->animalSection().tabstripIndividual, "Animal", QColor(0, 255, 0), publicVar.U->animalType},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -102,8 +102,8 @@ TEST_F(FrameTest, ChoosingASectionColoursTheBarPlacesItsPanelAndLoadsItsFirstTab
         EXPECT_TRUE(c.panel->isVisible());
         EXPECT_EQ(c.panel->value(), 0);
         EXPECT_EQ(publicVar.activeTab, c.firstTab);
-        for (TabPanel* other : {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding,
-                                window->TabStripFinance}) {
+        for (TabPanel* other : {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth, window->breedingSection().TabStripBreeding,
+                                window->financeSection().TabStripFinance}) {
             if (other != c.panel) {
                 EXPECT_FALSE(other->isVisible());
             }
@@ -150,26 +150,26 @@ TEST_F(FrameTest, RunTabProcessClosesOtherWindowsKeepsTheBackButtonOnlyForTheTre
     QWidget other;
     other.setWindowTitle(QStringLiteral("other"));
     other.show();
-    window->cvsBack->show();
-    window->RunTabProcess(window->tabstripIndividual->caption(2).toUpper());
+    window->animalSection().cvsBack->show();
+    window->RunTabProcess(window->animalSection().tabstripIndividual->caption(2).toUpper());
     EXPECT_FALSE(other.isVisible());
-    EXPECT_TRUE(window->cvsBack->isVisibleTo(window->cvsBack->parentWidget()));
-    EXPECT_FALSE(window->familyTree_Five->isVisibleTo(window->familyTree_Five->parentWidget()) &&
-                 window->tabstripIndividual->value() != 2);
+    EXPECT_TRUE(window->animalSection().cvsBack->isVisibleTo(window->animalSection().cvsBack->parentWidget()));
+    EXPECT_FALSE(window->animalSection().familyTree_Five->isVisibleTo(window->animalSection().familyTree_Five->parentWidget()) &&
+                 window->animalSection().tabstripIndividual->value() != 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM recent WHERE nameId = '%1'").arg(id)), QStringLiteral("1"));
 
     window->RunTabProcess(QStringLiteral("Journal"));
-    EXPECT_FALSE(window->cvsBack->isVisibleTo(window->cvsBack->parentWidget()));
+    EXPECT_FALSE(window->animalSection().cvsBack->isVisibleTo(window->animalSection().cvsBack->parentWidget()));
 }
 
 TEST_F(FrameTest, RunTabProcessLoadsNothingBeforeADatabaseWasOpened)
 {
     publicVar.A.reset();
-    window->lblHelp->setText(QStringLiteral("kept"));
+    window->animalSection().lblHelp->setText(QStringLiteral("kept"));
     window->toolbarSet = QStringLiteral("health");
     publicVar.activeTab.clear();
     window->RunTabProcess(QStringLiteral("Individual"));
-    EXPECT_EQ(window->lblHelp->text(), QStringLiteral("kept"));
+    EXPECT_EQ(window->animalSection().lblHelp->text(), QStringLiteral("kept"));
     EXPECT_TRUE(publicVar.activeTab.isEmpty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
     EXPECT_FALSE(layout::textFits(box));
     // The tab rows of the sections stay clear of the record bar.
     window->sldFontSize->setValue(16);
-    EXPECT_LE(window->TabStripHealth->barHeight(), window->buttonContainer->y() - 10);
+    EXPECT_LE(window->healthSection().TabStripHealth->barHeight(), window->recordBar().buttonContainer->y() - 10);
     window->sldFontSize_MouseMove(0, 0);
     EXPECT_EQ(window->sldFontSize->toolTip(), QStringLiteral("16"));
 }
@@ -207,17 +207,17 @@ TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
 TEST_F(FrameTest, TheHelpBubbleShowsTheTextOfTheTabLoadedLast)
 {
     openDatabase();
-    window->tabstripIndividual->setValue(1);
+    window->animalSection().tabstripIndividual->setValue(1);
     publicVar.activeTab = QStringLiteral("Waiting");
-    window->Canvas2_MouseEnter();
-    EXPECT_TRUE(window->popupHelp->isVisible());
-    EXPECT_TRUE(window->lblHelp->text().isEmpty()) << window->lblHelp->text().toStdString();
+    window->animalSection().Canvas2_MouseEnter();
+    EXPECT_TRUE(window->animalSection().popupHelp->isVisible());
+    EXPECT_TRUE(window->animalSection().lblHelp->text().isEmpty()) << window->animalSection().lblHelp->text().toStdString();
     publicVar.activeTab = QStringLiteral("PAIRS");
-    window->Canvas2_MouseEnter();
-    EXPECT_TRUE(window->lblHelp->text().startsWith(QStringLiteral("Pairs is a display page")));
-    window->Canvas2_MouseExit();
-    EXPECT_FALSE(window->popupHelp->isVisible());
-    EXPECT_FALSE(window->lblHelp->text().isEmpty()) << "leaving keeps the text";
+    window->animalSection().Canvas2_MouseEnter();
+    EXPECT_TRUE(window->animalSection().lblHelp->text().startsWith(QStringLiteral("Pairs is a display page")));
+    window->animalSection().Canvas2_MouseExit();
+    EXPECT_FALSE(window->animalSection().popupHelp->isVisible());
+    EXPECT_FALSE(window->animalSection().lblHelp->text().isEmpty()) << "leaving keeps the text";
 }
 
 TEST_F(FrameTest, DarkAndLightLooksFollowThePaletteAndKeepTheHelpReadable)
@@ -229,9 +229,9 @@ TEST_F(FrameTest, DarkAndLightLooksFollowThePaletteAndKeepTheHelpReadable)
     window->setPalette(dark);
     EXPECT_EQ(window->openPage().link[0]->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(window->openPage().lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white));
-    window->Canvas2_MouseEnter();
-    EXPECT_EQ(window->popupHelp->fillColor(), QColor(0, 0, 0));
-    EXPECT_EQ(window->lblHelp->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));
+    window->animalSection().Canvas2_MouseEnter();
+    EXPECT_EQ(window->animalSection().popupHelp->fillColor(), QColor(0, 0, 0));
+    EXPECT_EQ(window->animalSection().lblHelp->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));
 
     QPalette light = window->palette();
     light.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -240,8 +240,8 @@ TEST_F(FrameTest, DarkAndLightLooksFollowThePaletteAndKeepTheHelpReadable)
     EXPECT_EQ(window->openPage().link[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(window->openPage().lblVelmoranFolder->palette().color(QPalette::WindowText), QColor(Qt::white))
         << "the light look leaves the folder line as it was";
-    window->Canvas2_MouseEnter();
-    EXPECT_EQ(window->popupHelp->fillColor(), QColor(255, 255, 0));
+    window->animalSection().Canvas2_MouseEnter();
+    EXPECT_EQ(window->animalSection().popupHelp->fillColor(), QColor(255, 255, 0));
 }
 
 TEST(HelpTexts, ChosenByTabKeyWithoutRegardToCase)

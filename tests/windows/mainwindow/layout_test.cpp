@@ -198,10 +198,10 @@ TEST_F(LayoutWindow, SliderTimersAndSetsAreAsDesigned)
     EXPECT_EQ(window->tmrUpdate->interval(), 250);
     EXPECT_FALSE(window->tmrDownloadProgress->isActive());
     EXPECT_EQ(window->tmrDownloadProgress->interval(), 300);
-    ASSERT_EQ(window->optTreeGen.size(), 7u);
-    EXPECT_EQ(window->optTreeGen[0], nullptr);
-    EXPECT_NE(window->optTreeGen[5], nullptr);
-    EXPECT_EQ(window->optTreeGenGroup()->id(window->optTreeGen[6]), 6);
+    ASSERT_EQ(window->animalSection().optTreeGen.size(), 7u);
+    EXPECT_EQ(window->animalSection().optTreeGen[0], nullptr);
+    EXPECT_NE(window->animalSection().optTreeGen[5], nullptr);
+    EXPECT_EQ(window->animalSection().optTreeGenGroup()->id(window->animalSection().optTreeGen[6]), 6);
     EXPECT_EQ(window->searchPane().optContains.size(), 3u);
 }
 
@@ -219,7 +219,7 @@ TEST_F(LayoutWindow, SplittersKeepTheirDesignedPaneLimitsAndDocking)
     };
     const Case cases[] = {
         {window->imSplitSearch, 40, 20, true, 40, true, 0, QColor(128, 128, 128)},
-        {window->imSplitWeights, 40, 20, false, 0, true, 0, QColor(238, 238, 238)},
+        {window->healthSection().imSplitWeights, 40, 20, false, 0, true, 0, QColor(238, 238, 238)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar->objectName().toStdString());
@@ -265,20 +265,20 @@ TEST_F(LayoutWindow, ARowMadeWhileRunningTakesTheFirstMembersDesignAndTheNextInd
 TEST_F(LayoutWindow, TheJournalFilterAndHelpIconLieOnTheJournalPage)
 {
     window->DisplayOpenPageInfo(false);
-    window->tabstripIndividual->setValue(1);
-    QWidget* journal = window->tabstripIndividual->page(1);
-    for (QWidget* control : {static_cast<QWidget*>(window->Canvas2), static_cast<QWidget*>(window->cboYearJournal)}) {
+    window->animalSection().tabstripIndividual->setValue(1);
+    QWidget* journal = window->animalSection().tabstripIndividual->page(1);
+    for (QWidget* control : {static_cast<QWidget*>(window->animalSection().Canvas2), static_cast<QWidget*>(window->animalSection().cboYearJournal)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(journal->isAncestorOf(control));
-        EXPECT_FALSE(window->popupHelp->isAncestorOf(control));
+        EXPECT_FALSE(window->animalSection().popupHelp->isAncestorOf(control));
     }
-    EXPECT_TRUE(window->Canvas2->isVisible());
+    EXPECT_TRUE(window->animalSection().Canvas2->isVisible());
 }
 
 TEST_F(LayoutWindow, TheWeightSplitterCanBeReachedAboveTheList)
 {
-    QWidget* bar = window->imSplitWeights;
-    EXPECT_FALSE(bar->geometry().intersects(window->lstWeight->geometry()));
+    QWidget* bar = window->healthSection().imSplitWeights;
+    EXPECT_FALSE(bar->geometry().intersects(window->healthSection().lstWeight->geometry()));
     QWidget* page = bar->parentWidget();
     EXPECT_EQ(page->childAt(bar->geometry().center()), bar);
 }

@@ -7,7 +7,13 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 #include "support/completesettings.h"
 #include "support/publicvarguard.h"
@@ -31,7 +37,7 @@ inline QStringList names(const QList<QAction*>& actions)
 
 inline QAction* item(frmTree* window, const QString& name)
 {
-    for (QAction* action : window->Toolbar11->actions())
+    for (QAction* action : window->mainToolbar().Toolbar11->actions())
         if (action->objectName() == name) return action;
     return nullptr;
 }

@@ -460,11 +460,11 @@ TEST_F(DatabaseList, NewDogsIsOpenedAndListedFirstInTodaysRedAfterARestart)
         ScriptedInput input(QStringLiteral("Dogs"));
         ScriptedMessages msgs;
         QAction* newItem = nullptr;
-        for (QAction* action : window->Toolbar11->actions()) {
+        for (QAction* action : window->mainToolbar().Toolbar11->actions()) {
             if (action->objectName() == QLatin1String("btnNew")) newItem = action;
         }
         ASSERT_NE(newItem, nullptr);
-        window->Toolbar11_Action(newItem);
+        window->mainToolbar().Toolbar11_Action(newItem);
         EXPECT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Dogs.qbx")));
         EXPECT_FALSE(window->isOpenPageShown());
         window->close();
@@ -645,7 +645,7 @@ TEST_F(DatabaseCommands, TheIconMenuRenamesAndDeletesWithItsPlainCaptions)
 TEST_F(DatabaseCommands, NewRefusesNamesThatLeaveTheFolderOrHideTheFile)
 {
     QAction* newItem = nullptr;
-    for (QAction* action : window->Toolbar11->actions()) {
+    for (QAction* action : window->mainToolbar().Toolbar11->actions()) {
         if (action->objectName() == QLatin1String("btnNew")) newItem = action;
     }
     ASSERT_NE(newItem, nullptr);
@@ -653,7 +653,7 @@ TEST_F(DatabaseCommands, NewRefusesNamesThatLeaveTheFolderOrHideTheFile)
         SCOPED_TRACE(name);
         ScriptedInput input(QString::fromUtf8(name));
         ScriptedMessages msgs;
-        window->Toolbar11_Action(newItem);
+        window->mainToolbar().Toolbar11_Action(newItem);
         EXPECT_EQ(msgs.texts().size(), 1);
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
         EXPECT_TRUE(QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());

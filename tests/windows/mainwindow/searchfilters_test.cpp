@@ -339,7 +339,7 @@ TEST_F(FilterLists, SecondValuesUnderMyStockComeFromMyStock)
 {
     choose(window->searchPane().cboSearch2, "Date of birth");
     open(window->searchPane().cboBreed2);
-    EXPECT_TRUE(window->lblHelp->text().startsWith("Tip: To filter by year born select Contains and enter the year.\n"));
+    EXPECT_TRUE(window->animalSection().lblHelp->text().startsWith("Tip: To filter by year born select Contains and enter the year.\n"));
 
     animal("Kit", {{"breed", "Teddy"}, {"deceased", "True"}});
     choose(window->searchPane().cboSearch2, "Breed");

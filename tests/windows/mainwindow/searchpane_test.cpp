@@ -53,7 +53,7 @@ void enter(QWidget* control)
 
 std::vector<TabPanel*> sectionPanels(frmTree* window)
 {
-    return {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance};
+    return {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth, window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance};
 }
 
 QRect inWindow(frmTree* window, const QWidget* control)
@@ -204,7 +204,7 @@ TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWrit
             EXPECT_EQ(window->searchPane().fmeSearch->width(), 320);
             EXPECT_EQ(window->searchPane().lstSearch->width(), 320 - window->searchPane().cvsShowSearch->width() - 10);
             EXPECT_EQ(window->searchPane().tabSearch->width(), window->searchPane().lstSearch->width());
-            EXPECT_EQ(window->tabstripIndividual->x(),
+            EXPECT_EQ(window->animalSection().tabstripIndividual->x(),
                       window->searchPane().fmeSearch->x() + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
             EXPECT_TRUE(window->searchPane().lstSearch->isVisible());
             EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Enter search text"));
@@ -219,14 +219,14 @@ TEST_F(SearchPaneLayout, ACaptionNamingNeitherPageOnlyFitsTheListAboveTheResultL
     window->searchPane().txtFind->setText(QStringLiteral("rex"));
     const QRect pane = window->searchPane().fmeSearch->geometry();
     const QRect tabs = window->searchPane().tabSearch->geometry();
-    const QRect panel = window->tabstripIndividual->geometry();
+    const QRect panel = window->animalSection().tabstripIndividual->geometry();
     const QRect list = inWindow(window, window->searchPane().lstSearch);
 
     window->searchPane().ShowSimpleAdvancedSearch(QStringLiteral("Pedigree"));
 
     EXPECT_EQ(window->searchPane().fmeSearch->geometry(), pane);
     EXPECT_EQ(window->searchPane().tabSearch->geometry(), tabs);
-    EXPECT_EQ(window->tabstripIndividual->geometry(), panel);
+    EXPECT_EQ(window->animalSection().tabstripIndividual->geometry(), panel);
     EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("rex"));
     const QRect now = inWindow(window, window->searchPane().lstSearch);
     EXPECT_EQ(now.topLeft(), list.topLeft());
@@ -316,15 +316,15 @@ TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
 TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTheDesignedWidth)
 {
     openDatabase();
-    const QRect recordBar = window->buttonContainer->geometry();
-    const QRect help = window->lblHelp->geometry();
+    const QRect recordBar = window->recordBar().buttonContainer->geometry();
+    const QRect help = window->animalSection().lblHelp->geometry();
     QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpinned: collapsed
     enter(window->searchPane().cvsShowSearch);                      // shown again
     ASSERT_EQ(window->searchPane().fmeSearch->x(), 0);
     window->imSplitSearch->moveTo(window->imSplitSearch->x() + 60);
     ASSERT_EQ(window->searchPane().fmeSearch->width(), 337);
-    const QRect draggedBar = window->buttonContainer->geometry();
-    const QRect draggedHelp = window->lblHelp->geometry();
+    const QRect draggedBar = window->recordBar().buttonContainer->geometry();
+    const QRect draggedHelp = window->animalSection().lblHelp->geometry();
     EXPECT_EQ(draggedBar.x(), recordBar.x() + 60) << "drags move the record bar";
     EXPECT_EQ(draggedHelp.x(), help.x() + 60) << "and the help";
 
@@ -337,8 +337,8 @@ TEST_F(SearchPaneLayout, ACollapseForgetsTheSplitterWidthAndTheNextShowOpensAtTh
     EXPECT_EQ(window->imSplitSearch->x(), 277);
     for (TabPanel* panel : sectionPanels(window)) EXPECT_EQ(panel->x(), 282) << panel->objectName().toStdString();
     // Shows and collapses leave the record bar and the help where the drag put them.
-    EXPECT_EQ(window->buttonContainer->geometry(), draggedBar);
-    EXPECT_EQ(window->lblHelp->geometry(), draggedHelp);
+    EXPECT_EQ(window->recordBar().buttonContainer->geometry(), draggedBar);
+    EXPECT_EQ(window->animalSection().lblHelp->geometry(), draggedHelp);
 }
 
 TEST_F(SearchPaneLayout, ReleasingTheSplitterOfACollapsedPaneDocksItAtForty)
@@ -379,24 +379,24 @@ TEST_F(SearchPaneLayout, ShowFullSearchBringsOnlyAPaneAtOrLeftOfTheEdgeToLeftOne
             window->searchPane().fmeSearch->move(c.left, window->searchPane().fmeSearch->y());
         const int splitter = window->imSplitSearch->x();
         std::vector<int> otherPanels;
-        for (TabPanel* panel : {window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance})
+        for (TabPanel* panel : {window->healthSection().TabStripHealth, window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance})
             otherPanels.push_back(panel->x());
-        const int panelLeft = window->tabstripIndividual->x();
+        const int panelLeft = window->animalSection().tabstripIndividual->x();
         window->searchPane().cvsShowSearch->setText(QStringLiteral(">"));
 
         window->searchPane().showfullSearch();
 
         EXPECT_EQ(window->searchPane().fmeSearch->x(), c.expectedLeft);
         EXPECT_EQ(window->imSplitSearch->x(), splitter);
-        EXPECT_EQ(window->TabStripHealth->x(), otherPanels[0]);
-        EXPECT_EQ(window->TabStripBreeding->x(), otherPanels[1]);
-        EXPECT_EQ(window->TabStripFinance->x(), otherPanels[2]);
+        EXPECT_EQ(window->healthSection().TabStripHealth->x(), otherPanels[0]);
+        EXPECT_EQ(window->breedingSection().TabStripBreeding->x(), otherPanels[1]);
+        EXPECT_EQ(window->financeSection().TabStripFinance->x(), otherPanels[2]);
         if (c.expectedLeft == 1 && c.left != 1) {
             EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral("<"));
-            EXPECT_EQ(window->tabstripIndividual->x(), 1 + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
+            EXPECT_EQ(window->animalSection().tabstripIndividual->x(), 1 + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
         } else {
             EXPECT_EQ(window->searchPane().cvsShowSearch->text(), QStringLiteral(">")) << "nothing done";
-            EXPECT_EQ(window->tabstripIndividual->x(), panelLeft);
+            EXPECT_EQ(window->animalSection().tabstripIndividual->x(), panelLeft);
         }
     }
 }
@@ -697,7 +697,7 @@ TEST_F(BulkDelete, ADeletedCurrentAnimalIsClearedAndTheSectionShowsNoAnimal)
         const std::shared_ptr<Animal> before = publicVar.A;
         const QString subject = window->lblSubjectAnimal->text();
         ASSERT_FALSE(subject.isEmpty());
-        window->lblHelp->setText(QStringLiteral("shown before"));
+        window->animalSection().lblHelp->setText(QStringLiteral("shown before"));
         ScriptedMessages msgs;
         msgs.answer(messages::Answer::Yes);
 
@@ -712,12 +712,12 @@ TEST_F(BulkDelete, ADeletedCurrentAnimalIsClearedAndTheSectionShowsNoAnimal)
             EXPECT_TRUE(publicVar.A->name.isEmpty());
             EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
             // The Animal section was loaded again, for no animal.
-            EXPECT_TRUE(window->lblHelp->text().startsWith(QStringLiteral("Choose a name from the SEARCH list")))
-                << window->lblHelp->text().toStdString();
+            EXPECT_TRUE(window->animalSection().lblHelp->text().startsWith(QStringLiteral("Choose a name from the SEARCH list")))
+                << window->animalSection().lblHelp->text().toStdString();
         } else {
             EXPECT_EQ(publicVar.A, before);
             EXPECT_EQ(publicVar.A->id, cleo);
-            EXPECT_EQ(window->lblHelp->text(), QStringLiteral("shown before"));
+            EXPECT_EQ(window->animalSection().lblHelp->text(), QStringLiteral("shown before"));
         }
     }
 }

@@ -40,7 +40,7 @@ void press(frmTree* window, const QString& name)
 {
     QAction* action = item(window, name);
     ASSERT_NE(action, nullptr) << name.toStdString();
-    QWidget* button = window->Toolbar11->widgetForAction(action);
+    QWidget* button = window->mainToolbar().Toolbar11->widgetForAction(action);
     ASSERT_NE(button, nullptr) << name.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -59,11 +59,12 @@ void enter(QWidget* control)
 
 std::vector<TabPanel*> sectionPanels(frmTree* window)
 {
-    return {window->tabstripIndividual, window->TabStripHealth, window->TabStripBreeding, window->TabStripFinance};
+    return {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth, window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance};
 }
 
-std::vector<QPushButton*> recordButtons(frmTree* w)
+std::vector<QPushButton*> recordButtons(frmTree* window)
 {
+    const RecordBar* w = &window->recordBar();
     return {w->btnGenericHtmlList, w->btnGenericAdd,        w->btnGenericEdit,           w->btnGenericDelete,
             w->btnGenericExport,   w->btnGenericPdf,        w->btnGenericPdfChart,       w->btnGenericPrint,
             w->btnGenericSwapPics, w->btnGenericOpenFolder, w->btnGenericAddBulk,        w->btnGenericDone,
@@ -76,7 +77,7 @@ QStringList placedButtons(frmTree* window)
 {
     std::vector<QPushButton*> shown;
     for (QPushButton* button : recordButtons(window))
-        if (button->parentWidget() == window->buttonContainer && button->isVisibleTo(window->buttonContainer))
+        if (button->parentWidget() == window->recordBar().buttonContainer && button->isVisibleTo(window->recordBar().buttonContainer))
             shown.push_back(button);
     std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
     QStringList result;
@@ -149,10 +150,10 @@ TEST_F(SearchPaneFrame, ASectionSwitchTogglesAnUnpinnedPaneAndPlacesThePanelBesi
     QTest::mouseClick(window->searchPane().imgPin, Qt::LeftButton); // unpin: collapsed
     window->chooseTabHeading(1);                       // shows it again
     EXPECT_EQ(window->searchPane().fmeSearch->x(), 0);
-    EXPECT_EQ(window->TabStripHealth->x(), 277 + 12);
+    EXPECT_EQ(window->healthSection().TabStripHealth->x(), 277 + 12);
     window->chooseTabHeading(2); // collapses it
     EXPECT_EQ(window->imSplitSearch->x(), 15);
-    EXPECT_EQ(window->TabStripBreeding->x(), 27);
+    EXPECT_EQ(window->breedingSection().TabStripBreeding->x(), 27);
 }
 
 TEST_F(SearchPaneFrame, PressingTheStripUnpinsAndCollapsesThePane)
@@ -173,9 +174,9 @@ TEST_F(SearchPaneFrame, TheSplitterWidensThePaneAndMovesTheSectionsTheHelpAndThe
         QRect was;
     };
     std::vector<Watched> watched = {{window->searchPane().fmeSearch, true, {}}, {window->searchPane().tabSearch, true, {}}};
-    for (QWidget* after : std::initializer_list<QWidget*>{window->tabstripIndividual, window->TabStripHealth,
-                                                          window->TabStripBreeding, window->TabStripFinance,
-                                                          window->lblHelp, window->buttonContainer})
+    for (QWidget* after : std::initializer_list<QWidget*>{window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth,
+                                                          window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance,
+                                                          window->animalSection().lblHelp, window->recordBar().buttonContainer})
         watched.push_back({after, false, {}});
     for (Watched& w : watched) w.was = w.control->geometry();
     const int from = window->imSplitSearch->x();
@@ -266,8 +267,8 @@ TEST_F(SearchPaneFrame, TheResultLineCountsTheRowsAndTheFiltersPageSumsUpTheFilt
 TEST_F(MainToolbar, TheOpenPageHasItsSixItemsAndItsTitle)
 {
     window->setWindowTitle(QStringLiteral("Herd.qbx"));
-    for (int build = 0; build < 2; ++build) window->showopenToolbar();
-    const QList<QAction*> actions = window->Toolbar11->actions();
+    for (int build = 0; build < 2; ++build) window->mainToolbar().showopenToolbar();
+    const QList<QAction*> actions = window->mainToolbar().Toolbar11->actions();
     EXPECT_EQ(names(actions), (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
     QStringList captions;
     for (const QAction* action : actions) captions << action->text();
@@ -287,7 +288,7 @@ TEST_F(MainToolbar, TheDatabaseToolbarHighlightsTheSectionShown)
     ASSERT_FALSE(pictures::individual_blue().isNull());
     ASSERT_NE(pictures::individual().toImage(), pictures::individual_blue().toImage());
     openDatabase();
-    EXPECT_EQ(names(window->Toolbar11->actions()),
+    EXPECT_EQ(names(window->mainToolbar().Toolbar11->actions()),
               (QStringList{"btnOpen", "btnSettings", "btnAdd", "|", "btnIndividual", "btnHealth", "btnBreeding",
                            "btnFinance", "|", "btnPedigree", "btnCalculator", "btnCalendar", "btnErrors"}));
     EXPECT_EQ(item(window, "btnOpen")->toolTip(), QStringLiteral("Return to the Open page"));
@@ -311,7 +312,7 @@ TEST_F(MainToolbar, TheDatabaseToolbarHighlightsTheSectionShown)
         SCOPED_TRACE(c.item);
         press(window, QString::fromLatin1(c.item));
         EXPECT_EQ(window->toolbarSet, QString::fromLatin1(c.section));
-        EXPECT_EQ(window->Toolbar11->actions().size(), 13);
+        EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
         for (size_t k = 0; k < std::size(plain); ++k) {
             const bool highlighted = qstrcmp(plain[k].first, c.key) == 0;
             EXPECT_TRUE(shows(item(window, plain[k].first)->icon(), highlighted ? *blue[k] : *plain[k].second))
@@ -325,10 +326,10 @@ TEST_F(MainToolbar, CaptionsShowOnlyInAWindowWiderThan1500)
     openDatabase();
     publicVar.U->animalType = QStringLiteral("Dog");
     window->resize(1500, 700);
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_TRUE(item(window, "btnOpen")->text().isEmpty());
     window->resize(1501, 700);
-    window->showFullToolbar(QStringLiteral("PROFILE"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("PROFILE"));
     EXPECT_EQ(item(window, "btnOpen")->text(), QStringLiteral("Home"));
     EXPECT_EQ(item(window, "btnIndividual")->text(), QStringLiteral("Dog"));
     EXPECT_EQ(item(window, "btnAdd")->text(), QStringLiteral("New Dog"));
@@ -348,7 +349,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     EXPECT_FALSE(connection->isOpen());
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
-    EXPECT_EQ(names(window->Toolbar11->actions()).size(), 6);
+    EXPECT_EQ(names(window->mainToolbar().Toolbar11->actions()).size(), 6);
     EXPECT_TRUE(placedButtons(window).isEmpty());
     ASSERT_GT(window->openPage().link.size(), 1U);
     EXPECT_EQ(window->openPage().link[1]->text(), QStringLiteral("Herd.qbx"));
@@ -367,7 +368,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
 
 TEST_F(MainToolbar, AddStartsANewAnimalOnlyWhileADatabaseIsOpen)
 {
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     const std::shared_ptr<Animal> before = publicVar.A;
     {
         ScriptedMessages messages;
@@ -395,16 +396,16 @@ TEST_F(RecordBar, PlacesTheGivenButtonsFromTheStripsLeftEdgeThreePixelsApart)
 {
     openDatabase();
     publicVar.activeTab = QStringLiteral("Journal");
-    window->sortToolbar({window->btnGenericAdd, nullptr, window->btnGenericExport, window->btnGenericPdf});
+    window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, nullptr, window->recordBar().btnGenericExport, window->recordBar().btnGenericPdf});
     EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport", "btnGenericPdf"}));
-    const QRect strip = inWindow(window, window->buttonContainer);
+    const QRect strip = inWindow(window, window->recordBar().buttonContainer);
     const struct {
         QPushButton* button;
         int left;
         int width;
-    } expected[] = {{window->btnGenericAdd, strip.x() + 8, 129},
-                    {window->btnGenericExport, strip.x() + 8 + 129 + 3, 70},
-                    {window->btnGenericPdf, strip.x() + 8 + 129 + 3 + 70 + 3, 61}};
+    } expected[] = {{window->recordBar().btnGenericAdd, strip.x() + 8, 129},
+                    {window->recordBar().btnGenericExport, strip.x() + 8 + 129 + 3, 70},
+                    {window->recordBar().btnGenericPdf, strip.x() + 8 + 129 + 3 + 70 + 3, 61}};
     for (const auto& e : expected) {
         const QRect place = inWindow(window, e.button);
         EXPECT_EQ(place.x(), e.left) << e.button->objectName().toStdString();
@@ -412,29 +413,29 @@ TEST_F(RecordBar, PlacesTheGivenButtonsFromTheStripsLeftEdgeThreePixelsApart)
         EXPECT_EQ(place.width(), e.width) << e.button->objectName().toStdString();
         EXPECT_TRUE(e.button->isVisible());
     }
-    EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add Journal"));
-    EXPECT_EQ(window->btnGenericCalendar->text(), QStringLiteral("Journal Calendar"));
+    EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add Journal"));
+    EXPECT_EQ(window->recordBar().btnGenericCalendar->text(), QStringLiteral("Journal Calendar"));
 
     // Dragging the splitter carries the placed buttons along.
     window->imSplitSearch->moveTo(window->imSplitSearch->x() + 50);
-    EXPECT_EQ(inWindow(window, window->btnGenericAdd).x(), strip.x() + 8 + 50);
+    EXPECT_EQ(inWindow(window, window->recordBar().btnGenericAdd).x(), strip.x() + 8 + 50);
 }
 
 TEST_F(RecordBar, ResetParksEveryButtonAndPutsBackTheDeleteCaption)
 {
     openDatabase();
-    window->sortToolbar({window->btnGenericAdd, window->btnGenericEdit, window->btnGenericDelete,
-                         window->btnGenericExport, window->btnGenericPdf, window->btnGenericPrint,
-                         window->btnGenericHtmlList, window->btnGenericImport});
+    window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, window->recordBar().btnGenericEdit, window->recordBar().btnGenericDelete,
+                         window->recordBar().btnGenericExport, window->recordBar().btnGenericPdf, window->recordBar().btnGenericPrint,
+                         window->recordBar().btnGenericHtmlList, window->recordBar().btnGenericImport});
     ASSERT_EQ(placedButtons(window).size(), 8);
-    window->btnGenericDelete->setText(QStringLiteral("Delete 3 rows"));
-    window->resetToolbar();
+    window->recordBar().btnGenericDelete->setText(QStringLiteral("Delete 3 rows"));
+    window->recordBar().resetToolbar();
     for (QPushButton* button : recordButtons(window))
         EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
-    EXPECT_EQ(window->btnGenericDelete->text(), QStringLiteral("Delete"));
+    EXPECT_EQ(window->recordBar().btnGenericDelete->text(), QStringLiteral("Delete"));
     // Switching to a tab without Import leaves no Import behind.
     publicVar.activeTab = QStringLiteral("Journal");
-    window->sortToolbar({window->btnGenericAdd, window->btnGenericExport});
+    window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, window->recordBar().btnGenericExport});
     EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport"}));
 }
 
@@ -453,8 +454,8 @@ TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
         settings->egglayer = QString::fromLatin1(c.egglayer);
         publicVar.U = settings;
         publicVar.activeTab = QString::fromLatin1(c.tab);
-        window->sortToolbar({window->btnGenericAdd});
-        EXPECT_EQ(window->btnGenericAdd->text(), QString::fromLatin1(c.caption)) << c.egglayer << " " << c.tab;
+        window->recordBar().sortToolbar({window->recordBar().btnGenericAdd});
+        EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QString::fromLatin1(c.caption)) << c.egglayer << " " << c.tab;
     }
 }
 
@@ -462,22 +463,22 @@ TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
 {
     openDatabase();
     publicVar.activeTab = QStringLiteral("Treatments");
-    const std::vector<QPushButton*> treatments = {window->btnGenericAdd,  window->btnGenericEdit,
-                                                  window->btnGenericDelete, window->btnGenericCalendar,
-                                                  window->btnGenericDone, window->btnGenericNotDone,
-                                                  window->btnGenericPdf,  window->btnGenericHtml};
+    const std::vector<QPushButton*> treatments = {window->recordBar().btnGenericAdd,  window->recordBar().btnGenericEdit,
+                                                  window->recordBar().btnGenericDelete, window->recordBar().btnGenericCalendar,
+                                                  window->recordBar().btnGenericDone, window->recordBar().btnGenericNotDone,
+                                                  window->recordBar().btnGenericPdf,  window->recordBar().btnGenericHtml};
     for (const int width : {1024, 800, 640, 1300}) {
         SCOPED_TRACE(width);
         window->resize(width, 700);
         ASSERT_EQ(window->contentArea()->width(), width);
-        window->sortToolbar(treatments);
-        const QRect strip = window->buttonContainer->rect();
-        auto* more = window->buttonContainer->findChild<QToolButton*>(QStringLiteral("recordBarMore"));
+        window->recordBar().sortToolbar(treatments);
+        const QRect strip = window->recordBar().buttonContainer->rect();
+        auto* more = window->recordBar().buttonContainer->findChild<QToolButton*>(QStringLiteral("recordBarMore"));
         ASSERT_NE(more, nullptr);
         int right = 0;
         for (QPushButton* button : treatments) {
             const std::string name = button->objectName().toStdString();
-            if (button->isVisibleTo(window->buttonContainer)) {
+            if (button->isVisibleTo(window->recordBar().buttonContainer)) {
                 const QRect place = button->geometry();
                 EXPECT_TRUE(strip.contains(place)) << name;
                 EXPECT_GT(place.x(), right) << name << ": in order, not overlapping";
@@ -485,7 +486,7 @@ TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
                 right = place.right();
                 continue;
             }
-            ASSERT_TRUE(more->isVisibleTo(window->buttonContainer)) << name;
+            ASSERT_TRUE(more->isVisibleTo(window->recordBar().buttonContainer)) << name;
             QAction* entry = nullptr;
             for (QAction* a : more->menu()->actions())
                 if (a->text() == button->text()) entry = a;
@@ -494,12 +495,12 @@ TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
             entry->trigger();
             EXPECT_EQ(clicked.count(), 1) << name;
         }
-        if (more->isVisibleTo(window->buttonContainer)) {
+        if (more->isVisibleTo(window->recordBar().buttonContainer)) {
             EXPECT_TRUE(strip.contains(more->geometry()));
             EXPECT_GT(more->x(), right);
         }
         if (width == 1300) {
-            EXPECT_FALSE(more->isVisibleTo(window->buttonContainer));
+            EXPECT_FALSE(more->isVisibleTo(window->recordBar().buttonContainer));
             const int designed[] = {129, 63, 77, 128, 68, 88, 61, 139};
             for (size_t k = 0; k < treatments.size(); ++k)
                 EXPECT_GE(treatments[k]->width(), designed[k]) << "room enough: no button narrower than designed";
@@ -512,11 +513,11 @@ TEST_F(RecordBar, ASetThatFitsKeepsItsDesignedWidthsAndNarrowingTheWindowRefitsI
     openDatabase();
     window->resize(1024, 700);
     publicVar.activeTab = QStringLiteral("Waiting");
-    const std::vector<QPushButton*> waiting = {window->btnGenericAdd,  window->btnGenericEdit,
-                                               window->btnGenericDelete, window->btnGenericDone,
-                                               window->btnGenericNotDone, window->btnGenericPdf,
-                                               window->btnGenericPrint, window->btnGenericHtmlList};
-    window->sortToolbar(waiting);
+    const std::vector<QPushButton*> waiting = {window->recordBar().btnGenericAdd,  window->recordBar().btnGenericEdit,
+                                               window->recordBar().btnGenericDelete, window->recordBar().btnGenericDone,
+                                               window->recordBar().btnGenericNotDone, window->recordBar().btnGenericPdf,
+                                               window->recordBar().btnGenericPrint, window->recordBar().btnGenericHtmlList};
+    window->recordBar().sortToolbar(waiting);
     const int designed[] = {129, 63, 77, 68, 88, 61, 68, 98};
     int x = 8;
     for (size_t k = 0; k < waiting.size(); ++k) {
@@ -526,7 +527,7 @@ TEST_F(RecordBar, ASetThatFitsKeepsItsDesignedWidthsAndNarrowingTheWindowRefitsI
     EXPECT_EQ(x - 3, 681);
 
     window->resize(900, 700);
-    const QRect strip = window->buttonContainer->rect();
+    const QRect strip = window->recordBar().buttonContainer->rect();
     for (QPushButton* button : waiting)
         EXPECT_TRUE(strip.contains(button->geometry())) << button->objectName().toStdString();
 }
@@ -578,7 +579,7 @@ TEST_F(SectionLoaders, EachPageSetsItsKeyAndPlacesItsButtons)
         EXPECT_EQ(publicVar.activeTab, QString::fromLatin1(c.key));
         EXPECT_EQ(placedButtons(window), c.buttons);
         if (c.buttons.contains(add)) {
-            EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add ") + QString::fromLatin1(c.key));
+            EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add ") + QString::fromLatin1(c.key));
         }
     }
 }
@@ -587,23 +588,23 @@ TEST_F(SectionLoaders, TheHealthLoaderHoldsTheListsBackWritesTheNotesHeadingAndS
 {
     openDatabase();
     window->chooseTabHeading(1);
-    window->lblNotes->clear();
-    window->dontFillList = false;
-    window->picChart->optCompare(3)->setChecked(true);
-    window->TabStripHealth->setValue(2);
-    EXPECT_TRUE(window->dontFillList);
-    EXPECT_EQ(window->lblNotes->text(), QStringLiteral("Notes"));
-    EXPECT_TRUE(window->picChart->optCompare(0)->isChecked());
-    EXPECT_EQ(window->btnGenericAdd->text(), QStringLiteral("Add Weights"));
+    window->healthSection().lblNotes->clear();
+    window->healthSection().dontFillList = false;
+    window->healthSection().picChart->optCompare(3)->setChecked(true);
+    window->healthSection().TabStripHealth->setValue(2);
+    EXPECT_TRUE(window->healthSection().dontFillList);
+    EXPECT_EQ(window->healthSection().lblNotes->text(), QStringLiteral("Notes"));
+    EXPECT_TRUE(window->healthSection().picChart->optCompare(0)->isChecked());
+    EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add Weights"));
 }
 
 TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWithIt)
 {
     openDatabase();
     ASSERT_TRUE(publicVar.A && publicVar.A->id.isEmpty());
-    window->tabstripIndividual->setValue(1);
-    window->tabstripIndividual->setValue(0);
-    EXPECT_EQ(window->lblHelp->text(),
+    window->animalSection().tabstripIndividual->setValue(1);
+    window->animalSection().tabstripIndividual->setValue(0);
+    EXPECT_EQ(window->animalSection().lblHelp->text(),
               QStringLiteral("Choose a name from the SEARCH list to display information in the tabs. Click in the "
                              "SEARCH box to display all animals or use the SEARCH Filters tab to refine your results."));
 
@@ -616,33 +617,33 @@ TEST_F(SectionLoaders, TheIndividualPageHintsWithoutAnAnimalAndHeadsItsNotesWith
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET callname = ? WHERE id = ?"),
                                        {QString::fromLatin1(c.callName), id}));
         window->SetCurrentAnimal(QString::number(id));
-        window->lblHelp->setText(QStringLiteral("#"));
+        window->animalSection().lblHelp->setText(QStringLiteral("#"));
         window->refreshTab();
-        EXPECT_EQ(window->grpIndividual->title(), QString::fromLatin1(c.title));
-        EXPECT_TRUE(window->lblHelp->text().isEmpty());
+        EXPECT_EQ(window->animalSection().grpIndividual->title(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(window->animalSection().lblHelp->text().isEmpty());
     }
 }
 
 TEST_F(SectionLoaders, TheTreePageShowsTheChartOfTheChosenGenerations)
 {
     openDatabase();
-    window->tabstripIndividual->setValue(2);
-    const auto visible = [this](QWidget* chart) { return chart->isVisibleTo(window->canvasTreeBackground); };
-    EXPECT_TRUE(visible(window->familyTree_Five));
-    EXPECT_FALSE(visible(window->familyTree_Six));
+    window->animalSection().tabstripIndividual->setValue(2);
+    const auto visible = [this](QWidget* chart) { return chart->isVisibleTo(window->animalSection().canvasTreeBackground); };
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Five));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Six));
 
-    window->ScrollBar1->setValue(window->ScrollBar1->maximum());
-    QTest::mouseClick(window->optTreeGen.at(6), Qt::LeftButton);
-    EXPECT_TRUE(visible(window->familyTree_Six));
-    EXPECT_FALSE(visible(window->familyTree_Five));
-    EXPECT_EQ(window->ScrollBar1->value(), window->ScrollBar1->minimum());
-    for (QWidget* chart : {static_cast<QWidget*>(window->familyTree_Five), static_cast<QWidget*>(window->familyTree_Six)}) {
+    window->animalSection().ScrollBar1->setValue(window->animalSection().ScrollBar1->maximum());
+    QTest::mouseClick(window->animalSection().optTreeGen.at(6), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Six));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Five));
+    EXPECT_EQ(window->animalSection().ScrollBar1->value(), window->animalSection().ScrollBar1->minimum());
+    for (QWidget* chart : {static_cast<QWidget*>(window->animalSection().familyTree_Five), static_cast<QWidget*>(window->animalSection().familyTree_Six)}) {
         EXPECT_EQ(chart->size(), QSize(1221, 1116));
-        EXPECT_EQ(inWindow(window, chart).x(), window->tabstripIndividual->x());
+        EXPECT_EQ(inWindow(window, chart).x(), window->animalSection().tabstripIndividual->x());
     }
-    QTest::mouseClick(window->optTreeGen.at(5), Qt::LeftButton);
-    EXPECT_TRUE(visible(window->familyTree_Five));
-    EXPECT_FALSE(visible(window->familyTree_Six));
+    QTest::mouseClick(window->animalSection().optTreeGen.at(5), Qt::LeftButton);
+    EXPECT_TRUE(visible(window->animalSection().familyTree_Five));
+    EXPECT_FALSE(visible(window->animalSection().familyTree_Six));
 }
 
 TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndShowsTheChosenView)
@@ -651,24 +652,24 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
     window->resize(1024, 768);
     loadAnimalsDictionary::instance().cancel(); // the open's own load installs nothing more
     QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
-    window->treeChanged = true;
-    window->tabstripIndividual->setValue(3);
+    window->animalSection().treeChanged = true;
+    window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1);
-    EXPECT_FALSE(window->treeChanged);
-    window->tabstripIndividual->setValue(0);
-    window->tabstripIndividual->setValue(3);
+    EXPECT_FALSE(window->animalSection().treeChanged);
+    window->animalSection().tabstripIndividual->setValue(0);
+    window->animalSection().tabstripIndividual->setValue(3);
     EXPECT_EQ(replaced.count(), 1) << "no save since: no rebuild";
-    EXPECT_TRUE(window->DescendantsTable1->isVisibleTo(window->tabstripIndividual));
+    EXPECT_TRUE(window->animalSection().DescendantsTable1->isVisibleTo(window->animalSection().tabstripIndividual));
 
     const struct {
         size_t member;
         QWidget* view;
-    } cases[] = {{1, window->DescendantsTreeview1}, {2, window->familyTreeview1}, {0, window->DescendantsTable1}};
+    } cases[] = {{1, window->animalSection().DescendantsTreeview1}, {2, window->animalSection().familyTreeview1}, {0, window->animalSection().DescendantsTable1}};
     for (const auto& c : cases) {
-        QTest::mouseClick(window->optDescendantView.at(c.member), Qt::LeftButton);
-        for (QWidget* view : std::initializer_list<QWidget*>{window->DescendantsTreeview1, window->familyTreeview1,
-                                                            window->DescendantsTable1})
-            EXPECT_EQ(view->isVisibleTo(window->tabstripIndividual), view == c.view) << c.member;
+        QTest::mouseClick(window->animalSection().optDescendantView.at(c.member), Qt::LeftButton);
+        for (QWidget* view : std::initializer_list<QWidget*>{window->animalSection().DescendantsTreeview1, window->animalSection().familyTreeview1,
+                                                            window->animalSection().DescendantsTable1})
+            EXPECT_EQ(view->isVisibleTo(window->animalSection().tabstripIndividual), view == c.view) << c.member;
         EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 22,
                                                   window->contentArea()->height() - 107))
             << c.member;

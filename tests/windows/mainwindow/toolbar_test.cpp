@@ -65,7 +65,7 @@ using mainwindowtest::names;
 QToolButton* buttonOf(frmTree* window, const QString& name)
 {
     QAction* action = item(window, name);
-    return action ? qobject_cast<QToolButton*>(window->Toolbar11->widgetForAction(action)) : nullptr;
+    return action ? qobject_cast<QToolButton*>(window->mainToolbar().Toolbar11->widgetForAction(action)) : nullptr;
 }
 
 // A click on the item's button, as the user presses it.
@@ -157,8 +157,8 @@ TEST_F(OpenPageToolbar, HasItsSixItemsWithCaptionsIconsHelpTagsAndTheHelpMenu)
     // Captions whatever the width; a second build replaces the first.
     window->resize(900, 700);
     window->setWindowTitle(QStringLiteral("Herd.qbx"));
-    window->showopenToolbar();
-    window->showopenToolbar();
+    window->mainToolbar().showopenToolbar();
+    window->mainToolbar().showopenToolbar();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
 
     struct Case {
@@ -175,7 +175,7 @@ TEST_F(OpenPageToolbar, HasItsSixItemsWithCaptionsIconsHelpTagsAndTheHelpMenu)
         {"btnNews", "News", pictures::facebook(), "Go to Facebook page"},
         {"btnHelp", "Help", pictures::help(), "Get help"},
     };
-    const QList<QAction*> actions = window->Toolbar11->actions();
+    const QList<QAction*> actions = window->mainToolbar().Toolbar11->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -205,15 +205,15 @@ TEST_F(OpenPageToolbar, HasItsSixItemsWithCaptionsIconsHelpTagsAndTheHelpMenu)
 TEST_F(OpenPageToolbar, ReplacesTheDatabaseToolbarAndEmptyingTwiceIsHarmless)
 {
     openDatabase();
-    ASSERT_EQ(window->Toolbar11->actions().size(), 13);
-    window->showopenToolbar();
-    EXPECT_EQ(names(window->Toolbar11->actions()),
+    ASSERT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
+    window->mainToolbar().showopenToolbar();
+    EXPECT_EQ(names(window->mainToolbar().Toolbar11->actions()),
               (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
 
-    window->clearToolbar();
-    EXPECT_TRUE(window->Toolbar11->actions().isEmpty());
-    window->clearToolbar();
-    EXPECT_TRUE(window->Toolbar11->actions().isEmpty());
+    window->mainToolbar().clearToolbar();
+    EXPECT_TRUE(window->mainToolbar().Toolbar11->actions().isEmpty());
+    window->mainToolbar().clearToolbar();
+    EXPECT_TRUE(window->mainToolbar().Toolbar11->actions().isEmpty());
 }
 
 TEST_F(OpenPageToolbar, ShowsEveryTextTranslatedWhileTheNamesStay)
@@ -231,8 +231,8 @@ TEST_F(OpenPageToolbar, ShowsEveryTextTranslatedWhileTheNamesStay)
                     "Help file,Hilfedatei\n"
                     "Request Help,Hilfe anfordern\n"
                     "Repair,Reparieren\n");
-    window->showopenToolbar();
-    const QList<QAction*> actions = window->Toolbar11->actions();
+    window->mainToolbar().showopenToolbar();
+    const QList<QAction*> actions = window->mainToolbar().Toolbar11->actions();
     EXPECT_EQ(names(actions), (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
     EXPECT_EQ(texts(actions), (QStringList{"Neu", "Öffnen", "Wiederherstellen", "Kalender", "Neuigkeiten", "Hilfe"}));
     EXPECT_EQ(item(window, "btnCalendar")->toolTip(), QStringLiteral("Kalender aller Datenbanken"));
@@ -254,8 +254,8 @@ TEST_F(OpenPageToolbar, ADropDownMenuKeepsOnlyItsFilledRowsWithoutGaps)
         {{{"One", {}}, {"", {}}, {"Three", {}}}, {"One", "Three"}},
     };
     for (const Case& c : cases) {
-        window->clearToolbar();
-        mysystem::AddToolItem(window->Toolbar11, true, QStringLiteral("btnMenu"), QStringLiteral("Menu"), QIcon(),
+        window->mainToolbar().clearToolbar();
+        mysystem::AddToolItem(window->mainToolbar().Toolbar11, true, QStringLiteral("btnMenu"), QStringLiteral("Menu"), QIcon(),
                               QString(), c.rows);
         QAction* added = item(window, "btnMenu");
         ASSERT_NE(added, nullptr);
@@ -271,7 +271,7 @@ TEST_F(DatabaseToolbar, HasItsThirteenItemsWithCaptionsIconsAndHelpTagsInAWideWi
     openDatabase();
     settingsWord(QStringLiteral("Dog"));
     window->resize(1501, 700);
-    window->showFullToolbar(QStringLiteral("health"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("health"));
 
     struct Case {
         const char* name;
@@ -295,7 +295,7 @@ TEST_F(DatabaseToolbar, HasItsThirteenItemsWithCaptionsIconsAndHelpTagsInAWideWi
         {"btnCalendar", "Calendar", pictures::calendar(), "View reminders sorted by date"},
         {"btnErrors", "Errors", pictures::bug(), "Check database for errors"},
     };
-    const QList<QAction*> actions = window->Toolbar11->actions();
+    const QList<QAction*> actions = window->mainToolbar().Toolbar11->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -325,8 +325,8 @@ TEST_F(DatabaseToolbar, CaptionsNeedAWindowWiderThan1500AndFollowTheWidthOnlyAtA
         SCOPED_TRACE(c.width);
         window->resize(c.width, 700);
         ASSERT_EQ(window->width(), c.width);
-        window->showFullToolbar(QStringLiteral("profile"));
-        for (QAction* action : window->Toolbar11->actions()) {
+        window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
+        for (QAction* action : window->mainToolbar().Toolbar11->actions()) {
             if (action->isSeparator()) continue;
             SCOPED_TRACE(action->objectName().toStdString());
             EXPECT_EQ(action->text().isEmpty(), !c.captions);
@@ -337,7 +337,7 @@ TEST_F(DatabaseToolbar, CaptionsNeedAWindowWiderThan1500AndFollowTheWidthOnlyAtA
     // Widening alone leaves the icon-only buttons as they are.
     window->resize(1600, 700);
     EXPECT_TRUE(item(window, "btnOpen")->text().isEmpty());
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_EQ(item(window, "btnOpen")->text(), QStringLiteral("Home"));
 }
 
@@ -359,8 +359,8 @@ TEST_F(DatabaseToolbar, HighlightsTheSectionGivenInAnyCaseAndNoneForOtherKeys)
     // Each call after the other: only the last one's section is marked.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        window->showFullToolbar(QString::fromLatin1(c.section));
-        const QList<QAction*> actions = window->Toolbar11->actions();
+        window->mainToolbar().showFullToolbar(QString::fromLatin1(c.section));
+        const QList<QAction*> actions = window->mainToolbar().Toolbar11->actions();
         EXPECT_EQ(actions.size(), 13);
         EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }), 2);
         for (int k = 0; k < 4; ++k) {
@@ -375,7 +375,7 @@ TEST_F(DatabaseToolbar, WithoutSettingsTheWordIsAnimalAndTheAddIconIsAdd)
 {
     publicVar.U.reset();
     window->resize(1501, 700);
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_EQ(item(window, "btnIndividual")->text(), QStringLiteral("Animal"));
     EXPECT_EQ(item(window, "btnAdd")->text(), QStringLiteral("New Animal"));
     EXPECT_EQ(item(window, "btnAdd")->toolTip(), QStringLiteral("Add a new Animal"));
@@ -396,7 +396,7 @@ TEST_F(DatabaseToolbar, TheAddButtonShowsTheSpeciesIconOrAddForAnUnknownWord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         settingsWord(QString::fromLatin1(c.word));
-        window->showFullToolbar(QStringLiteral("profile"));
+        window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
         const QAction* add = item(window, "btnAdd");
         EXPECT_TRUE(shows(add->icon(), c.icon));
         EXPECT_EQ(add->text(), QStringLiteral("New ") + QLatin1String(c.word));
@@ -416,7 +416,7 @@ TEST_F(DatabaseToolbar, TranslatesEachPhraseButNeverTheAnimalWord)
                     "Dog,Hund\n");
     settingsWord(QStringLiteral("Dog"));
     window->resize(1501, 700);
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     EXPECT_EQ(item(window, "btnAdd")->text(), QStringLiteral("Neu Dog"));
     EXPECT_EQ(item(window, "btnAdd")->toolTip(), QStringLiteral("Neues Tier: Dog"));
     EXPECT_EQ(item(window, "btnIndividual")->text(), QStringLiteral("Dog"));
@@ -433,27 +433,28 @@ TEST_F(ToolbarCommands, SectionButtonsSwitchTheSectionAndRebuildTheToolbarWithIt
     struct Case {
         const char* item;
         const char* toolbarSet;
-        TabPanel* frmTree::*strip;
+        size_t strip; // in section order
         const QPixmap& highlighted;
     };
     const Case cases[] = {
-        {"btnHealth", "Health", &frmTree::TabStripHealth, pictures::health_blue()},
-        {"btnBreeding", "Breed", &frmTree::TabStripBreeding, pictures::pedigree_blue()},
-        {"btnFinance", "Finance", &frmTree::TabStripFinance, pictures::money_blue()},
-        {"btnIndividual", "Animal", &frmTree::tabstripIndividual, pictures::individual_blue()},
+        {"btnHealth", "Health", 1, pictures::health_blue()},
+        {"btnBreeding", "Breed", 2, pictures::pedigree_blue()},
+        {"btnFinance", "Finance", 3, pictures::money_blue()},
+        {"btnIndividual", "Animal", 0, pictures::individual_blue()},
     };
-    TabPanel* frmTree::* const strips[] = {&frmTree::tabstripIndividual, &frmTree::TabStripHealth,
-                                           &frmTree::TabStripBreeding, &frmTree::TabStripFinance};
+    const TabPanel* const strips[] = {window->animalSection().tabstripIndividual, window->healthSection().TabStripHealth,
+                                      window->breedingSection().TabStripBreeding, window->financeSection().TabStripFinance};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         const QPointer<QAction> pressed = item(window, QLatin1String(c.item));
         press(window, QLatin1String(c.item));
         EXPECT_EQ(window->toolbarSet, QLatin1String(c.toolbarSet));
-        for (TabPanel* frmTree::*strip : strips) EXPECT_EQ((window->*strip)->isVisible(), strip == c.strip);
-        EXPECT_EQ((window->*c.strip)->value(), 0);
+        for (size_t strip = 0; strip < std::size(strips); ++strip)
+            EXPECT_EQ(strips[strip]->isVisible(), strip == c.strip);
+        EXPECT_EQ(strips[c.strip]->value(), 0);
         // The pressed item was replaced by the rebuilt toolbar's own.
-        EXPECT_FALSE(window->Toolbar11->actions().contains(pressed.data()));
-        EXPECT_EQ(window->Toolbar11->actions().size(), 13);
+        EXPECT_FALSE(window->mainToolbar().Toolbar11->actions().contains(pressed.data()));
+        EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
         EXPECT_TRUE(shows(item(window, QLatin1String(c.item))->icon(), c.highlighted));
     }
 }
@@ -466,7 +467,7 @@ TEST_F(ToolbarCommands, HomeShowsTheOpenPageWhoseCalendarCoversAllDatabases)
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("My Databases"));
-    EXPECT_EQ(names(window->Toolbar11->actions()),
+    EXPECT_EQ(names(window->mainToolbar().Toolbar11->actions()),
               (QStringList{"btnNew", "btnOpen", "btnRestore", "btnCalendar", "btnNews", "btnHelp"}));
     EXPECT_FALSE(window->searchPane().fmeSearch->isVisible());
 
@@ -537,7 +538,7 @@ TEST_F(ToolbarCommands, OpenOnTheOpenPageLetsTheUserChooseAFileOrCancel)
 {
     const QString path = makeDatabase(QStringLiteral("Goats.qbx"));
     ASSERT_TRUE(window->isOpenPageShown());
-    const QList<QAction*> before = window->Toolbar11->actions();
+    const QList<QAction*> before = window->mainToolbar().Toolbar11->actions();
     {
         ChosenFile cancel{QString()};
         press(window, QStringLiteral("btnOpen"));
@@ -545,7 +546,7 @@ TEST_F(ToolbarCommands, OpenOnTheOpenPageLetsTheUserChooseAFileOrCancel)
     }
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
-    EXPECT_EQ(window->Toolbar11->actions(), before) << "the page and its toolbar stay as they were";
+    EXPECT_EQ(window->mainToolbar().Toolbar11->actions(), before) << "the page and its toolbar stay as they were";
 
     {
         ChosenFile choose{path};
@@ -554,7 +555,7 @@ TEST_F(ToolbarCommands, OpenOnTheOpenPageLetsTheUserChooseAFileOrCancel)
     }
     EXPECT_EQ(QFileInfo(publicVar.DataPath).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     EXPECT_FALSE(window->isOpenPageShown());
-    EXPECT_EQ(window->Toolbar11->actions().size(), 13);
+    EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
     EXPECT_EQ(window->toolbarSet, QStringLiteral("Animal"));
 }
 
@@ -566,13 +567,13 @@ TEST_F(ToolbarCommands, NewAsksForANameAndOpensTheNewDatabase)
     EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
     EXPECT_EQ(publicVar.DataPath, QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
-    EXPECT_EQ(window->Toolbar11->actions().size(), 13);
+    EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
 }
 
 TEST_F(ToolbarCommands, AddPedigreeAndSettingsNeedAnOpenDatabase)
 {
     // The database toolbar over no database: a database closed behind it.
-    window->showFullToolbar(QStringLiteral("profile"));
+    window->mainToolbar().showFullToolbar(QStringLiteral("profile"));
     ASSERT_TRUE(publicVar.DataPath.isEmpty());
     publicVar.editmode = true;
     const std::shared_ptr<Animal> before = publicVar.A;
@@ -664,7 +665,7 @@ TEST_F(ToolbarCommands, HelpMenuEntriesAreKnownByTheirShownTextAndCloseNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.helpFile.toStdString());
         if (!c.languageFile.isEmpty()) useLanguageFile(c.languageFile);
-        window->showopenToolbar();
+        window->mainToolbar().showopenToolbar();
         press(window, QStringLiteral("btnCalendar"));
         const QPointer<frmCalendar> calendar = frmCalendar::existing();
         ASSERT_FALSE(calendar.isNull());
@@ -684,8 +685,8 @@ TEST_F(ToolbarCommands, HelpMenuEntriesAreKnownByTheirShownTextAndCloseNothing)
 
 TEST_F(ToolbarCommands, ItemNamesAreMatchedWhateverTheirCase)
 {
-    window->clearToolbar();
-    mysystem::AddToolItem(window->Toolbar11, false, QStringLiteral("BTNADD"), QStringLiteral("Add"), QIcon());
+    window->mainToolbar().clearToolbar();
+    mysystem::AddToolItem(window->mainToolbar().Toolbar11, false, QStringLiteral("BTNADD"), QStringLiteral("Add"), QIcon());
     ScriptedMessages messages;
     press(window, QStringLiteral("BTNADD"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please open a database first")});

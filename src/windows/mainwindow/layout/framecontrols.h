@@ -1,7 +1,6 @@
 #pragma once
 // Controls of the window frame, as typed members of the main window.
 #define OSTREVANE_FRAME_CONTROLS(X) \
-    X(Toolbar1, Toolbar11) \
     X(QObject, conversions1) \
     X(QTimer, tmrDownloadProgress) \
     X(QTimer, tmrUpdate) \

@@ -1,6 +1,8 @@
 // The Animal section: Individual, Journal, Tree, Descendants, Shows and Documents pages.
 // Operations whose work comes with a later part of the program do nothing yet.
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "data/animal.h"
@@ -9,6 +11,8 @@
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/picturechooser.h"
+
+#include <QButtonGroup>
 
 #include <exception>
 
@@ -43,25 +47,54 @@ QPoint inParent(const QWidget* control, const QWidget* window, const QPoint& pla
 
 } // namespace
 
-void frmTree::LoadShows() {}
+AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), window_(window), optTreeGenGroup_(controls.buttonGroup(QStringLiteral("optTreeGen"))),
+      optDescendantViewGroup_(controls.buttonGroup(QStringLiteral("optDescendantView")))
+{
+    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)
+    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
+    connectHandlers();
+}
 
-void frmTree::LoadJournal() {}
+// Each handled event of a control reaches the method named after the control
+// and the event.
+void AnimalSection::connectHandlers()
+{
+    connect(Canvas2, &PictureButton::mouseEnter, this, &AnimalSection::Canvas2_MouseEnter);
+    connect(Canvas2, &PictureButton::mouseExit, this, &AnimalSection::Canvas2_MouseExit);
+    connect(tabstripIndividual, &TabPanel::change, this, &AnimalSection::tabstripIndividual_Change);
+    connect(imSplitJournal, &uxSplitter::open, this, &AnimalSection::imSplitJournal_Open);
+    connect(imSplitIndividual, &uxSplitter::open, this, &AnimalSection::imSplitIndividual_Open);
+    connect(optTreeGenGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+        if (on) optTreeGen_Action(index);
+    });
+    connect(optDescendantViewGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+        if (on) optDescendantView_Action(index);
+    });
+}
 
-void frmTree::loadDocuments() {}
+void AnimalSection::LoadShows() {}
 
-int frmTree::getGenerationChoice() const
+void AnimalSection::LoadJournal() {}
+
+void AnimalSection::loadDocuments() {}
+
+int AnimalSection::getGenerationChoice() const
 {
     return 0;
 }
 
-void frmTree::LoadAnimal()
+void AnimalSection::LoadAnimal()
 {
+    RecordBar& bar = window_.recordBar();
     try {
         switch (tabstripIndividual->value()) {
         case 0:
             publicVar.activeTab = publicVar.U ? publicVar.U->animalType : QString();
-            sortToolbar({btnGenericAdd, btnGenericEdit, btnGenericDelete, btnGenericExport, btnGenericSwapPics,
-                         btnGenericPdf, btnGenericPrint});
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericExport,
+                             bar.btnGenericSwapPics, bar.btnGenericPdf, bar.btnGenericPrint});
             if (currentAnimalId().isEmpty())
                 lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
             else
@@ -69,12 +102,13 @@ void frmTree::LoadAnimal()
             break;
         case 1:
             publicVar.activeTab = QStringLiteral("Journal");
-            sortToolbar({btnGenericAdd, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericHtmlList});
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint,
+                             bar.btnGenericHtmlList});
             LoadJournal();
             break;
         case 2:
             publicVar.activeTab = QStringLiteral("Tree");
-            sortToolbar({btnGenericDesignPedigree, btnGenericHtml, btnGenericWebsite});
+            bar.sortToolbar({bar.btnGenericDesignPedigree, bar.btnGenericHtml, bar.btnGenericWebsite});
             ShowTree();
             break;
         case 3:
@@ -86,13 +120,13 @@ void frmTree::LoadAnimal()
             break;
         case 4:
             publicVar.activeTab = QStringLiteral("Shows");
-            sortToolbar({btnGenericAdd, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericHtmlList,
-                         btnGenericImport});
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint,
+                             bar.btnGenericHtmlList, bar.btnGenericImport});
             LoadShows();
             break;
         case 5:
             publicVar.activeTab = QStringLiteral("Documents");
-            sortToolbar({btnGenericAdd, btnGenericHtmlList});
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericHtmlList});
             loadDocuments();
             break;
         default:
@@ -103,7 +137,7 @@ void frmTree::LoadAnimal()
     }
 }
 
-void frmTree::loadIndividual()
+void AnimalSection::loadIndividual()
 {
     try {
         pictureChooser1->loadPhotoThumbs();
@@ -112,7 +146,13 @@ void frmTree::loadIndividual()
     }
 }
 
-void frmTree::loadNotes()
+QString AnimalSection::getCallname() const
+{
+    if (!publicVar.A || publicVar.A->callName.isEmpty()) return QString();
+    return QStringLiteral(" (") + publicVar.A->callName + QLatin1Char(')');
+}
+
+void AnimalSection::loadNotes()
 {
     try {
         if (!publicVar.A) return;
@@ -121,7 +161,7 @@ void frmTree::loadNotes()
     }
 }
 
-void frmTree::ShowTree()
+void AnimalSection::ShowTree()
 {
     try {
         LoadTree();
@@ -129,11 +169,11 @@ void frmTree::ShowTree()
     }
 }
 
-void frmTree::LoadTree()
+void AnimalSection::LoadTree()
 {
     const int left = tabstripIndividual->x();
     for (pedigreeChartBase* chart : std::initializer_list<pedigreeChartBase*>{familyTree_Five, familyTree_Six})
-        chart->setGeometry(inParent(chart, contentArea(), QPoint(left, 0)).x(), chart->y(), chartWidth, chartHeight);
+        chart->setGeometry(inParent(chart, window_.contentArea(), QPoint(left, 0)).x(), chart->y(), chartWidth, chartHeight);
     const bool five = isChecked(optTreeGen, 5);
     pedigreeChartBase* shown = five ? static_cast<pedigreeChartBase*>(familyTree_Five) : familyTree_Six;
     pedigreeChartBase* other = five ? static_cast<pedigreeChartBase*>(familyTree_Six) : familyTree_Five;
@@ -143,53 +183,54 @@ void frmTree::LoadTree()
     shown->processTree(currentAnimalId());
 }
 
-void frmTree::tabstripIndividual_Change()
+void AnimalSection::tabstripIndividual_Change()
 {
-    RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
+    window_.RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
 }
 
-void frmTree::imSplitIndividual_Open()
+void AnimalSection::imSplitIndividual_Open()
 {
     imSplitIndividual->AddControl(grpIndividual, true);
     imSplitIndividual->AddControl(pictureChooser1, false);
 }
 
-void frmTree::imSplitJournal_Open()
+void AnimalSection::imSplitJournal_Open()
 {
     imSplitJournal->AddControl(lstJournal, true);
     imSplitJournal->AddControl(txtJournal, false);
 }
 
-void frmTree::resizeDescendantView(QWidget* view)
+void AnimalSection::resizeDescendantView(QWidget* view)
 {
     try {
         if (!view) return;
-        const QPoint place = inParent(view, contentArea(), QPoint(descendantViewLeft, descendantViewTop));
-        const QSize area = contentArea()->size();
+        const QPoint place = inParent(view, window_.contentArea(), QPoint(descendantViewLeft, descendantViewTop));
+        const QSize area = window_.contentArea()->size();
         view->setGeometry(place.x(), place.y(), area.width() - 22, area.height() - descendantViewTop);
     } catch (const std::exception&) {
     }
 }
 
 // The view follows the choice on the page; the argument is not read.
-void frmTree::selectDescendantView(bool)
+void AnimalSection::selectDescendantView(bool)
 {
+    RecordBar& bar = window_.recordBar();
     try {
         DescendantsTreeview1->hide();
         familyTreeview1->hide();
         DescendantsTable1->hide();
         if (isChecked(optDescendantView, 0)) {
             resizeDescendantView(DescendantsTable1);
-            sortToolbar({btnGenericPdf});
+            bar.sortToolbar({bar.btnGenericPdf});
             DescendantsTable1->show();
             DescendantsTable1->loadDescendantsTable();
         } else if (isChecked(optDescendantView, 1)) {
             resizeDescendantView(DescendantsTreeview1);
-            sortToolbar({});
+            bar.sortToolbar({});
             DescendantsTreeview1->show();
             DescendantsTreeview1->LoadDescendants();
         } else {
-            sortToolbar({});
+            bar.sortToolbar({});
             resizeDescendantView(familyTreeview1);
             familyTreeview1->show();
             familyTreeview1->LoadFamilyTree();
@@ -198,12 +239,12 @@ void frmTree::selectDescendantView(bool)
     }
 }
 
-void frmTree::optDescendantView_Action(int)
+void AnimalSection::optDescendantView_Action(int)
 {
     selectDescendantView(false);
 }
 
-void frmTree::optTreeGen_Action(int)
+void AnimalSection::optTreeGen_Action(int)
 {
     // Each change runs the scroll bar's own handler, which moves the chart back.
     ScrollBar1->setValue(ScrollBar1->minimum());

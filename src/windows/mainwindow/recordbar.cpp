@@ -1,5 +1,6 @@
 // The record button bar under the sections.
 // Operations whose work comes with a later part of the program do nothing yet.
+#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -182,7 +183,14 @@ private:
 
 } // namespace
 
-void frmTree::resetToolbar()
+RecordBar::RecordBar(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), window_(window), controls_(controls)
+{
+    OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
+}
+
+void RecordBar::resetToolbar()
 {
     try {
         // Parked buttons are hidden; their Left, parent and width stay for
@@ -199,7 +207,7 @@ void frmTree::resetToolbar()
     }
 }
 
-void frmTree::sortToolbar(const std::vector<QPushButton*>& buttons)
+void RecordBar::sortToolbar(const std::vector<QPushButton*>& buttons)
 {
     resetToolbar();
     const QString tab = publicVar.activeTab;
@@ -211,23 +219,22 @@ void frmTree::sortToolbar(const std::vector<QPushButton*>& buttons)
     btnGenericCalendar->setText(language::gl(tab) + QLatin1Char(' ') + language::gl(QStringLiteral("Calendar")));
 
     std::vector<RecordBarFit::Slot> slots;
-    const layout::ControlRegistry& controls = builder_->registry();
     for (QPushButton* button : buttons) {
         if (slots.size() == static_cast<size_t>(maxButtons)) break;
         if (!button) continue;
         if (button->parentWidget() != buttonContainer) button->setParent(buttonContainer);
         // Spaced by the designed width, whatever a narrow strip made of it.
-        const QRect design = controls.designRect(button->objectName());
+        const QRect design = controls_.designRect(button->objectName());
         slots.push_back({button, design.isValid() ? design.width() : button->width()});
     }
     RecordBarFit::of(buttonContainer)->place(std::move(slots));
 }
 
-void frmTree::editRecords() {}
+void RecordBar::editRecords() {}
 
-void frmTree::buttonContainer_Open()
+void RecordBar::buttonContainer_Open()
 {
-    const QColor fill = darkmode::isDark(palette()) ? publicVar.darkFill : publicVar.lightFill;
+    const QColor fill = darkmode::isDark(window_.palette()) ? publicVar.darkFill : publicVar.lightFill;
     buttonContainer->setFillColor(fill);
     buttonContainer->setBorder(0, fill);
 }

@@ -1,8 +1,10 @@
 // The window toolbar: the open page's items, the items of an open database
 // and what pressing them does. Items are told apart by their object name,
 // which is never translated; the Help menu's entries by their shown text.
+#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -112,7 +114,14 @@ void showRepairWindow() {}
 
 } // namespace
 
-void frmTree::clearToolbar()
+MainToolbar::MainToolbar(frmTree& window, const layout::ControlRegistry& controls) : QObject(&window), window_(window)
+{
+    OSTREVANE_BIND_CONTROL(Toolbar1, Toolbar11)
+    connect(Toolbar11, &QToolBar::actionTriggered, this, &MainToolbar::Toolbar11_Action);
+    connect(Toolbar11, &Toolbar1::dropDownMenuAction, this, [this](QAction* i, QAction* e) { Toolbar11_DropDownMenuAction(i, e); });
+}
+
+void MainToolbar::clearToolbar()
 {
     try {
         const QList<QAction*> items = Toolbar11->actions();
@@ -127,12 +136,12 @@ void frmTree::clearToolbar()
     }
 }
 
-void frmTree::showopenToolbar()
+void MainToolbar::showopenToolbar()
 {
     try {
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        setWindowTitle(gl("My Databases"));
+        window_.setWindowTitle(gl("My Databases"));
         const auto add = [this](const char* name, const char* caption, const QPixmap& icon, const char* help) {
             mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(name), gl(caption), QIcon(icon),
                                   *help ? gl(help) : QString());
@@ -151,7 +160,7 @@ void frmTree::showopenToolbar()
     }
 }
 
-void frmTree::showFullToolbar(const QString& section)
+void MainToolbar::showFullToolbar(const QString& section)
 {
     try {
         // The animal word is the user's own and stays untranslated.
@@ -171,7 +180,7 @@ void frmTree::showFullToolbar(const QString& section)
         }
 
         // Read at each rebuild only: resizing alone does not rebuild.
-        const bool captions = width() > captionsFromWidth;
+        const bool captions = window_.width() > captionsFromWidth;
         const QString blankWord = QLatin1Char(' ') + word;
         const auto add = [this, captions](const char* name, const QString& caption, const QPixmap& icon,
                                           const QString& help) {
@@ -198,7 +207,7 @@ void frmTree::showFullToolbar(const QString& section)
     }
 }
 
-void frmTree::Toolbar11_Action(QAction* item)
+void MainToolbar::Toolbar11_Action(QAction* item)
 {
     // A drop-down button passes the entries chosen from its menu on as
     // pressed items too; those belong to Toolbar11_DropDownMenuAction.
@@ -210,26 +219,26 @@ void frmTree::Toolbar11_Action(QAction* item)
         for (const SectionItem& entry : sectionItems) {
             if (!sameText(name, entry.name)) continue;
             // The section first: the rebuild replaces the pressed item.
-            chooseTabHeading(entry.section);
+            window_.chooseTabHeading(entry.section);
             showFullToolbar(QString::fromLatin1(entry.key));
             return;
         }
 
         if (sameText(name, "btnOpen")) {
-            resetToolbar();
+            window_.recordBar().resetToolbar();
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
             loadAnimalsDictionary::instance().cancel();
             dataConnect::CloseData();
             publicVar.DataPath.clear();
-            if (isOpenPageShown()) {
+            if (window_.isOpenPageShown()) {
                 // A cancelled file dialog leaves the page as it is.
-                OpenFile(QString(), false);
+                window_.OpenFile(QString(), false);
                 return;
             }
-            DisplayOpenPageInfo(true);
-            openPage().listDatabases();
+            window_.DisplayOpenPageInfo(true);
+            window_.openPage().listDatabases();
         } else if (sameText(name, "btnAdd")) {
             if (!needDatabase()) return;
             publicVar.editmode = false;
@@ -264,7 +273,7 @@ void frmTree::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnErrors")) {
             Error::checkErrors();
         } else if (sameText(name, "btnNews")) {
-            openPage().showNews();
+            window_.openPage().showNews();
         } else if (sameText(name, "btnHelp")) {
             internet::showHelp();
         }
@@ -273,14 +282,14 @@ void frmTree::Toolbar11_Action(QAction* item)
 }
 
 // Failures are left to the application's handler of unhandled failures.
-void frmTree::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
+void MainToolbar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
 {
     if (!entry) return;
     const QString text = entry->text();
     if (sameText(text, gl("Help file"))) {
         internet::showHelp();
     } else if (sameText(text, gl("Request Help"))) {
-        openPage().requestHelp();
+        window_.openPage().requestHelp();
     } else if (sameText(text, gl("Repair"))) {
         showRepairWindow();
     }

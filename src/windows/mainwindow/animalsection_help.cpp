@@ -1,4 +1,5 @@
 // The help bubble of the section tabs.
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -7,14 +8,14 @@
 #include "data/user.h"
 #include "windows/mainwindow/helptexts.h"
 
-void frmTree::Canvas2_MouseEnter()
+void AnimalSection::Canvas2_MouseEnter()
 {
     popupHelp->show();
     // Above the page's other controls, but under the icon: covering the icon
     // would count as leaving it.
     popupHelp->raise();
     Canvas2->raise();
-    const bool dark = darkmode::isDark(palette());
+    const bool dark = darkmode::isDark(window_.palette());
     popupHelp->setFillColor(dark ? QColor(0, 0, 0) : QColor(255, 255, 0));
     // Black text would vanish on the dark bubble.
     QPalette text = lblHelp->palette();
@@ -30,7 +31,7 @@ void frmTree::Canvas2_MouseEnter()
     lblHelp->setText(helpTexts::forTab(publicVar.activeTab, context));
 }
 
-void frmTree::Canvas2_MouseExit()
+void AnimalSection::Canvas2_MouseExit()
 {
     popupHelp->hide();
 }

@@ -1,0 +1,92 @@
+#pragma once
+// The Animal section: the Individual, Journal, Tree, Descendants, Shows and
+// Documents pages, and the help bubble of the section tabs.
+
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/controls/rectanglecontrol.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/controls/uxsplitter.h"
+#include "windows/mainwindow/layout/animaltabscontrols.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/mainwindow/layout/pedigreepagescontrols.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QTextEdit>
+
+#include <vector>
+
+class frmTree;
+class QButtonGroup;
+class ccPedigree;
+class ccPedigreeSeven;
+class DescendantsTable;
+class DescendantsTreeview;
+class familyTreeview;
+class pictureChooser;
+
+class AnimalSection : public QObject {
+    Q_OBJECT
+public:
+    // Takes its controls from those the window made and connects their events.
+    AnimalSection(frmTree& window, const layout::ControlRegistry& controls);
+
+    OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
+    OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_DECLARE_SET)
+    // The radio sets' button groups (id = member index).
+    QButtonGroup* optTreeGenGroup() const { return optTreeGenGroup_; }
+    QButtonGroup* optDescendantViewGroup() const { return optDescendantViewGroup_; }
+
+    // ---- State ----
+    QPixmap mainPicture;
+    qint64 mainPicHeight = 0;
+    qint64 currentThumbIndex = -1;
+    bool hidePicture = false;
+    QString currentJournalId;
+    QString currentShowId;
+    QString docFilePath;
+    QStringList arrDescendants;
+    bool ranDescendantInfo = false;
+    // Records were saved since the animals dictionary was last loaded.
+    bool treeChanged = false;
+
+    // ---- Pages ----
+    // The chosen page: its key, its record buttons, its content.
+    void LoadAnimal();
+    void loadIndividual();
+    void loadNotes();
+    void LoadJournal();
+    void LoadTree();
+    void ShowTree();
+    void LoadShows();
+    void loadDocuments();
+    void resizeDescendantView(QWidget* view);
+    void selectDescendantView(bool table);
+
+    // ---- Control event handlers ----
+    void tabstripIndividual_Change();
+    void imSplitJournal_Open();
+    void imSplitIndividual_Open();
+    void optTreeGen_Action(int index);
+    void optDescendantView_Action(int index);
+    void Canvas2_MouseEnter();
+    void Canvas2_MouseExit();
+
+private:
+    void connectHandlers();
+    QString getCallname() const;
+    int getGenerationChoice() const;
+
+    frmTree& window_;
+    QButtonGroup* optTreeGenGroup_;
+    QButtonGroup* optDescendantViewGroup_;
+};

@@ -1,0 +1,83 @@
+// The Finance section: purchases, for sale, sold, produce, expenditure and waiting list.
+// Operations whose work comes with a later part of the program do nothing yet.
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
+
+#include "data/publicvar.h"
+#include "widgets/weightchart.h"
+
+FinanceSection::FinanceSection(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), window_(window)
+{
+    OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
+    connect(TabStripFinance, &TabPanel::change, this, &FinanceSection::TabStripFinance_Change);
+}
+
+void FinanceSection::LoadFinanceSales() {}
+
+void FinanceSection::LoadFinanceExpenditure() {}
+
+QString FinanceSection::getFinancialStartDate(const QString&)
+{
+    return {};
+}
+
+void FinanceSection::LoadFinanceProduce() {}
+
+void FinanceSection::LoadFinancePurchases() {}
+
+void FinanceSection::LoadFinanceForSale() {}
+
+void FinanceSection::LoadFinanceWaiting() {}
+
+void FinanceSection::LoadFinance()
+{
+    RecordBar& bar = window_.recordBar();
+    // What most pages offer for their list.
+    const std::vector<QPushButton*> listButtons = {bar.btnGenericAdd,    bar.btnGenericEdit, bar.btnGenericDelete,
+                                                   bar.btnGenericExport, bar.btnGenericPdf,  bar.btnGenericPrint};
+    // Key, buttons, then the page's loader: the loader reads the key.
+    switch (TabStripFinance->value()) {
+    case 0:
+        publicVar.activeTab = QStringLiteral("Purchases");
+        bar.sortToolbar(listButtons);
+        LoadFinancePurchases();
+        break;
+    case 1:
+        publicVar.activeTab = QStringLiteral("For Sale");
+        bar.sortToolbar(listButtons);
+        LoadFinanceForSale();
+        break;
+    case 2:
+        publicVar.activeTab = QStringLiteral("Sold");
+        bar.sortToolbar(listButtons);
+        LoadFinanceSales();
+        break;
+    case 3:
+        publicVar.activeTab = QStringLiteral("Produce");
+        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
+                         bar.btnGenericExport, bar.btnGenericPdfChart, bar.btnGenericPrint});
+        LoadFinanceProduce();
+        break;
+    case 4:
+        publicVar.activeTab = QStringLiteral("Expenditure");
+        bar.sortToolbar(listButtons);
+        LoadFinanceExpenditure();
+        break;
+    case 5:
+        publicVar.activeTab = QStringLiteral("Waiting");
+        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericDone,
+                         bar.btnGenericNotDone, bar.btnGenericPdf, bar.btnGenericPrint});
+        LoadFinanceWaiting();
+        break;
+    default:
+        break; // no such page: nothing changes
+    }
+}
+
+void FinanceSection::TabStripFinance_Change()
+{
+    LoadFinance();
+}

@@ -1,0 +1,85 @@
+// The Health section: treatments, diet, weights and health notes.
+// Operations whose work comes with a later part of the program do nothing yet.
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "widgets/weightchart.h"
+
+#include <QRadioButton>
+
+#include <exception>
+
+HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), window_(window)
+{
+    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
+    connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
+    connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
+}
+
+void HealthSection::LoadHealthWeights() {}
+
+void HealthSection::LoadHealthTreatments() {}
+
+void HealthSection::LoadHealthNotes() {}
+
+void HealthSection::LoadHealthDiet() {}
+
+QString HealthSection::getWeightAge(const QString&, const QString&)
+{
+    return {};
+}
+
+void HealthSection::LoadHealth()
+{
+    RecordBar& bar = window_.recordBar();
+    try {
+        // The page loaders clear it before their own fill; the Notes page
+        // leaves it set.
+        dontFillList = true;
+        lblNotes->setText(language::gl(QStringLiteral("Notes")));
+        switch (TabStripHealth->value()) {
+        case 1:
+            publicVar.activeTab = QStringLiteral("Diet");
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericPdf, bar.btnGenericExport, bar.btnGenericPrint,
+                             bar.btnGenericHtmlList});
+            LoadHealthDiet();
+            break;
+        case 2:
+            publicVar.activeTab = QStringLiteral("Weights");
+            LoadHealthWeights();
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericPdf, bar.btnGenericExport, bar.btnGenericPrint,
+                             bar.btnGenericPdfChart, bar.btnGenericHtmlList});
+            if (QRadioButton* current = picChart->optCompare(0)) current->setChecked(true);
+            break;
+        case 3:
+            publicVar.activeTab = QStringLiteral("Health Notes");
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericPdf, bar.btnGenericPrint});
+            LoadHealthNotes();
+            break;
+        default:
+            publicVar.activeTab = QStringLiteral("Treatments");
+            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericCalendar, bar.btnGenericPdf, bar.btnGenericExport,
+                             bar.btnGenericHtmlList});
+            LoadHealthTreatments();
+            break;
+        }
+    } catch (const std::exception&) {
+        // What was done (the key, the buttons) stays.
+    }
+}
+
+void HealthSection::TabStripHealth_Change()
+{
+    LoadHealth();
+}
+
+void HealthSection::imSplitWeights_Open()
+{
+    imSplitWeights->AddControl(lstWeight, true);
+    imSplitWeights->AddControl(picChart, false);
+}

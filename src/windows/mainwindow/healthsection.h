@@ -1,0 +1,52 @@
+#pragma once
+// The Health section: the Treatments, Diet, Weights and Health Notes pages.
+
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/controls/uxsplitter.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/mainwindow/layout/healthcontrols.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class frmTree;
+class weightChart;
+
+class HealthSection : public QObject {
+    Q_OBJECT
+public:
+    // Takes its controls from those the window made and connects their events.
+    HealthSection(frmTree& window, const layout::ControlRegistry& controls);
+
+    OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
+
+    // ---- State ----
+    // Set while a page is chosen; the page loaders clear it before their fill.
+    bool dontFillList = false;
+    QString currentVaccinationId;
+    QString currentWeightId;
+    QString currentDietId;
+
+    // ---- Pages ----
+    // The chosen page: its key, its record buttons, its content.
+    void LoadHealth();
+    void LoadHealthTreatments();
+    void LoadHealthDiet();
+    void LoadHealthWeights();
+    void LoadHealthNotes();
+    QString getWeightAge(const QString& birth, const QString& weighed);
+
+    // ---- Control event handlers ----
+    void TabStripHealth_Change();
+    void imSplitWeights_Open();
+
+private:
+    void connectHandlers();
+
+    frmTree& window_;
+};

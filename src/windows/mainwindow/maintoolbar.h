@@ -1,0 +1,34 @@
+#pragma once
+// The window toolbar: the open page's items or an open database's items, and
+// what pressing them does.
+
+#include "widgets/toolbar1.h"
+#include "windows/mainwindow/layout/controlbinding.h"
+
+#include <QObject>
+#include <QString>
+
+class frmTree;
+class QAction;
+
+class MainToolbar : public QObject {
+    Q_OBJECT
+public:
+    // Takes the toolbar from the controls the window made and connects its events.
+    MainToolbar(frmTree& window, const layout::ControlRegistry& controls);
+
+    Toolbar1* Toolbar11 = nullptr;
+
+    // The open page's items.
+    void showopenToolbar();
+    // An open database's items, the chosen section's item highlighted.
+    void showFullToolbar(const QString& section);
+    void clearToolbar();
+
+    // ---- Control event handlers ----
+    void Toolbar11_Action(QAction* item);
+    void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
+
+private:
+    frmTree& window_;
+};
