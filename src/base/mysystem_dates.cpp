@@ -452,6 +452,12 @@ Date convSqlToDate(const QString& text)
     return {};
 }
 
+Date convSqlToDateTime(const QString& text)
+{
+    const std::optional<QDateTime> when = parseSqlDateTime(text);
+    return when ? Date(*when) : std::nullopt;
+}
+
 QString convDisplayDateToSql(const QString& text)
 {
     if (text.isEmpty()) return QString();

@@ -34,6 +34,8 @@ int Year(const Date& date);
 int Month(const Date& date);
 int Day(const Date& date);
 Date convSqlToDate(const QString& text);
+// A date and time stored as "yyyy-mm-dd hh:mm:ss"; none for any other text.
+Date convSqlToDateTime(const QString& text);
 QString convDisplayDateToSql(const QString& text);
 void checkUSDateFormat(const QString& country);
 QString makeSqlDateTime(const QString& date, const QString& time);

@@ -43,4 +43,43 @@ double localeReading(const QString& text)
     return ok && std::isfinite(value) ? value : 0;
 }
 
+double databaseReading(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto isDigit = [&](qsizetype k) {
+        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
+    };
+    while (i < n
+           && (text.at(i) == QLatin1Char(' ') || (text.at(i) >= QLatin1Char('\t') && text.at(i) <= QLatin1Char('\r'))))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
+    bool digits = false;
+    while (isDigit(i)) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (isDigit(i)) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    qsizetype end = i;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype k = i + 1;
+        if (k < n && (text.at(k) == QLatin1Char('+') || text.at(k) == QLatin1Char('-'))) ++k;
+        if (isDigit(k)) {
+            while (isDigit(k)) ++k;
+            end = k;
+        }
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toDouble(&ok);
+    return ok ? value : 0;
+}
+
 } // namespace textnumbers

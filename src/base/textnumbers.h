@@ -1,5 +1,5 @@
 #pragma once
-// The two ways the program reads a number from a text.
+// The ways the program reads a number from a text.
 
 #include <QString>
 
@@ -13,5 +13,10 @@ double plainReading(const QString& text);
 // The number the whole text holds, read with the user's locale decimal and
 // thousands separators; 0 when it holds none.
 double localeReading(const QString& text);
+
+// The number at the start of a text as SQLite reads text as a number: blanks
+// skipped, a sign, digits with an optional point and digits, an optional
+// exponent; 0 when the text does not start with a number.
+double databaseReading(const QString& text);
 
 } // namespace textnumbers

@@ -19,48 +19,6 @@ namespace {
 
 bool contains(const QString& text, const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); }
 
-// The number at the start of a text as SQLite reads text as a number: blanks
-// skipped, a sign, digits with an optional point and digits, an optional
-// exponent; 0 when the text does not start with a number.
-double databaseNumber(const QString& text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto isDigit = [&](qsizetype k) {
-        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
-    };
-    while (i < n
-           && (text.at(i) == QLatin1Char(' ') || (text.at(i) >= QLatin1Char('\t') && text.at(i) <= QLatin1Char('\r'))))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) ++i;
-    bool digits = false;
-    while (isDigit(i)) {
-        ++i;
-        digits = true;
-    }
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (isDigit(i)) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits) return 0;
-    qsizetype end = i;
-    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        qsizetype k = i + 1;
-        if (k < n && (text.at(k) == QLatin1Char('+') || text.at(k) == QLatin1Char('-'))) ++k;
-        if (isDigit(k)) {
-            while (isDigit(k)) ++k;
-            end = k;
-        }
-    }
-    bool ok = false;
-    const double value = text.mid(start, end - start).toDouble(&ok);
-    return ok ? value : 0;
-}
-
 // The save error message of a failed insert, by the database's message.
 void reportSaveError(const QString& table, const QString& error)
 {
@@ -168,7 +126,7 @@ double GetFieldVal(const RecordSet* rs, const QString& column)
     if (!rs || rs->recordCount() <= 0) return 0;
     const std::optional<QVariant> value = rs->value(column);
     if (!value || value->isNull()) return 0;
-    return databaseNumber(value->typeId() == QMetaType::QByteArray ? QString::fromUtf8(value->toByteArray())
+    return textnumbers::databaseReading(value->typeId() == QMetaType::QByteArray ? QString::fromUtf8(value->toByteArray())
                                                                    : value->toString());
 }
 

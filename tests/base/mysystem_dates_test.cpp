@@ -111,6 +111,16 @@ TEST_F(DatesTest, CDateReadsTheLocaleFormsOnly)
     }
 }
 
+TEST_F(DatesTest, ConvSqlToDateTimeReadsOnlyTheStoredForm)
+{
+    EXPECT_EQ(mysystem::convSqlToDateTime(QStringLiteral("2024-02-29 23:05:09")), dt(2024, 2, 29, 23, 5, 9));
+    for (const char* text : {"2023-02-29 10:00:00", "2024-01-01", "2024-01-01 24:00:00", "2024-01-01T10:00:00",
+                             "01/01/2024 10:00:00", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(mysystem::convSqlToDateTime(QString::fromUtf8(text)));
+    }
+}
+
 TEST_F(DatesTest, IsDateAcceptsRealDatesOnly)
 {
     // Mended: the SQL shape alone no longer counts.

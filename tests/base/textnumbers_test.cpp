@@ -41,4 +41,20 @@ TEST(TextNumbers, LocaleReadingUsesTheLocaleSeparators)
     }
 }
 
+TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12", 12},      {" \t-3.5kg", -3.5}, {"2e3", 2000},  {"2e", 2},     {"1.5E-1x", 0.15},
+        {".5", 0.5},     {"+7", 7},           {"abc", 0},     {"", 0},       {"-", 0},
+        {"e5", 0},       {"12 am", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(textnumbers::databaseReading(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
 } // namespace

@@ -96,7 +96,7 @@ std::vector<DatabaseEntry> collectDatabases(const QString& folder)
 // The date column's text and whether it is today's.
 std::pair<QString, bool> changedText(const QString& sqlDateTime)
 {
-    const QDateTime when = QDateTime::fromString(sqlDateTime, sqlDateTimeForm);
+    const QDateTime when = mysystem::convSqlToDateTime(sqlDateTime).value_or(QDateTime());
     const QString time = QLocale().toString(when.time(), QLocale::ShortFormat);
     if (when.date() == QDate::currentDate()) return {QStringLiteral("Today    ") + time, true};
     return {mysystem::cShortDate(when) + QStringLiteral("    ") + time, false};
