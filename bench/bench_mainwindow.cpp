@@ -5,6 +5,7 @@
 
 #include "data/publicvar.h"
 #include "data/animalsdictionary.h"
+#include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,7 @@ void BM_SwitchCurrentAnimal(benchmark::State& state)
     for (auto _ : state) {
         const QString id = QString::number(random.bounded(1, benchherd::herdSize + 1));
         window->SetCurrentAnimal(id);
-        window->RunTabProcess(window->tabstripIndividual->caption(window->tabstripIndividual->value()));
+        window->RunTabProcess(window->animalSection().tabstripIndividual->caption(window->animalSection().tabstripIndividual->value()));
     }
     loadAnimalsDictionary::instance().cancel();
     window->close();

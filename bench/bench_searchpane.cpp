@@ -5,6 +5,7 @@
 #include "data/publicvar.h"
 #include "data/animalsdictionary.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,9 +74,9 @@ void BM_SearchSimpleKeystroke(benchmark::State& state)
     std::size_t next = 0;
     qint64 rows = 0;
     for (auto _ : state) {
-        window->txtFind->setText(typed[next]);
+        window->searchPane().txtFind->setText(typed[next]);
         QCoreApplication::processEvents();  // the list repaints
-        rows += window->lstSearch->rowCount();
+        rows += window->searchPane().lstSearch->rowCount();
         next = (next + 1) % typed.size();
     }
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
@@ -94,11 +95,11 @@ void BM_SearchSimpleWholeHerd(benchmark::State& state)
     }
     bool empty = false;
     for (auto _ : state) {
-        window->txtFind->setText(empty ? QString() : QStringLiteral("Enter search text"));
+        window->searchPane().txtFind->setText(empty ? QString() : QStringLiteral("Enter search text"));
         QCoreApplication::processEvents();
         empty = !empty;
     }
-    state.counters["rows"] = double(window->lstSearch->rowCount());
+    state.counters["rows"] = double(window->searchPane().lstSearch->rowCount());
 }
 BENCHMARK(BM_SearchSimpleWholeHerd)->Unit(benchmark::kMillisecond);
 
@@ -122,10 +123,10 @@ void BM_FilterSearch(benchmark::State& state)
         {"Status", "All Records"}, {"Status", "My Cavies"}, {"Status", "Age > 12 Months"}, {"Breed", "Rex"}};
     const Choice& choice = choices[static_cast<std::size_t>(state.range(0))];
 
-    window->tabSearch->setValue(1);  // the Filters page, reset to the user's stock
-    ComboBox* field = window->cboSearch;
+    window->searchPane().tabSearch->setValue(1);  // the Filters page, reset to the user's stock
+    ComboBox* field = window->searchPane().cboSearch;
     field->setCurrentIndex(field->findText(QLatin1String(choice.field)));
-    ComboBox* value = window->cboBreed;
+    ComboBox* value = window->searchPane().cboBreed;
     value->showPopup();  // the value list is filled as it opens
     value->hidePopup();
     const int row = value->findText(QLatin1String(choice.value));
@@ -141,7 +142,7 @@ void BM_FilterSearch(benchmark::State& state)
         value->setCurrentIndex(row);
         QCoreApplication::processEvents();  // the list repaints
     }
-    state.counters["rows"] = double(window->lstSearch->model()->rowCount());
+    state.counters["rows"] = double(window->searchPane().lstSearch->model()->rowCount());
 }
 BENCHMARK(BM_FilterSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
