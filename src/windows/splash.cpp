@@ -5,7 +5,6 @@
 #include "base/language.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "windows/mainwindow/frmtree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,9 +29,10 @@ QPointer<frmSplash>& currentSplash()
     return window;
 }
 
+// The main window comes up as the splash ends.
 void showMainWindow()
 {
-    frmTree::instance()->show();
+    if (QWidget* main = mysystem::mainWindow()) main->show();
 }
 
 // Qt 6.4 has no colour-scheme query: a dark window colour means dark mode.
