@@ -141,3 +141,10 @@ bool liesInside(const QString& folder, const QString& path)
     const std::optional<QString> reached = resolvedPath(path, maxLinkHops);
     return reached && isBelow(*reached, *base);
 }
+
+bool liesDirectlyInside(const QString& folder, const QString& path)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty()
+           && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
+}

@@ -38,3 +38,7 @@ std::optional<QString> childPath(const QString& folder, const QString& name);
 // judged by its nearest existing parent's canonical path (a dangling link by
 // where it points). False when the folder does not exist.
 bool liesInside(const QString& folder, const QString& path);
+
+// True when `path` names an entry directly in `folder` (its parent folder is
+// the folder, compared as canonical paths), whether or not the entry exists.
+bool liesDirectlyInside(const QString& folder, const QString& path);

@@ -1,5 +1,6 @@
 #include "data/connectdata.h"
 
+#include "base/childpath.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -123,13 +124,6 @@ bool connectSteps(const QString& path)
     return connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
-bool insideFolder(const QString& path, const QString& folder)
-{
-    // Directly inside the folder (the name was checked to be a plain file name).
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    return !canonicalFolder.isEmpty()
-           && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == canonicalFolder;
-}
 
 void showConversionProgress(int maximum, int value, const QString& message)
 {
@@ -197,7 +191,7 @@ void makeNewDataFile(const QString& givenName)
     if (publicVar.VelmoranFolder.isEmpty()) return;
     const QString fileName = name + QStringLiteral(".qbx");
     const QString path = QDir(publicVar.VelmoranFolder).filePath(fileName);
-    if (!insideFolder(path, publicVar.VelmoranFolder)) return;
+    if (!liesDirectlyInside(publicVar.VelmoranFolder, path)) return;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;

@@ -214,4 +214,25 @@ TEST(ChildPathTest, NothingLiesInsideAFolderThatIsNotThere)
     EXPECT_FALSE(liesInside(room.root() + "/missing", room.root() + "/missing/a"));
 }
 
+TEST(ChildPathTest, LiesDirectlyInsideTakesOnlyTheFolderItself)
+{
+    const Room room;
+    QDir().mkpath(room.folder() + "/sub");
+    const struct {
+        const char* path;
+        bool direct;
+    } cases[] = {
+        {"pictures/new.qbx", true},   // not there yet
+        {"pictures/sub", true},
+        {"pictures/sub/a.qbx", false},
+        {"pictures/../a.qbx", false},
+        {"picturesX/a.qbx", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(liesDirectlyInside(room.folder(), room.root() + QLatin1Char('/') + QLatin1String(c.path)), c.direct);
+    }
+    EXPECT_FALSE(liesDirectlyInside(room.root() + "/missing", room.root() + "/missing/a"));
+}
+
 } // namespace

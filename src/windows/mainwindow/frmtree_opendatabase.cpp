@@ -2,6 +2,7 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "base/atomicfile.h"
 #include "data/errorlog.h"
 #include "base/childpath.h"
 #include "windows/mainwindow/animalsection.h"
@@ -140,9 +141,9 @@ bool copyLanguageFileBeside(const QString& source)
     // The language file in use stays beside the new one under its dated name.
     if (QFileInfo::exists(target)) {
         const QString aside = QDir(appData).filePath(startup::datedLanguageName(target));
-        if (!QFileInfo::exists(aside) && !QFile::copy(target, aside)) return false;
+        if (!QFileInfo::exists(aside) && !atomicFile::copyFile(target, aside, false, true)) return false;
     }
-    return backupOptions::detail::copyFile(source, target);
+    return static_cast<bool>(atomicFile::copyFile(source, target, true, true));
 }
 
 void showRepairProgress(int number, int total)

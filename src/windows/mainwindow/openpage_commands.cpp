@@ -1,6 +1,7 @@
 // What the open page does with its database list: the row commands
 // (duplicate, delete, rename, save as, upload) and files dropped on the list.
 #include "windows/mainwindow/openpage.h"
+#include "base/childpath.h"
 #include "base/atomicfile.h"
 #include "windows/mainwindow/frmtree.h"
 
@@ -74,9 +75,8 @@ void closeOpenDatabase()
 bool refusedName(const QString& name)
 {
     const QString target = dataFolderChild(name + QStringLiteral(".qbx"));
-    const QString dataFolder = QFileInfo(publicVar.VelmoranFolder).canonicalFilePath();
-    const bool inside = dataConnect::isPlainFileName(name) && !dataFolder.isEmpty()
-                        && QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath() == dataFolder;
+    const bool inside =
+        dataConnect::isPlainFileName(name) && liesDirectlyInside(publicVar.VelmoranFolder, target);
     if (inside) return false;
     messages::msgBox(gl("Sorry, this name cannot be used as a file name.") + QLatin1Char('\n')
                      + gl("Please choose a name without slashes, without a dot at the start and without control "
