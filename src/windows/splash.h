@@ -6,29 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "widgets/controls/imagewell.h"
+
 class QLabel;
 class QProgressBar;
 class QTimer;
 class aboutInfo;
 
-// The picture area: shows its picture centred; a press closes the window.
-class ImageWell : public QWidget {
-    Q_OBJECT
-public:
-    explicit ImageWell(QWidget* parent = nullptr);
-    void setImage(const QPixmap& picture);
-    QPixmap image() const { return image_; }
-
-Q_SIGNALS:
-    void pressed();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    QPixmap image_;
-};
 
 class frmSplash : public QWidget {
     Q_OBJECT
