@@ -1,7 +1,5 @@
 #include "base/pictures.h"
 
-#include "base/language.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -125,43 +123,6 @@ const QPixmap& byName(const QString& name)
     }();
     const auto it = indexByName.constFind(name);
     return it == indexByName.cend() ? none() : store().picture(*it);
-}
-
-const QPixmap& speciesIcon(const QString& word)
-{
-    using Accessor = const QPixmap& (*)();
-    static const std::pair<const char*, Accessor> species[] = {
-        {"cavy", cavy}, {"guinea pig", cavy}, {"rat", rat}, {"mouse", rat}, {"rabbit", rabbit},
-        {"dog", dog}, {"cat", cat}, {"goat", goat}, {"donkey", Donkey}, {"hedgehog", hedgehog},
-        {"glider", glider}, {"cow", cow}, {"pig", pig}, {"bird", bird}, {"fish", fish},
-        {"lizard", lizard}, {"snake", snake}, {"deer", deer}, {"chicken", chicken},
-        {"horse", horse}, {"lama", lama}, {"sheep", sheep},
-    };
-    if (!word.isEmpty()) {
-        for (const auto& [speciesWord, accessor] : species) {
-            if (sameWord(word, language::gl(QString::fromLatin1(speciesWord)))) return accessor();
-        }
-    }
-    return add();
-}
-
-const QPixmap& builtInBackground(const QString& name)
-{
-    using Accessor = const QPixmap& (*)();
-    static const std::pair<const char*, Accessor> backgrounds[] = {
-        {"Blank", blank}, {"Birth Certificate", background_birth}, {"Fancy", background_fancy},
-        {"Formal", background_formal}, {"Tree", background_tree}, {"Parchment", background_parchment},
-        {"Purple", background_purple}, {"Blue", background_blue}, {"Brown", background_brown},
-        {"Lines", background_lines}, {"Leaves", background_leaves}, {"Rodent", background_rodent},
-        {"Butterflies", background_butterflies}, {"Vertical - 3 generations", background_horizontal_3g},
-        {"Box - 4 generations", background_box_4g}, {"Box - 5 generations", background_box_5g},
-        {"Box - 5g colored", background_box_5g_color}, {"Vertical - 4 generations", background_horizontal_4g},
-    };
-    if (name.isEmpty()) return blank();
-    for (const auto& [backgroundName, accessor] : backgrounds) {
-        if (sameWord(name, QString::fromLatin1(backgroundName))) return accessor();
-    }
-    return none();
 }
 
 const QPixmap& overlay(const QString& name, bool ticked)

@@ -131,16 +131,6 @@ const QPixmap& byName(const QString& name);
 // Every picture name, in list order.
 QStringList names();
 
-// The species icon of a species word: compared as a whole, letter case
-// ignored, with the user's-language text of each species word in order; no
-// match (also an empty word) gives `add`.
-const QPixmap& speciesIcon(const QString& word);
-
-// The built-in certificate background of a background name (compared as a
-// whole, letter case ignored, untranslated); an empty name gives `blank`, an
-// unknown one a null picture.
-const QPixmap& builtInBackground(const QString& name);
-
 // The overlay drawn over the certificate: none while the overlay box is not
 // ticked; otherwise chosen by name, any unknown name giving `background_box_4g`.
 const QPixmap& overlay(const QString& name, bool ticked);

@@ -1,7 +1,5 @@
 #include "base/pictures.h"
 
-#include "base/languagedictionary.h"
-#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 
 #include <QDir>
@@ -182,43 +180,7 @@ TEST(PictureStoreTest, FileListsThatGiveNoPicture)
     }
 }
 
-TEST(PicturesTest, SpeciesWordChoosesItsIcon)
-{
-    struct Case {
-        const char* word;
-        const QPixmap& (*expected)();
-    };
-    const std::vector<Case> cases = {
-        {"cavy", pictures::cavy},       {"GUINEA PIG", pictures::cavy}, {"Mouse", pictures::rat},
-        {"rat", pictures::rat},         {"DONKEY", pictures::Donkey},   {"sheep", pictures::sheep},
-        {"lama", pictures::lama},       {"pig", pictures::pig},         {"dog ", pictures::add},
-        {"", pictures::add},            {"unicorn", pictures::add},     {"guinea", pictures::add},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.word);
-        EXPECT_EQ(&pictures::speciesIcon(QString::fromLatin1(c.word)), &c.expected());
-    }
-}
-
-TEST(PicturesTest, SpeciesWordsAreReadInTheUsersLanguage)
-{
-    BaseVarGuard guard;
-    auto dictionary = std::make_shared<LanguageDictionary>();
-    dictionary->insert(QStringLiteral("dog"), QStringLiteral("chien"));
-    // Two species words with one text: the earlier word in the list wins.
-    dictionary->insert(QStringLiteral("cat"), QStringLiteral("Tier"));
-    dictionary->insert(QStringLiteral("goat"), QStringLiteral("Tier"));
-    baseVar().dictLanguage = dictionary;
-    baseVar().addLanguage = false;
-
-    EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("Chien")), &pictures::dog());
-    EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("dog")), &pictures::add());
-    EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("tier")), &pictures::cat());
-    EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("goat")), &pictures::add());
-    EXPECT_EQ(&pictures::speciesIcon(QStringLiteral("horse")), &pictures::horse());
-}
-
-TEST(PicturesTest, BackgroundOverlayAndOrnamentByName)
+TEST(PicturesTest, OverlayAndOrnamentByName)
 {
     using Get = const QPixmap& (*)();
     struct Case {
@@ -227,22 +189,6 @@ TEST(PicturesTest, BackgroundOverlayAndOrnamentByName)
         Get expected;  // null: no picture
     };
     const std::vector<Case> cases = {
-        {"empty background", []() -> const QPixmap& { return pictures::builtInBackground({}); }, pictures::blank},
-        {"blank in small letters",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("blank")); }, pictures::blank},
-        {"blank with a trailing blank",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("Blank ")); }, nullptr},
-        {"birth certificate",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("BIRTH CERTIFICATE")); },
-         pictures::background_birth},
-        {"5g coloured box",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("Box - 5g colored")); },
-         pictures::background_box_5g_color},
-        {"vertical 4 generations has no file",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("Vertical - 4 generations")); },
-         nullptr},
-        {"unknown background",
-         []() -> const QPixmap& { return pictures::builtInBackground(QStringLiteral("Sunset")); }, nullptr},
         {"overlay 4g box",
          []() -> const QPixmap& { return pictures::overlay(QStringLiteral("4g box"), true); },
          pictures::background_box_4g},

@@ -6,6 +6,7 @@
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
 
+#include "base/builtinpictures.h"
 #include "base/pictures.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
@@ -165,7 +166,7 @@ void MainToolbar::showFullToolbar(const QString& section)
     try {
         // The animal word is the user's own and stays untranslated.
         const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
-        const QPixmap& addIcon = publicVar.U ? pictures::speciesIcon(word) : pictures::add();
+        const QPixmap& addIcon = publicVar.U ? displayGraphics::getIcon(word) : pictures::add();
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
