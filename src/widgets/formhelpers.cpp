@@ -1,6 +1,5 @@
 #include "widgets/formhelpers.h"
 
-#include "base/darkmode.h"
 #include "data/publicvar.h"
 #include "widgets/frmdatepicker.h"
 #include "base/language.h"
@@ -13,8 +12,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QSysInfo>
@@ -123,17 +120,3 @@ QString CtrlClick()
 }
 
 } // namespace mysystem
-
-namespace displayGraphics {
-
-void paintRows(QPainter* painter, const QRect& cell, int row, const QPalette& palette)
-{
-    if (!painter) return;
-    const bool even = row % 2 == 0;
-    QColor colour;
-    if (darkmode::isDark(palette)) colour = even ? QColor(15, 15, 15) : QColor(Qt::black);
-    else colour = even ? QColor(Qt::white) : QColor(243, 247, 251);
-    painter->fillRect(cell, colour);
-}
-
-} // namespace displayGraphics

@@ -1,17 +1,13 @@
 #pragma once
 // Small helpers of the edit windows: the date picker of a date field, clearing
 // a form, the yes/no question, the screen-size warning, the font size, the
-// operating-system text and the several-rows hint; and the row background of
-// the program's lists.
+// operating-system text and the several-rows hint.
 
 #include <QSize>
 #include <QString>
 
 class QLineEdit;
 class QMessageBox;
-class QPainter;
-class QPalette;
-class QRect;
 class QWidget;
 
 #include <memory>
@@ -51,12 +47,3 @@ QString cleanOsName(const QString& text);
 QString CtrlClick();
 
 } // namespace mysystem
-
-namespace displayGraphics {
-
-// Fills a list cell with its row's background: even rows white, odd rows
-// red 243, green 247, blue 251; in dark mode even rows 15, 15, 15 and odd rows black.
-// Dark mode is read from the given palette (the list's own).
-void paintRows(QPainter* painter, const QRect& cell, int row, const QPalette& palette);
-
-} // namespace displayGraphics

@@ -4,7 +4,7 @@
 #include "widgets/menuaddedit.h"
 #include "base/pictures.h"
 #include "data/publicvar.h"
-#include "widgets/formhelpers.h"
+#include "widgets/rowpainting.h"
 #include "widgets/inputbox.h"
 #include "base/language.h"
 #include "base/languagedictionary.h"

@@ -9,12 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -191,36 +189,6 @@ TEST_F(DatePickerTest, NoDateKeepsThePickersDateAndAnOpenPickerIsReattached)
     QTest::mouseClick(picker->btnOK, Qt::LeftButton);
     EXPECT_EQ(rejected.text(), QStringLiteral("25/12/2019"));
     EXPECT_EQ(empty.text(), QString());
-}
-
-TEST(PaintRowsTest, AlternatingColoursInLightAndDarkMode)
-{
-    QPalette light;
-    light.setColor(QPalette::Window, Qt::white);
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    struct Case {
-        const char* name;
-        const QPalette& palette;
-        int row;
-        QColor expected;
-    };
-    const std::vector<Case> cases{
-        {"light even", light, 0, Qt::white},
-        {"light odd", light, 1, QColor(243, 247, 251)},
-        {"dark even", dark, 2, QColor(15, 15, 15)},
-        {"dark odd", dark, 3, Qt::black},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QImage image(10, 10, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QPainter painter(&image);
-        displayGraphics::paintRows(&painter, QRect(0, 0, 10, 10), c.row, c.palette);
-        painter.end();
-        EXPECT_EQ(image.pixelColor(5, 5), c.expected);
-        EXPECT_EQ(image.pixelColor(9, 9), c.expected);
-    }
 }
 
 } // namespace

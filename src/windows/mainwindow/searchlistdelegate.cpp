@@ -5,7 +5,7 @@
 #include "data/publicvar.h"
 #include "data/choicelists.h"
 #include "widgets/controls/recordlist.h"
-#include "widgets/formhelpers.h"
+#include "widgets/rowpainting.h"
 #include "data/database.h"
 
 #include <QImage>
