@@ -18,6 +18,7 @@ const char* const helpDocumentKey = "network/helpDocument";
 const char* const webSiteKey = "network/webSite";
 const char* const facebookPageKey = "network/facebookPage";
 const char* const gettingStartedVideoKey = "network/gettingStartedVideo";
+const char* const backgroundsPageKey = "network/backgroundsPage";
 
 // The maker's site is not settled: the reserved ".invalid" name never
 // resolves, so until an address is set the check reports that it failed.
@@ -101,5 +102,7 @@ void setHelpDocumentUrl(const QUrl& url) { writeAddress(helpDocumentKey, "/Help.
 QUrl webSiteUrl() { return readAddress(webSiteKey, ""); }
 QUrl facebookPageUrl() { return readAddress(facebookPageKey, "/facebook"); }
 QUrl gettingStartedVideoUrl() { return readAddress(gettingStartedVideoKey, "/getting-started"); }
+QUrl backgroundsPageUrl() { return readAddress(backgroundsPageKey, "/backgrounds"); }
+void setBackgroundsPageUrl(const QUrl& url) { writeAddress(backgroundsPageKey, "/backgrounds", url); }
 
 } // namespace programSettings

@@ -29,5 +29,8 @@ void setHelpDocumentUrl(const QUrl& url);
 QUrl webSiteUrl();
 QUrl facebookPageUrl();
 QUrl gettingStartedVideoUrl();
+// The maker's page of further certificate backgrounds.
+QUrl backgroundsPageUrl();
+void setBackgroundsPageUrl(const QUrl& url);
 
 } // namespace programSettings
