@@ -1,6 +1,7 @@
 #include "widgets/controls/uxsplitter.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -50,12 +53,13 @@ protected:
 
 TEST_F(SplitterSearchPane, MovingWidensBeforeAndMovesAfter)
 {
-    QSignalSpy moves(bar_, &uxSplitter::moved);
+    QSignalSpy moves(bar_, &uxSplitter::SplitterMoved);
     EXPECT_FALSE(bar_->isHorizontalBar());
     EXPECT_EQ(bar_->moveTo(329), 329);
     expectShiftedBy(50);
     ASSERT_EQ(moves.count(), 1);
     EXPECT_EQ(moves[0][0].toInt(), 329);
+    EXPECT_EQ(moves[0][1].toInt(), 0);
 
     EXPECT_EQ(bar_->moveTo(229), 229);
     expectShiftedBy(-50);
@@ -148,7 +152,7 @@ TEST_F(SplitterSearchPane, DragWithTheMouseFollowsThePointer)
     window_.show();
     QApplication::processEvents();
     EXPECT_EQ(bar_->cursor().shape(), Qt::SplitHCursor);
-    QSignalSpy moves(bar_, &uxSplitter::moved);
+    QSignalSpy moves(bar_, &uxSplitter::SplitterMoved);
 
     // Points are given in the window so they stay put while the bar moves.
     const auto inBar = [&](int windowX) { return bar_->mapFromParent(QPoint(windowX, 300)); };
@@ -188,4 +192,242 @@ TEST_F(SplitterSearchPane, DestroyedControlsAreSkipped)
     after_ = nullptr;
     EXPECT_EQ(bar_->moveTo(300), 300);
     EXPECT_EQ(before_->width(), 298);
+}
+
+namespace {
+
+// A rectangle given along the bar's axis: `start` and `length` on the axis the
+// bar moves on, the full `across` on the other.
+QRect alongAxis(bool horizontal, int start, int length, int across)
+{
+    return horizontal ? QRect(0, start, across, length) : QRect(start, 0, length, across);
+}
+
+// A bar in a square window 600 wide with a control before and one after it,
+// and a record of what the bar raises.
+class BarBetweenTwo {
+public:
+    static constexpr int extent = 600;
+    static constexpr int thickness = 5;
+
+    explicit BarBetweenTwo(bool horizontal)
+        : horizontal_(horizontal)
+    {
+        window_.resize(extent, extent);
+        QObject::connect(bar_, &uxSplitter::SplitterMoved, [this](int left, int top) {
+            events_.push_back(QStringLiteral("moved %1,%2").arg(left).arg(top));
+        });
+        QObject::connect(bar_, &uxSplitter::Docked, [this](bool before) {
+            events_.push_back(before ? QStringLiteral("docked before") : QStringLiteral("docked after"));
+        });
+        QObject::connect(bar_, &uxSplitter::Undocked, [this](bool before) {
+            events_.push_back(before ? QStringLiteral("undocked before") : QStringLiteral("undocked after"));
+        });
+        bar_->AddControl(before_, true);
+        bar_->AddControl(after_, false);
+        place(300);
+        window_.show();
+    }
+
+    // Places the bar and its neighbours directly, as a holder's layout does.
+    void place(int position)
+    {
+        bar_->setGeometry(alongAxis(horizontal_, position, thickness, extent));
+        before_->setGeometry(alongAxis(horizontal_, 0, position, extent));
+        after_->setGeometry(alongAxis(horizontal_, position + thickness, extent - position - thickness, extent));
+    }
+
+    // Press, move to `target` (a place of the bar) and release, with the mouse.
+    void drag(int target)
+    {
+        const auto atPlace = [this](int place) {
+            const QPoint inWindow = horizontal_ ? QPoint(300, place + 2) : QPoint(place + 2, 300);
+            return bar_->mapFromParent(inWindow);
+        };
+        const int from = bar_->position();
+        QTest::mousePress(bar_, Qt::LeftButton, {}, atPlace(from));
+        if (target != from) QTest::mouseMove(bar_, atPlace(target));
+        QTest::mouseRelease(bar_, Qt::LeftButton, {}, atPlace(target));
+    }
+
+    int beforeSize() const { return horizontal_ ? before_->height() : before_->width(); }
+    int afterStart() const { return horizontal_ ? after_->y() : after_->x(); }
+    int afterSize() const { return horizontal_ ? after_->height() : after_->width(); }
+
+    QWidget window_;
+    uxSplitter* bar_ = new uxSplitter(&window_);
+    QWidget* before_ = new QWidget(&window_);
+    QWidget* after_ = new QWidget(&window_);
+    std::vector<QString> events_;
+
+private:
+    bool horizontal_;
+};
+
+enum class Action { Release, DoubleClick, DockBefore, DockAfter, Drag, MoveNothing };
+
+} // namespace
+
+TEST(SplitterDocking, DocksAndUndocksAsTheCaseAsks)
+{
+    using State = uxSplitter::uxSplitterIs;
+    struct Case {
+        const char* name;
+        bool horizontal = false;
+        int minBefore = 0;
+        int minAfter = 0;
+        int doubleClickAction = 0;
+        std::optional<bool> dockedFirst = std::nullopt; // docked on that side, then placed at `start` directly
+        int start = 300;
+        Action action = Action::Release;
+        int target = 0; // where a drag takes the bar
+        int expected = 300;
+        State state = State::NotDocked;
+        std::vector<QString> events = {};
+    };
+    const Case cases[] = {
+        {.name = "a release below the size docks at the least place", .start = 30, .expected = 0,
+         .state = State::DockedBefore, .events = {"moved 0,0", "docked before"}},
+        {.name = "the same for a horizontal bar", .horizontal = true, .minBefore = 10, .start = 30, .expected = 10,
+         .state = State::DockedBefore, .events = {"moved 0,10", "docked before"}},
+        {.name = "a release at the size stays", .start = 40, .expected = 40},
+        {.name = "a release at the far size stays", .start = 560, .expected = 560},
+        {.name = "a release beyond the far size docks at the far limit", .minAfter = 20, .start = 561, .expected = 580,
+         .state = State::DockedAfter, .events = {"moved 580,0", "docked after"}},
+        {.name = "docking after without a far area leaves the bar at the edge", .action = Action::DockAfter,
+         .expected = 600, .state = State::DockedAfter, .events = {"moved 600,0", "docked after"}},
+        {.name = "docking where the bar stands moves nothing", .minBefore = 300, .action = Action::DockBefore,
+         .expected = 300, .state = State::DockedBefore, .events = {"docked before"}},
+        {.name = "docking a bar docked before does nothing", .dockedFirst = true, .action = Action::DockBefore,
+         .expected = 300, .state = State::DockedBefore},
+        {.name = "docking a bar docked after does nothing", .dockedFirst = false, .action = Action::DockBefore,
+         .expected = 300, .state = State::DockedAfter},
+        {.name = "a docked bar does not dock on release", .dockedFirst = false, .start = 10, .expected = 10,
+         .state = State::DockedAfter},
+        {.name = "no room between the limits: docked all the same", .minBefore = 400, .minAfter = 300, .start = 400,
+         .action = Action::DockAfter, .expected = 400, .state = State::DockedAfter, .events = {"docked after"}},
+        {.name = "a double click docks before", .minBefore = 40, .doubleClickAction = 1, .action = Action::DoubleClick,
+         .expected = 40, .state = State::DockedBefore, .events = {"moved 40,0", "docked before"}},
+        {.name = "a double click docks after", .minAfter = 20, .doubleClickAction = 2, .action = Action::DoubleClick,
+         .expected = 580, .state = State::DockedAfter, .events = {"moved 580,0", "docked after"}},
+        {.name = "a double click without an action", .action = Action::DoubleClick},
+        {.name = "a double click with an unknown action", .doubleClickAction = 3, .action = Action::DoubleClick},
+        {.name = "a double click on a docked bar", .doubleClickAction = 2, .dockedFirst = true,
+         .action = Action::DoubleClick, .state = State::DockedBefore},
+        {.name = "dragging a docked bar undocks it", .dockedFirst = true, .start = 0, .action = Action::Drag,
+         .target = 50, .expected = 50, .events = {"moved 50,0", "undocked before"}},
+        {.name = "dragging a bar docked after", .horizontal = true, .dockedFirst = false, .action = Action::Drag,
+         .target = 250, .expected = 250, .events = {"moved 0,250", "undocked after"}},
+        {.name = "a drag onto the size docks on release", .action = Action::Drag, .target = 39, .expected = 0,
+         .state = State::DockedBefore, .events = {"moved 39,0", "moved 0,0", "docked before"}},
+        {.name = "a move by nothing", .dockedFirst = true, .action = Action::MoveNothing, .state = State::DockedBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarBetweenTwo fixture(c.horizontal);
+        uxSplitter& bar = *fixture.bar_;
+        bar.MinBeforeArea = c.minBefore;
+        bar.MinAfterArea = c.minAfter;
+        bar.DoubleClickAction = c.doubleClickAction;
+        if (c.dockedFirst) bar.Dock(*c.dockedFirst);
+        fixture.place(c.start);
+        fixture.events_.clear();
+
+        switch (c.action) {
+        case Action::Release: fixture.drag(c.start); break;
+        case Action::DoubleClick: QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(2, 2)); break;
+        case Action::DockBefore: bar.Dock(true); break;
+        case Action::DockAfter: bar.Dock(false); break;
+        case Action::Drag: fixture.drag(c.target); break;
+        case Action::MoveNothing: bar.MoveSplitter(0, 0); break;
+        }
+
+        EXPECT_EQ(bar.position(), c.expected);
+        EXPECT_EQ(bar.IsDockedPosition(), c.state);
+        EXPECT_EQ(bar.IsDocked(), c.state != State::NotDocked);
+        EXPECT_EQ(fixture.events_, c.events);
+        // The neighbours follow the bar by the distance it moved.
+        const int moved = c.expected - c.start;
+        EXPECT_EQ(fixture.beforeSize(), c.start + moved);
+        EXPECT_EQ(fixture.afterStart(), c.start + BarBetweenTwo::thickness + moved);
+        // Its far edge stays, unless the bar squeezed it to nothing.
+        EXPECT_EQ(fixture.afterSize(), std::max(BarBetweenTwo::extent - c.start - BarBetweenTwo::thickness - moved, 0));
+    }
+}
+
+TEST(SplitterDocking, HoldersHearOfAMoveBeforeTheControlsFollow)
+{
+    BarBetweenTwo fixture(false);
+    fixture.bar_->Dock(true);
+    fixture.place(100);
+    fixture.events_.clear();
+    std::vector<int> widthsSeen;
+    const auto seeWidth = [&] { widthsSeen.push_back(fixture.before_->width()); };
+    QObject::connect(fixture.bar_, &uxSplitter::SplitterMoved, seeWidth);
+    QObject::connect(fixture.bar_, &uxSplitter::Undocked, seeWidth);
+
+    fixture.bar_->MoveSplitter(30, 12);
+
+    EXPECT_EQ(fixture.events_, (std::vector<QString>{"moved 130,0", "undocked before"}));
+    EXPECT_EQ(widthsSeen, (std::vector<int>{100, 100}));
+    EXPECT_EQ(fixture.before_->geometry(), QRect(0, 0, 130, 600));
+    EXPECT_FALSE(fixture.bar_->IsDocked());
+}
+
+TEST(SplitterShape, ASquareBarMovesSideways)
+{
+    QWidget window;
+    window.resize(600, 600);
+    auto* bar = new uxSplitter(&window);
+    bar->setGeometry(100, 100, 8, 8);
+    Q_EMIT bar->open();
+    EXPECT_FALSE(bar->isHorizontalBar());
+    EXPECT_EQ(bar->cursor().shape(), Qt::SplitHCursor);
+    bar->MoveSplitter(20, 30);
+    EXPECT_EQ(bar->pos(), QPoint(120, 100));
+}
+
+TEST(SplitterFollowers, EachRegistrationFollowsTheMoveItsOwnWay)
+{
+    enum class Registration { Resize, NoResize, Both };
+    struct Case {
+        const char* name;
+        bool horizontal;
+        Registration how;
+        bool before;
+        bool container;
+        QRect start;
+        int deltaX;
+        int deltaY;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"before grows at its far edge", false, Registration::Resize, true, false, {10, 0, 185, 300}, 25, 7, {10, 0, 210, 300}},
+        {"after keeps its far edge", false, Registration::Resize, false, false, {210, 0, 400, 300}, 25, 7, {235, 0, 375, 300}},
+        {"a panel after moves as a list does", false, Registration::Resize, false, true, {210, 0, 400, 300}, 25, 7, {235, 0, 375, 300}},
+        {"no resize before travels", false, Registration::NoResize, true, false, {190, 20, 30, 30}, 25, 7, {215, 20, 30, 30}},
+        {"no resize after travels", false, Registration::NoResize, false, false, {190, 20, 30, 30}, 25, 7, {215, 20, 30, 30}},
+        {"registered both ways grows and travels", false, Registration::Both, true, false, {10, 0, 185, 300}, 25, 0, {35, 0, 210, 300}},
+        {"a move along the bar moves nothing", false, Registration::Resize, false, false, {210, 0, 400, 300}, 0, 7, {210, 0, 400, 300}},
+        {"above shrinks from below", true, Registration::Resize, true, false, {0, 0, 400, 300}, 3, -40, {0, 0, 400, 260}},
+        {"below keeps its bottom edge", true, Registration::Resize, false, false, {0, 320, 400, 200}, 3, -40, {0, 280, 400, 240}},
+        {"no resize below travels up", true, Registration::NoResize, false, true, {5, 330, 50, 20}, 3, -40, {5, 290, 50, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(1000, 800);
+        auto* bar = new uxSplitter(&window);
+        bar->setGeometry(c.horizontal ? QRect(0, 305, 1000, 12) : QRect(200, 0, 5, 800));
+        auto* control = c.container ? new QFrame(&window) : new QWidget(&window);
+        if (c.container) new QWidget(control);
+        control->setGeometry(c.start);
+        if (c.how != Registration::NoResize) bar->AddControl(control, c.before);
+        if (c.how != Registration::Resize) bar->AddControlNoResize(control, c.before);
+
+        bar->MoveSplitter(c.deltaX, c.deltaY);
+        EXPECT_EQ(control->geometry(), c.expected);
+        bar->MoveSplitter(-c.deltaX, -c.deltaY);
+        EXPECT_EQ(control->geometry(), c.start) << "moving back restores it";
+    }
 }
