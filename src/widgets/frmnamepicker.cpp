@@ -19,6 +19,7 @@
 #include "widgets/translation.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -179,6 +180,14 @@ void frmNamePicker::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) applyColours();
+}
+
+void frmNamePicker::closeEvent(QCloseEvent* event)
+{
+    // A closed picker is gone: the next use starts afresh even before the
+    // event loop has deleted this one.
+    if (sharedPicker() == this) sharedPicker().clear();
+    QWidget::closeEvent(event);
 }
 
 void frmNamePicker::applyColours()
