@@ -102,7 +102,18 @@ frmNamePicker::frmNamePicker(QWidget* over)
     buildList();
     connectControls();
     language::setLanguageAndFontSize(this);
+    fitDetailsFont();
     applyColours();
+}
+
+void frmNamePicker::fitDetailsFont()
+{
+    // The eleven lines of details must fit the fixed panel at any font size.
+    static constexpr int detailLines = 11;
+    QFont font = lblPopup->font();
+    while (font.pointSize() > 6 && QFontMetrics(font).lineSpacing() * detailLines > lblPopup->height())
+        font.setPointSize(font.pointSize() - 1);
+    lblPopup->setFont(font);
 }
 
 void frmNamePicker::buildControls()

@@ -96,6 +96,7 @@ private:
     void buildList();
     void connectControls();
     void applyColours();
+    void fitDetailsFont();
 
     void fill(const pickerQuery::Statement& statement, const QString& message);
     pickerQuery::Subject subject() const;

@@ -1,5 +1,6 @@
 // The name chooser and the animal picker, driven offscreen on small herds.
 
+#include "base/pictures.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
@@ -8,6 +9,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "widgets/controls/imagewell.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
 #include "widgets/pickerdelegate.h"
@@ -15,6 +17,7 @@
 #include "widgets/pickerpreview.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QPainter>
 
 #include <QCheckBox>
@@ -369,6 +372,44 @@ TEST_F(NamePickerTest, PreviewShowsElevenLinesOfDetails)
 
     // An empty animal still has every line.
     EXPECT_EQ(pickerPreview::detailsText(Animal()).split(QLatin1Char('\n')).size(), 11);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NamePickerTest, PreviewPictureComesFromTheDatabaseWhenPicturesAreStoredThere)
+{
+    publicVar.U->storePhotos = QStringLiteral("True");
+    const QString pictured = add({.name = "Pictured"});
+    add({.name = "Plain"});
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(red.save(&buffer, "JPG"));
+    }
+    database_.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {pictured, jpeg});
+
+    nameChooser chooser;
+    chooser.show();
+    QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);
+    frmNamePicker* picker = frmNamePicker::current();
+    ASSERT_NE(picker, nullptr);
+    picker->lstPickName->selectRow(rowOf(*picker, QStringLiteral("Pictured")));
+    const auto centre = [picker] {
+        const QImage shown = picker->imgPopup->image().toImage();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    const QColor shown = centre();
+    EXPECT_GT(shown.red(), 200);
+    EXPECT_LT(shown.green(), 60);
+    picker->lstPickName->selectRow(rowOf(*picker, QStringLiteral("Plain")));
+    EXPECT_EQ(centre(), pictures::photos().toImage().pixelColor(pictures::photos().width() / 2,
+                                                                 pictures::photos().height() / 2));
+    EXPECT_TRUE(picker->lblPopup->text().startsWith(QStringLiteral("Plain\n")));
 }
 
 } // namespace
