@@ -7,6 +7,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/treevalue.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ protected:
     }
     QString parentOf(const QString& id, const char* column)
     {
-        db::Statement s = database_.connection().prepare(
-            QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(QLatin1String(column)));
-        EXPECT_TRUE(s.bindAll({id}));
-        return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("<none>");
+        return treeValue(database_.connection(), id, column);
     }
 
     PublicVarGuard guard_;

@@ -9,6 +9,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/treevalue.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -71,10 +73,7 @@ protected:
     }
     QString parentOf(const QString& id, const char* column)
     {
-        db::Statement s = database_.connection().prepare(
-            QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(QLatin1String(column)));
-        EXPECT_TRUE(s.bindAll({id}));
-        return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("<none>");
+        return treeValue(database_.connection(), id, column);
     }
     static QStringList listed(const frmNamePicker& picker)
     {
@@ -238,6 +237,8 @@ TEST_F(NamePickerTest, ParentLinkNeverOffersTheChildOrItsDescendantsAndWritesOnc
     picker->lstPickName->selectRow(0);
     QTest::keyClick(picker->lstPickName, Qt::Key_Down);
     QTest::keyClick(picker->lstPickName, Qt::Key_Down);
+    EXPECT_EQ(picker->lstPickName->currentIndex().row(), 2);
+    EXPECT_TRUE(picker->lblPopup->text().startsWith(QStringLiteral("Other\n")));
     EXPECT_EQ(parentOf(sire, "fatherId"), grandsire);
     QTest::mouseClick(picker->btnCancel, Qt::LeftButton);
     EXPECT_EQ(parentOf(sire, "fatherId"), grandsire);
@@ -410,6 +411,50 @@ TEST_F(NamePickerTest, PreviewPictureComesFromTheDatabaseWhenPicturesAreStoredTh
     EXPECT_EQ(centre(), pictures::photos().toImage().pixelColor(pictures::photos().width() / 2,
                                                                  pictures::photos().height() / 2));
     EXPECT_TRUE(picker->lblPopup->text().startsWith(QStringLiteral("Plain\n")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NamePickerTest, MultiSelectWritesEveryChosenIdInListOrder)
+{
+    const QString a = add({.name = "Ann", .sex = "female"});
+    add({.name = "Bea", .sex = "female"});
+    const QString c = add({.name = "Cat", .sex = "female"});
+    QWidget host;
+    QLineEdit name(QStringLiteral("kept"), &host);
+    QLineEdit id(&host);
+    frmNamePicker* picker = frmNamePicker::instance(&host);
+    picker->multiSelect = true;
+    picker->chooseName(&name, &id, false, QStringLiteral("female"), name.text(), QStringLiteral("frmAddBulkMating"),
+                       std::nullopt);
+    ASSERT_EQ(listed(*picker), QStringList({"Ann", "Bea", "Cat"}));
+    picker->lstPickName->selectRow(2);
+    QTest::keyClick(picker->lstPickName->viewport(), Qt::Key_A, Qt::ControlModifier);
+    picker->lstPickName->selectionModel()->select(picker->model()->index(1, 0),
+                                                  QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_EQ(id.text(), a + QLatin1Char(',') + c);
+    EXPECT_EQ(name.text(), QStringLiteral("kept"));
+}
+
+TEST_F(NamePickerTest, DoubleClickLinksTheParentLikeOk)
+{
+    const QString child = add({.name = "Child"});
+    const QString dam = add({.name = "Dam", .sex = "female"});
+    frmNamePicker* picker = frmNamePicker::instance();
+    picker->linkchildwithParent = true;
+    picker->strSex = QStringLiteral("female");
+    picker->chooseParent(child);
+    ASSERT_EQ(listed(*picker), QStringList({"Dam"}));
+    QSignalSpy linked(picker, &frmNamePicker::parentLinked);
+    const QRect cell = picker->lstPickName->visualRect(picker->model()->index(0, pickerQuery::Name));
+    QTest::mouseClick(picker->lstPickName->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(picker->lstPickName->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(parentOf(child, "motherId"), dam);
+    EXPECT_EQ(parentOf(child, "fatherId"), QString());
+    EXPECT_EQ(linked.count(), 1);
+    EXPECT_EQ(frmNamePicker::current(), nullptr);
 }
 
 } // namespace
