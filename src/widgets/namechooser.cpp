@@ -1,50 +1,58 @@
 #include "widgets/namechooser.h"
 
+#include "base/language.h"
+#include "data/lookups.h"
+#include "widgets/frmnamepicker.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
 
-QToolButton* makeButton(QWidget* parent, const QString& name)
+QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setAutoRaise(true);
+    button->setText(language::gl(text));
+    button->setToolTip(tip);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return button;
 }
+
+// The record window's own animal and birth date travel with it as the
+// property "recordId" and the field "txtDOB".
+const char* const recordIdProperty = "recordId";
 
 } // namespace
 
 nameChooser::nameChooser(QWidget* parent) : QWidget(parent)
 {
-    // The chooser itself takes no focus; Tab goes to its fields.
+    // The chooser itself takes no focus; Tab goes to its buttons.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setEnabled(false);  // names come from the picker, never typed
     txtId = new QLineEdit(this);
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->hide();
 
-    btnChoose = makeButton(this, QStringLiteral("btnChoose"));
-    btnChoose->setText(QStringLiteral("…"));  // the usual mark of a button that opens a picker
-    btnClear = makeButton(this, QStringLiteral("btnClear"));
-    btnClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    btnChoose = makeButton(this, QStringLiteral("btnChoose"), QStringLiteral("Find"),
+                           QStringLiteral("Find an existing record"));
+    btnClear = makeButton(this, QStringLiteral("btnClear"), QStringLiteral("X"), QStringLiteral("Clear"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(txtName, 1);
     layout->addWidget(btnChoose);
+    layout->addWidget(txtName, 1);
     layout->addWidget(btnClear);
 
     connect(txtName, &QLineEdit::textChanged, this, &nameChooser::nameChanged);
-    connect(txtId, &QLineEdit::textChanged, this, &nameChooser::nameChanged);
+    connect(txtId, &QLineEdit::textChanged, this, &nameChooser::idChanged);
     connect(btnChoose, &QToolButton::clicked, this, &nameChooser::choose);
     connect(btnClear, &QToolButton::clicked, this, &nameChooser::clear);
 }
@@ -64,7 +72,47 @@ void nameChooser::setChosen(const QString& name, const QString& id)
 
 void nameChooser::clear() { setChosen(QString(), QString()); }
 
+void nameChooser::idChanged()
+{
+    {
+        // The id and the name it brings are one change.
+        const QSignalBlocker nameBlocker(txtName);
+        txtName->setText(dataConnect::getName(txtId->text(), QStringLiteral("titleName")));
+    }
+    Q_EMIT nameChanged();
+}
+
+QString nameChooser::callerName() const
+{
+    const QWidget* host = window();
+    QString windowName = host && host != this ? host->objectName() : QString();
+    if (windowName.isEmpty() && host && host != this) windowName = QLatin1String(host->metaObject()->className());
+    return QLatin1Char('_') + windowName + QStringLiteral("._wrapper_") + objectName();
+}
+
+bool nameChooser::isRecordParentChooser() const
+{
+    const QString caller = callerName();
+    return caller.compare(QLatin1String("_frmAddRecord._wrapper_picFather"), Qt::CaseInsensitive) == 0 ||
+           caller.compare(QLatin1String("_frmAddRecord._wrapper_picMother"), Qt::CaseInsensitive) == 0;
+}
+
+mysystem::Date nameChooser::childBirthDate() const
+{
+    if (!isRecordParentChooser()) return std::nullopt;
+    const auto* dob = window()->findChild<QLineEdit*>(QStringLiteral("txtDOB"));
+    return dob ? mysystem::CDate(dob->text()) : std::nullopt;
+}
+
+std::optional<QString> nameChooser::childId() const
+{
+    if (!isRecordParentChooser()) return std::nullopt;
+    return window()->property(recordIdProperty).toString();
+}
+
 void nameChooser::choose()
 {
-    // Opening the animal picker comes with the picker window; nothing opens yet.
+    frmNamePicker* picker = frmNamePicker::instance(this);
+    picker->multiSelect = multiselect;
+    picker->chooseName(txtName, txtId, listMine, findSex, txtName->text(), callerName(), childBirthDate(), childId());
 }

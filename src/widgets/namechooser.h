@@ -1,9 +1,15 @@
 #pragma once
-// The animal name chooser: a name field with a hidden id field beside it,
-// a button that opens the animal picker and one that empties both fields.
+// The animal name chooser: a name field the user cannot type into, with a
+// hidden id field beside it, a Find button that opens the animal picker for
+// this chooser and a Clear button that empties both fields. Writing an id
+// shows that animal's title name.
+
+#include "base/mysystem_dates.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -22,6 +28,14 @@ public:
     // Empties both fields (the clear button).
     void clear();
 
+    // "_", the window's name, "._wrapper_" and the chooser's own name: how
+    // the picker knows its caller. The window's name is its objectName, or
+    // its class name when it has none.
+    QString callerName() const;
+    // Whether this chooser is the father or mother chooser of the animal
+    // record window, which hands the picker its animal and birth date.
+    bool isRecordParentChooser() const;
+
     QLineEdit* txtName = nullptr;
     QLineEdit* txtId = nullptr;  // the chosen animal's tree id; never shown
     QToolButton* btnChoose = nullptr;
@@ -32,9 +46,12 @@ public:
     bool multiselect = false;
 
 Q_SIGNALS:
-    // The name or the id changed: typed, chosen or cleared.
+    // The name or the id changed: chosen, written or cleared.
     void nameChanged();
 
 private:
     void choose();
+    void idChanged();
+    mysystem::Date childBirthDate() const;
+    std::optional<QString> childId() const;
 };

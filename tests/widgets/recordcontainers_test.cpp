@@ -1,3 +1,4 @@
+#include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
 #include "widgets/weightchart.h"
@@ -103,7 +104,12 @@ TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
     EXPECT_FALSE(chooser.txtId->isVisible());
 
     QSignalSpy changed(&chooser, &nameChooser::nameChanged);
+    // Names are never typed: only the picker, Clear and the host write them.
     QTest::keyClicks(chooser.txtName, QStringLiteral("Ab"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(chooser.txtName->text().isEmpty());
+    chooser.txtName->setText(QStringLiteral("A"));
+    chooser.txtName->setText(QStringLiteral("Ab"));
     EXPECT_EQ(changed.count(), 2);
 
     changed.clear();
@@ -115,8 +121,10 @@ TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
     EXPECT_EQ(changed.count(), 2);
 
     changed.clear();
-    QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);  // opens nothing yet
+    QTest::mouseClick(chooser.btnChoose, Qt::LeftButton);  // opens the picker, which writes nothing yet
     EXPECT_EQ(changed.count(), 0);
+    ASSERT_NE(frmNamePicker::current(), nullptr);
+    frmNamePicker::current()->close();
     QTest::mouseClick(chooser.btnClear, Qt::LeftButton);
     EXPECT_TRUE(chooser.txtName->text().isEmpty());
     EXPECT_TRUE(chooser.txtId->text().isEmpty());

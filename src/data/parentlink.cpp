@@ -1,0 +1,83 @@
+#include "data/parentlink.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+
+#include <vector>
+
+namespace parentLink {
+
+QSet<QString> selfAndDescendants(const PedigreeGraph& graph, const QString& id)
+{
+    QSet<QString> found;
+    const int start = graph.indexOf(id);
+    if (id.isEmpty() || start < 0) return found;
+    std::vector<char> seen(static_cast<std::size_t>(graph.size()), 0);
+    std::vector<int> pending{start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!pending.empty()) {
+        const int node = pending.back();
+        pending.pop_back();
+        found.insert(graph.id(node));
+        for (const int child : graph.children(node)) {
+            if (seen[static_cast<std::size_t>(child)]) continue;
+            seen[static_cast<std::size_t>(child)] = 1;
+            pending.push_back(child);
+        }
+    }
+    return found;
+}
+
+bool closesCycle(const PedigreeGraph& graph, const QString& parentId, const QString& childId)
+{
+    if (parentId == childId) return true;
+    const int parent = graph.indexOf(parentId);
+    const int child = graph.indexOf(childId);
+    return parent >= 0 && child >= 0 && graph.isSelfOrDescendant(parent, child);
+}
+
+namespace {
+
+bool write(const QString& column, const QString& parentId, const QString& childId, QString& error)
+{
+    db::Connection& connection = *publicVar.db;
+    db::Transaction transaction(connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
+    if (!connection.exec(sql, {parentId, childId}) || !transaction.commit()) {
+        error = connection.lastError();
+        return false;
+    }
+    if (copied) undoData::written(connection);
+    return true;
+}
+
+} // namespace
+
+bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId)
+{
+    QString column;
+    if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) column = QStringLiteral("fatherId");
+    else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) column = QStringLiteral("motherId");
+    else return false;
+
+    if (!publicVar.db || !publicVar.db->isOpen()) {
+        messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
+        return false;
+    }
+    if (closesCycle(*pedigreeGraph::current(), parentId, childId)) {
+        messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
+        return false;
+    }
+    QString error;
+    if (write(column, parentId, childId, error)) return true;
+    messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);
+    return false;
+}
+
+} // namespace parentLink

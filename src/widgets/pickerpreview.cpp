@@ -1,0 +1,64 @@
+#include "widgets/pickerpreview.h"
+
+#include "base/language.h"
+#include "data/animal.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "data/words.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace pickerPreview {
+
+namespace {
+
+QString line(const QString& label, const QString& separator, const QString& value)
+{
+    return label + separator + value;
+}
+
+QString parentName(const QString& id)
+{
+    return id.isEmpty() ? QString() : dataConnect::getName(id, QStringLiteral("titleName"));
+}
+
+bool picturesInDatabase()
+{
+    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString detailsText(const Animal& animal)
+{
+    const auto gl = [](const char* text) { return language::gl(QLatin1String(text)); };
+    const QString father = publicVar.U ? publicVar.U->father : QString();
+    const QString mother = publicVar.U ? publicVar.U->mother : QString();
+    const QStringList lines{
+        animal.titleName,
+        line(gl("Reg"), QStringLiteral("#: "), animal.tag),
+        line(gl("Cage"), QStringLiteral(": "), animal.cage),
+        line(validate::RegionFormat(QStringLiteral("Colour")), QStringLiteral(": "), animal.colour),
+        line(gl("Breed"), QStringLiteral(": "), animal.breed),
+        line(gl("Sex"), QStringLiteral(": "), validate::getSexName(animal.sex)),
+        line(gl("DOB"), QStringLiteral(":  "), animal.strDOB),
+        line(gl("Age"), QStringLiteral(": "), animal.age),
+        line(gl("Weight"), QStringLiteral(": "), animal.weight),
+        line(father, QStringLiteral(": "), parentName(animal.fatherId)),
+        line(mother, QStringLiteral(": "), parentName(animal.motherId)),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QPixmap picture(const Animal& animal)
+{
+    if (picturesInDatabase()) return animal.dbPic0 ? QPixmap::fromImage(*animal.dbPic0) : QPixmap();
+    const QString path = QDir::fromNativeSeparators(animal.picture);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    return QPixmap(path);
+}
+
+} // namespace pickerPreview
