@@ -22,7 +22,7 @@ struct Beast {
     QString owner = QStringLiteral("False");
     QString deceased = QStringLiteral("False");
     QString sold = QStringLiteral("False");
-    QString grouped;
+    QString grouped = QString();
 };
 
 class PickerQueryTest : public ::testing::Test {
