@@ -35,20 +35,20 @@ struct Subject {
 // childDob can have (both bounds "yyyy-mm-dd" and exclusive; empty: no age
 // window), not the subject nor its siblings. My Stock replaces them all.
 struct Likely {
-    QString sex;
+    QString sex = QString();
     bool myStock = false;
-    QString childDob;
-    QString lowerBound;
-    Subject subject;
+    QString childDob = QString();
+    QString lowerBound = QString();
+    Subject subject = {};
 };
 Where likely(const Likely& filter);
 
 // The search: the text (from 2 characters) within prefix, name and suffix;
 // the group within the groups; the sex only when neither applies.
 struct Search {
-    QString text;
-    QString group;
-    QString sex;
+    QString text = QString();
+    QString group = QString();
+    QString sex = QString();
     bool myStock = false;
 };
 Where search(const Search& filter);

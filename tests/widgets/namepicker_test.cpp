@@ -40,9 +40,9 @@ namespace {
 struct Beast {
     QString name;
     QString sex = QStringLiteral("male");
-    QString dob;
-    QString fatherId;
-    QString motherId;
+    QString dob = QString();
+    QString fatherId = QString();
+    QString motherId = QString();
     QString owner = QStringLiteral("False");
     QString deceased = QStringLiteral("False");
     QString sold = QStringLiteral("False");
