@@ -203,8 +203,18 @@ void frmNamePicker::closeEvent(QCloseEvent* event)
 
 void frmNamePicker::applyColours()
 {
-    delegate_->setColours(PickerDelegate::coloursFor(darkmode::isDark(palette())));
+    const bool dark = darkmode::isDark(palette());
+    delegate_->setColours(PickerDelegate::coloursFor(dark));
     lstPickName->viewport()->update();
+    // The status lines are near-white as designed for a dark window; on a
+    // light one that would be unreadable, so they take the window's text colour.
+    const auto tint = [this, dark](QLabel* label, const QColor& designed) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, dark ? designed : palette().color(QPalette::WindowText));
+        label->setPalette(colours);
+    };
+    tint(lblDisplayMsg, QColor(253, 254, 253));
+    tint(lblresultscount, QColor(253, 254, 254));
 }
 
 // ------------------------------------------------------------ set-up

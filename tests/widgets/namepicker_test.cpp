@@ -312,6 +312,23 @@ TEST(NamePickerPainting, RowColoursBySexAndSelection)
     }
 }
 
+TEST_F(NamePickerTest, StatusLinesStayReadableInLightAndDarkWindows)
+{
+    frmNamePicker* picker = frmNamePicker::instance();
+    QPalette light = picker->palette();
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    light.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    picker->setPalette(light);
+    EXPECT_EQ(picker->lblresultscount->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(picker->lblDisplayMsg->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    picker->setPalette(dark);
+    EXPECT_EQ(picker->lblresultscount->palette().color(QPalette::WindowText), QColor(253, 254, 254));
+    EXPECT_EQ(picker->lblDisplayMsg->palette().color(QPalette::WindowText), QColor(253, 254, 253));
+}
+
 TEST_F(NamePickerTest, HeartFollowsTheNamesOfMyStockOnly)
 {
     add({.name = "Kept", .owner = "True"});
