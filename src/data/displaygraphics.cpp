@@ -14,19 +14,34 @@ PictureDictionary PictureDictionary::fromFolder(const QString& folder)
 {
     PictureDictionary dictionary;
     if (folder.isEmpty()) return dictionary;
-    // Sorted by name so that of two files with the same key the same one wins
-    // on every run.
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    // Of two files with the same key the one last by name wins on every run
+    // (see add).
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& file : files) dictionary.add(file.filePath());
     return dictionary;
 }
 
 void PictureDictionary::add(const QString& filePath)
 {
-    paths_.insert(pictureKey(QFileInfo(filePath).fileName()).toLower(), filePath);
+    const QString fileName = QFileInfo(filePath).fileName();
+    paths_[pictureKey(fileName).toLower()].insert_or_assign(fileName, filePath);
 }
 
-QString PictureDictionary::find(const QString& key) const { return paths_.value(key.toLower()); }
+void PictureDictionary::remove(const QString& filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    const QString key = pictureKey(fileName).toLower();
+    const auto entry = paths_.find(key);
+    if (entry == paths_.end()) return;
+    entry->erase(fileName);
+    if (entry->empty()) paths_.erase(entry);
+}
+
+QString PictureDictionary::find(const QString& key) const
+{
+    const auto entry = paths_.constFind(key.toLower());
+    return entry == paths_.constEnd() ? QString() : entry->rbegin()->second;
+}
 
 QString imageFolder()
 {
@@ -54,6 +69,40 @@ void buildPictureDictionary()
 {
     publicVar.dictPictures = std::make_shared<const PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
 }
+
+namespace {
+
+template <typename Change>
+void changeDictionary(Change change)
+{
+    // Readers may hold the present dictionary: the change goes to a copy.
+    if (!publicVar.dictPictures) return;
+    auto changed = std::make_shared<PictureDictionary>(*publicVar.dictPictures);
+    change(*changed);
+    publicVar.dictPictures = std::move(changed);
+}
+
+} // namespace
+
+void dictionaryAdd(const QString& filePath)
+{
+    changeDictionary([&](PictureDictionary& d) { d.add(filePath); });
+}
+
+void dictionaryRemove(const QString& filePath)
+{
+    changeDictionary([&](PictureDictionary& d) { d.remove(filePath); });
+}
+
+void dictionaryRename(const QString& from, const QString& to)
+{
+    changeDictionary([&](PictureDictionary& d) {
+        d.remove(from);
+        d.add(to);
+    });
+}
+
+QString getDictionarySearchName(const QString& path) { return pictureKey(QFileInfo(path).fileName()); }
 
 QString pictureFileName(const QString& storedPrefix, const QString& storedName, const QString& slot)
 {

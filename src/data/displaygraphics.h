@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 namespace displayGraphics {
@@ -17,14 +18,19 @@ public:
     // Reads the file names of the folder; a missing folder gives no entries.
     static PictureDictionary fromFolder(const QString& folder);
 
-    // Adds (or replaces) the file under the key its name gives.
+    // Adds the file under the key its name gives. Of several files with one
+    // key the last by name wins, so adding and removing single files gives
+    // the dictionary a rebuild would.
     void add(const QString& filePath);
+    // Forgets the file; another file of the same key takes its place.
+    void remove(const QString& filePath);
     // The path of the file whose key is `key` (letter case ignored); empty for none.
     QString find(const QString& key) const;
     qsizetype size() const { return paths_.size(); }
 
 private:
-    QHash<QString, QString> paths_;  // lower-case key -> file path
+    using Candidates = std::map<QString, QString>;  // file name -> file path
+    QHash<QString, Candidates> paths_;               // lower-case key -> its files
 };
 
 // The picture folder: the data folder's child folder "Pictures"; empty while
@@ -40,8 +46,16 @@ QString pictureKey(const QString& fileName);
 QString pictureFileBase(const QString& prefix, const QString& name);
 
 // Replaces publicVar.dictPictures by the files of the picture folder now.
-// The database open builds it; the picture store adds the files it writes.
+// The database open and the repairs build it; the picture store adds,
+// renames and removes single entries.
 void buildPictureDictionary();
+// Single-entry changes of publicVar.dictPictures (none while it is unbuilt).
+void dictionaryAdd(const QString& filePath);
+void dictionaryRemove(const QString& filePath);
+void dictionaryRename(const QString& from, const QString& to);
+
+// The dictionary key of the file at this path.
+QString getDictionarySearchName(const QString& path);
 
 // The path of the file holding one slot ("(0)" to "(8)") of the animal with
 // this tree.id; empty when there is none, no dictionary or no such animal.

@@ -1,0 +1,66 @@
+#pragma once
+// Writing, naming and renaming the picture files of the picture folder. Every
+// write goes to a temporary file in the folder and is renamed into place; a
+// slot's former file goes only once its replacement is there. The picture
+// dictionary follows each change entry by entry.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace displayGraphics {
+
+// The limit of the longest side of picture files.
+inline constexpr int filePictureLimit = 800;
+// The JPEG quality of picture files.
+inline constexpr int filePictureQuality = 50;
+
+// The picture in the file, or a null image when there is none or it is no picture.
+QImage openPicture(const QString& path);
+// The size a picture of `size` gets under the limit: the longer side becomes
+// the limit, the other side follows cut toward zero; never enlarged.
+QSize scaledSize(const QSize& size, int limit);
+// A 32-bit copy of the picture scaled to scaledSize.
+QImage scaledPicture(const QImage& source, int limit);
+// The file's picture scaled to the limit; nothing when the file is no picture.
+std::optional<QImage> createPicture(const QString& path, int limit);
+// The picture as JPEG; quality -1 is the encoder's default.
+QByteArray jpegBytes(const QImage& picture, int quality);
+
+// The name a picture added by click gets: the cleaned stem with its slot,
+// then "[]" or the cleaned caption in brackets ("1/2 year" -> "[1-chr47-2 year]").
+QString clickFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
+// The name a dropped picture gets: "/" in the caption becomes "-"
+// ("1/2 year" -> "[1-2 year]"), no caption gives no brackets.
+QString dropFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
+
+struct PictureWrite {
+    bool ok = false;
+    QString path;   // the file written
+    QString error;  // why not, fit to show
+};
+
+// Writes the picture as a JPEG file of that name into the picture folder and
+// then removes `formerPath` (the slot's former file), when it is another file.
+PictureWrite writePictureFile(const QImage& picture, const QString& fileName, const QString& formerPath);
+
+// Gives the file the caption: its "[...]" part (or, without one, the place
+// before the extension) becomes the cleaned "[caption]". A different file of
+// the new name is never replaced: that is refused with a message. The new
+// path, or nothing when refused or failed (both reported).
+std::optional<QString> renameCaption(const QString& path, const QString& caption);
+
+// Renames the picture files of the animal with this id from its present file
+// base to `newBaseText` (new prefix, "_" and new name), asking before it
+// replaces a file. Call before the tree row gets the new name. False when a
+// rename failed (reported).
+bool renamePictures(const QString& id, const QString& newBaseText);
+
+// Removes everything up to the first "_" from the names of the *.jpg files of
+// the picture folder. A file whose new name exists or would be empty stays,
+// and a closing message counts such files. Returns how many were renamed.
+int revertPictureFileNames();
+
+} // namespace displayGraphics

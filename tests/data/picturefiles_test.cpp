@@ -1,0 +1,278 @@
+#include "data/picturefiles.h"
+
+#include "data/publicvar.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/user.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PictureFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        publicVar.VelmoranFolder = dataFolder.path();
+        publicVar.U = std::make_shared<User>();
+        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        displayGraphics::buildPictureDictionary();
+    }
+    void TearDown() override { publicVar.dictPictures = savedPictures_; }
+
+    QString path(const QString& fileName) const { return QDir(folder).filePath(fileName); }
+    QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    void addFiles(const QStringList& names)
+    {
+        for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
+        displayGraphics::buildPictureDictionary();
+    }
+    QString addAnimal(const QString& prefix, const QString& name)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
+        return QString::number(db.connection().lastInsertId());
+    }
+    // What a lookup finds under each of the keys, now and after a rebuild.
+    void expectSameAsRebuild(const QStringList& keys)
+    {
+        QStringList incremental;
+        for (const QString& key : keys) incremental << QFileInfo(publicVar.dictPictures->find(key)).fileName();
+        displayGraphics::buildPictureDictionary();
+        QStringList rebuilt;
+        for (const QString& key : keys) rebuilt << QFileInfo(publicVar.dictPictures->find(key)).fileName();
+        EXPECT_EQ(incremental, rebuilt);
+    }
+    static QImage picture(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image;
+    }
+
+    PublicVarGuard guard;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
+    QTemporaryDir dataFolder;
+    QString folder;
+    TestDatabase db;
+    ScriptedMessages msgs;
+};
+
+TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)
+{
+    struct Case {
+        QSize source;
+        int limit;
+        QSize scaled;
+    };
+    const std::vector<Case> cases{
+        {{1600, 1200}, 800, {800, 600}}, {{1200, 1600}, 800, {600, 800}}, {{1000, 333}, 800, {800, 266}},
+        {{333, 1000}, 800, {266, 800}},  {{801, 800}, 800, {800, 799}},   {{800, 800}, 800, {800, 800}},
+        {{640, 480}, 800, {640, 480}},   {{900, 600}, 320, {320, 213}},   {{500, 700}, 320, {228, 320}},
+        {{1200, 900}, 320, {320, 240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 to %3").arg(c.source.width()).arg(c.source.height()).arg(c.limit).toStdString());
+        EXPECT_EQ(displayGraphics::scaledSize(c.source, c.limit), c.scaled);
+    }
+}
+
+TEST(PictureSearchNames, FileNamesGiveTheirSlotKey)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Oak_Bella(2)[at six weeks].jpg", "Oak_Bella(2)"}, {"_Bella(0)[].jpg", "Bella(0)"},
+        {"Bella(3)[x].JPG", "Bella(3)"},                     {"Bella(1)[a.jpg b].jpg", "Bella(1)"},
+        {"Bella(0) [at home].jpg", "Bella(0)"},              {"Oakfield_Bella(3).jpg", "Oakfield_Bella(3)"},
+    };
+    for (const auto& [fileName, key] : cases) {
+        SCOPED_TRACE(fileName.toStdString());
+        EXPECT_EQ(displayGraphics::getDictionarySearchName(QStringLiteral("/some/folder/") + fileName), key);
+    }
+}
+
+TEST(PictureFileNames, ClickAndDropCleanCaptionsTheirOwnWay)
+{
+    struct Case {
+        QString prefix, caption, click, drop;
+    };
+    const std::vector<Case> cases{
+        {"Oakfield", "Summer show", "Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Summer show].jpg"},
+        {"Oakfield", "1/2 year", "Oakfield_Bella(3)[1-chr47-2 year].jpg", "Oakfield_Bella(3)[1-2 year].jpg"},
+        {"Oakfield", "", "Oakfield_Bella(3)[].jpg", "Oakfield_Bella(3).jpg"},
+        {"", "", "Bella(3)[].jpg", "Bella(3).jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.prefix + "/" + c.caption).toStdString());
+        EXPECT_EQ(displayGraphics::clickFileName(c.prefix, QStringLiteral("Bella"), 3, c.caption), c.click);
+        EXPECT_EQ(displayGraphics::dropFileName(c.prefix, QStringLiteral("Bella"), 3, c.caption), c.drop);
+    }
+}
+
+TEST_F(PictureFilesTest, CreatePictureScalesAFileAndRefusesWhatIsNoPicture)
+{
+    ASSERT_TRUE(picture(1600, 1200).save(path("big.png")));
+    testfiles::writeFile(path("notes.txt"), "no picture");
+    const std::optional<QImage> scaled = displayGraphics::createPicture(path("big.png"), 800);
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(scaled->size(), QSize(800, 600));
+    EXPECT_FALSE(displayGraphics::createPicture(path("notes.txt"), 800));
+    EXPECT_FALSE(displayGraphics::createPicture(path("missing.jpg"), 800));
+    EXPECT_TRUE(displayGraphics::openPicture(path("notes.txt")).isNull());
+}
+
+TEST_F(PictureFilesTest, AWrittenPictureIsAJpegInPlaceOfTheSlotsFormerFile)
+{
+    addFiles({"Oakfield_Bella(3)[Old].jpg", "Oakfield_Bella(4)[].jpg"});
+    const QString former = path("Oakfield_Bella(3)[Old].jpg");
+    const QImage scaled = displayGraphics::scaledPicture(picture(1600, 1200), displayGraphics::filePictureLimit);
+    const auto written = displayGraphics::writePictureFile(
+        scaled, displayGraphics::clickFileName("Oakfield", "Bella", 3, "Summer show"), former);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(files(), QStringList({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(4)[].jpg"}));
+    QImageReader reader(written.path);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(800, 600));
+    EXPECT_EQ(QFileInfo(publicVar.dictPictures->find("Oakfield_Bella(3)")).fileName(), "Oakfield_Bella(3)[Summer show].jpg");
+    expectSameAsRebuild({"Oakfield_Bella(3)", "Oakfield_Bella(4)"});
+}
+
+TEST_F(PictureFilesTest, AFailedWriteKeepsTheFormerFile)
+{
+    addFiles({"Bella(3)[Old].jpg"});
+    const QString former = path("Bella(3)[Old].jpg");
+    // A folder in the new file's place makes the final rename fail.
+    ASSERT_TRUE(QDir().mkpath(path("Bella(3)[New].jpg")));
+    const auto written = displayGraphics::writePictureFile(picture(10, 10), "Bella(3)[New].jpg", former);
+    EXPECT_FALSE(written.ok);
+    EXPECT_FALSE(written.error.isEmpty());
+    EXPECT_EQ(files(), QStringList({"Bella(3)[Old].jpg"}));
+    EXPECT_EQ(publicVar.dictPictures->find("Bella(3)"), former);
+}
+
+TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
+{
+    addFiles({"Bella(0)[].jpg", "bella(0)[old].jpg", "Daisy(1).jpg"});
+    const QStringList keys{"Bella(0)", "Daisy(1)", "Rose(2)"};
+    expectSameAsRebuild(keys);
+
+    QFile::remove(path("bella(0)[old].jpg"));
+    displayGraphics::dictionaryRemove(path("bella(0)[old].jpg"));
+    expectSameAsRebuild(keys);
+
+    testfiles::writeFile(path("Rose(2)[x].jpg"), "x");
+    displayGraphics::dictionaryAdd(path("Rose(2)[x].jpg"));
+    expectSameAsRebuild(keys);
+
+    ASSERT_TRUE(QFile::rename(path("Daisy(1).jpg"), path("Rose(2).jpg")));
+    displayGraphics::dictionaryRename(path("Daisy(1).jpg"), path("Rose(2).jpg"));
+    expectSameAsRebuild(keys);
+}
+
+TEST_F(PictureFilesTest, ACaptionChangeRenamesTheFileButNeverOverAnother)
+{
+    addFiles({"Oakfield_Bella(3)[Summer show].jpg", "Oakfield_Bella(3)[Winter].jpg", "Bella(4).jpg"});
+    struct Case {
+        QString file, caption;
+        std::optional<QString> renamed;
+    };
+    const std::vector<Case> cases{
+        {"Oakfield_Bella(3)[Summer show].jpg", "1/2 year", QString("Oakfield_Bella(3)[1-chr47-2 year].jpg")},
+        {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "Winter", std::nullopt},
+        {"Oakfield_Bella(3)[1-chr47-2 year].jpg", "", QString("Oakfield_Bella(3)[].jpg")},
+        {"Bella(4).jpg", "At home", QString("Bella(4)[At home].jpg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const std::optional<QString> renamed = displayGraphics::renameCaption(path(c.file), c.caption);
+        EXPECT_EQ(renamed.has_value(), c.renamed.has_value());
+        if (renamed && c.renamed) {
+            EXPECT_EQ(QFileInfo(*renamed).fileName(), *c.renamed);
+        }
+    }
+    EXPECT_EQ(msgs.texts(), QStringList({"Another picture file already has this caption."}));
+    EXPECT_EQ(files(), QStringList({"Bella(4)[At home].jpg", "Oakfield_Bella(3)[Winter].jpg", "Oakfield_Bella(3)[].jpg"}));
+    EXPECT_EQ(testfiles::readFile(path("Oakfield_Bella(3)[Winter].jpg")), QByteArray("Oakfield_Bella(3)[Winter].jpg"));
+}
+
+TEST_F(PictureFilesTest, RenamingAnAnimalMovesAllNineSlotFiles)
+{
+    QStringList bella;
+    for (int slot = 0; slot < Animal::slotCount; ++slot) bella << QStringLiteral("Oak_Bella(%1)[].jpg").arg(slot);
+    addFiles(bella + QStringList{"Oak_Rose(0)[].jpg"});
+    const QString id = addAnimal("Oak", "Bella");
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_Daisy"));
+    QStringList daisy;
+    for (int slot = 0; slot < Animal::slotCount; ++slot) daisy << QStringLiteral("Oak_Daisy(%1)[].jpg").arg(slot);
+    EXPECT_EQ(files(), daisy + QStringList{"Oak_Rose(0)[].jpg"});
+    EXPECT_EQ(testfiles::readFile(path("Oak_Daisy(8)[].jpg")), QByteArray("Oak_Bella(8)[].jpg"));
+    expectSameAsRebuild({"Oak_Bella(0)", "Oak_Daisy(0)", "Oak_Daisy(8)"});
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(PictureFilesTest, RenamingOntoExistingFilesAsksAndKeepsBothOnNo)
+{
+    addFiles({"Bella(0)[].jpg", "Bella(1)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"});
+    const QString id = addAnimal("", "Bella");
+    msgs.answer(messages::Answer::No);
+    msgs.answer(messages::Answer::Yes);
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "_Daisy"));
+    EXPECT_EQ(files(), QStringList({"Bella(0)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"}));
+    EXPECT_EQ(testfiles::readFile(path("Daisy(0)[].jpg")), QByteArray("Daisy(0)[].jpg"));
+    EXPECT_EQ(testfiles::readFile(path("Daisy(1)[].jpg")), QByteArray("Bella(1)[].jpg"));
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.shown().front().title, "Overwrite File");
+}
+
+TEST_F(PictureFilesTest, ACaseOnlyRenameLeavesTheFilesAlone)
+{
+    addFiles({"Oak_Bella(0)[].jpg"});
+    const QString id = addAnimal("Oak", "Bella");
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_bella"));
+    EXPECT_EQ(files(), QStringList({"Oak_Bella(0)[].jpg"}));
+}
+
+TEST_F(PictureFilesTest, RemovingPrefixesKeepsEveryAnimalsFiles)
+{
+    struct Case {
+        QStringList before;
+        QStringList after;
+        int renamed;
+        QStringList messages;
+    };
+    const QString skipped = "picture files kept their names: a file of the new name exists or the new name would be empty.";
+    const std::vector<Case> cases{
+        {{}, {}, 0, {}},
+        {{"Oak_Bella(0)[].jpg", "a_b_c.jpg", "notes_1.txt"}, {"Bella(0)[].jpg", "b_c.jpg", "notes_1.txt"}, 2, {}},
+        {{"Oak_Bella(0)[].jpg", "Bella(0)[].jpg", "Elm_.jpg", "Oak_.jpg"},
+         {"Bella(0)[].jpg", "Elm_.jpg", "Oak_.jpg", "Oak_Bella(0)[].jpg"}, 0, {"3 " + skipped}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.join(',').toStdString());
+        for (const QString& name : files()) QFile::remove(path(name));
+        addFiles(c.before);
+        ScriptedMessages local;
+        EXPECT_EQ(displayGraphics::revertPictureFileNames(), c.renamed);
+        EXPECT_EQ(files(), c.after);
+        EXPECT_EQ(local.texts(), c.messages);
+        expectSameAsRebuild({"Bella(0)", "Oak_Bella(0)", "b_c"});
+    }
+    EXPECT_EQ(testfiles::readFile(path("Bella(0)[].jpg")), QByteArray("Bella(0)[].jpg"));
+}
+
+} // namespace
