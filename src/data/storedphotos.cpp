@@ -1,0 +1,174 @@
+#include "data/storedphotos.h"
+
+#include "data/publicvar.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/undodata.h"
+#include "data/user.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace displayGraphics {
+
+QString storedPictureColumn(int slot)
+{
+    if (slot < 0 || slot >= Animal::slotCount) return {};
+    return QStringLiteral("pic%1").arg(slot);
+}
+
+namespace {
+
+db::Connection* openConnection()
+{
+    const std::shared_ptr<db::Connection>& connection = publicVar.db;
+    return connection && connection->isOpen() ? connection.get() : nullptr;
+}
+
+// The id of the animal's first `pictures` row; nothing without one.
+std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId)
+{
+    db::Statement select = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    if (!select.isValid() || !select.bind(1, animalId) || select.step() != db::Statement::Step::Row) return std::nullopt;
+    return select.text(0).toLongLong();
+}
+
+// Runs one user action as one transaction that takes the auto-save copy once.
+// The action returns the error text that stops it (empty: go on).
+QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action)
+{
+    db::Transaction transaction(connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    if (QString error = action(); !error.isEmpty()) return error;
+    if (!transaction.commit()) return connection.lastError();
+    if (copied) undoData::written(connection);
+    return {};
+}
+
+QString slotWords(int slot)
+{
+    if (slot == 0) return language::gl(QStringLiteral("pedigree")) + QLatin1Char(' ') + language::gl(QStringLiteral("picture"));
+    return language::gl(QStringLiteral("picture")) + QLatin1Char(' ') + QString::number(slot);
+}
+
+bool confirmed(const QString& question)
+{
+    return messages::askYesNo(question, language::gl(QStringLiteral("Delete")), messages::Icon::Question)
+           == messages::Answer::Yes;
+}
+
+} // namespace
+
+void compact(db::Connection& connection)
+{
+    // Inside a caller's transaction the caller compacts once it has committed.
+    if (connection.inTransaction()) return;
+    if (!connection.exec(QStringLiteral("VACUUM")))
+        messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError());
+}
+
+bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption)
+{
+    const QString column = storedPictureColumn(slot);
+    db::Connection* connection = openConnection();
+    if (column.isEmpty() || !connection || picture.isNull()) return false;
+    const QString animalId = publicVar.A ? publicVar.A->id : QString();
+    if (animalId.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("Please choose a record to add a picture to.")));
+        return false;
+    }
+    const QString text = captionGiven ? caption
+                                      : messages::askText(language::gl(QStringLiteral("Enter a caption for your photo or leave it blank")), {});
+    const QByteArray bytes = jpegBytes(picture, -1);
+    const QString error = inOneTransaction(*connection, [&]() -> QString {
+        std::optional<qint64> row = pictureRowId(*connection, animalId);
+        if (!row) {
+            if (!connection->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {animalId}))
+                return QStringLiteral("Error saving record - ") + connection->lastError();
+            row = connection->lastInsertId();
+        }
+        const QString sql = QStringLiteral("UPDATE pictures SET %1 = ?, %1caption = ? WHERE id = ?").arg(column);
+        if (!connection->exec(sql, {bytes, text, *row}))
+            return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        return {};
+    });
+    if (!error.isEmpty()) messages::msgBox(error);
+    return error.isEmpty();
+}
+
+bool removePicture(int slot, bool ask)
+{
+    if (slot < 0 || slot >= Animal::slotCount || !publicVar.A) return false;
+    if (ask && !confirmed(language::gl(QStringLiteral("Delete file")) + QLatin1Char(' ') + slotWords(slot) + QLatin1Char('?')))
+        return false;
+    const QString path = publicVar.A->picturePath(slot);
+    if (path.isEmpty()) return false;
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + path);
+        return false;
+    }
+    dictionaryRemove(path);
+    publicVar.A->refreshPictures();
+    return true;
+}
+
+bool deleteStoredPhoto(int panelNumber, bool ask)
+{
+    const int slot = panelNumber - 10;
+    const QString column = storedPictureColumn(slot);
+    db::Connection* connection = openConnection();
+    if (column.isEmpty() || !connection || !publicVar.A || publicVar.A->name.isEmpty()) return false;
+    if (ask && !confirmed(language::gl(QStringLiteral("Delete")) + QLatin1Char(' ') + slotWords(slot) + QLatin1Char('?')))
+        return false;
+    const std::optional<qint64> row = pictureRowId(*connection, publicVar.A->id);
+    if (!row) return false;
+    const QString error = inOneTransaction(*connection, [&]() -> QString {
+        const QString sql = QStringLiteral("UPDATE pictures SET %1 = NULL, %1caption = '' WHERE id = ?").arg(column);
+        if (!connection->exec(sql, {*row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        return {};
+    });
+    if (!error.isEmpty()) {
+        messages::msgBox(error);
+        return false;
+    }
+    compact(*connection);
+    return true;
+}
+
+bool updateStorePicSetting(const QString& value)
+{
+    db::Connection* connection = openConnection();
+    if (!connection) return false;
+    const QString error = inOneTransaction(*connection, [&]() -> QString {
+        if (!connection->exec(QStringLiteral("UPDATE settings SET storePhotos = ? WHERE id = 1"), {value}))
+            return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        return {};
+    });
+    if (!error.isEmpty()) {
+        messages::msgBox(error);
+        return false;
+    }
+    if (publicVar.U) publicVar.U->storePhotos = value;
+    return true;
+}
+
+std::optional<QImage> getdbPicture(const QString& id)
+{
+    db::Connection* connection = openConnection();
+    if (!connection || id.isEmpty()) return std::nullopt;
+    db::Statement select = connection->prepare(QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    if (!select.isValid() || !select.bind(1, id) || select.step() != db::Statement::Step::Row || select.isNull(0))
+        return std::nullopt;
+    QImage picture = QImage::fromData(select.blob(0));
+    if (picture.isNull()) return std::nullopt;
+    return picture;
+}
+
+} // namespace displayGraphics

@@ -1,0 +1,47 @@
+#pragma once
+// The photos kept inside the database, in table `pictures` (one row per
+// animal, columns pic0 to pic8 and their captions), and removing the current
+// animal's picture files. Each change is one transaction with one auto-save
+// copy; failures are reported to the user and leave the slot as it was.
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace displayGraphics {
+
+// "pic0" to "pic8"; empty for any other slot, so no other column is named.
+QString storedPictureColumn(int slot);
+
+// Stores the picture (JPEG at the encoder's default quality) and its caption
+// in the slot of the current animal's row, inserting the row first when the
+// animal has none. Without `captionGiven` the caption is asked for (Cancel:
+// no caption). Refused with a message while no animal is chosen.
+bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption);
+
+// Deletes the current animal's picture file of the slot, asking first when
+// `ask`; the animal's picture paths are refreshed.
+bool removePicture(int slot, bool ask);
+
+// Clears the stored slot `panelNumber` - 10 of the current animal (picture
+// NULL, caption empty), asking first when `ask`; the file is compacted once
+// the change is committed.
+bool deleteStoredPhoto(int panelNumber, bool ask);
+
+// Compacts the file after a stored picture went; inside a transaction it
+// leaves that to the caller, since the file compacts only with all committed.
+void compact(db::Connection& connection);
+
+// Writes the setting storePhotos to the database and, once written, to the
+// settings in memory.
+bool updateStorePicSetting(const QString& value);
+
+// The stored pedigree picture (slot 0) of the animal, or nothing.
+std::optional<QImage> getdbPicture(const QString& id);
+
+} // namespace displayGraphics
