@@ -76,12 +76,26 @@ QString clickFileName(const QString& prefix, const QString& name, int slot, cons
     return stem + captionPart + QStringLiteral(".jpg");
 }
 
+namespace {
+
+QString dashedCaptionPart(const QString& caption)
+{
+    if (caption.isEmpty()) return {};
+    return QLatin1Char('[') + QString(caption).replace(QLatin1Char('/'), QLatin1Char('-')) + QLatin1Char(']');
+}
+
+} // namespace
+
 QString dropFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
 {
     const QString stem = mysystem::trimUnderslashFromBeginning(prefix + QLatin1Char('_') + name);
-    QString captionPart;
-    if (!caption.isEmpty()) captionPart = QLatin1Char('[') + QString(caption).replace(QLatin1Char('/'), QLatin1Char('-')) + QLatin1Char(']');
-    return stem + animalPictures::slotText(slot) + captionPart + QStringLiteral(".jpg");
+    return stem + animalPictures::slotText(slot) + dashedCaptionPart(caption) + QStringLiteral(".jpg");
+}
+
+QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption)
+{
+    const QString stem = mysystem::formatFileName(prefix + QLatin1Char('_') + name);
+    return stem + animalPictures::slotText(slot) + dashedCaptionPart(caption) + QStringLiteral(".jpg");
 }
 
 namespace {

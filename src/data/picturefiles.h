@@ -36,6 +36,10 @@ QString clickFileName(const QString& prefix, const QString& name, int slot, cons
 // ("1/2 year" -> "[1-2 year]"), no caption gives no brackets.
 QString dropFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
 
+// The name a stored picture gets when it becomes a file: the cleaned stem,
+// the slot and the caption as a drop writes it.
+QString storedPictureFileName(const QString& prefix, const QString& name, int slot, const QString& caption);
+
 struct PictureWrite {
     bool ok = false;
     QString path;   // the file written

@@ -6,7 +6,14 @@
 #include "base/messages.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
+#include "data/animal.h"
 #include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/pictureswap.h"
+#include "data/publicvar.h"
+#include "data/storedphotos.h"
+#include "data/user.h"
 #include "data/identifiers.h"
 
 #include <QDir>
@@ -202,6 +209,61 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
         return connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lower(trim(%2)) = ?").arg(t, c),
                                {newValue, oldValue.trimmed().toLower()});
     });
+}
+
+namespace {
+
+bool isPictureSlot(int slot) { return slot >= 0 && slot < Animal::slotCount; }
+
+int storedPictureLimit()
+{
+    const int quality = publicVar.U ? publicVar.U->pictureQuality.toInt() : 0;
+    return quality > 0 ? quality : 320;
+}
+
+} // namespace
+
+bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap)
+{
+    if (storedSlot == -1) storedSlot = fileSlot;
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || id.isEmpty()) return false;
+    if (!publicVar.A || publicVar.A->id != id) {
+        auto animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
+        publicVar.A = std::move(animal);
+    }
+    publicVar.A->refreshPictures();
+    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, false);
+    const QString path = publicVar.A->picturePath(fileSlot);
+    if (path.isEmpty()) return false;
+    const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
+    if (!scaled) return false;
+    if (!displayGraphics::storePhoto(*scaled, storedSlot, true, publicVar.A->pictureLabel(fileSlot))) return false;
+    if (publicVar.db) displayGraphics::compact(*publicVar.db);
+    publicVar.A->refreshdbPictures();
+    return true;
+}
+
+bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap)
+{
+    if (fileSlot == -1) fileSlot = storedSlot;
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !publicVar.A) return false;
+    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, true);
+    publicVar.A->refreshdbPictures();
+    const Animal::Picture& stored = publicVar.A->storedPicture(storedSlot);
+    if (!stored) return false;
+    const QString fileName =
+        displayGraphics::storedPictureFileName(publicVar.A->prefix, publicVar.A->name, fileSlot, publicVar.A->storedCaption(storedSlot));
+    const QString target = QDir(displayGraphics::imageFolder()).filePath(fileName);
+    if (QFileInfo::exists(target) && !pictureSwap::overwriteConfirmed()) return false;
+    const displayGraphics::PictureWrite written =
+        displayGraphics::writePictureFile(*stored, fileName, publicVar.A->picturePath(fileSlot));
+    if (!written.ok) {
+        messages::msgBox(written.error);
+        return false;
+    }
+    publicVar.A->refreshPictures();
+    return displayGraphics::deleteStoredPhoto(10 + storedSlot, false);
 }
 
 } // namespace repair

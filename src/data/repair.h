@@ -54,4 +54,15 @@ bool replaceCharacterInField(db::Connection& connection, const QString& table, c
 bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
                       const QString& oldValue, const QString& newValue);
 
+// Moving a picture of the current animal between the two stores. The file
+// slot's picture file, scaled to the setting pictureQuality, becomes the
+// stored picture of `storedSlot` (-1: the same slot) with its caption; the
+// file stays. With `swap` the two slots exchange their pictures instead
+// (see pictureSwap::exchangeFileAndStored). `id` becomes the current animal.
+bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap);
+// The stored picture of `storedSlot` becomes the picture file of `fileSlot`
+// (-1: the same slot), replacing an existing file only after a Yes; once the
+// file is in place the stored slot is cleared. With `swap` the two exchange.
+bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap);
+
 } // namespace repair

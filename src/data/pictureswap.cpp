@@ -1,0 +1,295 @@
+#include "data/pictureswap.h"
+
+#include "data/publicvar.h"
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
+#include "data/animal.h"
+#include "data/animalpictures.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/storedphotos.h"
+#include "data/undodata.h"
+#include "data/dataconnect.h"
+#include "data/user.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <optional>
+
+namespace pictureSwap {
+
+namespace {
+
+bool isSlot(int slot) { return slot >= 0 && slot < Animal::slotCount; }
+
+QString existingPath(int slot)
+{
+    const QString path = publicVar.A->picturePath(slot);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool fail(const QString& error)
+{
+    messages::msgBox(error);
+    return false;
+}
+
+// A hidden name in the picture folder: the dictionary never lists it.
+QString asideName(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral(".swap-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128)));
+}
+
+struct Move {
+    QString from;
+    QString to;
+};
+
+// Renames in order; on a failure the renames made are undone.
+QString renameAll(const std::vector<Move>& moves)
+{
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (const atomicFile::WriteResult done = atomicFile::renameFile(moves[i].from, moves[i].to); !done) {
+            for (std::size_t back = i; back-- > 0;) (void)atomicFile::renameFile(moves[back].to, moves[back].from);
+            return done.error;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString withSlot(const QString& fileName, int to)
+{
+    // The slot text stands right before the optional caption and the extension.
+    static const QRegularExpression pattern(QStringLiteral(R"(^(.*)\([0-8]\)((?:\[[^\]]*\])?\.[^.]*)$)"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch()) return {};
+    return match.captured(1) + animalPictures::slotText(to) + match.captured(2);
+}
+
+bool swapPictureFiles(int x, int y)
+{
+    if (!isSlot(x) || !isSlot(y) || !publicVar.A || x == y) return false;
+    const QString first = existingPath(x);
+    const QString second = existingPath(y);
+    if (first.isEmpty() && second.isEmpty()) return false;
+    for (const QString& path : {first, second}) {
+        const bool leftover = path.endsWith(QStringLiteral("copy"), Qt::CaseInsensitive);
+        const QString copy = leftover ? path : path + QStringLiteral("copy");
+        if (!path.isEmpty() && (leftover || QFileInfo::exists(copy)))
+            return fail(language::gl(QStringLiteral("An interrupted picture swap left a copy:")) + QLatin1Char(' ') + copy);
+    }
+    const auto moved = [](const QString& path, int to) {
+        const QFileInfo file(path);
+        const QString name = withSlot(file.fileName(), to);
+        return name.isEmpty() ? QString() : file.dir().filePath(name);
+    };
+    const QString firstTarget = first.isEmpty() ? QString() : moved(first, y);
+    const QString secondTarget = second.isEmpty() ? QString() : moved(second, x);
+    if ((!first.isEmpty() && firstTarget.isEmpty()) || (!second.isEmpty() && secondTarget.isEmpty())) return false;
+    // A target may only be the place the other picture leaves.
+    for (const QString& target : {firstTarget, secondTarget}) {
+        if (!target.isEmpty() && QFileInfo::exists(target) && target != first && target != second)
+            return fail(language::gl(QStringLiteral("Another picture file is in the way:")) + QLatin1Char(' ') + target);
+    }
+    std::vector<Move> moves;
+    const QString aside = second.isEmpty() ? QString() : second + QStringLiteral("copy");
+    if (!second.isEmpty()) moves.push_back({second, aside});
+    if (!first.isEmpty()) moves.push_back({first, firstTarget});
+    if (!second.isEmpty()) moves.push_back({aside, secondTarget});
+    if (const QString error = renameAll(moves); !error.isEmpty()) return fail(error);
+
+    for (const QString& path : {first, second})
+        if (!path.isEmpty()) displayGraphics::dictionaryRemove(path);
+    for (const QString& path : {firstTarget, secondTarget})
+        if (!path.isEmpty()) displayGraphics::dictionaryAdd(path);
+    publicVar.A->refreshPictures();
+    return true;
+}
+
+namespace {
+
+struct StoredSlot {
+    QByteArray picture;  // empty: none
+    QString caption;
+};
+
+QByteArray pngBytes(const QByteArray& stored)
+{
+    if (stored.isEmpty()) return {};
+    const QImage picture = QImage::fromData(stored);
+    if (picture.isNull()) return stored;  // what cannot be read moves as it is
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? bytes : stored;
+}
+
+std::optional<StoredSlot> readStored(db::Connection& connection, qint64 row, int slot)
+{
+    const QString column = displayGraphics::storedPictureColumn(slot);
+    db::Statement select = connection.prepare(QStringLiteral("SELECT %1, %1caption FROM pictures WHERE id = ?").arg(column));
+    if (!select.isValid() || !select.bind(1, row) || select.step() != db::Statement::Step::Row) return std::nullopt;
+    return StoredSlot{select.isNull(0) ? QByteArray() : select.blob(0), select.isNull(1) ? QString() : select.text(1)};
+}
+
+std::optional<qint64> rowOf(db::Connection& connection, const QString& animalId)
+{
+    db::Statement select = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    if (!select.isValid() || !select.bind(1, animalId) || select.step() != db::Statement::Step::Row) return std::nullopt;
+    return select.text(0).toLongLong();
+}
+
+bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredSlot& value)
+{
+    const QString column = displayGraphics::storedPictureColumn(slot);
+    const QVariant picture = value.picture.isEmpty() ? QVariant() : QVariant(value.picture);
+    return connection.exec(QStringLiteral("UPDATE pictures SET %1 = ?, %1caption = ? WHERE id = ?").arg(column),
+                           {picture, value.caption, row});
+}
+
+db::Connection* openConnection()
+{
+    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+}
+
+} // namespace
+
+bool swapStoredPictures(int a, int b)
+{
+    db::Connection* connection = openConnection();
+    if (!isSlot(a) || !isSlot(b) || !publicVar.A || !connection) return false;
+    const std::optional<qint64> row = rowOf(*connection, publicVar.A->id);
+    if (!row) return false;
+    std::optional<StoredSlot> first = readStored(*connection, *row, a);
+    std::optional<StoredSlot> second = readStored(*connection, *row, b);
+    if (!first || !second) return false;
+    first->picture = pngBytes(first->picture);
+    second->picture = pngBytes(second->picture);
+
+    db::Transaction transaction(*connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    if (!writeStored(*connection, *row, a, *second) || !writeStored(*connection, *row, b, *first) || !transaction.commit())
+        return fail(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
+    if (copied) undoData::written(*connection);
+    publicVar.A->refreshdbPictures();
+    return true;
+}
+
+bool overwriteConfirmed()
+{
+    const QString text = language::gl(QStringLiteral("A better quality picture")) + QLatin1Char(' ') + language::gl(QStringLiteral("for"))
+                         + QLatin1Char(' ') + publicVar.A->titleName + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("already exists.")) + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("Overwrite")) + QLatin1Char('?');
+    return messages::askYesNo(text, language::gl(QStringLiteral("Overwrite Picture"))) == messages::Answer::Yes;
+}
+
+bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored)
+{
+    db::Connection* connection = openConnection();
+    if (!isSlot(fileSlot) || !isSlot(storedSlot) || !publicVar.A || !connection) return false;
+    publicVar.A->refreshPictures();
+    const QString filePath = existingPath(fileSlot);
+    const QString fileCaption = publicVar.A->pictureLabel(fileSlot);
+    const std::optional<qint64> row = rowOf(*connection, publicVar.A->id);
+    const StoredSlot stored = row ? readStored(*connection, *row, storedSlot).value_or(StoredSlot{}) : StoredSlot{};
+    const bool hasFile = !filePath.isEmpty();
+    const bool hasStored = !stored.picture.isEmpty();
+    // Started from an empty file slot, there is nothing to exchange.
+    if ((!hasFile && !fromStored) || (!hasFile && !hasStored)) return false;
+
+    // Both pictures in hand before anything changes.
+    std::optional<QImage> fileScaled;
+    if (hasFile) {
+        const int limit = publicVar.U && publicVar.U->pictureQuality.toInt() > 0 ? publicVar.U->pictureQuality.toInt() : 320;
+        fileScaled = displayGraphics::createPicture(filePath, limit);
+        if (!fileScaled) return fail(language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + filePath);
+    }
+    const QString folder = displayGraphics::imageFolder();
+    std::optional<QString> target;
+    QByteArray fileBytes;
+    if (hasStored) {
+        target = childPath(folder, displayGraphics::storedPictureFileName(publicVar.A->prefix, publicVar.A->name, fileSlot,
+                                                                           stored.caption));
+        const QImage picture = QImage::fromData(stored.picture);
+        fileBytes = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
+        if (!target || picture.isNull() || fileBytes.isEmpty())
+            return fail(language::gl(QStringLiteral("The stored picture cannot be written as a file.")));
+        if (QFileInfo::exists(*target) && !overwriteConfirmed()) return false;
+    }
+
+    // The new file waits under a hidden name, the former one is set aside:
+    // until the commit everything can go back.
+    const QString pending = asideName(folder);
+    const QString former = hasFile ? asideName(folder) : QString();
+    const auto undoFiles = [&] {
+        QFile::remove(pending);
+        if (hasFile) (void)atomicFile::renameFile(former, filePath);
+    };
+    if (hasStored) {
+        if (const atomicFile::WriteResult written = atomicFile::writeFile(pending, fileBytes); !written) return fail(written.error);
+    }
+    if (hasFile) {
+        if (const atomicFile::WriteResult aside = atomicFile::renameFile(filePath, former); !aside) {
+            QFile::remove(pending);
+            return fail(aside.error);
+        }
+    }
+    db::Transaction transaction(*connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    if (hasFile && !displayGraphics::storePhoto(*fileScaled, storedSlot, true, fileCaption)) {
+        undoFiles();
+        return false;  // storePhoto has reported why
+    }
+    if (hasStored) {
+        if (const atomicFile::WriteResult placed = atomicFile::renameFile(pending, *target); !placed) {
+            undoFiles();
+            return fail(placed.error);
+        }
+    }
+    if (!transaction.commit()) {
+        if (hasStored) QFile::remove(*target);
+        undoFiles();
+        return fail(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
+    }
+    if (copied) undoData::written(*connection);
+    if (hasFile) {
+        if (!hasStored) (void)atomicFile::renameFile(former, filePath);  // nothing replaces it: the file stays
+        else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);
+        else displayGraphics::dictionaryRemove(filePath);
+    }
+    if (hasStored) displayGraphics::dictionaryAdd(*target);
+    publicVar.A->refreshPictures();
+    publicVar.A->refreshdbPictures();
+    return true;
+}
+
+bool swapRows(int first, int second)
+{
+    if (first < 0 || first >= rowCount || second < 0 || second >= rowCount || !publicVar.A) return false;
+    const bool firstIsFile = first < storedRowOffset;
+    const bool secondIsFile = second < storedRowOffset;
+    const int firstSlot = firstIsFile ? first : first - storedRowOffset;
+    const int secondSlot = secondIsFile ? second : second - storedRowOffset;
+    bool swapped = false;
+    if (firstIsFile && secondIsFile) swapped = swapPictureFiles(firstSlot, secondSlot);
+    else if (!firstIsFile && !secondIsFile) swapped = swapStoredPictures(firstSlot, secondSlot);
+    else if (firstIsFile) swapped = exchangeFileAndStored(firstSlot, secondSlot, false);
+    else swapped = exchangeFileAndStored(secondSlot, firstSlot, true);
+    publicVar.A->refreshdbPictures();
+    publicVar.A->refreshPictures();
+    return swapped;
+}
+
+} // namespace pictureSwap

@@ -1,0 +1,295 @@
+#include "data/pictureswap.h"
+
+#include "data/publicvar.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/repair.h"
+#include "data/storedphotos.h"
+#include "data/user.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;  // file name -> content
+
+class PictureSwapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        publicVar.VelmoranFolder = dataFolder.path();
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->pictureQuality = QStringLiteral("320");
+        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
+    }
+    void TearDown() override { publicVar.dictPictures = savedPictures_; }
+
+    QString addAnimal(const QString& prefix, const QString& name)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
+        return QString::number(db.connection().lastInsertId());
+    }
+    void start(const Files& files, const QString& id)
+    {
+        for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
+        displayGraphics::buildPictureDictionary();
+        publicVar.A = std::make_shared<Animal>();
+        publicVar.A->setAnimal(id, true);
+    }
+    QString path(const QString& name) const { return QDir(folder).filePath(name); }
+    Files files() const
+    {
+        Files found;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            found.insert(name, testfiles::readFile(path(name)));
+        return found;
+    }
+    void expectDictionaryAsRebuilt()
+    {
+        QStringList incremental;
+        for (int slot = 0; slot < Animal::slotCount; ++slot) incremental << publicVar.A->picturePath(slot);
+        displayGraphics::buildPictureDictionary();
+        publicVar.A->refreshPictures();
+        QStringList rebuilt;
+        for (int slot = 0; slot < Animal::slotCount; ++slot) rebuilt << publicVar.A->picturePath(slot);
+        EXPECT_EQ(incremental, rebuilt);
+    }
+    static QImage picture(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }
+    static QByteArray jpeg(int width, int height) { return displayGraphics::jpegBytes(picture(width, height), 90); }
+    void store(int slot, const QImage& image, const QString& caption)
+    {
+        ASSERT_TRUE(displayGraphics::storePhoto(image, slot, true, caption));
+    }
+    QByteArray storedBytes(int slot)
+    {
+        db::Statement s = db.connection().prepare(QStringLiteral("SELECT pic%1 FROM pictures WHERE nameId = ?").arg(slot));
+        s.bind(1, bella);
+        return s.step() == db::Statement::Step::Row && !s.isNull(0) ? s.blob(0) : QByteArray();
+    }
+    QString storedCaption(int slot)
+    {
+        db::Statement s = db.connection().prepare(QStringLiteral("SELECT pic%1caption FROM pictures WHERE nameId = ?").arg(slot));
+        s.bind(1, bella);
+        return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("none");
+    }
+
+    PublicVarGuard guard;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
+    QTemporaryDir dataFolder;
+    QString folder;
+    TestDatabase db;
+    ScriptedMessages msgs;
+    QString bella;
+};
+
+TEST(PictureSlotText, OnlyTheSlotMarkerBeforeCaptionAndExtensionChanges)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"Oakfield_Bella(2)[Show].jpg", "Oakfield_Bella(5)[Show].jpg"},
+        {"Bella (2)(0)[].jpg", "Bella (2)(5)[].jpg"},
+        {"Copy(1)(3).jpg", "Copy(1)(5).jpg"},
+        {"Bella(3)[in (2)].jpg", "Bella(5)[in (2)].jpg"},
+        {"Bella.jpg", ""},
+    };
+    for (const auto& [name, moved] : cases) EXPECT_EQ(pictureSwap::withSlot(name, 5), moved) << name.toStdString();
+}
+
+TEST_F(PictureSwapTest, PictureFilesExchangeSlotsAndKeepTheirCaptions)
+{
+    struct Case {
+        QString name;
+        Files before;
+        int x, y;
+        Files after;
+        bool swapped;
+    };
+    const std::vector<Case> cases{
+        {"slots 2 and 5",
+         {{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}}, 2, 5,
+         {{"Oakfield_Bella(2)[].jpg", "five"}, {"Oakfield_Bella(5)[Show].jpg", "two"}}, true},
+        {"same captions",
+         {{"Oakfield_Bella(0)[].jpg", "zero"}, {"Oakfield_Bella(1)[].jpg", "one"}}, 0, 1,
+         {{"Oakfield_Bella(0)[].jpg", "one"}, {"Oakfield_Bella(1)[].jpg", "zero"}}, true},
+        {"into an empty slot",
+         {{"Oakfield_Bella(4)[A].jpg", "four"}}, 7, 4, {{"Oakfield_Bella(7)[A].jpg", "four"}}, true},
+        {"the same slot twice",
+         {{"Oakfield_Bella(3)[].jpg", "three"}}, 3, 3, {{"Oakfield_Bella(3)[].jpg", "three"}}, false},
+        {"two empty slots", {}, 1, 2, {}, false},
+        {"a slot beyond 8",
+         {{"Oakfield_Bella(3)[].jpg", "three"}}, 3, 9, {{"Oakfield_Bella(3)[].jpg", "three"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        for (const QString& name : files().keys()) QFile::remove(path(name));
+        start(c.before, bella);
+        EXPECT_EQ(pictureSwap::swapPictureFiles(c.x, c.y), c.swapped);
+        EXPECT_EQ(files(), c.after);
+        expectDictionaryAsRebuilt();
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(PictureSwapTest, SlotTwoAndFiveCarryTheirCaptionsInTheAnimal)
+{
+    start({{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}}, bella);
+    ASSERT_TRUE(pictureSwap::swapRows(2, 5));
+    EXPECT_EQ(publicVar.A->picLabel5, "Show");
+    EXPECT_EQ(publicVar.A->picLabel2, "");
+    EXPECT_EQ(publicVar.dictPictures->find("Oakfield_Bella(5)"), path("Oakfield_Bella(5)[Show].jpg"));
+}
+
+TEST_F(PictureSwapTest, AStemEndingInABracketSwapsOnlyTheSlotMarkers)
+{
+    const QString id = addAnimal(QString(), QStringLiteral("Bella (2)"));
+    start({{"Bella (2)(0)[x].jpg", "zero"}, {"Bella (2)(1)[].jpg", "one"}}, id);
+    ASSERT_TRUE(pictureSwap::swapPictureFiles(0, 1));
+    EXPECT_EQ(files(), Files({{"Bella (2)(0)[].jpg", "one"}, {"Bella (2)(1)[x].jpg", "zero"}}));
+}
+
+TEST_F(PictureSwapTest, ALeftoverCopyOrAFileInTheWayStopsTheSwapUntouched)
+{
+    const std::vector<Files> cases{
+        {{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}, {"Oakfield_Bella(5)[].jpgcopy", "old"}},
+        {{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}, {"Oakfield_Bella(5)[Show].jpg", "other"}},
+    };
+    for (const Files& before : cases) {
+        for (const QString& name : files().keys()) QFile::remove(path(name));
+        start(before, bella);
+        ScriptedMessages local;
+        EXPECT_FALSE(pictureSwap::swapPictureFiles(2, 5));
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(local.texts().size(), 1);
+    }
+}
+
+TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
+{
+    start({}, bella);
+    store(1, picture(10, 10), "One");
+    store(2, picture(20, 20), "");
+    ASSERT_TRUE(pictureSwap::swapRows(10, 11));
+    EXPECT_EQ(QImage::fromData(storedBytes(1)).size(), QSize(20, 20));
+    EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(10, 10));
+    EXPECT_EQ(storedCaption(1), "");
+    EXPECT_EQ(storedCaption(2), "One");
+    EXPECT_TRUE(storedBytes(1).startsWith("\x89PNG"));
+    EXPECT_TRUE(storedBytes(2).startsWith("\x89PNG"));
+    ASSERT_TRUE(publicVar.A->dbPic2);
+    EXPECT_EQ(publicVar.A->dbPic2->size(), QSize(10, 10));
+
+    // With an empty slot the picture moves and the other slot is empty.
+    ASSERT_TRUE(pictureSwap::swapStoredPictures(2, 3));
+    EXPECT_TRUE(storedBytes(2).isEmpty());
+    EXPECT_EQ(QImage::fromData(storedBytes(3)).size(), QSize(10, 10));
+    EXPECT_EQ(storedCaption(3), "One");
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(PictureSwapTest, FileFourWithDatabaseSevenExchangesFromEitherSide)
+{
+    for (const auto& [first, second] : std::vector<std::pair<int, int>>{{4, 16}, {16, 4}}) {
+        SCOPED_TRACE(first);
+        for (const QString& name : files().keys()) QFile::remove(path(name));
+        db.exec(QStringLiteral("DELETE FROM pictures"));
+        start({{"Oakfield_Bella(4)[Field].jpg", jpeg(1200, 900)}, {"Oakfield_Bella(1)[].jpg", jpeg(5, 5)}}, bella);
+        store(7, picture(30, 20), "1/2 year");
+        store(1, picture(8, 8), "kept");
+        ASSERT_TRUE(pictureSwap::swapRows(first, second));
+        const Files after = files();
+        EXPECT_EQ(after.keys(), QStringList({"Oakfield_Bella(1)[].jpg", "Oakfield_Bella(4)[1-2 year].jpg"}));
+        QImageReader written(path("Oakfield_Bella(4)[1-2 year].jpg"));
+        EXPECT_EQ(written.format(), QByteArray("jpeg"));
+        EXPECT_EQ(written.size(), QSize(30, 20));
+        EXPECT_EQ(QImage::fromData(storedBytes(7)).size(), QSize(320, 240));
+        EXPECT_EQ(storedCaption(7), "Field");
+        EXPECT_EQ(storedCaption(1), "kept");
+        EXPECT_EQ(publicVar.A->picLabel4, "1-2 year");
+        expectDictionaryAsRebuilt();
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(PictureSwapTest, ANoOrAFailedWriteLeavesBothPicturesInPlace)
+{
+    struct Case {
+        QString name;
+        QString storedCaption;
+        messages::Answer answer;
+    };
+    const std::vector<Case> cases{
+        {"No at the overwrite question", "Field", messages::Answer::No},
+        {"a folder where the file must go", "Blocked", messages::Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        for (const QString& name : files().keys()) QFile::remove(path(name));
+        db.exec(QStringLiteral("DELETE FROM pictures"));
+        start({{"Oakfield_Bella(4)[Field].jpg", jpeg(100, 50)}}, bella);
+        ASSERT_TRUE(QDir().mkpath(path("Oakfield_Bella(4)[Blocked].jpg")));
+        store(7, picture(30, 20), c.storedCaption);
+        const Files before = files();
+        const QByteArray storedBefore = storedBytes(7);
+        ScriptedMessages local;
+        local.answer(c.answer);
+        EXPECT_FALSE(pictureSwap::swapRows(4, 16));
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(storedBytes(7), storedBefore);
+        EXPECT_EQ(storedCaption(7), c.storedCaption);
+        ASSERT_FALSE(local.shown().empty());
+        EXPECT_EQ(local.shown().front().title, "Overwrite Picture");
+        QDir(path("Oakfield_Bella(4)[Blocked].jpg")).removeRecursively();
+    }
+}
+
+TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
+{
+    start({}, bella);
+    store(7, picture(30, 20), "");
+    EXPECT_FALSE(pictureSwap::swapRows(4, 16));
+    EXPECT_TRUE(files().isEmpty());
+    ASSERT_TRUE(pictureSwap::swapRows(16, 4));
+    EXPECT_EQ(files().keys(), QStringList({"Oakfield_Bella(4).jpg"}));
+    EXPECT_EQ(QImage::fromData(storedBytes(7)).size(), QSize(30, 20));
+}
+
+TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
+{
+    start({{"Oakfield_Bella(2)[Garden].jpg", jpeg(640, 480)}}, bella);
+    ASSERT_TRUE(repair::MovePicToBlob(bella, 2, -1, false));
+    EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(320, 240));
+    EXPECT_EQ(storedCaption(2), "Garden");
+    EXPECT_TRUE(files().contains("Oakfield_Bella(2)[Garden].jpg"));
+
+    store(3, picture(40, 30), "Hay");
+    ASSERT_TRUE(repair::MoveBlobPicToFile(3, -1, false));
+    EXPECT_TRUE(storedBytes(3).isEmpty());
+    EXPECT_EQ(QImageReader(path("Oakfield_Bella(3)[Hay].jpg")).size(), QSize(40, 30));
+    EXPECT_EQ(QFileInfo(publicVar.A->picture3).fileName(), "Oakfield_Bella(3)[Hay].jpg");
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+} // namespace
