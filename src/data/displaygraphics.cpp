@@ -16,8 +16,9 @@ PictureDictionary PictureDictionary::fromFolder(const QString& folder)
     if (folder.isEmpty()) return dictionary;
     // Of two files with the same key the one last by name wins on every run
     // (see add).
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo& file : files) dictionary.add(file.filePath());
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& name : names) dictionary.add(dir.filePath(name));
     return dictionary;
 }
 

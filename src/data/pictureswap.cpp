@@ -143,13 +143,6 @@ std::optional<StoredSlot> readStored(db::Connection& connection, qint64 row, int
     return StoredSlot{select.isNull(0) ? QByteArray() : select.blob(0), select.isNull(1) ? QString() : select.text(1)};
 }
 
-std::optional<qint64> rowOf(db::Connection& connection, const QString& animalId)
-{
-    db::Statement select = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
-    if (!select.isValid() || !select.bind(1, animalId) || select.step() != db::Statement::Step::Row) return std::nullopt;
-    return select.text(0).toLongLong();
-}
-
 bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredSlot& value)
 {
     const QString column = displayGraphics::storedPictureColumn(slot);
@@ -158,18 +151,13 @@ bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredS
                            {picture, value.caption, row});
 }
 
-db::Connection* openConnection()
-{
-    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
-}
-
 } // namespace
 
 bool swapStoredPictures(int a, int b)
 {
-    db::Connection* connection = openConnection();
+    db::Connection* connection = displayGraphics::openConnection();
     if (!isSlot(a) || !isSlot(b) || !publicVar.A || !connection) return false;
-    const std::optional<qint64> row = rowOf(*connection, publicVar.A->id);
+    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, publicVar.A->id);
     if (!row) return false;
     std::optional<StoredSlot> first = readStored(*connection, *row, a);
     std::optional<StoredSlot> second = readStored(*connection, *row, b);
@@ -177,11 +165,11 @@ bool swapStoredPictures(int a, int b)
     first->picture = pngBytes(first->picture);
     second->picture = pngBytes(second->picture);
 
-    db::Transaction transaction(*connection);
-    const bool copied = dataConnect::startAutoSave(false);
-    if (!writeStored(*connection, *row, a, *second) || !writeStored(*connection, *row, b, *first) || !transaction.commit())
-        return fail(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
-    if (copied) undoData::written(*connection);
+    const QString error = displayGraphics::inOneTransaction(*connection, [&]() -> QString {
+        if (writeStored(*connection, *row, a, *second) && writeStored(*connection, *row, b, *first)) return {};
+        return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+    });
+    if (!error.isEmpty()) return fail(error);
     publicVar.A->refreshdbPictures();
     return true;
 }
@@ -197,12 +185,12 @@ bool overwriteConfirmed()
 
 bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored)
 {
-    db::Connection* connection = openConnection();
+    db::Connection* connection = displayGraphics::openConnection();
     if (!isSlot(fileSlot) || !isSlot(storedSlot) || !publicVar.A || !connection) return false;
     publicVar.A->refreshPictures();
     const QString filePath = existingPath(fileSlot);
     const QString fileCaption = publicVar.A->pictureLabel(fileSlot);
-    const std::optional<qint64> row = rowOf(*connection, publicVar.A->id);
+    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, publicVar.A->id);
     const StoredSlot stored = row ? readStored(*connection, *row, storedSlot).value_or(StoredSlot{}) : StoredSlot{};
     const bool hasFile = !filePath.isEmpty();
     const bool hasStored = !stored.picture.isEmpty();

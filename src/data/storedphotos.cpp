@@ -26,32 +26,6 @@ QString storedPictureColumn(int slot)
 
 namespace {
 
-db::Connection* openConnection()
-{
-    const std::shared_ptr<db::Connection>& connection = publicVar.db;
-    return connection && connection->isOpen() ? connection.get() : nullptr;
-}
-
-// The id of the animal's first `pictures` row; nothing without one.
-std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId)
-{
-    db::Statement select = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
-    if (!select.isValid() || !select.bind(1, animalId) || select.step() != db::Statement::Step::Row) return std::nullopt;
-    return select.text(0).toLongLong();
-}
-
-// Runs one user action as one transaction that takes the auto-save copy once.
-// The action returns the error text that stops it (empty: go on).
-QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action)
-{
-    db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(false);
-    if (QString error = action(); !error.isEmpty()) return error;
-    if (!transaction.commit()) return connection.lastError();
-    if (copied) undoData::written(connection);
-    return {};
-}
-
 QString slotWords(int slot)
 {
     if (slot == 0) return language::gl(QStringLiteral("pedigree")) + QLatin1Char(' ') + language::gl(QStringLiteral("picture"));
@@ -65,6 +39,29 @@ bool confirmed(const QString& question)
 }
 
 } // namespace
+
+db::Connection* openConnection()
+{
+    const std::shared_ptr<db::Connection>& connection = publicVar.db;
+    return connection && connection->isOpen() ? connection.get() : nullptr;
+}
+
+std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId)
+{
+    db::Statement select = connection.prepare(QStringLiteral("SELECT id FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    if (!select.isValid() || !select.bind(1, animalId) || select.step() != db::Statement::Step::Row) return std::nullopt;
+    return select.text(0).toLongLong();
+}
+
+QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action)
+{
+    db::Transaction transaction(connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    if (QString error = action(); !error.isEmpty()) return error;
+    if (!transaction.commit()) return connection.lastError();
+    if (copied) undoData::written(connection);
+    return {};
+}
 
 void compact(db::Connection& connection)
 {

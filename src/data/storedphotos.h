@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -32,6 +33,16 @@ bool removePicture(int slot, bool ask);
 // NULL, caption empty), asking first when `ask`; the file is compacted once
 // the change is committed.
 bool deleteStoredPhoto(int panelNumber, bool ask);
+
+// publicVar.db when a database is open, else null.
+db::Connection* openConnection();
+// The id of the animal's `pictures` row (its first); nothing without one.
+std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId);
+
+// Runs one user action as one transaction that takes the auto-save copy
+// once. The action returns the error text that stops it (empty: go on); the
+// result is that text, or the commit's error.
+QString inOneTransaction(db::Connection& connection, const std::function<QString()>& action);
 
 // Compacts the file after a stored picture went; inside a transaction it
 // leaves that to the caller, since the file compacts only with all committed.

@@ -6,9 +6,7 @@
 #include "data/displaygraphics.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
-#include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/picturefolder.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -24,30 +22,14 @@
 
 namespace {
 
-class PictureFilesTest : public ::testing::Test {
+class PictureFilesTest : public PictureFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
-        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        displayGraphics::buildPictureDictionary();
-    }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
-    QString path(const QString& fileName) const { return QDir(folder).filePath(fileName); }
     QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     void addFiles(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
         displayGraphics::buildPictureDictionary();
-    }
-    QString addAnimal(const QString& prefix, const QString& name)
-    {
-        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
-        return QString::number(db.connection().lastInsertId());
     }
     // What a lookup finds under each of the keys, now and after a rebuild.
     void expectSameAsRebuild(const QStringList& keys)
@@ -66,12 +48,6 @@ protected:
         return image;
     }
 
-    PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
-    QTemporaryDir dataFolder;
-    QString folder;
-    TestDatabase db;
-    ScriptedMessages msgs;
 };
 
 TEST(PictureScaling, LongestSideAtMostTheLimitNeverEnlarged)

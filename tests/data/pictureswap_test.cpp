@@ -9,9 +9,7 @@
 #include "data/storedphotos.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
-#include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
+#include "support/picturefolder.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -29,25 +27,14 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;  // file name -> content
 
-class PictureSwapTest : public ::testing::Test {
+class PictureSwapTest : public PictureFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->pictureQuality = QStringLiteral("320");
-        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
-        ASSERT_TRUE(QDir().mkpath(folder));
+        PictureFolderTest::SetUp();
         bella = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
     }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
-    QString addAnimal(const QString& prefix, const QString& name)
-    {
-        db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name});
-        return QString::number(db.connection().lastInsertId());
-    }
     void start(const Files& files, const QString& id)
     {
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
@@ -55,7 +42,6 @@ protected:
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(id, true);
     }
-    QString path(const QString& name) const { return QDir(folder).filePath(name); }
     Files files() const
     {
         Files found;
@@ -97,12 +83,6 @@ protected:
         return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("none");
     }
 
-    PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
-    QTemporaryDir dataFolder;
-    QString folder;
-    TestDatabase db;
-    ScriptedMessages msgs;
     QString bella;
 };
 

@@ -7,10 +7,8 @@
 #include "data/picturefiles.h"
 #include "data/user.h"
 
-#include "support/publicvarguard.h"
+#include "support/picturefolder.h"
 #include "support/scriptedinput.h"
-#include "support/scriptedmessages.h"
-#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -24,23 +22,16 @@
 
 namespace {
 
-class StoredPhotosTest : public ::testing::Test {
+class StoredPhotosTest : public PictureFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dataFolder.isValid());
-        publicVar.VelmoranFolder = dataFolder.path();
-        publicVar.U = std::make_shared<User>();
+        PictureFolderTest::SetUp();
         publicVar.U->storePhotos = QStringLiteral("False");
-        publicVar.U->pictureQuality = QStringLiteral("320");
-        folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        displayGraphics::buildPictureDictionary();
         db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oakfield', 'Bella')"));
         bella = QString::number(db.connection().lastInsertId());
         choose(bella);
     }
-    void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
     static void choose(const QString& id)
     {
@@ -73,12 +64,6 @@ protected:
             ASSERT_TRUE(displayGraphics::storePhoto(picture(40, 30), slot, true, QStringLiteral("Slot %1").arg(slot)));
     }
 
-    PublicVarGuard guard;
-    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
-    QTemporaryDir dataFolder;
-    QString folder;
-    TestDatabase db;
-    ScriptedMessages msgs;
     QString bella;
 };
 
