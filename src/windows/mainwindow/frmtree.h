@@ -123,7 +123,10 @@ public:
     QAction* mnuWindowReset = nullptr;
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* mnuSwapPictures = nullptr;
     bool _mnuExit_Action();
+    // Opens the "Move Picture" window for the current animal.
+    void showSwap();
     bool _mnuWindowReset_Action();
 
     // ---- opening a database, data folder, backup on close ----

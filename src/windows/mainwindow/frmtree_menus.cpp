@@ -7,6 +7,7 @@
 #include "windows/splash.h"
 #include "engine/updatecheck.h"
 #include "windows/frmlanguage.h"
+#include "windows/frmswappics.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/backup.h"
@@ -57,6 +58,10 @@ void frmTree::buildMenus()
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
     connect(mnuBackupLocal, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
+    mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
+    connect(mnuSwapPictures, &QAction::triggered, this, [this] {
+        if (databaseIsOpen()) showSwap();
+    });
 
     QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
     window->setObjectName(QStringLiteral("mnuWindow"));
@@ -72,6 +77,11 @@ void frmTree::buildMenus()
     connect(mnuContentsOnline, &QAction::triggered, this, [] { internet::showHelp(); });
     mnuAbout = addCommand(help, "mnuAbout", language::gl(QStringLiteral("About")));
     connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
+}
+
+void frmTree::showSwap()
+{
+    frmSwapPics::showWindow();
 }
 
 bool frmTree::_mnuExit_Action()

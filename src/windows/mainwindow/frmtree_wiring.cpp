@@ -15,6 +15,7 @@ void frmTree::connectHandlers()
     connect(openPage().btnDefaultFolder, &PictureButton::mouseDown, this, [this](int x, int y) { btnDefaultFolder_MouseDown(x, y); });
     connect(openPage().btnDefaultFolder, &PictureButton::mouseEnter, this, &frmTree::btnDefaultFolder_MouseEnter);
     connect(openPage().btnDefaultFolder, &PictureButton::mouseExit, this, &frmTree::btnDefaultFolder_MouseExit);
+    connect(recordBar().btnGenericSwapPics, &QPushButton::clicked, this, &frmTree::showSwap);
 }
 
 void frmTree::runOpenEvents()

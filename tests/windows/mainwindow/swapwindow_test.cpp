@@ -1,0 +1,40 @@
+#include "windows/frmswappics.h"
+
+#include "mainwindowfixture.h"
+#include "support/scriptedmessages.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SwapOpeningTest : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        if (frmSwapPics* open = frmSwapPics::openWindow()) open->close();
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(SwapOpeningTest, SwapPicsAndTheMenuCommandOpenOneMovePictureWindow)
+{
+    ScriptedMessages msgs;
+    window->mnuSwapPictures->trigger();
+    EXPECT_EQ(msgs.texts(), QStringList({"Please open a database first"}));
+    EXPECT_EQ(frmSwapPics::openWindow(), nullptr);
+
+    window->recordBar().btnGenericSwapPics->click();
+    frmSwapPics* opened = frmSwapPics::openWindow();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(opened->isModal());
+
+    openDatabase();
+    window->mnuSwapPictures->trigger();
+    EXPECT_EQ(frmSwapPics::openWindow(), opened);
+    EXPECT_EQ(msgs.texts().size(), 1);
+}
+
+} // namespace
