@@ -140,7 +140,7 @@ void AnimalSection::LoadAnimal()
 void AnimalSection::loadIndividual()
 {
     try {
-        pictureChooser1->loadPhotoThumbs();
+        pictureChooser1->showAnimal(publicVar.A);
         loadNotes();
     } catch (const std::exception&) {
     }
