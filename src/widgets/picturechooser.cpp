@@ -100,6 +100,14 @@ private:
     std::shared_ptr<Animal> saved_;
 };
 
+// The chosen or dropped file's picture; a null image, reported, when it is none.
+QImage openSource(const QString& path)
+{
+    QImage source = displayGraphics::openPicture(path);
+    if (source.isNull()) messages::msgBox(language::gl(QStringLiteral("This file is not a picture:")) + QLatin1Char(' ') + path);
+    return source;
+}
+
 bool insideFolder(const QString& path, const QString& folder)
 {
     if (folder.isEmpty()) return false;
@@ -337,12 +345,7 @@ void pictureChooser::add(int slot, bool stored)
     const QString path = choosers::chooseOpenFile(language::gl(QStringLiteral("Select a picture file")), QString(),
                                                   QStringLiteral("Pictures (*.jpg *.jpeg *.png *.tif *.tiff)"));
     if (path.isEmpty()) return;
-    const QImage source = displayGraphics::openPicture(path);
-    if (source.isNull()) {
-        messages::msgBox(language::gl(QStringLiteral("This file is not a picture:")) + QLatin1Char(' ') + path);
-        return;
-    }
-    addPicture(slot, stored, source, true);
+    if (const QImage source = openSource(path); !source.isNull()) addPicture(slot, stored, source, true);
 }
 
 void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
@@ -350,12 +353,7 @@ void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
     // A file of the Pictures folder already is a picture file.
     if (!stored && insideFolder(path, displayGraphics::imageFolder())) return;
     if (!hasRecord()) return;
-    const QImage source = displayGraphics::openPicture(path);
-    if (source.isNull()) {
-        messages::msgBox(language::gl(QStringLiteral("This file is not a picture:")) + QLatin1Char(' ') + path);
-        return;
-    }
-    addPicture(slot, stored, source, false);
+    if (const QImage source = openSource(path); !source.isNull()) addPicture(slot, stored, source, false);
 }
 
 void pictureChooser::addPicture(int slot, bool stored, const QImage& source, bool byClick)

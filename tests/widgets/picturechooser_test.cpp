@@ -13,6 +13,7 @@
 
 #include "support/picturefolder.h"
 #include "support/scriptedinput.h"
+#include "support/testfiles.h"
 #include "support/urlcatcher.h"
 
 #include <QApplication>
@@ -304,6 +305,17 @@ TEST_F(PicturePanelTest, DroppedPictureDataFillsAStoredSlot)
     data.setImageData(picture(30, 20));
     drop(panel.thumbDb(7), &data);
     EXPECT_EQ(filledSlots(panel, true), std::vector<int>{7});
+}
+
+TEST_F(PicturePanelTest, AFileThatIsNoPictureIsReportedAndAddsNothing)
+{
+    const QString text = QDir(outside.path()).filePath(QStringLiteral("notes.jpg"));
+    testfiles::writeFile(text, "not a picture");
+    pictureChooser panel;
+    panel.showAnimal(load(bella));
+    dropFile(panel.thumb(1), text);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("This file is not a picture: ") + text});
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(PicturePanelTest, AFileOfThePicturesFolderDroppedOnAThumbnailChangesNothing)
