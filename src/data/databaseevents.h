@@ -28,7 +28,8 @@ Q_SIGNALS:
     // Open the support request with this subject (after an error the user
     // should report).
     void supportRequested(const QString& subject);
-    // The pictures of this animal changed: whatever shows them reloads.
+    // The pictures of the animal with this tree id changed: every picture
+    // panel showing it reloads.
     void picturesChanged(const QString& animalId);
 
 private:

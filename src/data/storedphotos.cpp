@@ -139,6 +139,22 @@ bool deleteStoredPhoto(int panelNumber, bool ask)
     return true;
 }
 
+bool updateStoredCaption(int slot, const QString& caption)
+{
+    const QString column = storedPictureColumn(slot);
+    db::Connection* connection = openConnection();
+    if (column.isEmpty() || !connection || !publicVar.A || publicVar.A->id.isEmpty()) return false;
+    const std::optional<qint64> row = pictureRowId(*connection, publicVar.A->id);
+    if (!row) return false;
+    const QString error = inOneTransaction(*connection, [&]() -> QString {
+        const QString sql = QStringLiteral("UPDATE pictures SET %1caption = ? WHERE id = ?").arg(column);
+        if (!connection->exec(sql, {caption, *row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        return {};
+    });
+    if (!error.isEmpty()) messages::msgBox(error);
+    return error.isEmpty();
+}
+
 bool updateStorePicSetting(const QString& value)
 {
     db::Connection* connection = openConnection();

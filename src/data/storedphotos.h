@@ -25,6 +25,10 @@ QString storedPictureColumn(int slot);
 // no caption). Refused with a message while no animal is chosen.
 bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption);
 
+// Sets the caption of the current animal's stored slot, as typed; false
+// (nothing stored, no row added) when the animal has no `pictures` row.
+bool updateStoredCaption(int slot, const QString& caption);
+
 // Deletes the current animal's picture file of the slot, asking first when
 // `ask`; the animal's picture paths are refreshed.
 bool removePicture(int slot, bool ask);

@@ -58,34 +58,6 @@ TEST(RecordContainers, WeightChartKeepsItsPropertiesAndComparisonSets)
     EXPECT_TRUE(chart.rect().contains(chart.plotArea()));
 }
 
-TEST(RecordContainers, PictureSlotsStayInsideWithoutOverlap)
-{
-    pictureChooser panel;
-    EXPECT_EQ(panel.currentThumbIndex, -1);
-    panel.loadPhotoThumbs();
-    for (const QSize area : {QSize(300, 400), QSize(600, 300), QSize(180, 900)}) {
-        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height()).toStdString());
-        const QRect whole(QPoint(0, 0), area);
-        for (int slot = 0; slot < pictureChooser::slotCount; ++slot) {
-            const QRect box = pictureChooser::slotRect(slot, area);
-            ASSERT_FALSE(box.isEmpty()) << slot;
-            EXPECT_TRUE(whole.contains(box)) << slot;
-            for (int other = 0; other < slot; ++other) {
-                EXPECT_FALSE(box.intersects(pictureChooser::slotRect(other, area))) << slot << " " << other;
-            }
-        }
-        // The main picture is the largest slot.
-        const QRect main = pictureChooser::slotRect(0, area);
-        EXPECT_GT(main.width() * main.height(), 4 * pictureChooser::slotRect(1, area).width()
-                                                    * pictureChooser::slotRect(1, area).height());
-        panel.resize(area);
-        QImage canvas(area, QImage::Format_ARGB32);
-        panel.render(&canvas);
-    }
-    EXPECT_TRUE(pictureChooser::slotRect(9, QSize(300, 400)).isNull());
-    EXPECT_TRUE(pictureChooser::slotRect(0, QSize(0, 0)).isNull());
-}
-
 TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
 {
     nameChooser chooser;

@@ -67,6 +67,8 @@ void AnimalSection::connectHandlers()
     connect(tabstripIndividual, &TabPanel::change, this, &AnimalSection::tabstripIndividual_Change);
     connect(imSplitJournal, &uxSplitter::open, this, &AnimalSection::imSplitJournal_Open);
     connect(imSplitIndividual, &uxSplitter::open, this, &AnimalSection::imSplitIndividual_Open);
+    // The panel's Move Picture opens the swap window for the current animal.
+    connect(pictureChooser1, &pictureChooser::swapWanted, &window_, &frmTree::showSwap);
     connect(optTreeGenGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on) optTreeGen_Action(index);
     });
@@ -140,7 +142,7 @@ void AnimalSection::LoadAnimal()
 void AnimalSection::loadIndividual()
 {
     try {
-        pictureChooser1->loadPhotoThumbs();
+        pictureChooser1->showAnimal(publicVar.A);
         loadNotes();
     } catch (const std::exception&) {
     }

@@ -397,7 +397,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         DisplayOpenPageInfo(true);
         searchPane().lstSearch->clearRows();
         animalSection().tabstripIndividual->setValue(0);
-        animalSection().pictureChooser1->update();
+        animalSection().pictureChooser1->clearThumbnails();
         searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 
