@@ -2,6 +2,8 @@
 
 #include "mainwindowfixture.h"
 #include "support/scriptedmessages.h"
+#include "widgets/picturechooser.h"
+#include "windows/mainwindow/animalsection.h"
 
 #include <QPushButton>
 
@@ -35,6 +37,14 @@ TEST_F(SwapOpeningTest, SwapPicsAndTheMenuCommandOpenOneMovePictureWindow)
     window->mnuSwapPictures->trigger();
     EXPECT_EQ(frmSwapPics::openWindow(), opened);
     EXPECT_EQ(msgs.texts().size(), 1);
+}
+
+TEST_F(SwapOpeningTest, ThePicturePanelsMovePictureOpensTheWindow)
+{
+    openDatabase();
+    Q_EMIT window->animalSection().pictureChooser1->swapWanted();
+    ASSERT_NE(frmSwapPics::openWindow(), nullptr);
+    EXPECT_TRUE(frmSwapPics::openWindow()->isVisible());
 }
 
 } // namespace
