@@ -1,13 +1,20 @@
 // The picture folder of a large breeder: 36,000 picture files (4,000 animals
 // with nine slots). Building the dictionary whole at database open, and one
 // add (a scaled JPEG written in place of the slot's former file) and one
-// caption rename, each with its single-entry dictionary change.
+// caption rename, each with its single-entry dictionary change; on the
+// 50,000-animal herd, the picture panel showing an animal with nine photos,
+// and a swap of two slots.
 
 #include "benchherd.h"
 
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/pictureswap.h"
 #include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/picturechooser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,5 +94,54 @@ void BM_PictureCaptionRename(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PictureCaptionRename)->Unit(benchmark::kMillisecond);
+
+// One animal of the herd with nine real photos (800 x 600 JPEG) among the
+// 36,000 files; it becomes the current animal.
+std::shared_ptr<Animal> herdAnimalWithPhotos()
+{
+    if (!pictureFolder().ok() || !benchherd::connectHerd()) return nullptr;
+    const QString id = dataConnect::GetFieldString(
+        dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree WHERE name <> '' ORDER BY id LIMIT 1")).get(),
+        QStringLiteral("id"), true);
+    auto animal = std::make_shared<Animal>();
+    animal->setAnimal(id, true);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString base = displayGraphics::pictureFileBase(animal->prefix, animal->name);
+    for (int slot = 0; slot < slots; ++slot) {
+        const QString file = pictureFolder().path(base + QStringLiteral("(%1)[Show %1].jpg").arg(slot));
+        if (!photo.save(file, "JPG")) return nullptr;
+    }
+    displayGraphics::buildPictureDictionary();
+    animal->refreshPictures();
+    publicVar.A = animal;
+    return animal;
+}
+
+void BM_PicturePanelLoad(benchmark::State& state)
+{
+    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
+    if (!animal) return state.SkipWithError("herd animal with photos not made");
+    publicVar.U->storePhotos = QStringLiteral("False");
+    pictureChooser panel;
+    panel.resize(460, 480);
+    for (auto _ : state) {
+        panel.showAnimal(animal);
+        panel.clearThumbnails();  // the next round decodes again, as a new animal would
+    }
+}
+// The first load decodes the nine files; later loads find the thumbnails in
+// the cache (kept per path and modification time).
+BENCHMARK(BM_PicturePanelLoad)->Name("BM_PicturePanelLoad/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PicturePanelLoad)->Name("BM_PicturePanelLoad/cached")->Unit(benchmark::kMillisecond);
+
+void BM_PictureSwapTwoSlots(benchmark::State& state)
+{
+    if (!herdAnimalWithPhotos()) return state.SkipWithError("herd animal with photos not made");
+    for (auto _ : state) {
+        if (!pictureSwap::swapRows(2, 5)) return state.SkipWithError("swap failed");
+    }
+}
+BENCHMARK(BM_PictureSwapTwoSlots)->Unit(benchmark::kMillisecond);
 
 } // namespace
