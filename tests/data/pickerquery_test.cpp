@@ -7,32 +7,23 @@
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
+#include "support/animalrow.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-struct Beast {
-    QString name;
-    QString sex = QStringLiteral("male");
-    QVariant dob = QString();
-    QVariant fatherId = QString();
-    QVariant motherId = QString();
-    QString owner = QStringLiteral("False");
-    QString deceased = QStringLiteral("False");
-    QString sold = QStringLiteral("False");
-    QString grouped = QString();
-};
+using Beast = AnimalRow;
 
 class PickerQueryTest : public ::testing::Test {
 protected:
     QString add(const Beast& b)
     {
-        database_.exec(QStringLiteral("INSERT INTO tree (name, sex, dob, fatherId, motherId, owner, deceased, sold, "
-                                      "grouped) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {b.name, b.sex, b.dob, b.fatherId, b.motherId, b.owner, b.deceased, b.sold, b.grouped});
-        return QString::number(database_.connection().lastInsertId());
+        const QString id = insertAnimalRow(database_.connection(), b);
+        EXPECT_FALSE(id.isEmpty()) << database_.connection().lastError().toStdString();
+        return id;
     }
     // The names the statement lists, in its order.
     QStringList names(const pickerQuery::Statement& statement)

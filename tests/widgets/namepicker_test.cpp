@@ -31,22 +31,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/animalrow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-struct Beast {
-    QString name;
-    QString sex = QStringLiteral("male");
-    QString dob = QString();
-    QString fatherId = QString();
-    QString motherId = QString();
-    QString owner = QStringLiteral("False");
-    QString deceased = QStringLiteral("False");
-    QString sold = QStringLiteral("False");
-};
+using Beast = AnimalRow;
 
 class NamePickerTest : public ::testing::Test {
 protected:
@@ -66,10 +59,9 @@ protected:
 
     QString add(const Beast& b)
     {
-        database_.exec(QStringLiteral("INSERT INTO tree (name, sex, dob, fatherId, motherId, owner, deceased, sold, "
-                                      "dateAdded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '2021-03-04')"),
-                       {b.name, b.sex, b.dob, b.fatherId, b.motherId, b.owner, b.deceased, b.sold});
-        return QString::number(database_.connection().lastInsertId());
+        const QString id = insertAnimalRow(database_.connection(), b);
+        EXPECT_FALSE(id.isEmpty()) << database_.connection().lastError().toStdString();
+        return id;
     }
     QString parentOf(const QString& id, const char* column)
     {

@@ -1,0 +1,33 @@
+#pragma once
+// One animal's `tree` row for the picker tests, with the usual values of an
+// animal that is neither the breeder's, nor deceased, nor sold; a QVariant
+// column may be null.
+
+#include "data/database.h"
+
+#include <QString>
+#include <QVariant>
+
+struct AnimalRow {
+    QString name;
+    QString sex = QStringLiteral("male");
+    QVariant dob = QString();
+    QVariant fatherId = QString();
+    QVariant motherId = QString();
+    QString owner = QStringLiteral("False");
+    QString deceased = QStringLiteral("False");
+    QString sold = QStringLiteral("False");
+    QString grouped = QString();
+    QString dateAdded = QStringLiteral("2021-03-04");
+};
+
+// Inserts the row and returns the new animal's id; empty when the insert failed.
+inline QString insertAnimalRow(db::Connection& connection, const AnimalRow& row)
+{
+    if (!connection.exec(QStringLiteral("INSERT INTO tree (name, sex, dob, fatherId, motherId, owner, deceased, sold, "
+                                        "grouped, dateAdded) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {row.name, row.sex, row.dob, row.fatherId, row.motherId, row.owner, row.deceased, row.sold,
+                          row.grouped, row.dateAdded}))
+        return {};
+    return QString::number(connection.lastInsertId());
+}
