@@ -38,18 +38,6 @@ const QString picturesName = QStringLiteral("Pictures");
 const QString documentsName = QStringLiteral("DocFiles");
 const QString languageFileName = QStringLiteral("language.csv");
 
-QString platformFolderChooser(const QString& startFolder)
-{
-    return choosers::chooseFolder(QStringLiteral("Backup Location"),
-                                  language::gl(QStringLiteral("Please select a backup location")), startFolder);
-}
-
-FolderChooser& folderChooser()
-{
-    static FolderChooser chooser = platformFolderChooser;
-    return chooser;
-}
-
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // lstat of a path: links are seen as links, never followed.
@@ -169,13 +157,6 @@ QString newestDatedBackup(const QString& folder)
 }
 
 } // namespace
-
-FolderChooser setFolderChooser(FolderChooser chooser)
-{
-    FolderChooser previous = std::move(folderChooser());
-    folderChooser() = chooser ? std::move(chooser) : FolderChooser(platformFolderChooser);
-    return previous;
-}
 
 QString backupRoot(const QString& folder)
 {
@@ -401,7 +382,9 @@ void backupNow(const QString& folder, bool quiet)
 
 void backupLocal()
 {
-    const QString chosen = folderChooser()(publicVar.backupFolder);
+    const QString chosen = choosers::chooseFolder(QStringLiteral("Backup Location"),
+                                                  language::gl(QStringLiteral("Please select a backup location")),
+                                                  publicVar.backupFolder);
     if (!chosen.isEmpty()) backupNow(chosen, false);
 }
 

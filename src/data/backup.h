@@ -55,12 +55,6 @@ void deleteBackupfiles(int days);
 // removed as links, never followed.
 bool DeleteFolderRecursive(const QString& folder);
 
-// The folder dialog of backupLocal: given the folder to start in, returns the
-// chosen folder or "" when cancelled. Tests put their own in; returns the
-// previous one.
-using FolderChooser = std::function<QString(const QString& startFolder)>;
-FolderChooser setFolderChooser(FolderChooser chooser);
-
 // The backup root of a chosen folder: the folder itself when its full path
 // holds "Backups" (any letter case), else its child "Velmoran Backups".
 QString backupRoot(const QString& folder);

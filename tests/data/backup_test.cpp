@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/scriptedchooser.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -311,7 +313,7 @@ TEST_F(BackupTest, BackupLocalBacksUpWhereTheChooserSays)
 {
     QString startedIn;
     QString answer;
-    const auto previous = backupOptions::setFolderChooser([&](const QString& start) {
+    const ScriptedChooser chooser([&](const QString&, const QString&, const QString& start) {
         startedIn = start;
         return answer;
     });
@@ -326,7 +328,6 @@ TEST_F(BackupTest, BackupLocalBacksUpWhereTheChooserSays)
     EXPECT_EQ(messages.texts().size(), 2);
     EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.backupFolder)
                                       .filePath(backupOptions::datedFolderName(QDate::currentDate(), 0))));
-    backupOptions::setFolderChooser(previous);
 }
 
 TEST_F(BackupTest, BackupSettingsFallsBackToTheLocalFolder)

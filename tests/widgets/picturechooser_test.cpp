@@ -1,7 +1,7 @@
 #include "widgets/picturechooser.h"
 
 #include "data/publicvar.h"
-#include "base/choosers.h"
+#include "support/scriptedchooser.h"
 #include "data/animal.h"
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
@@ -37,34 +37,20 @@
 
 namespace {
 
-// Answers the open-file dialog with one path, recording that it was asked.
-class OneFileChoice final : public choosers::Chooser {
-public:
-    explicit OneFileChoice(QString path, int* asked) : path_(std::move(path)), asked_(asked) {}
-    QString chooseFolder(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override
-    {
-        ++*asked_;
-        return path_;
-    }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QString path_;
-    int* asked_;
-};
-
+// Answers the open-file dialog with one path, counting the times it was asked.
 class ScriptedFileChoice {
 public:
     explicit ScriptedFileChoice(const QString& path)
-        : previous_(choosers::setChooser(std::make_unique<OneFileChoice>(path, &asked))) {}
-    ~ScriptedFileChoice() { choosers::setChooser(std::move(previous_)); }
-    ScriptedFileChoice(const ScriptedFileChoice&) = delete;
-    ScriptedFileChoice& operator=(const ScriptedFileChoice&) = delete;
+        : chooser_([this, path](const QString&, const QString&, const QString&) {
+              ++asked;
+              return path;
+          })
+    {
+    }
     int asked = 0;
 
 private:
-    std::unique_ptr<choosers::Chooser> previous_;
+    ScriptedChooser chooser_;
 };
 
 QImage picture(int width, int height, Qt::GlobalColor colour = Qt::darkGreen)

@@ -130,11 +130,6 @@ public:
     bool _mnuWindowReset_Action();
 
     // ---- opening a database, data folder, backup on close ----
-    // The open dialog: (parent, title, start folder, name filter) → chosen
-    // file or "". Tests put their own in; the setter returns the previous one.
-    using OpenFileChooser =
-        std::function<QString(QWidget* parent, const QString& title, const QString& folder, const QString& filter)>;
-    static OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
     // Hands a folder to the desktop's file manager; replaceable likewise.
     using FolderOpener = std::function<bool(const QString& folder)>;
     static FolderOpener setFolderOpener(FolderOpener opener);

@@ -2,6 +2,7 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "base/choosers.h"
 #include "base/atomicfile.h"
 #include "data/errorlog.h"
 #include "base/childpath.h"
@@ -36,7 +37,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -50,15 +50,6 @@ namespace {
 QString gl(const char* text)
 {
     return language::gl(QString::fromUtf8(text));
-}
-
-frmTree::OpenFileChooser& openFileChooser()
-{
-    static frmTree::OpenFileChooser chooser = [](QWidget* parent, const QString& title, const QString& folder,
-                                                 const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, title, folder, filter);
-    };
-    return chooser;
 }
 
 frmTree::FolderOpener& folderOpener()
@@ -163,8 +154,8 @@ QString fileToOpen(frmTree& window, const QString& file, bool fullPath)
 {
     QString path;
     if (file.isEmpty())
-        path = openFileChooser()(&window, QStringLiteral("Select a database file"), publicVar.VelmoranFolder,
-                                 fileTypes::dialogFilter(QStringLiteral("Database Files")));
+        path = choosers::chooseOpenFile(QStringLiteral("Select a database file"), publicVar.VelmoranFolder,
+                                        fileTypes::dialogFilter(QStringLiteral("Database Files")));
     else if (fullPath)
         path = file.trimmed();
     else
@@ -235,11 +226,6 @@ void showDatabaseView(frmTree& window)
 }
 
 } // namespace
-
-frmTree::OpenFileChooser frmTree::setOpenFileChooser(OpenFileChooser chooser)
-{
-    return std::exchange(openFileChooser(), std::move(chooser));
-}
 
 frmTree::FolderOpener frmTree::setFolderOpener(FolderOpener opener)
 {

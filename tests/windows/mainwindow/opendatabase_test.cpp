@@ -12,6 +12,7 @@
 #include "data/undodata.h"
 #include "data/user.h"
 #include "windows/frmsettings.h"
+#include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
 
@@ -97,8 +98,8 @@ protected:
     {
         MainWindowFixture::SetUp();
         frmTree::setProgramVersionNumber(programVersion);
-        previousChooser = frmTree::setOpenFileChooser([this](QWidget*, const QString& title, const QString& start,
-                                                             const QString& filter) {
+        chooser = std::make_unique<ScriptedChooser>([this](const QString& title, const QString& filter,
+                                                           const QString& start) {
             dialogs << QStringList{title, start, filter};
             return chosenFile;
         });
@@ -106,7 +107,7 @@ protected:
     void TearDown() override
     {
         undoData::waitForFinished();
-        frmTree::setOpenFileChooser(previousChooser);
+        chooser.reset();
         frmTree::setProgramVersionNumber(0);
         MainWindowFixture::TearDown();
     }
@@ -115,7 +116,7 @@ protected:
 
     QString chosenFile;
     QList<QStringList> dialogs;
-    frmTree::OpenFileChooser previousChooser;
+    std::unique_ptr<ScriptedChooser> chooser;
 };
 
 TEST_F(OpenDatabaseTest, OlderEditionFilesAreRefusedBeforeAnyQuestion)

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/scriptedchooser.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,14 +43,12 @@ namespace {
 class ChosenFile {
 public:
     explicit ChosenFile(const QString& path)
+        : chooser_([this, path](const QString&, const QString&, const QString& folder) {
+              folders << folder;
+              return path;
+          })
     {
-        previous_ = frmTree::setOpenFileChooser([this, path](QWidget*, const QString&, const QString& folder,
-                                                             const QString&) {
-            folders << folder;
-            return path;
-        });
     }
-    ~ChosenFile() { frmTree::setOpenFileChooser(std::move(previous_)); }
     ChosenFile(const ChosenFile&) = delete;
     ChosenFile& operator=(const ChosenFile&) = delete;
 
@@ -56,7 +56,7 @@ public:
     QStringList folders;
 
 private:
-    frmTree::OpenFileChooser previous_;
+    ScriptedChooser chooser_;
 };
 
 using mainwindowtest::item;
