@@ -1,5 +1,6 @@
 #include "widgets/frmnamepicker.h"
 
+#include "widgets/textfit.h"
 #include "base/language.h"
 #include "base/pictures.h"
 #include "data/animal.h"
@@ -102,6 +103,7 @@ frmNamePicker::frmNamePicker(QWidget* over)
     buildList();
     connectControls();
     language::setLanguageAndFontSize(this);
+    textFit::fitTexts(this);  // a large text size must not run captions out of their boxes
     fitDetailsFont();
     applyColours();
 }

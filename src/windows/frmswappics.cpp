@@ -1,5 +1,6 @@
 #include "windows/frmswappics.h"
 
+#include "widgets/textfit.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/pictures.h"
@@ -91,6 +92,7 @@ frmSwapPics::frmSwapPics()
     setFixedSize(pageSize.width(), pageSize.height() + menus->sizeHint().height());
 
     language::setLanguageAndFontSize(this);
+    textFit::fitTexts(this);  // a large text size must not run captions out of their boxes
     for (QComboBox* combo : choices_) FillCombo(combo);
 }
 

@@ -12,7 +12,7 @@
 #include "data/animal.h"
 #include "data/user.h"
 #include "windows/mainwindow/layout/layoutbuilder.h"
-#include "windows/mainwindow/layout/textfit.h"
+#include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/weightchart.h"
 
@@ -107,13 +107,13 @@ void frmTree::sldFontSize_MouseMove(int, int)
 }
 
 // After a text size change: every control keeps its box, so a text that has
-// outgrown its box takes the largest size that still fits.
+// outgrown its box takes the largest size that still fits. The controls
+// inside the window's own containers (picture panel, name choosers) too.
 void frmTree::fitTextsToBoxes()
 {
-    for (QObject* object : builder_->registry().inCreationOrder()) {
-        auto* control = qobject_cast<QWidget*>(object);
+    for (QWidget* control : content_->findChildren<QWidget*>()) {
         // The record bar sizes its buttons to their captions itself.
-        if (!control || recordBar().buttonContainer->isAncestorOf(control)) continue;
-        layout::fitText(control);
+        if (recordBar().buttonContainer->isAncestorOf(control)) continue;
+        textFit::fitText(control);
     }
 }

@@ -8,7 +8,7 @@
 #include "data/dataconnect.h"
 #include "data/user.h"
 #include "windows/mainwindow/helptexts.h"
-#include "windows/mainwindow/layout/textfit.h"
+#include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -192,11 +192,11 @@ TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)
     const int kept = box->font().pointSize();
     EXPECT_LT(kept, 14);
     EXPECT_GE(kept, 11);
-    EXPECT_TRUE(layout::textFits(box));
+    EXPECT_TRUE(textFit::textFits(box));
     QFont larger = box->font();
     larger.setPointSize(kept + 1);
     box->setFont(larger);
-    EXPECT_FALSE(layout::textFits(box));
+    EXPECT_FALSE(textFit::textFits(box));
     // The tab rows of the sections stay clear of the record bar.
     window->sldFontSize->setValue(16);
     EXPECT_LE(window->healthSection().TabStripHealth->barHeight(), window->recordBar().buttonContainer->y() - 10);

@@ -1,4 +1,4 @@
-#include "windows/mainwindow/layout/textfit.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-namespace layout {
+namespace textFit {
 namespace {
 
 // Room a check box or radio button needs beside its text for the indicator.
@@ -72,4 +72,9 @@ int fitText(QWidget* control)
     return font.pointSize();
 }
 
-} // namespace layout
+void fitTexts(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>()) fitText(control);
+}
+
+} // namespace textFit

@@ -1,12 +1,12 @@
 #pragma once
-// The main window's controls keep their designed boxes at every text size:
+// Controls keep their designed boxes at every text size:
 // a control whose text no longer fits its box at the chosen size takes the
 // largest size that fits, though never below the standard size (nor below
 // the size asked for), so larger texts do not run into the next control.
 
 class QWidget;
 
-namespace layout {
+namespace textFit {
 
 constexpr int smallestTextSize = 7;
 constexpr int standardTextSize = 11;
@@ -15,5 +15,7 @@ constexpr int standardTextSize = 11;
 bool textFits(const QWidget* control);
 // Shrinks the control's font until its text fits; returns the size kept.
 int fitText(QWidget* control);
+// The same for every control inside the window or panel.
+void fitTexts(QWidget* container);
 
-} // namespace layout
+} // namespace textFit
