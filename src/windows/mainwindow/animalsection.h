@@ -9,7 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "windows/mainwindow/layout/animaltabscontrols.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/financecontrols.h"
 
 #include <QObject>

@@ -8,10 +8,12 @@
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/searchpane.h"
 
+#include "windows/aboutinfo.h"
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -83,6 +85,7 @@ void frmTree::_Layout()
 void frmTree::CreateControls()
 {
     builder_ = std::make_unique<layout::Builder>(this, content_);
+    builder_->addCustomClass(QStringLiteral("aboutInfo"), [](QWidget* parent) -> QWidget* { return new aboutInfo(parent); });
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
     // The tab rows stay clear of the record bar.

@@ -8,7 +8,7 @@
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 
 #include <QMainWindow>

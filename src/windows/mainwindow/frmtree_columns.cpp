@@ -8,7 +8,7 @@
 #include "data/errorlog.h"
 #include "data/recordset.h"
 #include "widgets/controls/recordlist.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/layoutbuilder.h"
 
 void frmTree::setColumnHeaders() {}
 

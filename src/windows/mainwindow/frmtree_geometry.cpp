@@ -11,7 +11,7 @@
 #include "widgets/translation.h"
 #include "data/animal.h"
 #include "data/user.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/layoutbuilder.h"
 #include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/weightchart.h"

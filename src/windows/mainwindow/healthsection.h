@@ -5,7 +5,7 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
 
 #include <QObject>

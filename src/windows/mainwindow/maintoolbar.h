@@ -3,7 +3,7 @@
 // what pressing them does.
 
 #include "widgets/toolbar1.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 
 #include <QObject>
 #include <QString>

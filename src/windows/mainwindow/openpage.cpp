@@ -13,8 +13,8 @@
 #include "engine/updatecheck.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
-#include "windows/mainwindow/layout/anchors.h"
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/layout/anchors.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include <QDateTime>
 #include <QDir>

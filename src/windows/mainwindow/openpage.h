@@ -6,7 +6,7 @@
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/aboutinfo.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/databaserowscontrols.h"
 #include "windows/mainwindow/layout/openpagecontrols.h"
 

@@ -7,7 +7,7 @@
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "data/user.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/layoutbuilder.h"
 
 #include <QEvent>
 #include <QMenu>

@@ -3,7 +3,7 @@
 // offers for its records, placed left to right in the strip.
 
 #include "widgets/controls/rectanglecontrol.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
 
 #include <QObject>

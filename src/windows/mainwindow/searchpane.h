@@ -8,7 +8,7 @@
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
-#include "windows/mainwindow/layout/controlbinding.h"
+#include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/searchpanecontrols.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
-#include "windows/mainwindow/layout/controlspec.h"
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/controlspec.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/tables.h"
 #include "widgets/controls/uxsplitter.h"
 #include "mainwindowfixture.h"
 

@@ -1,4 +1,4 @@
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // pages. The Tree and Descendants pages are in pedigreepages.cpp; the two
 // tables interleave in creation order (1-6, 9-19, 30-32 here).
 
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include "base/pictures.h"
 

@@ -1,5 +1,5 @@
 // Breeding section: heat cycles, matings (or clutches) and pairs with their litters.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 namespace layout {
 

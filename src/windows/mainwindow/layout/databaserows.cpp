@@ -2,7 +2,7 @@
 // sets. The list filler copies them for each file and places row k 25 px
 // below the template per row; member 0 of linkProperties_nl becomes the
 // heading of the date column.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include "base/pictures.h"
 

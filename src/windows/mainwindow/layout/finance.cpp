@@ -1,5 +1,5 @@
 // Finance section: purchases, animals for sale, sales, produce, expenditure, waiting list.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 namespace layout {
 

@@ -1,5 +1,5 @@
 // Health section: treatments and reminders, diet, weights with their chart, notes.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 namespace layout {
 

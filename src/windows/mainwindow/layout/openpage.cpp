@@ -1,7 +1,7 @@
 // The open page: the database list frame with the data folder above it, its
 // picture buttons, the about panel and the update notice. The whole page is
 // designed right of the window (Left 1036) and moved to Left 0 when shown.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include "base/pictures.h"
 

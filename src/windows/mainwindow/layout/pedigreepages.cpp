@@ -2,7 +2,7 @@
 // and 4). They interleave with animaltabs.cpp in creation order (7-8, 20-29,
 // 33-39 here).
 
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include "base/pictures.h"
 

@@ -3,7 +3,7 @@
 // the arrangement code places a tab's set inside the strip at run time, so
 // their widths here are the spacing widths.
 
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 namespace layout {
 

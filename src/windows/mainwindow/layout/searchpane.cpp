@@ -1,6 +1,6 @@
 // The search pane: the animal list with the simple text search and the
 // two-condition filters above it, inside the group box fmeSearch.
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/mainwindow/layout/tables.h"
 
 #include "base/pictures.h"
 

@@ -2,7 +2,7 @@
 // Hands the made controls to the members of their owner (the window or one of
 // its parts), by name; a control missing or of another kind stops the start.
 
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/layoutbuilder.h"
 
 #include <stdexcept>
 #include <string>

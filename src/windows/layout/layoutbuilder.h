@@ -1,15 +1,16 @@
 #pragma once
-// Makes the main window's controls from the layout tables: one control per
-// row, in creation order, under its parent, at its design place, with its
-// texts, fonts, pictures and anchors.
+// Makes a window's controls from its layout tables: one control per row, in
+// creation order, under its parent, at its design place, with its texts,
+// fonts, pictures and anchors.
 
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/layout/controlspec.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,9 +67,14 @@ T* ControlRegistry::get(const QString& name, int index) const
 
 class Builder {
 public:
-    // `content` is the area the window coordinates refer to; the toolbar goes
-    // onto `window`.
-    Builder(QMainWindow* window, QWidget* content);
+    // `content` is the area the window coordinates refer to; a toolbar goes
+    // onto `window`, which must then be a QMainWindow.
+    Builder(QWidget* window, QWidget* content);
+
+    // Makes the container controls of class `className` (Kind::Custom) of a
+    // window's own; the program's shared containers are known already.
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+    void addCustomClass(const QString& className, Factory factory);
 
     // Makes every control of `controls` (in their order) with the columns of
     // `lists`. Throws std::runtime_error on a row it cannot build, making no
@@ -90,7 +96,8 @@ private:
     void applyList(RecordList* list, const ListSpec& columns);
     void remember(QObject* control, const ControlSpec& spec);
 
-    QMainWindow* window_;
+    QWidget* window_;
+    QHash<QString, Factory> customClasses_;
     QWidget* content_;
     ControlRegistry registry_;
     QHash<QString, ListSpec> listSpecs_;

@@ -1,6 +1,5 @@
-#include "windows/mainwindow/layout/layoutbuilder.h"
+#include "windows/layout/layoutbuilder.h"
 
-#include "windows/frmabout.h"
 #include "base/pictures.h"
 #include "widgets/toolbar1.h"
 #include "widgets/controls/basiccontrols.h"
@@ -10,7 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/translation.h"
-#include "windows/mainwindow/layout/anchors.h"
+#include "windows/layout/anchors.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/namechooser.h"
@@ -53,7 +52,7 @@ QRect designRectOf(const ControlSpec& spec)
                                  .toStdString());
 }
 
-QWidget* makeCustom(const QString& className, QWidget* parent)
+QWidget* makeShared(const QString& className, QWidget* parent)
 {
     using Factory = std::function<QWidget*(QWidget*)>;
     static const QHash<QString, Factory> factories = {
@@ -65,7 +64,6 @@ QWidget* makeCustom(const QString& className, QWidget* parent)
         {QStringLiteral("weightChart"), [](QWidget* p) -> QWidget* { return new weightChart(p); }},
         {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
-        {QStringLiteral("aboutInfo"), [](QWidget* p) -> QWidget* { return new aboutInfo(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);
@@ -296,7 +294,12 @@ const ControlSpec* ControlRegistry::spec(const QString& name) const
     return found == specs_.constEnd() ? nullptr : &*found;
 }
 
-Builder::Builder(QMainWindow* window, QWidget* content) : window_(window), content_(content) {}
+Builder::Builder(QWidget* window, QWidget* content) : window_(window), content_(content) {}
+
+void Builder::addCustomClass(const QString& className, Factory factory)
+{
+    customClasses_.insert(className, std::move(factory));
+}
 
 void Builder::build(const std::vector<ControlSpec>& controls, const std::vector<ListSpec>& lists)
 {
@@ -333,8 +336,10 @@ QObject* Builder::make(const ControlSpec& spec)
     case Kind::NonVisual:
         return new QObject(window_);
     case Kind::Toolbar: {
-        auto* toolbar = new Toolbar1(window_);
-        window_->addToolBar(Qt::TopToolBarArea, toolbar);
+        auto* mainWindow = qobject_cast<QMainWindow*>(window_);
+        if (!mainWindow) fail(spec, QStringLiteral("a toolbar needs a main window"));
+        auto* toolbar = new Toolbar1(mainWindow);
+        mainWindow->addToolBar(Qt::TopToolBarArea, toolbar);
         return toolbar;
     }
     default:
@@ -360,10 +365,12 @@ QObject* Builder::make(const ControlSpec& spec)
     case Kind::ScrollBar: control = new QScrollBar(parent); break;
     case Kind::HtmlViewer: control = new QTextBrowser(parent); break;
     case Kind::Splitter: control = new uxSplitter(parent); break;
-    case Kind::Custom:
-        control = makeCustom(className, parent);
+    case Kind::Custom: {
+        const auto own = customClasses_.constFind(className);
+        control = own != customClasses_.constEnd() ? (*own)(parent) : makeShared(className, parent);
         if (!control) fail(spec, QStringLiteral("no control class %1").arg(className));
         break;
+    }
     default:
         fail(spec, QStringLiteral("unknown kind"));
     }

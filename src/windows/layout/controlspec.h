@@ -1,7 +1,7 @@
 #pragma once
-// The main window's controls as data: one row per control, in creation order.
-// Coordinates are window coordinates at the design size (1024 x 624), also for
-// a control inside another control; the builder turns them into positions
+// A window's controls as data: one row per control, in creation order.
+// Coordinates are the window's content coordinates at its design size, also
+// for a control inside another control; the builder turns them into positions
 // relative to the parent. Rows name their fields ({.order = 40, .name = ...})
 // in the order declared here and leave out what has its default.
 
@@ -134,7 +134,7 @@ struct Props {
 };
 
 struct ControlSpec {
-    int order;                  // creation order, 1 to 185
+    int order;                  // creation order, from 1
     const char* name;           // objectName; members of a set share it
     int index = -1;             // set member index, -1 when not in a set
     Kind kind;
@@ -166,28 +166,5 @@ struct ListSpec {
     bool alternateRows = false;
     bool hierarchical = false; // on record; the builder does not apply it
 };
-
-// One table per region of the window.
-const std::vector<ControlSpec>& frameControls();         // toolbar, timers, splitter, font strip, subject line
-const std::vector<ControlSpec>& searchPaneControls();    // search pane
-const std::vector<ControlSpec>& animalTabControls();     // Animal section panel (Individual, Journal, Shows, Documents)
-const std::vector<ControlSpec>& pedigreePageControls();  // Tree and Descendants pages
-const std::vector<ControlSpec>& recordBarControls();     // record button bar
-const std::vector<ControlSpec>& openPageControls();      // open page
-const std::vector<ControlSpec>& databaseRowControls();   // database list row templates
-const std::vector<ControlSpec>& healthControls();        // Health section panel
-const std::vector<ControlSpec>& breedingControls();      // Breeding section panel
-const std::vector<ControlSpec>& financeControls();       // Finance section panel
-
-const std::vector<ListSpec>& searchPaneLists();
-const std::vector<ListSpec>& animalTabLists();
-const std::vector<ListSpec>& openPageLists();
-const std::vector<ListSpec>& healthLists();
-const std::vector<ListSpec>& breedingLists();
-const std::vector<ListSpec>& financeLists();
-
-// Every control of the window in creation order, and every list's columns.
-std::vector<ControlSpec> allControls();
-std::vector<ListSpec> allLists();
 
 } // namespace layout

@@ -1,6 +1,6 @@
-#include "windows/mainwindow/layout/anchors.h"
+#include "windows/layout/anchors.h"
 
-#include "windows/mainwindow/layout/controlspec.h"
+#include "windows/layout/controlspec.h"
 
 #include <QResizeEvent>
 
