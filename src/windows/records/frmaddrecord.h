@@ -1,0 +1,112 @@
+#pragma once
+// The animal record window: one animal added or edited on six pages
+// (Details, Status, Custom Fields, Notes/Awards, Heat Cycle, Photos).
+// One shared window serves the main window and the other openers; a second,
+// separate window is made only to create a missing parent.
+//
+// The window keeps its own mode, animal id and sale/purchase delete marks,
+// fixed when it is opened or filled: Save decides by them alone, never by
+// the program-wide edit flag, which another window may change meanwhile.
+
+#include "windows/layout/layoutbuilder.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class nameChooser;
+class contactChooser;
+class pictureChooser;
+
+namespace records {
+
+enum class RecordMode {
+    Add,       // a new animal
+    Edit,      // the stored animal of id()
+    AddParent, // a second window creating a missing father or mother
+    MultiEdit, // every animal selected in the search list
+};
+
+} // namespace records
+
+class frmAddRecord : public QMainWindow {
+    Q_OBJECT
+public:
+    ~frmAddRecord() override;
+
+    // The shared window: the open one, or a new one (built, opened, shown).
+    static frmAddRecord* shared();
+    // The shared window when one is open, else null.
+    static frmAddRecord* sharedIfOpen();
+
+    // ---- mode and state, fixed by the opener or by a fill ----
+    records::RecordMode mode() const { return mode_; }
+    void setMode(records::RecordMode mode) { mode_ = mode; }
+    // The stored animal's tree id; empty while adding.
+    QString id() const { return id_; }
+
+    // Properties the openers set.
+    QString pageToRefresh;       // "", "Cage", "Litters" or "Tree"
+    int cageSortBy = 0;          // the cage list's order choice to restore
+    QString linkRecordafterSave; // "father" or "mother"
+    QString childId;             // the animal a parent is created for
+    bool updateCalendar = false; // opened from the calendar to add an animal
+    QString oldRecordPrefix;
+    QString oldRecordSuffix;
+    // Set when Sold (Purchased) is unticked; cleared when an animal is loaded.
+    bool promptSaleDelete = false;
+    bool promptPurchaseDelete = false;
+    QStringList localGroupList;
+    QString groupAction; // "join", "leave" or "new"
+    QStringList addGroupsToMulti;
+    QStringList removeGroupsFromMulti;
+
+    // ---- the controls, by name (and index for the sets) ----
+    const layout::ControlRegistry& controls() const;
+    template <typename T>
+    T* control(const QString& name) const { return controls().get<T>(name); }
+    template <typename T>
+    T* control(const QString& name, int index) const { return controls().get<T>(name, index); }
+
+    // ---- public methods ----
+    // Loads the animal of `id` (empty: the current animal) into the window
+    // and switches it to edit mode; centres and shows the window.
+    void fillfrmAdd(const QString& id = QString());
+    void fillGroupsList(QStringList names, class QListWidget* list);
+    // Validates and saves as the window's mode says; `silent` skips the
+    // offer of a similar record. True when something was saved.
+    bool promptSave(bool silent = false);
+    void addSimilar();
+    QString getDateDeceased() const;
+    void hideParentInputs();
+
+    bool wasSaved() const { return saved_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmAddRecord();
+    static QPointer<frmAddRecord>& sharedSlot();
+
+    void buildControls();
+    void connectHandlers();
+    void Event_Open();
+
+    records::RecordMode mode_ = records::RecordMode::Add;
+    QString id_;
+    QString oldRecordName_;
+    bool holdEditMode_ = false;
+    bool saved_ = false;
+    std::unique_ptr<layout::Builder> builder_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The animal record window's layout tables at the design size 540 x 611,
+// one per region.
+
+#include "windows/layout/controlspec.h"
+
+#include <vector>
+
+namespace records::layout {
+
+using ::layout::ControlSpec;
+using ::layout::ListSpec;
+
+const std::vector<ControlSpec>& frameControls();   // top row, tab panel, bottom labels
+const std::vector<ControlSpec>& detailsControls(); // Details page
+const std::vector<ControlSpec>& statusControls();  // Status page
+const std::vector<ControlSpec>& otherPageControls(); // Custom Fields, Notes/Awards, Heat Cycle, Photos
+
+// Every control of the window in creation order, and the list columns.
+std::vector<ControlSpec> allControls();
+std::vector<ListSpec> allLists();
+
+} // namespace records::layout
