@@ -59,11 +59,8 @@ void frmAddRecord::buildControls()
     builder_->build(records::layout::allControls(), records::layout::allLists());
 }
 
-void frmAddRecord::connectHandlers() {}
-
-void frmAddRecord::Event_Open() {}
-
-void frmAddRecord::closeEvent(QCloseEvent* event)
+void frmAddRecord::connectHandlers()
 {
-    QMainWindow::closeEvent(event);
+    connectSaveHandlers();
 }
+
