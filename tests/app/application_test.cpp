@@ -5,6 +5,7 @@
 #include "data/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/records/frmaddrecord.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
 
@@ -17,10 +18,7 @@
 
 #include <unistd.h>
 
-// Stand-ins carrying the class names by which closeAllForms spares windows.
-class frmAddRecord : public QWidget {
-    Q_OBJECT
-};
+// A stand-in carrying the class name by which closeAllForms spares windows.
 class frmReposition : public QWidget {
     Q_OBJECT
 };
@@ -81,24 +79,26 @@ TEST(ApplicationTest, CloseAllFormsSparesMainRecordAndArrangeWindows)
     FreshHome home;
     frmTree* main = frmTree::instance();
     main->show();
-    frmAddRecord record1, record2;
+    const QPointer<frmAddRecord> record = frmAddRecord::shared();
     frmReposition arrange;
     QWidget contacts;
     contacts.setObjectName(QStringLiteral("frmContacts"));
-    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange, &contacts}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{record.data(), &arrange, &contacts}) w->show();
 
     startup::closeAllForms();
 
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(record1.isVisible());
-    EXPECT_TRUE(record2.isVisible());
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isVisible());
     EXPECT_TRUE(arrange.isVisible());
     EXPECT_FALSE(contacts.isVisible());
 
     // With only the main window left nothing happens.
-    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{record.data(), &arrange}) w->hide();
     startup::closeAllForms();
     EXPECT_TRUE(main->isVisible());
+    record->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
