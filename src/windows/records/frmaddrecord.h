@@ -100,6 +100,7 @@ private:
     static QPointer<frmAddRecord>& sharedSlot();
 
     void buildControls();
+    void applyTextSize();
     void connectHandlers();
     void Event_Open();
 
