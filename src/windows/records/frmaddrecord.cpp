@@ -35,7 +35,10 @@ QPointer<frmAddRecord>& frmAddRecord::sharedSlot()
 frmAddRecord* frmAddRecord::shared()
 {
     QPointer<frmAddRecord>& slot = sharedSlot();
-    if (!slot) slot = new frmAddRecord; // deletes itself when closed
+    if (!slot) {
+        slot = new frmAddRecord; // deletes itself when closed
+        slot->show();
+    }
     return slot;
 }
 
@@ -61,8 +64,6 @@ void frmAddRecord::buildControls()
     // The window takes the size of its menu bar and content and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
-    // stand-in until the contact chooser lands
-    builder_->addCustomClass(QStringLiteral("contactChooser"), [](QWidget* parent) { return new QWidget(parent); });
     builder_->build(records::layout::allControls(), records::layout::allLists());
     builder_->applyTabOrder();
     applyTextSize();

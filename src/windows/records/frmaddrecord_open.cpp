@@ -12,7 +12,6 @@
 #include "data/user.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/namechooser.h"
-#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 
 #include <QCheckBox>
@@ -23,7 +22,7 @@
 
 void frmAddRecord::Event_Open()
 {
-    language::setLanguageAndFontSize(this);
+    // The build applied the language and the text size already.
     if (publicVar.editmode && publicVar.A)
         setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + publicVar.A->titleName);
     else
