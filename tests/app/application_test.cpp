@@ -18,12 +18,15 @@
 #include <unistd.h>
 
 // Stand-ins carrying the class names by which closeAllForms spares windows.
+// Kept to this file: the program has a record window class of that name.
+namespace {
 class frmAddRecord : public QWidget {
     Q_OBJECT
 };
 class frmReposition : public QWidget {
     Q_OBJECT
 };
+} // namespace
 
 namespace {
 
