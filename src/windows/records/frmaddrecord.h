@@ -30,6 +30,11 @@ class pictureChooser;
 
 namespace records {
 
+class AgeEstimate;
+class ChoiceCombos;
+class CustomFields;
+class StatusRules;
+
 enum class RecordMode {
     Add,       // a new animal
     Edit,      // the stored animal of id()
@@ -109,4 +114,8 @@ private:
     bool holdEditMode_ = false;
     bool saved_ = false;
     std::unique_ptr<layout::Builder> builder_;
+    std::unique_ptr<records::ChoiceCombos> choiceCombos_;
+    std::unique_ptr<records::StatusRules> statusRules_;
+    std::unique_ptr<records::CustomFields> customFields_;
+    std::unique_ptr<records::AgeEstimate> ageEstimate_;
 };
