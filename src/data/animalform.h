@@ -28,7 +28,9 @@ struct AnimalForm {
     QString motherName;
     QString motherId;
     QString breederId;  // contacts id, empty for none
+    QString breederName; // as the breeder chooser shows it
     QString ownerId;
+    QString ownerName;
 
     bool breeder = false;
     bool owner = false;

@@ -9,6 +9,7 @@
 #include "base/mysystem_text.h"
 #include "base/pictures.h"
 #include "base/progress.h"
+#include "base/renamejournal.h"
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/animalpictures.h"
@@ -195,10 +196,25 @@ bool renamePictures(const QString& id, const QString& newBaseText)
 {
     const std::optional<StoredNames> names = storedNames(id);
     if (!names) return true;
-    const QString oldBase = mysystem::formatFileName(validate::rpa(names->prefix, true) + QLatin1Char('_') + names->name);
+    RenameJournal journal;
+    if (!renamePictures(names->prefix, names->name, newBaseText, journal)) {
+        for (const QString& reason : journal.revert()) messages::msgBox(reason);
+        return false;
+    }
+    for (const QString& reason : journal.keep()) messages::msgBox(reason);
+    return true;
+}
+
+bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
+                    RenameJournal& journal)
+{
+    const QString oldBase = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
     const QString newBase = mysystem::formatFileName(newBaseText);
+    const auto refreshCurrent = [] {
+        if (publicVar.A) publicVar.A->refreshPictures();
+    };
     for (int slot = 0; slot < Animal::slotCount; ++slot) {
-        const QString current = pictureFileName(names->prefix, names->name, animalPictures::slotText(slot));
+        const QString current = pictureFileName(storedPrefix, storedName, animalPictures::slotText(slot));
         if (current.isEmpty() || !QFileInfo::exists(current)) continue;
         const QFileInfo file(current);
         const qsizetype at = file.fileName().indexOf(oldBase, 0, Qt::CaseInsensitive);
@@ -207,13 +223,19 @@ bool renamePictures(const QString& id, const QString& newBaseText)
         if (newName.compare(file.fileName(), Qt::CaseInsensitive) == 0) continue;
         const std::optional<QString> target = childPath(file.absolutePath(), newName);
         if (!target || !overwriteAllowed(*target)) continue;
-        if (const atomicFile::WriteResult renamed = atomicFile::renameFile(current, *target); !renamed) {
+        const bool replaces = QFileInfo::exists(*target);
+        const auto undone = [current, target = *target, replaces, refreshCurrent] {
+            dictionaryRename(target, current);
+            if (replaces) dictionaryAdd(target);
+            refreshCurrent();
+        };
+        if (const atomicFile::WriteResult renamed = journal.rename(current, *target, true, undone); !renamed) {
             messages::msgBox(language::gl(QStringLiteral("Renaming of pictures failed")) + QStringLiteral("\n") + renamed.error);
             return false;
         }
         dictionaryRename(current, *target);
     }
-    if (publicVar.A) publicVar.A->refreshPictures();
+    refreshCurrent();
     return true;
 }
 

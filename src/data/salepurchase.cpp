@@ -9,7 +9,6 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
-#include "data/addrecordflags.h"
 
 namespace dataConnect {
 
@@ -19,7 +18,6 @@ namespace {
 struct Side {
     const char* table;
     const char* dateColumn;
-    bool AddRecordFlags::*deleteFlag;
     const char* recordError;
     const char* category;
     const char* details;
@@ -28,14 +26,12 @@ struct Side {
 
 const Side sale{.table = "soldstock",
                 .dateColumn = "DateSold",
-                .deleteFlag = &AddRecordFlags::promptSaleDelete,
                 .recordError = "An error has occurred making a sold record",
                 .category = "Sales",
                 .details = "Sale of ",
                 .moneyColumn = "income"};
 const Side purchase{.table = "purchases",
                     .dateColumn = "DatePurchased",
-                    .deleteFlag = &AddRecordFlags::promptPurchaseDelete,
                     .recordError = "An error has occurred making a purchase record",
                     .category = "Initial Purchase",
                     .details = "Purchase of ",
@@ -45,16 +41,22 @@ QString word(const char* text) { return QString::fromLatin1(text); }
 
 enum class Outcome { Written, NothingToWrite, Failed };
 
-bool addRecord(const Side& side, bool present, const QString& date, const QString& id, const QString& price)
+// The animal's records of this side and their finance rows.
+bool deleteRecords(const Side& side, const QString& id)
+{
+    return DeleteRecord(word(side.table), sql::Condition::equals("nameId", id))
+           && DeleteRecord(QStringLiteral("expenditure"), sql::Condition::equals("nameId", id).and_(
+                                                              sql::Condition::equals("category", word(side.category))));
+}
+
+bool addRecord(const Side& side, bool present, const QString& date, const QString& id, const QString& price,
+               bool deleteMark)
 {
     const QString sqlDate = present ? mysystem::convDisplayDateToSql(date) : QString();
     const QString money = present && !price.isEmpty() ? mysystem::moneyFormat(price) : QString();
     const QString table = word(side.table);
 
-    if (!present) {
-        if (!(frmAddRecordState::flags().*side.deleteFlag)) return true;
-        return DeleteRecord(table, sql::Condition::equals("nameId", id));
-    }
+    if (!present) return !deleteMark || deleteRecords(side, id);
 
     if (checkForIdRecord(table, id)) {
         const auto rs = GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id});
@@ -133,17 +135,29 @@ QString firstRecordValue(const char* table, const char* column, const QString& i
     return GetFieldString(rs.get(), name, raw);
 }
 
+bool saveTrade(const Side& side, const QString& id, const TradeEntry& entry)
+{
+    if (!addRecord(side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
+    if (!entry.ticked) return true;
+    return addToFinance(side, id, mysystem::convDisplayDateToSql(entry.date), entry.price) != Outcome::Failed;
+}
+
 }  // namespace
 
-bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price)
+bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark)
 {
-    return addRecord(sale, sold, date, id, price);
+    return addRecord(sale, sold, date, id, price, deleteMark);
 }
 
-bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price)
+bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
+                       bool deleteMark)
 {
-    return addRecord(purchase, purchased, date, id, price);
+    return addRecord(purchase, purchased, date, id, price, deleteMark);
 }
+
+bool saveSale(const QString& id, const TradeEntry& entry) { return saveTrade(sale, id, entry); }
+
+bool savePurchase(const QString& id, const TradeEntry& entry) { return saveTrade(purchase, id, entry); }
 
 bool addSaleToFinance(const QString& id, const QString& date, const QString& price)
 {

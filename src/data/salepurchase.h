@@ -10,16 +10,32 @@
 namespace dataConnect {
 
 // Creates or rewrites the animal's sale record from the record window's
-// values (date in display form); when `sold` is false, deletes the sale
-// records only if the user unticked Sold in the record window. False when a
-// write failed.
-bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price);
-bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price);
+// values (date in display form). When `sold` is false it deletes the sale
+// records and the sale's finance rows, but only with `deleteMark` set: the
+// user unticked Sold since the animal was loaded. False when a write failed.
+bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark);
+bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
+                       bool deleteMark);
 
 // Creates (for a non-zero price) or rewrites the finance row of the animal's
 // sale or purchase (date as an SQL date). True when a row was written.
 bool addSaleToFinance(const QString& id, const QString& date, const QString& price);
 bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price);
+
+// A sale or a purchase as the record window holds it.
+struct TradeEntry {
+    bool ticked = false;
+    QString date;  // display form or "yyyy-mm-dd"
+    QString price;
+    bool deleteMark = false;  // the box was unticked since the animal was loaded
+};
+
+// Saves the animal's sale (purchase) as the record window holds it: the
+// record, and its finance row only while the box is ticked; unticked with
+// the delete mark, both go. False when a write failed (each writer reports
+// its own failures).
+bool saveSale(const QString& id, const TradeEntry& sale);
+bool savePurchase(const QString& id, const TradeEntry& purchase);
 
 // Brings the finance rows of every sale (purchase) up to date in one
 // transaction; stops at the first row whose write fails, keeping the rows

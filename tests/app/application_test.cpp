@@ -5,6 +5,7 @@
 #include "data/databaseevents.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
+#include "windows/records/frmaddrecord.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
 
@@ -17,16 +18,11 @@
 
 #include <unistd.h>
 
-// Stand-ins carrying the class names by which closeAllForms spares windows.
-// Kept to this file: the program has a record window class of that name.
-namespace {
-class frmAddRecord : public QWidget {
-    Q_OBJECT
-};
+// A stand-in carrying the class name by which closeAllForms spares the
+// arrange window.
 class frmReposition : public QWidget {
     Q_OBJECT
 };
-} // namespace
 
 namespace {
 
@@ -84,22 +80,23 @@ TEST(ApplicationTest, CloseAllFormsSparesMainRecordAndArrangeWindows)
     FreshHome home;
     frmTree* main = frmTree::instance();
     main->show();
-    frmAddRecord record1, record2;
+    QPointer<frmAddRecord> record = frmAddRecord::shared();
     frmReposition arrange;
     QWidget contacts;
     contacts.setObjectName(QStringLiteral("frmContacts"));
-    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange, &contacts}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{record.data(), &arrange, &contacts}) w->show();
 
     startup::closeAllForms();
 
     EXPECT_TRUE(main->isVisible());
-    EXPECT_TRUE(record1.isVisible());
-    EXPECT_TRUE(record2.isVisible());
+    ASSERT_FALSE(record.isNull());
+    EXPECT_TRUE(record->isVisible());
     EXPECT_TRUE(arrange.isVisible());
     EXPECT_FALSE(contacts.isVisible());
 
     // With only the main window left nothing happens.
-    for (QWidget* w : std::initializer_list<QWidget*>{&record1, &record2, &arrange}) w->hide();
+    delete record.data();
+    arrange.hide();
     startup::closeAllForms();
     EXPECT_TRUE(main->isVisible());
 }

@@ -2,7 +2,6 @@
 
 #include "data/publicvar.h"
 #include "data/database.h"
-#include "data/addrecordflags.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -15,29 +14,17 @@
 
 namespace {
 
-// Puts the record window's flags back as they were.
-class FlagsGuard {
-public:
-    FlagsGuard() : saved_(frmAddRecordState::flags()) {}
-    ~FlagsGuard() { frmAddRecordState::flags() = saved_; }
-    FlagsGuard(const FlagsGuard&) = delete;
-    FlagsGuard& operator=(const FlagsGuard&) = delete;
-
-private:
-    AddRecordFlags saved_;
-};
-
 // One of the two kinds of side record, with everything that differs.
 struct Side {
     const char* name;
-    bool (*addRecord)(bool, const QString&, const QString&, const QString&);
+    bool (*addRecord)(bool, const QString&, const QString&, const QString&, bool);
+    bool (*save)(const QString&, const dataConnect::TradeEntry&);
     bool (*addToFinance)(const QString&, const QString&, const QString&);
     bool (*copyToFinance)();
     QString (*getDate)(const QString&);
     QString (*getPrice)(const QString&);
     QString table;
     QString dateColumn;
-    bool AddRecordFlags::*deleteFlag;
     QString category;
     QString details;
     QString moneyColumn;
@@ -48,14 +35,14 @@ struct Side {
 const std::vector<Side>& sides()
 {
     static const std::vector<Side> list{
-        {"sale", dataConnect::addSoldRecord, dataConnect::addSaleToFinance, dataConnect::copySalestoFinance,
+        {"sale", dataConnect::addSoldRecord, dataConnect::saveSale, dataConnect::addSaleToFinance, dataConnect::copySalestoFinance,
          dataConnect::getSoldDate, dataConnect::getSoldPrice, QStringLiteral("soldstock"), QStringLiteral("DateSold"),
-         &AddRecordFlags::promptSaleDelete, QStringLiteral("Sales"), QStringLiteral("Sale of "),
+         QStringLiteral("Sales"), QStringLiteral("Sale of "),
          QStringLiteral("income"), QStringLiteral("expense"),
          QStringLiteral("An error has occurred making a sold record")},
-        {"purchase", dataConnect::addPurchaseRecord, dataConnect::addPurchaseToFinance,
+        {"purchase", dataConnect::addPurchaseRecord, dataConnect::savePurchase, dataConnect::addPurchaseToFinance,
          dataConnect::copyPurchasesToFinance, dataConnect::getPurchaseDate, dataConnect::getPurchasePrice,
-         QStringLiteral("purchases"), QStringLiteral("DatePurchased"), &AddRecordFlags::promptPurchaseDelete,
+         QStringLiteral("purchases"), QStringLiteral("DatePurchased"),
          QStringLiteral("Initial Purchase"), QStringLiteral("Purchase of "), QStringLiteral("expense"),
          QStringLiteral("income"), QStringLiteral("An error has occurred making a purchase record")},
     };
@@ -98,7 +85,6 @@ protected:
     }
 
     PublicVarGuard guard;
-    FlagsGuard flags;
     TestDatabase db;
     ScriptedMessages msgs;
 };
@@ -115,14 +101,14 @@ TEST_F(SalePurchaseTest, SavingTheAnimalCreatesThenRewritesTheRecordAndItsFinanc
                 .arg(id, date, side.details, side.category, side.moneyColumn, amount, other);
         };
 
-        EXPECT_TRUE(side.addRecord(true, QStringLiteral("15/03/2024"), id, QStringLiteral("150")));
+        EXPECT_TRUE(side.addRecord(true, QStringLiteral("15/03/2024"), id, QStringLiteral("150"), false));
         EXPECT_TRUE(side.addToFinance(id, QStringLiteral("2024-03-15"), QStringLiteral("150")));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=2024-03-15;Price=150.00").arg(id, side.dateColumn)});
         // The title name goes into the details in display form.
         EXPECT_EQ(finance(side), QStringList{financeRow(QStringLiteral("2024-03-15"), QStringLiteral("150.00"))});
 
-        EXPECT_TRUE(side.addRecord(true, QStringLiteral("16/04/2024"), id, QStringLiteral("200")));
+        EXPECT_TRUE(side.addRecord(true, QStringLiteral("16/04/2024"), id, QStringLiteral("200"), false));
         EXPECT_TRUE(side.addToFinance(id, QStringLiteral("2024-04-16"), QStringLiteral("200")));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=2024-04-16;Price=200.00").arg(id, side.dateColumn)});
@@ -138,7 +124,7 @@ TEST_F(SalePurchaseTest, AnEmptyPriceMakesTheRecordButNoFinanceRow)
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
         const QString id = addAnimal(QString(), QStringLiteral("Bella"));
-        EXPECT_TRUE(side.addRecord(true, QStringLiteral("15/03/2024"), id, QString()));
+        EXPECT_TRUE(side.addRecord(true, QStringLiteral("15/03/2024"), id, QString(), false));
         EXPECT_EQ(records(side).last(), QStringLiteral("nameId=%1;%2=2024-03-15;Price=").arg(id, side.dateColumn));
         for (const QString& price : {QString(), QStringLiteral("0"), QStringLiteral("abc")})
             EXPECT_FALSE(side.addToFinance(id, QStringLiteral("2024-03-15"), price));
@@ -147,7 +133,7 @@ TEST_F(SalePurchaseTest, AnEmptyPriceMakesTheRecordButNoFinanceRow)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
-TEST_F(SalePurchaseTest, UntickingTheBoxDeletesTheRecordsAndEmptiesTheFinanceMoney)
+TEST_F(SalePurchaseTest, UntickingTheBoxDeletesTheRecordsAndTheirFinanceRowsOnlyWithTheDeleteMark)
 {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.name);
@@ -159,25 +145,65 @@ TEST_F(SalePurchaseTest, UntickingTheBoxDeletesTheRecordsAndEmptiesTheFinanceMon
                     .arg(side.table),
                 {id, id, other});
         ASSERT_TRUE(side.addToFinance(id, QStringLiteral("2024-03-15"), QStringLiteral("5")));
+        ASSERT_TRUE(side.addToFinance(other, QStringLiteral("2024-03-15"), QStringLiteral("7")));
+        db.exec(QStringLiteral("INSERT INTO expenditure (nameId, category) VALUES (?, 'Feed')"), {id});
 
-        // Unticked, but not in the window: nothing goes.
-        frmAddRecordState::flags().*side.deleteFlag = false;
-        EXPECT_TRUE(side.addRecord(false, QString(), id, QString()));
+        // Unticked, but not since the load: nothing goes.
+        EXPECT_TRUE(side.addRecord(false, QString(), id, QString(), false));
         EXPECT_EQ(records(side).size(), 3);
+        EXPECT_EQ(finance(side).size(), 3);
 
-        frmAddRecordState::flags().*side.deleteFlag = true;
-        EXPECT_TRUE(side.addRecord(false, QStringLiteral("15/03/2024"), id, QStringLiteral("5")));
+        EXPECT_TRUE(side.addRecord(false, QStringLiteral("15/03/2024"), id, QStringLiteral("5"), true));
         EXPECT_EQ(records(side),
                   QStringList{QStringLiteral("nameId=%1;%2=<null>;Price=7.00").arg(other, side.dateColumn)});
         EXPECT_EQ(side.getPrice(id), QString());
         EXPECT_EQ(side.getDate(id), QString());
+        // The finance row of this side goes with them; the other animal's and other categories stay.
+        EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("nameId"), QStringLiteral("category")}),
+                  QStringList({QStringLiteral("nameId=%1;category=%2").arg(other, side.category),
+                               QStringLiteral("nameId=%1;category=Feed").arg(id)}));
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
 
-        // The window then passes the emptied boxes to the finance row: it stays, without money.
-        EXPECT_TRUE(side.addToFinance(id, QString(), QString()));
-        EXPECT_EQ(finance(side),
-                  QStringList{QStringLiteral("nameId=%1;expense_date=;details=%2Bella;category=%3;%4=;%5=<null>")
-                                  .arg(id, side.details, side.category, side.moneyColumn, side.otherMoneyColumn)});
-        frmAddRecordState::flags().*side.deleteFlag = false;
+TEST_F(SalePurchaseTest, SavingTheWindowsEntryWritesTheFinanceRowOnlyWhileTheBoxIsTicked)
+{
+    for (const Side& side : sides()) {
+        SCOPED_TRACE(side.name);
+        struct Case {
+            const char* what;
+            dataConnect::TradeEntry entry;
+            QStringList records;  // "date;price"
+            QStringList finance;  // "date;details;money"
+        };
+        const QString details = side.details + QStringLiteral("Ch O'Hara");
+        const std::vector<Case> cases{
+            {"ticked without a price", {true, QStringLiteral("15/03/2024"), QString(), false},
+             {QStringLiteral("2024-03-15;")}, {}},
+            {"ticked with a price", {true, QStringLiteral("2024-03-16"), QStringLiteral("250"), false},
+             {QStringLiteral("2024-03-16;250.00")}, {QStringLiteral("2024-03-16;%1;250.00").arg(details)}},
+            {"unticked without the mark", {false, QString(), QString(), false},
+             {QStringLiteral("2024-03-16;250.00")}, {QStringLiteral("2024-03-16;%1;250.00").arg(details)}},
+            {"unticked with the mark", {false, QString(), QString(), true}, {}, {}},
+        };
+        db.exec(QStringLiteral("DELETE FROM expenditure"));
+        const QString id = addAnimal(QStringLiteral("Ch"), QStringLiteral("O`Hara"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_TRUE(side.save(id, c.entry));
+            QStringList stored;
+            for (const QString& line : rows(side.table, {side.dateColumn, QStringLiteral("Price")}))
+                stored << line.section(QLatin1Char(';'), 0, 0).section(QLatin1Char('='), 1) + QLatin1Char(';')
+                              + line.section(QLatin1Char(';'), 1).section(QLatin1Char('='), 1);
+            EXPECT_EQ(stored, c.records);
+            QStringList money;
+            db::Statement s = db.connection().prepare(
+                QStringLiteral("SELECT expense_date, details, %1 FROM expenditure WHERE nameId = ?").arg(side.moneyColumn));
+            s.bind(1, id);
+            while (s.step() == db::Statement::Step::Row)
+                money << s.text(0) + QLatin1Char(';') + s.text(1) + QLatin1Char(';') + s.text(2);
+            EXPECT_EQ(money, c.finance);
+        }
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -193,7 +219,7 @@ TEST_F(SalePurchaseTest, OnlyTheFirstOfSeveralMatchingRowsIsRewritten)
         QStringLiteral("INSERT INTO expenditure (nameId, category, name, income) VALUES "
                        "(?, 'Sales', 'kept', '1.00'), (?, 'Sales', 'also kept', '2.00'), (?, 'Other', 'x', '3.00')"),
         {id, id, id});
-    EXPECT_TRUE(side.addRecord(true, QStringLiteral("01/02/2024"), id, QStringLiteral("9")));
+    EXPECT_TRUE(side.addRecord(true, QStringLiteral("01/02/2024"), id, QStringLiteral("9"), false));
     EXPECT_TRUE(side.addToFinance(id, QStringLiteral("2024-02-01"), QStringLiteral("9")));
     EXPECT_EQ(rows(QStringLiteral("soldstock"), {QStringLiteral("SoldTo"), QStringLiteral("Price")}),
               QStringList({QStringLiteral("SoldTo=Anne;Price=9.00"), QStringLiteral("SoldTo=Bob;Price=2.00")}));
@@ -287,15 +313,14 @@ TEST_F(SalePurchaseTest, FailedWritesAreReportedAndGiveFalse)
             QString lastMessage;
         };
         const QString readonly = QStringLiteral("attempt to write a readonly database");
-        frmAddRecordState::flags().*side.deleteFlag = true;
         const std::vector<Case> cases{
             {"new record",
-             [&] { return side.addRecord(true, QStringLiteral("01/02/2024"), fresh, QStringLiteral("5")); },
+             [&] { return side.addRecord(true, QStringLiteral("01/02/2024"), fresh, QStringLiteral("5"), false); },
              side.recordError},
             {"rewritten record",
-             [&] { return side.addRecord(true, QStringLiteral("01/02/2024"), known, QStringLiteral("5")); },
+             [&] { return side.addRecord(true, QStringLiteral("01/02/2024"), known, QStringLiteral("5"), false); },
              QStringLiteral("Error Updating record - ") + readonly},
-            {"deleted record", [&] { return side.addRecord(false, QString(), known, QString()); }, QString()},
+            {"deleted record", [&] { return side.addRecord(false, QString(), known, QString(), true); }, QString()},
             {"new finance row",
              [&] { return side.addToFinance(fresh, QStringLiteral("2024-02-01"), QStringLiteral("5")); },
              QStringLiteral("Database Save Error")},
@@ -314,7 +339,6 @@ TEST_F(SalePurchaseTest, FailedWritesAreReportedAndGiveFalse)
                 EXPECT_TRUE(msgs.texts().last().startsWith(c.lastMessage)) << msgs.texts().last().toStdString();
             }
         }
-        frmAddRecordState::flags().*side.deleteFlag = false;
         db.exec(QStringLiteral("PRAGMA query_only = 0"));
         EXPECT_EQ(records(side).size(), 1);
     }

@@ -11,6 +11,7 @@
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
 #include "widgets/ccpedigree.h"
+#include "widgets/contactchooser.h"
 #include "widgets/lineageviews.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
@@ -64,6 +65,7 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("weightChart"), [](QWidget* p) -> QWidget* { return new weightChart(p); }},
         {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
+        {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);

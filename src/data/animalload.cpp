@@ -1,0 +1,222 @@
+// Loading one stored animal into the record window's form.
+
+#include "data/animalsave.h"
+
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "data/animal.h"
+#include "data/animaldates.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "data/words.h"
+
+#include <QDebug>
+#include <QHash>
+
+#include <algorithm>
+
+namespace animalRecord {
+
+namespace {
+
+// The tree row with the parents' names and the contacts' names joined in,
+// and the first sale and purchase records: two queries for the whole form.
+const char* const kAnimalQuery =
+    "SELECT t.*, "
+    "f.prefix AS sire_prefix, f.name AS sire_name, f.suffix AS sire_suffix, "
+    "m.prefix AS dam_prefix, m.name AS dam_name, m.suffix AS dam_suffix, "
+    "b.name AS breeder_contact, o.name AS owner_contact "
+    "FROM tree t "
+    "LEFT JOIN tree f ON f.id = t.fatherId "
+    "LEFT JOIN tree m ON m.id = t.motherId "
+    "LEFT JOIN contacts b ON b.id = t.breederId "
+    "LEFT JOIN contacts o ON o.id = t.ownerId "
+    "WHERE t.id = ?";
+
+const char* const kTradeQuery =
+    "SELECT * FROM (SELECT 1 AS kind, DateSold AS day, Price AS price "
+    "FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1) "
+    "UNION ALL "
+    "SELECT * FROM (SELECT 2 AS kind, DatePurchased AS day, Price AS price "
+    "FROM purchases WHERE nameId = ? ORDER BY id LIMIT 1)";
+
+// One row read once, its columns found by name without regard to case.
+class Row {
+public:
+    bool read(db::Statement& statement)
+    {
+        if (statement.step() != db::Statement::Step::Row) return false;
+        for (int c = 0; c < statement.columnCount(); ++c)
+            values_.insert(statement.columnName(c).toLower(), statement.isNull(c) ? QString() : statement.text(c));
+        return true;
+    }
+    QString stored(const char* column) const { return values_.value(QString::fromLatin1(column).toLower()); }
+    QString display(const char* column) const { return validate::rpa(stored(column), false); }
+    QString display(const QString& column) const { return validate::rpa(values_.value(column.toLower()), false); }
+    bool flag(const char* column) const
+    {
+        return stored(column).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QHash<QString, QString> values_;
+};
+
+QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
+{
+    return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
+}
+
+QString parentName(const Row& row, const char* prefix, const char* name, const char* suffix)
+{
+    return joinedName(row.display(prefix), row.display(name), row.display(suffix));
+}
+
+QString displayDate(const QString& sqlDate) { return mysystem::cShortDate(mysystem::convSqlToDate(sqlDate)); }
+
+// The stored group list: one trailing comma dropped, split at every comma.
+QStringList storedGroups(QString grouped)
+{
+    if (grouped.endsWith(QLatin1Char(','))) grouped.chop(1);
+    if (grouped.isEmpty()) return {};
+    return grouped.split(QLatin1Char(','));
+}
+
+std::array<QString, 4> cycleParts(const QString& cycle)
+{
+    std::array<QString, 4> parts{};
+    if (cycle.isEmpty()) return parts;
+    const QStringList split = cycle.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < split.size() && i < 4; ++i) parts.at(static_cast<std::size_t>(i)) = split.at(i);
+    return parts;
+}
+
+void readIdentity(AnimalForm& form, const Row& row)
+{
+    form.prefix = row.display("prefix");
+    form.suffix = row.display("suffix");
+    form.name = row.display("name");
+    form.callName = row.display("callname");
+    form.cage = row.display("cage");
+    form.tag = row.display("tag");
+    form.microchip = row.display("microchip");
+    form.sex = validate::getSexName(row.stored("sex"));
+    form.dob = displayDate(row.stored("dob"));
+    if (!form.dob.isEmpty()) qDebug().noquote() << QStringLiteral("Displaying ") + form.dob;
+    form.birthEstimate = row.flag("birthEstimate");
+    form.neutered = row.flag("neutered");
+    form.breed = row.display("breed");
+    form.colour = row.display("colour");
+}
+
+void readLinks(AnimalForm& form, const Row& row)
+{
+    form.fatherId = row.stored("fatherId");
+    form.fatherName = form.fatherId.isEmpty() ? QString() : parentName(row, "sire_prefix", "sire_name", "sire_suffix");
+    form.motherId = row.stored("motherId");
+    form.motherName = form.motherId.isEmpty() ? QString() : parentName(row, "dam_prefix", "dam_name", "dam_suffix");
+    form.breederId = row.stored("breederId");
+    form.breederName = form.breederId.isEmpty() ? QString() : row.display("breeder_contact");
+    form.ownerId = row.stored("ownerId");
+    form.ownerName = form.ownerId.isEmpty() ? QString() : row.display("owner_contact");
+}
+
+void readStatus(AnimalForm& form, const Row& row)
+{
+    form.breeder = row.flag("breeder");
+    form.owner = row.flag("owner");
+    form.leased = row.flag("leased");
+    form.retired = row.flag("retired");
+    form.forSale = row.flag("forSale");
+    form.deceased = row.flag("deceased");
+    form.dateDeceased = displayDate(row.stored("dateDeceased"));
+    form.deceasedReason = row.display("deceasedReason");
+}
+
+void readDetails(AnimalForm& form, const Row& row)
+{
+    for (std::size_t n = 0; n < form.customFields.size(); ++n)
+        form.customFields.at(n) = row.display(QStringLiteral("customField%1").arg(n + 1));
+    form.groups = storedGroups(row.display("grouped"));
+    form.notes = row.display("notes");
+    form.cycle = cycleParts(row.display("cycle"));
+}
+
+// The sale is shown when its record has a date; the purchase whenever it
+// has a record. Ticking Sold unticks "I am the owner" and "For Sale" in the
+// window, so the loaded form says the same.
+void readTrade(AnimalForm& form, db::Connection& connection, const QString& id)
+{
+    db::Statement trade = connection.prepare(QString::fromLatin1(kTradeQuery));
+    if (!trade.isValid() || !trade.bindAll({id, id})) return;
+    while (trade.step() == db::Statement::Step::Row) {
+        const QString day = trade.isNull(1) ? QString() : trade.text(1);
+        const QString price = trade.isNull(2) ? QString() : trade.text(2);
+        if (trade.text(0) == QLatin1String("1")) {
+            if (day.isEmpty()) continue;
+            form.sold = true;
+            form.dateSold = mysystem::convSqlToShortDate(day);
+            form.soldPrice = price;
+            form.forSale = false;
+            form.owner = false;
+        } else {
+            form.purchased = true;
+            form.dateBought = day.isEmpty() ? QString() : mysystem::convSqlToShortDate(day);
+            form.purchasePrice = price;
+        }
+    }
+}
+
+QString dateAddedText(const QString& id, const QString& sqlDate)
+{
+    Animal animal;
+    animal.id = id;
+    animal.dateAdded = mysystem::convSqlToDate(sqlDate);
+    return mysystem::getDateAdded(&animal);
+}
+
+} // namespace
+
+LoadedAnimal loadAnimalForm(const QString& id)
+{
+    LoadedAnimal loaded;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (id.isEmpty() || !connection || !connection->isOpen()) return loaded;
+    db::Statement statement = connection->prepare(QString::fromLatin1(kAnimalQuery));
+    Row row;
+    if (!statement.isValid() || !statement.bind(1, id)) {
+        Error::writeErrorLog(QStringLiteral("animalRecord.loadAnimalForm"), connection->lastError());
+        return loaded;
+    }
+    if (!row.read(statement)) return loaded;
+
+    loaded.id = row.stored("id");
+    AnimalForm& form = loaded.form;
+    readIdentity(form, row);
+    readLinks(form, row);
+    readStatus(form, row);
+    readDetails(form, row);
+    readTrade(form, *connection, loaded.id);
+    loaded.titleName = joinedName(form.prefix, form.name, form.suffix);
+    loaded.dateAdded = dateAddedText(loaded.id, row.stored("DateAdded"));
+    loaded.oldPrefix = form.prefix.trimmed();
+    loaded.oldName = form.name.trimmed();
+    loaded.oldSuffix = form.suffix.trimmed();
+    return loaded;
+}
+
+QStringList groupRows(QStringList groups)
+{
+    std::sort(groups.begin(), groups.end());
+    QStringList rows;
+    for (const QString& group : groups) {
+        const QString shown = validate::rpa(group, false);
+        if (shown.isEmpty()) continue;
+        if (!rows.isEmpty() && rows.last().compare(shown, Qt::CaseInsensitive) == 0) continue;
+        rows << shown;
+    }
+    return rows;
+}
+
+} // namespace animalRecord

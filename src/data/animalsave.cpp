@@ -1,0 +1,346 @@
+// Saving the record window's form: a new animal, or over the stored one.
+
+#include "data/animalsave.h"
+
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "base/renamejournal.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/picturefiles.h"
+#include "data/publicvar.h"
+#include "data/salepurchase.h"
+#include "data/undodata.h"
+#include "data/user.h"
+#include "data/words.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace animalRecord {
+
+namespace {
+
+using Columns = std::vector<std::pair<QString, QString>>;
+
+QString escaped(const QString& text) { return validate::rma(text); }
+QString flag(bool ticked) { return mysystem::GetCheckboxString(ticked); }
+QString sqlDate(const QString& text) { return mysystem::convDisplayDateToSql(text); }
+
+QString joinedCycle(const AnimalForm& form)
+{
+    return QStringList(form.cycle.begin(), form.cycle.end()).join(QLatin1Char('.'));
+}
+
+// The columns the insert and the update write alike, in the insert's order;
+// cage and tag are given in the form each of them stores.
+Columns animalColumns(const AnimalForm& form, const QString& cage, const QString& tag)
+{
+    Columns columns{
+        {QStringLiteral("name"), escaped(form.name.trimmed())},
+        {QStringLiteral("prefix"), escaped(form.prefix.trimmed())},
+        {QStringLiteral("suffix"), escaped(form.suffix.trimmed())},
+        {QStringLiteral("colour"), escaped(form.colour)},
+        {QStringLiteral("breed"), escaped(form.breed)},
+        {QStringLiteral("sex"), validate::getMaleFemaleSex(form.sex)},
+        {QStringLiteral("dob"), sqlDate(form.dob)},
+        {QStringLiteral("ps"), escaped(form.fatherName)},
+        {QStringLiteral("pd"), escaped(form.motherName)},
+        {QStringLiteral("fatherId"), form.fatherId},
+        {QStringLiteral("motherId"), form.motherId},
+        {QStringLiteral("cage"), cage},
+        {QStringLiteral("tag"), tag},
+        {QStringLiteral("Sold"), flag(form.sold)},
+        {QStringLiteral("forSale"), flag(form.forSale && !form.sold)},
+        {QStringLiteral("dateSold"), sqlDate(form.dateSold)},
+        {QStringLiteral("Deceased"), flag(form.deceased)},
+        {QStringLiteral("dateDeceased"), sqlDate(form.dateDeceased)},
+        {QStringLiteral("deceasedReason"), escaped(form.deceasedReason)},
+        {QStringLiteral("grouped"), escaped(form.groups.join(QLatin1Char(',')))},
+        {QStringLiteral("Breeder"), flag(form.breeder)},
+        {QStringLiteral("Owner"), flag(form.owner)},
+        {QStringLiteral("leased"), flag(form.leased)},
+        {QStringLiteral("retired"), flag(form.retired)},
+        {QStringLiteral("callName"), escaped(form.callName)},
+        {QStringLiteral("microchip"), escaped(form.microchip)},
+        {QStringLiteral("breederId"), form.breederId},
+        {QStringLiteral("ownerId"), form.ownerId},
+    };
+    for (std::size_t n = 0; n < form.customFields.size(); ++n)
+        columns.emplace_back(QStringLiteral("customField%1").arg(n + 1), escaped(form.customFields.at(n)));
+    columns.emplace_back(QStringLiteral("BirthEstimate"), flag(form.birthEstimate));
+    columns.emplace_back(QStringLiteral("Neutered"), flag(form.neutered));
+    columns.emplace_back(QStringLiteral("Notes"), escaped(form.notes));
+    columns.emplace_back(QStringLiteral("cycle"), joinedCycle(form));
+    return columns;
+}
+
+Columns insertColumns(const AnimalForm& form)
+{
+    Columns columns = animalColumns(form, form.cage.trimmed(), form.tag.trimmed());
+    columns.emplace_back(QStringLiteral("DateAdded"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    return columns;
+}
+
+Columns updateColumns(const AnimalForm& form)
+{
+    Columns columns = animalColumns(form, form.cage, form.tag);
+    columns.emplace_back(QStringLiteral("DateBought"), sqlDate(form.dateBought));
+    columns.emplace_back(QStringLiteral("purchasePrice"), form.purchasePrice);
+    return columns;
+}
+
+// Sets the columns whose stored value differs, so that a save leaves alone
+// what it does not change (an unchanged parent keeps the pedigree loaded).
+// False when the row lacks a column.
+bool setChangedColumns(RecordSet& rs, const Columns& columns)
+{
+    for (const auto& [column, value] : columns) {
+        const std::optional<QVariant> stored = rs.value(column);
+        if (!stored) return false;
+        if (!stored->isNull() && stored->toString() == value) continue;
+        if (!rs.setValue(column, value)) return false;
+    }
+    return true;
+}
+
+dataConnect::TradeEntry saleOf(const AnimalForm& form, bool deleteMark)
+{
+    return {form.sold, form.dateSold, form.soldPrice, deleteMark};
+}
+
+dataConnect::TradeEntry purchaseOf(const AnimalForm& form, bool deleteMark)
+{
+    return {form.purchased, form.dateBought, form.purchasePrice, deleteMark};
+}
+
+bool saveTrades(const QString& id, const AnimalForm& form, const DeleteMarks& marks)
+{
+    return dataConnect::saveSale(id, saleOf(form, marks.sale))
+           && dataConnect::savePurchase(id, purchaseOf(form, marks.purchase));
+}
+
+db::Connection* openConnection()
+{
+    const std::shared_ptr<db::Connection>& connection = publicVar.db;
+    return connection && connection->isOpen() ? connection.get() : nullptr;
+}
+
+// One save: one transaction with one auto-save copy, and the files renamed
+// within it. Left without commit() it rolls back and takes the renames back.
+class SaveAction {
+public:
+    explicit SaveAction(db::Connection& connection) : connection_(connection)
+    {
+        transaction_.emplace(connection);
+        copied_ = dataConnect::startAutoSave(false);
+    }
+    SaveAction(const SaveAction&) = delete;
+    SaveAction& operator=(const SaveAction&) = delete;
+
+    bool isActive() const { return transaction_ && transaction_->isActive(); }
+    RenameJournal& renames() { return renames_; }
+
+    // Empty when everything is in the file; else the reason, nothing kept.
+    QString commit()
+    {
+        const bool committed = transaction_->commit();
+        transaction_.reset();
+        if (!committed) return connection_.lastError() + revertNote(renames_.revert());
+        if (copied_) undoData::written(connection_);
+        for (const QString& reason : renames_.keep()) qWarning().noquote() << reason;
+        return {};
+    }
+
+    // Rolls back and takes the renames back; what could not be put back, as
+    // lines to add to the failure's message.
+    QString abandon()
+    {
+        transaction_.reset();
+        return revertNote(renames_.revert());
+    }
+
+private:
+    static QString revertNote(const QStringList& reasons)
+    {
+        return reasons.isEmpty() ? QString() : QStringLiteral("\n") + reasons.join(QLatin1Char('\n'));
+    }
+
+    db::Connection& connection_;
+    std::optional<db::Transaction> transaction_;
+    bool copied_ = false;
+    RenameJournal renames_;
+};
+
+// Ends a failed save: nothing kept, the message shown (when there is one)
+// with whatever could not be put back.
+void fail(SaveAction& action, const QString& message)
+{
+    const QString unreverted = action.abandon();
+    if (!message.isEmpty() || !unreverted.isEmpty()) messages::msgBox(message + unreverted);
+}
+
+// ---- the rename of an edited animal
+
+struct StoredNames {
+    QString prefix;  // as stored (escaped)
+    QString name;
+};
+
+bool isRename(const AnimalForm& form, const ValidationContext& loaded)
+{
+    return form.name.trimmed().compare(loaded.oldName, Qt::CaseInsensitive) != 0
+           || form.prefix.trimmed().compare(loaded.oldPrefix, Qt::CaseInsensitive) != 0;
+}
+
+bool renameConfirmed(const AnimalForm& form, const ValidationContext& loaded)
+{
+    const QString lineEnd = QStringLiteral("\n");
+    const QString question = language::gl(QStringLiteral("Are you sure you want to rename")) + lineEnd
+                             + loaded.oldPrefix + QLatin1Char(' ') + loaded.oldName + lineEnd
+                             + language::gl(QStringLiteral("to")) + QLatin1Char(' ') + form.prefix + QLatin1Char(' ')
+                             + form.name + QLatin1Char('?');
+    return messages::askYesNo(question, QStringLiteral("Rename?"), messages::Icon::Question) == messages::Answer::Yes;
+}
+
+bool picturesAreFiles()
+{
+    const std::shared_ptr<User> settings = publicVar.U;
+    return settings && settings->storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+// Renames the folder as renameDocuments says; false only when the rename failed.
+bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, RenameJournal& journal)
+{
+    if (oldFolder.isEmpty() || newFolder.isEmpty() || !QFileInfo(oldFolder).isDir()) return true;
+    if (QFileInfo::exists(newFolder) || QFileInfo(newFolder).isSymLink()) return true;
+    if (const atomicFile::WriteResult renamed = journal.rename(oldFolder, newFolder, false); !renamed) {
+        qWarning().noquote() << renamed.error;
+        return false;
+    }
+    return true;
+}
+
+// The pictures (when kept as files) and the documents folder follow the new
+// name. A failed picture rename fails the save (reported by the renamer); a
+// documents folder that cannot be renamed keeps its name.
+bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& journal)
+{
+    const QString newPrefix = form.prefix.trimmed();
+    const QString newName = form.name.trimmed();
+    if (picturesAreFiles()
+        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal))
+        return false;
+    renameDocumentsInto(documentsFolder(validate::rpa(old.prefix, false), old.name),
+                        documentsFolder(newPrefix, newName), journal);
+    return true;
+}
+
+} // namespace
+
+QString documentsFolder(const QString& prefix, const QString& name)
+{
+    if (publicVar.documentFolder.isEmpty()) return {};
+    return childPath(publicVar.documentFolder, prefix + QLatin1Char('_') + name).value_or(QString());
+}
+
+bool renameDocuments(const QString& oldFolder, const QString& newFolder)
+{
+    RenameJournal journal;
+    const bool renamed = renameDocumentsInto(oldFolder, newFolder, journal);
+    for (const QString& reason : journal.keep()) qWarning().noquote() << reason;
+    return renamed;
+}
+
+std::optional<QString> insertAnimal(const AnimalForm& form)
+{
+    db::Connection* connection = openConnection();
+    if (!connection) {
+        messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
+        return std::nullopt;
+    }
+    SaveAction action(*connection);
+    if (!action.isActive()) {
+        messages::msgBox(QStringLiteral("Error saving to file - ") + connection->lastError());
+        return std::nullopt;
+    }
+    RowRecord record;
+    for (const auto& [column, value] : insertColumns(form)) record.setValue(column, value);
+    qDebug().noquote() << QStringLiteral("Saving new date - ") + record.value(QStringLiteral("dob")).toString();
+
+    qint64 newId = 0;
+    if (!dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), true, &newId)) {
+        fail(action, QStringLiteral("Error saving to file - ") + connection->lastError());
+        return std::nullopt;
+    }
+    const QString id = QString::number(newId);
+    if (!saveTrades(id, form, DeleteMarks{})) {
+        fail(action, QStringLiteral("Error saving record - ") + connection->lastError());
+        return std::nullopt;
+    }
+    if (const QString error = action.commit(); !error.isEmpty()) {
+        messages::msgBox(QStringLiteral("Error saving record - ") + error);
+        return std::nullopt;
+    }
+    return id;
+}
+
+SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks)
+{
+    const QString failed = QStringLiteral("Error updating record - ");
+    const bool rename = isRename(form, loaded);
+    if (rename && !renameConfirmed(form, loaded)) {
+        messages::msgBox(language::gl(QStringLiteral("Operation cancelled")));
+        return SaveOutcome::Cancelled;
+    }
+    db::Connection* connection = openConnection();
+    if (!connection) {
+        messages::msgBox(failed + QStringLiteral("No database is open"));
+        return SaveOutcome::Failed;
+    }
+    SaveAction action(*connection);
+    const auto rs = action.isActive() ? dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"),
+                                                                  {loaded.ownId})
+                                      : nullptr;
+    if (!rs) {
+        const QString reason = action.isActive() ? QStringLiteral("The record no longer exists") : connection->lastError();
+        fail(action, failed + reason);
+        return SaveOutcome::Failed;
+    }
+    const StoredNames old{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
+                          dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};
+    const Columns columns = updateColumns(form);
+    qDebug().noquote() << QStringLiteral("Updating new date - ") + sqlDate(form.dob);
+    if (!rs->edit() || !setChangedColumns(*rs, columns)) {
+        fail(action, failed + QStringLiteral("The record lacks a column of the form"));
+        return SaveOutcome::Failed;
+    }
+    if (!dataConnect::UpdateEdits(rs.get(), true)) {  // it has shown why
+        fail(action, QString());
+        return SaveOutcome::Failed;
+    }
+    if (!saveTrades(loaded.ownId, form, marks)) {
+        fail(action, failed + connection->lastError());
+        return SaveOutcome::Failed;
+    }
+    if (rename && !renameFiles(form, old, action.renames())) {  // the renamer has shown why
+        fail(action, QString());
+        return SaveOutcome::Failed;
+    }
+    if (const QString error = action.commit(); !error.isEmpty()) {
+        messages::msgBox(failed + error);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+} // namespace animalRecord

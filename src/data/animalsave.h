@@ -1,0 +1,97 @@
+#pragma once
+// The data side of the animal record window: loading one animal into an
+// AnimalForm, checking a form before it is saved, and saving it as a new
+// animal or over the stored one. Nothing here reads the window or the
+// program-wide edit mode: the window passes its mode, ids and delete marks.
+//
+// A save is one transaction with one auto-save copy: the tree row, the sale
+// and purchase records and, for a rename, the picture files and the documents
+// folder. A failure anywhere rolls all of it back, the renamed files
+// included, and is reported through base/messages.
+
+#include "data/animalform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace animalRecord {
+
+// ---- loading
+
+// One stored animal as the record window shows it.
+struct LoadedAnimal {
+    QString id;          // tree id; empty when no row has the id asked for
+    AnimalForm form;     // every field in display form, the status rules applied
+    QString titleName;   // prefix, name and suffix joined by blanks, trimmed
+    QString dateAdded;   // "Record #12 - Added  10/03/2024" (mysystem::getDateAdded)
+    // Name, prefix and suffix as loaded, trimmed: what validation and update
+    // compare the edited name with.
+    QString oldPrefix;
+    QString oldName;
+    QString oldSuffix;
+};
+
+// Reads the animal of the tree row with this id. A sold animal is shown
+// neither as owned nor for sale (as ticking Sold leaves the boxes). An id
+// without a row gives an empty LoadedAnimal (empty id, empty form).
+LoadedAnimal loadAnimalForm(const QString& id);
+
+// The rows the groups list shows for the groups: sorted, each once (letter
+// case ignored), empty names left out.
+QStringList groupRows(QStringList groups);
+
+// ---- checking
+
+// The animal the form was loaded from; all empty for a new animal.
+struct ValidationContext {
+    QString ownId;
+    QString oldPrefix;
+    QString oldName;
+    QString oldSuffix;
+};
+
+// Whether the form may be saved. Asks the similar-name, tag and microchip
+// questions (a No ends it with false), then reports every input error in one
+// message "Error adding record - ..." and gives false. A father or mother
+// that is the animal itself or one of its descendants is such an error.
+bool validate(const AnimalForm& form, const ValidationContext& context);
+
+// ---- saving
+
+// Inserts the form as a new animal with its sale and purchase records.
+// The new animal's tree id, or nothing when the save failed (reported:
+// "Error saving to file - ..." for the row, "Error saving record - ..." for
+// a later step; nothing is kept). Does not validate.
+std::optional<QString> insertAnimal(const AnimalForm& form);
+
+// Whether the user unticked Sold (Purchased) since the animal was loaded:
+// only then does saving it unticked delete its sale (purchase) records.
+struct DeleteMarks {
+    bool sale = false;
+    bool purchase = false;
+};
+
+enum class SaveOutcome {
+    Saved,
+    Cancelled,  // the rename was declined: nothing written; restore the name and prefix boxes
+    Failed,     // reported; nothing written
+};
+
+// Writes the form over the stored animal `loaded.ownId`. A changed name or
+// prefix (letter case aside) is a rename: asked first ("Rename?"), then the
+// animal's picture files and documents folder follow the new name within
+// the same save. Does not validate.
+SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks);
+
+// Gives the documents folder `oldFolder` the name of `newFolder`: nothing
+// happens when the old folder is missing or a folder of the new name exists.
+// False only when the rename itself failed.
+bool renameDocuments(const QString& oldFolder, const QString& newFolder);
+
+// The documents folder of an animal from its prefix and name as given (the
+// stored name for an animal's present folder, the typed name for its new one).
+QString documentsFolder(const QString& prefix, const QString& name);
+
+} // namespace animalRecord

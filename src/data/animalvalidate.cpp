@@ -1,0 +1,107 @@
+// Checking the record window's form before it is saved.
+
+#include "data/animalsave.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/duplicates.h"
+#include "data/parentlink.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+
+#include <QLocale>
+
+namespace animalRecord {
+
+namespace {
+
+const QString lineEnd = QStringLiteral("\n");
+
+QString gl(const char* text) { return language::gl(QString::fromLatin1(text)); }
+
+bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The platform's number test: the user's locale first, then the plain form.
+bool isNumber(const QString& text)
+{
+    bool number = false;
+    QLocale().toDouble(text, &number);
+    if (!number) text.toDouble(&number);
+    return number;
+}
+
+bool isSexWord(const QString& sex)
+{
+    const std::shared_ptr<User> settings = publicVar.U;
+    if (settings && (sameText(sex, settings->male) || sameText(sex, settings->female))) return true;
+    return sameText(sex, gl("Undefined"));
+}
+
+QString dateMessage(const char* which)
+{
+    return gl(which) + lineEnd + gl("Use yyyy-mm-dd if your local date format causes errors.");
+}
+
+// A parent the animal may not have: itself, or one of its descendants.
+bool closesCycle(const QString& parentId, const QString& ownId)
+{
+    if (parentId.isEmpty() || ownId.isEmpty()) return false;
+    if (parentId == ownId) return true;
+    return parentLink::closesCycle(*pedigreeGraph::current(), parentId, ownId);
+}
+
+// The similar-name, tag and microchip questions; false when the user
+// stopped at one of them.
+bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext& context)
+{
+    const QString oldFullName = (context.oldPrefix + context.oldName + context.oldSuffix).trimmed();
+    const QString newFullName = (form.prefix + form.name + form.suffix).trimmed();
+    if (!sameText(oldFullName, newFullName)
+        && lists::FoundSimilarName(form.prefix, form.name, QStringLiteral("tree"), context.ownId, false))
+        return false;
+    if (lists::FoundDuplicateReg(form.tag.trimmed(), QString(), context.ownId)) return false;
+    return !lists::FoundDuplicateMicro(form.microchip.trimmed(), QString(), context.ownId);
+}
+
+// Every input error, each on a line of its own after a line end.
+QString inputErrors(const AnimalForm& form, const ValidationContext& context)
+{
+    QString errors;
+    const auto add = [&errors](const QString& message) { errors += lineEnd + message; };
+    const auto badDate = [](const QString& date) { return !date.isEmpty() && !mysystem::IsDate(date); };
+
+    if (form.name.isEmpty()) add(gl("You must enter a name to save a record"));
+    if (form.sex.isEmpty()) add(gl("Please choose a sex."));
+    if (!isSexWord(form.sex)) add(gl("Please choose a sex from the list"));
+    if (badDate(form.dob))
+        add(dateMessage("Please enter the date of birth in the same date format as your Operating System Settings."));
+    if (badDate(form.dateDeceased))
+        add(dateMessage("Please enter the date deceased in the same date format as your Operating System Settings."));
+    if (form.sold && badDate(form.dateSold))
+        add(dateMessage("Please enter the date sold in the same date format as your Operating System Settings."));
+    if (form.sold && !form.soldPrice.isEmpty() && !isNumber(form.soldPrice))
+        add(gl("Please enter a numeric value for the sold price."));
+    if (form.purchased && badDate(form.dateBought))
+        add(dateMessage("Please enter the date purchased in the same date format as your Operating System Settings."));
+    if (form.purchased && !form.purchasePrice.isEmpty() && !isNumber(form.purchasePrice))
+        add(gl("Please enter a numeric value for the purchase price."));
+    // The animal picker refuses such a parent with the same words.
+    if (closesCycle(form.fatherId, context.ownId) || closesCycle(form.motherId, context.ownId))
+        add(gl("An animal cannot be its own ancestor."));
+    return errors;
+}
+
+} // namespace
+
+bool validate(const AnimalForm& form, const ValidationContext& context)
+{
+    if (!userGoesOnDespiteDuplicates(form, context)) return false;
+    const QString errors = inputErrors(form, context);
+    if (errors.isEmpty()) return true;
+    messages::msgBox(QStringLiteral("Error adding record - ") + errors);
+    return false;
+}
+
+} // namespace animalRecord

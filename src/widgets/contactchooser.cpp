@@ -1,0 +1,122 @@
+#include "widgets/contactchooser.h"
+
+#include "base/language.h"
+#include "data/choicelists.h"
+#include "data/contactlist.h"
+#include "widgets/contactpicker.h"
+#include "widgets/windowplacement.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(language::gl(text));
+    button->setToolTip(tip);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return button;
+}
+
+struct Slot {
+    const char* caller;
+    const char* category;
+};
+
+// The slots whose picker starts narrowed to one kind of contact. The
+// category words are stored data, so they are never translated.
+constexpr std::array presetSlots{
+    Slot{"_frmAddRecord._wrapper_picBreeder", "Breeder"},
+    Slot{"_frmAddRecord._wrapper_picOwner", "Owner"},
+    Slot{"_frmAddSold._wrapper_picBuyer", "Buyer"},
+    Slot{"_frmAddShow._wrapper_picJudge", "Judge"},
+    Slot{"_frmAddPurchase._wrapper_picSeller", "Seller"},
+};
+
+} // namespace
+
+contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
+{
+    // The chooser itself takes no focus; Tab goes to its buttons.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+
+    cmdChooseContact = makeButton(this, QStringLiteral("cmdChooseContact"), QStringLiteral("Find"),
+                                  QStringLiteral("Find an existing record"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setEnabled(false);  // names come from the picker, never typed
+    txtId = new QLineEdit(this);
+    txtId->setObjectName(QStringLiteral("txtId"));
+    txtId->hide();
+    cmdDeleteContact = makeButton(this, QStringLiteral("cmdDeleteContact"), QStringLiteral("X"),
+                                  QStringLiteral("Clear"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(cmdChooseContact);
+    layout->addWidget(txtName, 1);
+    layout->addWidget(cmdDeleteContact);
+
+    connect(txtId, &QLineEdit::textChanged, this, &contactChooser::idChanged);
+    connect(cmdChooseContact, &QToolButton::clicked, this, &contactChooser::choose);
+    connect(cmdDeleteContact, &QToolButton::clicked, this, &contactChooser::clear);
+}
+
+bool contactChooser::checkForCategory(const QString& category) { return contactList::hasCategory(category); }
+
+void contactChooser::clear()
+{
+    txtName->clear();
+    txtId->clear();
+}
+
+void contactChooser::idChanged() { txtName->setText(lists::getContactName(txtId->text())); }
+
+QString contactChooser::callerName() const
+{
+    const QWidget* host = window();
+    QString windowName = host && host != this ? host->objectName() : QString();
+    if (windowName.isEmpty() && host && host != this) windowName = QLatin1String(host->metaObject()->className());
+    return QLatin1Char('_') + windowName + QStringLiteral("._wrapper_") + objectName();
+}
+
+QString contactChooser::slotCategory() const
+{
+    const QString caller = callerName();
+    for (const Slot& slot : presetSlots) {
+        if (caller.compare(QLatin1String(slot.caller), Qt::CaseInsensitive) == 0)
+            return QLatin1String(slot.category);
+    }
+    return {};
+}
+
+ContactPicker* contactChooser::picker() const { return picker_; }
+
+void contactChooser::choose()
+{
+    if (picker_) {
+        picker_->raise();
+        picker_->activateWindow();
+        return;
+    }
+    picker_ = new ContactPicker(window());
+    if (const QString category = slotCategory(); checkForCategory(category)) picker_->presetCategory(category);
+    connect(picker_, &ContactPicker::chosen, this, &contactChooser::take);
+    mysystem::centreMe(picker_, true);
+}
+
+void contactChooser::take(const QString& id)
+{
+    txtId->setText(id);
+    // The same id again still brings its stored name back over a name a
+    // host wrote alone.
+    idChanged();
+}

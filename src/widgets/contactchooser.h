@@ -1,0 +1,47 @@
+#pragma once
+// The contact chooser: a name field the user cannot type into, with a hidden
+// id field beside it, a Find button that opens the contact picker and a Clear
+// button that empties both fields. Writing an id shows that contact's name;
+// writing a name alone changes nothing else. It never writes the database.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ContactPicker;
+class QLineEdit;
+class QToolButton;
+
+class contactChooser : public QWidget {
+    Q_OBJECT
+public:
+    explicit contactChooser(QWidget* parent = nullptr);
+
+    // Whether some contact's category is exactly this text.
+    static bool checkForCategory(const QString& category);
+
+    // Empties both fields (the clear button).
+    void clear();
+
+    // "_", the window's name, "._wrapper_" and the chooser's own name: the
+    // slot the chooser sits in. The window's name is its objectName, or its
+    // class name when it has none.
+    QString callerName() const;
+    // The category the picker starts with in this slot; empty for a slot
+    // without one.
+    QString slotCategory() const;
+    // The picker this chooser opened, while it is open.
+    ContactPicker* picker() const;
+
+    QToolButton* cmdChooseContact = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtId = nullptr;  // the chosen contact's id; never shown
+    QToolButton* cmdDeleteContact = nullptr;
+
+private:
+    void choose();
+    void take(const QString& id);
+    void idChanged();
+
+    QPointer<ContactPicker> picker_;
+};
