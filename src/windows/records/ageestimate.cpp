@@ -3,6 +3,7 @@
 #include "base/birthestimate.h"
 #include "windows/records/frmaddrecord.h"
 
+#include <QDateTime>
 #include <QEvent>
 
 #include <stdexcept>
@@ -56,7 +57,8 @@ void AgeEstimate::cmdEstimate_Action()
 void AgeEstimate::txtAge_TextChange(int index)
 {
     if (ages_[index]->text().isEmpty()) ages_[index]->setText(QStringLiteral("0"));
-    txtDOB->setText(birthEstimate::CalcDOB(ages_[0]->text(), ages_[1]->text(), ages_[2]->text(), clock_()));
+    txtDOB->setText(birthEstimate::CalcDOB(ages_[0]->text(), ages_[1]->text(), ages_[2]->text(),
+                                             QDateTime::currentDateTime()));
     chkEstimated->setChecked(true);
 }
 

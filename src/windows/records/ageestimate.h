@@ -8,14 +8,12 @@
 #include "windows/layout/controlbinding.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 
 #include <array>
-#include <functional>
 
 class frmAddRecord;
 
@@ -38,10 +36,6 @@ public:
     OSTREVANE_AGEESTIMATE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     QLineEdit* ageBox(int index) const;
 
-    // The moment the estimate counts back from; the clock unless a test sets one.
-    using Clock = std::function<QDateTime()>;
-    void setClock(Clock clock) { clock_ = std::move(clock); }
-
     // ---- Control event handlers ----
     void cmdEstimate_Action();
     void txtAge_TextChange(int index);
@@ -55,7 +49,6 @@ private:
     void connectHandlers();
 
     std::array<QLineEdit*, boxCount> ages_{};
-    Clock clock_ = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace records
