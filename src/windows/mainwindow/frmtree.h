@@ -161,6 +161,9 @@ private:
     void _Layout();
     void CreateControls();
     void bindControls();
+    void connectRecordEvents();
+    void recordAdded(const QString& id, const QString& pageToRefresh);
+    void recordUpdated(const QString& id, const QString& pageToRefresh);
     void connectHandlers();
     // The controls' open events, once every control exists.
     void runOpenEvents();

@@ -22,6 +22,7 @@
 #include "data/integritycheck.h"
 #include "data/user.h"
 #include "windows/frmsettings.h"
+#include "windows/records/frmaddrecord.h"
 
 #include <QAction>
 #include <QMenu>
@@ -94,8 +95,6 @@ Window* showCentred()
 
 // ---- Windows that come with later parts of the program: nothing yet ----
 
-// The animal record window as an empty form for a new animal.
-void showAddRecordForNewAnimal() {}
 
 // The online archive window with its list of archived database files.
 void showArchiveWindow() {}
@@ -244,7 +243,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             publicVar.editmode = false;
             publicVar.A = std::make_shared<Animal>();
-            showAddRecordForNewAnimal();
+            frmAddRecord::openForNewAnimal();
         } else if (sameText(name, "btnNew")) {
             dataConnect::makeNewDataFile(QString());
         } else if (sameText(name, "btnRestore")) {

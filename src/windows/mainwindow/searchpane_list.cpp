@@ -16,6 +16,7 @@
 #include "data/recent.h"
 #include "data/user.h"
 #include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/records/frmaddrecord.h"
 
 #include <QSignalBlocker>
 
@@ -412,8 +413,7 @@ void SearchPane::lstSearch_DoubleClick()
 {
     try {
         if (!publicVar.A || publicVar.A->name.isEmpty()) return;
-        publicVar.editmode = true;
-        // The animal record window opens here once it is part of the program.
+        frmAddRecord::openForEdit();
     } catch (const std::exception&) {
     }
 }

@@ -50,8 +50,6 @@ ChoiceCombos::ChoiceCombos(frmAddRecord&, const layout::ControlRegistry& control
 {
     OSTREVANE_CHOICECOMBOS_CONTROLS(OSTREVANE_BIND_CONTROL)
     connectHandlers();
-    fillSexChoices();
-    showCountryColourWord();
 }
 
 // The lists refill only when they are about to open (the box's mouseDown);

@@ -29,12 +29,12 @@ namespace records {
 class ChoiceCombos : public QObject {
     Q_OBJECT
 public:
-    // Takes its controls from those the window made, connects their events,
-    // fills the sex choices and sets the colour word.
+    // Takes its controls from those the window made and connects their events.
     ChoiceCombos(frmAddRecord& window, const ::layout::ControlRegistry& controls);
 
     OSTREVANE_CHOICECOMBOS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
+    // The window's opening runs these two after its texts were translated.
     // The sex box's rows: the settings' male and female words, then
     // "Undefined"; its text is left as the rows leave it.
     void fillSexChoices();

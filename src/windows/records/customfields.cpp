@@ -33,7 +33,6 @@ CustomFields::CustomFields(frmAddRecord&, const layout::ControlRegistry& control
         labels_[n - 1] = member<QLabel>(controls, "lblcustomName", n);
     }
     connectHandlers();
-    getUserSettings();
 }
 
 ComboBox* CustomFields::valueBox(int n) const

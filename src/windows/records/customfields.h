@@ -23,8 +23,7 @@ class CustomFields : public QObject {
 public:
     static constexpr int fieldCount = 15;
 
-    // Takes its controls from those the window made, connects their events
-    // and shows the named rows.
+    // Takes its controls from those the window made and connects their events.
     CustomFields(frmAddRecord& window, const ::layout::ControlRegistry& controls);
 
     // Field n (1 to 15): its value box and its name label.
@@ -33,7 +32,8 @@ public:
     QLabel* lblCustomFieldInfo = nullptr;
 
     // Shows exactly the rows whose names the settings hold, each with its
-    // name; the hint only when no field has a name.
+    // name; the hint only when no field has a name. The window's opening runs
+    // it after its texts were translated: the names are the breeder's own.
     void getUserSettings();
 
     // ---- Control event handlers of value box n ----

@@ -65,15 +65,10 @@ void frmAddRecord::buildControls()
 
 void frmAddRecord::connectHandlers()
 {
+    connectSaveHandlers();
     choiceCombos_ = std::make_unique<records::ChoiceCombos>(*this, controls());
     statusRules_ = std::make_unique<records::StatusRules>(*this, controls());
     customFields_ = std::make_unique<records::CustomFields>(*this, controls());
     ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
 }
 
-void frmAddRecord::Event_Open() {}
-
-void frmAddRecord::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-}

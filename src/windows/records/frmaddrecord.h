@@ -9,12 +9,15 @@
 // the program-wide edit flag, which another window may change meanwhile.
 
 #include "windows/layout/layoutbuilder.h"
+#include "data/animalform.h"
+#include "data/animalsave.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +30,7 @@ class QTextEdit;
 class nameChooser;
 class contactChooser;
 class pictureChooser;
+class RecordList;
 
 namespace records {
 
@@ -53,6 +57,11 @@ public:
     static frmAddRecord* shared();
     // The shared window when one is open, else null.
     static frmAddRecord* sharedIfOpen();
+    // The openers: the shared window for a new animal (an open window turns
+    // to adding, keeping what it shows), or loaded with a stored animal
+    // (empty id: the current animal). Both centre and show it.
+    static frmAddRecord* openForNewAnimal();
+    static frmAddRecord* openForEdit(const QString& id = QString());
 
     // ---- mode and state, fixed by the opener or by a fill ----
     records::RecordMode mode() const { return mode_; }
@@ -87,7 +96,8 @@ public:
     // Loads the animal of `id` (empty: the current animal) into the window
     // and switches it to edit mode; centres and shows the window.
     void fillfrmAdd(const QString& id = QString());
-    void fillGroupsList(QStringList names, class QListWidget* list);
+    // Lists the groups (sorted in place) in `list`, each name once.
+    void fillGroupsList(QStringList& names, RecordList* list);
     // Validates and saves as the window's mode says; `silent` skips the
     // offer of a similar record. True when something was saved.
     bool promptSave(bool silent = false);
@@ -96,6 +106,9 @@ public:
     void hideParentInputs();
 
     bool wasSaved() const { return saved_; }
+
+    // The page change handler: the Photos page saves a new animal first.
+    void TabAddRecord_Change();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,12 +120,30 @@ private:
     void buildControls();
     void connectHandlers();
     void Event_Open();
+    // The form rules' opening steps (custom field names, sex choices, the
+    // colour word).
+    void openFormRules();
+    void connectSaveHandlers();
+
+    AnimalForm currentForm() const;
+    // The stored animal the window shows, as validation and update compare it.
+    animalRecord::ValidationContext loadedAnimal() const;
+    bool validateForm() const;
+    std::optional<QString> insertNewAnimal();
+    bool saveNewParent();
+    bool saveEdit();
+    bool saveNewAnimal(bool silent);
+    void becomeEditOf(const QString& id);
+    void startAdding();
+    void reloadPhotos();
 
     records::RecordMode mode_ = records::RecordMode::Add;
     QString id_;
     QString oldRecordName_;
     bool holdEditMode_ = false;
     bool saved_ = false;
+    QString loadedTitleName_;
+    QString loadedDateDeceased_;
     std::unique_ptr<layout::Builder> builder_;
     std::unique_ptr<records::ChoiceCombos> choiceCombos_;
     std::unique_ptr<records::StatusRules> statusRules_;

@@ -134,6 +134,15 @@ TEST_F(ChoiceCombosTest, TheColourLabelSpeaksTheCountrysWord)
     }
 }
 
+TEST_F(ChoiceCombosTest, TheColourWordIsNotTranslatedButUndefinedIs)
+{
+    useLanguageFile("Colour,Farbe\nColor,Farbe\nmale,Ruede\nUndefined,Unbestimmt\n");
+    frmAddRecord* window = open();
+    EXPECT_EQ(window->control<QLabel>(QStringLiteral("lblColor"))->text(), QStringLiteral("Colour"));
+    EXPECT_EQ(rowsOf(combo(window, QStringLiteral("cboSex"))),
+              (QStringList{QStringLiteral("male"), QStringLiteral("female"), QStringLiteral("Unbestimmt")}));
+}
+
 TEST_F(ChoiceCombosTest, ListFilesFillColourAndBreedInSortedOrder)
 {
     store(QStringLiteral("colour"), QStringLiteral("Stored colour"));

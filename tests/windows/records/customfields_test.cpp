@@ -89,11 +89,13 @@ TEST_F(CustomFieldsTest, TheHintSaysWhereToNameTheFields)
                                           "information here.")));
 }
 
-TEST_F(CustomFieldsTest, NamesAreShownInPlainForm)
+TEST_F(CustomFieldsTest, NamesAreShownInPlainFormAndUntranslated)
 {
-    name({{4, QStringLiteral("Owner`s mark")}});  // an apostrophe as stored
+    useLanguageFile("Coat,Fell\n");
+    name({{4, QStringLiteral("Owner`s mark")}, {5, QStringLiteral("Coat")}});  // an apostrophe as stored
     frmAddRecord* window = open();
     EXPECT_EQ(nameLabel(window, 4)->text(), QStringLiteral("Owner's mark"));
+    EXPECT_EQ(nameLabel(window, 5)->text(), QStringLiteral("Coat"));
 }
 
 TEST_F(CustomFieldsTest, ListsOfferTheFieldsStoredValuesAndKeepTheText)

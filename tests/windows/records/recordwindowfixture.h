@@ -3,6 +3,7 @@
 // complete settings record and a data folder of its own; messages are
 // recorded, and the window is closed after each test.
 
+#include "base/language.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/tabpanel.h"
@@ -11,6 +12,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
+#include "support/testfiles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,6 +56,13 @@ protected:
     void store(const QString& column, const QString& value)
     {
         db.exec(QStringLiteral("INSERT INTO tree (name, %1) VALUES ('x', ?)").arg(column), {value});
+    }
+    // A language file with these substitutes ("text,substitute" lines).
+    void useLanguageFile(const QByteArray& lines)
+    {
+        publicVar.appDataFolder = QDir(dataFolder.path()).filePath(QStringLiteral("appdata"));
+        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")), lines);
+        language::loadLanguageFile();
     }
     static QStringList rowsOf(const QComboBox* box)
     {

@@ -1,0 +1,113 @@
+// The animal record window on the 50,000-animal herd: opening it, loading a
+// stored animal into it, and a Save of that animal (validation, the row,
+// the side records).
+
+#include "benchherd.h"
+
+#include "windows/records/frmaddrecord.h"
+#include "data/animal.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+class RecordHerd {
+public:
+    RecordHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    {
+        open_ = benchherd::connectHerd();
+        if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
+        if (open_) {
+            const auto rs = dataConnect::GetRecordset(QStringLiteral(
+                "SELECT id FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id LIMIT 1 OFFSET 25000"));
+            if (rs && !rs->eof()) animalId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"));
+        }
+        open_ = open_ && !animalId_.isEmpty();
+    }
+    ~RecordHerd()
+    {
+        closeWindow();
+        messages::setHandler(std::move(previous_));
+    }
+    RecordHerd(const RecordHerd&) = delete;
+    RecordHerd& operator=(const RecordHerd&) = delete;
+
+    bool isOpen() const { return open_; }
+    const QString& animalId() const { return animalId_; }
+
+    static void closeWindow()
+    {
+        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    std::unique_ptr<messages::Handler> previous_;
+    benchherd::ProgramFolders folders_;
+    bool open_ = false;
+    QString animalId_;
+};
+
+void BM_RecordWindowOpen(benchmark::State& state)
+{
+    RecordHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    for (auto _ : state) {
+        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        QCoreApplication::processEvents(); // shown and painted
+        benchmark::DoNotOptimize(window);
+        state.PauseTiming();
+        RecordHerd::closeWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordWindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_RecordWindowLoad(benchmark::State& state)
+{
+    RecordHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    for (auto _ : state) {
+        window->fillfrmAdd(herd.animalId());
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RecordWindowLoad)->Unit(benchmark::kMillisecond);
+
+void BM_RecordWindowSave(benchmark::State& state)
+{
+    RecordHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    int saved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmAddRecord* window = frmAddRecord::openForEdit(herd.animalId());
+        window->control<QLineEdit>(QStringLiteral("txtCallName"))->setText(QStringLiteral("Bench %1").arg(saved));
+        state.ResumeTiming();
+        saved += window->promptSave() ? 1 : 0;
+        state.PauseTiming();
+        RecordHerd::closeWindow();
+        state.ResumeTiming();
+    }
+    if (saved != state.iterations()) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_RecordWindowSave)->Unit(benchmark::kMillisecond);
+
+} // namespace

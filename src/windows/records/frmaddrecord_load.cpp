@@ -1,0 +1,59 @@
+// Loading a stored animal into the record window.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "windows/records/formbinding.h"
+#include "base/language.h"
+#include "data/animal.h"
+#include "data/animalsave.h"
+#include "data/publicvar.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/windowplacement.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+void frmAddRecord::fillfrmAdd(const QString& id)
+{
+    mysystem::centreMe(this, false);
+    const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(wanted);
+    const layout::ControlRegistry& registry = controls();
+
+    mode_ = records::RecordMode::Edit;
+    id_ = loaded.id;
+    // The parent choosers' picker refuses this animal and its descendants.
+    setProperty("recordId", id_);
+    loadedTitleName_ = loaded.titleName;
+    loadedDateDeceased_ = loaded.form.dateDeceased;
+    setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + loaded.titleName);
+    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->setText(id_);
+
+    records::showForm(registry, loaded.form);
+    oldRecordPrefix = loaded.oldPrefix;
+    oldRecordName_ = loaded.oldName;
+    oldRecordSuffix = loaded.oldSuffix;
+    localGroupList = loaded.form.groups;
+    fillGroupsList(localGroupList, control<RecordList>(QStringLiteral("lstGroups")));
+    if (auto* added = control<QLabel>(QStringLiteral("lblDateAdded"))) added->setText(loaded.dateAdded);
+    // The loading's own unticking of Sold or Purchased deletes nothing.
+    promptSaleDelete = false;
+    promptPurchaseDelete = false;
+}
+
+void frmAddRecord::fillGroupsList(QStringList& names, RecordList* list)
+{
+    if (!list) return;
+    list->clearRows();
+    if (mode_ == records::RecordMode::MultiEdit) return;
+    list->setHeadings({language::gl(QStringLiteral("Groups")) + QStringLiteral(": ") + loadedTitleName_});
+    std::sort(names.begin(), names.end());
+    for (const QString& name : animalRecord::groupRows(names)) list->addRow({name});
+}
+
+QString frmAddRecord::getDateDeceased() const
+{
+    return loadedDateDeceased_;
+}

@@ -1,0 +1,93 @@
+// Opening and closing the animal record window.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "windows/records/choicecombos.h"
+#include "windows/records/customfields.h"
+#include "windows/records/recordevents.h"
+#include "base/builtinpictures.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/namechooser.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+
+void frmAddRecord::Event_Open()
+{
+    language::setLanguageAndFontSize(this);
+    if (publicVar.editmode && publicVar.A)
+        setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + publicVar.A->titleName);
+    else
+        setWindowTitle(language::gl(QStringLiteral("Add Record")));
+    if (auto* icon = control<PictureButton>(QStringLiteral("cvsAnimalType")))
+        icon->setPicture(displayGraphics::getIcon(publicVar.U ? publicVar.U->animalType : QString()));
+    openFormRules();
+    if (auto* dob = control<QLineEdit>(QStringLiteral("txtDOB")))
+        dob->setToolTip(language::gl(QStringLiteral("Enter the date in the same format as your system Short Date")) +
+                        QLatin1Char('\n') + mysystem::cShortDate(QDateTime::currentDateTime()));
+    // The pickers start with every animal of the right sex, not only the
+    // user's own stock.
+    for (const auto& [name, sex] : {std::pair{"picFather", "male"}, std::pair{"picMother", "female"}}) {
+        if (auto* chooser = control<nameChooser>(QString::fromLatin1(name))) {
+            chooser->findSex = QString::fromLatin1(sex);
+            chooser->listMine = false;
+        }
+    }
+    if (auto* name = control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
+}
+
+// The opening steps of the form's own rules, after the language step, so
+// their texts are not translated again.
+void frmAddRecord::openFormRules()
+{
+    customFields_->getUserSettings();
+    choiceCombos_->fillSexChoices();
+    choiceCombos_->showCountryColourWord();
+}
+
+void frmAddRecord::closeEvent(QCloseEvent* event)
+{
+    publicVar.editmode = holdEditMode_;
+    RecordEvents& events = RecordEvents::instance();
+    if (updateCalendar) {
+        // Only an animal that was stored can be missing from the calendar.
+        const auto* owner = control<QCheckBox>(QStringLiteral("chkOwner"));
+        if (saved_ && owner && !owner->isChecked())
+            messages::msgBox(language::gl(QStringLiteral(
+                "This animal has been saved but it wont appear in the calendar as it does not have status - 'I am the owner'")));
+        Q_EMIT events.calendarRequested();
+    } else if (pageToRefresh.compare(QLatin1String("Cage"), Qt::CaseInsensitive) == 0) {
+        Q_EMIT events.cageListRequested(cageSortBy);
+    } else if (const auto* sex = control<QComboBox>(QStringLiteral("cboSex")); sex && sex->isEnabled()) {
+        Q_EMIT events.refreshTabRequested();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+frmAddRecord* frmAddRecord::openForNewAnimal()
+{
+    publicVar.editmode = false;
+    frmAddRecord* window = shared();
+    if (window->mode_ == records::RecordMode::Edit) window->startAdding();
+    mysystem::centreMe(window, false);
+    return window;
+}
+
+frmAddRecord* frmAddRecord::openForEdit(const QString& id)
+{
+    publicVar.editmode = true;
+    frmAddRecord* window = shared();
+    window->fillfrmAdd(id);
+    return window;
+}

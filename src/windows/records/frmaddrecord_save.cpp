@@ -1,0 +1,218 @@
+// Saving the animal record window: the driver that adds, updates or hands
+// a new parent back, as the window's own mode says.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "windows/records/formbinding.h"
+#include "windows/records/recordevents.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/animalsave.h"
+#include "data/parentlink.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
+#include "widgets/picturechooser.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+bool sameText(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+constexpr int photosPage = 5;
+
+} // namespace
+
+AnimalForm frmAddRecord::currentForm() const
+{
+    return records::readForm(controls(), localGroupList);
+}
+
+animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
+{
+    return {.ownId = id_, .oldPrefix = oldRecordPrefix, .oldName = oldRecordName_, .oldSuffix = oldRecordSuffix};
+}
+
+bool frmAddRecord::validateForm() const
+{
+    return animalRecord::validate(currentForm(), loadedAnimal());
+}
+
+std::optional<QString> frmAddRecord::insertNewAnimal()
+{
+    std::optional<QString> newId = animalRecord::insertAnimal(currentForm());
+    if (!newId) return std::nullopt;
+    saved_ = true;
+    Q_EMIT RecordEvents::instance().animalAdded(*newId, pageToRefresh);
+    return newId;
+}
+
+bool frmAddRecord::promptSave(bool silent)
+{
+    if (mode_ == records::RecordMode::MultiEdit) return false; // the multi-edit face saves on its own
+    if (!validateForm()) return false;
+    switch (mode_) {
+    case records::RecordMode::AddParent: return saveNewParent();
+    case records::RecordMode::Edit: return saveEdit();
+    case records::RecordMode::Add:
+    case records::RecordMode::MultiEdit: break;
+    }
+    return saveNewAnimal(silent);
+}
+
+// A window made for a missing parent inserts it and hands it to the shared
+// window's father or mother chooser, by the sex chosen.
+bool frmAddRecord::saveNewParent()
+{
+    const std::optional<QString> newId = insertNewAnimal();
+    if (!newId) return false;
+    childId = *newId;
+    const QString sex = records::comboText(controls(), "cboSex");
+    const QString fullName = currentForm().prefix + QLatin1Char(' ') + currentForm().name + QLatin1Char(' ') + currentForm().suffix;
+    frmAddRecord* target = sharedIfOpen();
+    const char* chooserName = nullptr;
+    if (publicVar.U && sex.compare(publicVar.U->male, Qt::CaseInsensitive) == 0) chooserName = "picFather";
+    else if (publicVar.U && sex.compare(publicVar.U->female, Qt::CaseInsensitive) == 0) chooserName = "picMother";
+    if (target && target != this && chooserName) {
+        if (auto* chooser = target->control<nameChooser>(QString::fromLatin1(chooserName)))
+            chooser->setChosen(fullName.simplified(), *newId);
+    }
+    close();
+    return true;
+}
+
+bool frmAddRecord::saveEdit()
+{
+    const AnimalForm form = currentForm();
+    const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
+    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks)) {
+    case animalRecord::SaveOutcome::Cancelled:
+        if (auto* name = control<QLineEdit>(QStringLiteral("txtName"))) name->setText(oldRecordName_);
+        records::setComboText(controls(), "cboPrefix", oldRecordPrefix);
+        return false;
+    case animalRecord::SaveOutcome::Failed: return false;
+    case animalRecord::SaveOutcome::Saved: break;
+    }
+    saved_ = true;
+    Q_EMIT RecordEvents::instance().animalUpdated(id_, pageToRefresh);
+    close();
+    return true;
+}
+
+bool frmAddRecord::saveNewAnimal(bool silent)
+{
+    const std::optional<QString> newId = insertNewAnimal();
+    if (!newId) return false;
+    if (sameText(linkRecordafterSave, "father") || sameText(linkRecordafterSave, "mother")) {
+        const QString sex = sameText(linkRecordafterSave, "father") ? QStringLiteral("male") : QStringLiteral("female");
+        parentLink::linkChildToParent(sex, *newId, childId);
+        Q_EMIT RecordEvents::instance().parentLinked();
+        close();
+        return true;
+    }
+    if (!silent &&
+        messages::askYesNo(language::gl(QStringLiteral("Add another record with similar details")) + QLatin1Char('?'),
+                           QStringLiteral("Add Record")) == messages::Answer::Yes) {
+        addSimilar();
+        return true;
+    }
+    Q_EMIT RecordEvents::instance().refreshTabRequested();
+    close();
+    return true;
+}
+
+void frmAddRecord::addSimilar()
+{
+    publicVar.editmode = false;
+    startAdding();
+    for (const char* name : {"txtName", "txtCallName", "txtMicrochip", "txtCage", "txtTag"})
+        if (auto* box = control<QLineEdit>(QString::fromLatin1(name))) box->clear();
+    records::setComboText(controls(), "cboSex", QString());
+    if (auto* notes = control<QTextEdit>(QStringLiteral("txtAwards"))) notes->clear();
+    for (const char* name : {"txtDateBought", "txtPurchasePrice", "txtDateSold", "txtSoldPrice"})
+        if (auto* box = control<QLineEdit>(QString::fromLatin1(name))) box->clear();
+}
+
+// The next Save adds another animal, whatever this window did before: the
+// stored animal it showed is no longer its own.
+void frmAddRecord::startAdding()
+{
+    mode_ = records::RecordMode::Add;
+    id_.clear();
+    setProperty("recordId", QString());
+    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->clear();
+    oldRecordPrefix.clear();
+    oldRecordName_.clear();
+    oldRecordSuffix.clear();
+    promptSaleDelete = false;
+    promptPurchaseDelete = false;
+}
+
+// The Photos page needs a stored animal: a new one is saved first, and the
+// window then edits the new row, so its pictures go to it and a further
+// Save updates it instead of adding it again.
+void frmAddRecord::TabAddRecord_Change()
+{
+    const auto* tabs = control<QTabWidget>(QStringLiteral("TabAddRecord"));
+    if (!tabs || mode_ == records::RecordMode::MultiEdit || tabs->currentIndex() != photosPage) return;
+    reloadPhotos();
+    if (mode_ == records::RecordMode::Edit) return;
+    const QString question = language::gl(QStringLiteral("You need to save this new record before adding photos.")) +
+                             QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to save this record now")) +
+                             QLatin1Char('?');
+    if (messages::askYesNo(question, QStringLiteral("Save record")) != messages::Answer::Yes) return;
+    if (!validateForm()) return;
+    const std::optional<QString> newId = insertNewAnimal();
+    if (!newId) {
+        messages::msgBox(QStringLiteral("Record failed to save"));
+        return;
+    }
+    becomeEditOf(*newId);
+    reloadPhotos();
+}
+
+void frmAddRecord::becomeEditOf(const QString& id)
+{
+    const AnimalForm form = currentForm();
+    mode_ = records::RecordMode::Edit;
+    id_ = id;
+    setProperty("recordId", id_);
+    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->setText(id_);
+    oldRecordPrefix = form.prefix.trimmed();
+    oldRecordName_ = form.name.trimmed();
+    oldRecordSuffix = form.suffix.trimmed();
+    promptSaleDelete = false;
+    promptPurchaseDelete = false;
+}
+
+void frmAddRecord::reloadPhotos()
+{
+    auto* photos = control<pictureChooser>(QStringLiteral("pictureChooser1"));
+    if (!photos) return;
+    if (id_.isEmpty()) {
+        photos->showAnimal(nullptr);
+        return;
+    }
+    auto animal = std::make_shared<Animal>();
+    animal->setAnimal(id_, true);
+    photos->showAnimal(std::move(animal));
+}
+
+void frmAddRecord::connectSaveHandlers()
+{
+    if (auto* save = control<QPushButton>(QStringLiteral("cmdSave")))
+        connect(save, &QPushButton::clicked, this, [this] { promptSave(false); });
+    if (auto* sibling = control<QPushButton>(QStringLiteral("cmdAddSimilar")))
+        connect(sibling, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
+    if (auto* tabs = control<QTabWidget>(QStringLiteral("TabAddRecord")))
+        connect(tabs, &QTabWidget::currentChanged, this, &frmAddRecord::TabAddRecord_Change);
+}
