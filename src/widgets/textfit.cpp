@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace textFit {
 namespace {
 
@@ -32,9 +34,12 @@ bool labelFits(const QLabel* label)
     if (label->text().isEmpty()) return true;
     const QFontMetrics metrics(label->font());
     // A wrapping label with room for two lines or more must fit its height;
-    // a one-line box only its width.
+    // a one-line box its width (and its height when it wraps, see below).
     if (label->wordWrap() && box.height() >= 2 * metrics.height())
         return label->heightForWidth(box.width()) <= box.height();
+    // A wrapping label draws from the top down: its one line must not run
+    // out at the bottom.
+    if (label->wordWrap() && metrics.height() > box.height()) return false;
     const int lines = static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
     return widestLine(metrics, label->text()) <= box.width() && metrics.height() * lines <= std::max(box.height(), metrics.height());
 }
@@ -61,11 +66,16 @@ bool textFits(const QWidget* control)
 
 int fitText(QWidget* control)
 {
-    QFont font = control->font();
     // Never below the standard size: a text that did not fit there does not
     // fit by design, and shrinking it further would only make it unreadable.
-    const int floor = std::max(smallestTextSize, std::min(font.pointSize(), standardTextSize));
-    while (font.pointSize() > floor && !textFits(control)) {
+    return fitText(control, standardTextSize);
+}
+
+int fitText(QWidget* control, int floor)
+{
+    QFont font = control->font();
+    const int smallest = std::max(smallestTextSize, std::min(font.pointSize(), floor));
+    while (font.pointSize() > smallest && !textFits(control)) {
         font.setPointSize(font.pointSize() - 1);
         control->setFont(font);
     }
@@ -74,7 +84,12 @@ int fitText(QWidget* control)
 
 void fitTexts(QWidget* container)
 {
-    for (QWidget* control : container->findChildren<QWidget*>()) fitText(control);
+    fitTexts(container, standardTextSize);
+}
+
+void fitTexts(QWidget* container, int floor)
+{
+    for (QWidget* control : container->findChildren<QWidget*>()) fitText(control, floor);
 }
 
 } // namespace textFit

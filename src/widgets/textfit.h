@@ -18,4 +18,10 @@ int fitText(QWidget* control);
 // The same for every control inside the window or panel.
 void fitTexts(QWidget* container);
 
+// The same down to `floor` instead: for a window whose design boxes are too
+// small for the standard size in this platform's fonts, where a slightly
+// smaller text reads better than a clipped one.
+int fitText(QWidget* control, int floor);
+void fitTexts(QWidget* container, int floor);
+
 } // namespace textFit

@@ -32,6 +32,7 @@ void TabPanel::setCaptions(const QStringList& captions)
     }
     bar_->setCurrentIndex(captions.isEmpty() ? -1 : 0);
     showPage(bar_->currentIndex());
+    fitBarFont();
     placeChildren();
 }
 
@@ -56,6 +57,8 @@ QString TabPanel::caption(int index) const
 void TabPanel::setCaption(int index, const QString& caption)
 {
     bar_->setTabText(index, caption);
+    fitBarFont();
+    placeChildren();
 }
 
 int TabPanel::value() const
@@ -90,11 +93,19 @@ void TabPanel::fitBarFont()
 {
     QFont font = this->font();
     bar_->setFont(font);
-    if (maximumBarHeight_ <= 0) return;
-    while (font.pointSize() > 7 && bar_->sizeHint().height() > maximumBarHeight_) {
+    while (font.pointSize() > smallestBarTextSize && !barFits()) {
         font.setPointSize(font.pointSize() - 1);
         bar_->setFont(font);
     }
+}
+
+// Every tab shows within the panel's width, and the row is no taller than
+// its maximum.
+bool TabPanel::barFits() const
+{
+    const QSize wanted = bar_->sizeHint();
+    if (maximumBarHeight_ > 0 && wanted.height() > maximumBarHeight_) return false;
+    return width() <= 0 || bar_->count() == 0 || wanted.width() <= width();
 }
 
 void TabPanel::showPage(int index)
@@ -112,6 +123,7 @@ void TabPanel::placeChildren()
 
 void TabPanel::resizeEvent(QResizeEvent*)
 {
+    fitBarFont();
     placeChildren();
 }
 

@@ -29,7 +29,8 @@ public:
     QTabBar* tabBar() const { return bar_; }
     int barHeight() const;
     // The tab row never grows taller than this (0: no limit); its text gets
-    // smaller instead, so the row stays clear of what lies below it.
+    // smaller instead, so the row stays clear of what lies below it. Its text
+    // gets smaller too where the tabs would not show within the panel's width.
     void setMaximumBarHeight(int height);
 
 Q_SIGNALS:
@@ -45,6 +46,9 @@ private:
     void placeChildren();
 
     void fitBarFont();
+    bool barFits() const;
+
+    static constexpr int smallestBarTextSize = 7;
 
     QTabBar* bar_ = nullptr;
     int maximumBarHeight_ = 0;

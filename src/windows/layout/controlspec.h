@@ -108,12 +108,14 @@ struct Props {
     std::optional<Rgb> borderColorBottomRight = std::nullopt;
     std::optional<int> cornerRadius = std::nullopt; // a RoundRectangle has 8 when unset
     bool transparent = false;
+    bool opaque = false; // paints its background in the window colour, hiding what lies beneath
     // pictures
     Picture picture = nullptr;
     bool pressedLook = false;
     bool fingerCursor = false;
     // behaviour
     bool noFocus = false;
+    bool takesFocus = false; // a Canvas that takes focus by Tab and click (other kinds take it by their nature)
     bool multiline = false; // Label: wraps, from the top
     bool selectable = false;
     bool readOnly = false;
@@ -128,8 +130,10 @@ struct Props {
     RangeProps range = {};
     SplitterProps splitter = {};
     TimerProps timer = {};
-    // on record; the builder does not apply them
+    // Tab order within the parent (a page of a tab panel counts as a parent);
+    // the builder applies it on request (Builder::applyTabOrder).
     std::optional<int> tabIndex = std::nullopt;
+    // on record; the builder does not apply it
     bool scrollBars = false;
 };
 

@@ -29,7 +29,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace layout {
 namespace {
@@ -90,7 +92,10 @@ void applyFont(QWidget* control, const Props& props)
 {
     const bool custom = props.font || props.fontSize > 0 || props.bold || props.italic || props.underline;
     if (!custom) return;
-    QFont font = control->font();
+    // Only what the row sets: the rest stays inherited, so a container's
+    // family does not become a family of the control's own.
+    QFont font;
+    font.setResolveMask(0);
     if (props.font) font.setFamily(str(props.font));
     if (props.fontSize > 0) font.setPointSize(props.fontSize);
     if (props.bold) font.setBold(true);
@@ -386,6 +391,8 @@ void Builder::apply(QWidget* control, const ControlSpec& spec)
     control->setToolTip(str(spec.tooltip));
     control->setEnabled(spec.enabled);
     if (spec.props.noFocus) control->setFocusPolicy(Qt::NoFocus);
+    if (spec.props.takesFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (spec.props.opaque) control->setAutoFillBackground(true);
     if (spec.index >= 0) language::setControlIndex(control, spec.index);
     applyFont(control, spec.props);
     applyTextColour(control, spec.props);
@@ -421,6 +428,10 @@ void Builder::remember(QObject* control, const ControlSpec& spec)
         if (spec.props.timer.mode == TimerMode::Repeat) timer->start();
     }
     registry_.order_.push_back(control);
+    if (auto* widget = qobject_cast<QWidget*>(control); widget && spec.kind != Kind::Toolbar) {
+        tabStops_.push_back({widget, name, spec.index >= 0, str(spec.parent), spec.page, spec.props.tabIndex,
+                             spec.order});
+    }
     if (spec.index < 0) {
         if (registry_.singles_.contains(name)) fail(spec, QStringLiteral("the name is taken"));
         registry_.singles_.insert(name, control);
@@ -459,7 +470,59 @@ void Builder::forgetSetMembers(const QString& setName, int firstIndex)
     for (auto member = set.lower_bound(firstIndex); member != set.end();) {
         auto& order = registry_.order_;
         order.erase(std::remove(order.begin(), order.end(), member->second), order.end());
+        QObject* forgotten = member->second;
+        tabStops_.erase(std::remove_if(tabStops_.begin(), tabStops_.end(),
+                                       [forgotten](const TabStop& stop) { return stop.control == forgotten; }),
+                        tabStops_.end());
         member = set.erase(member);
+    }
+}
+
+void Builder::applyTabOrder()
+{
+    std::vector<QWidget*> chain;
+    appendTabChain(QString(), 0, chain);
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Builder::appendTabChain(const QString& parent, int page, std::vector<QWidget*>& chain) const
+{
+    std::vector<const TabStop*> stops;
+    for (const TabStop& stop : tabStops_) {
+        if (stop.control && stop.parent == parent && stop.page == page) stops.push_back(&stop);
+    }
+    // Rows without a tab number follow the numbered ones in creation order.
+    const auto key = [](const TabStop* stop) {
+        return std::pair(stop->tabIndex.value_or(std::numeric_limits<int>::max()), stop->order);
+    };
+    std::stable_sort(stops.begin(), stops.end(),
+                     [&key](const TabStop* a, const TabStop* b) { return key(a) < key(b); });
+    for (const TabStop* stop : stops) {
+        appendFocusTargets(stop->control, chain);
+        if (stop->inSet) continue; // a set member is no parent
+        appendTabChain(stop->name, 0, chain);
+        if (const auto* panel = qobject_cast<const TabPanel*>(stop->control.data())) {
+            for (int pageNumber = 1; pageNumber <= panel->pageCount(); ++pageNumber)
+                appendTabChain(stop->name, pageNumber, chain);
+        }
+    }
+}
+
+// The control itself when it takes focus by Tab; otherwise the parts of a
+// composite control that do (a chooser's fields and buttons, a tab panel's
+// tab row), leaving the controls of the tables to their own rows.
+void Builder::appendFocusTargets(QWidget* control, std::vector<QWidget*>& chain) const
+{
+    if (control->focusPolicy() & Qt::TabFocus) {
+        chain.push_back(control);
+        return;
+    }
+    for (QObject* child : control->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (!part || part->isWindow()) continue;
+        const bool madeByRow = std::any_of(tabStops_.begin(), tabStops_.end(),
+                                           [part](const TabStop& stop) { return stop.control == part; });
+        if (!madeByRow) appendFocusTargets(part, chain);
     }
 }
 

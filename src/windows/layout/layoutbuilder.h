@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -88,6 +89,12 @@ public:
     // Forgets the members of a set from `firstIndex` on (their owner deletes them).
     void forgetSetMembers(const QString& setName, int firstIndex);
 
+    // Orders the focus chain by the rows' tab numbers: within each parent
+    // (each page of a tab panel counts as one) by tabIndex, then creation
+    // order; a container's controls follow the container. Hidden controls
+    // keep their place and are skipped while hidden.
+    void applyTabOrder();
+
 private:
     QObject* make(const ControlSpec& spec);
     QWidget* parentFor(const ControlSpec& spec) const;
@@ -95,12 +102,26 @@ private:
     void apply(QWidget* control, const ControlSpec& spec);
     void applyList(RecordList* list, const ListSpec& columns);
     void remember(QObject* control, const ControlSpec& spec);
+    void appendTabChain(const QString& parent, int page, std::vector<QWidget*>& chain) const;
+    void appendFocusTargets(QWidget* control, std::vector<QWidget*>& chain) const;
+
+    // What the tab order needs of a made control.
+    struct TabStop {
+        QPointer<QWidget> control;
+        QString name;
+        bool inSet;
+        QString parent;
+        int page;
+        std::optional<int> tabIndex;
+        int order;
+    };
 
     QWidget* window_;
     QHash<QString, Factory> customClasses_;
     QWidget* content_;
     ControlRegistry registry_;
     QHash<QString, ListSpec> listSpecs_;
+    std::vector<TabStop> tabStops_;
 };
 
 } // namespace layout

@@ -6,8 +6,11 @@
 #include "windows/records/layout/tables.h"
 #include "windows/records/statusrules.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 namespace {
 
@@ -59,8 +62,32 @@ void frmAddRecord::buildControls()
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
     content->setFixedSize(designWidth, designHeight);
+    // The window takes the size of its menu bar and content and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
+    // stand-in until the contact chooser lands
+    builder_->addCustomClass(QStringLiteral("contactChooser"), [](QWidget* parent) { return new QWidget(parent); });
     builder_->build(records::layout::allControls(), records::layout::allLists());
+    builder_->applyTabOrder();
+    applyTextSize();
+}
+
+// The user's language and text size. The window's boxes are small for the
+// standard size in this platform's fonts: a control whose text outgrows its
+// box shrinks until it fits, also below the standard size. The parts of the
+// program's own containers (choosers, picture panel) keep to the standard
+// rule; the parts of a plain control (a combo box's field) follow it.
+void frmAddRecord::applyTextSize()
+{
+    language::setLanguageAndFontSize(this);
+    const layout::ControlRegistry& made = controls();
+    for (QObject* object : made.inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (!control) continue;
+        textFit::fitText(control, textFit::smallestTextSize);
+        const layout::ControlSpec* spec = made.spec(control->objectName());
+        if (spec && spec->kind == layout::Kind::Custom) textFit::fitTexts(control);
+    }
 }
 
 void frmAddRecord::connectHandlers()

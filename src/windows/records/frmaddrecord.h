@@ -118,6 +118,7 @@ private:
     static QPointer<frmAddRecord>& sharedSlot();
 
     void buildControls();
+    void applyTextSize();
     void connectHandlers();
     void Event_Open();
     // The form rules' opening steps (custom field names, sex choices, the

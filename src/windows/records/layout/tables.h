@@ -15,8 +15,10 @@ const std::vector<ControlSpec>& frameControls();   // top row, tab panel, bottom
 const std::vector<ControlSpec>& detailsControls(); // Details page
 const std::vector<ControlSpec>& statusControls();  // Status page
 const std::vector<ControlSpec>& otherPageControls(); // Custom Fields, Notes/Awards, Heat Cycle, Photos
+const std::vector<ListSpec>& statusLists();          // the group list's column
 
-// Every control of the window in creation order, and the list columns.
+// Every control of the window in creation order (the order of the class's
+// controls), and the list columns.
 std::vector<ControlSpec> allControls();
 std::vector<ListSpec> allLists();
 

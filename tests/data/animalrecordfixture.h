@@ -1,0 +1,83 @@
+#pragma once
+// A data folder with a Pictures and a Docfiles folder, a test database whose
+// settings call the sexes Buck and Doe, and helpers that write and read tree
+// rows in their stored form: what the record window's load, check and save
+// tests share.
+
+#include "data/animalform.h"
+
+#include "support/locale_guard.h"
+#include "support/picturefolder.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+class AnimalRecordTest : public PictureFolderTest {
+protected:
+    void SetUp() override
+    {
+        PictureFolderTest::SetUp();
+        publicVar.U->male = QStringLiteral("Buck");
+        publicVar.U->female = QStringLiteral("Doe");
+        publicVar.U->storePhotos = QStringLiteral("False");
+        publicVar.documentFolder = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
+        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+    }
+
+    // Inserts a tree row with these stored values; its id.
+    QString insertRow(const std::map<QString, QString>& values)
+    {
+        QStringList columns;
+        QVariantList bound;
+        for (const auto& [column, value] : values) {
+            columns << column;
+            bound << value;
+        }
+        db.exec(QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                bound);
+        return QString::number(db.connection().lastInsertId());
+    }
+
+    // One stored value as text; "<null>" for NULL, "<none>" without a row.
+    QString stored(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement s = db.connection().prepare(sql);
+        if (!s.isValid() || !s.bindAll(values) || s.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
+        return s.isNull(0) ? QStringLiteral("<null>") : s.text(0);
+    }
+    QString column(const QString& id, const QString& name)
+    {
+        return stored(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
+    }
+    QString count(const QString& table, const QString& id)
+    {
+        return stored(QStringLiteral("SELECT count(*) FROM %1 WHERE nameId = ?").arg(table), {id});
+    }
+
+    // Every file of the Pictures folder and every folder of Docfiles, by name.
+    QStringList pictureFiles() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList documentFolders() const
+    {
+        return QDir(publicVar.documentFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    void addPictures(const QStringList& names)
+    {
+        for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
+        displayGraphics::buildPictureDictionary();
+    }
+
+    // A form that passes every check: a named buck.
+    static AnimalForm validForm(const QString& name = QStringLiteral("Bella"))
+    {
+        AnimalForm form;
+        form.name = name;
+        form.sex = QStringLiteral("Buck");
+        return form;
+    }
+
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+};

@@ -1,0 +1,48 @@
+#include "widgets/textfit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont sized(int points)
+{
+    QFont font;
+    font.setPointSize(points);
+    return font;
+}
+
+// A caption wider than its box at the standard size: the standard rule keeps
+// the standard size, a lower floor lets it shrink until it fits.
+TEST(TextFit, ALowerFloorShrinksACaptionTheStandardSizeCannotFit)
+{
+    QLabel label(QStringLiteral("Microchip number of the animal"));
+    label.setFont(sized(textFit::standardTextSize));
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(label.text()) * 4 / 5, 30);
+    EXPECT_EQ(textFit::fitText(&label), textFit::standardTextSize);
+    EXPECT_FALSE(textFit::textFits(&label));
+    EXPECT_LT(textFit::fitText(&label, textFit::smallestTextSize), textFit::standardTextSize);
+    EXPECT_TRUE(textFit::textFits(&label));
+}
+
+// A wrapping label draws from the top: in a one-line box its line must fit
+// the height too; a label that does not wrap is centred and needs the width only.
+TEST(TextFit, AWrappingLabelsOneLineMustFitTheBoxHeight)
+{
+    struct Case {
+        bool wraps;
+        bool fits;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.wraps);
+        QLabel label(QStringLiteral("Red"));
+        label.setWordWrap(c.wraps);
+        label.setFont(sized(16));
+        label.resize(300, QFontMetrics(label.font()).height() - 4);
+        EXPECT_EQ(textFit::textFits(&label), c.fits);
+    }
+}
+
+} // namespace

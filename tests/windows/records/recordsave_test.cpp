@@ -1,0 +1,256 @@
+// Saving from the real animal record window: what reaches the database for
+// a new animal and for an edit, whatever another window does to the
+// program-wide edit flag meanwhile; the Photos page's first save; the
+// rename question; the sale records; and what closing tells the calendar.
+
+#include "recordwindowfixture.h"
+
+#include "data/pedigreegraph.h"
+#include "windows/records/recordevents.h"
+#include "widgets/namechooser.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class RecordSaveTest : public RecordWindowFixture {
+protected:
+    void SetUp() override
+    {
+        RecordWindowFixture::SetUp();
+        publicVar.U->male = QStringLiteral("Buck");
+        publicVar.U->female = QStringLiteral("Doe");
+        publicVar.U->storePhotos = QStringLiteral("False");
+    }
+
+    QString value(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement s = db.connection().prepare(sql);
+        if (!s.isValid() || !s.bindAll(values) || s.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
+        return s.isNull(0) ? QStringLiteral("<null>") : s.text(0);
+    }
+    QString column(const QString& id, const QString& name)
+    {
+        return value(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
+    }
+    int animals() { return value(QStringLiteral("SELECT count(*) FROM tree")).toInt(); }
+    QString addAnimal(const QString& name, const QString& sex = QStringLiteral("female"))
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (name, sex, prefix, suffix) VALUES (?, ?, '', '')"), {name, sex});
+        return QString::number(db.connection().lastInsertId());
+    }
+
+    static void type(frmAddRecord* window, const QString& name, const QString& text)
+    {
+        if (auto* field = window->control<QLineEdit>(name)) {
+            field->setText(text);
+            return;
+        }
+        auto* combo = window->control<QComboBox>(name);
+        ASSERT_NE(combo, nullptr) << name.toStdString();
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            combo->showPopup(); // fills the list as a click does
+            combo->hidePopup();
+            const int row = combo->findText(text, Qt::MatchFixedString);
+            ASSERT_GE(row, 0) << text.toStdString();
+            combo->setCurrentIndex(row);
+        }
+    }
+    static void click(frmAddRecord* window, const QString& name)
+    {
+        QCheckBox* box = window->control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    static void press(frmAddRecord* window, const QString& name)
+    {
+        QTest::mouseClick(window->control<QPushButton>(name), Qt::LeftButton);
+    }
+    QStringList shownTexts() const { return msgs.texts(); }
+};
+
+const QString similarQuestion = QStringLiteral("Add another record with similar details?");
+
+TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
+{
+    struct Case {
+        const char* price;
+        int financeRows;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"250", 1}}) {
+        SCOPED_TRACE(c.price);
+        ScriptedMessages local;
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        frmAddRecord* window = open();
+        type(window, QStringLiteral("txtName"), QStringLiteral("  O'Hara "));
+        type(window, QStringLiteral("cboSex"), QStringLiteral("doe"));
+        type(window, QStringLiteral("txtDOB"), QStringLiteral("2024-03-10"));
+        type(window, QStringLiteral("txtProestrus"), QStringLiteral("3"));
+        type(window, QStringLiteral("txtEstrus"), QStringLiteral("9"));
+        type(window, QStringLiteral("txtDiestrus"), QStringLiteral("60"));
+        window->localGroupList = {QStringLiteral("Breeding"), QStringLiteral("Show")};
+        showPage(window, Status);
+        click(window, QStringLiteral("chkForSale"));
+        click(window, QStringLiteral("chkSold"));
+        type(window, QStringLiteral("txtDateSold"), QStringLiteral("2024-06-01"));
+        type(window, QStringLiteral("txtSoldPrice"), QString::fromLatin1(c.price));
+
+        press(window, QStringLiteral("cmdSave"));
+
+        ASSERT_EQ(local.texts(), QStringList{similarQuestion});
+        EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr) << "No closes the window";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString id = value(QStringLiteral("SELECT max(id) FROM tree"));
+        EXPECT_EQ(column(id, QStringLiteral("name")), QStringLiteral("O`Hara"));
+        EXPECT_EQ(column(id, QStringLiteral("sex")), QStringLiteral("female"));
+        EXPECT_EQ(column(id, QStringLiteral("dob")), QStringLiteral("2024-03-10"));
+        EXPECT_EQ(column(id, QStringLiteral("cycle")), QStringLiteral("3.9.60."));
+        EXPECT_EQ(column(id, QStringLiteral("grouped")), QStringLiteral("Breeding,Show"));
+        EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("True"));
+        EXPECT_EQ(column(id, QStringLiteral("forSale")), QStringLiteral("False"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM soldstock WHERE nameId = ?"), {id}), QStringLiteral("1"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure WHERE category = 'Sales'")).toInt(), c.financeRows);
+        if (c.financeRows)
+            EXPECT_EQ(value(QStringLiteral("SELECT details FROM expenditure WHERE category = 'Sales'")),
+                      QStringLiteral("Sale of O`Hara"));
+        db.exec(QStringLiteral("DELETE FROM soldstock"));
+        db.exec(QStringLiteral("DELETE FROM expenditure"));
+    }
+}
+
+// The window saves by its own mode: a stored animal is updated, never added
+// again, whatever the program-wide flag says when Save is pressed.
+TEST_F(RecordSaveTest, AnEditStaysAnEditWhenAnotherWindowClearsTheEditFlag)
+{
+    const QString id = addAnimal(QStringLiteral("Bella"));
+    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
+    publicVar.editmode = false; // another record window closed meanwhile
+
+    press(window, QStringLiteral("cmdSave"));
+
+    EXPECT_EQ(shownTexts(), QStringList{});
+    EXPECT_EQ(animals(), 1);
+    EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
+}
+
+TEST_F(RecordSaveTest, ThePhotosPageSavesANewAnimalOnceAndTheWindowThenEditsIt)
+{
+    frmAddRecord* window = open();
+    type(window, QStringLiteral("txtName"), QStringLiteral("Bella"));
+    type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+    msgs.answer(messages::Answer::Yes);
+
+    window->control<TabPanel>(QStringLiteral("TabAddRecord"))->setValue(5);
+
+    ASSERT_EQ(animals(), 1);
+    const QString id = value(QStringLiteral("SELECT id FROM tree"));
+    EXPECT_EQ(window->mode(), records::RecordMode::Edit);
+    EXPECT_EQ(window->id(), id);
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtID"))->text(), id);
+
+    type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
+    press(window, QStringLiteral("cmdSave"));
+    EXPECT_EQ(animals(), 1);
+    EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.shown().front().text.startsWith(QStringLiteral("You need to save this new record before adding photos.")));
+}
+
+TEST_F(RecordSaveTest, ADeclinedRenameRestoresTheNameBoxesAndWritesNothing)
+{
+    const QString id = addAnimal(QStringLiteral("Bella"));
+    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));
+    type(window, QStringLiteral("txtCallName"), QStringLiteral("Belle"));
+    msgs.answer(messages::Answer::No);
+
+    press(window, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Rename?"));
+    EXPECT_EQ(msgs.shown()[1].text, QStringLiteral("Operation cancelled"));
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bella"));
+    EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("<null>"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(RecordSaveTest, UntickingSoldRemovesTheSaleAndItsFinanceRow)
+{
+    const QString id = addAnimal(QStringLiteral("Bella"));
+    db.exec(QStringLiteral("UPDATE tree SET sold = 'True', datesold = '2024-06-01' WHERE id = ?"), {id});
+    db.exec(QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) VALUES (?, '2024-06-01', '250')"), {id});
+    db.exec(QStringLiteral("INSERT INTO expenditure (category, nameId, income) VALUES ('Sales', ?, '250')"), {id});
+    frmAddRecord* window = frmAddRecord::openForEdit(id);
+    showPage(window, Status);
+    ASSERT_TRUE(window->control<QCheckBox>(QStringLiteral("chkSold"))->isChecked());
+
+    click(window, QStringLiteral("chkSold"));
+    type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+    press(window, QStringLiteral("cmdSave"));
+
+    EXPECT_EQ(shownTexts(), QStringList{});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM soldstock")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure")), QStringLiteral("0"));
+    EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("False"));
+}
+
+TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
+{
+    const QString father = addAnimal(QStringLiteral("Rex"), QStringLiteral("male"));
+    const QString mother = addAnimal(QStringLiteral("Queen"));
+    ASSERT_NE(pedigreeGraph::current(), nullptr);
+    frmAddRecord* window = open();
+    type(window, QStringLiteral("txtName"), QStringLiteral("Kit"));
+    type(window, QStringLiteral("cboSex"), QStringLiteral("Buck"));
+    window->control<nameChooser>(QStringLiteral("picFather"))->txtId->setText(father);
+    window->control<nameChooser>(QStringLiteral("picMother"))->txtId->setText(mother);
+    QSignalSpy added(&RecordEvents::instance(), &RecordEvents::animalAdded);
+
+    press(window, QStringLiteral("cmdSave"));
+
+    ASSERT_EQ(added.size(), 1);
+    const QString kit = added.front().at(0).toString();
+    const auto graph = pedigreeGraph::current();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->parentId(kit, QStringLiteral("father")), father);
+    EXPECT_EQ(graph->parentId(kit, QStringLiteral("mother")), mother);
+}
+
+// The calendar's warning is about an animal that was saved.
+TEST_F(RecordSaveTest, ClosingAWindowOpenedFromTheCalendarWarnsOnlyAfterASave)
+{
+    struct Case {
+        bool save;
+        bool owner;
+        int messages;
+    };
+    for (const Case& c : {Case{false, false, 0}, Case{true, true, 1}, Case{true, false, 2}}) {
+        SCOPED_TRACE(testing::Message() << "save " << c.save << " owner " << c.owner);
+        ScriptedMessages local;
+        frmAddRecord* window = open();
+        window->updateCalendar = true;
+        QSignalSpy calendar(&RecordEvents::instance(), &RecordEvents::calendarRequested);
+        window->control<QCheckBox>(QStringLiteral("chkOwner"))->setChecked(c.owner);
+        if (c.save) {
+            type(window, QStringLiteral("txtName"), QStringLiteral("Kit"));
+            type(window, QStringLiteral("cboSex"), QStringLiteral("Buck"));
+            press(window, QStringLiteral("cmdSave")); // the similar-record question, answered No, closes it
+        } else {
+            window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(static_cast<int>(local.shown().size()), c.messages);
+        if (c.messages == 2)
+            EXPECT_TRUE(local.shown().back().text.startsWith(QStringLiteral("This animal has been saved")));
+        EXPECT_EQ(calendar.size(), 1);
+        EXPECT_FALSE(publicVar.editmode);
+    }
+}
+
+} // namespace
