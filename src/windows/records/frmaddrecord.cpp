@@ -1,6 +1,10 @@
 #include "windows/records/frmaddrecord.h"
 
+#include "windows/records/ageestimate.h"
+#include "windows/records/choicecombos.h"
+#include "windows/records/customfields.h"
 #include "windows/records/layout/tables.h"
+#include "windows/records/statusrules.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
@@ -90,5 +94,9 @@ void frmAddRecord::applyTextSize()
 void frmAddRecord::connectHandlers()
 {
     connectSaveHandlers();
+    choiceCombos_ = std::make_unique<records::ChoiceCombos>(*this, controls());
+    statusRules_ = std::make_unique<records::StatusRules>(*this, controls());
+    customFields_ = std::make_unique<records::CustomFields>(*this, controls());
+    ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
 }
 

@@ -34,6 +34,11 @@ class RecordList;
 
 namespace records {
 
+class AgeEstimate;
+class ChoiceCombos;
+class CustomFields;
+class StatusRules;
+
 enum class RecordMode {
     Add,       // a new animal
     Edit,      // the stored animal of id()
@@ -141,4 +146,8 @@ private:
     QString loadedTitleName_;
     QString loadedDateDeceased_;
     std::unique_ptr<layout::Builder> builder_;
+    std::unique_ptr<records::ChoiceCombos> choiceCombos_;
+    std::unique_ptr<records::StatusRules> statusRules_;
+    std::unique_ptr<records::CustomFields> customFields_;
+    std::unique_ptr<records::AgeEstimate> ageEstimate_;
 };

@@ -2,6 +2,8 @@
 
 #include "windows/records/frmaddrecord.h"
 
+#include "windows/records/choicecombos.h"
+#include "windows/records/customfields.h"
 #include "windows/records/recordevents.h"
 #include "base/builtinpictures.h"
 #include "base/language.h"
@@ -46,7 +48,12 @@ void frmAddRecord::Event_Open()
 
 // The opening steps of the form's own rules, after the language step, so
 // their texts are not translated again.
-void frmAddRecord::openFormRules() {}
+void frmAddRecord::openFormRules()
+{
+    customFields_->getUserSettings();
+    choiceCombos_->fillSexChoices();
+    choiceCombos_->showCountryColourWord();
+}
 
 void frmAddRecord::closeEvent(QCloseEvent* event)
 {

@@ -1,0 +1,78 @@
+#pragma once
+// The real animal record window, shown offscreen over a test database with a
+// complete settings record and a data folder of its own; messages are
+// recorded, and the window is closed after each test.
+
+#include "base/language.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/controls/tabpanel.h"
+#include "windows/records/frmaddrecord.h"
+
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class RecordWindowFixture : public ::testing::Test {
+protected:
+    // The pages of the window's tab panel.
+    enum Page { Details = 0, Status = 1, CustomFields = 2 };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dataFolder.isValid());
+        publicVar.VelmoranFolder = dataFolder.path();
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->getSettings();
+    }
+    void TearDown() override { closeWindow(); }
+
+    // The shared window, made and shown when none is open.
+    frmAddRecord* open()
+    {
+        frmAddRecord* window = frmAddRecord::shared();
+        window->show();
+        return window;
+    }
+    void closeWindow()
+    {
+        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void showPage(frmAddRecord* window, Page page)
+    {
+        window->control<TabPanel>(QStringLiteral("TabAddRecord"))->setValue(page);
+    }
+
+    // A stored animal holding `value` in `column` (a column name of the test's own).
+    void store(const QString& column, const QString& value)
+    {
+        db.exec(QStringLiteral("INSERT INTO tree (name, %1) VALUES ('x', ?)").arg(column), {value});
+    }
+    // A language file with these substitutes ("text,substitute" lines).
+    void useLanguageFile(const QByteArray& lines)
+    {
+        publicVar.appDataFolder = QDir(dataFolder.path()).filePath(QStringLiteral("appdata"));
+        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")), lines);
+        language::loadLanguageFile();
+    }
+    static QStringList rowsOf(const QComboBox* box)
+    {
+        QStringList rows;
+        for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+        return rows;
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir dataFolder;
+    TestDatabase db;
+    ScriptedMessages msgs;
+};
