@@ -12,13 +12,13 @@
 #include "data/parentlink.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/controls/tabpanel.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -162,8 +162,8 @@ void frmAddRecord::startAdding()
 // Save updates it instead of adding it again.
 void frmAddRecord::TabAddRecord_Change()
 {
-    const auto* tabs = control<QTabWidget>(QStringLiteral("TabAddRecord"));
-    if (!tabs || mode_ == records::RecordMode::MultiEdit || tabs->currentIndex() != photosPage) return;
+    const auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord"));
+    if (!tabs || mode_ == records::RecordMode::MultiEdit || tabs->value() != photosPage) return;
     reloadPhotos();
     if (mode_ == records::RecordMode::Edit) return;
     const QString question = language::gl(QStringLiteral("You need to save this new record before adding photos.")) +
@@ -213,6 +213,6 @@ void frmAddRecord::connectSaveHandlers()
         connect(save, &QPushButton::clicked, this, [this] { promptSave(false); });
     if (auto* sibling = control<QPushButton>(QStringLiteral("cmdAddSimilar")))
         connect(sibling, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
-    if (auto* tabs = control<QTabWidget>(QStringLiteral("TabAddRecord")))
-        connect(tabs, &QTabWidget::currentChanged, this, &frmAddRecord::TabAddRecord_Change);
+    if (auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord")))
+        connect(tabs, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);
 }

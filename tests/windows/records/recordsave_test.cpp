@@ -7,6 +7,7 @@
 
 #include "data/pedigreegraph.h"
 #include "windows/records/recordevents.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 
 #include <QCheckBox>
@@ -104,8 +105,8 @@ TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
         press(window, QStringLiteral("cmdSave"));
 
         ASSERT_EQ(local.texts(), QStringList{similarQuestion});
-        EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr) << "No closes the window";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr) << "No closes the window";
         const QString id = value(QStringLiteral("SELECT max(id) FROM tree"));
         EXPECT_EQ(column(id, QStringLiteral("name")), QStringLiteral("O`Hara"));
         EXPECT_EQ(column(id, QStringLiteral("sex")), QStringLiteral("female"));
@@ -118,7 +119,7 @@ TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure WHERE category = 'Sales'")).toInt(), c.financeRows);
         if (c.financeRows)
             EXPECT_EQ(value(QStringLiteral("SELECT details FROM expenditure WHERE category = 'Sales'")),
-                      QStringLiteral("Sale of O`Hara"));
+                      QStringLiteral("Sale of O'Hara"));
         db.exec(QStringLiteral("DELETE FROM soldstock"));
         db.exec(QStringLiteral("DELETE FROM expenditure"));
     }
@@ -138,6 +139,29 @@ TEST_F(RecordSaveTest, AnEditStaysAnEditWhenAnotherWindowClearsTheEditFlag)
     EXPECT_EQ(shownTexts(), QStringList{});
     EXPECT_EQ(animals(), 1);
     EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("Belle"));
+}
+
+TEST_F(RecordSaveTest, ALoadShowsTheAnimalItsGroupsAndNoDeleteMarks)
+{
+    const QString id = addAnimal(QStringLiteral("O`Hara"));
+    db.exec(QStringLiteral("UPDATE tree SET grouped = 'Show,Breeding,Show,', cycle = '5.10', sex = 'Female' WHERE id = ?"), {id});
+    frmAddRecord* window = frmAddRecord::openForEdit();
+    window->fillfrmAdd(id);
+    window->promptSaleDelete = true;
+    window->fillfrmAdd(id);
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit: O'Hara"));
+    EXPECT_EQ(window->id(), id);
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("O'Hara"));
+    EXPECT_EQ(window->control<QComboBox>(QStringLiteral("cboSex"))->currentText(), QStringLiteral("Doe"));
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtProestrus"))->text(), QStringLiteral("5"));
+    EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtDiestrus"))->text(), QString());
+    auto* groups = window->control<RecordList>(QStringLiteral("lstGroups"));
+    ASSERT_EQ(groups->rowCount(), 2);
+    EXPECT_EQ(groups->cell(0, 0), QStringLiteral("Breeding"));
+    EXPECT_EQ(groups->cell(1, 0), QStringLiteral("Show"));
+    EXPECT_FALSE(window->promptSaleDelete);
+    EXPECT_EQ(shownTexts(), QStringList{});
 }
 
 TEST_F(RecordSaveTest, ThePhotosPageSavesANewAnimalOnceAndTheWindowThenEditsIt)
@@ -234,6 +258,7 @@ TEST_F(RecordSaveTest, ClosingAWindowOpenedFromTheCalendarWarnsOnlyAfterASave)
     for (const Case& c : {Case{false, false, 0}, Case{true, true, 1}, Case{true, false, 2}}) {
         SCOPED_TRACE(testing::Message() << "save " << c.save << " owner " << c.owner);
         ScriptedMessages local;
+        db.exec(QStringLiteral("DELETE FROM tree")); // no similar name to ask about
         frmAddRecord* window = open();
         window->updateCalendar = true;
         QSignalSpy calendar(&RecordEvents::instance(), &RecordEvents::calendarRequested);
