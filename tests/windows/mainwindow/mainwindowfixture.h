@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/records/frmaddrecord.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -62,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         if (frmTree::existing()) frmTree::existing()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,6 +13,10 @@
 #include "data/recent.h"
 #include "data/user.h"
 #include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/records/frmaddrecord.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "support/scriptedmessages.h"
 
 #include <QBuffer>
@@ -282,9 +286,44 @@ TEST_F(SearchListPick, DoubleClickEditsOnlyWithACurrentAnimal)
     window->searchPane().lstSearch_DoubleClick();
     EXPECT_FALSE(publicVar.editmode);
 
+    EXPECT_EQ(frmAddRecord::sharedIfOpen(), nullptr);
+
     QTest::mouseDClick(window->searchPane().lstSearch->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
     EXPECT_EQ(currentId(), ids.at("Abe"));
     EXPECT_TRUE(publicVar.editmode);
+    frmAddRecord* record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->mode(), records::RecordMode::Edit);
+    EXPECT_EQ(record->id(), ids.at("Abe"));
+    EXPECT_EQ(record->windowTitle(), QStringLiteral("Edit: Abe"));
+}
+
+// The record window's saves show in the search list: a new animal after its
+// search text is emptied, a renamed one under its new name.
+TEST_F(SearchListPick, TheRecordWindowsSavesShowInTheList)
+{
+    addNamed(QStringLiteral("Abe"));
+    type(QStringLiteral("Ab"));
+    clickRow(0);
+    frmAddRecord* record = frmAddRecord::openForNewAnimal();
+    record->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Zelda"));
+    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(publicVar.U->female);
+    QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Add another record with similar details?")});
+    EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
+    EXPECT_EQ(listed(), (QStringList{"Abe", "Zelda"}));
+
+    QTest::mouseDClick(window->searchPane().lstSearch->viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
+    record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    record->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bert"));
+    record->control<QComboBox>(QStringLiteral("cboSex"))->setEditText(publicVar.U->male);
+    messages.answer(messages::Answer::Yes);
+    QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("Rename?"));
+    EXPECT_EQ(listed(), (QStringList{"Bert", "Zelda"}));
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("Bert")) << "the current animal is read again";
 }
 
 // ------------------------------------------------------------ simple search
