@@ -71,6 +71,8 @@ void ChoiceCombos::fillSexChoices()
     cboSex->addItem(publicVar.U->male);
     cboSex->addItem(publicVar.U->female);
     cboSex->addItem(language::gl(QStringLiteral("Undefined")));
+    // Adding rows chooses the first; a new animal has no sex until chosen.
+    cboSex->setCurrentIndex(-1);
 }
 
 void ChoiceCombos::showCountryColourWord()

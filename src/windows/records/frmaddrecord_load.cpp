@@ -8,6 +8,7 @@
 #include "data/animalsave.h"
 #include "data/publicvar.h"
 #include "widgets/controls/recordlist.h"
+#include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
 
 #include <QLabel>
@@ -37,7 +38,10 @@ void frmAddRecord::fillfrmAdd(const QString& id)
     oldRecordSuffix = loaded.oldSuffix;
     localGroupList = loaded.form.groups;
     fillGroupsList(localGroupList, control<RecordList>(QStringLiteral("lstGroups")));
-    if (auto* added = control<QLabel>(QStringLiteral("lblDateAdded"))) added->setText(loaded.dateAdded);
+    if (auto* added = control<QLabel>(QStringLiteral("lblDateAdded"))) {
+        added->setText(loaded.dateAdded);
+        textFit::fitText(added, textFit::smallestTextSize);
+    }
     // The loading's own unticking of Sold or Purchased deletes nothing.
     promptSaleDelete = false;
     promptPurchaseDelete = false;

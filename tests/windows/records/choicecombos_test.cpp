@@ -106,6 +106,7 @@ TEST_F(ChoiceCombosTest, SexChoicesAreTheSettingsWordsAndUndefined)
     ComboBox* sex = combo(window, QStringLiteral("cboSex"));
     const QStringList words{QStringLiteral("Dog"), QStringLiteral("Bitch"), language::gl(QStringLiteral("Undefined"))};
     EXPECT_EQ(rowsOf(sex), words);
+    EXPECT_EQ(sex->currentText(), QString()) << "a new animal has no sex until one is chosen";
 
     // Typed text stands through a rebuild of the choices.
     type(sex, QStringLiteral("Bi"));

@@ -145,7 +145,7 @@ const std::vector<ControlSpec>& statusControls()
 const std::vector<ListSpec>& statusLists()
 {
     static const std::vector<ListSpec> lists = {
-        {.name = "lstGroups", .columns = 1, .headings = {"Groups"}},
+        {.name = "lstGroups", .columns = 1, .widths = "*", .headings = {"Groups"}},
     };
     return lists;
 }
