@@ -1,4 +1,5 @@
 #include "widgets/contactchooser.h"
+#include "widgets/choosercaller.h"
 
 #include "base/language.h"
 #include "data/choicelists.h"
@@ -82,10 +83,7 @@ void contactChooser::idChanged() { txtName->setText(lists::getContactName(txtId-
 
 QString contactChooser::callerName() const
 {
-    const QWidget* host = window();
-    QString windowName = host && host != this ? host->objectName() : QString();
-    if (windowName.isEmpty() && host && host != this) windowName = QLatin1String(host->metaObject()->className());
-    return QLatin1Char('_') + windowName + QStringLiteral("._wrapper_") + objectName();
+    return chooserCallerName(this);
 }
 
 QString contactChooser::slotCategory() const

@@ -1,4 +1,5 @@
 #include "widgets/namechooser.h"
+#include "widgets/choosercaller.h"
 
 #include "base/language.h"
 #include "data/lookups.h"
@@ -84,10 +85,7 @@ void nameChooser::idChanged()
 
 QString nameChooser::callerName() const
 {
-    const QWidget* host = window();
-    QString windowName = host && host != this ? host->objectName() : QString();
-    if (windowName.isEmpty() && host && host != this) windowName = QLatin1String(host->metaObject()->className());
-    return QLatin1Char('_') + windowName + QStringLiteral("._wrapper_") + objectName();
+    return chooserCallerName(this);
 }
 
 bool nameChooser::isRecordParentChooser() const
