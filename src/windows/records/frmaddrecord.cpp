@@ -5,6 +5,7 @@
 #include "windows/records/customfields.h"
 #include "windows/records/layout/tables.h"
 #include "windows/records/statusrules.h"
+#include "windows/records/tagnumbers.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
@@ -98,5 +99,6 @@ void frmAddRecord::connectHandlers()
     statusRules_ = std::make_unique<records::StatusRules>(*this, controls());
     customFields_ = std::make_unique<records::CustomFields>(*this, controls());
     ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
+    tagNumbers_ = std::make_unique<records::TagNumbers>(*this, controls());
 }
 

@@ -38,6 +38,8 @@ class AgeEstimate;
 class ChoiceCombos;
 class CustomFields;
 class StatusRules;
+// Tag numbers
+class TagNumbers;
 
 enum class RecordMode {
     Add,       // a new animal
@@ -150,4 +152,6 @@ private:
     std::unique_ptr<records::StatusRules> statusRules_;
     std::unique_ptr<records::CustomFields> customFields_;
     std::unique_ptr<records::AgeEstimate> ageEstimate_;
+    // Tag numbers: the "Next record #" and "Random #" buttons.
+    std::unique_ptr<records::TagNumbers> tagNumbers_;
 };

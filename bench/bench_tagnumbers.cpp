@@ -1,0 +1,95 @@
+// The tag buttons of the animal record window on the 50,000-animal herd:
+// "Next record #" (the last animal's tag, continued) and "Random #" (a
+// generated tag tested against every stored tag), pressed on the window;
+// and the running number of a numeric tag, which tests the stored tags too.
+
+#include "benchherd.h"
+
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/tagnumbers.h"
+#include "data/user.h"
+#include "windows/records/frmaddrecord.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+class TagHerd {
+public:
+    TagHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    {
+        open_ = benchherd::connectHerd();
+        if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
+    }
+    ~TagHerd()
+    {
+        if (frmAddRecord* window = frmAddRecord::sharedIfOpen()) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        messages::setHandler(std::move(previous_));
+    }
+    TagHerd(const TagHerd&) = delete;
+    TagHerd& operator=(const TagHerd&) = delete;
+
+    bool isOpen() const { return open_; }
+
+    // A new animal's window with a name, prefix and suffix typed.
+    static frmAddRecord* typedWindow()
+    {
+        frmAddRecord* window = frmAddRecord::openForNewAnimal();
+        window->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Bella"));
+        window->control<QComboBox>(QStringLiteral("cboPrefix"))->setEditText(QStringLiteral("Oak"));
+        window->control<QComboBox>(QStringLiteral("cboSuffix"))->setEditText(QStringLiteral("Jr"));
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+private:
+    std::unique_ptr<messages::Handler> previous_;
+    benchherd::ProgramFolders folders_;
+    bool open_ = false;
+};
+
+void pressRepeatedly(benchmark::State& state, const char* button)
+{
+    TagHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmAddRecord* window = TagHerd::typedWindow();
+    auto* pressed = window->control<QPushButton>(QString::fromLatin1(button));
+    auto* tag = window->control<QLineEdit>(QStringLiteral("txtTag"));
+    for (auto _ : state) {
+        pressed->click();
+        benchmark::DoNotOptimize(tag->text());
+    }
+}
+
+void BM_TagNextRecordButton(benchmark::State& state) { pressRepeatedly(state, "btnInsertRecNum"); }
+BENCHMARK(BM_TagNextRecordButton)->Unit(benchmark::kMillisecond);
+
+void BM_TagRandomButton(benchmark::State& state) { pressRepeatedly(state, "btnInsertGeneratedNumber"); }
+BENCHMARK(BM_TagRandomButton)->Unit(benchmark::kMillisecond);
+
+// The herd's tags have letters; a numeric last tag looks its successor up.
+void BM_TagNextOfNumericTag(benchmark::State& state)
+{
+    TagHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tagNumbers::nextRecordTag(QStringLiteral("41200"), tagNumbers::isStoredTag));
+}
+BENCHMARK(BM_TagNextOfNumericTag)->Unit(benchmark::kMillisecond);
+
+} // namespace

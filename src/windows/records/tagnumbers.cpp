@@ -1,0 +1,52 @@
+#include "windows/records/tagnumbers.h"
+
+#include "data/publicvar.h"
+#include "data/tagnumbers.h"
+#include "data/user.h"
+#include "windows/records/frmaddrecord.h"
+
+#include <QTime>
+
+namespace records {
+
+TagNumbers::TagNumbers(frmAddRecord&, const layout::ControlRegistry& controls)
+{
+    OSTREVANE_TAGNUMBERS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    connectHandlers();
+}
+
+void TagNumbers::connectHandlers()
+{
+    connect(btnInsertRecNum, &QPushButton::clicked, this, [this] { btnInsertRecNum_Action(); });
+    connect(btnInsertGeneratedNumber, &QPushButton::clicked, this, [this] { btnInsertGeneratedNumber_Action(); });
+}
+
+// The proposal ignores what the box holds: the box changes only when the
+// last animal's tag gives one.
+void TagNumbers::btnInsertRecNum_Action()
+{
+    const std::optional<QString> lastTag = tagNumbers::lastAnimalTag();
+    if (!lastTag) return;
+    if (const std::optional<QString> next = tagNumbers::nextRecordTag(*lastTag, tagNumbers::isStoredTag))
+        txtTag->setText(*next);
+}
+
+void TagNumbers::btnInsertGeneratedNumber_Action()
+{
+    txtTag->setText(generateRegNumber());
+}
+
+QString TagNumbers::generateRegNumber() const
+{
+    const User* user = publicVar.U.get();
+    const tagNumbers::RegNumberSource source{
+        .stud = user ? user->stud : QString(),
+        .animalType = user ? user->animalType : QString(),
+        .name = txtName->text(),
+        .prefix = cboPrefix->currentText(),
+        .suffix = cboSuffix->currentText(),
+    };
+    return tagNumbers::generateRegNumber(source, QTime::currentTime().second(), tagNumbers::isStoredTag);
+}
+
+} // namespace records
