@@ -12,9 +12,7 @@
 #include "widgets/windowplacement.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
