@@ -11,6 +11,8 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/parentlink.h"
+#include "data/pedigreegraph.h"
 #include "data/picturefiles.h"
 #include "data/publicvar.h"
 #include "data/salepurchase.h"
@@ -21,6 +23,8 @@
 #include <QDate>
 #include <QDebug>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <optional>
 #include <utility>
@@ -245,7 +249,41 @@ bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& 
     return true;
 }
 
+// ---- the link of a new parent to its child
+
+// Whether the new animal, with the parents the form gives it, would become
+// its own ancestor through the child: only when one of those parents is the
+// child or descends from it. The graph is the one from before the insert:
+// the new animal has no descendants yet.
+bool linkClosesCycle(const PedigreeGraph& graph, const AnimalForm& parent, const ChildLink& link)
+{
+    return parentLink::closesCycle(graph, parent.fatherId, link.childId)
+           || parentLink::closesCycle(graph, parent.motherId, link.childId);
+}
+
+// Writes the parent's id and stored name into the child's row in one
+// statement. Empty when done; else why not. A child deleted meanwhile may
+// have left its id to the new animal itself.
+QString linkChild(db::Connection& connection, const ChildLink& link, const QString& parentId, const AnimalForm& parent)
+{
+    const QString gone = QStringLiteral("The record no longer exists");
+    if (parentId == link.childId) return gone;
+    const QString sql = link.kind == ChildLink::Kind::Father
+                            ? QStringLiteral("UPDATE tree SET fatherId = ?, ps = ? WHERE id = ?")
+                            : QStringLiteral("UPDATE tree SET motherId = ?, pd = ? WHERE id = ?");
+    if (!connection.exec(sql, {parentId, escaped(parent.name.trimmed()), link.childId})) return connection.lastError();
+    if (sqlite3_changes(connection.handle()) != 1) return gone;
+    return {};
+}
+
 } // namespace
+
+std::optional<ChildLink> childLink(const QString& kind, const QString& childId)
+{
+    if (kind.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0) return ChildLink{ChildLink::Kind::Father, childId};
+    if (kind.compare(QLatin1String("mother"), Qt::CaseInsensitive) == 0) return ChildLink{ChildLink::Kind::Mother, childId};
+    return std::nullopt;
+}
 
 QString documentsFolder(const QString& prefix, const QString& name)
 {
@@ -261,11 +299,15 @@ bool renameDocuments(const QString& oldFolder, const QString& newFolder)
     return renamed;
 }
 
-std::optional<QString> insertAnimal(const AnimalForm& form)
+std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link)
 {
     db::Connection* connection = openConnection();
     if (!connection) {
         messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
+        return std::nullopt;
+    }
+    if (link && linkClosesCycle(*pedigreeGraph::current(), form, *link)) {
+        messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }
     SaveAction action(*connection);
@@ -286,6 +328,12 @@ std::optional<QString> insertAnimal(const AnimalForm& form)
     if (!saveTrades(id, form, DeleteMarks{})) {
         fail(action, QStringLiteral("Error saving record - ") + connection->lastError());
         return std::nullopt;
+    }
+    if (link) {
+        if (const QString error = linkChild(*connection, *link, id, form); !error.isEmpty()) {
+            fail(action, QStringLiteral("Error saving record - ") + error);
+            return std::nullopt;
+        }
     }
     if (const QString error = action.commit(); !error.isEmpty()) {
         messages::msgBox(QStringLiteral("Error saving record - ") + error);

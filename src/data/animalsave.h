@@ -60,11 +60,27 @@ bool validate(const AnimalForm& form, const ValidationContext& context);
 
 // ---- saving
 
-// Inserts the form as a new animal with its sale and purchase records.
-// The new animal's tree id, or nothing when the save failed (reported:
-// "Error saving to file - ..." for the row, "Error saving record - ..." for
-// a later step; nothing is kept). Does not validate.
-std::optional<QString> insertAnimal(const AnimalForm& form);
+// A stored animal that takes the new animal as its father or mother in the
+// same save: a missing parent created for it.
+struct ChildLink {
+    enum class Kind { Father, Mother };
+    Kind kind = Kind::Father;
+    QString childId;
+};
+
+// The link for the word "father" or "mother" (letter case ignored); nothing
+// for another word.
+std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
+
+// Inserts the form as a new animal with its sale and purchase records and,
+// when a link is given, makes it the child's father (fatherId and ps) or
+// mother (motherId and pd, the name escaped as stored), all in one
+// transaction with one auto-save copy. The new animal's tree id, or nothing
+// when the save failed (reported: "Error saving to file - ..." for the row,
+// "Error saving record - ..." for a later step, the link included; nothing
+// is kept). A link that would make the child its own ancestor is refused.
+// Does not validate.
+std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
 
 // Whether the user unticked Sold (Purchased) since the animal was loaded:
 // only then does saving it unticked delete its sale (purchase) records.

@@ -4,6 +4,7 @@
 #include "windows/records/choicecombos.h"
 #include "windows/records/customfields.h"
 #include "windows/records/layout/tables.h"
+#include "windows/records/newrecordbuttons.h"
 #include "windows/records/statusrules.h"
 #include "windows/records/tagnumbers.h"
 #include "widgets/menuaddedit.h"
@@ -100,5 +101,6 @@ void frmAddRecord::connectHandlers()
     customFields_ = std::make_unique<records::CustomFields>(*this, controls());
     ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
     tagNumbers_ = std::make_unique<records::TagNumbers>(*this, controls());
+    newRecordButtons_ = std::make_unique<records::NewRecordButtons>(*this, controls());
 }
 

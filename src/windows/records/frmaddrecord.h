@@ -37,6 +37,7 @@ namespace records {
 class AgeEstimate;
 class ChoiceCombos;
 class CustomFields;
+class NewRecordButtons;
 class StatusRules;
 // Tag numbers
 class TagNumbers;
@@ -112,6 +113,19 @@ public:
     // The page change handler: the Photos page saves a new animal first.
     void TabAddRecord_Change();
 
+    // ---- missing parents ----
+    // Makes a second record window that adds the father or mother ("father",
+    // "mother") of the animal this window shows, and hands the new animal
+    // back to this window's father or mother chooser. The child may be
+    // unsaved (empty id) and unnamed. The new window is shown beside this one.
+    frmAddRecord* MakeParent(const QString& kind, const QString& childName, const QString& childRowId);
+    // Turns this window to adding the missing father or mother of the stored
+    // animal `childRowId`: its Save inserts the parent and links the child to
+    // it as one action. For the pedigree charts' boxes.
+    void prepareNewParent(const QString& kind, const QString& childRowId);
+    // The shared window, prepared so and shown centred.
+    static frmAddRecord* openForMissingParent(const QString& kind, const QString& childRowId);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -132,6 +146,7 @@ private:
     // The stored animal the window shows, as validation and update compare it.
     animalRecord::ValidationContext loadedAnimal() const;
     bool validateForm() const;
+    // Inserts the form; in add mode with a parent link, links the child too.
     std::optional<QString> insertNewAnimal();
     bool saveNewParent();
     bool saveEdit();
@@ -154,4 +169,14 @@ private:
     std::unique_ptr<records::AgeEstimate> ageEstimate_;
     // Tag numbers: the "Next record #" and "Random #" buttons.
     std::unique_ptr<records::TagNumbers> tagNumbers_;
+
+    // ---- missing parents ----
+    // The link a Save makes: only a window adding an animal for a child.
+    std::optional<animalRecord::ChildLink> childLinkToMake() const;
+    void lockSexFor(const QString& kind);
+    // Shows the new parent in the father or mother chooser.
+    void takeNewParent(const QString& kind, const QString& id);
+    // The window whose New button made this one; it takes the new parent.
+    QPointer<frmAddRecord> parentRequester_;
+    std::unique_ptr<records::NewRecordButtons> newRecordButtons_;
 };

@@ -9,7 +9,6 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/animalsave.h"
-#include "data/parentlink.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/tabpanel.h"
@@ -22,11 +21,6 @@
 #include <QTextEdit>
 
 namespace {
-
-bool sameText(const QString& a, const char* b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 constexpr int photosPage = 5;
 
@@ -49,10 +43,16 @@ bool frmAddRecord::validateForm() const
 
 std::optional<QString> frmAddRecord::insertNewAnimal()
 {
-    std::optional<QString> newId = animalRecord::insertAnimal(currentForm());
+    const std::optional<animalRecord::ChildLink> link = childLinkToMake();
+    std::optional<QString> newId = animalRecord::insertAnimal(currentForm(), link);
     if (!newId) return std::nullopt;
     saved_ = true;
     Q_EMIT RecordEvents::instance().animalAdded(*newId, pageToRefresh);
+    if (link) {
+        // Done: a further animal added in this window is no parent of the child.
+        linkRecordafterSave.clear();
+        Q_EMIT RecordEvents::instance().parentLinked();
+    }
     return newId;
 }
 
@@ -69,23 +69,15 @@ bool frmAddRecord::promptSave(bool silent)
     return saveNewAnimal(silent);
 }
 
-// A window made for a missing parent inserts it and hands it to the shared
-// window's father or mother chooser, by the sex chosen.
+// A window made for a missing parent inserts it and hands it, by its new
+// id, to the window whose New button made it; the child's own Save stores
+// the link.
 bool frmAddRecord::saveNewParent()
 {
     const std::optional<QString> newId = insertNewAnimal();
     if (!newId) return false;
     childId = *newId;
-    const QString sex = records::comboText(controls(), "cboSex");
-    const QString fullName = currentForm().prefix + QLatin1Char(' ') + currentForm().name + QLatin1Char(' ') + currentForm().suffix;
-    frmAddRecord* target = sharedIfOpen();
-    const char* chooserName = nullptr;
-    if (publicVar.U && sex.compare(publicVar.U->male, Qt::CaseInsensitive) == 0) chooserName = "picFather";
-    else if (publicVar.U && sex.compare(publicVar.U->female, Qt::CaseInsensitive) == 0) chooserName = "picMother";
-    if (target && target != this && chooserName) {
-        if (auto* chooser = target->control<nameChooser>(QString::fromLatin1(chooserName)))
-            chooser->setChosen(fullName.simplified(), *newId);
-    }
+    if (parentRequester_) parentRequester_->takeNewParent(linkRecordafterSave, *newId);
     close();
     return true;
 }
@@ -110,12 +102,10 @@ bool frmAddRecord::saveEdit()
 
 bool frmAddRecord::saveNewAnimal(bool silent)
 {
+    const bool linksChild = childLinkToMake().has_value();
     const std::optional<QString> newId = insertNewAnimal();
     if (!newId) return false;
-    if (sameText(linkRecordafterSave, "father") || sameText(linkRecordafterSave, "mother")) {
-        const QString sex = sameText(linkRecordafterSave, "father") ? QStringLiteral("male") : QStringLiteral("female");
-        parentLink::linkChildToParent(sex, *newId, childId);
-        Q_EMIT RecordEvents::instance().parentLinked();
+    if (linksChild) {
         close();
         return true;
     }

@@ -1,0 +1,105 @@
+// Missing parents: a second record window made by the New buttons, and the
+// shared window prepared by a pedigree chart's box.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "windows/records/formbinding.h"
+#include "base/language.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
+#include "widgets/windowplacement.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr QPoint parentWindowOffset{40, 40};
+
+bool isKind(const QString& kind, const char* word)
+{
+    return kind.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+// "Create father for Bella", each word in the user's language.
+QString parentTitle(const QString& kind, const QString& childName)
+{
+    return language::gl(QStringLiteral("Create")) + QLatin1Char(' ') + language::gl(kind) + QLatin1Char(' ') +
+           language::gl(QStringLiteral("for")) + QLatin1Char(' ') + childName;
+}
+
+} // namespace
+
+frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& childName, const QString& childRowId)
+{
+    auto* window = new frmAddRecord; // deletes itself when closed
+    window->setWindowTitle(parentTitle(kind, childName));
+    window->hideParentInputs();
+    window->linkRecordafterSave = kind;
+    window->childId = childRowId;
+    window->lockSexFor(kind);
+    window->mode_ = records::RecordMode::AddParent;
+    // This window keeps its own mode; the one asking for the parent gets the
+    // program-wide flag back when the parent window closes.
+    window->holdEditMode_ = publicVar.editmode;
+    window->parentRequester_ = this;
+    window->move(pos() + parentWindowOffset);
+    window->show();
+    if (auto* name = window->control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
+    return window;
+}
+
+void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRowId)
+{
+    startAdding();
+    linkRecordafterSave = kind;
+    childId = childRowId;
+    pageToRefresh = QStringLiteral("Tree");
+    setWindowTitle(parentTitle(kind, dataConnect::getName(childRowId, QStringLiteral("name"))));
+    lockSexFor(kind);
+    // The new animal's own parents are not asked for here: none may stay
+    // from an animal shown before.
+    for (const char* name : {"picFather", "picMother"})
+        if (auto* chooser = control<nameChooser>(QString::fromLatin1(name))) chooser->clear();
+    hideParentInputs();
+}
+
+frmAddRecord* frmAddRecord::openForMissingParent(const QString& kind, const QString& childRowId)
+{
+    publicVar.editmode = false;
+    frmAddRecord* window = shared();
+    window->prepareNewParent(kind, childRowId);
+    mysystem::centreMe(window, false);
+    return window;
+}
+
+void frmAddRecord::hideParentInputs()
+{
+    for (const char* name : {"lblFather", "lblMother", "cmdCreateFather", "cmdCreateMother", "picFather", "picMother"})
+        if (auto* input = control<QWidget>(QString::fromLatin1(name))) input->hide();
+}
+
+std::optional<animalRecord::ChildLink> frmAddRecord::childLinkToMake() const
+{
+    if (mode_ != records::RecordMode::Add || childId.isEmpty()) return std::nullopt;
+    return animalRecord::childLink(linkRecordafterSave, childId);
+}
+
+// The parent's sex follows from what it is made for and cannot be changed.
+void frmAddRecord::lockSexFor(const QString& kind)
+{
+    if (publicVar.U && isKind(kind, "father")) records::setComboText(controls(), "cboSex", publicVar.U->male);
+    else if (publicVar.U && isKind(kind, "mother")) records::setComboText(controls(), "cboSex", publicVar.U->female);
+    if (auto* sex = control<QComboBox>(QStringLiteral("cboSex"))) sex->setEnabled(false);
+}
+
+// The chooser shows the parent's stored title name, found by its own id.
+void frmAddRecord::takeNewParent(const QString& kind, const QString& id)
+{
+    const char* name = isKind(kind, "father") ? "picFather" : isKind(kind, "mother") ? "picMother" : nullptr;
+    if (!name) return;
+    if (auto* chooser = control<nameChooser>(QString::fromLatin1(name)))
+        chooser->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
+}
