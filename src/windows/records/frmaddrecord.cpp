@@ -3,6 +3,7 @@
 #include "windows/records/ageestimate.h"
 #include "windows/records/choicecombos.h"
 #include "windows/records/customfields.h"
+#include "windows/records/groupbuttons.h"
 #include "windows/records/layout/tables.h"
 #include "windows/records/statusrules.h"
 #include "widgets/menuaddedit.h"
@@ -98,5 +99,6 @@ void frmAddRecord::connectHandlers()
     statusRules_ = std::make_unique<records::StatusRules>(*this, controls());
     customFields_ = std::make_unique<records::CustomFields>(*this, controls());
     ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
+    groupButtons_ = std::make_unique<records::GroupButtons>(*this, controls());
 }
 

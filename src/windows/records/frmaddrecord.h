@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,7 @@ namespace records {
 class AgeEstimate;
 class ChoiceCombos;
 class CustomFields;
+class GroupButtons;
 class StatusRules;
 
 enum class RecordMode {
@@ -110,6 +112,18 @@ public:
     // The page change handler: the Photos page saves a new animal first.
     void TabAddRecord_Change();
 
+    // ---- multi-edit: every animal selected in the search list at once ----
+    // The shared window turned to multi-edit and filled (a window that shows
+    // one animal is closed first, so no value of it reaches the others).
+    static frmAddRecord* openForMultiEdit();
+    // Applies the window to every selected animal; true when that worked.
+    // It runs the replaceable save below.
+    bool updateRecordMulti();
+    using MultiEditSave = std::function<bool(frmAddRecord&)>;
+    // Replaces the multi-edit save; an empty one brings back the default,
+    // which writes nothing and fails. Returns the save in use before.
+    static MultiEditSave setMultiEditSave(MultiEditSave save);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -137,6 +151,15 @@ private:
     void becomeEditOf(const QString& id);
     void startAdding();
     void reloadPhotos();
+
+    // ---- multi-edit ----
+    void prepareMultiEdit();
+    void hideSingleAnimalInputs();
+    void removeSingleAnimalPages();
+    bool saveMultiEdit();
+    static MultiEditSave& multiEditSave();
+    bool multiEditPrepared_ = false;
+    std::unique_ptr<records::GroupButtons> groupButtons_;
 
     records::RecordMode mode_ = records::RecordMode::Add;
     QString id_;
