@@ -96,7 +96,8 @@ public:
 
     // ---- public methods ----
     // Loads the animal of `id` (empty: the current animal) into the window
-    // and switches it to edit mode; centres and shows the window.
+    // and switches it to edit mode; centres and shows the window. In
+    // multi-edit mode it loads no animal and prepares the multi-edit face.
     void fillfrmAdd(const QString& id = QString());
     // Lists the groups (sorted in place) in `list`, each name once.
     void fillGroupsList(QStringList& names, RecordList* list);

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* singleAnimalInputs[] = {
