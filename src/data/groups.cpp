@@ -109,14 +109,27 @@ QStringList groupChoices(QStringList groups)
     return rows;
 }
 
+bool holdsGroup(const QStringList& groups, const QString& name)
+{
+    return std::any_of(groups.cbegin(), groups.cend(), [&name](const QString& group) { return sameText(group, name); });
+}
+
+void removeGroup(QStringList& groups, const QString& name)
+{
+    groups.removeIf([&name](const QString& group) { return sameText(group, name); });
+}
+
+bool acceptGroupName(const QString& name)
+{
+    if (!name.contains(QLatin1Char(','))) return true;
+    messages::msgBox(language::gl(QStringLiteral("A group name cannot contain a comma")));
+    return false;
+}
+
 void createGroup(QItemSelectionModel* selection, bool idInRowTag)
 {
     const QString name = messages::askText(language::gl(QStringLiteral("Enter a new group name")), QString());
-    if (name.isEmpty()) return;
-    if (name.contains(QLatin1Char(','))) {
-        messages::msgBox(language::gl(QStringLiteral("A group name cannot contain a comma")));
-        return;
-    }
+    if (name.isEmpty() || !acceptGroupName(name)) return;
     const QList<int> rows =
         selection && selection->model() ? selectedRows(*selection) : QList<int>();
     if (rows.isEmpty()) {

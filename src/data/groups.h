@@ -21,6 +21,15 @@ QStringList getAllGroups();
 // case ignored), then an empty row.
 QStringList groupChoices(QStringList groups);
 
+// Whether `groups` holds `name`, letter case ignored.
+bool holdsGroup(const QStringList& groups, const QString& name);
+// Takes every entry equal to `name` (letter case ignored) out of `groups`.
+void removeGroup(QStringList& groups, const QString& name);
+// Whether `name` can be kept as one group. A name holding the comma that
+// separates the stored items would read back as two groups: it is refused
+// with a message.
+bool acceptGroupName(const QString& name);
+
 // Asks for a group name and puts the animals of the selected rows into that
 // group, in one transaction. A row names its animal by the id in Qt::UserRole
 // of column 0 (idInRowTag) or by the text of column 0. An animal already in a

@@ -23,7 +23,9 @@ void TabPanel::setCaptions(const QStringList& captions)
     const QSignalBlocker blocker(bar_);
     while (bar_->count() > 0) bar_->removeTab(0);
     for (QWidget* page : pages_) page->deleteLater();
+    for (QWidget* page : removedPages_) page->deleteLater();
     pages_.clear();
+    removedPages_.clear();
     for (int i = 0; i < captions.size(); ++i) {
         bar_->addTab(captions.at(i));
         auto* page = new QWidget(this);
@@ -59,6 +61,24 @@ void TabPanel::setCaption(int index, const QString& caption)
     bar_->setTabText(index, caption);
     fitBarFont();
     placeChildren();
+}
+
+void TabPanel::removePage(int index)
+{
+    if (index < 0 || index >= pageCount()) return;
+    const bool wasShown = index == bar_->currentIndex();
+    {
+        const QSignalBlocker blocker(bar_);
+        bar_->removeTab(index);
+    }
+    QWidget* removed = pages_[static_cast<size_t>(index)];
+    pages_.erase(pages_.begin() + index);
+    removed->hide();
+    removedPages_.push_back(removed);
+    showPage(bar_->currentIndex());
+    fitBarFont();
+    placeChildren();
+    if (wasShown) Q_EMIT change();
 }
 
 int TabPanel::value() const

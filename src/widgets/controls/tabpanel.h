@@ -21,6 +21,11 @@ public:
     QWidget* page(int index) const; // 0-based
     QString caption(int index) const;
     void setCaption(int index, const QString& caption);
+    // Takes the page (0-based) and its tab out; the pages after it move up
+    // one place. The page and its controls stay alive, hidden, with the
+    // panel: other code may still hold them. Removing the shown page shows
+    // the one that takes its tab and raises change().
+    void removePage(int index);
 
     // The shown page, 0-based. Setting it raises change() as a click does.
     int value() const;
@@ -53,4 +58,5 @@ private:
     QTabBar* bar_ = nullptr;
     int maximumBarHeight_ = 0;
     std::vector<QWidget*> pages_;
+    std::vector<QWidget*> removedPages_;
 };

@@ -3,6 +3,7 @@
 #include "windows/records/ageestimate.h"
 #include "windows/records/choicecombos.h"
 #include "windows/records/customfields.h"
+#include "windows/records/groupbuttons.h"
 #include "windows/records/layout/tables.h"
 #include "windows/records/newrecordbuttons.h"
 #include "windows/records/statusrules.h"
@@ -102,5 +103,6 @@ void frmAddRecord::connectHandlers()
     ageEstimate_ = std::make_unique<records::AgeEstimate>(*this, controls());
     tagNumbers_ = std::make_unique<records::TagNumbers>(*this, controls());
     newRecordButtons_ = std::make_unique<records::NewRecordButtons>(*this, controls());
+    groupButtons_ = std::make_unique<records::GroupButtons>(*this, controls());
 }
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,7 @@ class AgeEstimate;
 class ChoiceCombos;
 class CustomFields;
 class NewRecordButtons;
+class GroupButtons;
 class StatusRules;
 // Tag numbers
 class TagNumbers;
@@ -97,7 +99,8 @@ public:
 
     // ---- public methods ----
     // Loads the animal of `id` (empty: the current animal) into the window
-    // and switches it to edit mode; centres and shows the window.
+    // and switches it to edit mode; centres and shows the window. In
+    // multi-edit mode it loads no animal and prepares the multi-edit face.
     void fillfrmAdd(const QString& id = QString());
     // Lists the groups (sorted in place) in `list`, each name once.
     void fillGroupsList(QStringList& names, RecordList* list);
@@ -125,6 +128,18 @@ public:
     void prepareNewParent(const QString& kind, const QString& childRowId);
     // The shared window, prepared so and shown centred.
     static frmAddRecord* openForMissingParent(const QString& kind, const QString& childRowId);
+
+    // ---- multi-edit: every animal selected in the search list at once ----
+    // The shared window turned to multi-edit and filled (a window that shows
+    // one animal is closed first, so no value of it reaches the others).
+    static frmAddRecord* openForMultiEdit();
+    // Applies the window to every selected animal; true when that worked.
+    // It runs the replaceable save below.
+    bool updateRecordMulti();
+    using MultiEditSave = std::function<bool(frmAddRecord&)>;
+    // Replaces the multi-edit save; an empty one brings back the default,
+    // which writes nothing and fails. Returns the save in use before.
+    static MultiEditSave setMultiEditSave(MultiEditSave save);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +169,15 @@ private:
     void becomeEditOf(const QString& id);
     void startAdding();
     void reloadPhotos();
+
+    // ---- multi-edit ----
+    void prepareMultiEdit();
+    void hideSingleAnimalInputs();
+    void removeSingleAnimalPages();
+    bool saveMultiEdit();
+    static MultiEditSave& multiEditSave();
+    bool multiEditPrepared_ = false;
+    std::unique_ptr<records::GroupButtons> groupButtons_;
 
     records::RecordMode mode_ = records::RecordMode::Add;
     QString id_;

@@ -19,6 +19,10 @@
 void frmAddRecord::fillfrmAdd(const QString& id)
 {
     mysystem::centreMe(this, false);
+    if (mode_ == records::RecordMode::MultiEdit) {
+        prepareMultiEdit();
+        return;
+    }
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
     const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(wanted);
     const layout::ControlRegistry& registry = controls();

@@ -58,7 +58,7 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
 
 bool frmAddRecord::promptSave(bool silent)
 {
-    if (mode_ == records::RecordMode::MultiEdit) return false; // the multi-edit face saves on its own
+    if (mode_ == records::RecordMode::MultiEdit) return saveMultiEdit();
     if (!validateForm()) return false;
     switch (mode_) {
     case records::RecordMode::AddParent: return saveNewParent();

@@ -1,5 +1,8 @@
 #include "widgets/controls/tabpanel.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,48 @@ TEST(TabPanelRow, ANarrowerPanelOrALongerCaptionFitsTheRowAgain)
     panel.setCaption(2, QStringLiteral("Custom Fields and Notes"));
     EXPECT_LE(panel.tabBar()->sizeHint().width(), narrower);
     EXPECT_LT(panel.tabBar()->font().pointSize(), shrunk);
+}
+
+// Removing pages keeps the later pages, with their controls, under the tabs
+// that move up; a removed page's controls stay alive but out of sight.
+TEST(TabPanelPages, RemovedPagesLeaveTheOthersInOrder)
+{
+    TabPanel panel;
+    panel.resize(512, 300);
+    panel.setCaptions(sixPages);
+    panel.show();
+    QPointer<QLabel> onNotes = new QLabel(QStringLiteral("notes"), panel.page(3));
+    QWidget* photos = panel.page(5);
+    QSignalSpy changes(&panel, &TabPanel::change);
+
+    panel.removePage(4);
+    panel.removePage(3);
+
+    EXPECT_EQ(panel.captions(), QStringList({"Details", "Status", "Custom Fields", "Photos"}));
+    EXPECT_EQ(panel.pageCount(), 4);
+    EXPECT_EQ(panel.page(3), photos);
+    ASSERT_FALSE(onNotes.isNull());
+    EXPECT_FALSE(onNotes->isVisible());
+    EXPECT_EQ(panel.value(), 0);
+    EXPECT_EQ(changes.count(), 0); // the shown page stayed
+}
+
+TEST(TabPanelPages, RemovingTheShownPageShowsTheNextAndReportsIt)
+{
+    TabPanel panel;
+    panel.resize(512, 300);
+    panel.setCaptions(sixPages);
+    panel.show();
+    panel.setValue(3);
+    QSignalSpy changes(&panel, &TabPanel::change);
+
+    panel.removePage(3);
+
+    EXPECT_EQ(panel.caption(panel.value()), QStringLiteral("Heat Cycle"));
+    EXPECT_TRUE(panel.page(panel.value())->isVisible());
+    EXPECT_EQ(changes.count(), 1);
+    panel.removePage(7); // no such page: nothing happens
+    EXPECT_EQ(panel.pageCount(), 5);
 }
 
 } // namespace

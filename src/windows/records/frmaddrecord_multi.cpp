@@ -1,0 +1,122 @@
+// The record window's multi-edit face: the inputs that belong to one animal
+// go, the NOT boxes come, and Save (also each group command) applies the
+// window to every animal selected in the search list, at once.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/textfit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <utility>
+
+namespace {
+
+constexpr const char* singleAnimalInputs[] = {
+    "lblName", "txtName", "lblCallName", "txtCallName", "lblMicrochip", "txtMicrochip", "lblSex",
+    "cboSex", "lblTag", "txtTag", "btnInsertGeneratedNumber", "btnInsertRecNum", "cmdAddSimilar", "chkPurchased",
+};
+constexpr const char* notBoxes[] = {"chkNotBreeder", "chkNotOwner", "chkNotLeased", "chkNotRetired", "chkNotForSale"};
+constexpr const char* groupHints[] = {
+    "Cannot display in multi edit mode.",
+    "Use buttons to add and remove groups",
+    "for all selected animals in Search list.",
+};
+// Heat Cycle goes before Notes/Awards, so each index names its page.
+constexpr int heatCyclePage = 4;
+constexpr int notesPage = 3;
+
+QString directions()
+{
+    return language::gl(QStringLiteral("Changes will update all animals you have selected in the Search list.")) +
+           QLatin1Char('\n') +
+           language::gl(QStringLiteral(
+               "Boxes left blank will not delete existing information. Enter the letter 'x' to clear the box."));
+}
+
+} // namespace
+
+frmAddRecord* frmAddRecord::openForMultiEdit()
+{
+    if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
+        open->close();
+        sharedSlot() = nullptr; // the closed window deletes itself later
+    }
+    frmAddRecord* window = shared();
+    window->mode_ = records::RecordMode::MultiEdit;
+    window->fillfrmAdd();
+    return window;
+}
+
+frmAddRecord::MultiEditSave& frmAddRecord::multiEditSave()
+{
+    static MultiEditSave save;
+    return save;
+}
+
+frmAddRecord::MultiEditSave frmAddRecord::setMultiEditSave(MultiEditSave save)
+{
+    return std::exchange(multiEditSave(), std::move(save));
+}
+
+bool frmAddRecord::updateRecordMulti()
+{
+    const MultiEditSave& save = multiEditSave();
+    return save ? save(*this) : false;
+}
+
+// The window stays open either way. A queued group is applied once: the
+// queues start again empty after a save that worked, so a later save does not
+// apply them a second time; after a failure they stay for the next try.
+bool frmAddRecord::saveMultiEdit()
+{
+    saved_ = true;
+    if (!updateRecordMulti()) {
+        messages::msgBox(language::gl(QStringLiteral("Failed to update multiple records")));
+        return false;
+    }
+    addGroupsToMulti.clear();
+    removeGroupsFromMulti.clear();
+    messages::msgBox(language::gl(QStringLiteral("Updates saved")));
+    return true;
+}
+
+// The face lasts as long as the window; a second fill changes nothing more.
+void frmAddRecord::prepareMultiEdit()
+{
+    if (multiEditPrepared_) return;
+    multiEditPrepared_ = true;
+    for (const char* name : {"lblDirections", "lblStatusDirections"}) {
+        if (auto* label = control<QLabel>(QString::fromLatin1(name))) {
+            label->setText(directions());
+            textFit::fitText(label, textFit::smallestTextSize);
+        }
+    }
+    hideSingleAnimalInputs();
+    removeSingleAnimalPages();
+    for (const char* name : notBoxes)
+        if (auto* box = control<QCheckBox>(QString::fromLatin1(name))) box->show();
+    if (auto* groups = control<RecordList>(QStringLiteral("lstGroups"))) {
+        groups->clearRows();
+        for (const char* hint : groupHints) groups->addRow({language::gl(QString::fromLatin1(hint))});
+    }
+}
+
+void frmAddRecord::hideSingleAnimalInputs()
+{
+    for (const char* name : singleAnimalInputs)
+        if (auto* input = control<QWidget>(QString::fromLatin1(name))) input->hide();
+}
+
+void frmAddRecord::removeSingleAnimalPages()
+{
+    auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord"));
+    if (!tabs) return;
+    tabs->removePage(heatCyclePage);
+    tabs->removePage(notesPage);
+}
