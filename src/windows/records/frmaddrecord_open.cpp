@@ -74,9 +74,16 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+// A window prepared for many animals or for a chart's missing parent would
+// save the new animal into those: a fresh window takes its place.
 frmAddRecord* frmAddRecord::openForNewAnimal()
 {
     publicVar.editmode = false;
+    if (frmAddRecord* open = sharedIfOpen();
+        open && (open->mode_ == records::RecordMode::MultiEdit || !open->linkRecordafterSave.isEmpty())) {
+        open->close();
+        sharedSlot().clear();
+    }
     frmAddRecord* window = shared();
     if (window->mode_ == records::RecordMode::Edit) window->startAdding();
     mysystem::centreMe(window, false);

@@ -282,6 +282,26 @@ TEST_F(NewParentTest, AFailedLinkFromAChartLeavesNoParentAndTheWindowOpen)
     EXPECT_TRUE(window->isVisible());
 }
 
+// New on the toolbar while the window waits for a chart's missing parent:
+// the next animal is an animal of its own, linked to nothing.
+TEST_F(NewParentTest, NewForAnAnimalForgetsAPreparedParentLink)
+{
+    const QString kit = addAnimal(QString(), QStringLiteral("Kit"), QStringLiteral("female"));
+    frmAddRecord::openForMissingParent(QStringLiteral("father"), kit);
+
+    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+
+    EXPECT_TRUE(window->linkRecordafterSave.isEmpty());
+    EXPECT_TRUE(window->control<QComboBox>(QStringLiteral("cboSex"))->isEnabled());
+    EXPECT_EQ(hiddenParentInputs(window), QStringList{});
+    type(window, "txtName", QStringLiteral("Rex"));
+    type(window, "cboSex", publicVar.U->male);
+    press(window, "cmdSave");
+    settle();
+    EXPECT_EQ(column(kit, "fatherId"), QStringLiteral("<null>"));
+    EXPECT_EQ(animals(), 2);
+}
+
 // New breeder and New owner: the contact comes back by the id of its own
 // row, though a contact with a like name was stored before.
 TEST_F(NewParentTest, ANewContactIsStoredAndComesBackToItsChooserByItsOwnId)
