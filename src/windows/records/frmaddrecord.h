@@ -150,4 +150,18 @@ private:
     std::unique_ptr<records::StatusRules> statusRules_;
     std::unique_ptr<records::CustomFields> customFields_;
     std::unique_ptr<records::AgeEstimate> ageEstimate_;
+
+    // ---- duplicating an animal ----
+public:
+    // Stores a copy of the current animal as a new animal named "name(n)"
+    // (the first n no animal has) with an empty tag. The copy is made in a
+    // hidden window of its own, so an open record window keeps its unsaved
+    // input. True when the copy was saved.
+    static bool duplicateRecord();
+    // A window of this class that is never shown, for work through the form
+    // alone; closing it does not delete it: its owner does.
+    static std::unique_ptr<frmAddRecord> makeWorkingCopy();
+
+private:
+    bool workingCopy_ = false;
 };

@@ -18,7 +18,7 @@
 
 void frmAddRecord::fillfrmAdd(const QString& id)
 {
-    mysystem::centreMe(this, false);
+    if (!workingCopy_) mysystem::centreMe(this, false);
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
     const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(wanted);
     const layout::ControlRegistry& registry = controls();
