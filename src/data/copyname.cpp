@@ -41,14 +41,13 @@ std::optional<QString> copyName(const QString& name)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return std::nullopt;
     if (name.isEmpty()) return name;
-    const QString stem = validate::rma(name);
-    // One pass over the names: the plain name and every "name(...)". lower()
-    // is the connection's Unicode-aware one, the same as QString::toLower.
-    db::Statement rows = publicVar.db->prepare(QStringLiteral(
-        "SELECT name FROM tree WHERE lower(name) = lower(?) OR lower(name) LIKE lower(?) ESCAPE '\\'"));
-    if (!rows.isValid() || !rows.bindAll({stem, likeLiteral(stem) + QStringLiteral("(%)")})) return std::nullopt;
+    // One pass over the names that begin with the name, lowered once each:
+    // the connection's lower() is the Unicode-aware QString::toLower.
+    const QString loweredStem = validate::rma(name).toLower();
+    db::Statement rows =
+        publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE lower(name) LIKE ? ESCAPE '\\'"));
+    if (!rows.isValid() || !rows.bindAll({likeLiteral(loweredStem) + QLatin1Char('%')})) return std::nullopt;
 
-    const QString loweredStem = stem.toLower();
     bool plainTaken = false;
     std::set<qint64> taken;
     for (db::Statement::Step step = rows.step(); step != db::Statement::Step::Done; step = rows.step()) {
