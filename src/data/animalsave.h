@@ -50,6 +50,10 @@ struct ValidationContext {
     QString oldPrefix;
     QString oldName;
     QString oldSuffix;
+    // A copy of the loaded animal, stored as a new one: it has no
+    // descendants, so no parent can make it its own ancestor. The duplicate
+    // questions still leave ownId out.
+    bool savedAsNew = false;
 };
 
 // Whether the form may be saved. Asks the similar-name, tag and microchip

@@ -88,7 +88,8 @@ QString inputErrors(const AnimalForm& form, const ValidationContext& context)
     if (form.purchased && !form.purchasePrice.isEmpty() && !isNumber(form.purchasePrice))
         add(gl("Please enter a numeric value for the purchase price."));
     // The animal picker refuses such a parent with the same words.
-    if (closesCycle(form.fatherId, context.ownId) || closesCycle(form.motherId, context.ownId))
+    const QString ancestorOf = context.savedAsNew ? QString() : context.ownId;
+    if (closesCycle(form.fatherId, ancestorOf) || closesCycle(form.motherId, ancestorOf))
         add(gl("An animal cannot be its own ancestor."));
     return errors;
 }

@@ -162,6 +162,13 @@ TEST_F(AnimalValidateTest, AParentThatIsTheAnimalOrItsDescendantIsRefused)
     AnimalForm form = validForm(QStringLiteral("Newborn"));
     form.fatherId = bella;
     EXPECT_TRUE(animalRecord::validate(form, {}));
+    // Nor has a copy of Bella stored as a new animal, though loaded from her.
+    form = validForm(QStringLiteral("Bella(1)"));
+    form.fatherId = rex;
+    animalRecord::ValidationContext copyOfBella = editing(bella, "Bella");
+    copyOfBella.savedAsNew = true;
+    EXPECT_TRUE(animalRecord::validate(form, copyOfBella));
+    EXPECT_EQ(shown.texts(), QStringList{});
 }
 
 } // namespace

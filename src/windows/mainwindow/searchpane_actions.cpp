@@ -3,7 +3,7 @@
 // animals from the rows' tags, whichever model the list shows.
 //
 // The bulk mating, waiting list and export windows they open live in files of
-// their own; the record copy and the list printing are kept small here.
+// their own; the list printing is kept small here.
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
@@ -12,6 +12,7 @@
 #include "windows/bulkmatingwindow.h"
 #include "windows/exportwindow.h"
 #include "windows/waitingentrywindow.h"
+#include "windows/records/frmaddrecord.h"
 #include "data/animalrelations.h"
 
 #include "data/publicvar.h"
@@ -25,7 +26,6 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/identifiers.h"
 #include "data/lookups.h"
 
 #include <QAbstractItemModel>
@@ -141,37 +141,6 @@ bool deleteAnimal(const QString& id, bool ask)
         messages::msgBox(QString::fromStdString(error.what()));
         return false;
     }
-}
-
-// ---- Copying the current animal ----
-
-// Stores a copy of the animal under the first free "name(n)", without its
-// registration number. Stands in for the record window's duplicateRecord.
-void duplicateAnimal(const QString& id)
-{
-    if (id.isEmpty() || !publicVar.db || !publicVar.db->isOpen()) return;
-    db::Connection& connection = *publicVar.db;
-    const std::unique_ptr<RecordSet> rs =
-        dataConnect::GetRecordset(QStringLiteral("SELECT name FROM tree WHERE id = ?"), {id});
-    if (!rs) return;
-    const QString storedName = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true);
-    QString copyName;
-    for (int number = 1;; ++number) {
-        copyName = storedName + QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
-        if (!dataConnect::GetRecordset(QStringLiteral("SELECT 1 FROM tree WHERE name = ? LIMIT 1"), {copyName}))
-            break;
-    }
-    QStringList columns;
-    for (const QString& column : identifiers::tableColumns(connection, QStringLiteral("tree")))
-        if (column.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0) columns << identifiers::quote(column);
-    const QString list = columns.join(QStringLiteral(", "));
-
-    db::Transaction transaction(connection);
-    if (!connection.exec(QStringLiteral("INSERT INTO tree (%1) SELECT %1 FROM tree WHERE id = ?").arg(list), {id}))
-        return;
-    const qint64 copy = connection.lastInsertId();
-    if (!connection.exec(QStringLiteral("UPDATE tree SET name = ?, tag = '' WHERE id = ?"), {copyName, copy})) return;
-    transaction.commit();
 }
 
 // ---- Windows the commands open ----
@@ -317,7 +286,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
                 askForDatabase();
         } else if (is("Duplicate")) {
             if (databaseOpen())
-                duplicateAnimal(publicVar.A ? publicVar.A->id : QString());
+                frmAddRecord::duplicateRecord();
             else
                 askForDatabase();
         } else if (is("Create Group")) {

@@ -141,6 +141,16 @@ public:
     // which writes nothing and fails. Returns the save in use before.
     static MultiEditSave setMultiEditSave(MultiEditSave save);
 
+    // ---- duplicating an animal ----
+    // Stores a copy of the current animal as a new animal named "name(n)"
+    // (the first n no animal has) with an empty tag. The copy is made in a
+    // hidden window of its own, so an open record window keeps its unsaved
+    // input. True when the copy was saved.
+    static bool duplicateRecord();
+    // A window of this class that is never shown, for work through the form
+    // alone; closing it does not delete it: its owner does.
+    static std::unique_ptr<frmAddRecord> makeWorkingCopy();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -203,4 +213,7 @@ private:
     // The window whose New button made this one; it takes the new parent.
     QPointer<frmAddRecord> parentRequester_;
     std::unique_ptr<records::NewRecordButtons> newRecordButtons_;
+
+    // A window made by makeWorkingCopy(): never shown, owned by its maker.
+    bool workingCopy_ = false;
 };

@@ -18,7 +18,7 @@
 
 void frmAddRecord::fillfrmAdd(const QString& id)
 {
-    mysystem::centreMe(this, false);
+    if (!workingCopy_) mysystem::centreMe(this, false);
     if (mode_ == records::RecordMode::MultiEdit) {
         prepareMultiEdit();
         return;

@@ -33,7 +33,8 @@ AnimalForm frmAddRecord::currentForm() const
 
 animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 {
-    return {.ownId = id_, .oldPrefix = oldRecordPrefix, .oldName = oldRecordName_, .oldSuffix = oldRecordSuffix};
+    return {.ownId = id_, .oldPrefix = oldRecordPrefix, .oldName = oldRecordName_, .oldSuffix = oldRecordSuffix,
+            .savedAsNew = mode_ != records::RecordMode::Edit};
 }
 
 bool frmAddRecord::validateForm() const

@@ -447,11 +447,12 @@ TEST_F(SearchContextMenu, DeleteAndDuplicateAskForAnOpenDatabaseAndItemsMatchWha
     EXPECT_EQ(msgs.texts().size(), 3);
 }
 
-TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeName)
+TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeNameAndListsIt)
 {
+    ScriptedMessages msgs;
     openDatabase();
     const QString rex = id(insertAnimal("Rex", "male", "Ch.", "", "", "", "2020-04-01", "R-1"));
-    insertAnimal("Rex(1)", "male");
+    insertAnimal("REX(1)", "male");
     const QString bella = id(insertAnimal("Bella", "female"));
     listAnimals(window, {bella, rex});
     pickRows(window, {1, 0});
@@ -470,6 +471,9 @@ TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeNa
                   stored(rex, QString::fromLatin1(column)).value())
             << column;
     EXPECT_EQ(stored(rex, QStringLiteral("tag")), QStringLiteral("R-1"));
+    EXPECT_TRUE(listedIds(window).contains(dataConnect::GetFieldString(copy.get(), QStringLiteral("id"), true)))
+        << "the search list shows the copy";
+    EXPECT_EQ(msgs.texts(), QStringList{});
 }
 
 TEST_F(SearchContextMenu, CreateGroupPutsTheSelectedAnimalsIntoTheNamedGroup)

@@ -1,0 +1,80 @@
+// Duplicating an animal on the 50,000-animal herd: the hidden window, the
+// load, the free name, the validation and the insert of the copy.
+
+#include "benchherd.h"
+
+#include "windows/records/frmaddrecord.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The herd with a bred animal of its middle as the current animal; the
+// copies are taken out again afterwards, so the shared herd file keeps its
+// size from run to run.
+class DuplicateHerd {
+public:
+    DuplicateHerd() : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
+    {
+        if (!benchherd::connectHerd()) return;
+        const auto rs = dataConnect::GetRecordset(QStringLiteral(
+            "SELECT id, (SELECT max(id) FROM tree) AS last FROM tree "
+            "WHERE fatherId <> '' AND motherId <> '' ORDER BY id LIMIT 1 OFFSET 25000"));
+        if (!rs || rs->eof()) return;
+        lastId_ = dataConnect::GetFieldString(rs.get(), QStringLiteral("last"));
+        publicVar.A = std::make_shared<Animal>();
+        publicVar.A->setAnimal(dataConnect::GetFieldString(rs.get(), QStringLiteral("id")), true);
+    }
+    ~DuplicateHerd()
+    {
+        if (!lastId_.isEmpty() && publicVar.db) {
+            bool removed = true;
+            for (const char* table : {"soldstock", "purchases", "expenditure"})
+                removed = publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE CAST(nameId AS INTEGER) > ?")
+                                                 .arg(QLatin1String(table)),
+                                             {lastId_.toLongLong()}) && removed;
+            removed = publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {lastId_.toLongLong()}) &&
+                      removed;
+            if (!removed) std::fprintf(stderr, "the copies stay in the herd: %s\n", qPrintable(publicVar.db->lastError()));
+        }
+        messages::setHandler(std::move(previous_));
+    }
+    DuplicateHerd(const DuplicateHerd&) = delete;
+    DuplicateHerd& operator=(const DuplicateHerd&) = delete;
+
+    bool isOpen() const { return !lastId_.isEmpty(); }
+
+private:
+    std::unique_ptr<messages::Handler> previous_;
+    benchherd::ProgramFolders folders_;
+    QString lastId_;
+};
+
+void BM_DuplicateRecord(benchmark::State& state)
+{
+    DuplicateHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    int saved = 0;
+    for (auto _ : state) {
+        saved += frmAddRecord::duplicateRecord() ? 1 : 0;
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (saved != state.iterations()) state.SkipWithError("a duplicate was not saved");
+}
+BENCHMARK(BM_DuplicateRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+// Duplicating an animal: a copy of the current animal saved as a new one,
+// through the same load, validation and insert as the window's own Save.
+
+#include "windows/records/frmaddrecord.h"
+
+#include "data/animal.h"
+#include "data/copyname.h"
+#include "data/publicvar.h"
+
+#include <QLineEdit>
+
+std::unique_ptr<frmAddRecord> frmAddRecord::makeWorkingCopy()
+{
+    std::unique_ptr<frmAddRecord> window(new frmAddRecord);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->workingCopy_ = true;
+    // Its closing hands the edit mode back as it found it.
+    window->holdEditMode_ = publicVar.editmode;
+    return window;
+}
+
+bool frmAddRecord::duplicateRecord()
+{
+    if (!publicVar.A || publicVar.A->id.isEmpty()) return false;
+    const std::unique_ptr<frmAddRecord> copy = makeWorkingCopy();
+    copy->fillfrmAdd(publicVar.A->id);
+    auto* name = copy->control<QLineEdit>(QStringLiteral("txtName"));
+    auto* tag = copy->control<QLineEdit>(QStringLiteral("txtTag"));
+    if (!name || !tag) return false;
+    const std::optional<QString> newName = animalRecord::copyName(name->text());
+    if (!newName) return false;
+    name->setText(*newName);
+    tag->clear();
+    // A new animal; the loaded id stays with the window, so the validation
+    // does not take the source's own microchip for another animal's.
+    copy->mode_ = records::RecordMode::Add;
+    return copy->promptSave(true);
+}

@@ -1,0 +1,64 @@
+// The name a copy of an animal takes: the first "name(n)" no animal has,
+// compared as the similar-name check compares names.
+
+#include "data/copyname.h"
+
+#include "data/publicvar.h"
+
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CopyNameTest : public ::testing::Test {
+protected:
+    // Names in their stored form, each with a prefix to show it plays no part.
+    void store(const QStringList& storedNames)
+    {
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        for (const QString& name : storedNames)
+            db.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Ch.', ?)"), {name});
+    }
+
+    PublicVarGuard guard;
+    TestDatabase db;
+};
+
+TEST_F(CopyNameTest, TheFirstNumberNoAnimalHasWhateverTheLetterCase)
+{
+    struct Case {
+        const char* why;
+        QStringList stored;
+        QString name;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"the plain name is taken first", {"Rex"}, "Rex", "Rex(1)"},
+        {"letter case ignored", {"Rex", "REX(1)"}, "Rex", "Rex(2)"},
+        {"beyond ASCII too", {"Émile", "ÉMILE(1)"}, "Émile", "Émile(2)"},
+        {"a gap is filled", {"Rex", "Rex(1)", "Rex(3)"}, "Rex", "Rex(2)"},
+        {"past a long run", {"Rex", "Rex(1)", "Rex(2)", "Rex(3)", "Rex(4)", "Rex(5)", "Rex(6)", "Rex(7)",
+                             "Rex(8)", "Rex(9)", "Rex(10)"}, "Rex", "Rex(11)"},
+        {"other shapes are other names", {"Rex", "Rex(01)", "Rex(1)(2)", "Rex (1)", "Rex(x)", "Rex()"}, "Rex", "Rex(1)"},
+        {"another name's copies do not count", {"Rex", "Rexa(1)", "T-Rex(1)"}, "Rex", "Rex(1)"},
+        {"a free plain name stays", {"Rex(1)"}, "Rex", "Rex"},
+        {"stored forms on both sides", {"O`Hara -chr38- Co", "o`hara -chr38- co(1)"}, "O'Hara & Co", "O'Hara & Co(2)"},
+        {"LIKE wildcards are plain letters", {"A_b", "AXb(1)", "A%b(2)"}, "A_b", "A_b(1)"},
+        {"an empty name finds nothing", {"", "(1)"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        store(c.stored);
+        EXPECT_EQ(animalRecord::copyName(c.name), c.expected);
+    }
+}
+
+TEST_F(CopyNameTest, NothingWithoutADatabase)
+{
+    publicVar.db.reset();
+    EXPECT_EQ(animalRecord::copyName(QStringLiteral("Rex")), std::nullopt);
+}
+
+} // namespace
