@@ -1,5 +1,5 @@
 #include "widgets/contactchooser.h"
-#include "widgets/choosercaller.h"
+#include "widgets/chooserparts.h"
 
 #include "base/language.h"
 #include "data/choicelists.h"
@@ -14,16 +14,6 @@
 #include <array>
 
 namespace {
-
-QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(language::gl(text));
-    button->setToolTip(tip);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return button;
-}
 
 struct Slot {
     const char* caller;
@@ -48,7 +38,7 @@ contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
 
-    cmdChooseContact = makeButton(this, QStringLiteral("cmdChooseContact"), QStringLiteral("Find"),
+    cmdChooseContact = makeChooserButton(this, QStringLiteral("cmdChooseContact"), QStringLiteral("Find"),
                                   QStringLiteral("Find an existing record"));
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -56,7 +46,7 @@ contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
     txtId = new QLineEdit(this);
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->hide();
-    cmdDeleteContact = makeButton(this, QStringLiteral("cmdDeleteContact"), QStringLiteral("X"),
+    cmdDeleteContact = makeChooserButton(this, QStringLiteral("cmdDeleteContact"), QStringLiteral("X"),
                                   QStringLiteral("Clear"));
 
     auto* layout = new QHBoxLayout(this);

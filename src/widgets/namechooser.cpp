@@ -1,5 +1,5 @@
 #include "widgets/namechooser.h"
-#include "widgets/choosercaller.h"
+#include "widgets/chooserparts.h"
 
 #include "base/language.h"
 #include "data/lookups.h"
@@ -11,16 +11,6 @@
 #include <QToolButton>
 
 namespace {
-
-QToolButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(language::gl(text));
-    button->setToolTip(tip);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return button;
-}
 
 // The record window's own animal and birth date travel with it as the
 // property "recordId" and the field "txtDOB".
@@ -41,9 +31,9 @@ nameChooser::nameChooser(QWidget* parent) : QWidget(parent)
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->hide();
 
-    btnChoose = makeButton(this, QStringLiteral("btnChoose"), QStringLiteral("Find"),
+    btnChoose = makeChooserButton(this, QStringLiteral("btnChoose"), QStringLiteral("Find"),
                            QStringLiteral("Find an existing record"));
-    btnClear = makeButton(this, QStringLiteral("btnClear"), QStringLiteral("X"), QStringLiteral("Clear"));
+    btnClear = makeChooserButton(this, QStringLiteral("btnClear"), QStringLiteral("X"), QStringLiteral("Clear"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
