@@ -137,42 +137,20 @@ TEST_F(ParentSaveTest, AParentThatWouldDescendFromTheChildIsRefusedBeforeAnythin
 
 // With incremental undo on: the parent and the link are one action, so the
 // copy taken before it holds neither and the copy prepared after it both.
-class ParentSaveUndoTest : public ParentSaveTest {
+class ParentSaveUndoTest : public WithAutoSave<ParentSaveTest> {
 protected:
-    void SetUp() override
-    {
-        ParentSaveTest::SetUp();
-        ASSERT_TRUE(appData.isValid());
-        publicVar.appDataFolder = appData.path();
-        publicVar.DataPath = db.path();
-        publicVar.U->autoSave = QStringLiteral("True");
-        key = programSettings::databaseKey();
-        db.exec(QStringLiteral("PRAGMA rekey = '%1'").arg(QString::fromUtf8(key).replace("'", "''")));
-    }
-    void TearDown() override
-    {
-        undoData::waitForFinished();
-        ParentSaveTest::TearDown();
-    }
     QString fathersIn(const QString& file)
     {
-        undoData::waitForFinished();
-        db::Connection c;
-        if (!QFileInfo::exists(file) || !c.open(file, key)) return QStringLiteral("<no copy>");
-        db::Statement s = c.prepare(QStringLiteral("SELECT group_concat(name || '<' || ifnull(ps, '')) FROM tree"));
-        return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
+        return valueInCopy(file, QStringLiteral("SELECT group_concat(name || '<' || ifnull(ps, '')) FROM tree"));
     }
-
-    QTemporaryDir appData;
-    QByteArray key;
 };
 
 TEST_F(ParentSaveUndoTest, TheParentAndTheLinkTakeOneCopyBeforeThemAndPrepareTheNextAfterThem)
 {
     const QString child = insertRow({{"name", "Kit"}});
     ASSERT_TRUE(animalRecord::insertAnimal(validForm(QStringLiteral("Rex")), ChildLink{ChildLink::Kind::Father, child}));
-    EXPECT_EQ(fathersIn(undoData::copyPathFor(db.path(), appData.path())), "Kit<");
-    EXPECT_EQ(fathersIn(undoData::preparedPathFor(db.path(), appData.path())), "Kit<Rex,Rex<");
+    EXPECT_EQ(fathersIn(copy), "Kit<");
+    EXPECT_EQ(fathersIn(prepared), "Kit<Rex,Rex<");
 }
 
 } // namespace

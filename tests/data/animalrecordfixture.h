@@ -5,6 +5,8 @@
 // tests share.
 
 #include "data/animalform.h"
+#include "base/programsettings.h"
+#include "data/undodata.h"
 
 #include "support/locale_guard.h"
 #include "support/picturefolder.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -80,4 +83,43 @@ protected:
     }
 
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+};
+
+// A record test with the auto-save copy on, so the copy a save takes before
+// its first write, and the one it prepares for the next action, can be read.
+template <typename Base>
+class WithAutoSave : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        ASSERT_TRUE(appData.isValid());
+        publicVar.appDataFolder = appData.path();
+        publicVar.DataPath = this->db.path();
+        publicVar.U->autoSave = QStringLiteral("True");
+        // The copy is made under the program's key: the file takes it too.
+        key = programSettings::databaseKey();
+        this->db.exec(QStringLiteral("PRAGMA rekey = '%1'").arg(QString::fromUtf8(key).replace("'", "''")));
+        copy = undoData::copyPathFor(this->db.path(), appData.path());
+        prepared = undoData::preparedPathFor(this->db.path(), appData.path());
+    }
+    void TearDown() override
+    {
+        undoData::waitForFinished();
+        Base::TearDown();
+    }
+    // One value read from a copy, or "<no copy>".
+    QString valueInCopy(const QString& file, const QString& sql)
+    {
+        undoData::waitForFinished();
+        db::Connection c;
+        if (!QFileInfo::exists(file) || !c.open(file, key)) return QStringLiteral("<no copy>");
+        db::Statement s = c.prepare(sql);
+        return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
+    }
+
+    QTemporaryDir appData;
+    QByteArray key;
+    QString copy;
+    QString prepared;
 };

@@ -267,46 +267,16 @@ TEST_F(AnimalSaveTest, UntickingSoldOrPurchasedDeletesTheRecordAndItsFinanceRowO
 }
 
 // Saves with incremental undo on, so that the auto-save copy can be watched.
-class AnimalSaveUndoTest : public AnimalSaveTest {
+class AnimalSaveUndoTest : public WithAutoSave<AnimalSaveTest> {
 protected:
-    void SetUp() override
-    {
-        AnimalSaveTest::SetUp();
-        ASSERT_TRUE(appData.isValid());
-        publicVar.appDataFolder = appData.path();
-        publicVar.DataPath = db.path();
-        publicVar.U->autoSave = QStringLiteral("True");
-        // The copy is made under the program's key: the file takes it too.
-        key = programSettings::databaseKey();
-        db.exec(QStringLiteral("PRAGMA rekey = '%1'").arg(QString::fromUtf8(key).replace("'", "''")));
-        copy = undoData::copyPathFor(db.path(), appData.path());
-        prepared = undoData::preparedPathFor(db.path(), appData.path());
-    }
-    void TearDown() override
-    {
-        undoData::waitForFinished();
-        AnimalSaveTest::TearDown();
-    }
-    // The names in the auto-save copy, or "<no copy>".
-    QString namesInCopy(const QString& file)
-    {
-        undoData::waitForFinished();
-        db::Connection c;
-        if (!QFileInfo::exists(file) || !c.open(file, key)) return QStringLiteral("<no copy>");
-        db::Statement s = c.prepare(QStringLiteral("SELECT group_concat(name) FROM tree"));
-        return s.step() == db::Statement::Step::Row ? s.text(0) : QString();
-    }
+    // The names in a copy, or "<no copy>".
+    QString namesInCopy(const QString& file) { return valueInCopy(file, QStringLiteral("SELECT group_concat(name) FROM tree")); }
     // The files of the copy's folder: the copy and its origin note, and the
     // copy prepared for the next action once a save has been kept.
     qsizetype copyFolderFiles() const
     {
         return QDir(QFileInfo(copy).path()).entryList(QDir::Files | QDir::Hidden).size();
     }
-
-    QTemporaryDir appData;
-    QByteArray key;
-    QString copy;
-    QString prepared;
 };
 
 TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyWere)
