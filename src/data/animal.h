@@ -153,6 +153,12 @@ public:
     // " on " and the display date; empty for no date.
     QString getFinalAge(const Date& d) const;
 
+    // The animal and its full siblings (same father and same mother), by
+    // name, one numbered line each: "1. <title name> <sex word>", the whole
+    // text starting with a line break. An animal without recorded parents
+    // is its own only sibling; empty when no row matches.
+    QString getSiblings() const;
+
     // Splits `cycle` at "." into proestrus, estrus, diestrus and anestrus;
     // parts that are missing keep their values.
     void getCycle();
