@@ -27,7 +27,14 @@ QString BreedingSection::getStatusDetails(const QString&)
 
 void BreedingSection::LoadBreedsHatch() {}
 
-void BreedingSection::hideHatchColumns() {}
+// The clutch list leaves these Matings columns empty: they are narrowed to
+// nothing, and the mammal headings do not widen them again.
+void BreedingSection::hideHatchColumns()
+{
+    QStringList widths(lstMating->columnCount(), QString());
+    for (const int column : {12, 13, 14, 16, 17}) widths[column] = QStringLiteral("0");
+    lstMating->setColumnWidthsText(widths.join(QLatin1Char(',')));
+}
 
 void BreedingSection::LoadBreedsHeat() {}
 

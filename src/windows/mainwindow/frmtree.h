@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 
 class AnimalSection;
 class BreedingSection;
@@ -98,11 +99,28 @@ public:
     QString getColumnWidths() const;
     void AssignColumnWidths(const QString& widths);
     void saveColumnWidths();
-    void DeleteColumnWidths(const QString& widths);
-    // The open database's stored widths, or the laid-out ones.
+    void DeleteColumnWidths();
+    // The open database's stored widths; none stored changes nothing.
     void applyStoredColumnWidths();
-    // Stored widths cleared, laid-out widths applied.
+    // Stored widths cleared, laid-out widths applied (the clutch columns
+    // hidden again for an egg-laying species).
     void resetColumnWidths();
+
+    // ---- Option and year combos of the tab lists ----
+    // While true the tab list fillers return at once. Only a ListFillHold
+    // sets it, for the time a loader fills its combo and picks its row.
+    bool dontFillList() const { return dontFillList_; }
+    // Empties an option combo and adds its rows for the current animal; no
+    // row is chosen.
+    void cboLoadOptions(QComboBox* combo);
+    // Fills an option combo and chooses `row` while the lists are held back.
+    void loadOptionRows(QComboBox* combo, int row);
+    // Empties a year combo, adds the years from this year + extra down to
+    // fifty years ago and shows this year.
+    void cboLoadYears(QComboBox* combo, qint64 extra);
+    // The same, keeping the year chosen before: what opening its list does.
+    void refreshYearCombo(QComboBox* combo, qint64 extra);
+    class ListFillHold;
 
     // ---- Database files and open page ----
     void writeConfigToFile();
@@ -185,4 +203,21 @@ private:
     std::unique_ptr<layout::Builder> builder_;
     bool openPageShown_ = false;
     bool closing_ = false;
+
+    // ---- Option and year combos of the tab lists ----
+    void wireYearCombos();
+    bool dontFillList_ = false;
+};
+
+// Holds the tab list fillers back for its lifetime; they fill again once it
+// ends, also when the loader holding it fails.
+class frmTree::ListFillHold {
+public:
+    explicit ListFillHold(frmTree& window) : window_(window) { window_.dontFillList_ = true; }
+    ~ListFillHold() { window_.dontFillList_ = false; }
+    ListFillHold(const ListFillHold&) = delete;
+    ListFillHold& operator=(const ListFillHold&) = delete;
+
+private:
+    frmTree& window_;
 };

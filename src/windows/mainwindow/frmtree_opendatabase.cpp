@@ -329,8 +329,6 @@ void frmTree::applyFixes()
         if (due(100505) && !repair::AddBracketsToGroupNames(connection, true)) return;
         if (due(running)) {
             resetColumnWidths();
-            if (publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-                breedingSection().hideHatchColumns();
             resetWindow();
         } else {
             applyStoredColumnWidths();

@@ -38,9 +38,6 @@ void HealthSection::LoadHealth()
 {
     RecordBar& bar = window_.recordBar();
     try {
-        // The page loaders clear it before their own fill; the Notes page
-        // leaves it set.
-        dontFillList = true;
         lblNotes->setText(language::gl(QStringLiteral("Notes")));
         switch (TabStripHealth->value()) {
         case 1:

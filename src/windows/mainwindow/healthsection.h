@@ -26,8 +26,6 @@ public:
     OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
 
     // ---- State ----
-    // Set while a page is chosen; the page loaders clear it before their fill.
-    bool dontFillList = false;
     QString currentVaccinationId;
     QString currentWeightId;
     QString currentDietId;

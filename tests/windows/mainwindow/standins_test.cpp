@@ -584,15 +584,14 @@ TEST_F(SectionLoaders, EachPageSetsItsKeyAndPlacesItsButtons)
     }
 }
 
-TEST_F(SectionLoaders, TheHealthLoaderHoldsTheListsBackWritesTheNotesHeadingAndShowsTheCurrentAnimalsWeights)
+TEST_F(SectionLoaders, TheHealthLoaderLeavesTheListsFillingWritesTheNotesHeadingAndShowsTheCurrentAnimalsWeights)
 {
     openDatabase();
     window->chooseTabHeading(1);
     window->healthSection().lblNotes->clear();
-    window->healthSection().dontFillList = false;
     window->healthSection().picChart->optCompare(3)->setChecked(true);
     window->healthSection().TabStripHealth->setValue(2);
-    EXPECT_TRUE(window->healthSection().dontFillList);
+    EXPECT_FALSE(window->dontFillList());
     EXPECT_EQ(window->healthSection().lblNotes->text(), QStringLiteral("Notes"));
     EXPECT_TRUE(window->healthSection().picChart->optCompare(0)->isChecked());
     EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add Weights"));
