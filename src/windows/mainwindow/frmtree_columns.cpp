@@ -10,6 +10,7 @@
 #include "windows/mainwindow/optionrows.h"
 #include "windows/mainwindow/searchpane.h"
 
+#include "data/errorlog.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
@@ -186,25 +187,28 @@ void frmTree::AssignColumnWidths(const QString& widths)
 }
 
 // Storing the widths is a courtesy of closing: a failure here is not worth
-// holding up the close for, so it passes silently.
+// holding up the close for, so it goes to the error log only.
 void frmTree::saveColumnWidths()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     const QString widths = getColumnWidths();
     if (dataConnect::preferenceRecordExists()) {
-        publicVar.db->exec(QStringLiteral("UPDATE preferences SET columnWidths = ? WHERE id = 1"), {widths});
+        if (!publicVar.db->exec(QStringLiteral("UPDATE preferences SET columnWidths = ? WHERE id = 1"), {widths}))
+            Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), publicVar.db->lastError());
         return;
     }
     RowRecord record;
     record.setValue(QStringLiteral("columnWidths"), widths);
-    dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("preferences"), true);
+    if (!dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("preferences"), true))
+        Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), publicVar.db->lastError());
 }
 
 void frmTree::DeleteColumnWidths()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     // The table holds nothing but the widths; the next close stores them anew.
-    publicVar.db->exec(QStringLiteral("DELETE FROM preferences"));
+    if (!publicVar.db->exec(QStringLiteral("DELETE FROM preferences")))
+        Error::writeErrorLog(QStringLiteral("frmTree.DeleteColumnWidths"), publicVar.db->lastError());
 }
 
 void frmTree::applyStoredColumnWidths()
