@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,36 @@ TEST_F(DocumentsTabTest, ListsEveryEntryOfTheAnimalsFolderWithItsDate)
         EXPECT_EQ(list()->cell(row, 2), mysystem::cShortDate(created));
     }
     EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add Documents"));
+}
+
+TEST_F(DocumentsTabTest, TheDateHeadingSortsByTheHiddenSqlDateBothWays)
+{
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        testfiles::writeFile(docs(QStringLiteral("Bella/")) + QLatin1String(name), "x");
+    showAnimal(QString(), QStringLiteral("Bella"));
+    ASSERT_EQ(list()->rowCount(), 3);
+    // Dates the file system cannot be made to give; the shown text would sort them wrongly.
+    const QStringList sqlDates{"2024-01-05", "2023-12-31", "2024-03-20"};
+    const QStringList shown{"05/01/2024", "31/12/2023", "20/03/2024"};
+    for (int row = 0; row < 3; ++row) {
+        const int file = list()->cell(row, 3).at(0).unicode() - 'a';
+        list()->setCell(row, 0, sqlDates.at(file));
+        list()->setCell(row, 2, shown.at(file));
+    }
+    const auto documents = [this] {
+        QStringList order;
+        for (int row = 0; row < list()->rowCount(); ++row) order << list()->cell(row, 3);
+        return order;
+    };
+    QHeaderView* heading = list()->header();
+    const QPoint dateHeading(heading->sectionViewportPosition(2) + 5, heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, dateHeading);
+    const QStringList first = documents();
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, dateHeading);
+    const QStringList second = documents();
+    EXPECT_TRUE((first == QStringList{"b.pdf", "a.pdf", "c.pdf"} && second == QStringList{"c.pdf", "a.pdf", "b.pdf"})
+                || (second == QStringList{"b.pdf", "a.pdf", "c.pdf"} && first == QStringList{"c.pdf", "a.pdf", "b.pdf"}))
+        << first.join(',').toStdString() << " then " << second.join(',').toStdString();
 }
 
 TEST_F(DocumentsTabTest, AClickedRowIsTheDocumentTheBarAndADoubleClickOpen)
