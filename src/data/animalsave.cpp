@@ -2,7 +2,6 @@
 
 #include "data/animalsave.h"
 
-#include "base/childpath.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -11,6 +10,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/documentfolders.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
 #include "data/picturefiles.h"
@@ -244,8 +244,9 @@ bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& 
     if (picturesAreFiles()
         && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal))
         return false;
-    renameDocumentsInto(documentsFolder(validate::rpa(old.prefix, false), old.name),
-                        documentsFolder(newPrefix, newName), journal);
+    // The present folder is named by the stored name, the new one by the typed name.
+    renameDocumentsInto(documentFolders::animalFolder(validate::rpa(old.prefix, false), old.name),
+                        documentFolders::animalFolder(newPrefix, newName), journal);
     return true;
 }
 
@@ -283,12 +284,6 @@ std::optional<ChildLink> childLink(const QString& kind, const QString& childId)
     if (kind.compare(QLatin1String("father"), Qt::CaseInsensitive) == 0) return ChildLink{ChildLink::Kind::Father, childId};
     if (kind.compare(QLatin1String("mother"), Qt::CaseInsensitive) == 0) return ChildLink{ChildLink::Kind::Mother, childId};
     return std::nullopt;
-}
-
-QString documentsFolder(const QString& prefix, const QString& name)
-{
-    if (publicVar.documentFolder.isEmpty()) return {};
-    return childPath(publicVar.documentFolder, prefix + QLatin1Char('_') + name).value_or(QString());
 }
 
 bool renameDocuments(const QString& oldFolder, const QString& newFolder)

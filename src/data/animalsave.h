@@ -110,8 +110,4 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
 // False only when the rename itself failed.
 bool renameDocuments(const QString& oldFolder, const QString& newFolder);
 
-// The documents folder of an animal from its prefix and name as given (the
-// stored name for an animal's present folder, the typed name for its new one).
-QString documentsFolder(const QString& prefix, const QString& name);
-
 } // namespace animalRecord

@@ -1,6 +1,6 @@
 #include "data/repair.h"
 
-#include "base/childpath.h"
+#include "data/documentfolders.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -95,11 +95,11 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
         const QString byId = documents.filePath(animal.at(0));
         if (!QFileInfo(byId).isDir()) continue;
         // The base every other file of the animal is named by; never a path.
-        const std::optional<QString> byName =
-            childPath(documentFolder, validate::rpa(animal.at(1)) + QLatin1Char('_') + validate::rpa(animal.at(2)));
-        if (!byName) continue;
-        if (QFileInfo::exists(*byName) || QFileInfo(*byName).isSymLink()) continue;
-        QDir().rename(byId, *byName);  // a folder that cannot be renamed keeps its name
+        const QString byName =
+            documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)));
+        if (byName.isEmpty()) continue;
+        if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
+        QDir().rename(byId, byName);  // a folder that cannot be renamed keeps its name
     }
     return true;
 }

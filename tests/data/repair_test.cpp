@@ -133,7 +133,8 @@ TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Solo/a.txt"))), "2");
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("3/a.txt"))), "3") << "the name is taken";
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Pre_Taken/b.txt"))), "other");
-    EXPECT_TRUE(QFileInfo(docs.filePath(QStringLiteral("4"))).isDir() || QFileInfo(docs.filePath(QStringLiteral("_"))).isDir());
+    // The folder the Documents page looks in for an animal named "..".
+    EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("-chr46--chr46-/a.txt"))), "4");
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(documents.path()).absolutePath() + QStringLiteral("/a.txt")))
         << "no folder leaves the documents folder";
 }

@@ -75,13 +75,12 @@ void AnimalSection::connectHandlers()
     connect(optDescendantViewGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on) optDescendantView_Action(index);
     });
+    connectDocumentHandlers();
 }
 
 void AnimalSection::LoadShows() {}
 
 void AnimalSection::LoadJournal() {}
-
-void AnimalSection::loadDocuments() {}
 
 int AnimalSection::getGenerationChoice() const
 {

@@ -81,7 +81,15 @@ public:
     void Canvas2_MouseEnter();
     void Canvas2_MouseExit();
 
+    // ---- Documents page (animalsection_documents.cpp) ----
+    // Copies a file the user picks into the current animal's documents folder.
+    void addDocument();
+    void lstDocuments_Open();
+    void lstDocuments_CellClick(int row, int column);
+    void lstDocuments_DoubleClick();
+
 private:
+    void connectDocumentHandlers();
     void connectHandlers();
     QString getCallname() const;
     int getGenerationChoice() const;

@@ -1,0 +1,27 @@
+#pragma once
+// Where an animal's documents live: one folder per animal inside "Docfiles"
+// of the data folder, named after its prefix and stored name. The Documents
+// tab, the record window's rename, the repair of old folders and the PDF
+// writers all find the folder here, so they always agree on it.
+
+#include <QString>
+
+namespace documentFolders {
+
+// The name of an animal's documents folder: prefix, "_" and name cleaned as
+// file names are (mysystem::formatFileName: trimmed, in the stored-text form,
+// one leading "_" dropped), so prefix "Oak" and name "O'Hara" give
+// "Oak_O`Hara" and an animal without a prefix is named by its name alone.
+// A name of dots only would stand for Docfiles itself or the data folder:
+// each of its dots becomes "-chr46-". Empty when nothing is left.
+QString folderName(const QString& prefix, const QString& name);
+
+// The animal's documents folder inside `docfiles`, whether or not it exists
+// yet. Empty when there is no name, `docfiles` does not exist, or the path
+// would not resolve inside `docfiles` (a link leading elsewhere).
+QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name);
+
+// The same inside the open data folder's Docfiles (publicVar.documentFolder).
+QString animalFolder(const QString& prefix, const QString& name);
+
+} // namespace documentFolders
