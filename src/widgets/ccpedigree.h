@@ -28,6 +28,11 @@ public:
     // subject) within an area of this size; an empty rect outside the chart.
     static QRect boxRect(int generation, int row, int shownGenerations, const QSize& area);
 
+Q_SIGNALS:
+    // A plain click on the box of the animal with this tree id.
+    void animalClicked(const QString& id);
+
+public:
     int generations = 4;
     QString CurrentName;
     QString strPosition;

@@ -1,5 +1,9 @@
 #include "widgets/lineageviews.h"
 
+#include "data/animal.h"
+#include "data/animalsdictionary.h"
+#include "data/publicvar.h"
+
 #include <QEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,13 +29,25 @@ QTreeWidget* addFillingList(QWidget* view)
     return list;
 }
 
+// The heading row of a view read from the animals dictionary: the words and
+// the current animal's name there; no row when the dictionary lacks it.
+void showDictionaryHeading(QTreeWidget* list, const QString& words)
+{
+    list->clear();
+    if (!publicVar.A || !publicVar.animals) return;
+    const AnimalsDictionary::Entry* entry = publicVar.animals->find(publicVar.A->id);
+    if (!entry) return;
+    list->addTopLevelItem(new QTreeWidgetItem(QStringList{words + entry->name}));
+}
+
 } // namespace
 
 familyTreeview::familyTreeview(QWidget* parent) : QWidget(parent), list_(addFillingList(this)) {}
 
 void familyTreeview::LoadFamilyTree()
 {
-    // Building the ancestor list comes with the lineage views; it stays empty.
+    // The ancestors under the heading come with the lineage views.
+    showDictionaryHeading(list_, QStringLiteral("Family of "));
 }
 
 DescendantsTreeview::DescendantsTreeview(QWidget* parent)
@@ -42,7 +58,8 @@ DescendantsTreeview::DescendantsTreeview(QWidget* parent)
 
 void DescendantsTreeview::LoadDescendants()
 {
-    // Building the descendant tree comes with the lineage views; it stays empty.
+    // The descendants under the heading come with the lineage views.
+    showDictionaryHeading(lstDescendantsTree, QStringLiteral("Descendants of "));
 }
 
 bool DescendantsTreeview::event(QEvent* event)

@@ -2,8 +2,8 @@
 // The three lineage views of the Descendants page: the current animal's
 // ancestors as an expandable list (familyTreeview), its descendants as an
 // expandable tree (DescendantsTreeview) and its descendants generation by
-// generation (DescendantsTable). For now each shows an empty list; building
-// the lists for an animal comes later.
+// generation (DescendantsTable). For now the two views that read the animals
+// dictionary show their heading row only; building the lists comes later.
 
 #include <QString>
 #include <QWidget>

@@ -21,6 +21,7 @@ public:
     // Entering shows the pointing-finger cursor.
     void setFingerCursor(bool on);
     void setFill(const QColor& colour) { fill_ = colour; update(); }
+    QColor fill() const { return fill_; }
 
 Q_SIGNALS:
     void mouseDown(int x, int y);

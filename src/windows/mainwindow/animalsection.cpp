@@ -18,11 +18,6 @@
 
 namespace {
 
-constexpr int chartWidth = 1221;
-constexpr int chartHeight = 1116;
-constexpr int descendantViewLeft = 300;
-constexpr int descendantViewTop = 107;
-
 // Not translated: the text is written as it stands.
 const char* const chooseAnimalHint =
     "Choose a name from the SEARCH list to display information in the tabs. Click in the SEARCH box to display all "
@@ -31,18 +26,6 @@ const char* const chooseAnimalHint =
 QString currentAnimalId()
 {
     return publicVar.A ? publicVar.A->id : QString();
-}
-
-bool isChecked(const std::vector<QRadioButton*>& set, size_t index)
-{
-    return index < set.size() && set[index] && set[index]->isChecked();
-}
-
-// A place given in window coordinates, as a place in the control's parent.
-QPoint inParent(const QWidget* control, const QWidget* window, const QPoint& place)
-{
-    const QWidget* parent = control->parentWidget();
-    return parent ? parent->mapFrom(window, place) : place;
 }
 
 } // namespace
@@ -56,6 +39,9 @@ AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& con
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
     connectHandlers();
+    prepareIndividualTab();
+    connectTreeHandlers();
+    connectDescendantHandlers();
 }
 
 // Each handled event of a control reaches the method named after the control
@@ -82,10 +68,6 @@ void AnimalSection::LoadShows() {}
 
 void AnimalSection::LoadJournal() {}
 
-int AnimalSection::getGenerationChoice() const
-{
-    return 0;
-}
 
 void AnimalSection::LoadAnimal()
 {
@@ -115,7 +97,10 @@ void AnimalSection::LoadAnimal()
         case 3:
             publicVar.activeTab = QStringLiteral("Descendants");
             // The dictionary is rebuilt once after any number of saves.
-            if (treeChanged) loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+            if (treeChanged) {
+                loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+                reloadDescendantViewOnDictionary_ = true;
+            }
             treeChanged = false;
             selectDescendantView(false);
             break;
@@ -138,117 +123,13 @@ void AnimalSection::LoadAnimal()
     }
 }
 
-void AnimalSection::loadIndividual()
-{
-    try {
-        pictureChooser1->showAnimal(publicVar.A);
-        loadNotes();
-    } catch (const std::exception&) {
-    }
-}
-
-QString AnimalSection::getCallname() const
-{
-    if (!publicVar.A || publicVar.A->callName.isEmpty()) return QString();
-    return QStringLiteral(" (") + publicVar.A->callName + QLatin1Char(')');
-}
-
-void AnimalSection::loadNotes()
-{
-    try {
-        if (!publicVar.A) return;
-        grpIndividual->setTitle(publicVar.A->titleName + QLatin1Char(' ') + getCallname());
-    } catch (const std::exception&) {
-    }
-}
-
-void AnimalSection::ShowTree()
-{
-    try {
-        LoadTree();
-    } catch (const std::exception&) {
-    }
-}
-
-void AnimalSection::LoadTree()
-{
-    const int left = tabstripIndividual->x();
-    for (pedigreeChartBase* chart : std::initializer_list<pedigreeChartBase*>{familyTree_Five, familyTree_Six})
-        chart->setGeometry(inParent(chart, window_.contentArea(), QPoint(left, 0)).x(), chart->y(), chartWidth, chartHeight);
-    const bool five = isChecked(optTreeGen, 5);
-    pedigreeChartBase* shown = five ? static_cast<pedigreeChartBase*>(familyTree_Five) : familyTree_Six;
-    pedigreeChartBase* other = five ? static_cast<pedigreeChartBase*>(familyTree_Six) : familyTree_Five;
-    shown->show();
-    other->hide();
-    shown->hidedetails();
-    shown->processTree(currentAnimalId());
-}
-
 void AnimalSection::tabstripIndividual_Change()
 {
     window_.RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
-}
-
-void AnimalSection::imSplitIndividual_Open()
-{
-    imSplitIndividual->AddControl(grpIndividual, true);
-    imSplitIndividual->AddControl(pictureChooser1, false);
 }
 
 void AnimalSection::imSplitJournal_Open()
 {
     imSplitJournal->AddControl(lstJournal, true);
     imSplitJournal->AddControl(txtJournal, false);
-}
-
-void AnimalSection::resizeDescendantView(QWidget* view)
-{
-    try {
-        if (!view) return;
-        const QPoint place = inParent(view, window_.contentArea(), QPoint(descendantViewLeft, descendantViewTop));
-        const QSize area = window_.contentArea()->size();
-        view->setGeometry(place.x(), place.y(), area.width() - 22, area.height() - descendantViewTop);
-    } catch (const std::exception&) {
-    }
-}
-
-// The view follows the choice on the page; the argument is not read.
-void AnimalSection::selectDescendantView(bool)
-{
-    RecordBar& bar = window_.recordBar();
-    try {
-        DescendantsTreeview1->hide();
-        familyTreeview1->hide();
-        DescendantsTable1->hide();
-        if (isChecked(optDescendantView, 0)) {
-            resizeDescendantView(DescendantsTable1);
-            bar.sortToolbar({bar.btnGenericPdf});
-            DescendantsTable1->show();
-            DescendantsTable1->loadDescendantsTable();
-        } else if (isChecked(optDescendantView, 1)) {
-            resizeDescendantView(DescendantsTreeview1);
-            bar.sortToolbar({});
-            DescendantsTreeview1->show();
-            DescendantsTreeview1->LoadDescendants();
-        } else {
-            bar.sortToolbar({});
-            resizeDescendantView(familyTreeview1);
-            familyTreeview1->show();
-            familyTreeview1->LoadFamilyTree();
-        }
-    } catch (const std::exception&) {
-    }
-}
-
-void AnimalSection::optDescendantView_Action(int)
-{
-    selectDescendantView(false);
-}
-
-void AnimalSection::optTreeGen_Action(int)
-{
-    // Each change runs the scroll bar's own handler, which moves the chart back.
-    ScrollBar1->setValue(ScrollBar1->minimum());
-    ScrollBar2->setValue(ScrollBar2->minimum());
-    LoadTree();
 }

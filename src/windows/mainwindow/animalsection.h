@@ -31,6 +31,7 @@ class DescendantsTable;
 class DescendantsTreeview;
 class familyTreeview;
 class pictureChooser;
+class pedigreeChartBase;
 
 class AnimalSection : public QObject {
     Q_OBJECT
@@ -88,11 +89,42 @@ public:
     void lstDocuments_CellClick(int row, int column);
     void lstDocuments_DoubleClick();
 
+    // ---- Individual, Tree and Descendants tabs ----
+    void cboTreeView_Change();
+    void ScrollBar1_ValueChanged();
+    void ScrollBar2_ValueChanged();
+    bool cvsBack_MouseDown(int x, int y);
+    void cmdFillFamily_Action();
+    // A plain click on an animal box of either chart: the way back grows by
+    // the current animal and the clicked one becomes current.
+    void chartBoxClicked(const QString& id);
+    bool btnRefreshDictionary_MouseDown(int x, int y);
+    void btnRefreshDictionary_MouseUp(int x, int y);
+    // The chart that the generation choice shows.
+    pedigreeChartBase* chosenChart() const;
+
+protected:
+    // The Tree tab's background follows its size (scroll ranges) and the
+    // desktop's look (black or white).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void prepareIndividualTab();
+    void connectTreeHandlers();
+    void connectDescendantHandlers();
+    void updateTreeScrollRanges();
+    void placeChosenChart();
+    void applyTreeBackground();
+    // A rebuilt dictionary reaches the Descendants view on show.
+    void dictionaryInstalled();
+    QWidget* chosenDescendantView() const;
+    // The tab started a rebuild and showed its view from the empty dictionary.
+    bool reloadDescendantViewOnDictionary_ = false;
+
 private:
     void connectDocumentHandlers();
     void connectHandlers();
     QString getCallname() const;
-    int getGenerationChoice() const;
 
     frmTree& window_;
     QButtonGroup* optTreeGenGroup_;

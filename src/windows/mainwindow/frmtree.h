@@ -10,6 +10,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/framecontrols.h"
+#include "windows/mainwindow/backhistory.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -73,6 +74,9 @@ public:
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
     bool isOpenPageShown() const { return openPageShown_; }
+
+    // ---- Tree tab: the way back through the animals reached by pedigree clicks ----
+    BackHistory& backHistory() { return backHistory_; }
 
     // ---- Window events ----
     void Event_Open();
@@ -207,6 +211,8 @@ private:
     // ---- Option and year combos of the tab lists ----
     void wireYearCombos();
     bool dontFillList_ = false;
+    // Tree tab: kept while the window is open, also when another tab is shown.
+    BackHistory backHistory_;
 };
 
 // Holds the tab list fillers back for its lifetime; they fill again once it

@@ -58,10 +58,8 @@ void frmTree::SetFormControls()
     if (!word.isEmpty()) animalSection().tabstripIndividual->setCaption(0, language::gl(word));
 }
 
-void frmTree::Event_Resized()
-{
-    if (publicVar.A && !publicVar.A->id.isEmpty()) animalSection().loadIndividual();
-}
+// The Individual tab's summary wraps at its own width: a resize reloads nothing.
+void frmTree::Event_Resized() {}
 
 void frmTree::Event_Paint()
 {

@@ -400,7 +400,7 @@ void SearchPane::lstSearch_Change()
         if (id.isEmpty()) return;
         // A pick from the list starts a new history of the pedigree's back button.
         window_.animalSection().cvsBack->hide();
-        window_.animalSection().cvsBack->setToolTip(QString());
+        window_.backHistory().clear();
         window_.SetCurrentAnimal(id);
         window_.refreshTab();
     } catch (const std::exception&) {

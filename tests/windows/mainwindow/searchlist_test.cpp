@@ -230,13 +230,14 @@ TEST_F(SearchListPick, PickMakesTheAnimalCurrentAndEntersItInRecent)
     for (const char* name : {"Abe", "Bess", "Cleo"}) addNamed(QString::fromLatin1(name));
     type(QString());
     window->animalSection().cvsBack->show();
-    window->animalSection().cvsBack->setToolTip(QStringLiteral("4,5"));
+    window->backHistory().push(QStringLiteral("5"));
+    window->backHistory().push(QStringLiteral("4"));
 
     clickRow(1);
     EXPECT_EQ(currentId(), ids.at("Bess"));
     EXPECT_EQ(window->searchPane().selectedSearchIds(), idsOf({"Bess"}));
     EXPECT_FALSE(window->animalSection().cvsBack->isVisible());
-    EXPECT_TRUE(window->animalSection().cvsBack->toolTip().isEmpty());
+    EXPECT_TRUE(window->backHistory().isEmpty());
     EXPECT_TRUE(window->lblSubjectAnimal->text().startsWith(QStringLiteral("Bess")));
     EXPECT_EQ(recentTable(), idsOf({"Bess"}));
 

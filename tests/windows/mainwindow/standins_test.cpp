@@ -638,7 +638,9 @@ TEST_F(SectionLoaders, TheTreePageShowsTheChartOfTheChosenGenerations)
     EXPECT_EQ(window->animalSection().ScrollBar1->value(), window->animalSection().ScrollBar1->minimum());
     for (QWidget* chart : {static_cast<QWidget*>(window->animalSection().familyTree_Five), static_cast<QWidget*>(window->animalSection().familyTree_Six)}) {
         EXPECT_EQ(chart->size(), QSize(1221, 1116));
-        EXPECT_EQ(inWindow(window, chart).x(), window->animalSection().tabstripIndividual->x());
+        if (chart->isVisibleTo(window->animalSection().canvasTreeBackground)) {
+            EXPECT_EQ(chart->pos(), QPoint(0, 0)) << "the top left of the chart under its background";
+        }
     }
     QTest::mouseClick(window->animalSection().optTreeGen.at(5), Qt::LeftButton);
     EXPECT_TRUE(visible(window->animalSection().familyTree_Five));
@@ -669,7 +671,7 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
         for (QWidget* view : std::initializer_list<QWidget*>{window->animalSection().DescendantsTreeview1, window->animalSection().familyTreeview1,
                                                             window->animalSection().DescendantsTable1})
             EXPECT_EQ(view->isVisibleTo(window->animalSection().tabstripIndividual), view == c.view) << c.member;
-        EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 22,
+        EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 300 - 22,
                                                   window->contentArea()->height() - 107))
             << c.member;
         EXPECT_EQ(placedButtons(window), c.member == 0 ? QStringList{"btnGenericPdf"} : QStringList{}) << c.member;

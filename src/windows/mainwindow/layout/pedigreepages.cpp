@@ -43,20 +43,21 @@ const std::vector<ControlSpec>& pedigreePageControls()
         {.order = 25, .name = "Label5", .kind = Kind::Label, .parent = "tabstripIndividual", .page = 3,
          .left = 337, .top = 76, .width = 48, .height = 20, .anchors = LockLeftTop, .text = "View:",
          .props = {.font = "Consolas", .align = Align::Right, .textColor = Rgb{0, 0, 0}, .tabIndex = 1}},
-        // The tooltip carries the navigation history at run time; empty at start.
+        // Shown while the window's back history holds an animal.
         {.order = 26, .name = "cvsBack", .kind = Kind::Canvas, .parent = "tabstripIndividual", .page = 3,
          .left = 289, .top = 76, .width = 36, .height = 34, .anchors = LockLeftTop,
          .props = {.transparent = true, .picture = pictures::back, .noFocus = true, .tabIndex = 0}},
         {.order = 27, .name = "canvasTreeBackground", .kind = Kind::Canvas, .parent = "tabstripIndividual", .page = 3,
          .left = 289, .top = 109, .width = 700, .height = 461, .anchors = LockAll,
          .props = {.noFocus = true, .tabIndex = 8}},
-        // Five is created after Six so that it lies above it.
+        // Five is created after Six so that it lies above it. The charts keep
+        // their own size: the scroll bars, not the background's edges, place them.
         {.order = 28, .name = "familyTree_Six", .kind = Kind::Custom, .className = "ccPedigreeSeven",
          .parent = "canvasTreeBackground", .page = 3, .left = 541, .top = 109, .width = 291, .height = 167,
-         .anchors = LockAll, .visible = false, .props = {.transparent = true, .noFocus = true, .tabIndex = 0}},
+         .anchors = LockLeftTop, .visible = false, .props = {.transparent = true, .noFocus = true, .tabIndex = 0}},
         {.order = 29, .name = "familyTree_Five", .kind = Kind::Custom, .className = "ccPedigree",
          .parent = "canvasTreeBackground", .page = 3, .left = 289, .top = 109, .width = 227, .height = 167,
-         .anchors = LockAll, .props = {.transparent = true, .noFocus = true, .tabIndex = 1}},
+         .anchors = LockLeftTop, .props = {.transparent = true, .noFocus = true, .tabIndex = 1}},
         {.order = 33, .name = "DescendantsTreeview1", .kind = Kind::Custom, .className = "DescendantsTreeview",
          .parent = "tabstripIndividual", .page = 4, .left = 302, .top = 107, .width = 295, .height = 189,
          .anchors = LockAll, .props = {.transparent = true, .noFocus = true, .tabIndex = 0}},

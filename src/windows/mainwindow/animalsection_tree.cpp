@@ -1,0 +1,171 @@
+// The Tree tab: the current animal's pedigree chart of five or six
+// generations, moved under its background by two scroll bars, with a way back
+// through the animals reached by clicking chart boxes.
+
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/darkmode.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/frmlargemessage.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Every chart is laid out at this size, far larger than its background.
+constexpr QSize chartSize(1221, 1116);
+constexpr int fiveGenerations = 5;
+
+QString currentAnimalId()
+{
+    return publicVar.A ? publicVar.A->id : QString();
+}
+
+// A bar that moves `contentLength` pixels of chart through `viewLength` pixels
+// of background: its largest value shows the chart's far edge.
+void fitBar(QScrollBar* bar, int contentLength, int viewLength)
+{
+    bar->setRange(0, std::max(0, contentLength - viewLength));
+    bar->setPageStep(std::max(1, viewLength));
+}
+
+} // namespace
+
+void AnimalSection::connectTreeHandlers()
+{
+    connect(cboTreeView, &QComboBox::currentIndexChanged, this, &AnimalSection::cboTreeView_Change);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &AnimalSection::ScrollBar1_ValueChanged);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &AnimalSection::ScrollBar2_ValueChanged);
+    connect(cvsBack, &PictureButton::mouseDown, this, &AnimalSection::cvsBack_MouseDown);
+    connect(cmdFillFamily, &QPushButton::clicked, this, &AnimalSection::cmdFillFamily_Action);
+    connect(familyTree_Five, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
+    connect(familyTree_Six, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
+    canvasTreeBackground->installEventFilter(this);
+    for (pedigreeChartBase* chart : {static_cast<pedigreeChartBase*>(familyTree_Five),
+                                     static_cast<pedigreeChartBase*>(familyTree_Six)})
+        chart->resize(chartSize);
+    applyTreeBackground();
+    updateTreeScrollRanges();
+}
+
+bool AnimalSection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvasTreeBackground) {
+        switch (event->type()) {
+        case QEvent::Resize: updateTreeScrollRanges(); break;
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange: applyTreeBackground(); break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+pedigreeChartBase* AnimalSection::chosenChart() const
+{
+    const QAbstractButton* five = optTreeGenGroup_->button(fiveGenerations);
+    if (five && five->isChecked()) return familyTree_Five;
+    return familyTree_Six;
+}
+
+// The bars' values are the chart's offset under the background, so every part
+// of the chart can be brought into view whatever the background's size.
+void AnimalSection::updateTreeScrollRanges()
+{
+    const QSize view = canvasTreeBackground->size();
+    fitBar(ScrollBar1, chartSize.height(), view.height());
+    fitBar(ScrollBar2, chartSize.width(), view.width());
+    placeChosenChart();
+}
+
+void AnimalSection::placeChosenChart()
+{
+    chosenChart()->move(-ScrollBar2->value(), -ScrollBar1->value());
+}
+
+void AnimalSection::applyTreeBackground()
+{
+    canvasTreeBackground->setFill(darkmode::isDark(canvasTreeBackground->palette()) ? Qt::black : Qt::white);
+}
+
+void AnimalSection::ShowTree()
+{
+    try {
+        LoadTree();
+    } catch (const std::exception&) {
+        // The charts keep the state they reached.
+    }
+}
+
+void AnimalSection::LoadTree()
+{
+    pedigreeChartBase* shown = chosenChart();
+    pedigreeChartBase* other = shown == familyTree_Five ? static_cast<pedigreeChartBase*>(familyTree_Six)
+                                                        : static_cast<pedigreeChartBase*>(familyTree_Five);
+    familyTree_Five->resize(chartSize);
+    familyTree_Six->resize(chartSize);
+    updateTreeScrollRanges();
+    shown->show();
+    other->hide();
+    shown->hidedetails();
+    shown->processTree(currentAnimalId());
+}
+
+void AnimalSection::optTreeGen_Action(int)
+{
+    // A new chart starts at its top left.
+    ScrollBar1->setValue(ScrollBar1->minimum());
+    ScrollBar2->setValue(ScrollBar2->minimum());
+    LoadTree();
+}
+
+// The chart reads the view while it fills: nothing moves.
+void AnimalSection::cboTreeView_Change()
+{
+    chosenChart()->processTree(currentAnimalId());
+}
+
+void AnimalSection::ScrollBar1_ValueChanged()
+{
+    placeChosenChart();
+}
+
+void AnimalSection::ScrollBar2_ValueChanged()
+{
+    placeChosenChart();
+}
+
+bool AnimalSection::cvsBack_MouseDown(int, int)
+{
+    BackHistory& history = window_.backHistory();
+    const QString id = history.take();
+    if (history.isEmpty()) cvsBack->hide();
+    if (id.isEmpty()) return false;
+    window_.SetCurrentAnimal(id);
+    window_.refreshTab();
+    return false;
+}
+
+void AnimalSection::chartBoxClicked(const QString& id)
+{
+    if (id.isEmpty()) return;
+    window_.backHistory().push(currentAnimalId());
+    cvsBack->setVisible(!window_.backHistory().isEmpty());
+    window_.SetCurrentAnimal(id);
+    window_.refreshTab();
+}
+
+void AnimalSection::cmdFillFamily_Action()
+{
+    frmLargeMessage* results = frmLargeMessage::instance();
+    // Not translated: the title is shown as it stands.
+    results->setWindowTitle(QStringLiteral("Same Family Tree"));
+    results->txtDisplay->setPlainText(publicVar.A ? publicVar.A->getSiblings() : QString());
+}
