@@ -56,6 +56,7 @@ AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& con
     OSTREVANE_PEDIGREEPAGES_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_PEDIGREEPAGES_SETS(OSTREVANE_BIND_SET)
     connectHandlers();
+    connectJournalHandlers();
 }
 
 // Each handled event of a control reaches the method named after the control
@@ -78,8 +79,6 @@ void AnimalSection::connectHandlers()
 }
 
 void AnimalSection::LoadShows() {}
-
-void AnimalSection::LoadJournal() {}
 
 void AnimalSection::loadDocuments() {}
 
