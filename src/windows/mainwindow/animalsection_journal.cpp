@@ -120,10 +120,11 @@ struct JournalQuery {
                 conditions << QStringLiteral("NOT %1").arg(plainDate);
             }
         }
-        QString text = QStringLiteral(
-                           "SELECT j.id, j.journalDate, j.journalTime, j.note, j.nameId, t.prefix, t.name, t.suffix, %1"
-                           " FROM journal j LEFT JOIN tree t ON t.id = j.nameId")
-                           .arg(plainDate);
+        // Only the date views need to know which dates the query judged.
+        const bool dated = option == lastYearOption || option == yearOption;
+        QString text = QStringLiteral("SELECT j.id, j.journalDate, j.journalTime, j.note, j.nameId, %1,"
+                                      " t.prefix, t.name, t.suffix FROM journal j LEFT JOIN tree t ON t.id = j.nameId")
+                           .arg(dated ? plainDate : QStringLiteral("1"));
         if (!conditions.isEmpty()) text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
         return text + QStringLiteral(" ORDER BY j.journalDate, j.journalTime DESC");
     }
@@ -149,6 +150,16 @@ QString shown(const QString& stored)
     return validate::rpa(stored);
 }
 
+// One journal row as read, before its name is known.
+struct JournalEntry {
+    QString id;
+    QString date;
+    QString time;
+    QString note;
+    QString nameId;
+    QString name;
+};
+
 // One fill's rows, in query order.
 class JournalRows {
 public:
@@ -162,27 +173,37 @@ public:
         if (!statement.isValid() || !statement.bindAll(values)) return rows;
         while (statement.step() == db::Statement::Step::Row) {
             const QString date = shown(statement.text(1));
-            const bool judged = statement.text(8) == QLatin1String("1");
+            const bool judged = statement.text(5) == QLatin1String("1");
             if (!judged && !query_.keepsOddDate(date)) continue;
-            rows.push_back(row(statement, date));
+            const JournalEntry entry{statement.text(0), date, shown(statement.text(2)), shown(statement.text(3)),
+                                     statement.text(4), titleName(statement)};
+            rows.push_back(row(entry));
         }
         return rows;
     }
 
 private:
-    QStringList row(const db::Statement& statement, const QString& date)
+    QStringList row(const JournalEntry& entry)
     {
-        const QString time = shown(statement.text(2));
-        return {statement.text(0), mysystem::makeSqlDateTime(date, time),
-                shortDate(date) + QStringLiteral(" - ") + time, name(statement), shown(statement.text(3))};
+        return {entry.id, sortKey(entry.date, entry.time), shortDate(entry.date) + QStringLiteral(" - ") + entry.time,
+                entry.nameId.isEmpty() ? generalEntry_ : entry.name, entry.note};
     }
 
-    QString name(const db::Statement& statement) const
+    // The joined animal's prefix, name and suffix; empty when no animal has the id.
+    static QString titleName(const db::Statement& row)
     {
-        if (statement.text(4).isEmpty()) return generalEntry_;
-        return (shown(statement.text(5)) + QLatin1Char(' ') + shown(statement.text(6)) + QLatin1Char(' ') +
-                shown(statement.text(7)))
+        return (shown(row.text(6)) + QLatin1Char(' ') + shown(row.text(7)) + QLatin1Char(' ') + shown(row.text(8)))
             .trimmed();
+    }
+
+    // makeSqlDateTime(date, time): the date, a blank and the time's part, or
+    // nothing for a time without minutes; the time's part is worked out once
+    // per distinct time.
+    QString sortKey(const QString& date, const QString& time)
+    {
+        auto known = timeParts_.constFind(time);
+        if (known == timeParts_.constEnd()) known = timeParts_.insert(time, mysystem::makeSqlDateTime(QString(), time));
+        return known->isEmpty() ? QString() : date + *known;
     }
 
     // Entries share their dates: each is formatted once per fill.
@@ -196,6 +217,7 @@ private:
     const JournalQuery& query_;
     const QString generalEntry_ = QStringLiteral("* ") + language::gl(QStringLiteral("General Entry"));
     QHash<QString, QString> shortDates_;
+    QHash<QString, QString> timeParts_;
 };
 
 } // namespace
