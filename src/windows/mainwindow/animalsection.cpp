@@ -42,6 +42,7 @@ AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& con
     prepareIndividualTab();
     connectTreeHandlers();
     connectDescendantHandlers();
+    connectJournalHandlers();
 }
 
 // Each handled event of a control reaches the method named after the control
@@ -65,8 +66,6 @@ void AnimalSection::connectHandlers()
 }
 
 void AnimalSection::LoadShows() {}
-
-void AnimalSection::LoadJournal() {}
 
 
 void AnimalSection::LoadAnimal()

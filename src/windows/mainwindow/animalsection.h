@@ -12,6 +12,7 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <functional>
 #include <vector>
 
 class frmTree;
@@ -123,6 +125,24 @@ private:
 
 private:
     void connectDocumentHandlers();
+
+public:
+    // ---- Journal page ----
+    // Empties the list and fills it for an option row of cboJournalOptions
+    // (0 last 12 months, 1 the year of cboYearJournal, 2 the current animal,
+    // anything else all entries), narrowed by the search text.
+    void fillJournalList(int option);
+    void formatListJournal();
+    void cboJournalOptions_Change();
+    void cboYearJournal_Change();
+    void cboYearJournal_MouseDown();
+    void txtSearch_TextChange();
+    void lstJournal_CellClick(int row);
+    // The moment the 12-month view counts back from; tests fix it.
+    std::function<QDateTime()> journalClock = [] { return QDateTime::currentDateTime(); };
+
+private:
+    void connectJournalHandlers();
     void connectHandlers();
     QString getCallname() const;
 
