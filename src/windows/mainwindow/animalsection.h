@@ -135,7 +135,6 @@ public:
     void formatListJournal();
     void cboJournalOptions_Change();
     void cboYearJournal_Change();
-    void cboYearJournal_MouseDown();
     void txtSearch_TextChange();
     void lstJournal_CellClick(int row);
     // The moment the 12-month view counts back from; tests fix it.

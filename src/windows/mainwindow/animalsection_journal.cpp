@@ -31,7 +31,6 @@ constexpr int lastYearOption = 0;
 constexpr int yearOption = 1;
 constexpr int animalOption = 2;
 
-constexpr int yearsBack = 50;
 
 // True when journalDate starts with a real "yyyy-mm-dd" day: such dates are
 // filtered in the query; any other text (a date in display form, a broken
@@ -50,20 +49,6 @@ QStringList journalOptionRows()
             named ? language::gl(QStringLiteral("Journal for")) + QLatin1Char(' ') + publicVar.A->titleName
                   : language::gl(QStringLiteral("Choose a name from the Search list")),
             language::gl(QStringLiteral("All Records"))};
-}
-
-// The year combo offers this year and the fifty before it, newest first, and
-// keeps the year already chosen.
-void refillYears(QComboBox& combo)
-{
-    const int thisYear = QDate::currentDate().year();
-    const QString chosen = combo.currentText();
-    QStringList years;
-    for (int year = thisYear; year >= thisYear - yearsBack; --year) years << QString::number(year);
-    combo.clear();
-    combo.addItems(years);
-    const int keep = combo.findText(chosen);
-    combo.setCurrentIndex(keep >= 0 ? keep : 0);
 }
 
 // The first day of the 12-month view: the date of one year before `now`,
@@ -228,8 +213,8 @@ void AnimalSection::connectJournalHandlers()
     lstJournal->setSortKeyColumn(dateColumn, sortKeyColumn);
     connect(cboJournalOptions, &QComboBox::currentIndexChanged, this, &AnimalSection::cboJournalOptions_Change);
     connect(cboYearJournal, &QComboBox::currentTextChanged, this, &AnimalSection::cboYearJournal_Change);
-    // The years refill as the list opens; passing over the combo changes nothing.
-    connect(cboYearJournal, &ComboBox::mouseDown, this, &AnimalSection::cboYearJournal_MouseDown);
+    // The main window refills the years as the list opens, keeping the year
+    // chosen; passing over the combo changes nothing.
     connect(txtSearch, &QLineEdit::textChanged, this, &AnimalSection::txtSearch_TextChange);
     connect(lstJournal, &RecordList::cellClick, this, [this](int row, int, int, int) { lstJournal_CellClick(row); });
 }
@@ -279,16 +264,6 @@ void AnimalSection::cboJournalOptions_Change()
 void AnimalSection::cboYearJournal_Change()
 {
     fillJournalList(cboJournalOptions->currentIndex());
-}
-
-void AnimalSection::cboYearJournal_MouseDown()
-{
-    const QString before = cboYearJournal->currentText();
-    {
-        const QSignalBlocker quiet(cboYearJournal);
-        refillYears(*cboYearJournal);
-    }
-    if (cboYearJournal->currentText() != before) cboYearJournal_Change();
 }
 
 void AnimalSection::txtSearch_TextChange()

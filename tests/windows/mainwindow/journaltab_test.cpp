@@ -179,7 +179,7 @@ TEST_F(JournalTabTest, TheLast12MonthsStartTheDayAfterOneYearAgoUnlessTheFillRun
     }
 }
 
-TEST_F(JournalTabTest, TheYearViewListsNothingUntilItsComboIsFilledAndKeepsTheChosenYear)
+TEST_F(JournalTabTest, TheYearViewListsTheChosenYearAndKeepsItWhenTheListOpens)
 {
     const int thisYear = QDate::currentDate().year();
     const QString current = QString::number(thisYear);
@@ -191,7 +191,7 @@ TEST_F(JournalTabTest, TheYearViewListsNothingUntilItsComboIsFilledAndKeepsTheCh
 
     section().cboJournalOptions->setCurrentIndex(1);
     EXPECT_TRUE(section().cboYearJournal->isVisible());
-    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(notes(), QStringList{current});
 
     section().cboYearJournal->showPopup();
     section().cboYearJournal->hidePopup();
