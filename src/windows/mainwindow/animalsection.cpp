@@ -75,9 +75,8 @@ void AnimalSection::connectHandlers()
     connect(optDescendantViewGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on) optDescendantView_Action(index);
     });
+    connectShowsHandlers();
 }
-
-void AnimalSection::LoadShows() {}
 
 void AnimalSection::LoadJournal() {}
 

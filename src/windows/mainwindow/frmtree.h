@@ -48,6 +48,10 @@ public:
     QString overrideVelmoranFolder;
     QString toolbarSet;
     bool dictAnimalsCompile = false;
+    // ---- Tab lists ----
+    // While set, the tab lists' fills return at once. Only a scope guard sets
+    // it, while a loader fills its option combo and picks the option.
+    bool dontFillList = false;
 
     // ---- Controls, by their names; sets by index ----
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
