@@ -33,10 +33,12 @@ struct Request {
 // its midnight, so the day a year back only counts when `now` is midnight.
 QDate firstDayOfLastYear(const QDateTime& now);
 
+// The rows asked for, with the animals' names; unordered.
 Query query(const Request& request);
 
-// The list's twelve cells per show, in the query's order; empty when the
-// database has none or refuses the query.
+// The list's twelve cells per show, ordered by the stored date text
+// descending as SQL orders it (newest first, empty dates last); empty when
+// the database has none or refuses the query.
 std::vector<QStringList> rows(const Request& request);
 
 } // namespace showlist
