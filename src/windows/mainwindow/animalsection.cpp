@@ -63,10 +63,8 @@ void AnimalSection::connectHandlers()
         if (on) optDescendantView_Action(index);
     });
     connectDocumentHandlers();
+    connectShowsHandlers();
 }
-
-void AnimalSection::LoadShows() {}
-
 
 void AnimalSection::LoadAnimal()
 {

@@ -26,7 +26,9 @@
 #include <vector>
 
 class frmTree;
+class QAction;
 class QButtonGroup;
+class QMenu;
 class ccPedigree;
 class ccPedigreeSeven;
 class DescendantsTable;
@@ -148,4 +150,19 @@ private:
     frmTree& window_;
     QButtonGroup* optTreeGenGroup_;
     QButtonGroup* optDescendantViewGroup_;
+
+    // ---- Shows page ----
+public:
+    // Fills lstShows for an option of cboShowOptions (by index); nothing
+    // while the window's dontFillList is set.
+    void FillShowList(int option);
+    void cboShowOptions_Change();
+    void cboYearShow_Change();
+    void lstShows_CellClick(int row);
+    void lstShows_DoubleClick();
+    void lstShows_ConstructContextualMenu(QMenu* menu);
+    bool lstShows_ContextualMenuAction(const QAction* action);
+
+private:
+    void connectShowsHandlers();
 };

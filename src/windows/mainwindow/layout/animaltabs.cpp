@@ -22,7 +22,7 @@ const std::vector<ControlSpec>& animalTabControls()
          .left = 301, .top = 66, .width = 513, .height = 26, .anchors = LockLeftTop, .props = {.tabIndex = 0}},
         {.order = 4, .name = "cboYearShow", .kind = Kind::ComboBox, .parent = "tabstripIndividual", .page = 5,
          .left = 850, .top = 66, .width = 68, .height = 26, .anchors = LockLeftTop, .visible = false,
-         .props = {.fontSize = 11, .tabIndex = 1}},
+         .props = {.fontSize = 11, .editable = true, .tabIndex = 1}},
         {.order = 5, .name = "lstDocuments", .kind = Kind::ListBox, .parent = "tabstripIndividual", .page = 6,
          .left = 301, .top = 75, .width = 704, .height = 504, .anchors = LockAll,
          .tooltip = "Double-click on a file to open the document or picture.", .props = {.tabIndex = 3}},

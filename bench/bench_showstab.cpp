@@ -1,0 +1,87 @@
+// The Shows page on the 50,000-animal herd: one animal's shows, and every
+// show, read and put into the list.
+
+#include "benchherd.h"
+
+#include "data/animalsdictionary.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/showlist.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int animalOption = 2;
+constexpr int allOption = 3;
+
+// Animals that were shown, so each fill has rows to read.
+QStringList shownAnimals()
+{
+    QStringList ids;
+    const auto rs = dataConnect::GetRecordset(
+        QStringLiteral("SELECT DISTINCT nameId FROM shows WHERE nameId <> '' LIMIT 200"));
+    if (!rs) return ids;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true);
+    return ids;
+}
+
+void BM_ShowsPage(benchmark::State& state)
+{
+    auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
+    const benchherd::ProgramFolders folders;
+    frmTree* window = frmTree::instance();
+    window->show();
+    window->OpenFile(benchherd::herdFile(), true);
+    if (publicVar.DataPath.isEmpty()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    QCoreApplication::processEvents();
+    const QStringList animals = shownAnimals();
+    if (animals.isEmpty()) {
+        state.SkipWithError("the herd has no shows");
+        return;
+    }
+    const int option = static_cast<int>(state.range(0));
+    AnimalSection& section = window->animalSection();
+    window->chooseTabHeading(0);
+    window->SetCurrentAnimal(animals.first());
+    section.tabstripIndividual->setValue(4);
+    int next = 0;
+    for (auto _ : state) {
+        if (option == animalOption) {
+            state.PauseTiming();
+            window->SetCurrentAnimal(animals.at(next++ % animals.size()));
+            state.ResumeTiming();
+        }
+        section.FillShowList(option);
+    }
+    state.counters["rows"] = section.lstShows->rowCount();
+    loadAnimalsDictionary::instance().cancel();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages::setHandler(std::move(previous));
+}
+BENCHMARK(BM_ShowsPage)->Arg(animalOption)->Arg(allOption)->Unit(benchmark::kMillisecond);
+
+// The query and the cells alone, without the list.
+void BM_ShowRowsRead(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    showlist::Request request;
+    size_t rows = 0;
+    for (auto _ : state) rows = showlist::rows(request).size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ShowRowsRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
