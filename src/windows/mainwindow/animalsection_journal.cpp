@@ -41,16 +41,6 @@ const QString plainDate = QStringLiteral(
     "coalesce(date(substr(j.journalDate, 1, 10), '+0 days') = substr(j.journalDate, 1, 10)"
     " AND substr(j.journalDate, 1, 4) <> '0000', 0)");
 
-// The rows of cboJournalOptions; the third names the current animal.
-QStringList journalOptionRows()
-{
-    const bool named = publicVar.A && !publicVar.A->name.isEmpty();
-    return {language::gl(QStringLiteral("All Records - Last 12 months")), language::gl(QStringLiteral("Year")),
-            named ? language::gl(QStringLiteral("Journal for")) + QLatin1Char(' ') + publicVar.A->titleName
-                  : language::gl(QStringLiteral("Choose a name from the Search list")),
-            language::gl(QStringLiteral("All Records"))};
-}
-
 // The first day of the 12-month view: the date of one year before `now`,
 // itself only when that moment falls on its midnight (a day counts from its
 // midnight, compared to the second).
@@ -224,8 +214,7 @@ void AnimalSection::LoadJournal()
     {
         // One fill below, not one per change of the rows.
         const QSignalBlocker quiet(cboJournalOptions);
-        cboJournalOptions->clear();
-        cboJournalOptions->addItems(journalOptionRows());
+        window_.cboLoadOptions(cboJournalOptions);
         txtJournal->clear();
         const bool named = publicVar.A && !publicVar.A->name.isEmpty();
         cboJournalOptions->setCurrentIndex(named ? animalOption : lastYearOption);

@@ -24,17 +24,6 @@ namespace {
 const QString createGroupItem = QStringLiteral("Create Group");
 constexpr int animalOption = 2;
 
-// The option combo's rows, in the order of showlist::Filter.
-QStringList showOptionTexts()
-{
-    const bool named = publicVar.A && !publicVar.A->name.isEmpty();
-    return {language::gl(QStringLiteral("All Records - Last 12 months")),
-            language::gl(QStringLiteral("Year")),
-            named ? language::gl(QStringLiteral("Shows for")) + QLatin1Char(' ') + publicVar.A->titleName
-                  : language::gl(QStringLiteral("Choose a name from the Search list")),
-            language::gl(QStringLiteral("All Records"))};
-}
-
 } // namespace
 
 void AnimalSection::connectShowsHandlers()
@@ -55,8 +44,7 @@ void AnimalSection::LoadShows()
     try {
         {
             const frmTree::ListFillHold hold(window_);
-            cboShowOptions->clear();
-            cboShowOptions->addItems(showOptionTexts());
+            window_.cboLoadOptions(cboShowOptions);
             cboYearShow->hide();
             const bool named = publicVar.A && !publicVar.A->name.isEmpty();
             cboShowOptions->setCurrentIndex(named ? animalOption : 0);
