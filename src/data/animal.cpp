@@ -1,5 +1,7 @@
 #include "data/animal.h"
 
+#include "data/animalrow.h"
+
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -27,72 +29,10 @@ bool isWord(const QString& text, const char* word)
 
 QString gl(const char* text) { return language::gl(QString::fromLatin1(text)); }
 
-// One row of a query, read once; columns are found by name without regard to
-// letter case, each in constant time.
-class QueryRow {
-public:
-    // Runs the query with its values on the connection and keeps its first
-    // row; false when the query fails or gives no row.
-    bool read(db::Connection& connection, const QString& sql, const QVariantList& values)
-    {
-        db::Statement statement = connection.prepare(sql);
-        const bool ready = statement.isValid() && statement.bindAll(values);
-        const db::Statement::Step step = ready ? statement.step() : db::Statement::Step::Error;
-        if (step == db::Statement::Step::Error) {
-            // The query text carries placeholders, never the values.
-            Error::writeErrorLog(QStringLiteral("Animal.setAnimal"), connection.lastError() + QStringLiteral(" - ") + sql);
-        }
-        if (step != db::Statement::Step::Row) return false;
-        const int count = statement.columnCount();
-        values_.reserve(count);
-        for (int c = 0; c < count; ++c) {
-            values_.insert(statement.columnName(c).toLower(), statement.isNull(c) ? QString() : statement.text(c));
-        }
-        return true;
-    }
+using animalRow::QueryRow;
+using animalRow::parentTitleName;
 
-    // The column's text as stored; empty for NULL or a missing column.
-    QString stored(const QString& column) const { return values_.value(column.toLower()); }
-    QString stored(const char* column) const { return stored(QString::fromLatin1(column)); }
-    // The same in display form.
-    QString display(const QString& column) const { return validate::rpa(stored(column), false); }
-    QString display(const char* column) const { return display(QString::fromLatin1(column)); }
-
-private:
-    QHash<QString, QString> values_;
-};
-
-// The title name of a joined parent row: prefix, name and suffix in display
-// form, trimmed; empty when the row has no such parent.
-QString parentTitleName(const QueryRow& row, const char* prefix, const char* name, const char* suffix)
-{
-    return (row.display(prefix) + QLatin1Char(' ') + row.display(name) + QLatin1Char(' ') + row.display(suffix))
-        .trimmed();
-}
-
-// The tree row with, for the full load, the parents' names and the contacts'
-// names joined in: one query instead of a look-up per name.
-const char* const kFullQuery =
-    "SELECT t.*, "
-    "f.prefix AS sire_prefix, f.name AS sire_name, f.suffix AS sire_suffix, "
-    "m.prefix AS dam_prefix, m.name AS dam_name, m.suffix AS dam_suffix, "
-    "b.name AS breeder_contact, o.name AS owner_contact "
-    "FROM tree t "
-    "LEFT JOIN tree f ON f.id = t.fatherId "
-    "LEFT JOIN tree m ON m.id = t.motherId "
-    "LEFT JOIN contacts b ON b.id = t.breederId "
-    "LEFT JOIN contacts o ON o.id = t.ownerId "
-    "WHERE t.id = ?";
 const char* const kPartialQuery = "SELECT * FROM tree WHERE id = ?";
-
-// The first sale record and the first purchase record of the animal in one
-// query: kind 1 is the sale, kind 2 the purchase.
-const char* const kTradeQuery =
-    "SELECT * FROM (SELECT 1 AS kind, DateSold AS day, Price AS price, SoldTo AS party "
-    "FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1) "
-    "UNION ALL "
-    "SELECT * FROM (SELECT 2 AS kind, DatePurchased AS day, Price AS price, purchasedFrom AS party "
-    "FROM purchases WHERE nameId = ? ORDER BY id LIMIT 1)";
 
 // The fields both loads read.
 void readStatus(Animal& a, const QueryRow& row)
@@ -110,7 +50,7 @@ void readStatus(Animal& a, const QueryRow& row)
 // Sale and purchase: without a record the fields keep their values.
 void readTrade(Animal& a, db::Connection& connection)
 {
-    db::Statement trade = connection.prepare(QString::fromLatin1(kTradeQuery));
+    db::Statement trade = connection.prepare(QString::fromLatin1(animalRow::tradeQuery));
     if (!trade.isValid() || !trade.bindAll({a.id, a.id})) return;
     while (trade.step() == db::Statement::Step::Row) {
         const auto text = [&trade](int column) { return trade.isNull(column) ? QString() : trade.text(column); };
@@ -201,7 +141,8 @@ void Animal::setAnimal(const QString& animalId, bool full)
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     QueryRow row;
     const bool found = connection && connection->isOpen()
-                       && row.read(*connection, QString::fromLatin1(full ? kFullQuery : kPartialQuery), {animalId});
+                       && row.read(*connection, QString::fromLatin1(full ? animalRow::fullQuery : kPartialQuery), {animalId},
+                                   QStringLiteral("Animal.setAnimal"));
     // No row (or no open database): the empty id tells the caller.
     id = found ? row.stored("id") : QString();
     if (id.isEmpty()) return;

@@ -6,6 +6,7 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/animaldates.h"
+#include "data/animalrow.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
@@ -20,57 +21,11 @@ namespace animalRecord {
 
 namespace {
 
-// The tree row with the parents' names and the contacts' names joined in,
-// and the first sale and purchase records: two queries for the whole form.
-const char* const kAnimalQuery =
-    "SELECT t.*, "
-    "f.prefix AS sire_prefix, f.name AS sire_name, f.suffix AS sire_suffix, "
-    "m.prefix AS dam_prefix, m.name AS dam_name, m.suffix AS dam_suffix, "
-    "b.name AS breeder_contact, o.name AS owner_contact "
-    "FROM tree t "
-    "LEFT JOIN tree f ON f.id = t.fatherId "
-    "LEFT JOIN tree m ON m.id = t.motherId "
-    "LEFT JOIN contacts b ON b.id = t.breederId "
-    "LEFT JOIN contacts o ON o.id = t.ownerId "
-    "WHERE t.id = ?";
-
-const char* const kTradeQuery =
-    "SELECT * FROM (SELECT 1 AS kind, DateSold AS day, Price AS price "
-    "FROM soldstock WHERE nameId = ? ORDER BY id LIMIT 1) "
-    "UNION ALL "
-    "SELECT * FROM (SELECT 2 AS kind, DatePurchased AS day, Price AS price "
-    "FROM purchases WHERE nameId = ? ORDER BY id LIMIT 1)";
-
-// One row read once, its columns found by name without regard to case.
-class Row {
-public:
-    bool read(db::Statement& statement)
-    {
-        if (statement.step() != db::Statement::Step::Row) return false;
-        for (int c = 0; c < statement.columnCount(); ++c)
-            values_.insert(statement.columnName(c).toLower(), statement.isNull(c) ? QString() : statement.text(c));
-        return true;
-    }
-    QString stored(const char* column) const { return values_.value(QString::fromLatin1(column).toLower()); }
-    QString display(const char* column) const { return validate::rpa(stored(column), false); }
-    QString display(const QString& column) const { return validate::rpa(values_.value(column.toLower()), false); }
-    bool flag(const char* column) const
-    {
-        return stored(column).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    }
-
-private:
-    QHash<QString, QString> values_;
-};
+using Row = animalRow::QueryRow;
 
 QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
 {
     return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
-}
-
-QString parentName(const Row& row, const char* prefix, const char* name, const char* suffix)
-{
-    return joinedName(row.display(prefix), row.display(name), row.display(suffix));
 }
 
 QString displayDate(const QString& sqlDate) { return mysystem::cShortDate(mysystem::convSqlToDate(sqlDate)); }
@@ -113,9 +68,9 @@ void readIdentity(AnimalForm& form, const Row& row)
 void readLinks(AnimalForm& form, const Row& row)
 {
     form.fatherId = row.stored("fatherId");
-    form.fatherName = form.fatherId.isEmpty() ? QString() : parentName(row, "sire_prefix", "sire_name", "sire_suffix");
+    form.fatherName = form.fatherId.isEmpty() ? QString() : animalRow::parentTitleName(row, "sire_prefix", "sire_name", "sire_suffix");
     form.motherId = row.stored("motherId");
-    form.motherName = form.motherId.isEmpty() ? QString() : parentName(row, "dam_prefix", "dam_name", "dam_suffix");
+    form.motherName = form.motherId.isEmpty() ? QString() : animalRow::parentTitleName(row, "dam_prefix", "dam_name", "dam_suffix");
     form.breederId = row.stored("breederId");
     form.breederName = form.breederId.isEmpty() ? QString() : row.display("breeder_contact");
     form.ownerId = row.stored("ownerId");
@@ -148,7 +103,7 @@ void readDetails(AnimalForm& form, const Row& row)
 // window, so the loaded form says the same.
 void readTrade(AnimalForm& form, db::Connection& connection, const QString& id)
 {
-    db::Statement trade = connection.prepare(QString::fromLatin1(kTradeQuery));
+    db::Statement trade = connection.prepare(QString::fromLatin1(animalRow::tradeQuery));
     if (!trade.isValid() || !trade.bindAll({id, id})) return;
     while (trade.step() == db::Statement::Step::Row) {
         const QString day = trade.isNull(1) ? QString() : trade.text(1);
@@ -183,13 +138,10 @@ LoadedAnimal loadAnimalForm(const QString& id)
     LoadedAnimal loaded;
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (id.isEmpty() || !connection || !connection->isOpen()) return loaded;
-    db::Statement statement = connection->prepare(QString::fromLatin1(kAnimalQuery));
     Row row;
-    if (!statement.isValid() || !statement.bind(1, id)) {
-        Error::writeErrorLog(QStringLiteral("animalRecord.loadAnimalForm"), connection->lastError());
+    if (!row.read(*connection, QString::fromLatin1(animalRow::fullQuery), {id},
+                  QStringLiteral("animalRecord.loadAnimalForm")))
         return loaded;
-    }
-    if (!row.read(statement)) return loaded;
 
     loaded.id = row.stored("id");
     AnimalForm& form = loaded.form;
