@@ -52,31 +52,22 @@ bool addJournal(const QString& path)
 
 void BM_JournalFill(benchmark::State& state)
 {
-    auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
-    const benchherd::ProgramFolders folders;
+    benchherd::MainWindowHerd herd;
     const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("JournalHerd.qbx"));
     if (!QFile::copy(benchherd::herdFile(), copy) || !addJournal(copy)) {
         state.SkipWithError("the herd copy with its journal could not be made");
         return;
     }
-    frmTree* window = frmTree::instance();
-    window->show();
-    window->OpenFile(copy, true);
-    if (publicVar.DataPath.isEmpty()) {
+    if (!herd.open(copy)) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    QCoreApplication::processEvents();
-    AnimalSection& section = window->animalSection();
+    AnimalSection& section = herd.window().animalSection();
     section.txtSearch->setText(state.range(1) ? QStringLiteral("wormed") : QString());
     const int option = static_cast<int>(state.range(0));
     for (auto _ : state) section.fillJournalList(option);
     state.counters["rows"] = section.lstJournal->rowCount();
     section.txtSearch->clear();
-    loadAnimalsDictionary::instance().cancel();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    messages::setHandler(std::move(previous));
 }
 // Options: 3 all entries, 0 the last 12 months; second argument 1: the search word "wormed".
 BENCHMARK(BM_JournalFill)->Args({3, 0})->Args({0, 0})->Args({3, 1})->Unit(benchmark::kMillisecond);

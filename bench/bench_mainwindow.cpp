@@ -19,16 +19,12 @@ namespace {
 
 void BM_SwitchCurrentAnimal(benchmark::State& state)
 {
-    auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
-    const benchherd::ProgramFolders folders;
-    frmTree* window = frmTree::instance();
-    window->show();
-    window->OpenFile(benchherd::herdFile(), true);
-    if (publicVar.DataPath.isEmpty()) {
+    benchherd::MainWindowHerd herd;
+    if (!herd.open(benchherd::herdFile())) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    QCoreApplication::processEvents();
+    frmTree* window = &herd.window();
     QRandomGenerator random(7);
     const int section = static_cast<int>(state.range(0));
     window->chooseTabHeading(section);
@@ -37,10 +33,6 @@ void BM_SwitchCurrentAnimal(benchmark::State& state)
         window->SetCurrentAnimal(id);
         window->RunTabProcess(window->animalSection().tabstripIndividual->caption(window->animalSection().tabstripIndividual->value()));
     }
-    loadAnimalsDictionary::instance().cancel();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    messages::setHandler(std::move(previous));
 }
 // Sections: 0 Animal, 1 Health, 2 Breeding, 3 Finance.
 BENCHMARK(BM_SwitchCurrentAnimal)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

@@ -33,16 +33,12 @@ QStringList shownAnimals()
 
 void BM_ShowsPage(benchmark::State& state)
 {
-    auto previous = messages::setHandler(std::make_unique<benchherd::PrintedMessages>());
-    const benchherd::ProgramFolders folders;
-    frmTree* window = frmTree::instance();
-    window->show();
-    window->OpenFile(benchherd::herdFile(), true);
-    if (publicVar.DataPath.isEmpty()) {
+    benchherd::MainWindowHerd herd;
+    if (!herd.open(benchherd::herdFile())) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    QCoreApplication::processEvents();
+    frmTree* window = &herd.window();
     const QStringList animals = shownAnimals();
     if (animals.isEmpty()) {
         state.SkipWithError("the herd has no shows");
@@ -63,10 +59,6 @@ void BM_ShowsPage(benchmark::State& state)
         section.FillShowList(option);
     }
     state.counters["rows"] = section.lstShows->rowCount();
-    loadAnimalsDictionary::instance().cancel();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    messages::setHandler(std::move(previous));
 }
 BENCHMARK(BM_ShowsPage)->Arg(animalOption)->Arg(allOption)->Unit(benchmark::kMillisecond);
 

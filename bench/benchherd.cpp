@@ -4,8 +4,11 @@
 
 #include "base/programsettings.h"
 #include "data/publicvar.h"
+#include "data/animalsdictionary.h"
 #include "data/connectdata.h"
+#include "windows/mainwindow/frmtree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -79,6 +82,27 @@ ProgramFolders::ProgramFolders()
     QDir().mkpath(publicVar.appDataFolder);
     QDir().mkpath(publicVar.VelmoranFolder);
     publicVar.checkForUpdates = false;
+}
+
+MainWindowHerd::MainWindowHerd() : previous_(messages::setHandler(std::make_unique<PrintedMessages>())) {}
+
+MainWindowHerd::~MainWindowHerd()
+{
+    if (window_) {
+        loadAnimalsDictionary::instance().cancel();
+        window_->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    messages::setHandler(std::move(previous_));
+}
+
+bool MainWindowHerd::open(const QString& file)
+{
+    window_ = frmTree::instance();
+    window_->show();
+    window_->OpenFile(file, true);
+    QCoreApplication::processEvents();
+    return !publicVar.DataPath.isEmpty();
 }
 
 } // namespace benchherd

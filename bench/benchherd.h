@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class frmTree;
+
 namespace benchherd {
 
 constexpr int herdSize = 50000;
@@ -33,6 +37,26 @@ public:
 
 private:
     QTemporaryDir folders_;
+};
+
+// The main window shown over a herd file, with printed messages and program
+// folders of its own; closed again, and the messages handed back, when done.
+class MainWindowHerd {
+public:
+    MainWindowHerd();
+    ~MainWindowHerd();
+    MainWindowHerd(const MainWindowHerd&) = delete;
+    MainWindowHerd& operator=(const MainWindowHerd&) = delete;
+
+    // Opens the file in the main window, as the open page does; false when
+    // it did not open.
+    bool open(const QString& file);
+    frmTree& window() const { return *window_; }
+
+private:
+    std::unique_ptr<messages::Handler> previous_;
+    ProgramFolders folders_;
+    frmTree* window_ = nullptr;
 };
 
 } // namespace benchherd
