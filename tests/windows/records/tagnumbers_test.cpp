@@ -61,17 +61,18 @@ TEST_F(TagNumbersTest, RandomNumberReplacesTheBoxWithAFreeTag)
     typeNameParts();
     tagBox()->setText(QStringLiteral("typed"));
     press("btnInsertGeneratedNumber");
-    // The codes of O, D, g, a, k, r and of the second's first digit (0 to 5).
+    // The codes of O, D, g, a, k, r and of the second's first digit: its tens
+    // digit, or the only digit of seconds 0 to 9 (so 0 to 9 in all).
     const QString tag = tagBox()->text();
     EXPECT_TRUE(tag.startsWith(QStringLiteral("796810397107114"))) << tag.toStdString();
     EXPECT_GE(tag.mid(15).toInt(), 48);
-    EXPECT_LE(tag.mid(15).toInt(), 53);
+    EXPECT_LE(tag.mid(15).toInt(), 57);
     EXPECT_EQ(tag.size(), 17);
 
     // With every candidate of this minute stored, each second ends past them.
-    for (int last = 48; last <= 53; ++last) store(QStringLiteral("tag"), QStringLiteral("796810397107114%1").arg(last));
+    for (int last = 48; last <= 57; ++last) store(QStringLiteral("tag"), QStringLiteral("796810397107114%1").arg(last));
     press("btnInsertGeneratedNumber");
-    EXPECT_EQ(tagBox()->text(), QStringLiteral("79681039710711454"));
+    EXPECT_EQ(tagBox()->text(), QStringLiteral("79681039710711458"));
 }
 
 } // namespace
