@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -288,6 +290,94 @@ QString Statement::text(int column) const
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+SortValue::Kind Statement::kind(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL: return SortValue::Kind::Null;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return SortValue::Kind::Number;
+    case SQLITE_BLOB: return SortValue::Kind::Blob;
+    default: return SortValue::Kind::Text;
+    }
+}
+
+QByteArray Statement::textInPlace(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return QByteArray::fromRawData(bytes ? bytes : "", bytes ? sqlite3_column_bytes(stmt_, column) : 0);
+}
+
+SortValue Statement::sortValue(int column) const
+{
+    // The type is read first: asking for the text converts a number in place.
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const bool isInteger = sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
+        const qint64 integer = sqlite3_column_int64(stmt_, column);
+        const double real = sqlite3_column_double(stmt_, column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return SortValue::number(integer, real, isInteger, QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+    }
+    case SQLITE_BLOB:
+        return SortValue::blob(blob(column));
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return SortValue::text(QByteArray(bytes, sqlite3_column_bytes(stmt_, column)));
+    }
+    }
+}
+
+SortValue SortValue::number(qint64 integer, double real, bool isInteger, QByteArray textForm)
+{
+    SortValue value;
+    value.kind_ = Kind::Number;
+    value.isInteger_ = isInteger;
+    value.integer_ = integer;
+    value.real_ = real;
+    value.bytes_ = std::move(textForm);
+    return value;
+}
+
+SortValue SortValue::text(QByteArray utf8)
+{
+    SortValue value;
+    value.kind_ = Kind::Text;
+    value.bytes_ = std::move(utf8);
+    return value;
+}
+
+SortValue SortValue::blob(QByteArray bytes)
+{
+    SortValue value;
+    value.kind_ = Kind::Blob;
+    value.bytes_ = std::move(bytes);
+    return value;
+}
+
+int compare(const SortValue& a, const SortValue& b)
+{
+    if (a.kind_ != b.kind_) return a.kind_ < b.kind_ ? -1 : 1;
+    switch (a.kind_) {
+    case SortValue::Kind::Null:
+        return 0;
+    case SortValue::Kind::Number:
+        if (a.isInteger_ && b.isInteger_) return a.integer_ < b.integer_ ? -1 : (a.integer_ > b.integer_ ? 1 : 0);
+        return a.real_ < b.real_ ? -1 : (a.real_ > b.real_ ? 1 : 0);
+    default: {
+        // memcmp order over the common length, then the shorter first.
+        const int common = std::memcmp(a.bytes_.constData(), b.bytes_.constData(),
+                                       static_cast<size_t>(std::min(a.bytes_.size(), b.bytes_.size())));
+        if (common != 0) return common < 0 ? -1 : 1;
+        return a.bytes_.size() < b.bytes_.size() ? -1 : (a.bytes_.size() > b.bytes_.size() ? 1 : 0);
+    }
+    }
 }
 
 QByteArray Statement::blob(int column) const

@@ -98,6 +98,35 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // unchanged and `error` says why.
 bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
 
+// A column value ordered as SQLite orders it under the BINARY collation:
+// nulls first, then numbers by value, then texts by their UTF-8 bytes, then
+// blobs by their bytes. Lets the program sort rows the way an ORDER BY would
+// without asking the database to sort them.
+class SortValue {
+public:
+    enum class Kind { Null, Number, Text, Blob };
+
+    SortValue() = default;
+    static SortValue number(qint64 integer, double real, bool isInteger, QByteArray textForm);
+    static SortValue text(QByteArray utf8);
+    static SortValue blob(QByteArray bytes);
+
+    Kind kind() const { return kind_; }
+    // The value as Statement::text gives it.
+    QString toString() const { return QString::fromUtf8(bytes_); }
+    const QByteArray& bytes() const { return bytes_; }
+
+    friend int compare(const SortValue& a, const SortValue& b);
+    friend bool operator<(const SortValue& a, const SortValue& b) { return compare(a, b) < 0; }
+
+private:
+    Kind kind_ = Kind::Null;
+    bool isInteger_ = false;
+    qint64 integer_ = 0;
+    double real_ = 0;
+    QByteArray bytes_; // the text form of a number, or the text or blob itself
+};
+
 class Statement {
 public:
     enum class Step { Row, Done, Error };
@@ -121,7 +150,14 @@ public:
     bool isNull(int column) const;
     bool isBlob(int column) const;
     QString text(int column) const;
+    // The column as a whole number, as SQLite converts it (0 for a null).
+    qint64 integer(int column) const;
     QByteArray blob(int column) const;
+    SortValue sortValue(int column) const;
+    SortValue::Kind kind(int column) const;
+    // A text column's UTF-8 bytes without a copy: valid until the next step
+    // or reset, for look-ups only.
+    QByteArray textInPlace(int column) const;
     // The column as the record set keeps it: null, a blob, or its text.
     QVariant value(int column) const;
 

@@ -1,0 +1,93 @@
+#include "data/animalnames.h"
+
+#include "base/validate.h"
+#include "data/database.h"
+
+namespace animalNames {
+
+namespace {
+
+// Up to this many animals a look-up each is cheaper than reading every name.
+constexpr qsizetype lookUpLimit = 1000;
+
+// The name written by SQL from the stored parts. The parts' codes never span
+// the separators, so the display form of the whole is that of its parts.
+QString storedForm(Form form)
+{
+    switch (form) {
+    case Form::NameThenPrefix:
+        return QStringLiteral("CASE WHEN ifnull(prefix, '') = '' THEN ifnull(name, '')"
+                              " ELSE ifnull(name, '') || ' (' || prefix || ')' END");
+    case Form::Title:
+        break;
+    }
+    return QStringLiteral("ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || ifnull(suffix, '')");
+}
+
+// Most names hold nothing to convert: they skip validate::rpa's passes.
+QString displayForm(const QString& stored, Form form)
+{
+    const bool coded = stored.contains(QLatin1Char('`')) || stored.contains(QLatin1String("-chr"));
+    const QString shown = coded ? validate::rpa(stored) : stored;
+    return form == Form::Title ? shown.trimmed() : shown;
+}
+
+Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form)
+{
+    Names names;
+    db::Statement statement =
+        connection.prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(storedForm(form)));
+    if (!statement.isValid()) {
+        names.error = connection.lastError();
+        return names;
+    }
+    for (const qint64 id : ids) {
+        statement.reset();
+        if (!statement.bindAll({id})) {
+            names.error = connection.lastError();
+            return names;
+        }
+        const db::Statement::Step step = statement.step();
+        if (step == db::Statement::Step::Error) {
+            names.error = connection.lastError();
+            return names;
+        }
+        if (step == db::Statement::Step::Row) names.byId.insert(id, displayForm(statement.text(0), form));
+    }
+    return names;
+}
+
+Names readAll(db::Connection& connection, const QSet<qint64>& ids, Form form)
+{
+    Names names;
+    db::Statement statement = connection.prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(storedForm(form)));
+    if (!statement.isValid()) {
+        names.error = connection.lastError();
+        return names;
+    }
+    names.byId.reserve(ids.size());
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        const qint64 id = statement.integer(0);
+        if (ids.contains(id)) names.byId.insert(id, displayForm(statement.text(1), form));
+    }
+    if (step == db::Statement::Step::Error) names.error = connection.lastError();
+    return names;
+}
+
+} // namespace
+
+QString keyColumn(const QString& column)
+{
+    // The cast has INTEGER affinity, so the comparison turns the text into a
+    // number first, as the comparison with tree.id does.
+    return QStringLiteral("CASE WHEN CAST(%1 AS INTEGER) = %1 THEN CAST(%1 AS INTEGER) END").arg(column);
+}
+
+Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
+{
+    if (ids.isEmpty()) return {};
+    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form) : readAll(connection, ids, form);
+}
+
+} // namespace animalNames
