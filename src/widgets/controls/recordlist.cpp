@@ -1,6 +1,7 @@
 #include "widgets/controls/recordlist.h"
 
 #include "widgets/controls/recordlistmodel.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -217,6 +218,21 @@ void RecordList::setRows(std::vector<QStringList> rows)
     if (external_) {
         clearRows();
         for (const QStringList& cells : rows) addRow(cells);
+        return;
+    }
+    const bool hadSelection = selectionModel()->hasSelection();
+    model_->setRows(std::move(rows));
+    if (hadSelection) Q_EMIT change();
+}
+
+void RecordList::setRows(std::shared_ptr<const RecordRowSource> rows)
+{
+    if (external_) {
+        std::vector<QStringList> written;
+        const int count = rows ? rows->rowCount() : 0;
+        written.reserve(static_cast<size_t>(std::max(count, 0)));
+        for (int row = 0; row < count; ++row) written.push_back(rows->cells(row));
+        setRows(std::move(written));
         return;
     }
     const bool hadSelection = selectionModel()->hasSelection();

@@ -14,9 +14,11 @@
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class RecordListDelegate;
+class RecordRowSource;
 class RecordListModel;
 class QPainter;
 
@@ -46,6 +48,8 @@ public:
     int addRow(const QStringList& cells); // returns the new row's index
     // Replaces all rows in one go: the fast way to fill a long list.
     void setRows(std::vector<QStringList> rows);
+    // The same, with cells written as they are first needed.
+    void setRows(std::shared_ptr<const RecordRowSource> rows);
     void removeRow(int row);
     int rowCount() const;
     QString cell(int row, int column) const;

@@ -1,5 +1,7 @@
 #include "widgets/controls/recordlistmodel.h"
 
+#include "widgets/controls/recordrowsource.h"
+
 #include <QFont>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return row.cells.value(column);
+        return cellsOf(index.row()).value(column);
     case TagRole:
         return row.tag;
     case Qt::BackgroundRole:
@@ -87,7 +89,7 @@ void RecordListModel::sort(int column, Qt::SortOrder order)
     // sorted[newRow] = oldRow; a stable sort keeps equal keys in their order.
     std::vector<int> sorted(rows_.size());
     std::iota(sorted.begin(), sorted.end(), 0);
-    auto keyOf = [&](int row) { return rows_[static_cast<size_t>(row)].cells.value(key); };
+    auto keyOf = [&](int row) { return cellsOf(row).value(key); };
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
         const int result = keyOf(a).compare(keyOf(b), Qt::CaseInsensitive);
         return order == Qt::AscendingOrder ? result < 0 : result > 0;
@@ -141,6 +143,7 @@ void RecordListModel::clear()
 {
     beginResetModel();
     rows_.clear();
+    source_.reset();
     endResetModel();
 }
 
@@ -148,7 +151,7 @@ int RecordListModel::appendRow(const QStringList& cells)
 {
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
-    Row added{cells, {}, {}, {}};
+    Row added{cells, {}, {}, {}, -1};
     trimCells(added.cells);
     rows_.push_back(std::move(added));
     endInsertRows();
@@ -159,24 +162,47 @@ void RecordListModel::setRows(std::vector<QStringList> rows)
 {
     beginResetModel();
     rows_.clear();
+    source_.reset();
     rows_.reserve(rows.size());
     for (QStringList& cells : rows) {
         trimCells(cells);
-        rows_.push_back(Row{std::move(cells), {}, {}, {}});
+        rows_.push_back(Row{std::move(cells), {}, {}, {}, -1});
     }
     endResetModel();
+}
+
+void RecordListModel::setRows(std::shared_ptr<const RecordRowSource> source)
+{
+    beginResetModel();
+    rows_.clear();
+    source_ = std::move(source);
+    const int count = source_ ? source_->rowCount() : 0;
+    rows_.resize(static_cast<size_t>(std::max(count, 0)));
+    for (int row = 0; row < count; ++row) rows_[static_cast<size_t>(row)].sourceRow = row;
+    endResetModel();
+}
+
+QStringList& RecordListModel::cellsOf(int row) const
+{
+    Row& stored = rows_[static_cast<size_t>(row)];
+    if (stored.sourceRow >= 0) {
+        stored.cells = source_->cells(stored.sourceRow);
+        stored.sourceRow = -1;
+        trimCells(stored.cells);
+    }
+    return stored.cells;
 }
 
 QString RecordListModel::text(int row, int column) const
 {
     if (!validCell(row, column)) return {};
-    return rows_[static_cast<size_t>(row)].cells.value(column);
+    return cellsOf(row).value(column);
 }
 
 void RecordListModel::setText(int row, int column, const QString& text)
 {
     if (!validCell(row, column)) return;
-    QStringList& cells = rows_[static_cast<size_t>(row)].cells;
+    QStringList& cells = cellsOf(row);
     while (cells.size() <= column) cells.append(QString());
     if (cells[column] == text) return;
     cells[column] = text;

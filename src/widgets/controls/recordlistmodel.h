@@ -9,7 +9,10 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
+
+class RecordRowSource;
 
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     int appendRow(const QStringList& cells);
     // Replaces all rows at once: one reset instead of one insert per row.
     void setRows(std::vector<QStringList> rows);
+    // The same, with cells written as they are first needed.
+    void setRows(std::shared_ptr<const RecordRowSource> source);
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
@@ -61,14 +66,19 @@ private:
         QVariant tag;
         QColor background;
         std::vector<CellStyle> styles; // empty until a cell of the row is styled
+        int sourceRow = -1;            // the source's row whose cells are not written yet
     };
 
+    // The row's cells, written from the source on first use.
+    QStringList& cellsOf(int row) const;
     bool validCell(int row, int column) const;
     CellStyle& styleFor(int row, int column);
     void cellChanged(int row, int column, int role);
     void trimCells(QStringList& cells) const;
 
-    std::vector<Row> rows_;
+    // Readers write a source row's cells on first use, so const ones too.
+    mutable std::vector<Row> rows_;
+    std::shared_ptr<const RecordRowSource> source_;
     QStringList headings_;
     int columns_ = 1;
     QHash<int, int> sortKeys_;
