@@ -9,6 +9,7 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/showlist.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,8 +71,8 @@ void BM_ShowRowsRead(benchmark::State& state)
         return;
     }
     showlist::Request request;
-    size_t rows = 0;
-    for (auto _ : state) rows = showlist::rows(request).size();
+    int rows = 0;
+    for (auto _ : state) rows = showlist::rows(request)->rowCount();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ShowRowsRead)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,26 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/animal.h"
+#include "data/animalnames.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <numeric>
 #include <optional>
-
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,11 +109,12 @@ struct JournalQuery {
         }
         // Only the date views need to know which dates the query judged.
         const bool dated = option == lastYearOption || option == yearOption;
-        QString text = QStringLiteral("SELECT j.id, j.journalDate, j.journalTime, j.note, j.nameId, %1,"
-                                      " t.prefix, t.name, t.suffix FROM journal j LEFT JOIN tree t ON t.id = j.nameId")
-                           .arg(dated ? plainDate : QStringLiteral("1"));
+        // Unordered and without the animals' names: both are added after the
+        // read, far faster than a join and SQLite's sorter over these rows.
+        QString text = QStringLiteral("SELECT j.id, j.journalDate, j.journalTime, j.note, j.nameId, %1, %2 FROM journal j")
+                           .arg(dated ? plainDate : QStringLiteral("1"), animalNames::keyColumn(QStringLiteral("j.nameId")));
         if (!conditions.isEmpty()) text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-        return text + QStringLiteral(" ORDER BY j.journalDate, j.journalTime DESC");
+        return text;
     }
 
     // The program's own test of a date the query could not judge.
@@ -125,75 +138,171 @@ QString shown(const QString& stored)
     return validate::rpa(stored);
 }
 
-// One journal row as read, before its name is known.
-struct JournalEntry {
-    QString id;
-    QString date;
-    QString time;
-    QString note;
-    QString nameId;
-    QString name;
-};
+// The columns of JournalQuery::sql.
+enum JournalColumn { IdColumn, DateColumn, TimeColumn, NoteColumn, NameIdColumn, JudgedColumn, AnimalColumn };
 
-// One fill's rows, in query order.
-class JournalRows {
+// The distinct stored values of one column (entries share their dates and
+// times): each is given its place in the order SQL would sort the stored
+// values in, and turned into text once, when a shown row first needs it.
+template <typename Texts>
+class DistinctValues {
 public:
-    explicit JournalRows(const JournalQuery& query) : query_(query) {}
-
-    std::vector<QStringList> read(db::Connection& connection)
+    // The number of the row's value in this fill. Most rows repeat a text
+    // already seen, found without copying the row's bytes.
+    int numberOf(const db::Statement& statement, int column)
     {
-        QVariantList values;
-        db::Statement statement = connection.prepare(query_.sql(values));
-        std::vector<QStringList> rows;
-        if (!statement.isValid() || !statement.bindAll(values)) return rows;
-        while (statement.step() == db::Statement::Step::Row) {
-            const QString date = shown(statement.text(1));
-            const bool judged = statement.text(5) == QLatin1String("1");
-            if (!judged && !query_.keepsOddDate(date)) continue;
-            const JournalEntry entry{statement.text(0), date, shown(statement.text(2)), shown(statement.text(3)),
-                                     statement.text(4), titleName(statement)};
-            rows.push_back(row(entry));
+        const db::SortValue::Kind kind = statement.kind(column);
+        Numbers& numbers = numbers_[static_cast<size_t>(kind)];
+        if (kind == db::SortValue::Kind::Text) {
+            const QByteArray bytes = statement.textInPlace(column);
+            const auto known = numbers.find(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+            if (known != numbers.end()) return known->second;
         }
-        return rows;
+        db::SortValue value = statement.sortValue(column);
+        std::string key(value.bytes().constData(), static_cast<size_t>(value.bytes().size()));
+        const auto known = numbers.find(key);
+        if (known != numbers.end()) return known->second;
+        const int number = static_cast<int>(values_.size());
+        values_.push_back(std::move(value));
+        numbers.emplace(std::move(key), number);
+        return number;
+    }
+
+    // Ranks in sort order, by value number; worked out once all are known.
+    std::vector<int> ranks() const
+    {
+        std::vector<int> order(values_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return values_[a] < values_[b]; });
+        std::vector<int> rank(values_.size());
+        for (size_t place = 0; place < order.size(); ++place) rank[static_cast<size_t>(order[place])] = static_cast<int>(place);
+        return rank;
+    }
+
+    const Texts& texts(int number) const
+    {
+        texts_.resize(values_.size());
+        std::optional<Texts>& known = texts_[static_cast<size_t>(number)];
+        if (!known) known = Texts::of(shown(values_[static_cast<size_t>(number)].toString()));
+        return *known;
     }
 
 private:
-    QStringList row(const JournalEntry& entry)
-    {
-        return {entry.id, sortKey(entry.date, entry.time), shortDate(entry.date) + QStringLiteral(" - ") + entry.time,
-                entry.nameId.isEmpty() ? generalEntry_ : entry.name, entry.note};
-    }
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    using Numbers = std::unordered_map<std::string, int, BytesHash, std::equal_to<>>;
 
-    // The joined animal's prefix, name and suffix; empty when no animal has the id.
-    static QString titleName(const db::Statement& row)
-    {
-        return (shown(row.text(6)) + QLatin1Char(' ') + shown(row.text(7)) + QLatin1Char(' ') + shown(row.text(8)))
-            .trimmed();
-    }
-
-    // makeSqlDateTime(date, time): the date, a blank and the time's part, or
-    // nothing for a time without minutes; the time's part is worked out once
-    // per distinct time.
-    QString sortKey(const QString& date, const QString& time)
-    {
-        auto known = timeParts_.constFind(time);
-        if (known == timeParts_.constEnd()) known = timeParts_.insert(time, mysystem::makeSqlDateTime(QString(), time));
-        return known->isEmpty() ? QString() : date + *known;
-    }
-
-    // Entries share their dates: each is formatted once per fill.
-    QString shortDate(const QString& date)
-    {
-        auto known = shortDates_.constFind(date);
-        if (known != shortDates_.constEnd()) return *known;
-        return *shortDates_.insert(date, mysystem::convSqlToShortDate(date));
-    }
-
-    const JournalQuery& query_;
-    const QString generalEntry_ = QStringLiteral("* ") + language::gl(QStringLiteral("General Entry"));
-    QHash<QString, QString> shortDates_;
-    QHash<QString, QString> timeParts_;
+    std::vector<db::SortValue> values_;
+    // By kind, as a number and a text can read alike.
+    std::array<Numbers, 4> numbers_;
+    mutable std::vector<std::optional<Texts>> texts_;
 };
+
+// A stored date as the list shows it.
+struct DateTexts {
+    QString shown;
+    QString shortDate;
+    static DateTexts of(const QString& date) { return {date, mysystem::convSqlToShortDate(date)}; }
+};
+
+// A stored time as the list shows it, and its part of the sort key:
+// makeSqlDateTime(date, time) is the date, a blank and this part, or nothing
+// for a time without minutes.
+struct TimeTexts {
+    QString shown;
+    QString sortPart;
+    static TimeTexts of(const QString& time) { return {time, mysystem::makeSqlDateTime(QString(), time)}; }
+};
+
+// One journal row as read.
+struct JournalEntry {
+    qint64 id = 0;
+    QString note; // stored form
+    int date = 0; // numbers in DistinctValues
+    int time = 0;
+    bool general = false; // no animal id stored
+    std::optional<qint64> animal;
+};
+
+// One fill's rows in list order, written into cells as the list asks.
+class JournalRowSource : public RecordRowSource {
+public:
+    std::vector<JournalEntry> entries; // as read
+    std::vector<int> order;             // entries' indexes in list order
+    animalNames::Names names;
+    DistinctValues<DateTexts> dates;
+    DistinctValues<TimeTexts> times;
+
+    int rowCount() const override { return static_cast<int>(order.size()); }
+
+    QStringList cells(int row) const override
+    {
+        const JournalEntry& entry = entries[static_cast<size_t>(order[static_cast<size_t>(row)])];
+        const DateTexts& date = dates.texts(entry.date);
+        const TimeTexts& time = times.texts(entry.time);
+        return {QString::number(entry.id), time.sortPart.isEmpty() ? QString() : QString(date.shown % time.sortPart),
+                QString(date.shortDate % QStringLiteral(" - ") % time.shown),
+                entry.general ? generalEntry_ : animalName(entry), shown(entry.note)};
+    }
+
+private:
+    // Empty when no animal has the stored id.
+    QString animalName(const JournalEntry& entry) const
+    {
+        return entry.animal ? names.byId.value(*entry.animal) : QString();
+    }
+
+    const QString generalEntry_ = QStringLiteral("* ") + language::gl(QStringLiteral("General Entry"));
+};
+
+// One fill: the entries read unordered, put in the order "date ascending,
+// time descending" as SQL would compare the stored values, with the names of
+// their animals.
+std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const JournalQuery& query)
+{
+    auto rows = std::make_shared<JournalRowSource>();
+    QVariantList values;
+    db::Statement statement = connection.prepare(query.sql(values));
+    if (!statement.isValid() || !statement.bindAll(values)) {
+        Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), connection.lastError());
+        return rows;
+    }
+    std::vector<JournalEntry>& entries = rows->entries;
+    QSet<qint64> animals;
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        const bool judged = statement.integer(JudgedColumn) == 1;
+        if (!judged && !query.keepsOddDate(shown(statement.text(DateColumn)))) continue;
+        JournalEntry entry{statement.integer(IdColumn), statement.text(NoteColumn),
+                           rows->dates.numberOf(statement, DateColumn), rows->times.numberOf(statement, TimeColumn),
+                           statement.textInPlace(NameIdColumn).isEmpty(), {}};
+        if (!statement.isNull(AnimalColumn)) animals.insert(*(entry.animal = statement.integer(AnimalColumn)));
+        entries.push_back(std::move(entry));
+    }
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), connection.lastError());
+
+    rows->names = animalNames::namesOf(connection, animals, animalNames::Form::Title);
+    if (!rows->names.error.isEmpty())
+        Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), rows->names.error);
+
+    const std::vector<int> dateRank = rows->dates.ranks();
+    const std::vector<int> timeRank = rows->times.ranks();
+    std::vector<std::pair<quint64, int>> keyed;
+    keyed.reserve(entries.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const JournalEntry& entry = entries[index];
+        const quint64 byDate = static_cast<quint64>(dateRank[static_cast<size_t>(entry.date)]) << 32;
+        const quint64 byTimeDescending = 0xFFFFFFFFu - static_cast<quint32>(timeRank[static_cast<size_t>(entry.time)]);
+        keyed.emplace_back(byDate | byTimeDescending, static_cast<int>(index));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    rows->order.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) rows->order.push_back(index);
+    return rows;
+}
 
 } // namespace
 
@@ -242,7 +351,7 @@ void AnimalSection::fillJournalList(int option)
     query.searchText = txtSearch->text();
     query.yearText = cboYearJournal->currentText();
     query.now = journalClock();
-    lstJournal->setRows(JournalRows(query).read(*publicVar.db));
+    lstJournal->setRows(readJournal(*publicVar.db, query));
 }
 
 void AnimalSection::cboJournalOptions_Change()

@@ -2,13 +2,18 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
+#include "data/animalnames.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace showlist {
@@ -50,34 +55,18 @@ Query condition(const Request& request)
 }
 
 // The query's columns, in its order.
-enum Column { Id, NameId, StoredName, Show, ShowDate, Class, Entries, Judge, Place, Points, Awards, AnimalName,
-              AnimalPrefix, DateType };
+enum Column { Id, NameId, StoredName, Show, ShowDate, Class, Entries, Judge, Place, Points, Awards, Animal };
 
-// A row's place in the list: the stored date as SQLite orders it, newest
-// first. Ascending, SQLite puts NULL before numbers, numbers before text and
-// text before bytes; text compares by its UTF-8 bytes, which for the dates'
-// characters is the order QString compares in.
-struct DateKey {
-    int kind = 0;
-    double number = 0;
-    QString text;
+// The stored cells of one show as read, in Column order from Show on.
+constexpr int storedCells = Awards - Show + 1;
 
-    static DateKey of(const db::Statement& statement)
-    {
-        const QString type = statement.text(DateType);
-        DateKey key;
-        key.kind = type == QLatin1String("null") ? 0 : type == QLatin1String("text") ? 2 : type == QLatin1String("blob") ? 3 : 1;
-        if (key.kind == 1) key.number = statement.text(ShowDate).toDouble();
-        else key.text = statement.text(ShowDate);
-        return key;
-    }
-
-    bool after(const DateKey& other) const
-    {
-        if (kind != other.kind) return kind > other.kind;
-        if (kind == 1) return number > other.number;
-        return QString::compare(text, other.text, Qt::CaseSensitive) > 0;
-    }
+struct ShowEntry {
+    QString id;
+    QString storedName;
+    std::array<QString, storedCells> cells; // Show to Awards, stored form
+    db::SortValue date;
+    bool named = false; // an animal id is stored
+    std::optional<qint64> animal;
 };
 
 // Stored text read back; most cells hold no escape, and skip the work.
@@ -87,30 +76,38 @@ QString unescaped(const QString& text)
     return escaped ? validate::rpa(text) : text;
 }
 
-class RowReader {
+// One fill's shows in list order, written into cells as the list asks.
+class ShowRows : public RecordRowSource {
 public:
-    explicit RowReader(const db::Statement& statement) : statement_(statement) {}
+    std::vector<ShowEntry> entries;
+    animalNames::Names names;
 
-    QStringList row()
+    int rowCount() const override { return static_cast<int>(entries.size()); }
+
+    QStringList cells(int row) const override
     {
-        const QString date = text(ShowDate);
-        return {statement_.text(Id), date, animalName(), text(Show), shortDate(date), text(Class),
-                text(Entries), text(Judge), text(Place), text(Points), text(Awards), QString()};
+        const ShowEntry& entry = entries[static_cast<size_t>(row)];
+        const QString date = cell(entry, ShowDate);
+        return {entry.id, date, animalName(entry), cell(entry, Show), shortDate(date), cell(entry, Class),
+                cell(entry, Entries), cell(entry, Judge), cell(entry, Place), cell(entry, Points), cell(entry, Awards),
+                QString()};
     }
 
 private:
-    QString text(Column column) const { return unescaped(statement_.text(column)); }
-
-    QString animalName() const
+    static QString cell(const ShowEntry& entry, Column column)
     {
-        if (statement_.text(NameId).isEmpty()) return text(StoredName);
-        const QString name = text(AnimalName);
-        const QString prefix = text(AnimalPrefix);
-        return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
+        return unescaped(entry.cells[static_cast<size_t>(column - Show)]);
+    }
+
+    // The name stored with the show, or the animal's "name (prefix)".
+    QString animalName(const ShowEntry& entry) const
+    {
+        if (!entry.named) return unescaped(entry.storedName);
+        return entry.animal ? names.byId.value(*entry.animal) : QString();
     }
 
     // Shows share their dates: each is turned into display text once.
-    QString shortDate(const QString& date)
+    QString shortDate(const QString& date) const
     {
         if (date.isEmpty()) return {};
         auto known = shortDates_.constFind(date);
@@ -118,8 +115,7 @@ private:
         return *known;
     }
 
-    const db::Statement& statement_;
-    QHash<QString, QString> shortDates_;
+    mutable QHash<QString, QString> shortDates_;
 };
 
 } // namespace
@@ -143,17 +139,19 @@ QDate firstDayOfLastYear(const QDateTime& now)
 Query query(const Request& request)
 {
     const Query where = condition(request);
+    // Without the animals' names: they are added after the read, far faster
+    // than a join for a list of every show.
     QString sql = QStringLiteral(
-        "SELECT s.id, s.nameId, s.name, s.show, s.showDate, s.class, s.competitorNum, s.judge, s.place, s.points, "
-        "s.awards, t.name AS animalName, t.prefix AS animalPrefix, typeof(s.showDate) AS dateType "
-        "FROM shows s LEFT JOIN tree t ON t.id = s.nameId");
+                      "SELECT s.id, s.nameId, s.name, s.show, s.showDate, s.class, s.competitorNum, s.judge, s.place, "
+                      "s.points, s.awards, %1 FROM shows s")
+                      .arg(animalNames::keyColumn(QStringLiteral("s.nameId")));
     if (!where.sql.isEmpty()) sql += QStringLiteral(" WHERE ") + where.sql;
     return {sql, where.values};
 }
 
-std::vector<QStringList> rows(const Request& request)
+std::shared_ptr<RecordRowSource> rows(const Request& request)
 {
-    std::vector<QStringList> result;
+    auto result = std::make_shared<ShowRows>();
     if (!publicVar.db || !publicVar.db->isOpen()) return result;
     const Query asked = query(request);
     db::Statement statement = publicVar.db->prepare(asked.sql);
@@ -161,19 +159,24 @@ std::vector<QStringList> rows(const Request& request)
         Error::writeErrorLog(QStringLiteral("frmTree.FillShowList"), publicVar.db->lastError());
         return result;
     }
-    RowReader reader(statement);
-    std::vector<std::pair<DateKey, QStringList>> keyed;
+    QSet<qint64> animals;
     db::Statement::Step step;
-    while ((step = statement.step()) == db::Statement::Step::Row)
-        keyed.emplace_back(DateKey::of(statement), reader.row());
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        ShowEntry entry{statement.text(Id), statement.text(StoredName), {}, statement.sortValue(ShowDate),
+                        !statement.textInPlace(NameId).isEmpty(), {}};
+        for (int column = Show; column <= Awards; ++column)
+            entry.cells[static_cast<size_t>(column - Show)] = statement.text(column);
+        if (!statement.isNull(Animal)) animals.insert(*(entry.animal = statement.integer(Animal)));
+        result->entries.push_back(std::move(entry));
+    }
     if (step == db::Statement::Step::Error)
         Error::writeErrorLog(QStringLiteral("frmTree.FillShowList"), publicVar.db->lastError());
-    // Sorted here rather than by SQL: SQLite's sorter is several times slower
-    // over the joined rows than this.
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first.after(b.first); });
-    result.reserve(keyed.size());
-    for (auto& [key, row] : keyed) result.push_back(std::move(row));
+    result->names = animalNames::namesOf(*publicVar.db, animals, animalNames::Form::NameThenPrefix);
+    if (!result->names.error.isEmpty()) Error::writeErrorLog(QStringLiteral("frmTree.FillShowList"), result->names.error);
+    // Newest first, as SQL orders the stored dates; sorted here rather than by
+    // SQL, whose sorter is several times slower over these rows.
+    std::stable_sort(result->entries.begin(), result->entries.end(),
+                     [](const ShowEntry& a, const ShowEntry& b) { return compare(a.date, b.date) > 0; });
     return result;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The rows of the Shows page: which show results an option lists, read in
-// one query with the animals' names, newest first.
+// The rows of the Shows page: which show results an option lists, with the
+// animals' names, newest first.
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-#include <vector>
+#include <memory>
+
+class RecordRowSource;
 
 namespace showlist {
 
@@ -39,6 +41,6 @@ Query query(const Request& request);
 // The list's twelve cells per show, ordered by the stored date text
 // descending as SQL orders it (newest first, empty dates last); empty when
 // the database has none or refuses the query.
-std::vector<QStringList> rows(const Request& request);
+std::shared_ptr<RecordRowSource> rows(const Request& request);
 
 } // namespace showlist

@@ -5,6 +5,7 @@
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/showlist.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include "data/dataconnect.h"
 #include "data/groups.h"
@@ -269,7 +270,8 @@ TEST_F(ShowsTab, TheLastTwelveMonthsStartTheDayAfterTheSameDateAYearAgoUnlessItI
         request.filter = showlist::Filter::LastTwelveMonths;
         request.now = QDateTime(QDate(2025, 3, 10), c.time);
         QStringList shows;
-        for (const QStringList& row : showlist::rows(request)) shows << row.at(3);
+        const std::shared_ptr<RecordRowSource> rows = showlist::rows(request);
+        for (int row = 0; row < rows->rowCount(); ++row) shows << rows->cells(row).at(3);
         EXPECT_EQ(shows, c.shows);
     }
 }
