@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -109,6 +110,7 @@ void frmTree::bindControls()
     healthSection_ = new HealthSection(*this, controls);
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
+    editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
 }
 
 // The window opens with its content area at the design size, below the

@@ -10,6 +10,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/framecontrols.h"
+#include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
 
 #include <QMainWindow>
@@ -32,10 +33,13 @@ class MainToolbar;
 class OpenPage;
 class RecordBar;
 class SearchPane;
+namespace editwindows {
+class EditWindowRegistry;
+}
 
 namespace layout { class Builder; }
 
-class frmTree : public QMainWindow {
+class frmTree : public QMainWindow, public editwindows::TabListOwner {
     Q_OBJECT
 public:
     // The one main window; the first request creates it and runs its open
@@ -74,6 +78,17 @@ public:
     QWidget* contentArea() const { return content_; }
     // Whether the open page is the face shown.
     bool isOpenPageShown() const { return openPageShown_; }
+
+    // ---- Record windows of the sub-tabs ----
+    // The shared add and edit windows, by name.
+    editwindows::EditWindowRegistry& editWindows() const { return *editWindows_; }
+    // The chosen row of an option combo of the window, by its name; 0 for
+    // a name the window lacks.
+    int optionIndex(const QString& comboName) const override;
+    // What a record window's close step asks of its list: refilled with the
+    // option, and its row id emptied.
+    void refillTabList(editwindows::TabList list, int option) override;
+    void clearTabRowId(editwindows::TabList list) override;
 
     // ---- Tree tab: the way back through the animals reached by pedigree clicks ----
     BackHistory& backHistory() { return backHistory_; }
@@ -205,6 +220,7 @@ private:
     BreedingSection* breedingSection_ = nullptr;
     FinanceSection* financeSection_ = nullptr;
     std::unique_ptr<layout::Builder> builder_;
+    std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;
     bool closing_ = false;
 

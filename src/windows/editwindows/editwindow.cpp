@@ -1,0 +1,207 @@
+#include "windows/editwindows/editwindow.h"
+
+#include "base/language.h"
+#include "data/publicvar.h"
+#include "widgets/contactchooser.h"
+#include "widgets/namechooser.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace editwindows {
+
+namespace {
+
+QString text(const char* value)
+{
+    return QString::fromUtf8(value);
+}
+
+// The caption beside a control: translated, none for an empty one.
+QString rowCaption(const ControlRow& row)
+{
+    switch (row.kind) {
+    case ControlKind::Check:
+    case ControlKind::Button:
+    case ControlKind::Label:
+    case ControlKind::Group:
+    case ControlKind::Radio:
+        return {};
+    default:
+        return *row.caption ? language::gl(text(row.caption)) : QString();
+    }
+}
+
+} // namespace
+
+EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent)
+    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
+{
+    setObjectName(text(table.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(text(table.defaultTitle)));
+    build();
+}
+
+void EditWindow::build()
+{
+    auto* form = new QFormLayout(this);
+    QHash<QString, QFormLayout*> layouts;
+    layouts.insert(QString(), form);
+    for (const ControlRow& row : table_.controls) {
+        QFormLayout* into = layouts.value(text(row.parent), form);
+        QWidget* control = make(row, into->parentWidget());
+        if (row.kind == ControlKind::Group) layouts.insert(text(row.name), new QFormLayout(control));
+        const QString caption = rowCaption(row);
+        if (caption.isEmpty())
+            into->addRow(control);
+        else
+            into->addRow(caption, control);
+        if (!row.visible) into->setRowVisible(control, false);
+    }
+}
+
+QWidget* EditWindow::make(const ControlRow& row, QWidget* parent)
+{
+    const QString name = text(row.name);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case ControlKind::TextField: control = new QLineEdit(parent); break;
+    case ControlKind::TextArea: control = new QPlainTextEdit(parent); break;
+    case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        control = combo;
+        break;
+    }
+    case ControlKind::Check: control = new QCheckBox(language::gl(text(row.caption)), parent); break;
+    case ControlKind::Label: control = new QLabel(language::gl(text(row.caption)), parent); break;
+    case ControlKind::NameChooser: control = new nameChooser(parent); break;
+    case ControlKind::ContactChooser: control = new contactChooser(parent); break;
+    case ControlKind::Button: control = new QPushButton(language::gl(text(row.caption)), parent); break;
+    case ControlKind::Group: control = new QGroupBox(language::gl(text(row.caption)), parent); break;
+    case ControlKind::List: control = new QListWidget(parent); break;
+    case ControlKind::Radio: {
+        control = new QWidget(parent);
+        auto* line = new QHBoxLayout(control);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* set = new QButtonGroup(control);
+        const QStringList captions = text(row.caption).split(QLatin1Char('\n'));
+        std::vector<QRadioButton*>& members = radios_[name];
+        for (int index = 0; index < row.count; ++index) {
+            auto* member = new QRadioButton(language::gl(captions.value(index)), control);
+            member->setObjectName(name);
+            set->addButton(member, index);
+            line->addWidget(member);
+            members.push_back(member);
+            watch(member);
+        }
+        break;
+    }
+    }
+    if (row.kind != ControlKind::Radio) control->setObjectName(name);
+    controls_.insert(name, control);
+    watch(control);
+    return control;
+}
+
+// Any change counts as the user's unless the program is writing.
+void EditWindow::watch(QWidget* control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, this, &EditWindow::noteChange);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
+        connect(area, &QPlainTextEdit::textChanged, this, &EditWindow::noteChange);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::currentTextChanged, this, &EditWindow::noteChange);
+    else if (auto* box = qobject_cast<QAbstractButton*>(control); box && box->isCheckable())
+        connect(box, &QAbstractButton::toggled, this, &EditWindow::noteChange);
+    else if (auto* animal = qobject_cast<nameChooser*>(control))
+        connect(animal, &nameChooser::nameChanged, this, &EditWindow::noteChange);
+    else if (auto* person = qobject_cast<contactChooser*>(control)) {
+        connect(person->txtName, &QLineEdit::textChanged, this, &EditWindow::noteChange);
+        connect(person->txtId, &QLineEdit::textChanged, this, &EditWindow::noteChange);
+    } else if (auto* list = qobject_cast<QListWidget*>(control))
+        connect(list, &QListWidget::itemChanged, this, &EditWindow::noteChange);
+}
+
+void EditWindow::noteChange()
+{
+    if (programWrites_ == 0) changed_ = true;
+}
+
+EditWindow::ProgramWrite::ProgramWrite(EditWindow& window) : window_(window)
+{
+    ++window_.programWrites_;
+}
+
+EditWindow::ProgramWrite::~ProgramWrite()
+{
+    --window_.programWrites_;
+}
+
+void EditWindow::runOpenStep()
+{
+    const ProgramWrite writing(*this);
+    mode_ = publicVar.editmode ? Mode::Edit : Mode::Add;
+    if (*table_.optionCombo) retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
+    const char* title = mode_ == Mode::Edit ? table_.editTitle : table_.addTitle;
+    if (*title) setWindowTitle(language::gl(text(title)));
+    setCaptionsByMode();
+    if (table_.prepare) table_.prepare(*this);
+    changed_ = false;
+}
+
+void EditWindow::setCaptionsByMode()
+{
+    const bool editing = mode_ == Mode::Edit;
+    if (QPushButton* save = button(text(table_.saveButton)))
+        save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));
+    if (QPushButton* remove = button(text(table_.deleteButton))) remove->setVisible(editing);
+}
+
+void EditWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeStepDone_) {
+        closeStepDone_ = true;
+        publicVar.editmode = false;
+        if (table_.rereadOptionOnClose && *table_.optionCombo)
+            retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
+        lists_.refillTabList(table_.list, retainCboIndex);
+        if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
+        if (table_.closing) table_.closing(*this);
+        Q_EMIT closed();
+    }
+    QWidget::closeEvent(event);
+}
+
+QLineEdit* EditWindow::field(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QPlainTextEdit* EditWindow::area(const QString& name) const { return qobject_cast<QPlainTextEdit*>(control(name)); }
+QComboBox* EditWindow::combo(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
+QCheckBox* EditWindow::check(const QString& name) const { return qobject_cast<QCheckBox*>(control(name)); }
+QLabel* EditWindow::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
+nameChooser* EditWindow::chooser(const QString& name) const { return qobject_cast<nameChooser*>(control(name)); }
+contactChooser* EditWindow::contact(const QString& name) const { return qobject_cast<contactChooser*>(control(name)); }
+QPushButton* EditWindow::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
+QGroupBox* EditWindow::group(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
+QListWidget* EditWindow::list(const QString& name) const { return qobject_cast<QListWidget*>(control(name)); }
+
+QRadioButton* EditWindow::radio(const QString& name, int index) const
+{
+    const auto found = radios_.constFind(name);
+    if (found == radios_.cend() || index < 0 || index >= static_cast<int>(found->size())) return nullptr;
+    return (*found)[static_cast<size_t>(index)];
+}
+
+} // namespace editwindows

@@ -1,0 +1,61 @@
+#include "windows/editwindows/editwindowregistry.h"
+
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/standintable.h"
+
+namespace editwindows {
+
+EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists) {}
+
+void EditWindowRegistry::setFactory(const QString& name, Factory factory)
+{
+    factories_.insert(name, std::move(factory));
+}
+
+QWidget* EditWindowRegistry::find(const QString& name) const
+{
+    return open_.value(name).data();
+}
+
+QWidget* EditWindowRegistry::reused(const QString& name)
+{
+    if (QWidget* open = find(name)) return open;
+    return create(name);
+}
+
+EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
+{
+    QWidget* open = find(name);
+    if (EditWindow* window = asEditWindow(open); window && window->hasUnsavedChanges()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return {window, false};
+    }
+    if (!open) open = create(name);
+    if (open) open->close();
+    return {create(name), true};
+}
+
+EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
+{
+    return qobject_cast<EditWindow*>(window);
+}
+
+QWidget* EditWindowRegistry::create(const QString& name)
+{
+    QWidget* window = nullptr;
+    if (const auto factory = factories_.constFind(name); factory != factories_.cend()) {
+        window = (*factory)();
+    } else if (const StandInTable* table = standInTable(name)) {
+        auto* standIn = new EditWindow(*table, lists_, parent_);
+        standIn->runOpenStep();
+        window = standIn;
+    }
+    if (!window) return nullptr;
+    open_.insert(name, window);
+    window->show();
+    return window;
+}
+
+} // namespace editwindows

@@ -1,0 +1,57 @@
+#pragma once
+// The shared record windows of the main window, by name: one instance of
+// each, made on first use from its factory (a stand-in made from its table
+// until the window's own subsystem registers the finished window).
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace editwindows {
+
+class EditWindow;
+class TabListOwner;
+
+class EditWindowRegistry {
+public:
+    // Makes a window; the registry runs nothing else on it.
+    using Factory = std::function<QWidget*()>;
+
+    // Stand-ins open over `parent` and work on the lists of `lists`.
+    EditWindowRegistry(QWidget* parent, TabListOwner& lists);
+
+    // Replaces the window made under the name (a finished window for a stand-in).
+    void setFactory(const QString& name, Factory factory);
+
+    // The open window of that name; nullptr when none is open.
+    QWidget* find(const QString& name) const;
+
+    // The open window, or a new one: made, its open step run, shown.
+    QWidget* reused(const QString& name);
+
+    struct Reach {
+        QWidget* window = nullptr;
+        bool created = false; // false: an open window kept for its unsaved input
+    };
+    // A new window in place of the open one, which closes first (its close
+    // step runs; when none is open one is made only to be closed, so the
+    // step runs either way). An open window holding the user's unsaved input
+    // is raised as it stands instead, and nothing is made.
+    Reach fresh(const QString& name);
+
+    // The stand-in or finished window as an EditWindow, when it is one.
+    static EditWindow* asEditWindow(QWidget* window);
+
+private:
+    QWidget* create(const QString& name);
+
+    QWidget* parent_;
+    TabListOwner& lists_;
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<QWidget>> open_;
+};
+
+} // namespace editwindows

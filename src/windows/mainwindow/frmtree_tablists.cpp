@@ -1,0 +1,56 @@
+// What the record windows of the sub-tabs ask of the main window when they
+// open and close: the option chosen for their list, the list refilled, the
+// chosen row forgotten.
+#include "windows/mainwindow/frmtree.h"
+
+#include "data/publicvar.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/healthsection.h"
+
+#include <QComboBox>
+
+using editwindows::TabList;
+
+int frmTree::optionIndex(const QString& comboName) const
+{
+    const auto* combo = findChild<QComboBox*>(comboName);
+    return combo ? std::max(combo->currentIndex(), 0) : 0;
+}
+
+void frmTree::refillTabList(TabList list, int option)
+{
+    switch (list) {
+    case TabList::Journal: animalSection().fillJournalList(option); break;
+    case TabList::Shows: animalSection().FillShowList(option); break;
+    case TabList::Individual: refreshTab(); break;
+    default:
+        // The lists of the Health, Breeding and Finance pages are filled by
+        // their pages' loaders, which come with those pages.
+        break;
+    }
+}
+
+void frmTree::clearTabRowId(TabList list)
+{
+    switch (list) {
+    case TabList::Journal: animalSection().currentJournalId.clear(); break;
+    case TabList::Shows: animalSection().currentShowId.clear(); break;
+    case TabList::Treatments: healthSection().currentVaccinationId.clear(); break;
+    case TabList::Diet: healthSection().currentDietId.clear(); break;
+    case TabList::Weights: healthSection().currentWeightId.clear(); break;
+    case TabList::Heat: breedingSection().currentHeatId.clear(); break;
+    case TabList::Matings: breedingSection().currentMatingId.clear(); break;
+    case TabList::Pairs: breedingSection().currentPairsId.clear(); break;
+    case TabList::Purchases: financeSection().currentPurchaseId.clear(); break;
+    case TabList::ForSale:
+    case TabList::Sold:
+    case TabList::ActiveSaleList: financeSection().currentSoldId.clear(); break;
+    case TabList::Produce: financeSection().currentProduceId.clear(); break;
+    case TabList::Expenditure: financeSection().currentExpenditureId.clear(); break;
+    case TabList::Waiting: financeSection().currentWaitId.clear(); break;
+    case TabList::None:
+    case TabList::Individual: break;
+    }
+}
