@@ -80,8 +80,12 @@ Names readAll(db::Connection& connection, const QSet<qint64>& ids, Form form)
 QString keyColumn(const QString& column)
 {
     // The cast has INTEGER affinity, so the comparison turns the text into a
-    // number first, as the comparison with tree.id does.
-    return QStringLiteral("CASE WHEN CAST(%1 AS INTEGER) = %1 THEN CAST(%1 AS INTEGER) END").arg(column);
+    // number first, as the comparison with tree.id does. The text is read as
+    // a number before it is cut to a whole one: a cast straight to INTEGER
+    // reads "1e2" as 1 where the comparison reads 100.
+    return QStringLiteral("CASE WHEN CAST(CAST(%1 AS NUMERIC) AS INTEGER) = %1"
+                          " THEN CAST(CAST(%1 AS NUMERIC) AS INTEGER) END")
+        .arg(column);
 }
 
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)

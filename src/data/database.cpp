@@ -31,6 +31,18 @@ void unicodeLower(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
 }
 
+// A column's bytes as text, without a copy; a null pointer for NULL. A blob
+// is read as a blob: asking SQLite for its text would make the column report
+// itself as a text from then on, and sort among the texts.
+QByteArray textBytes(sqlite3_stmt* stmt, int column)
+{
+    const int type = sqlite3_column_type(stmt, column);
+    if (type == SQLITE_NULL) return {};
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(stmt, column) : sqlite3_column_text(stmt, column);
+    const int size = sqlite3_column_bytes(stmt, column);
+    return QByteArray::fromRawData(bytes ? static_cast<const char*>(bytes) : "", size);
+}
+
 } // namespace
 
 Connection::~Connection() { close(); }
@@ -288,8 +300,8 @@ bool Statement::isBlob(int column) const { return sqlite3_column_type(stmt_, col
 
 QString Statement::text(int column) const
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column)) : QString();
+    const QByteArray bytes = textBytes(stmt_, column);
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
 }
 
 qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -307,8 +319,8 @@ SortValue::Kind Statement::kind(int column) const
 
 QByteArray Statement::textInPlace(int column) const
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return QByteArray::fromRawData(bytes ? bytes : "", bytes ? sqlite3_column_bytes(stmt_, column) : 0);
+    const QByteArray bytes = textBytes(stmt_, column);
+    return bytes.isNull() ? QByteArray::fromRawData("", 0) : bytes;
 }
 
 SortValue Statement::sortValue(int column) const

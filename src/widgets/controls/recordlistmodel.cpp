@@ -126,6 +126,7 @@ void RecordListModel::setColumnCount(int count)
     }
     beginRemoveColumns(QModelIndex(), count, columns_ - 1);
     columns_ = count;
+    sourceColumns_ = std::min(sourceColumns_, count);
     for (Row& row : rows_) {
         trimCells(row.cells);
         if (row.styles.size() > static_cast<size_t>(count)) row.styles.resize(static_cast<size_t>(count));
@@ -176,6 +177,7 @@ void RecordListModel::setRows(std::shared_ptr<const RecordRowSource> source)
     beginResetModel();
     rows_.clear();
     source_ = std::move(source);
+    sourceColumns_ = columns_;
     const int count = source_ ? source_->rowCount() : 0;
     rows_.resize(static_cast<size_t>(std::max(count, 0)));
     for (int row = 0; row < count; ++row) rows_[static_cast<size_t>(row)].sourceRow = row;
@@ -188,7 +190,7 @@ QStringList& RecordListModel::cellsOf(int row) const
     if (stored.sourceRow >= 0) {
         stored.cells = source_->cells(stored.sourceRow);
         stored.sourceRow = -1;
-        trimCells(stored.cells);
+        if (stored.cells.size() > sourceColumns_) stored.cells.resize(sourceColumns_);
     }
     return stored.cells;
 }

@@ -1,5 +1,6 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/recordlistmodel.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -97,6 +98,36 @@ TEST(RecordListModel, PassesTheModelTesterThroughEveryChange)
     model.setColumnCount(5);
     model.setColumnCount(2);
     model.setRows({{"a", "b"}, {"c"}, {"d", "e", "f"}});
+    model.clear();
+
+    EXPECT_TRUE(collector.warnings().isEmpty()) << collector.warnings().join('\n').toStdString();
+}
+
+TEST(RecordListModel, PassesTheModelTesterWithRowsFromASource)
+{
+    // Rows whose cells are written on first use, through every change.
+    class Rows : public RecordRowSource {
+    public:
+        int rowCount() const override { return 12; }
+        QStringList cells(int row) const override
+        {
+            return {QString::number(row), QStringLiteral("name %1").arg(row % 5), QStringLiteral("x"), QStringLiteral("cut")};
+        }
+    };
+    WarningCollector collector;
+    RecordListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    model.setColumnCount(3);
+    model.setRows(std::make_shared<Rows>());
+    model.setText(4, 1, "changed");
+    model.setBold(5, 2, true);
+    model.removeRows(1, 2);
+    model.sort(1, Qt::DescendingOrder);
+    model.setColumnCount(2);
+    model.setRows(std::make_shared<Rows>());
+    model.setRows(std::shared_ptr<const RecordRowSource>());
+    model.setRows(std::make_shared<Rows>());
     model.clear();
 
     EXPECT_TRUE(collector.warnings().isEmpty()) << collector.warnings().join('\n').toStdString();

@@ -1,0 +1,170 @@
+// The names a list shows for its rows' animals must be the ones a join of the
+// rows with `tree` on the stored id text would give, whether the names are
+// looked up one by one or read in one pass over every animal.
+
+#include "data/animalnames.h"
+
+#include "base/validate.h"
+#include "data/database.h"
+
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using animalNames::Form;
+
+struct Animal {
+    qint64 id;
+    QVariant prefix; // stored forms; a null QVariant stores NULL
+    QVariant name;
+    QVariant suffix;
+};
+
+QVariant stored(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const std::vector<Animal>& animals()
+{
+    static const std::vector<Animal> list{
+        {12, stored("Oak-chr47-Hill"), stored("Bella`s -chr38- Co"), stored("Ch.")},
+        {7, QVariant(), stored("Rex"), QVariant()},
+        {8, stored(""), stored("Ash"), stored("")},
+        {9, stored("Vale"), stored(""), stored("")},
+        {100, stored("  Wide "), stored("Élodie -chr124- Ö"), stored("  ")},
+        {101, QVariant(), QVariant(), QVariant()},
+    };
+    return list;
+}
+
+// Stored id texts of the journal rows: every way a text may or may not name
+// an animal under SQLite's comparison with the whole number `tree.id`.
+const std::vector<QVariant>& storedIds()
+{
+    static const std::vector<QVariant> list{
+        stored("12"),  stored("012"),  stored("12.0"), stored(" 12"),   stored("12 "),  stored("+12"),
+        stored("1.2e1"), stored("1e2"), stored("12.5"), stored("12abc"), stored("abc"), stored(""),
+        QVariant(),    stored("999"),  stored("7"),    stored("8"),     stored("9"),    stored("100"),
+        stored("101"), stored("-12"),  stored("0"),    stored("0x0C"),  stored("1,2"),  stored("12-chr47-"),
+    };
+    return list;
+}
+
+QString part(const QVariant& storedText) { return validate::rpa(storedText.toString()); }
+
+// The name as the list should show it, built from the joined parts.
+QString shownName(Form form, const QVariant& prefix, const QVariant& name, const QVariant& suffix)
+{
+    if (form == Form::Title) return QStringList{part(prefix), part(name), part(suffix)}.join(QLatin1Char(' ')).trimmed();
+    if (part(prefix).isEmpty()) return part(name);
+    return part(name) + QStringLiteral(" (") + part(prefix) + QLatin1Char(')');
+}
+
+QVariant valueOf(const db::Statement& statement, int column)
+{
+    return statement.isNull(column) ? QVariant() : QVariant(statement.text(column));
+}
+
+struct PathCase {
+    const char* name;
+    int moreAnimals; // animals beyond the table above, each with a journal row of its own
+};
+
+void PrintTo(const PathCase& path, std::ostream* os) { *os << path.name; }
+
+class AnimalNamesTest : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override
+    {
+        db::Transaction transaction(db.connection());
+        for (const Animal& animal : animals())
+            db.exec(QStringLiteral("INSERT INTO tree (id, prefix, name, suffix) VALUES (?, ?, ?, ?)"),
+                    {animal.id, animal.prefix, animal.name, animal.suffix});
+        for (const QVariant& id : storedIds())
+            db.exec(QStringLiteral("INSERT INTO journal (nameId, note) VALUES (?, 'x')"), {id});
+        for (int more = 0; more < GetParam().moreAnimals; ++more) {
+            const qint64 id = 5000 + more;
+            db.exec(QStringLiteral("INSERT INTO tree (id, prefix, name, suffix) VALUES (?, ?, ?, ?)"),
+                    {id, more % 2 ? stored("Pre") : QVariant(), QStringLiteral("Animal -chr58- %1").arg(more), stored("")});
+            db.exec(QStringLiteral("INSERT INTO journal (nameId, note) VALUES (?, 'x')"), {QString::number(id)});
+        }
+        // Animals no row names are not asked for.
+        db.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (4000, 'Nobody`s')"));
+        ASSERT_TRUE(transaction.commit());
+    }
+
+    PublicVarGuard guard;
+    TestDatabase db;
+};
+
+} // namespace
+
+TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
+{
+    struct Row {
+        QString storedId;
+        std::optional<qint64> key;     // from keyColumn
+        std::optional<QString> joined; // the name the join finds, per form
+        QVariant prefix, name, suffix;
+    };
+    std::vector<Row> rows;
+    db::Statement statement = db.connection().prepare(
+        QStringLiteral("SELECT j.nameId, %1, t.id, t.prefix, t.name, t.suffix FROM journal j"
+                       " LEFT JOIN tree t ON t.id = j.nameId ORDER BY j.id")
+            .arg(animalNames::keyColumn(QStringLiteral("j.nameId"))));
+    ASSERT_TRUE(statement.isValid()) << db.connection().lastError().toStdString();
+    while (statement.step() == db::Statement::Step::Row) {
+        Row row{statement.isNull(0) ? QStringLiteral("<null>") : QLatin1Char('"') + statement.text(0) + QLatin1Char('"'),
+                {}, {}, valueOf(statement, 3), valueOf(statement, 4), valueOf(statement, 5)};
+        if (!statement.isNull(1)) row.key = statement.integer(1);
+        if (!statement.isNull(2)) row.joined = QString();
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), storedIds().size() + static_cast<size_t>(GetParam().moreAnimals));
+
+    QSet<qint64> ids;
+    for (const Row& row : rows)
+        if (row.key) ids.insert(*row.key);
+
+    for (const Form form : {Form::Title, Form::NameThenPrefix}) {
+        SCOPED_TRACE(form == Form::Title ? "title" : "name then prefix");
+        const animalNames::Names names = animalNames::namesOf(db.connection(), ids, form);
+        EXPECT_EQ(names.error, QString());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.storedId.toStdString());
+            const std::optional<QString> found =
+                row.key && names.byId.contains(*row.key) ? std::optional(names.byId.value(*row.key)) : std::nullopt;
+            const std::optional<QString> expected =
+                row.joined ? std::optional(shownName(form, row.prefix, row.name, row.suffix)) : std::nullopt;
+            EXPECT_EQ(found, expected);
+        }
+        EXPECT_FALSE(names.byId.contains(4000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AnimalNamesTest,
+                         ::testing::Values(PathCase{"LookUpPerAnimal", 0}, PathCase{"OnePassOverTree", 1100}),
+                         [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(AnimalNames, ReportsWhyTheNamesCouldNotBeRead)
+{
+    // A database without the animals' table: both ways of reading fail and say so.
+    PublicVarGuard guard;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    db::Connection connection;
+    ASSERT_TRUE(connection.open(dir.filePath(QStringLiteral("Empty.qbx")), "secret", true));
+    for (const int count : {1, 1001}) {
+        SCOPED_TRACE(count);
+        QSet<qint64> ids;
+        for (int id = 1; id <= count; ++id) ids.insert(id);
+        const animalNames::Names names = animalNames::namesOf(connection, ids, Form::Title);
+        EXPECT_NE(names.error, QString());
+        EXPECT_TRUE(names.byId.isEmpty());
+    }
+}
