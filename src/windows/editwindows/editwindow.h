@@ -82,6 +82,11 @@ public:
     QGroupBox* group(const QString& name) const;
     QListWidget* list(const QString& name) const;
     QRadioButton* radio(const QString& name, int index) const;
+    QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
+    // The caption shown beside a control; nullptr for a control without one.
+    QLabel* caption(const QString& name) const;
+    // Shows or hides a control together with its caption.
+    void showControl(const QString& name, bool shown);
 
 Q_SIGNALS:
     void closed();
@@ -100,6 +105,8 @@ private:
     TabListOwner& lists_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, std::vector<QRadioButton*>> radios_;
+    QHash<QString, std::vector<QLineEdit*>> fieldSets_;
+    QHash<QString, QLabel*> captions_;
     Mode mode_ = Mode::Add;
     QString rowId_;
     bool changed_ = false;
