@@ -147,8 +147,6 @@ void prepareExpenditure(EditWindow& window)
         window.label(QStringLiteral("lblName"))->setVisible(!ticked);
     });
     window.radio(QStringLiteral("optFinance"), 1)->setChecked(true);
-    window.label(QStringLiteral("lblInfo"))
-        ->setText(language::gl(QStringLiteral("Enter the details of the income or expense.")));
     hintDates(window, {"txtExpendDate"});
     if (window.mode() == Mode::Add) window.field(QStringLiteral("txtExpendDate"))->setText(standins::today());
 }

@@ -116,28 +116,6 @@ constexpr ControlRow dietControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
-void fillChoices(QComboBox* combo, const QStringList& choices)
-{
-    combo->addItems(choices);
-    combo->setCurrentIndex(-1);
-}
-
-// The feeding times to choose from, and the current animal to feed.
-void prepareDiet(EditWindow& window)
-{
-    QStringList days{language::gl(QStringLiteral("Daily"))};
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) days << QLocale().dayName(day);
-    fillChoices(window.combo(QStringLiteral("cboDay")), days);
-    QStringList hours, minutes;
-    for (int hour = 0; hour < 24; ++hour) hours << QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
-    for (int minute = 0; minute < 60; minute += 5) minutes << QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
-    fillChoices(window.combo(QStringLiteral("cboHour")), hours);
-    fillChoices(window.combo(QStringLiteral("cboMinutes")), minutes);
-    const Animal* animal = publicVar.A.get();
-    if (window.mode() == Mode::Add && animal && !animal->id.isEmpty())
-        window.chooser(QStringLiteral("picName"))->setChosen(animal->titleName, animal->id);
-}
-
 const StandInTable diet{
     .name = "frmAddDiet",
     .defaultTitle = "Add Schedule",
@@ -146,7 +124,6 @@ const StandInTable diet{
     .list = TabList::Diet,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
-    .prepare = prepareDiet,
 };
 
 // ---- frmAddWeight ----
