@@ -87,7 +87,7 @@ EditWindow* fillDietForm(EditWindowRegistry& windows, const QString& id, int opt
     const EditWindow::ProgramWrite writing(*window);
     window->retainCboIndex = option;
     const StoredRow row("diet", id);
-    setText(*window, "txtId", row.raw("id"));
+    setText(*window, "txtID", row.raw("id"));
     setAnimal(*window, row.raw("nameId"));
     const QString day = row.raw("day");
     if (QComboBox* days = window->combo(QStringLiteral("cboDay"))) {
@@ -97,7 +97,7 @@ EditWindow* fillDietForm(EditWindowRegistry& windows, const QString& id, int opt
     const QString time = row.raw("time");
     setText(*window, "cboHour", time.left(2));
     setText(*window, "cboMinutes", time.right(2));
-    setText(*window, "txtDiet", row.raw("feed"));
+    setText(*window, "cboFeed", row.raw("feed"));
     return window;
 }
 
@@ -111,8 +111,8 @@ EditWindow* fillPurchaseForm(EditWindowRegistry& windows, const QString& id)
     setText(*window, "txtID", row.raw("id"));
     setAnimal(*window, row.raw("nameId"));
     setContactName(*window, "picSeller", row.shown("purchasedFrom"));
-    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
-    setText(*window, "txtDatePurchased", shownDate(row.raw("DatePurchased")));
+    setText(*window, "txtNotes", row.shown("Notes"));
+    setText(*window, "txtDate", shownDate(row.raw("DatePurchased")));
     setText(*window, "txtPrice", row.raw("Price"));
     return window;
 }
@@ -137,7 +137,7 @@ EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
             QString::number(textnumbers::plainReading(price) - textnumbers::plainReading(deposit)));
     setText(*window, "txtDateSold", shownDate(row.raw("DateSold")));
     setText(*window, "txtDateCollected", shownDate(row.shown("Collected")));
-    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
+    setText(*window, "txtNotes", row.shown("Notes"));
     return window;
 }
 
@@ -150,7 +150,7 @@ EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
     setText(*window, "txtID", row.raw("id"));
     setAnimal(*window, row.raw("nameId"));
     setText(*window, "txtDate", mysystem::convSqlToShortDate(row.raw("produceDate")));
-    setText(*window, "cboProduce", row.shown("product"));
+    setText(*window, "cboProduct", row.shown("product"));
     setText(*window, "txtAmount", row.shown("amount"));
     setText(*window, "txtNotes", row.shown("notes"));
     return window;
