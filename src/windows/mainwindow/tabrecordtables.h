@@ -1,8 +1,9 @@
 #pragma once
 // What Add and Edit of the record button bar do on each sub-tab, as two
 // tables. A row's key is the tab key it answers (compared without regard to
-// case); the settings' animal type word is tried before every row, so it
-// wins over a fixed key of the same spelling. Rows are tried top to bottom.
+// case); rows are tried top to bottom and the first one answers. The first
+// row's key is the settings' animal type word, so that word wins over a fixed
+// key of the same spelling.
 
 #include <QString>
 
