@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
+#include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
@@ -26,12 +27,14 @@ QString getDateAdded(const Animal* animal)
     }
 }
 
-QString getNextHeat(const QString& date)
+namespace {
+
+// The date plus the anestrus length in whole days, as a short date; the
+// breeder's length stands in for an empty own one.
+QString afterAnestrus(const QString& ownLength, const QString& date)
 {
-    const std::shared_ptr<Animal> animal = publicVar.A;
-    if (!animal) return QString();
     try {
-        QString lengthText = animal->anestrus;
+        QString lengthText = ownLength;
         if (lengthText.isEmpty()) {
             if (!publicVar.U) return QString();
             lengthText = publicVar.U->anestrus;
@@ -44,6 +47,23 @@ QString getNextHeat(const QString& date)
     } catch (...) {
         return QString();
     }
+}
+
+} // namespace
+
+QString getNextHeat(const QString& date)
+{
+    const std::shared_ptr<Animal> animal = publicVar.A;
+    if (!animal) return QString();
+    return afterAnestrus(animal->anestrus, date);
+}
+
+QString nextHeatOf(const QString& femaleId, const QString& date)
+{
+    // Her cycle is "proestrus.estrus.diestrus.anestrus"; a shorter text has no
+    // anestrus of her own.
+    const QString cycle = femaleId.isEmpty() ? QString() : dataConnect::getCycle(femaleId);
+    return afterAnestrus(cycle.split(QLatin1Char('.')).value(3), date);
 }
 
 } // namespace mysystem

@@ -7,6 +7,7 @@
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
+#include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,39 @@ TEST_F(AnimalDatesTest, GetNextHeat)
     EXPECT_EQ(mysystem::getNextHeat(date), QString());
     animal->anestrus = QStringLiteral("1");
     EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
+}
+
+TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNeverTheCurrentAnimals)
+{
+    TestDatabase database;
+    auto user = settings();
+    user->anestrus = QStringLiteral("150");
+    auto current = std::make_shared<Animal>();
+    current->anestrus = QStringLiteral("3");
+    publicVar.A = current;
+    struct Case {
+        const char* cycle; // of the female; nullptr: no female
+        const char* date;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"5.9.60.10", "05/03/2024", "15/03/2024"}, // her own length
+        {"5.9.60", "05/03/2024", "02/08/2024"},    // no anestrus of her own: the breeder's
+        {"", "05/03/2024", "02/08/2024"},
+        {nullptr, "05/03/2024", "02/08/2024"},
+        {"5.9.60.10", "not a date", ""},
+        {"5.9.60.10", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycle ? c.cycle : "no female");
+        QString id;
+        if (c.cycle) {
+            database.exec(QStringLiteral("INSERT INTO tree (name, sex, cycle) VALUES ('Bella', 'female', ?)"),
+                          {QString::fromLatin1(c.cycle)});
+            id = QString::number(database.connection().lastInsertId());
+        }
+        EXPECT_EQ(mysystem::nextHeatOf(id, QString::fromLatin1(c.date)), QString::fromLatin1(c.expected));
+    }
 }
 
 TEST_F(AnimalDatesTest, RecordWordsGoThroughTheLanguageFile)
