@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
+#include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
@@ -26,16 +27,13 @@ QString getDateAdded(const Animal* animal)
     }
 }
 
-QString getNextHeat(const QString& date)
+namespace {
+
+// The date plus a length in whole days (a text read as a number), as a short
+// date; empty when the date is none.
+QString addLength(const QString& date, const QString& lengthText)
 {
-    const std::shared_ptr<Animal> animal = publicVar.A;
-    if (!animal) return QString();
     try {
-        QString lengthText = animal->anestrus;
-        if (lengthText.isEmpty()) {
-            if (!publicVar.U) return QString();
-            lengthText = publicVar.U->anestrus;
-        }
         const double length = std::trunc(textnumbers::plainReading(lengthText));
         if (!std::isfinite(length) || std::fabs(length) > 1e12) return QString();
         const Date next = DateAdd(QStringLiteral("d"), qint64(length), date);
@@ -44,6 +42,36 @@ QString getNextHeat(const QString& date)
     } catch (...) {
         return QString();
     }
+}
+
+QString breedersAnestrus()
+{
+    return publicVar.U ? publicVar.U->anestrus : QString();
+}
+
+} // namespace
+
+QString getNextHeat(const QString& date)
+{
+    const std::shared_ptr<Animal> animal = publicVar.A;
+    if (!animal) return QString();
+    QString lengthText = animal->anestrus;
+    if (lengthText.isEmpty()) {
+        if (!publicVar.U) return QString();
+        lengthText = publicVar.U->anestrus;
+    }
+    return addLength(date, lengthText);
+}
+
+QString getNextHeatOf(const QString& femaleId, const QString& date)
+{
+    QString lengthText;
+    if (!femaleId.isEmpty()) {
+        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT cycle FROM tree WHERE id = ?"), {femaleId});
+        lengthText = dataConnect::GetFieldString(row.get(), QStringLiteral("cycle")).section(QLatin1Char('.'), 3, 3);
+    }
+    if (lengthText.isEmpty()) lengthText = breedersAnestrus();
+    return addLength(date, lengthText);
 }
 
 } // namespace mysystem

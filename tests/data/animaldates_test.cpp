@@ -7,6 +7,7 @@
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
+#include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,38 @@ TEST_F(AnimalDatesTest, GetNextHeat)
     EXPECT_EQ(mysystem::getNextHeat(date), QString());
     animal->anestrus = QStringLiteral("1");
     EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
+}
+
+TEST_F(AnimalDatesTest, TheNextHeatOfAFemaleCountsHerOwnIntervalElseTheBreeders)
+{
+    TestDatabase database;
+    const auto female = [&](const QString& cycle) {
+        database.exec(QStringLiteral("INSERT INTO tree (name, cycle) VALUES ('Daisy', ?)"), {cycle});
+        return QString::number(database.connection().lastInsertId());
+    };
+    settings()->anestrus = QStringLiteral("80");
+    // The current animal's own interval plays no part.
+    auto current = std::make_shared<Animal>();
+    current->anestrus = QStringLiteral("10");
+    publicVar.A = current;
+    const QString date = QStringLiteral("01/03/2024");
+    struct Case {
+        QString female;
+        QString date;
+        QString next;
+    };
+    const Case cases[] = {
+        {female(QStringLiteral("3.9.60.100")), date, QStringLiteral("09/06/2024")},
+        {female(QStringLiteral("3.9.60")), date, QStringLiteral("20/05/2024")},
+        {female(QStringLiteral("3.9.60.")), date, QStringLiteral("20/05/2024")},
+        {female(QString()), date, QStringLiteral("20/05/2024")},
+        {QStringLiteral("999"), date, QStringLiteral("20/05/2024")},
+        {QString(), date, QStringLiteral("20/05/2024")},
+        {female(QStringLiteral("3.9.60.100")), QString(), QString()},
+        {female(QStringLiteral("3.9.60.100")), QStringLiteral("no date"), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mysystem::getNextHeatOf(c.female, c.date), c.next) << c.female.toStdString() << " " << c.date.toStdString();
 }
 
 TEST_F(AnimalDatesTest, RecordWordsGoThroughTheLanguageFile)
