@@ -37,6 +37,7 @@ QString rowCaption(const ControlRow& row)
     case ControlKind::Label:
     case ControlKind::Group:
     case ControlKind::Radio:
+    case ControlKind::TextFieldSet:
         return {};
     default:
         return *row.caption ? language::gl(text(row.caption)) : QString();
@@ -64,10 +65,13 @@ void EditWindow::build()
         QWidget* control = make(row, into->parentWidget());
         if (row.kind == ControlKind::Group) layouts.insert(text(row.name), new QFormLayout(control));
         const QString caption = rowCaption(row);
-        if (caption.isEmpty())
+        if (caption.isEmpty()) {
             into->addRow(control);
-        else
-            into->addRow(caption, control);
+        } else {
+            auto* beside = new QLabel(caption, into->parentWidget());
+            captions_.insert(text(row.name), beside);
+            into->addRow(beside, control);
+        }
         if (!row.visible) into->setRowVisible(control, false);
     }
 }
@@ -109,8 +113,23 @@ QWidget* EditWindow::make(const ControlRow& row, QWidget* parent)
         }
         break;
     }
+    case ControlKind::TextFieldSet: {
+        control = new QWidget(parent);
+        auto* lines = new QFormLayout(control);
+        lines->setContentsMargins(0, 0, 0, 0);
+        const QStringList captions = text(row.caption).split(QLatin1Char('\n'));
+        std::vector<QLineEdit*>& members = fieldSets_[name];
+        for (int index = 0; index < row.count; ++index) {
+            auto* member = new QLineEdit(control);
+            member->setObjectName(name);
+            lines->addRow(language::gl(captions.value(index)), member);
+            members.push_back(member);
+            watch(member);
+        }
+        break;
     }
-    if (row.kind != ControlKind::Radio) control->setObjectName(name);
+    }
+    if (row.kind != ControlKind::Radio && row.kind != ControlKind::TextFieldSet) control->setObjectName(name);
     controls_.insert(name, control);
     watch(control);
     return control;
@@ -196,6 +215,18 @@ contactChooser* EditWindow::contact(const QString& name) const { return qobject_
 QPushButton* EditWindow::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
 QGroupBox* EditWindow::group(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
 QListWidget* EditWindow::list(const QString& name) const { return qobject_cast<QListWidget*>(control(name)); }
+
+QLineEdit* EditWindow::field(const QString& name, int index) const
+{
+    const auto found = fieldSets_.constFind(name);
+    if (found == fieldSets_.cend() || index < 0 || index >= static_cast<int>(found->size())) return nullptr;
+    return (*found)[static_cast<size_t>(index)];
+}
+
+QLabel* EditWindow::caption(const QString& name) const
+{
+    return captions_.value(name);
+}
 
 QRadioButton* EditWindow::radio(const QString& name, int index) const
 {

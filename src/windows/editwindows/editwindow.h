@@ -82,6 +82,9 @@ public:
     QGroupBox* group(const QString& name) const;
     QListWidget* list(const QString& name) const;
     QRadioButton* radio(const QString& name, int index) const;
+    QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
+    // The caption shown beside a control; nullptr for a control without one.
+    QLabel* caption(const QString& name) const;
 
 Q_SIGNALS:
     void closed();
@@ -100,6 +103,8 @@ private:
     TabListOwner& lists_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, std::vector<QRadioButton*>> radios_;
+    QHash<QString, std::vector<QLineEdit*>> fieldSets_;
+    QHash<QString, QLabel*> captions_;
     Mode mode_ = Mode::Add;
     QString rowId_;
     bool changed_ = false;

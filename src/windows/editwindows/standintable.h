@@ -20,6 +20,7 @@ enum class ControlKind {
     NameChooser,    // nameChooser: txtName and the hidden txtId
     ContactChooser, // contactChooser: txtName and the hidden txtId
     Radio,          // a set of `count` radio buttons in one group (captions separated by '\n')
+    TextFieldSet,   // a set of `count` QLineEdits under one name (captions separated by '\n')
     Button,         // QPushButton (caption)
     Group,          // QGroupBox holding the following rows whose parent names it
     List,           // QListWidget
@@ -30,7 +31,7 @@ struct ControlRow {
     ControlKind kind;
     const char* caption = "";  // label beside the control, or its own caption
     const char* parent = "";   // a Group's name, "" = the window
-    int count = 1;             // Radio: members
+    int count = 1;             // Radio, TextFieldSet: members
     bool visible = true;
 };
 

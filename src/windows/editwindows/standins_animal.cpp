@@ -1,0 +1,130 @@
+// The stand-in tables of the Animal section: journal, show results, awards.
+#include "windows/editwindows/standins_sections.h"
+
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "windows/editwindows/editwindow.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <array>
+
+namespace editwindows {
+
+namespace {
+
+using K = ControlKind;
+
+// ---- frmJournal ----
+
+constexpr ControlRow journalControls[] = {
+    {"lblInfo", K::Label},
+    {"picName", K::NameChooser, "Name"},
+    {"txtJournalDate", K::TextField, "Date"},
+    {"txtJournalTime", K::TextField, "Time"},
+    {"txtNote", K::TextArea, "Note"},
+    {"txtJournalID", K::TextField, "", "", 1, false},
+    {"btnSave", K::Button, "Save"},
+    {"btnDelete", K::Button, "Delete"},
+};
+
+void prepareJournal(EditWindow& window)
+{
+    window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("Journal Notes"));
+    window.field(QStringLiteral("txtJournalDate"))->setPlaceholderText(standins::dateHint());
+    const Animal* animal = publicVar.A.get();
+    if (window.mode() == Mode::Edit) {
+        window.setWindowTitle(language::gl(QStringLiteral("Edit Journal")) + QStringLiteral(" - ")
+                              + (animal ? animal->titleName : QString()));
+        return;
+    }
+    window.setWindowTitle(language::gl(QStringLiteral("New Journal Entry")) + QStringLiteral(" - ")
+                          + (animal ? animal->name : QString()));
+    const QDateTime now = QDateTime::currentDateTime();
+    window.field(QStringLiteral("txtJournalDate"))->setText(mysystem::cShortDate(now));
+    window.field(QStringLiteral("txtJournalTime"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
+const StandInTable journal{
+    .name = "frmJournal",
+    .defaultTitle = "Add Journal",
+    .controls = journalControls,
+    .optionCombo = "cboJournalOptions",
+    .list = TabList::Journal,
+    .saveButton = "btnSave",
+    .deleteButton = "btnDelete",
+    .prepare = prepareJournal,
+};
+
+// ---- frmAddShow ----
+
+constexpr ControlRow showControls[] = {
+    {"txtID", K::TextField, "", "", 1, false},
+    {"picName", K::NameChooser, "Name"},
+    {"cboShow", K::Combo, "Show"},
+    {"cboClass", K::Combo, "Class"},
+    {"txtDate", K::TextField, "Date"},
+    {"txtCompetitorNumber", K::TextField, "Competitor Number"},
+    {"txtPlace", K::TextField, "Place"},
+    {"txtPoints", K::TextField, "Points"},
+    {"picJudge", K::ContactChooser, "Judge"},
+    {"txtAwards", K::TextArea, "Awards"},
+    {"cmdSave", K::Button, "Save"},
+    {"cmdDelete", K::Button, "Delete"},
+};
+
+void prepareShow(EditWindow& window)
+{
+    window.field(QStringLiteral("txtDate"))->setPlaceholderText(standins::dateHint());
+}
+
+const StandInTable show{
+    .name = "frmAddShow",
+    .defaultTitle = "Add Show Result",
+    .controls = showControls,
+    .optionCombo = "cboShowOptions",
+    .list = TabList::Shows,
+    .saveButton = "cmdSave",
+    .deleteButton = "cmdDelete",
+    .prepare = prepareShow,
+};
+
+// ---- frmaddAwards ----
+
+constexpr ControlRow awardsControls[] = {
+    {"lblInfo", K::Label},
+    {"picName", K::NameChooser, "Name"},
+    {"txtNotes", K::TextArea, "Awards"},
+    {"cmdSave", K::Button, "Save"},
+};
+
+void prepareAwards(EditWindow& window)
+{
+    window.label(QStringLiteral("lblInfo"))->setText(language::gl(QStringLiteral("Add Award below. Click Save when done.")));
+}
+
+// Awards are part of the animal's own record: closing reloads its page.
+const StandInTable awards{
+    .name = "frmaddAwards",
+    .defaultTitle = "Add Awards",
+    .controls = awardsControls,
+    .list = TabList::Individual,
+    .clearsRowId = false,
+    .prepare = prepareAwards,
+};
+
+const std::array<const StandInTable*, 3> tables{&journal, &show, &awards};
+
+} // namespace
+
+std::span<const StandInTable* const> animalStandIns()
+{
+    return tables;
+}
+
+} // namespace editwindows

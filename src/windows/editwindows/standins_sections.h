@@ -1,0 +1,31 @@
+#pragma once
+// The stand-in tables by section of the main window, and the small helpers
+// their open and close steps share.
+
+#include "windows/editwindows/standintable.h"
+
+#include <QString>
+
+#include <span>
+
+namespace editwindows {
+
+std::span<const StandInTable* const> animalStandIns();
+std::span<const StandInTable* const> healthStandIns();
+std::span<const StandInTable* const> breedingStandIns();
+std::span<const StandInTable* const> financeStandIns();
+
+namespace standins {
+
+// The settings' animal word ("Animal" until settings are read).
+QString animalWord();
+// "Enter your", the animal word and the topic, as the hints read.
+QString enterYour(const char* topic);
+// Today as the user's short date.
+QString today();
+// The user's short date form, as a hint on a date field.
+QString dateHint();
+
+} // namespace standins
+
+} // namespace editwindows
