@@ -17,7 +17,7 @@ namespace recordfill {
 
 namespace {
 
-QString text(const char* value)
+QString latin(const char* value)
 {
     return QString::fromLatin1(value);
 }
@@ -25,23 +25,23 @@ QString text(const char* value)
 } // namespace
 
 StoredRow::StoredRow(const char* table, const QString& id)
-    : rows_(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(text(table)), {id}))
+    : rows_(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(latin(table)), {id}))
 {
 }
 
 QString StoredRow::raw(const char* column) const
 {
-    return dataConnect::GetFieldString(rows_.get(), text(column), true);
+    return dataConnect::GetFieldString(rows_.get(), latin(column), true);
 }
 
 QString StoredRow::text(const char* column) const
 {
-    return dataConnect::GetFieldString(rows_.get(), recordfill::text(column), false);
+    return dataConnect::GetFieldString(rows_.get(), latin(column), false);
 }
 
 editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId)
 {
-    auto* edit = editwindows::EditWindowRegistry::asEditWindow(window.editWindows().reused(text(name)));
+    auto* edit = editwindows::EditWindowRegistry::asEditWindow(window.editWindows().reused(latin(name)));
     if (!edit) return nullptr;
     edit->setMode(editwindows::Mode::Edit);
     edit->setRowId(rowId);
@@ -57,37 +57,37 @@ WindowFill::~WindowFill()
 
 void WindowFill::field(const char* name, const QString& value) const
 {
-    if (QLineEdit* control = window_.field(text(name))) control->setText(value);
+    if (QLineEdit* control = window_.field(latin(name))) control->setText(value);
 }
 
 void WindowFill::area(const char* name, const QString& value) const
 {
-    if (QPlainTextEdit* control = window_.area(text(name))) control->setPlainText(value);
+    if (QPlainTextEdit* control = window_.area(latin(name))) control->setPlainText(value);
 }
 
 void WindowFill::comboText(const char* name, const QString& value) const
 {
-    if (QComboBox* control = window_.combo(text(name))) control->setCurrentText(value);
+    if (QComboBox* control = window_.combo(latin(name))) control->setCurrentText(value);
 }
 
 void WindowFill::check(const char* name, bool ticked) const
 {
-    if (QCheckBox* control = window_.check(text(name))) control->setChecked(ticked);
+    if (QCheckBox* control = window_.check(latin(name))) control->setChecked(ticked);
 }
 
 void WindowFill::label(const char* name, const QString& value) const
 {
-    if (QLabel* control = window_.label(text(name))) control->setText(value);
+    if (QLabel* control = window_.label(latin(name))) control->setText(value);
 }
 
 void WindowFill::radio(const char* name, int index) const
 {
-    if (QRadioButton* member = window_.radio(text(name), index)) member->setChecked(true);
+    if (QRadioButton* member = window_.radio(latin(name), index)) member->setChecked(true);
 }
 
 void WindowFill::chooser(const char* name, const QString& shownName, const QString& id) const
 {
-    nameChooser* control = window_.chooser(text(name));
+    nameChooser* control = window_.chooser(latin(name));
     if (!control) return;
     control->txtName->setText(shownName);
     control->txtId->setText(id);
@@ -98,7 +98,7 @@ void WindowFill::chooser(const char* name, const QString& shownName, const QStri
 
 void WindowFill::chooserIdFirst(const char* name, const QString& id, const QString& shownName) const
 {
-    nameChooser* control = window_.chooser(text(name));
+    nameChooser* control = window_.chooser(latin(name));
     if (!control) return;
     control->txtId->setText(id);
     control->txtName->setText(shownName);
@@ -106,12 +106,12 @@ void WindowFill::chooserIdFirst(const char* name, const QString& id, const QStri
 
 void WindowFill::contactName(const char* name, const QString& value) const
 {
-    if (contactChooser* control = window_.contact(text(name))) control->txtName->setText(value);
+    if (contactChooser* control = window_.contact(latin(name))) control->txtName->setText(value);
 }
 
 void WindowFill::contactId(const char* name, const QString& id) const
 {
-    if (contactChooser* control = window_.contact(text(name))) control->txtId->setText(id);
+    if (contactChooser* control = window_.contact(latin(name))) control->txtId->setText(id);
 }
 
 } // namespace recordfill

@@ -3,12 +3,16 @@
 
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
+#include "data/animaldates.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordfill.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tabrecordfills {
 
@@ -79,6 +83,19 @@ void fillClutch(frmTree& window, const QString& id, const StoredRow& row)
     fill.field("txtUndefined", row.text("undefined"));
 }
 
+// The stage dates as stored: a stored cycle keeps its own dates, whatever the
+// stage lengths are today, so no box derives the others while it is filled.
+void fillStages(const WindowFill& fill, const StoredRow& row)
+{
+    const char* const stages[] = {"proestrusDate", "estrusDate", "diestrusDate", "anestrusDate"};
+    for (int index = 0; index < 4; ++index) {
+        QLineEdit* box = fill.window().field(QStringLiteral("txtHeatDate"), index);
+        if (!box) continue;
+        const QSignalBlocker still(box);
+        box->setText(mysystem::convSqlToShortDate(row.text(stages[index])));
+    }
+}
+
 } // namespace
 
 void editMatingRecord(frmTree& window)
@@ -90,6 +107,24 @@ void editMatingRecord(frmTree& window)
         fillClutch(window, id, row);
     else
         fillMating(window, id, row);
+}
+
+void editHeatRecord(frmTree& window)
+{
+    const QString id = window.breedingSection().currentHeatId;
+    if (id.isEmpty()) return;
+    const StoredRow row("heat", id);
+    // The heat window stays where it is: an edit neither moves nor raises it.
+    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddHeat", id);
+    if (!edit) return;
+    const WindowFill fill(*edit);
+    fill.field("txtID", id);
+    const QString female = row.raw("nameId");
+    fill.chooserIdFirst("picName", female, titleName(female));
+    fillStages(fill, row);
+    const QLineEdit* anestrus = edit->field(QStringLiteral("txtHeatDate"), 3);
+    // Her own interval between heats, not the current animal's.
+    fill.label("lblNextHeat", mysystem::getNextHeatOf(female, anestrus ? anestrus->text() : QString()));
 }
 
 } // namespace tabrecordfills
