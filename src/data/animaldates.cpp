@@ -4,7 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
@@ -29,11 +29,16 @@ QString getDateAdded(const Animal* animal)
 
 namespace {
 
-// The date plus a length in whole days (a text read as a number), as a short
-// date; empty when the date is none.
-QString addLength(const QString& date, const QString& lengthText)
+// The date plus the anestrus length in whole days, as a short date; the
+// breeder's length stands in for an empty own one.
+QString afterAnestrus(const QString& ownLength, const QString& date)
 {
     try {
+        QString lengthText = ownLength;
+        if (lengthText.isEmpty()) {
+            if (!publicVar.U) return QString();
+            lengthText = publicVar.U->anestrus;
+        }
         const double length = std::trunc(textnumbers::plainReading(lengthText));
         if (!std::isfinite(length) || std::fabs(length) > 1e12) return QString();
         const Date next = DateAdd(QStringLiteral("d"), qint64(length), date);
@@ -44,34 +49,21 @@ QString addLength(const QString& date, const QString& lengthText)
     }
 }
 
-QString breedersAnestrus()
-{
-    return publicVar.U ? publicVar.U->anestrus : QString();
-}
-
 } // namespace
 
 QString getNextHeat(const QString& date)
 {
     const std::shared_ptr<Animal> animal = publicVar.A;
     if (!animal) return QString();
-    QString lengthText = animal->anestrus;
-    if (lengthText.isEmpty()) {
-        if (!publicVar.U) return QString();
-        lengthText = publicVar.U->anestrus;
-    }
-    return addLength(date, lengthText);
+    return afterAnestrus(animal->anestrus, date);
 }
 
-QString getNextHeatOf(const QString& femaleId, const QString& date)
+QString nextHeatOf(const QString& femaleId, const QString& date)
 {
-    QString lengthText;
-    if (!femaleId.isEmpty()) {
-        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT cycle FROM tree WHERE id = ?"), {femaleId});
-        lengthText = dataConnect::GetFieldString(row.get(), QStringLiteral("cycle")).section(QLatin1Char('.'), 3, 3);
-    }
-    if (lengthText.isEmpty()) lengthText = breedersAnestrus();
-    return addLength(date, lengthText);
+    // Her cycle is "proestrus.estrus.diestrus.anestrus"; a shorter text has no
+    // anestrus of her own.
+    const QString cycle = femaleId.isEmpty() ? QString() : dataConnect::getCycle(femaleId);
+    return afterAnestrus(cycle.split(QLatin1Char('.')).value(3), date);
 }
 
 } // namespace mysystem

@@ -12,9 +12,9 @@ QString getDateAdded(const Animal* animal);
 // The date of the current animal's next heat after `date`: its own interval
 // between heats, else the breeder's; empty when neither is known.
 QString getNextHeat(const QString& date);
-// The date of a female's next heat after `date`: her own interval between
-// heats (the last length of her `cycle`), else the breeder's; empty when the
-// date is none.
-QString getNextHeatOf(const QString& femaleId, const QString& date);
+// The date of a female's next heat after `date`: her own anestrus length (the
+// last of her stored cycle lengths), else the breeder's; empty when `date` is
+// no date or no length is known. Reads her `tree` row, not the current animal.
+QString nextHeatOf(const QString& femaleId, const QString& date);
 
 } // namespace mysystem

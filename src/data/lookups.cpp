@@ -83,6 +83,8 @@ bool getDeceasedStatus(const QString& id) { return sameWord(treeColumn(id, "dece
 
 QString getCage(const QString& id) { return treeColumn(id, "cage", false); }
 
+QString getCycle(const QString& id) { return treeColumn(id, "cycle", true); }
+
 double getSavedCOI(const QString& id) { return textnumbers::plainReading(treeColumn(id, "coi", false)); }
 
 QString getProductMeasure(const QString& productName)

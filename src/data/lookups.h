@@ -34,6 +34,8 @@ QString getSex(const QString& id);
 bool getSoldStatus(const QString& id);
 bool getDeceasedStatus(const QString& id);
 QString getCage(const QString& id);
+// The animal's own heat stage lengths as stored: "proestrus.estrus.diestrus.anestrus".
+QString getCycle(const QString& id);
 // The stored inbreeding coefficient; 0 when it does not start with a number.
 double getSavedCOI(const QString& id);
 // The unit of measure of the product named exactly so (letter case included).

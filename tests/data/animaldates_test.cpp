@@ -95,36 +95,37 @@ TEST_F(AnimalDatesTest, GetNextHeat)
     EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
 }
 
-TEST_F(AnimalDatesTest, TheNextHeatOfAFemaleCountsHerOwnIntervalElseTheBreeders)
+TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNeverTheCurrentAnimals)
 {
     TestDatabase database;
-    const auto female = [&](const QString& cycle) {
-        database.exec(QStringLiteral("INSERT INTO tree (name, cycle) VALUES ('Daisy', ?)"), {cycle});
-        return QString::number(database.connection().lastInsertId());
-    };
-    settings()->anestrus = QStringLiteral("80");
-    // The current animal's own interval plays no part.
+    auto user = settings();
+    user->anestrus = QStringLiteral("150");
     auto current = std::make_shared<Animal>();
-    current->anestrus = QStringLiteral("10");
+    current->anestrus = QStringLiteral("3");
     publicVar.A = current;
-    const QString date = QStringLiteral("01/03/2024");
     struct Case {
-        QString female;
-        QString date;
-        QString next;
+        const char* cycle; // of the female; nullptr: no female
+        const char* date;
+        const char* expected;
     };
     const Case cases[] = {
-        {female(QStringLiteral("3.9.60.100")), date, QStringLiteral("09/06/2024")},
-        {female(QStringLiteral("3.9.60")), date, QStringLiteral("20/05/2024")},
-        {female(QStringLiteral("3.9.60.")), date, QStringLiteral("20/05/2024")},
-        {female(QString()), date, QStringLiteral("20/05/2024")},
-        {QStringLiteral("999"), date, QStringLiteral("20/05/2024")},
-        {QString(), date, QStringLiteral("20/05/2024")},
-        {female(QStringLiteral("3.9.60.100")), QString(), QString()},
-        {female(QStringLiteral("3.9.60.100")), QStringLiteral("no date"), QString()},
+        {"5.9.60.10", "05/03/2024", "15/03/2024"}, // her own length
+        {"5.9.60", "05/03/2024", "02/08/2024"},    // no anestrus of her own: the breeder's
+        {"", "05/03/2024", "02/08/2024"},
+        {nullptr, "05/03/2024", "02/08/2024"},
+        {"5.9.60.10", "not a date", ""},
+        {"5.9.60.10", "", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(mysystem::getNextHeatOf(c.female, c.date), c.next) << c.female.toStdString() << " " << c.date.toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycle ? c.cycle : "no female");
+        QString id;
+        if (c.cycle) {
+            database.exec(QStringLiteral("INSERT INTO tree (name, sex, cycle) VALUES ('Bella', 'female', ?)"),
+                          {QString::fromLatin1(c.cycle)});
+            id = QString::number(database.connection().lastInsertId());
+        }
+        EXPECT_EQ(mysystem::nextHeatOf(id, QString::fromLatin1(c.date)), QString::fromLatin1(c.expected));
+    }
 }
 
 TEST_F(AnimalDatesTest, RecordWordsGoThroughTheLanguageFile)

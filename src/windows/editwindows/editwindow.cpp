@@ -228,6 +228,12 @@ QLabel* EditWindow::caption(const QString& name) const
     return captions_.value(name);
 }
 
+void EditWindow::showControl(const QString& name, bool shown)
+{
+    if (QWidget* shownControl = control(name)) shownControl->setVisible(shown);
+    if (QLabel* beside = caption(name)) beside->setVisible(shown);
+}
+
 QRadioButton* EditWindow::radio(const QString& name, int index) const
 {
     const auto found = radios_.constFind(name);

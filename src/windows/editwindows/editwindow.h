@@ -85,6 +85,8 @@ public:
     QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
     // The caption shown beside a control; nullptr for a control without one.
     QLabel* caption(const QString& name) const;
+    // Shows or hides a control together with its caption.
+    void showControl(const QString& name, bool shown);
 
 Q_SIGNALS:
     void closed();

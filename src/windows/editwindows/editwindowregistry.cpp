@@ -54,6 +54,12 @@ QWidget* EditWindowRegistry::create(const QString& name)
     }
     if (!window) return nullptr;
     open_.insert(name, window);
+    // A closed window waits for its deletion; it is no longer the open one.
+    if (EditWindow* editWindow = asEditWindow(window)) {
+        QObject::connect(editWindow, &EditWindow::closed, editWindow, [this, name, editWindow] {
+            if (open_.value(name) == editWindow) open_.remove(name);
+        });
+    }
     window->show();
     return window;
 }

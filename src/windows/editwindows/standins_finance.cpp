@@ -2,7 +2,19 @@
 // income and expenses, and the waiting list.
 #include "windows/editwindows/standins_sections.h"
 
+#include "base/language.h"
+#include "base/mysystem_numbers.h"
+#include "base/numberformat.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <array>
 
@@ -11,6 +23,11 @@ namespace editwindows {
 namespace {
 
 using K = ControlKind;
+
+void hintDates(EditWindow& window, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) window.field(QString::fromLatin1(name))->setPlaceholderText(standins::dateHint());
+}
 
 // ---- frmAddPurchase ----
 
@@ -25,6 +42,11 @@ constexpr ControlRow purchaseControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+void preparePurchase(EditWindow& window)
+{
+    hintDates(window, {"txtDate"});
+}
+
 const StandInTable purchase{
     .name = "frmAddPurchase",
     .defaultTitle = "Add Purchase",
@@ -33,6 +55,7 @@ const StandInTable purchase{
     .list = TabList::Purchases,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = preparePurchase,
 };
 
 // ---- frmAddSold ----
@@ -52,6 +75,11 @@ constexpr ControlRow soldControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+void prepareSold(EditWindow& window)
+{
+    hintDates(window, {"txtDateForSale", "txtDateSold", "txtDateCollected"});
+}
+
 // One window for the For Sale and the Sold sub-tabs: it refills whichever is shown.
 const StandInTable sold{
     .name = "frmAddSold",
@@ -61,6 +89,7 @@ const StandInTable sold{
     .list = TabList::ActiveSaleList,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = prepareSold,
 };
 
 // ---- frmAddProduce ----
@@ -76,6 +105,11 @@ constexpr ControlRow produceControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+void prepareProduce(EditWindow& window)
+{
+    hintDates(window, {"txtDate"});
+}
+
 const StandInTable produce{
     .name = "frmAddProduce",
     .defaultTitle = "Add Produce",
@@ -84,6 +118,7 @@ const StandInTable produce{
     .list = TabList::Produce,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = prepareProduce,
 };
 
 // ---- frmAddExpenditure ----
@@ -103,6 +138,21 @@ constexpr ControlRow expenditureControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+void prepareExpenditure(EditWindow& window)
+{
+    QCheckBox* general = window.check(QStringLiteral("chkGeneralExpense"));
+    // A general entry names no animal; the program's ticks count as much as the user's.
+    QObject::connect(general, &QCheckBox::toggled, &window, [&window](bool ticked) {
+        window.chooser(QStringLiteral("picName"))->setVisible(!ticked);
+        window.label(QStringLiteral("lblName"))->setVisible(!ticked);
+    });
+    window.radio(QStringLiteral("optFinance"), 1)->setChecked(true);
+    window.label(QStringLiteral("lblInfo"))
+        ->setText(language::gl(QStringLiteral("Enter the details of the income or expense.")));
+    hintDates(window, {"txtExpendDate"});
+    if (window.mode() == Mode::Add) window.field(QStringLiteral("txtExpendDate"))->setText(standins::today());
+}
+
 const StandInTable expenditure{
     .name = "frmAddExpenditure",
     .defaultTitle = "Add Expenditure",
@@ -113,6 +163,7 @@ const StandInTable expenditure{
     .editTitle = "Expense Record",
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = prepareExpenditure,
 };
 
 // ---- frmAddWaiting ----
@@ -137,6 +188,40 @@ constexpr ControlRow waitingControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+// An amount as typed, in the money format of the breeder's country; empty for none.
+QString money(const QString& amount)
+{
+    if (amount.trimmed().isEmpty()) return QString();
+    return numberformat::format(mysystem::makeNumeric(amount),
+                                mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString()));
+}
+
+void showOwing(EditWindow& window)
+{
+    const QString deposit = window.field(QStringLiteral("txtDeposit"))->text();
+    const double owing = mysystem::makeNumeric(window.field(QStringLiteral("txtPrice"))->text())
+                         - mysystem::makeNumeric(deposit);
+    window.field(QStringLiteral("txtOwing"))->setText(QString::number(owing, 'f', 2));
+    window.label(QStringLiteral("lblmnyDeposit"))->setText(money(deposit));
+}
+
+void prepareWaiting(EditWindow& window)
+{
+    window.chooser(QStringLiteral("picFather"))->findSex = QStringLiteral("male");
+    window.chooser(QStringLiteral("picMother"))->findSex = QStringLiteral("female");
+    QComboBox* status = window.combo(QStringLiteral("cboStatus"));
+    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"}) status->addItem(language::gl(QString::fromLatin1(choice)));
+    status->setCurrentIndex(-1);
+    hintDates(window, {"txtDateApplied", "txtDateDue", "txtDateReceived"});
+    // Both react to the program's writes too: a fill relies on them.
+    QLineEdit* price = window.field(QStringLiteral("txtPrice"));
+    QObject::connect(price, &QLineEdit::textChanged, &window, [&window](const QString& amount) {
+        window.label(QStringLiteral("lblmnyPrice"))->setText(money(amount));
+    });
+    QObject::connect(window.field(QStringLiteral("txtDeposit")), &QLineEdit::textChanged, &window,
+                     [&window] { showOwing(window); });
+}
+
 // The chosen entry stays chosen after the window closes, so Edit opens it again.
 const StandInTable waiting{
     .name = "frmAddWaiting",
@@ -150,6 +235,7 @@ const StandInTable waiting{
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
     .rereadOptionOnClose = true,
+    .prepare = prepareWaiting,
 };
 
 const std::array<const StandInTable*, 5> tables{&purchase, &sold, &produce, &expenditure, &waiting};

@@ -2,15 +2,36 @@
 // the health notes.
 #include "windows/editwindows/standins_sections.h"
 
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/animalrelations.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace editwindows {
 
 namespace {
 
 using K = ControlKind;
+
+QString currentAnimalName()
+{
+    return publicVar.A ? publicVar.A->name : QString();
+}
 
 // ---- frmAddVaccination ----
 
@@ -37,6 +58,40 @@ constexpr ControlRow vaccinationControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+// Every animal, by title name, to tick the ones treated.
+void fillAnimalList(QListWidget* list)
+{
+    const QHash<QString, QString> names = animalrelations::titleNames();
+    std::vector<std::pair<QString, QString>> animals(names.keyValueBegin(), names.keyValueEnd());
+    std::sort(animals.begin(), animals.end(), [](const auto& a, const auto& b) {
+        return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
+    });
+    list->clear();
+    for (const auto& [id, name] : animals) {
+        auto* row = new QListWidgetItem(name, list);
+        row->setData(Qt::UserRole, id);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(Qt::Unchecked);
+    }
+}
+
+// Editing one stored treatment: the controls for choosing animals and a
+// repeat schedule have no part in it.
+constexpr const char* choosingControls[] = {"lblFilter", "optCStock", "imgHeart", "cboGroup", "cboCage",
+                                            "SearchList", "btnSelectAll", "btnClearAll", "fmeSchedule"};
+
+void prepareVaccination(EditWindow& window)
+{
+    fillAnimalList(window.list(QStringLiteral("SearchList")));
+    window.field(QStringLiteral("txtVacsDate"))->setPlaceholderText(standins::dateHint());
+    const bool editing = window.mode() == Mode::Edit;
+    for (const char* name : choosingControls) window.showControl(QString::fromLatin1(name), !editing);
+    window.label(QStringLiteral("lblInfo"))
+        ->setText(editing ? language::gl(QStringLiteral("Edit the date and treatment.")) + QLatin1Char('\n')
+                                + language::gl(QStringLiteral("Click 'Done' if the treatment has been administered."))
+                          : QString());
+}
+
 const StandInTable vaccination{
     .name = "frmAddVaccination",
     .defaultTitle = "Add Treatment",
@@ -45,6 +100,7 @@ const StandInTable vaccination{
     .list = TabList::Treatments,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = prepareVaccination,
 };
 
 // ---- frmAddDiet ----
@@ -60,6 +116,28 @@ constexpr ControlRow dietControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+void fillChoices(QComboBox* combo, const QStringList& choices)
+{
+    combo->addItems(choices);
+    combo->setCurrentIndex(-1);
+}
+
+// The feeding times to choose from, and the current animal to feed.
+void prepareDiet(EditWindow& window)
+{
+    QStringList days{language::gl(QStringLiteral("Daily"))};
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) days << QLocale().dayName(day);
+    fillChoices(window.combo(QStringLiteral("cboDay")), days);
+    QStringList hours, minutes;
+    for (int hour = 0; hour < 24; ++hour) hours << QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+    for (int minute = 0; minute < 60; minute += 5) minutes << QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    fillChoices(window.combo(QStringLiteral("cboHour")), hours);
+    fillChoices(window.combo(QStringLiteral("cboMinutes")), minutes);
+    const Animal* animal = publicVar.A.get();
+    if (window.mode() == Mode::Add && animal && !animal->id.isEmpty())
+        window.chooser(QStringLiteral("picName"))->setChosen(animal->titleName, animal->id);
+}
+
 const StandInTable diet{
     .name = "frmAddDiet",
     .defaultTitle = "Add Schedule",
@@ -68,6 +146,7 @@ const StandInTable diet{
     .list = TabList::Diet,
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
+    .prepare = prepareDiet,
 };
 
 // ---- frmAddWeight ----
@@ -88,6 +167,27 @@ constexpr ControlRow weightControls[] = {
     {"cmdDelete", K::Button, "Delete"},
 };
 
+bool poundsAndOunces()
+{
+    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
+}
+
+void prepareWeight(EditWindow& window)
+{
+    window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("weight"));
+    window.label(QStringLiteral("lblMeasure"))->setText(publicVar.U ? publicVar.U->weightMeasure : QString());
+    for (const char* part : {"txtPounds", "txtOunces"}) window.showControl(QString::fromLatin1(part), poundsAndOunces());
+    window.field(QStringLiteral("txtWeightDate"))->setPlaceholderText(standins::dateHint());
+    if (window.mode() == Mode::Edit) {
+        window.setWindowTitle(language::gl(QStringLiteral("Edit Weight")) + QStringLiteral(" - ") + currentAnimalName());
+        return;
+    }
+    window.setWindowTitle(language::gl(QStringLiteral("New Weight")) + QStringLiteral(" - ") + currentAnimalName());
+    const QDateTime now = QDateTime::currentDateTime();
+    window.field(QStringLiteral("txtWeightDate"))->setText(mysystem::cShortDate(now));
+    window.field(QStringLiteral("txtWeightTime"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
 const StandInTable weight{
     .name = "frmAddWeight",
     .defaultTitle = "Add Weight",
@@ -97,6 +197,7 @@ const StandInTable weight{
     .saveButton = "cmdSave",
     .deleteButton = "cmdDelete",
     .rereadOptionOnClose = true,
+    .prepare = prepareWeight,
 };
 
 // ---- frmAddHealth ----

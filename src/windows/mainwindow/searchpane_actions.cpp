@@ -9,9 +9,10 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
-#include "windows/bulkmatingwindow.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/searchlistfills.h"
 #include "windows/exportwindow.h"
-#include "windows/waitingentrywindow.h"
 #include "windows/records/frmaddrecord.h"
 #include "data/animalrelations.h"
 
@@ -153,21 +154,27 @@ Window* sharedWindow(QPointer<Window>& instance, Arguments&&... arguments)
     return instance;
 }
 
-QPointer<BulkMatingWindow> bulkMatingWindow;
-QPointer<WaitingEntryWindow> waitingEntryWindow;
 QPointer<ExportWindow> exportWindow;
 
 // The topmost selected animal serves as the model of the offspring a buyer
 // waits for: its parents are the planned parents, its birth date the due date.
-void addToWaitingList(const RecordList& list)
+void addToWaitingList(editwindows::EditWindowRegistry& windows, const RecordList& list)
 {
     const QStringList ids = selectedIds(list);
     if (ids.isEmpty()) return;
-    const QString id = ids.first();
     publicVar.editmode = false;
-    WaitingEntryWindow* window = sharedWindow(waitingEntryWindow);
+    auto* window = editwindows::EditWindowRegistry::asEditWindow(windows.reused(QStringLiteral("frmAddWaiting")));
+    if (!window) return;
     mysystem::centreMe(window, false);
-    window->fillFromModel(id);
+    editwindows::fillWaitingFromModel(*window, ids.first());
+}
+
+void addBulkMatings(editwindows::EditWindowRegistry& windows, const RecordList& list)
+{
+    auto* window = editwindows::EditWindowRegistry::asEditWindow(windows.reused(QStringLiteral("frmAddBulkMating")));
+    if (!window) return;
+    editwindows::fillBulkMatingList(*window, selectedIds(list));
+    mysystem::centreMe(window, false);
 }
 
 // ---- Printing the names ----
@@ -292,9 +299,9 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
         } else if (is("Create Group")) {
             lists::createGroup(lstSearch->selectionModel(), true);
         } else if (is("Add Bulk Matings")) {
-            sharedWindow(bulkMatingWindow)->fillBulkMatingList(selectedIds(*lstSearch));
+            addBulkMatings(window_.editWindows(), *lstSearch);
         } else if (is("Add To Waiting List")) {
-            addToWaitingList(*lstSearch);
+            addToWaitingList(window_.editWindows(), *lstSearch);
         }
         return true;
     } catch (const std::exception&) {

@@ -124,7 +124,7 @@ void editHeatRecord(frmTree& window)
     fillStages(fill, row);
     const QLineEdit* anestrus = edit->field(QStringLiteral("txtHeatDate"), 3);
     // Her own interval between heats, not the current animal's.
-    fill.label("lblNextHeat", mysystem::getNextHeatOf(female, anestrus ? anestrus->text() : QString()));
+    fill.label("lblNextHeat", mysystem::nextHeatOf(female, anestrus ? anestrus->text() : QString()));
 }
 
 } // namespace tabrecordfills

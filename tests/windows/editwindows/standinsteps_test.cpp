@@ -1,0 +1,349 @@
+// The open steps of the record windows by mode, and the reactions between
+// their controls that fills and users rely on, driven on the real controls.
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+
+#include "base/numberformat.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "support/locale_guard.h"
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+#include "widgets/namechooser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using editwindows::EditWindow;
+using editwindows::EditWindowRegistry;
+using editwindows::Mode;
+using editwindows::TabList;
+
+class QuietLists : public editwindows::TabListOwner {
+public:
+    int optionIndex(const QString&) const override { return 0; }
+    void refillTabList(TabList, int) override {}
+    void clearTabRowId(TabList) override {}
+};
+
+class StandInSteps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings = std::make_shared<User>();
+        settings->animalType = QStringLiteral("Dog");
+        settings->father = QStringLiteral("Sire");
+        settings->mother = QStringLiteral("Dam");
+        settings->gestation = QStringLiteral("63");
+        settings->proestrus = QStringLiteral("9");
+        settings->estrus = QStringLiteral("9");
+        settings->diestrus = QStringLiteral("60");
+        settings->anestrus = QStringLiteral("120");
+        settings->country = QStringLiteral("United Kingdom");
+        publicVar.U = settings;
+        auto animal = std::make_shared<Animal>();
+        animal->id = QStringLiteral("1");
+        animal->name = QStringLiteral("Bella");
+        animal->titleName = QStringLiteral("Oak Bella");
+        animal->anestrus = QStringLiteral("3"); // never the heat window's business
+        publicVar.A = animal;
+    }
+    void TearDown() override
+    {
+        for (const QString& name : opened)
+            if (QWidget* window = registry.find(name)) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A new window of that name, opened for adding or editing as Add and Edit open it.
+    EditWindow& open(const char* name, bool editing = false)
+    {
+        const QString windowName = QString::fromLatin1(name);
+        opened << windowName;
+        if (QWidget* previous = registry.find(windowName)) previous->close();
+        publicVar.editmode = editing;
+        EditWindow* window = EditWindowRegistry::asEditWindow(registry.reused(windowName));
+        EXPECT_NE(window, nullptr) << name;
+        return *window;
+    }
+
+    // A click on the box itself, not on the empty room beside its caption.
+    static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2)); }
+
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    PublicVarGuard guard;
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    TestDatabase database;
+    std::shared_ptr<User> settings;
+    QuietLists lists;
+    EditWindowRegistry registry{nullptr, lists};
+    QStringList opened;
+};
+
+QString today()
+{
+    return mysystem::cShortDate(QDateTime::currentDateTime());
+}
+
+TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
+{
+    struct Case {
+        const char* window;
+        bool editing;
+        const char* title;
+        const char* save;   // "" none
+        const char* remove; // "" none
+    };
+    const Case cases[] = {
+        {"frmAddBreed", false, "Add Mating", "cmdSave", "cmdDelete"},
+        {"frmAddBreed", true, "Edit Mating", "cmdSave", "cmdDelete"},
+        {"frmAddClutch", false, "Add Clutch", "cmdSave", "cmdDelete"},
+        {"frmAddClutch", true, "Edit Clutch", "cmdSave", "cmdDelete"},
+        {"frmAddHeat", false, "Add Heat Cycle", "cmdSave", "cmdDelete"},
+        {"frmAddHeat", true, "Edit Heat Cycle", "cmdSave", "cmdDelete"},
+        {"frmAddWeight", false, "New Weight - Bella", "cmdSave", "cmdDelete"},
+        {"frmAddWeight", true, "Edit Weight - Bella", "cmdSave", "cmdDelete"},
+        {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
+        {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
+        {"frmAddShow", true, "Add Show Result", "cmdSave", "cmdDelete"},
+        {"frmAddVaccination", true, "Add Treatment", "cmdSave", "cmdDelete"},
+        {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
+        {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
+        {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
+        {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
+        {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
+        {"frmAddBulkMating", false, "Add Bulk Matings", "", ""},
+        {"frmaddAwards", false, "Add Awards", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.editing ? " edit" : " add"));
+        EditWindow& window = open(c.window, c.editing);
+        EXPECT_EQ(window.mode(), c.editing ? Mode::Edit : Mode::Add);
+        EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.title));
+        if (*c.save) EXPECT_EQ(window.button(QString::fromLatin1(c.save))->text(), c.editing ? "Update" : "Save");
+        if (*c.remove) EXPECT_EQ(window.button(QString::fromLatin1(c.remove))->isHidden(), !c.editing);
+        EXPECT_FALSE(window.hasUnsavedChanges()) << "the open step's writes are the program's";
+        window.close();
+    }
+}
+
+TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoosers)
+{
+    struct Case {
+        const char* window;
+        bool editing;
+        const char* control;
+        QString text; // a field's text or a label's
+    };
+    const Case cases[] = {
+        {"frmAddBreed", false, "txtMated", today()},
+        {"frmAddBreed", true, "txtMated", today()},
+        {"frmAddBreed", false, "lblMaleTitle", "Sire"},
+        {"frmAddBreed", false, "lblFemaleTitle", "Dam"},
+        {"frmAddClutch", false, "txtLayed", ""},
+        {"frmAddBulkMating", false, "txtMated", today()},
+        {"frmAddBulkMating", false, "lblMaleTitle", "Sire"},
+        {"frmAddHeat", false, "lblInfo", "Enter your Dog Heat Cycle"},
+        {"frmAddWeight", false, "lblInfo", "Enter your Dog weight"},
+        {"frmAddWeight", false, "txtWeightDate", today()},
+        {"frmAddWeight", true, "txtWeightDate", ""},
+        {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
+        {"frmAddExpenditure", false, "txtExpendDate", today()},
+        {"frmAddExpenditure", true, "txtExpendDate", ""},
+        {"frmaddAwards", false, "lblInfo", "Add Award below. Click Save when done."},
+        {"frmAddVaccination", true, "lblInfo",
+         "Edit the date and treatment.\nClick 'Done' if the treatment has been administered."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));
+        EditWindow& window = open(c.window, c.editing);
+        const QString name = QString::fromLatin1(c.control);
+        if (QLabel* label = window.label(name))
+            EXPECT_EQ(label->text(), c.text);
+        else
+            EXPECT_EQ(window.field(name)->text(), c.text);
+        window.close();
+    }
+
+    EXPECT_EQ(open("frmAddBulkMating").caption(QStringLiteral("lstFemales"))->text(), QStringLiteral("Dam"));
+
+    const struct {
+        const char* window;
+        const char* chooser;
+        const char* sex;
+    } choosers[] = {{"frmAddHeat", "picName", "female"},  {"frmAddBreed", "picFather", "male"},
+                    {"frmAddBreed", "picMother", "female"}, {"frmAddClutch", "picFather", "male"},
+                    {"frmAddWaiting", "picFather", "male"},  {"frmAddWaiting", "picMother", "female"},
+                    {"frmAddBulkMating", "picFather", "male"}};
+    for (const auto& c : choosers) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
+        EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));
+    }
+}
+
+TEST_F(StandInSteps, EditingOneTreatmentHidesTheControlsForChoosingAnimalsAndASchedule)
+{
+    const char* choosing[] = {"SearchList", "optCStock", "imgHeart", "lblFilter", "cboGroup",
+                              "cboCage",    "btnSelectAll", "btnClearAll", "fmeSchedule"};
+    for (const bool editing : {true, false}) {
+        SCOPED_TRACE(editing);
+        EditWindow& window = open("frmAddVaccination", editing);
+        for (const char* name : choosing)
+            EXPECT_EQ(window.control(QString::fromLatin1(name))->isHidden(), editing) << name;
+        window.close();
+    }
+}
+
+TEST_F(StandInSteps, TheMatingDateShowsTheDueDateByTheGestationDays)
+{
+    EditWindow& window = open("frmAddBreed");
+    QLineEdit* mated = window.field(QStringLiteral("txtMated"));
+    QLabel* estimates = window.label(QStringLiteral("lblEstimates"));
+    EXPECT_EQ(estimates->text(), QStringLiteral("Due ") + mysystem::cShortDate(QDateTime::currentDateTime().addDays(63)));
+    const struct {
+        const char* typed;
+        const char* due;
+    } cases[] = {{"01/03/2024", "Due 03/05/2024"}, {"not a date", ""}, {"30/12/2023", "Due 02/03/2024"}};
+    for (const auto& c : cases) {
+        type(mated, QString::fromLatin1(c.typed));
+        EXPECT_EQ(estimates->text(), QString::fromLatin1(c.due)) << c.typed;
+    }
+    // A fill's write reacts as much as typing does.
+    mated->setText(QStringLiteral("01/03/2024"));
+    EXPECT_EQ(estimates->text(), QStringLiteral("Due 03/05/2024"));
+    mated->setText(QString());
+    EXPECT_EQ(estimates->text(), QString());
+}
+
+TEST_F(StandInSteps, NotPregnantHidesTheLitterDetailsWhileTicked)
+{
+    EditWindow& window = open("frmAddBreed");
+    window.show();
+    QCheckBox* unsuccessful = window.check(QStringLiteral("chkMatingUnsuccessful"));
+    QGroupBox* litter = window.group(QStringLiteral("fmeLitterDetails"));
+    EXPECT_FALSE(litter->isHidden());
+    tick(unsuccessful);
+    EXPECT_TRUE(litter->isHidden());
+    tick(unsuccessful);
+    EXPECT_FALSE(litter->isHidden());
+    unsuccessful->setChecked(true);
+    EXPECT_TRUE(litter->isHidden()) << "the program's tick too";
+    unsuccessful->setChecked(false);
+    EXPECT_FALSE(litter->isHidden());
+}
+
+TEST_F(StandInSteps, ADateTypedIntoOneHeatStageDatesTheOthersAndTheNextHeatFromThatFemale)
+{
+    const QStringList stages = {"01/03/2024", "10/03/2024", "19/03/2024", "18/05/2024"};
+    struct Case {
+        int typedInto;
+        const char* cycle; // the female's own stage lengths
+        const char* nextHeat;
+    };
+    const Case cases[] = {
+        {0, "9.9.60.30", "17/06/2024"}, {1, "9.9.60.30", "17/06/2024"}, {2, "", "15/09/2024"},
+        {3, "", "15/09/2024"},          {3, "9.9.60", "15/09/2024"},    {2, "1.1.1.30", "17/06/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typedInto) + " " + c.cycle);
+        database.exec(QStringLiteral("INSERT INTO tree (name, sex, cycle) VALUES ('Molly', 'female', ?)"),
+                      {QString::fromLatin1(c.cycle)});
+        const QString molly = QString::number(database.connection().lastInsertId());
+        EditWindow& window = open("frmAddHeat");
+        window.chooser(QStringLiteral("picName"))->setChosen(QStringLiteral("Molly"), molly);
+
+        type(window.field(QStringLiteral("txtHeatDate"), c.typedInto), stages.at(c.typedInto));
+
+        for (int stage = 0; stage < 4; ++stage)
+            EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), stage)->text(), stages.at(stage)) << stage;
+        EXPECT_EQ(window.label(QStringLiteral("lblNextHeat"))->text(), QString::fromLatin1(c.nextHeat));
+        window.close();
+    }
+}
+
+TEST_F(StandInSteps, TheProgramsWritesIntoTheHeatStagesKeepTheOtherDates)
+{
+    EditWindow& window = open("frmAddHeat", true);
+    const QStringList stored = {"02/01/2020", "05/01/2020", "20/01/2020", "01/03/2020"}; // off the settings
+    for (int stage = 0; stage < 4; ++stage) window.field(QStringLiteral("txtHeatDate"), stage)->setText(stored.at(stage));
+    for (int stage = 0; stage < 4; ++stage)
+        EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), stage)->text(), stored.at(stage)) << stage;
+    EXPECT_EQ(window.label(QStringLiteral("lblNextHeat"))->text(), QString());
+
+    type(window.field(QStringLiteral("txtHeatDate"), 1), QStringLiteral("no date"));
+    EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), 0)->text(), stored.at(0)) << "no date derives nothing";
+}
+
+TEST_F(StandInSteps, GeneralExpenseHidesTheAnimalAndItsLabelWhileTickedBothWays)
+{
+    EditWindow& window = open("frmAddExpenditure");
+    window.show();
+    QCheckBox* general = window.check(QStringLiteral("chkGeneralExpense"));
+    EXPECT_FALSE(general->isChecked());
+    EXPECT_TRUE(window.radio(QStringLiteral("optFinance"), 1)->isChecked()) << "Expense at first";
+    const auto expectAnimalShown = [&](bool shown) {
+        EXPECT_EQ(window.chooser(QStringLiteral("picName"))->isHidden(), !shown);
+        EXPECT_EQ(window.label(QStringLiteral("lblName"))->isHidden(), !shown);
+    };
+    expectAnimalShown(true);
+    for (const bool ticked : {true, false, true, false}) {
+        SCOPED_TRACE(ticked);
+        tick(general);
+        expectAnimalShown(!ticked);
+    }
+    for (const bool ticked : {true, false}) {
+        general->setChecked(ticked);
+        expectAnimalShown(!ticked);
+    }
+}
+
+TEST_F(StandInSteps, PriceAndDepositShowAsMoneyAndTheDepositWorksOutWhatIsOwing)
+{
+    EditWindow& window = open("frmAddWaiting");
+    struct Case {
+        const char* price;
+        const char* deposit;
+        const char* moneyPrice;
+        const char* moneyDeposit;
+        const char* owing;
+    };
+    const Case cases[] = {
+        {"1250", "250.5", "\u00A31,250.00", "\u00A3250.50", "999.50"},
+        {"80", "", "\u00A380.00", "", "80.00"},
+        {"", "20", "", "\u00A320.00", "-20.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " " + c.deposit);
+        type(window.field(QStringLiteral("txtPrice")), QString::fromUtf8(c.price));
+        type(window.field(QStringLiteral("txtDeposit")), QString::fromUtf8(c.deposit));
+        EXPECT_EQ(window.label(QStringLiteral("lblmnyPrice"))->text(), QString::fromUtf8(c.moneyPrice));
+        EXPECT_EQ(window.label(QStringLiteral("lblmnyDeposit"))->text(), QString::fromUtf8(c.moneyDeposit));
+        EXPECT_EQ(window.field(QStringLiteral("txtOwing"))->text(), QString::fromUtf8(c.owing));
+    }
+    // A fill writes the price before the deposit: the owing follows both.
+    window.field(QStringLiteral("txtPrice"))->setText(QStringLiteral("300"));
+    window.field(QStringLiteral("txtDeposit"))->setText(QStringLiteral("100"));
+    EXPECT_EQ(window.field(QStringLiteral("txtOwing"))->text(), QStringLiteral("200.00"));
+    EXPECT_EQ(window.label(QStringLiteral("lblmnyPrice"))->text(), QStringLiteral("\u00A3300.00"));
+}
+
+} // namespace
