@@ -308,6 +308,40 @@ TEST_F(TabRecordEditing, EditWithoutAChosenRowOpensNothingAndSaysNothing)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// Each window keeps the mode it was opened or filled in, whatever the other
+// sub-tabs' Add and Edit do to the program-wide edit flag meanwhile.
+TEST_F(TabRecordEditing, AJournalWindowKeepsItsModeWhileAnotherTabAddsOrEdits)
+{
+    const qint64 bella = addAnimal(QString(), QStringLiteral("Bella"));
+    const QString entry = insert(
+        QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-03-05', '', 'x')"),
+        {QString::number(bella)});
+    const struct {
+        bool editFirst;
+        Mode mode;
+        QString rowId;
+    } cases[] = {{true, Mode::Edit, entry}, {false, Mode::Add, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editFirst ? "edited, then Add elsewhere" : "added, then Edit elsewhere without a row");
+        choose(bella);
+        onTab("Journal");
+        window->animalSection().currentJournalId = entry;
+        c.editFirst ? pressEdit() : pressAdd();
+        const QPointer<EditWindow> journal = open("frmJournal");
+        ASSERT_TRUE(journal);
+
+        onTab("Shows");
+        window->animalSection().currentShowId.clear();
+        c.editFirst ? pressAdd() : pressEdit();
+
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->mode(), c.mode);
+        EXPECT_EQ(journal->rowId(), c.rowId);
+        EXPECT_EQ(publicVar.editmode, !c.editFirst);
+        closeRecordWindows();
+    }
+}
+
 TEST_F(TabRecordEditing, PurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
 {
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
