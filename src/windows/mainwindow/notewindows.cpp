@@ -24,13 +24,18 @@ using editwindows::EditWindowRegistry;
 
 namespace {
 
+enum class CloseStep {
+    Always,     // runs even when no window was open (one is made to be closed)
+    WhenOpen,   // runs only for a window that was open
+};
+
 // A new window in place of an open one, shown centred and in add mode;
 // nullptr when the open one holds unsaved input and is left as it stands.
-EditWindow* openAnew(EditWindowRegistry& windows, const QString& name)
+EditWindow* openAnew(EditWindowRegistry& windows, const QString& name, CloseStep closing)
 {
     publicVar.editmode = false;
     QWidget* window = nullptr;
-    if (windows.find(name)) {
+    if (closing == CloseStep::Always || windows.find(name)) {
         const EditWindowRegistry::Reach reached = windows.fresh(name);
         if (!reached.created) return nullptr;
         window = reached.window;
@@ -64,7 +69,7 @@ void editTheAnimal(EditWindow& window, const Animal& animal, const char* title)
 void HealthSection::editHealth()
 {
     try {
-        EditWindow* notes = openAnew(window_.editWindows(), QStringLiteral("frmAddHealth"));
+        EditWindow* notes = openAnew(window_.editWindows(), QStringLiteral("frmAddHealth"), CloseStep::Always);
         const Animal* animal = publicVar.A.get();
         if (!notes || !animal || animal->name.isEmpty()) return;
         const EditWindow::ProgramWrite writing(*notes);
@@ -83,7 +88,7 @@ void HealthSection::editHealth()
 void AnimalSection::editAwards()
 {
     try {
-        EditWindow* awards = openAnew(window_.editWindows(), QStringLiteral("frmaddAwards"));
+        EditWindow* awards = openAnew(window_.editWindows(), QStringLiteral("frmaddAwards"), CloseStep::WhenOpen);
         const Animal* animal = publicVar.A.get();
         if (!awards || !animal || animal->name.isEmpty()) return;
         const EditWindow::ProgramWrite writing(*awards);
