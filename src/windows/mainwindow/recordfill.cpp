@@ -60,6 +60,11 @@ void WindowFill::field(const char* name, const QString& value) const
     if (QLineEdit* control = window_.field(latin(name))) control->setText(value);
 }
 
+void WindowFill::member(const char* setName, int index, const QString& value) const
+{
+    if (QLineEdit* control = window_.field(latin(setName), index)) control->setText(value);
+}
+
 void WindowFill::area(const char* name, const QString& value) const
 {
     if (QPlainTextEdit* control = window_.area(latin(name))) control->setPlainText(value);

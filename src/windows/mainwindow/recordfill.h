@@ -44,6 +44,7 @@ public:
     editwindows::EditWindow& window() const { return window_; }
 
     void field(const char* name, const QString& text) const;
+    void member(const char* setName, int index, const QString& text) const; // of a set of fields
     void area(const char* name, const QString& text) const;
     void comboText(const char* name, const QString& text) const;
     void check(const char* name, bool ticked) const;

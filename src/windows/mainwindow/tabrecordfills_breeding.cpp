@@ -12,7 +12,6 @@
 #include "windows/mainwindow/recordfill.h"
 
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace tabrecordfills {
 
@@ -83,17 +82,14 @@ void fillClutch(frmTree& window, const QString& id, const StoredRow& row)
     fill.field("txtUndefined", row.text("undefined"));
 }
 
-// The stage dates as stored: a stored cycle keeps its own dates, whatever the
-// stage lengths are today, so no box derives the others while it is filled.
+// The stage dates as stored: the heat window derives the other stages only
+// from a date the user types, so a stored cycle keeps its own dates whatever
+// the stage lengths are today.
 void fillStages(const WindowFill& fill, const StoredRow& row)
 {
     const char* const stages[] = {"proestrusDate", "estrusDate", "diestrusDate", "anestrusDate"};
-    for (int index = 0; index < 4; ++index) {
-        QLineEdit* box = fill.window().field(QStringLiteral("txtHeatDate"), index);
-        if (!box) continue;
-        const QSignalBlocker still(box);
-        box->setText(mysystem::convSqlToShortDate(row.text(stages[index])));
-    }
+    for (int index = 0; index < 4; ++index)
+        fill.member("txtHeatDate", index, mysystem::convSqlToShortDate(row.text(stages[index])));
 }
 
 } // namespace
