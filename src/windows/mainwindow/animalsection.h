@@ -69,6 +69,8 @@ public:
     void LoadAnimal();
     void loadIndividual();
     void loadNotes();
+    // A new awards window, on the current animal's awards text when one is chosen.
+    void editAwards();
     void LoadJournal();
     void LoadTree();
     void ShowTree();
@@ -159,7 +161,6 @@ public:
     void cboShowOptions_Change();
     void cboYearShow_Change();
     void lstShows_CellClick(int row);
-    void lstShows_DoubleClick();
     void lstShows_ConstructContextualMenu(QMenu* menu);
     bool lstShows_ContextualMenuAction(const QAction* action);
 

@@ -70,10 +70,6 @@ void AnimalSection::connectDocumentHandlers()
     connect(lstDocuments, &RecordList::cellClick, this,
             [this](int row, int column, int, int) { lstDocuments_CellClick(row, column); });
     connect(lstDocuments, &RecordList::doubleClick, this, &AnimalSection::lstDocuments_DoubleClick);
-    // The record bar's Add acts on the page shown; this is the Documents page's share.
-    connect(window_.recordBar().btnGenericAdd, &QPushButton::clicked, this, [this] {
-        if (publicVar.activeTab == QLatin1String("Documents")) addDocument();
-    });
     lstDocuments_Open();
 }
 

@@ -31,7 +31,6 @@ void AnimalSection::connectShowsHandlers()
     connect(cboShowOptions, &QComboBox::currentIndexChanged, this, &AnimalSection::cboShowOptions_Change);
     connect(cboYearShow, &QComboBox::currentTextChanged, this, &AnimalSection::cboYearShow_Change);
     connect(lstShows, &RecordList::cellClick, this, [this](int row, int, int, int) { lstShows_CellClick(row); });
-    connect(lstShows, &RecordList::doubleClick, this, &AnimalSection::lstShows_DoubleClick);
     connect(lstShows, &RecordList::constructContextualMenu, this,
             [this](QMenu* menu, int, int) { lstShows_ConstructContextualMenu(menu); });
     connect(lstShows, &RecordList::contextualMenuAction, this,
@@ -88,11 +87,6 @@ void AnimalSection::lstShows_CellClick(int row)
     RecordBar& bar = window_.recordBar();
     bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
                      bar.btnGenericPrint});
-}
-
-void AnimalSection::lstShows_DoubleClick()
-{
-    window_.recordBar().editRecords();
 }
 
 void AnimalSection::lstShows_ConstructContextualMenu(QMenu* menu)

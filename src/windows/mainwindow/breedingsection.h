@@ -43,6 +43,9 @@ public:
     void hideHatchColumns();
     void LoadBreedsPairs();
     QString getStatusDetails(const QString& id);
+    // Whether the settings give a number of days for each of the four heat
+    // stages; when not, says so if asked to.
+    bool checkHeatSettings(bool showMessage);
 
     // ---- Control event handlers ----
     void TabStripBreeding_Change();

@@ -152,6 +152,7 @@ public:
 
     // ---- Menu commands (the ones this build has) ----
     QAction* mnuOpen = nullptr;
+    QAction* mnuEdit = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuDatabaseRevert = nullptr;
     QAction* mnuBackupLocal = nullptr;

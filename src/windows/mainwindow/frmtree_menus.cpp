@@ -8,6 +8,7 @@
 #include "engine/updatecheck.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
+#include "windows/mainwindow/recordbar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/backup.h"
@@ -41,6 +42,9 @@ void frmTree::buildMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuOpen = addCommand(file, "mnuOpen", language::gl(QStringLiteral("&Open")));
     connect(mnuOpen, &QAction::triggered, this, [this] { OpenFile(QString(), false); });
+    mnuEdit = addCommand(file, "mnuEdit", language::gl(QStringLiteral("&Edit Current Record")));
+    mnuEdit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    connect(mnuEdit, &QAction::triggered, this, [this] { recordBar().editRecords(); });
     mnuExit = addCommand(file, "mnuExit", language::gl(QStringLiteral("E&xit")));
     mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     mnuExit->setMenuRole(QAction::QuitRole);

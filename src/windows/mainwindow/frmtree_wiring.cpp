@@ -16,6 +16,7 @@ void frmTree::connectHandlers()
     connect(openPage().btnDefaultFolder, &PictureButton::mouseEnter, this, &frmTree::btnDefaultFolder_MouseEnter);
     connect(openPage().btnDefaultFolder, &PictureButton::mouseExit, this, &frmTree::btnDefaultFolder_MouseExit);
     connect(recordBar().btnGenericSwapPics, &QPushButton::clicked, this, &frmTree::showSwap);
+    recordBar().connectRecordActions();
     // The tab lists' year combos: filled now, refilled as their list opens.
     wireYearCombos();
 }

@@ -38,6 +38,8 @@ public:
     void LoadHealthWeights();
     void LoadHealthNotes();
     QString getWeightAge(const QString& birth, const QString& weighed);
+    // A new health notes window, on the current animal's notes when one is chosen.
+    void editHealth();
 
     // ---- Control event handlers ----
     void TabStripHealth_Change();

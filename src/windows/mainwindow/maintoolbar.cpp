@@ -244,6 +244,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             publicVar.editmode = false;
             publicVar.A = std::make_shared<Animal>();
             frmAddRecord::openForNewAnimal();
+        } else if (sameText(name, "btnEdit")) {
+            window_.recordBar().editRecords();
         } else if (sameText(name, "btnNew")) {
             dataConnect::makeNewDataFile(QString());
         } else if (sameText(name, "btnRestore")) {

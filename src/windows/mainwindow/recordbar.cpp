@@ -207,15 +207,21 @@ void RecordBar::resetToolbar()
     }
 }
 
+void RecordBar::setAddCaption()
+{
+    const QString tab = publicVar.activeTab;
+    const bool eggLayer = publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (eggLayer && tab.compare(QLatin1String("Mating"), Qt::CaseInsensitive) == 0)
+        btnGenericAdd->setText(language::gl(QStringLiteral("Add Clutch")));
+    else
+        btnGenericAdd->setText(language::gl(QStringLiteral("Add ")) + language::gl(tab));
+}
+
 void RecordBar::sortToolbar(const std::vector<QPushButton*>& buttons)
 {
     resetToolbar();
     const QString tab = publicVar.activeTab;
-    const bool eggLayer = publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (eggLayer && tab == QLatin1String("Mating"))
-        btnGenericAdd->setText(language::gl(QStringLiteral("Add Clutch")));
-    else
-        btnGenericAdd->setText(language::gl(QStringLiteral("Add ")) + language::gl(tab));
+    setAddCaption();
     btnGenericCalendar->setText(language::gl(tab) + QLatin1Char(' ') + language::gl(QStringLiteral("Calendar")));
 
     std::vector<RecordBarFit::Slot> slots;
@@ -230,7 +236,30 @@ void RecordBar::sortToolbar(const std::vector<QPushButton*>& buttons)
     RecordBarFit::of(buttonContainer)->place(std::move(slots));
 }
 
-void RecordBar::editRecords() {}
+void RecordBar::sortToolbarright(const std::vector<QPushButton*>& buttons)
+{
+    try {
+        resetToolbar();
+        setAddCaption();
+        // Window coordinates are those of the content area.
+        QWidget* area = window_.contentArea();
+        int x = area->width();
+        const int y = buttonContainer->mapTo(area, QPoint(0, 0)).y() + 5;
+        const size_t count = std::min(buttons.size(), static_cast<size_t>(maxButtons));
+        for (size_t i = count; i-- > 0;) {
+            QPushButton* button = buttons[i];
+            if (!button) continue;
+            const QRect design = controls_.designRect(button->objectName());
+            if (design.isValid()) button->resize(design.width(), button->height());
+            const int left = x - button->width() - buttonGap;
+            button->move(button->parentWidget()->mapFrom(area, QPoint(left, y)));
+            button->show();
+            x = left;
+        }
+    } catch (const std::exception&) {
+        // The bar stays as far as it was arranged.
+    }
+}
 
 void RecordBar::buttonContainer_Open()
 {

@@ -26,12 +26,30 @@ public:
     void resetToolbar();
     // Places up to eight record buttons in the bar, left to right (null = none).
     void sortToolbar(const std::vector<QPushButton*>& buttons);
+    // The same buttons lined up against the window's right edge, the last
+    // one rightmost; they keep their parent and the Calendar caption stays.
+    void sortToolbarright(const std::vector<QPushButton*>& buttons);
+
+    // ---- Add and Edit of the sub-tabs (tabrecordediting.cpp) ----
+    // Connects Add, Add Bulk, Edit and the tab lists' double-clicks.
+    void connectRecordActions();
+    // Opens the active sub-tab's add window preset with the current animal.
+    void btnGenericAdd_Action();
+    // The bulk mating window, on the Matings page only.
+    void btnGenericAddBulk_Action();
+    void btnGenericEdit_Action();
+    // Opens the active sub-tab's window filled from its chosen row.
+    void editTabRecord();
+    // The animal record window for the current animal, or for every animal
+    // selected in the search list at once.
     void editRecords();
 
     // The strip's colours, once every control exists.
     void buttonContainer_Open();
 
 private:
+    void setAddCaption();
+
     frmTree& window_;
     const layout::ControlRegistry& controls_;
 };

@@ -1,0 +1,100 @@
+// Edit on the Matings and Weights pages of the 50,000-animal herd: the chosen
+// row's record window reached and filled, opened anew each time or reused.
+
+#include "benchherd.h"
+
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/tabrecordfills.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+constexpr int reopened = 0;
+constexpr int reused = 1;
+
+// Rows spread over the table, so each Edit reads another row and other animals.
+QStringList rowIds(const char* table)
+{
+    QStringList ids;
+    const auto rs = dataConnect::GetRecordset(
+        QStringLiteral("SELECT id FROM %1 WHERE id % 97 = 0 LIMIT 200").arg(QString::fromLatin1(table)));
+    if (!rs) return ids;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+    return ids;
+}
+
+struct TabEdit {
+    const char* table;
+    const char* window;
+    const char* idField;
+    std::function<QString&(frmTree&)> rowId;
+    void (*edit)(frmTree&);
+};
+
+void closeOpenWindow(frmTree& window, const char* name)
+{
+    if (QWidget* open = window.editWindows().find(QString::fromLatin1(name))) open->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void runTabEdit(benchmark::State& state, const TabEdit& tab)
+{
+    benchherd::MainWindowHerd herd;
+    if (!herd.open(benchherd::herdFile())) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmTree& window = herd.window();
+    const QStringList ids = rowIds(tab.table);
+    if (ids.isEmpty()) {
+        state.SkipWithError("the herd has no such rows");
+        return;
+    }
+    const bool reuse = state.range(0) == reused;
+    qsizetype next = 0;
+    QString last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!reuse) closeOpenWindow(window, tab.window);
+        last = ids.at(next++ % ids.size());
+        tab.rowId(window) = last;
+        publicVar.editmode = true;
+        state.ResumeTiming();
+        tab.edit(window);
+    }
+    const auto* edit = editwindows::EditWindowRegistry::asEditWindow(window.editWindows().find(QString::fromLatin1(tab.window)));
+    const QLineEdit* id = edit ? edit->field(QString::fromLatin1(tab.idField)) : nullptr;
+    if (!id || id->text() != last) state.SkipWithError("the window was not filled with the row");
+    closeOpenWindow(window, tab.window);
+}
+
+void BM_EditMatingRow(benchmark::State& state)
+{
+    runTabEdit(state, {"breeding", "frmAddBreed", "txtID",
+                       [](frmTree& w) -> QString& { return w.breedingSection().currentMatingId; },
+                       tabrecordfills::editMatingRecord});
+}
+BENCHMARK(BM_EditMatingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
+
+void BM_EditWeighingRow(benchmark::State& state)
+{
+    runTabEdit(state, {"weights", "frmAddWeight", "txtWeightID",
+                       [](frmTree& w) -> QString& { return w.healthSection().currentWeightId; },
+                       tabrecordfills::editWeightRecord});
+}
+BENCHMARK(BM_EditWeighingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// What every Edit fill of a sub-tab's record window shares: the stored row
+// read by its id, and the window reached and written for editing that row.
+
+#include "data/recordset.h"
+#include "windows/editwindows/editwindow.h"
+
+#include <QString>
+
+#include <memory>
+
+class frmTree;
+
+namespace recordfill {
+
+// One row of one of the program's own tables, read by its id with one query.
+// A missing row (or a failed query) reads every column as the empty text.
+class StoredRow {
+public:
+    StoredRow(const char* table, const QString& id);
+
+    // The column as stored, and with the stored text form undone.
+    QString raw(const char* column) const;
+    QString text(const char* column) const;
+
+private:
+    std::unique_ptr<RecordSet> rows_;
+};
+
+// The shared record window of that name, reached (opened when it is not) and
+// put into its own edit mode for the row; null when it cannot be reached.
+editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId);
+
+// Writes into the window's controls by name, as the program: none of it
+// counts as the user's change, and the window forgets changes the user made
+// before the fill, which it replaces. A name the window lacks is skipped.
+class WindowFill {
+public:
+    explicit WindowFill(editwindows::EditWindow& window);
+    ~WindowFill();
+    WindowFill(const WindowFill&) = delete;
+    WindowFill& operator=(const WindowFill&) = delete;
+
+    editwindows::EditWindow& window() const { return window_; }
+
+    void field(const char* name, const QString& text) const;
+    void member(const char* setName, int index, const QString& text) const; // of a set of fields
+    void area(const char* name, const QString& text) const;
+    void comboText(const char* name, const QString& text) const;
+    void check(const char* name, bool ticked) const;
+    void label(const char* name, const QString& text) const;
+    void radio(const char* name, int index) const;
+    // An animal chooser: the name first, then the id, whose change makes the
+    // chooser show that animal's title name. Without an id the chooser ends
+    // with the name given, also when an earlier id was emptied.
+    void chooser(const char* name, const QString& shownName, const QString& id) const;
+    // An animal chooser: the id first (the chooser shows its title name), then the name given.
+    void chooserIdFirst(const char* name, const QString& id, const QString& shownName) const;
+    // A contact chooser's name field or id field alone.
+    void contactName(const char* name, const QString& text) const;
+    void contactId(const char* name, const QString& id) const;
+
+private:
+    editwindows::EditWindow& window_;
+    editwindows::EditWindow::ProgramWrite writing_;
+};
+
+} // namespace recordfill

@@ -1,0 +1,305 @@
+// Add, Add Bulk and Edit of the record button bar: the active sub-tab's
+// record window, preset with the current animal or filled from the chosen
+// row. Saving, deleting and refreshing the list are the window's own work.
+#include "windows/mainwindow/recordbar.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
+#include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/fillforms.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/tabrecordtables.h"
+#include "windows/records/frmaddrecord.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+
+#include <exception>
+#include <optional>
+
+using editwindows::EditWindow;
+using editwindows::EditWindowRegistry;
+using tabrecord::AddAction;
+using tabrecord::AddRow;
+using tabrecord::Further;
+using tabrecord::Preset;
+using tabrecord::Reach;
+
+namespace {
+
+// The animal a new record is preset with; an empty one while none is chosen.
+const Animal& currentAnimal()
+{
+    static const Animal none;
+    return publicVar.A ? *publicVar.A : none;
+}
+
+QString animalTypeWord()
+{
+    return publicVar.U ? publicVar.U->animalType : QString();
+}
+
+bool isEggLayer()
+{
+    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+// The chooser shows the name first, then the id; the id's own reaction
+// writes the stored title name over it.
+void presetChooser(nameChooser* chooser, const Animal& animal)
+{
+    if (!chooser) return;
+    chooser->txtName->setText(animal.titleName);
+    chooser->txtId->setText(animal.id);
+}
+
+// The heat window's female: the id first, then the name as the animal
+// shows it; an animal not chosen leaves the chooser alone.
+void presetIdFirst(nameChooser* chooser, const Animal& animal)
+{
+    if (!chooser || animal.id.isEmpty()) return;
+    chooser->txtId->setText(animal.id);
+    chooser->txtName->setText(animal.titleName);
+}
+
+void presetBySex(QWidget& window, const Animal& animal)
+{
+    if (animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
+        presetChooser(window.findChild<nameChooser*>(QStringLiteral("picFather")), animal);
+    else if (animal.sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0)
+        presetChooser(window.findChild<nameChooser*>(QStringLiteral("picMother")), animal);
+}
+
+void preset(QWidget& window, Preset kind)
+{
+    const Animal& animal = currentAnimal();
+    switch (kind) {
+    case Preset::None: break;
+    case Preset::Name: presetChooser(window.findChild<nameChooser*>(QStringLiteral("picName")), animal); break;
+    case Preset::NameIdFirst: presetIdFirst(window.findChild<nameChooser*>(QStringLiteral("picName")), animal); break;
+    case Preset::BySex: presetBySex(window, animal); break;
+    }
+}
+
+// Reaches the row's window; nullptr when it is not to be touched (no such
+// window, or an open one kept for the user's unsaved input).
+QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
+{
+    if (how == Reach::Reused) return windows.reused(name);
+    const EditWindowRegistry::Reach reached = windows.fresh(name);
+    return reached.created ? reached.window : nullptr;
+}
+
+void openAddWindow(frmTree& window, const AddRow& row)
+{
+    if (row.further == Further::HeatSettingsFirst && !window.breedingSection().checkHeatSettings(true)) return;
+    const bool clutch = *row.eggLayerWindow && isEggLayer();
+    const QString name = QString::fromLatin1(clutch ? row.eggLayerWindow : row.window);
+    const char* title = clutch ? row.eggLayerTitle : row.title;
+
+    QWidget* reached = reach(window.editWindows(), name, row.reach);
+    if (!reached) return;
+    // A new record: whatever the window did before, its Save now adds.
+    EditWindow* record = EditWindowRegistry::asEditWindow(reached);
+    std::optional<EditWindow::ProgramWrite> writing;
+    if (record) {
+        writing.emplace(*record);
+        record->setMode(editwindows::Mode::Add);
+        record->setRowId(QString());
+    }
+    if (*title) reached->setWindowTitle(language::gl(QString::fromLatin1(title)));
+    preset(*reached, row.preset);
+    if (row.further == Further::ForSaleOnly && record) record->forSaleOnly = true;
+    if (row.centred) mysystem::centreMe(reached, false);
+}
+
+void runAddRow(frmTree& window, const AddRow& row)
+{
+    switch (row.action) {
+    case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(); break;
+    case AddAction::AddDocument: window.animalSection().addDocument(); break;
+    case AddAction::EditHealth: window.healthSection().editHealth(); break;
+    case AddAction::OpenWindow: openAddWindow(window, row); break;
+    }
+}
+
+// Add fails like any unhandled event: into the error log under the
+// application's source for those.
+void logUnhandled(const std::exception& error)
+{
+    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+}
+
+// Counts the selected rows, stopping at two: enough to tell one from many.
+int selectedUpToTwo(const QItemSelectionModel* selection)
+{
+    if (!selection) return 0;
+    int count = 0;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        count += range.height();
+        if (count >= 2) return 2;
+    }
+    return count;
+}
+
+} // namespace
+
+void RecordBar::connectRecordActions()
+{
+    connect(btnGenericAdd, &QPushButton::clicked, this, &RecordBar::btnGenericAdd_Action);
+    connect(btnGenericAddBulk, &QPushButton::clicked, this, &RecordBar::btnGenericAddBulk_Action);
+    connect(btnGenericEdit, &QPushButton::clicked, this, &RecordBar::btnGenericEdit_Action);
+    // The Diet list is edited through the Edit button only.
+    const AnimalSection& animal = window_.animalSection();
+    const HealthSection& health = window_.healthSection();
+    const BreedingSection& breeding = window_.breedingSection();
+    const FinanceSection& finance = window_.financeSection();
+    for (RecordList* list : {animal.lstJournal, animal.lstShows, health.lstReminders, health.lstWeight, breeding.lstHeat,
+                             breeding.lstMating, breeding.lstLitters, finance.lstPurchases, finance.lstForSale,
+                             finance.lstSold, finance.lstProduce, finance.lstExpenditure, finance.lstWaiting})
+        connect(list, &RecordList::doubleClick, this, &RecordBar::editTabRecord);
+}
+
+void RecordBar::btnGenericAdd_Action()
+{
+    publicVar.editmode = false;
+    try {
+        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(window_, *row);
+    } catch (const std::exception& error) {
+        logUnhandled(error);
+    }
+}
+
+void RecordBar::btnGenericAddBulk_Action()
+{
+    publicVar.editmode = false;
+    try {
+        if (publicVar.activeTab.compare(QLatin1String("Mating"), Qt::CaseInsensitive) != 0) return;
+        // The lists keep filling: the bulk window's close step refills the
+        // Matings list itself.
+        if (QWidget* bulk = window_.editWindows().reused(QStringLiteral("frmAddBulkMating")))
+            mysystem::centreMe(bulk, false);
+    } catch (const std::exception& error) {
+        logUnhandled(error);
+    }
+}
+
+void RecordBar::btnGenericEdit_Action()
+{
+    editTabRecord();
+}
+
+void RecordBar::editTabRecord()
+{
+    publicVar.editmode = true;
+    try {
+        // No settings record: nothing can be matched.
+        if (!publicVar.U) return;
+        const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, publicVar.U->animalType);
+        if (!row) return;
+        const QString id = row->rowId ? row->rowId(window_) : QString();
+        if (row->rowId && id.isEmpty()) return;
+        row->branch(window_, id);
+    } catch (const std::exception&) {
+        // Edit ends quietly; a window already opened stays as far as it was filled.
+    }
+}
+
+void RecordBar::editRecords()
+{
+    try {
+        if (publicVar.DataPath.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+            return;
+        }
+        if (selectedUpToTwo(window_.searchPane().lstSearch->selectionModel()) >= 2) {
+            frmAddRecord::openForMultiEdit();
+            return;
+        }
+        // One selected row made its animal the current one.
+        if (!publicVar.A || publicVar.A->name.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("No record selected in SEARCH list.")));
+            return;
+        }
+        publicVar.editmode = true;
+        frmAddRecord::openForEdit();
+    } catch (const std::exception&) {
+        // Ends quietly.
+    }
+}
+
+// ---- the small Edit branches ----
+
+namespace tabrecord::branches {
+
+void animalRecord(frmTree& window, const QString&)
+{
+    window.recordBar().editRecords();
+}
+
+void diet(frmTree& window, const QString& id)
+{
+    editwindows::fillDietForm(window.editWindows(), id, window.healthSection().cboDietOptions->currentIndex());
+}
+
+void healthNotes(frmTree& window, const QString&)
+{
+    window.healthSection().editHealth();
+}
+
+void pairs(frmTree&, const QString& id)
+{
+    const QString name = dataConnect::getName(id, QStringLiteral("titleName"));
+    if (name.isEmpty() || name.contains(QLatin1String("........."))) return;
+    const QString question =
+        language::gl(QStringLiteral("Do you want to edit the record for")) + QLatin1Char(' ') + name + QLatin1Char('?');
+    if (messages::askYesNo(question, language::gl(QStringLiteral("Edit this record")), messages::Icon::Question)
+        != messages::Answer::Yes)
+        return;
+    frmAddRecord* record = frmAddRecord::openForEdit(id);
+    // Its close refills the Pairs list.
+    record->pageToRefresh = QStringLiteral("Litters");
+}
+
+void purchase(frmTree& window, const QString& id)
+{
+    editwindows::fillPurchaseForm(window.editWindows(), id);
+}
+
+void sold(frmTree& window, const QString& id)
+{
+    editwindows::fillSaleForm(window.editWindows(), id);
+}
+
+void forSale(frmTree& window, const QString& id)
+{
+    if (EditWindow* sale = EditWindowRegistry::asEditWindow(window.editWindows().reused(QStringLiteral("frmAddSold"))))
+        sale->forSaleOnly = true;
+    editwindows::fillSaleForm(window.editWindows(), id);
+}
+
+void produce(frmTree& window, const QString& id)
+{
+    // The monthly averages list no single records.
+    constexpr int monthlyForAnimal = 4;
+    constexpr int monthlyForAll = 5;
+    const int option = window.financeSection().cboProduceOptions->currentIndex();
+    if (option == monthlyForAnimal || option == monthlyForAll) return;
+    editwindows::fillProduceForm(window.editWindows(), id);
+}
+
+} // namespace tabrecord::branches

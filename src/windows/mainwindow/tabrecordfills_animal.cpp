@@ -1,0 +1,78 @@
+// Edit on the Animal section's pages: a journal entry and a show result.
+#include "windows/mainwindow/tabrecordfills.h"
+
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "data/lookups.h"
+#include "widgets/windowplacement.h"
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordfill.h"
+
+namespace tabrecordfills {
+
+namespace {
+
+using recordfill::StoredRow;
+using recordfill::WindowFill;
+
+// The entry's animal: by its id; in files that linked entries by name, the
+// animal of that name; none for a general entry.
+void fillJournalAnimal(const WindowFill& fill, const StoredRow& row)
+{
+    const QString animal = row.raw("nameId");
+    if (!animal.isEmpty()) {
+        fill.chooser("picName", dataConnect::getName(animal, QStringLiteral("titleName")), animal);
+        return;
+    }
+    const QString storedName = row.text("name");
+    if (!storedName.isEmpty()) {
+        fill.chooser("picName", storedName, dataConnect::getIdFromName(storedName, QString(), QString()));
+        return;
+    }
+    fill.chooser("picName", QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")), QString());
+}
+
+} // namespace
+
+void editJournalRecord(frmTree& window)
+{
+    const QString id = window.animalSection().currentJournalId;
+    if (id.isEmpty()) return;
+    const StoredRow row("journal", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmJournal", id);
+    if (!edit) return;
+    mysystem::centreMe(edit);
+    const WindowFill fill(*edit);
+    fillJournalAnimal(fill, row);
+    fill.field("txtJournalDate", mysystem::convSqlToShortDate(row.text("journalDate")));
+    fill.field("txtJournalTime", row.text("journalTime"));
+    fill.area("txtNote", row.text("note"));
+    fill.field("txtJournalID", row.raw("id"));
+    edit->retainCboIndex = window.optionIndex(QStringLiteral("cboJournalOptions"));
+}
+
+void editShowRecord(frmTree& window)
+{
+    const QString id = window.animalSection().currentShowId;
+    if (id.isEmpty()) return;
+    const StoredRow row("shows", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddShow", id);
+    if (!edit) return;
+    mysystem::centreMe(edit);
+    const WindowFill fill(*edit);
+    fill.field("txtID", id);
+    const QString animal = row.raw("nameId");
+    fill.chooser("picName", dataConnect::getName(animal, QStringLiteral("bracketTitleName")), animal);
+    fill.comboText("cboShow", row.text("show"));
+    fill.field("txtDate", mysystem::convSqlToShortDate(row.text("showDate")));
+    fill.comboText("cboClass", row.text("class"));
+    fill.field("txtCompetitorNumber", row.text("competitorNum"));
+    // The judge is stored as a name, not as a contact: the chooser's id stays as it is.
+    fill.contactName("picJudge", row.text("judge"));
+    fill.field("txtPlace", row.text("place"));
+    fill.field("txtPoints", row.text("points"));
+    fill.area("txtAwards", row.text("awards"));
+}
+
+} // namespace tabrecordfills

@@ -1,0 +1,99 @@
+// Edit on the Finance pages: a waiting-list entry and an income or expense.
+#include "windows/mainwindow/tabrecordfills.h"
+
+#include "base/mysystem_dates.h"
+#include "data/choicelists.h"
+#include "data/lookups.h"
+#include "widgets/windowplacement.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordfill.h"
+
+namespace tabrecordfills {
+
+namespace {
+
+using recordfill::StoredRow;
+using recordfill::WindowFill;
+
+QString titleName(const QString& id)
+{
+    return dataConnect::getName(id, QStringLiteral("titleName"));
+}
+
+QString shortDate(const StoredRow& row, const char* column)
+{
+    return mysystem::convSqlToShortDate(row.text(column));
+}
+
+// Without a buyer the name goes too, so Save cannot keep an earlier entry's buyer.
+void fillBuyer(const WindowFill& fill, const StoredRow& row)
+{
+    const QString buyer = row.text("contactId");
+    fill.contactName("picBuyer", buyer.isEmpty() ? QString() : lists::getContactName(buyer));
+    fill.contactId("picBuyer", buyer);
+}
+
+// A general entry names no animal: the box is ticked and the chooser hidden,
+// and a row naming one unticks it and shows the chooser again, so Save keeps
+// the animal whatever the window showed before.
+void fillAnimal(const WindowFill& fill, const StoredRow& row)
+{
+    const QString animal = row.text("nameId");
+    const bool general = animal.isEmpty();
+    fill.check("chkGeneralExpense", general);
+    for (const char* shown : {"picName", "lblName"})
+        if (QWidget* control = fill.window().control(QString::fromLatin1(shown))) control->setVisible(!general);
+    fill.chooser("picName", general ? QString() : dataConnect::getName(animal, QStringLiteral("bracketTitleName")),
+                 animal);
+}
+
+} // namespace
+
+void editWaitingRecord(frmTree& window)
+{
+    const QString id = window.financeSection().currentWaitId;
+    if (id.isEmpty()) return;
+    const StoredRow row("waiting", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddWaiting", id);
+    if (!edit) return;
+    mysystem::centreMe(edit);
+    const WindowFill fill(*edit);
+    fill.field("txtID", id);
+    fillBuyer(fill, row);
+    fill.field("txtDateApplied", shortDate(row, "appliedDate"));
+    fill.field("txtPrice", row.text("agreedPrice"));
+    const QString father = row.text("father");
+    fill.chooserIdFirst("picFather", father, titleName(father));
+    const QString mother = row.text("mother");
+    fill.chooserIdFirst("picMother", mother, titleName(mother));
+    fill.field("txtOffpringName", row.text("offspringName"));
+    fill.comboText("cboStatus", row.text("status"));
+    fill.field("txtDeposit", row.text("depositPaid"));
+    fill.field("txtDateDue", shortDate(row, "due"));
+    fill.field("txtDateReceived", shortDate(row, "received"));
+    fill.area("txtNotes", row.text("notes"));
+}
+
+void editExpenditureRecord(frmTree& window)
+{
+    const QString id = window.financeSection().currentExpenditureId;
+    if (id.isEmpty()) return;
+    const StoredRow row("expenditure", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddExpenditure", id);
+    if (!edit) return;
+    mysystem::centreMe(edit);
+    const WindowFill fill(*edit);
+    fill.field("txtID", id);
+    fillAnimal(fill, row);
+    fill.field("txtExpendDate", shortDate(row, "expense_date"));
+    fill.comboText("cboCategory", row.text("category"));
+    fill.field("txtExpenditure", row.text("details"));
+    // One amount column holds the row's amount: an expense's, else the income's.
+    const QString expense = row.text("expense");
+    const bool isExpense = !expense.isEmpty();
+    fill.field("txtAmount", isExpense ? expense : row.text("income"));
+    fill.radio("optFinance", isExpense ? 1 : 0);
+}
+
+} // namespace tabrecordfills

@@ -1,0 +1,87 @@
+#pragma once
+// What Add and Edit of the record button bar do on each sub-tab, as two
+// tables. A row's key is the tab key it answers (compared without regard to
+// case); rows are tried top to bottom and the first one answers. The first
+// row's key is the settings' animal type word, so that word wins over a fixed
+// key of the same spelling.
+
+#include <QString>
+
+#include <span>
+
+class frmTree;
+
+namespace tabrecord {
+
+// ---- Add ----
+
+enum class AddAction {
+    OpenWindow,   // a record window of the registry, preset as the row says
+    AnimalRecord, // the animal record window, turned to adding
+    AddDocument,  // the Documents page's own Add
+    EditHealth,   // the health notes of the current animal
+};
+
+enum class Reach {
+    Fresh,  // the open window closes first (unless it holds unsaved input)
+    Reused, // the open window keeps its contents
+};
+
+enum class Preset {
+    None,      // the window's choosers stay as they are
+    Name,      // picName: the name, then the id
+    NameIdFirst, // picName: the id, then the name; only for a chosen animal
+    BySex,     // picFather for a male, picMother for a female, else neither
+};
+
+enum class Further {
+    None,
+    HeatSettingsFirst, // the heat stage lengths must be numbers, or nothing opens
+    ForSaleOnly,       // the sale window works for the For Sale list
+};
+
+struct AddRow {
+    const char* key;    // nullptr: the settings' animal type word
+    AddAction action;
+    const char* window = "";
+    Reach reach = Reach::Fresh;
+    const char* title = ""; // translated; "" leaves the window's own
+    Preset preset = Preset::None;
+    Further further = Further::None;
+    bool centred = true;
+    // For an egg-laying species, this window and title instead.
+    const char* eggLayerWindow = "";
+    const char* eggLayerTitle = "";
+};
+
+std::span<const AddRow> addRows();
+// The first row whose key is the tab key; nullptr when none is.
+const AddRow* addRowFor(const QString& tabKey, const QString& animalType);
+
+// ---- Edit ----
+
+struct EditRow {
+    const char* key; // nullptr: the settings' animal type word
+    // The chosen row's id of the sub-tab; nullptr: the branch needs none.
+    QString (*rowId)(const frmTree& window);
+    // Runs with a non-empty row id (or without one where none is read).
+    void (*branch)(frmTree& window, const QString& id);
+};
+
+std::span<const EditRow> editRows();
+const EditRow* editRowFor(const QString& tabKey, const QString& animalType);
+
+// The Edit branches of the sub-tabs whose windows are small enough to fill
+// here; the larger ones live with their fills.
+namespace branches {
+void animalRecord(frmTree& window, const QString& id);
+void diet(frmTree& window, const QString& id);
+void healthNotes(frmTree& window, const QString& id);
+void pairs(frmTree& window, const QString& id);
+void purchase(frmTree& window, const QString& id);
+void sold(frmTree& window, const QString& id);
+void forSale(frmTree& window, const QString& id);
+void produce(frmTree& window, const QString& id);
+} // namespace branches
+
+} // namespace tabrecord
