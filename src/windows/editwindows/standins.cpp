@@ -8,7 +8,6 @@
 #include "windows/editwindows/standins_sections.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <array>
 
@@ -34,7 +33,10 @@ QString today()
 
 QString dateHint()
 {
-    return QLocale().dateFormat(QLocale::ShortFormat);
+    // The same hint as the animal record window's birth date: today's date
+    // as the example of the form a date field expects.
+    return language::gl(QStringLiteral("Enter the date in the same format as your system Short Date")) + QLatin1Char('\n')
+           + today();
 }
 
 } // namespace standins

@@ -36,7 +36,7 @@ constexpr ControlRow journalControls[] = {
 void prepareJournal(EditWindow& window)
 {
     window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("Journal Notes"));
-    window.field(QStringLiteral("txtJournalDate"))->setPlaceholderText(standins::dateHint());
+    window.field(QStringLiteral("txtJournalDate"))->setToolTip(standins::dateHint());
     const Animal* animal = publicVar.A.get();
     if (window.mode() == Mode::Edit) {
         window.setWindowTitle(language::gl(QStringLiteral("Edit Journal")) + QStringLiteral(" - ")
@@ -80,7 +80,7 @@ constexpr ControlRow showControls[] = {
 
 void prepareShow(EditWindow& window)
 {
-    window.field(QStringLiteral("txtDate"))->setPlaceholderText(standins::dateHint());
+    window.field(QStringLiteral("txtDate"))->setToolTip(standins::dateHint());
 }
 
 const StandInTable show{

@@ -152,7 +152,7 @@ void prepareClutch(EditWindow& window)
 {
     writeParentWords(window);
     for (const char* date : {"txtLayed", "TxtHatched"})
-        window.field(QString::fromLatin1(date))->setPlaceholderText(standins::dateHint());
+        window.field(QString::fromLatin1(date))->setToolTip(standins::dateHint());
     limitParents(window);
     window.combo(QStringLiteral("cboBreed"))->setFocus();
 }
@@ -243,7 +243,7 @@ void prepareHeat(EditWindow& window)
     // Only the user's own typing derives: a record filled in keeps its dates.
     for (int stage = 0; stage < heatStages; ++stage) {
         QLineEdit* date = window.field(QStringLiteral("txtHeatDate"), stage);
-        date->setPlaceholderText(standins::dateHint());
+        date->setToolTip(standins::dateHint());
         QObject::connect(date, &QLineEdit::textEdited, &window, [&window, stage] { deriveStages(window, stage); });
     }
 }

@@ -26,7 +26,7 @@ using K = ControlKind;
 
 void hintDates(EditWindow& window, std::initializer_list<const char*> names)
 {
-    for (const char* name : names) window.field(QString::fromLatin1(name))->setPlaceholderText(standins::dateHint());
+    for (const char* name : names) window.field(QString::fromLatin1(name))->setToolTip(standins::dateHint());
 }
 
 // ---- frmAddPurchase ----

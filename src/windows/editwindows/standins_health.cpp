@@ -83,7 +83,7 @@ constexpr const char* choosingControls[] = {"lblFilter", "optCStock", "imgHeart"
 void prepareVaccination(EditWindow& window)
 {
     fillAnimalList(window.list(QStringLiteral("SearchList")));
-    window.field(QStringLiteral("txtVacsDate"))->setPlaceholderText(standins::dateHint());
+    window.field(QStringLiteral("txtVacsDate"))->setToolTip(standins::dateHint());
     const bool editing = window.mode() == Mode::Edit;
     for (const char* name : choosingControls) window.showControl(QString::fromLatin1(name), !editing);
     window.label(QStringLiteral("lblInfo"))
@@ -154,7 +154,7 @@ void prepareWeight(EditWindow& window)
     window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("weight"));
     window.label(QStringLiteral("lblMeasure"))->setText(publicVar.U ? publicVar.U->weightMeasure : QString());
     for (const char* part : {"txtPounds", "txtOunces"}) window.showControl(QString::fromLatin1(part), poundsAndOunces());
-    window.field(QStringLiteral("txtWeightDate"))->setPlaceholderText(standins::dateHint());
+    window.field(QStringLiteral("txtWeightDate"))->setToolTip(standins::dateHint());
     if (window.mode() == Mode::Edit) {
         window.setWindowTitle(language::gl(QStringLiteral("Edit Weight")) + QStringLiteral(" - ") + currentAnimalName());
         return;

@@ -23,7 +23,7 @@ QString animalWord();
 QString enterYour(const char* topic);
 // Today as the user's short date.
 QString today();
-// The user's short date form, as a hint on a date field.
+// The tooltip of a date field: how to write a date, with today as the example.
 QString dateHint();
 
 } // namespace standins
