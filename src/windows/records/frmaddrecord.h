@@ -64,7 +64,9 @@ public:
     static frmAddRecord* sharedIfOpen();
     // The openers: the shared window for a new animal (an open window turns
     // to adding, keeping what it shows), or loaded with a stored animal
-    // (empty id: the current animal). Both centre and show it.
+    // (empty id: the current animal). Both centre and show it; a window
+    // waiting to save many animals or a chart's missing parent is closed
+    // and a fresh one opens.
     static frmAddRecord* openForNewAnimal();
     static frmAddRecord* openForEdit(const QString& id = QString());
 
@@ -157,6 +159,7 @@ protected:
 private:
     frmAddRecord();
     static QPointer<frmAddRecord>& sharedSlot();
+    static void closeSharedIfBusyElsewhere();
 
     void buildControls();
     void applyTextSize();

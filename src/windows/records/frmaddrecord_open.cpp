@@ -76,14 +76,21 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
 
 // A window prepared for many animals or for a chart's missing parent would
 // save the new animal into those: a fresh window takes its place.
-frmAddRecord* frmAddRecord::openForNewAnimal()
+// A window waiting to save many animals, or a chart's missing parent, is
+// no window for one animal: it closes and a fresh one takes its place.
+void frmAddRecord::closeSharedIfBusyElsewhere()
 {
-    publicVar.editmode = false;
     if (frmAddRecord* open = sharedIfOpen();
         open && (open->mode_ == records::RecordMode::MultiEdit || !open->linkRecordafterSave.isEmpty())) {
         open->close();
         sharedSlot().clear();
     }
+}
+
+frmAddRecord* frmAddRecord::openForNewAnimal()
+{
+    publicVar.editmode = false;
+    closeSharedIfBusyElsewhere();
     frmAddRecord* window = shared();
     if (window->mode_ == records::RecordMode::Edit) window->startAdding();
     mysystem::centreMe(window, false);
@@ -93,6 +100,7 @@ frmAddRecord* frmAddRecord::openForNewAnimal()
 frmAddRecord* frmAddRecord::openForEdit(const QString& id)
 {
     publicVar.editmode = true;
+    closeSharedIfBusyElsewhere();
     frmAddRecord* window = shared();
     window->fillfrmAdd(id);
     return window;

@@ -115,6 +115,20 @@ TEST_F(MultiEditTest, AWindowShowingAnAnimalStartsAfresh)
     EXPECT_TRUE(window->id().isEmpty());
 }
 
+// The other way round: editing one animal never reaches every selected one.
+TEST_F(MultiEditTest, EditingOneAnimalStartsAfreshFromTheMultiEditFace)
+{
+    const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
+    frmAddRecord* many = frmAddRecord::openForMultiEdit();
+
+    frmAddRecord* window = frmAddRecord::openForEdit(id);
+
+    EXPECT_NE(window, many);
+    EXPECT_EQ(window->mode(), records::RecordMode::Edit);
+    EXPECT_EQ(window->id(), id);
+    EXPECT_EQ(window->control<TabPanel>(QStringLiteral("TabAddRecord"))->pageCount(), 6);
+}
+
 // Every group command saves at once; a save that worked empties the queue,
 // a failed one keeps it for the next try. The window stays open.
 TEST_F(MultiEditTest, AGroupCommandSavesAtOnce)
