@@ -11,6 +11,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,6 +31,7 @@ public:
     }
     QString raw(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column), true); }
     QString shown(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column)); }
+    double number(const char* column) const { return dataConnect::GetFieldVal(rows_.get(), QLatin1String(column)); }
 
 private:
     std::unique_ptr<RecordSet> rows_;
@@ -55,6 +57,8 @@ void setText(EditWindow& window, const char* name, const QString& text)
         area->setPlainText(text);
     else if (QComboBox* combo = window.combo(control))
         combo->setCurrentText(text);
+    else if (QLabel* label = window.label(control))
+        label->setText(text);
 }
 
 // The animal chooser: its id, then the title name for that id.
@@ -66,38 +70,38 @@ void setAnimal(EditWindow& window, const QString& nameId)
     }
 }
 
+// The contact's name only: the contact's id stays as it is, a record keeps the name.
 void setContactName(EditWindow& window, const char* name, const QString& text)
 {
     if (contactChooser* chooser = window.contact(QLatin1String(name))) chooser->txtName->setText(text);
 }
 
-// A stored date as the short date; a text that is no SQL date as it stands.
-QString shownDate(const QString& stored)
+// A stored date as the short date; empty for a text that is no date, so a
+// reused window keeps nothing of the record before.
+QString shortDateOrNothing(const QString& stored)
 {
-    const QString date = mysystem::convSqlToShortDate(stored);
-    return date.isEmpty() ? stored : date;
+    return mysystem::IsDate(stored) ? mysystem::convSqlToShortDate(stored) : QString();
 }
 
 } // namespace
 
+// The feeding's animal is not shown: the row keeps it.
 EditWindow* fillDietForm(EditWindowRegistry& windows, const QString& id, int option)
 {
     EditWindow* window = reachForEdit(windows, "frmAddDiet", id);
     if (!window) return nullptr;
     const EditWindow::ProgramWrite writing(*window);
-    window->retainCboIndex = option;
     const StoredRow row("diet", id);
-    setText(*window, "txtID", row.raw("id"));
-    setAnimal(*window, row.raw("nameId"));
-    const QString day = row.raw("day");
+    window->retainCboIndex = option;
+    setText(*window, "txtId", row.raw("id"));
     if (QComboBox* days = window->combo(QStringLiteral("cboDay"))) {
-        days->setCurrentIndex(static_cast<int>(textnumbers::databaseReading(day)));
-        days->setCurrentText(mysystem::extendDay(day));
+        days->setCurrentIndex(static_cast<int>(row.number("day")));
+        days->setCurrentText(mysystem::extendDay(row.shown("day")));
     }
-    const QString time = row.raw("time");
+    const QString time = row.shown("time");
     setText(*window, "cboHour", time.left(2));
     setText(*window, "cboMinutes", time.right(2));
-    setText(*window, "cboFeed", row.raw("feed"));
+    setText(*window, "txtDiet", row.shown("feed"));
     return window;
 }
 
@@ -111,13 +115,14 @@ EditWindow* fillPurchaseForm(EditWindowRegistry& windows, const QString& id)
     setText(*window, "txtID", row.raw("id"));
     setAnimal(*window, row.raw("nameId"));
     setContactName(*window, "picSeller", row.shown("purchasedFrom"));
-    setText(*window, "txtNotes", row.shown("Notes"));
-    setText(*window, "txtDate", shownDate(row.raw("DatePurchased")));
+    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
+    setText(*window, "txtDatePurchased", shortDateOrNothing(row.raw("DatePurchased")));
     setText(*window, "txtPrice", row.raw("Price"));
     return window;
 }
 
-// In this order: the deposit and the amount owing react to each write.
+// In this order: the amount owing and the money labels follow the deposit
+// and the owing as they are written.
 EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
 {
     EditWindow* window = reachForEdit(windows, "frmAddSold", id);
@@ -131,13 +136,16 @@ EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
     const QString price = row.raw("Price");
     const QString deposit = row.shown("Deposit");
     setText(*window, "txtPrice", price);
-    setText(*window, "txtDateForSale", shownDate(row.raw("dateForSale")));
+    setText(*window, "txtDateForSale", shortDateOrNothing(row.raw("dateForSale")));
     setText(*window, "txtDeposit", deposit);
     setText(*window, "txtOwing",
             QString::number(textnumbers::plainReading(price) - textnumbers::plainReading(deposit)));
-    setText(*window, "txtDateSold", shownDate(row.raw("DateSold")));
-    setText(*window, "txtDateCollected", shownDate(row.shown("Collected")));
-    setText(*window, "txtNotes", row.shown("Notes"));
+    // A collected text that is no date is shown as the breeder wrote it.
+    const QString collected = row.shown("Collected");
+    setText(*window, "txtDateCollected", collected);
+    setText(*window, "txtDateSold", shortDateOrNothing(row.raw("DateSold")));
+    if (mysystem::IsDate(collected)) setText(*window, "txtDateCollected", mysystem::convSqlToShortDate(collected));
+    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
     return window;
 }
 
@@ -150,9 +158,11 @@ EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
     setText(*window, "txtID", row.raw("id"));
     setAnimal(*window, row.raw("nameId"));
     setText(*window, "txtDate", mysystem::convSqlToShortDate(row.raw("produceDate")));
-    setText(*window, "cboProduct", row.shown("product"));
+    setText(*window, "cboProduce", row.shown("product"));
     setText(*window, "txtAmount", row.shown("amount"));
     setText(*window, "txtNotes", row.shown("notes"));
+    if (QComboBox* product = window->combo(QStringLiteral("cboProduce")))
+        setText(*window, "lblProductMeasure", dataConnect::getProductMeasure(product->currentText()));
     return window;
 }
 

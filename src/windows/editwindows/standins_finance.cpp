@@ -5,6 +5,7 @@
 #include "base/language.h"
 #include "base/mysystem_numbers.h"
 #include "base/numberformat.h"
+#include "base/textnumbers.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
@@ -31,20 +32,21 @@ void hintDates(EditWindow& window, std::initializer_list<const char*> names)
 
 // ---- frmAddPurchase ----
 
+// The id field stands visible at the top, as the breeder has always seen it.
 constexpr ControlRow purchaseControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
+    {"txtID", K::TextField},
     {"picName", K::NameChooser, "Name"},
-    {"picSeller", K::ContactChooser, "Seller"},
-    {"txtDate", K::TextField, "Date"},
+    {"txtDatePurchased", K::TextField, "Date Purchased"},
     {"txtPrice", K::TextField, "Price"},
-    {"txtNotes", K::TextArea, "Notes"},
+    {"picSeller", K::ContactChooser, "Seller"},
+    {"txtPurchaseNotes", K::TextArea, "Notes"},
     {"cmdSave", K::Button, "Save"},
     {"cmdDelete", K::Button, "Delete"},
 };
 
 void preparePurchase(EditWindow& window)
 {
-    hintDates(window, {"txtDate"});
+    hintDates(window, {"txtDatePurchased"});
 }
 
 const StandInTable purchase{
@@ -63,21 +65,44 @@ const StandInTable purchase{
 constexpr ControlRow soldControls[] = {
     {"txtID", K::TextField, "", "", 1, false},
     {"picName", K::NameChooser, "Name"},
-    {"picBuyer", K::ContactChooser, "Buyer"},
+    {"txtDateForSale", K::TextField, "Date ready for sale"},
     {"txtPrice", K::TextField, "Price"},
-    {"txtDeposit", K::TextField, "Deposit"},
+    {"picBuyer", K::ContactChooser, "Buyer"},
+    {"txtDeposit", K::TextField, "Deposit paid"},
+    {"lblmnyDeposit", K::Label},
     {"txtOwing", K::TextField, "Owing"},
-    {"txtDateForSale", K::TextField, "Date For Sale"},
-    {"txtDateSold", K::TextField, "Date Sold"},
-    {"txtDateCollected", K::TextField, "Date Collected"},
-    {"txtNotes", K::TextArea, "Notes"},
+    {"lblmnyOwing", K::Label},
+    {"txtDateSold", K::TextField, "Date paid in full"},
+    {"txtDateCollected", K::TextField, "Date collected"},
+    {"txtPurchaseNotes", K::TextArea, "Notes on this purchase"},
     {"cmdSave", K::Button, "Save"},
     {"cmdDelete", K::Button, "Delete"},
 };
 
+// The amount owing follows the deposit, and each money label its field, in
+// the money format of the breeder's country as the window opened. They react
+// to the program's writes too: loading a sale relies on them.
+void followDeposit(EditWindow& window)
+{
+    const QString format = mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
+    QLineEdit* price = window.field(QStringLiteral("txtPrice"));
+    QLineEdit* deposit = window.field(QStringLiteral("txtDeposit"));
+    QLineEdit* owing = window.field(QStringLiteral("txtOwing"));
+    QLabel* depositShown = window.label(QStringLiteral("lblmnyDeposit"));
+    QLabel* owingShown = window.label(QStringLiteral("lblmnyOwing"));
+    QObject::connect(deposit, &QLineEdit::textChanged, &window, [=](const QString& paid) {
+        owing->setText(QString::number(textnumbers::plainReading(price->text()) - textnumbers::plainReading(paid)));
+        depositShown->setText(numberformat::format(textnumbers::plainReading(paid), format));
+    });
+    QObject::connect(owing, &QLineEdit::textChanged, &window, [=](const QString& due) {
+        owingShown->setText(numberformat::format(textnumbers::plainReading(due), format));
+    });
+}
+
 void prepareSold(EditWindow& window)
 {
     hintDates(window, {"txtDateForSale", "txtDateSold", "txtDateCollected"});
+    followDeposit(window);
 }
 
 // One window for the For Sale and the Sold sub-tabs: it refills whichever is shown.
@@ -98,11 +123,12 @@ constexpr ControlRow produceControls[] = {
     {"txtID", K::TextField, "", "", 1, false},
     {"picName", K::NameChooser, "Name"},
     {"txtDate", K::TextField, "Date"},
-    {"cboProduct", K::Combo, "Product"},
+    {"cboProduce", K::Combo, "Product"},
     {"txtAmount", K::TextField, "Amount"},
+    {"lblProductMeasure", K::Label},
     {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
+    {"btnSave", K::Button, "Save"},
+    {"btnDelete", K::Button, "Delete"},
 };
 
 void prepareProduce(EditWindow& window)
@@ -116,8 +142,8 @@ const StandInTable produce{
     .controls = produceControls,
     .optionCombo = "cboProduceOptions",
     .list = TabList::Produce,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
+    .saveButton = "btnSave",
+    .deleteButton = "btnDelete",
     .prepare = prepareProduce,
 };
 

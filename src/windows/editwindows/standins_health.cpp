@@ -105,13 +105,15 @@ const StandInTable vaccination{
 
 // ---- frmAddDiet ----
 
+// Adding chooses the animals in the list; editing keeps the row's animal
+// and shows nothing of it.
 constexpr ControlRow dietControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
+    {"SearchList", K::List},
+    {"txtId", K::TextField, "", "", 1, false},
     {"cboDay", K::Combo, "Day"},
     {"cboHour", K::Combo, "Hour"},
     {"cboMinutes", K::Combo, "Minutes"},
-    {"cboFeed", K::Combo, "Feed"},
+    {"txtDiet", K::TextArea, "Feed"},
     {"cmdSave", K::Button, "Save"},
     {"cmdDelete", K::Button, "Delete"},
 };

@@ -131,6 +131,7 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
+        {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
         {"frmAddBulkMating", false, "Add Bulk Matings", "", ""},
         {"frmaddAwards", false, "Add Awards", "", ""},
     };

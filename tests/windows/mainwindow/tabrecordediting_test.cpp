@@ -14,6 +14,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -89,6 +90,9 @@ protected:
         if (const QLineEdit* field = w->field(control)) return field->text();
         if (const QPlainTextEdit* area = w->area(control)) return area->toPlainText();
         if (const QComboBox* combo = w->combo(control)) return combo->currentText();
+        if (const QLabel* label = w->label(control)) return label->text();
+        if (w->chooser(control)) return chosen(w, name);
+        if (const contactChooser* contact = w->contact(control)) return contact->txtName->text();
         ADD_FAILURE() << "no text control " << name;
         return {};
     }
@@ -342,42 +346,74 @@ TEST_F(TabRecordEditing, AJournalWindowKeepsItsModeWhileAnotherTabAddsOrEdits)
     }
 }
 
-TEST_F(TabRecordEditing, PurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
+// Each row is shown in the window the one before it left open: every control
+// the fill owns is written, empty ones too.
+TEST_F(TabRecordEditing, DietPurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
 {
+    publicVar.U->country = QStringLiteral("United Kingdom");
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
     const QString bellaId = QString::number(bella);
+    const QString bellaChosen = QStringLiteral("Oak Bella|") + bellaId;
     const QString march = mysystem::convSqlToShortDate(QStringLiteral("2024-03-05"));
-    const QString full = insert(
-        QStringLiteral("INSERT INTO soldstock (nameId, DateForSale, DateSold, SoldTo, Notes, Price, Deposit, Collected) "
-                       "VALUES (?, '2024-03-05', '2024-03-05', ?, ?, '250', '40', '2024-03-05')"),
-        {bellaId, validate::rma(QStringLiteral("O'Brien")), validate::rma(QStringLiteral("Paid cash"))});
-    const QString bare = insert(QStringLiteral("INSERT INTO soldstock (nameId, Price) VALUES ('', '90')"), {});
+    const auto escaped = [](const char* text) { return validate::rma(QString::fromUtf8(text)); };
+    const QString feeding = insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, '3', '08:30', ?)"),
+                                   {bellaId, escaped("Hay & Bella's oats")});
+    const QString noFeeding =
+        insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, '9', '', '')"), {bellaId});
     const QString bought = insert(
         QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, purchasedFrom, Notes, Price) "
-                       "VALUES (?, '2024-03-05', ?, 'Vet checked', '120')"),
-        {bellaId, validate::rma(QStringLiteral("O'Hara"))});
+                       "VALUES (?, '2024-03-05', ?, ?, '120')"),
+        {bellaId, escaped("O'Hara"), escaped("Vet's check")});
+    const QString undated = insert(
+        QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, Price) VALUES ('', 'last spring', '')"), {});
+    const QString sold = insert(
+        QStringLiteral("INSERT INTO soldstock (nameId, DateForSale, DateSold, SoldTo, Notes, Price, Deposit, Collected) "
+                       "VALUES (?, '2024-03-05', '2024-03-05', ?, ?, '250', '40', '2024-03-05')"),
+        {bellaId, escaped("O'Brien"), escaped("Paid in Bella's name")});
+    const QString unpaid = insert(QStringLiteral("INSERT INTO soldstock (nameId, DateForSale, Price, Collected) "
+                                                 "VALUES ('', 'soon', '90', ?)"),
+                                  {escaped("at Ann's show")});
     const QString eggs = insert(QStringLiteral("INSERT INTO produce (nameId, product, produceDate, amount, notes) "
-                                               "VALUES (?, 'Eggs', '2024-03-05', '6', 'Brown')"),
-                                {bellaId});
+                                               "VALUES (?, 'Eggs', '2024-03-05', '6.50', ?)"),
+                                {bellaId, escaped("Brown, Bella's best")});
+    const QString nothing = insert(QStringLiteral("INSERT INTO produce (nameId) VALUES ('')"), {});
+    insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Eggs', 'dozen')"), {});
 
+    HealthSection& health = window->healthSection();
     FinanceSection& finance = window->financeSection();
     const struct {
         const char* tab;
         QString* rowId;
         QString id;
         const char* window;
-        std::vector<std::pair<const char*, QString>> fields;
+        std::vector<std::pair<const char*, QString>> controls;
     } cases[] = {
-        {"Sold", &finance.currentSoldId, full, "frmAddSold",
-         {{"txtID", full}, {"txtPrice", "250"}, {"txtDeposit", "40"}, {"txtOwing", "210"},
-          {"txtDateForSale", march}, {"txtDateSold", march}, {"txtDateCollected", march}, {"txtNotes", "Paid cash"}}},
-        {"Sold", &finance.currentSoldId, bare, "frmAddSold",
-         {{"txtID", bare}, {"txtPrice", "90"}, {"txtDeposit", ""}, {"txtOwing", "90"}, {"txtDateForSale", ""},
-          {"txtDateSold", ""}, {"txtDateCollected", ""}, {"txtNotes", ""}}},
+        {"Diet", &health.currentDietId, feeding, "frmAddDiet",
+         {{"txtId", feeding}, {"cboDay", mysystem::extendDay(QStringLiteral("3"))}, {"cboHour", "08"},
+          {"cboMinutes", "30"}, {"txtDiet", "Hay & Bella's oats"}}},
+        {"Diet", &health.currentDietId, noFeeding, "frmAddDiet",
+         {{"txtId", noFeeding}, {"cboDay", ""}, {"cboHour", ""}, {"cboMinutes", ""}, {"txtDiet", ""}}},
         {"Purchases", &finance.currentPurchaseId, bought, "frmAddPurchase",
-         {{"txtID", bought}, {"txtDate", march}, {"txtPrice", "120"}, {"txtNotes", "Vet checked"}}},
+         {{"txtID", bought}, {"picName", bellaChosen}, {"picSeller", "O'Hara"}, {"txtPurchaseNotes", "Vet's check"},
+          {"txtDatePurchased", march}, {"txtPrice", "120"}}},
+        {"Purchases", &finance.currentPurchaseId, undated, "frmAddPurchase",
+         {{"txtID", undated}, {"picName", "|"}, {"picSeller", ""}, {"txtPurchaseNotes", ""}, {"txtDatePurchased", ""},
+          {"txtPrice", ""}}},
+        {"Sold", &finance.currentSoldId, sold, "frmAddSold",
+         {{"txtID", sold}, {"picName", bellaChosen}, {"picBuyer", "O'Brien"}, {"txtPrice", "250"},
+          {"txtDateForSale", march}, {"txtDeposit", "40"}, {"lblmnyDeposit", "\u00A340.00"}, {"txtOwing", "210"},
+          {"lblmnyOwing", "\u00A3210.00"}, {"txtDateSold", march}, {"txtDateCollected", march},
+          {"txtPurchaseNotes", "Paid in Bella's name"}}},
+        {"Sold", &finance.currentSoldId, unpaid, "frmAddSold",
+         {{"txtID", unpaid}, {"picName", "|"}, {"picBuyer", ""}, {"txtPrice", "90"}, {"txtDateForSale", ""},
+          {"txtDeposit", ""}, {"lblmnyDeposit", "\u00A30.00"}, {"txtOwing", "90"}, {"lblmnyOwing", "\u00A390.00"},
+          {"txtDateSold", ""}, {"txtDateCollected", "at Ann's show"}, {"txtPurchaseNotes", ""}}},
         {"Produce", &finance.currentProduceId, eggs, "frmAddProduce",
-         {{"txtID", eggs}, {"txtDate", march}, {"cboProduct", "Eggs"}, {"txtAmount", "6"}, {"txtNotes", "Brown"}}},
+         {{"txtID", eggs}, {"picName", bellaChosen}, {"txtDate", march}, {"cboProduce", "Eggs"}, {"txtAmount", "6.50"},
+          {"txtNotes", "Brown, Bella's best"}, {"lblProductMeasure", "dozen"}}},
+        {"Produce", &finance.currentProduceId, nothing, "frmAddProduce",
+         {{"txtID", nothing}, {"picName", "|"}, {"txtDate", ""}, {"cboProduce", ""}, {"txtAmount", ""},
+          {"txtNotes", ""}, {"lblProductMeasure", ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tab) + " " + c.id.toStdString());
@@ -388,13 +424,9 @@ TEST_F(TabRecordEditing, PurchaseSaleAndProduceWindowsShowTheChosenRowAndNothing
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(edited->mode(), Mode::Edit);
         EXPECT_EQ(edited->rowId(), c.id);
-        for (const auto& [name, value] : c.fields) EXPECT_EQ(text(edited, name), value) << name;
+        for (const auto& [name, value] : c.controls) EXPECT_EQ(text(edited, name), value) << name;
         EXPECT_FALSE(edited->hasUnsavedChanges());
     }
-    EXPECT_EQ(chosen(open("frmAddSold"), "picName"), QStringLiteral("|"));
-    EXPECT_EQ(open("frmAddSold")->contact(QStringLiteral("picBuyer"))->txtName->text(), QString());
-    EXPECT_EQ(chosen(open("frmAddPurchase"), "picName"), QStringLiteral("Oak Bella|") + bellaId);
-    EXPECT_EQ(open("frmAddPurchase")->contact(QStringLiteral("picSeller"))->txtName->text(), QStringLiteral("O'Hara"));
 }
 
 TEST_F(TabRecordEditing, ForSaleMarksTheSaleWindowAndSoldLeavesTheMarkAsItIs)
@@ -417,10 +449,10 @@ TEST_F(TabRecordEditing, ForSaleMarksTheSaleWindowAndSoldLeavesTheMarkAsItIs)
     EXPECT_TRUE(open("frmAddSold")->forSaleOnly);
 }
 
-TEST_F(TabRecordEditing, TheDietWindowShowsDayTimeAndFeedAndKeepsTheListOption)
+TEST_F(TabRecordEditing, TheDietWindowKeepsTheListOptionItWasFilledWith)
 {
     const QString feeding =
-        insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('', '3', '0830', 'Hay')"), {});
+        insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES ('', '3', '08:30', 'Hay')"), {});
     window->loadOptionRows(window->healthSection().cboDietOptions, 1);
     window->healthSection().currentDietId = feeding;
     onTab("Diet");
@@ -431,10 +463,6 @@ TEST_F(TabRecordEditing, TheDietWindowShowsDayTimeAndFeedAndKeepsTheListOption)
     ASSERT_NE(diet, nullptr);
     EXPECT_EQ(diet->rowId(), feeding);
     EXPECT_EQ(diet->retainCboIndex, 1);
-    EXPECT_EQ(text(diet, "cboDay"), mysystem::extendDay(QStringLiteral("3")));
-    EXPECT_EQ(text(diet, "cboHour"), QStringLiteral("08"));
-    EXPECT_EQ(text(diet, "cboMinutes"), QStringLiteral("30"));
-    EXPECT_EQ(text(diet, "cboFeed"), QStringLiteral("Hay"));
 }
 
 TEST_F(TabRecordEditing, AMonthlyProduceOptionListsNoRecordToEdit)
