@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,12 +42,23 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent, Qt::Window)
     chkShowOnStartup = new QCheckBox(language::gl(QStringLiteral("Show on startup")), this);
     chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
     chkShowOnStartup->setChecked(publicVar.showCalendarOnStartup);
+    cboFilter = new QComboBox(this);
+    cboFilter->setObjectName(QStringLiteral("cboFilter"));
+    for (const char* filter : {"All Events", "Breeding", "Birthdays", "Health", "Heat", "Reminders"})
+        cboFilter->addItem(language::gl(QString::fromLatin1(filter)));
+    connect(cboFilter, &QComboBox::currentTextChanged, this, [this] { loadCalendar(false); });
+    layout->addWidget(cboFilter);
     layout->addWidget(btnCombined);
     layout->addStretch();
     layout->addWidget(chkShowOnStartup);
 }
 
 void frmCalendar::loadCombinedCalendar(bool) {}
+
+void frmCalendar::loadCalendar(bool)
+{
+    builtFilter_ = cboFilter->currentText();
+}
 
 void frmCalendar::closeEvent(QCloseEvent* event)
 {

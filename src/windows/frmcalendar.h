@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 class frmCalendar : public QWidget {
@@ -18,6 +19,16 @@ public:
     bool combinedDb = false;
     QPushButton* btnCombined = nullptr;
     QCheckBox* chkShowOnStartup = nullptr;
+    // The events shown: "All Events", "Breeding", "Birthdays", "Health",
+    // "Heat" or "Reminders", in the user's language. A change of its text
+    // reloads the calendar.
+    QComboBox* cboFilter = nullptr;
+
+    // Builds the open database's calendar for the chosen filter and shows
+    // it; the pages come with the calendar, for now it notes the filter.
+    void loadCalendar(bool unused);
+    // The filter the last build was for; empty before the first.
+    QString builtFilter() const { return builtFilter_; }
 
     // Builds the calendar over every database of the data folder; comes with
     // the calendar pages.
@@ -28,4 +39,6 @@ protected:
 
 private:
     explicit frmCalendar(QWidget* parent = nullptr);
+
+    QString builtFilter_;
 };

@@ -107,14 +107,15 @@ void showInbreedingCalculator() {}
 
 // The print designer for the current animal's pedigree certificate, with
 // its menu bar; it marks itself open (publicVar.frmPrintIsOpen) as it shows.
-void showPrintDesigner() {}
+void openPrintDesigner() {}
 
 // The database repair window.
 void showRepairWindow() {}
 
 } // namespace
 
-MainToolbar::MainToolbar(frmTree& window, const layout::ControlRegistry& controls) : QObject(&window), window_(window)
+MainToolbar::MainToolbar(frmTree& window, const layout::ControlRegistry& controls)
+    : QObject(&window), showPrintDesigner(openPrintDesigner), window_(window)
 {
     OSTREVANE_BIND_CONTROL(Toolbar1, Toolbar11)
     connect(Toolbar11, &QToolBar::actionTriggered, this, &MainToolbar::Toolbar11_Action);

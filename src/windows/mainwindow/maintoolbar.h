@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class frmTree;
 class QAction;
 
@@ -18,6 +20,11 @@ public:
     MainToolbar(frmTree& window, const layout::ControlRegistry& controls);
 
     Toolbar1* Toolbar11 = nullptr;
+
+    // Opens the print designer for the current animal's certificate, with
+    // its menu bar: what the toolbar's Pedigree item and the record bar's
+    // Design Pedigree reach. Replaceable (tests record the call).
+    std::function<void()> showPrintDesigner;
 
     // The open page's items.
     void showopenToolbar();

@@ -5,6 +5,7 @@
 #include "widgets/controls/rectanglecontrol.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
+#include "windows/mainwindow/recordoutputs.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -47,9 +48,27 @@ public:
     // The strip's colours, once every control exists.
     void buttonContainer_Open();
 
+    // ---- PDF, Print, Import and the window buttons (recordbar_output.cpp) ----
+    // Connects Pdf, Pdf Chart, Print, Import, Calendar, Design Pedigree,
+    // HTML Pedigree, HTML Pedigree Collection, View and Folder.
+    void connectOutputActions();
+    void btnGenericPdf_Action();
+    void btnGenericPdfChart_Action();
+    void btnGenericPrint_Action();
+    void btnGenericImport_Action();
+    void btnGenericCalendar_Action();
+    void btnGenericDesignPedigree_Action();
+    void btnGenericHtml_Action();
+    void btnGenericWebsite_Action();
+    void btnGenericView_Action();
+    void btnGenericOpenFolder_Action();
+    // Where those buttons hand their lists and titles.
+    RecordOutputs& outputs() { return outputs_; }
+
 private:
     void setAddCaption();
 
     frmTree& window_;
     const layout::ControlRegistry& controls_;
+    RecordOutputs outputs_ = RecordOutputs::standIns();
 };

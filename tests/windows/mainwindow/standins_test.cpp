@@ -14,6 +14,7 @@
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
 #include "widgets/weightchart.h"
+#include "windows/frmcalendar.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -462,6 +463,15 @@ TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
 TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
 {
     openDatabase();
+    // What the reached buttons then do is not this test's concern: their
+    // messages are taken down, the calendar they open is closed.
+    ScriptedMessages messages;
+    struct CalendarCloser {
+        ~CalendarCloser()
+        {
+            if (frmCalendar* calendar = frmCalendar::existing()) calendar->close();
+        }
+    } closeCalendar;
     publicVar.activeTab = QStringLiteral("Treatments");
     const std::vector<QPushButton*> treatments = {window->recordBar().btnGenericAdd,  window->recordBar().btnGenericEdit,
                                                   window->recordBar().btnGenericDelete, window->recordBar().btnGenericCalendar,
