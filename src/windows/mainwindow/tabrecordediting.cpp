@@ -172,6 +172,7 @@ void RecordBar::connectRecordActions()
                              breeding.lstMating, breeding.lstLitters, finance.lstPurchases, finance.lstForSale,
                              finance.lstSold, finance.lstProduce, finance.lstExpenditure, finance.lstWaiting})
         connect(list, &RecordList::doubleClick, this, &RecordBar::editTabRecord);
+    connectExportActions();
 }
 
 void RecordBar::btnGenericAdd_Action()
