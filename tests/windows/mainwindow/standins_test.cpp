@@ -462,6 +462,8 @@ TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
 TEST_F(RecordBar, EveryPlacedButtonStaysReachableWhenTheSetIsWiderThanTheStrip)
 {
     openDatabase();
+    // The buttons reached through the menu do their work and report it.
+    const ScriptedMessages reports;
     publicVar.activeTab = QStringLiteral("Treatments");
     const std::vector<QPushButton*> treatments = {window->recordBar().btnGenericAdd,  window->recordBar().btnGenericEdit,
                                                   window->recordBar().btnGenericDelete, window->recordBar().btnGenericCalendar,
