@@ -12,6 +12,7 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
+#include "windows/searchlistsource.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -39,7 +40,7 @@ class EditWindowRegistry;
 
 namespace layout { class Builder; }
 
-class frmTree : public QMainWindow, public editwindows::TabListOwner {
+class frmTree : public QMainWindow, public editwindows::TabListOwner, public SearchListSource {
     Q_OBJECT
 public:
     // The one main window; the first request creates it and runs its open
@@ -89,6 +90,8 @@ public:
     // option, and its row id emptied.
     void refillTabList(editwindows::TabList list, int option) override;
     void clearTabRowId(editwindows::TabList list) override;
+    // The animals of the search list, for the windows it opens.
+    QStringList searchListIds() const override;
 
     // ---- Tree tab: the way back through the animals reached by pedigree clicks ----
     BackHistory& backHistory() { return backHistory_; }

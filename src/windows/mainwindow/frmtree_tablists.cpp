@@ -8,6 +8,7 @@
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include <QComboBox>
 
@@ -60,4 +61,9 @@ void frmTree::clearTabRowId(TabList list)
     case TabList::None:
     case TabList::Individual: break;
     }
+}
+
+QStringList frmTree::searchListIds() const
+{
+    return searchPane().searchListIds();
 }

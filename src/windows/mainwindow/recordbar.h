@@ -45,6 +45,14 @@ public:
     // selected in the search list at once.
     void editRecords();
 
+    // ---- Export, Done and Not Done (recordbar_export.cpp, recordbar_done.cpp) ----
+    void connectExportActions();
+    // The active sub-tab's list to a CSV file; the export window on the main tab.
+    void btnGenericExport_Action();
+    // Marks the selected treatments done or the waiting-list entries received
+    // ("yes"), or not ("no"): all of them or none.
+    void markSelectedRows(bool done);
+
     // The strip's colours, once every control exists.
     void buttonContainer_Open();
 

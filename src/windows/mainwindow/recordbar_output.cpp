@@ -14,7 +14,9 @@
 #include "widgets/lineageviews.h"
 #include "widgets/weightchart.h"
 #include "widgets/windowplacement.h"
+#include "windows/exportlist.h"
 #include "windows/frmcalendar.h"
+#include "windows/frmexport.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -317,10 +319,15 @@ RecordOutputs RecordOutputs::standIns()
     outputs.printList = [paper](RecordList*, const QString&, bool, bool) { paper(); };
     outputs.webPedigree = notAvailable("Web pedigrees are not available in this version of the program.");
     outputs.importShows = notAvailable("Importing show results is not available in this version of the program.");
-    const auto csv = notAvailable("Exporting lists is not available in this version of the program.");
-    outputs.exportCsv = [csv](const QString&, RecordList*, const QString&, const QString&) { csv(); };
-    const auto exportWindow = notAvailable("The export window is not available in this version of the program.");
-    outputs.exportWindow = [exportWindow](int) { exportWindow(); };
+    // The CSV export and the export window are built.
+    outputs.exportCsv = [](const QString& title, RecordList* list, const QString& delimiter, const QString& quotes) {
+        Export::exportCSV(title, list, delimiter, quotes);
+    };
+    outputs.exportWindow = [](int choice) {
+        frmExport* window = frmExport::shared();
+        mysystem::centreMe(window, false);
+        window->chooseRecords(choice);
+    };
     return outputs;
 }
 

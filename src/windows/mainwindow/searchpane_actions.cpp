@@ -12,7 +12,7 @@
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/searchlistfills.h"
-#include "windows/exportwindow.h"
+#include "windows/frmexport.h"
 #include "windows/records/frmaddrecord.h"
 #include "data/animalrelations.h"
 
@@ -145,16 +145,6 @@ bool deleteAnimal(const QString& id, bool ask)
 }
 
 // ---- Windows the commands open ----
-
-// The single instance of a window of the main window, made on first use.
-template <typename Window, typename... Arguments>
-Window* sharedWindow(QPointer<Window>& instance, Arguments&&... arguments)
-{
-    if (!instance) instance = new Window(mysystem::mainWindow(), std::forward<Arguments>(arguments)...);
-    return instance;
-}
-
-QPointer<ExportWindow> exportWindow;
 
 // The topmost selected animal serves as the model of the offspring a buyer
 // waits for: its parents are the planned parents, its birth date the due date.
@@ -383,9 +373,9 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
 void SearchPane::cmdExportSearch_MouseUp(int, int)
 {
     try {
-        ExportWindow* window = sharedWindow(exportWindow, [this] { return searchListIds(); });
+        frmExport* window = frmExport::shared();
         mysystem::centreMe(window, false);
-        window->chooseRecords(ExportWindow::SearchList);
+        window->chooseRecords(frmExport::SearchList);
     } catch (const std::exception&) {
     }
 }

@@ -173,6 +173,7 @@ void RecordBar::connectRecordActions()
                              finance.lstSold, finance.lstProduce, finance.lstExpenditure, finance.lstWaiting})
         connect(list, &RecordList::doubleClick, this, &RecordBar::editTabRecord);
     connectOutputActions();
+    connectExportActions();
 }
 
 void RecordBar::btnGenericAdd_Action()

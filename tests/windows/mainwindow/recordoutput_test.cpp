@@ -275,7 +275,9 @@ TEST_F(RecordOutput, ImportRunsTheShowImportOpensTheExportWindowOrExportsAsExpor
         EXPECT_EQ(press(bar().btnGenericImport, c.key), c.handed);
         EXPECT_EQ(exportPressed.count(), c.exportPresses);
     }
-    EXPECT_TRUE(messages.texts().isEmpty());
+    // What Export then says of its empty lists is Export's own concern.
+    for (const QString& text : messages.texts())
+        EXPECT_EQ(text, QStringLiteral("Please choose an option to populate the list"));
 }
 
 TEST_F(RecordOutput, CalendarOpensWithTheTabsFilterAndIsReused)

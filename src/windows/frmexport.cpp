@@ -1,4 +1,4 @@
-#include "windows/exportwindow.h"
+#include "windows/frmexport.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -10,6 +10,8 @@
 #include "data/animalrelations.h"
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
+#include "widgets/windowplacement.h"
+#include "windows/searchlistsource.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -60,10 +63,23 @@ QStringList allAnimals()
     return ids;
 }
 
+// The search list's animals, top to bottom; none without a main window.
+QStringList searchListIds()
+{
+    const auto* source = dynamic_cast<const SearchListSource*>(mysystem::mainWindow());
+    return source ? source->searchListIds() : QStringList();
+}
+
 } // namespace
 
-ExportWindow::ExportWindow(QWidget* parent, SearchListIds searchListIds)
-    : QWidget(parent, Qt::Window), searchListIds_(std::move(searchListIds))
+frmExport* frmExport::shared()
+{
+    static QPointer<frmExport> instance;
+    if (!instance) instance = new frmExport(mysystem::mainWindow());
+    return instance;
+}
+
+frmExport::frmExport(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmExport"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,7 +105,7 @@ ExportWindow::ExportWindow(QWidget* parent, SearchListIds searchListIds)
     resize(420, 440);
 }
 
-void ExportWindow::addRecordOptions(QVBoxLayout* layout)
+void frmExport::addRecordOptions(QVBoxLayout* layout)
 {
     optExportGroup = new QButtonGroup(this);
     const std::array<const char*, 4> captions = {"Current Record Only", "Current Record and Ancestors",
@@ -108,7 +124,7 @@ void ExportWindow::addRecordOptions(QVBoxLayout* layout)
     });
 }
 
-void ExportWindow::chooseRecords(int member)
+void frmExport::chooseRecords(int member)
 {
     choice_ = member;
     {
@@ -124,7 +140,7 @@ void ExportWindow::chooseRecords(int member)
     }
 }
 
-QStringList ExportWindow::recordsFor(int member) const
+QStringList frmExport::recordsFor(int member) const
 {
     switch (member) {
     case CurrentRecord: {
@@ -134,7 +150,7 @@ QStringList ExportWindow::recordsFor(int member) const
     case CurrentAndAncestors:
         return currentAndAncestors();
     case SearchList:
-        return searchListIds_ ? searchListIds_() : QStringList();
+        return searchListIds();
     default:
         return allAnimals();
     }
@@ -142,7 +158,7 @@ QStringList ExportWindow::recordsFor(int member) const
 
 // The file goes into the export folder, under the cleaned name the user
 // typed; the whole file is written or none of it.
-void ExportWindow::exportCSV()
+void frmExport::exportCSV()
 {
     const QString folderPath = publicVar.exportFolder.isEmpty() ? publicVar.VelmoranFolder : publicVar.exportFolder;
     QDir folder(folderPath);

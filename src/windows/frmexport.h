@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -15,14 +14,14 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class ExportWindow : public QWidget {
+class frmExport : public QWidget {
     Q_OBJECT
 public:
     enum Records { CurrentRecord = 0, CurrentAndAncestors = 1, SearchList = 2, AllRecords = 3 };
-    // The ids the search list shows, top to bottom.
-    using SearchListIds = std::function<QStringList()>;
 
-    ExportWindow(QWidget* parent, SearchListIds searchListIds);
+    // The one export window, made over the main window on first use; callers
+    // place and show it, then choose its records.
+    static frmExport* shared();
 
     // Chooses the records and refreshes the preview, also when the member was
     // chosen already: the list may have changed since.
@@ -37,11 +36,12 @@ public:
     QLabel* lblSaved = nullptr;
 
 private:
+    explicit frmExport(QWidget* parent);
+
     void addRecordOptions(class QVBoxLayout* layout);
     QStringList recordsFor(int member) const;
     void exportCSV();
 
-    SearchListIds searchListIds_;
     int choice_ = -1;
     QStringList ids_;
 };

@@ -1,0 +1,46 @@
+#include "data/recordmarks.h"
+
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/undodata.h"
+
+#include <sqlite3.h>
+
+namespace recordMarks {
+
+Result markRows(db::Connection& connection, const QString& table, const QString& column, const QString& value,
+                const QStringList& ids)
+{
+    Result result;
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) {
+        result.error = connection.lastError();
+        return result;
+    }
+    // Nothing to mark is no change worth an undo copy.
+    const bool copied = !ids.isEmpty() && dataConnect::startAutoSave(false);
+    db::Statement update = connection.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE id = ?").arg(table, column));
+    if (!update.isValid()) {
+        result.error = connection.lastError();
+        return result;
+    }
+    int changed = 0;
+    for (const QString& id : ids) {
+        update.reset();
+        if (!update.bind(1, value) || !update.bind(2, id) || update.step() != db::Statement::Step::Done) {
+            result.error = connection.lastError();
+            return result;
+        }
+        changed += sqlite3_changes(connection.handle());
+    }
+    if (!transaction.commit()) {
+        result.error = connection.lastError();
+        return result;
+    }
+    if (copied) undoData::written(connection);
+    result.committed = true;
+    result.changed = changed;
+    return result;
+}
+
+} // namespace recordMarks

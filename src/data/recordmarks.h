@@ -1,0 +1,25 @@
+#pragma once
+// Marks chosen rows of a table with one value in one column (a treatment
+// done, a waiting-list entry received): one user action, so one transaction
+// with one auto-save copy; either every row is marked or none is.
+
+#include <QString>
+#include <QStringList>
+
+namespace db { class Connection; }
+
+namespace recordMarks {
+
+struct Result {
+    bool committed = false;
+    int changed = 0;  // rows the database really changed (ids without a row do not count)
+    QString error;    // the database's message when not committed
+};
+
+// Sets `column` of `table` to `value` in each row whose id is listed. The
+// table and column are the program's own names; the ids and the value go
+// in bound. A failing statement rolls everything back.
+Result markRows(db::Connection& connection, const QString& table, const QString& column, const QString& value,
+                const QStringList& ids);
+
+} // namespace recordMarks

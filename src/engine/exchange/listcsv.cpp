@@ -1,0 +1,157 @@
+#include "engine/exchange/listcsv.h"
+
+#include "base/csv.h"
+#include "base/validate.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <utility>
+
+namespace exchange {
+namespace {
+
+#ifdef Q_OS_WIN
+const QString lineEnd = QStringLiteral("\r\n");
+#else
+const QString lineEnd = QStringLiteral("\n");
+#endif
+
+bool sameWord(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// A field in the format's quotes; a quote inside is doubled so that a reader
+// takes the field back whole.
+QString formatField(const QString& text, const CsvFormat& format)
+{
+    if (!format.quoteEveryField()) return csv::field(text, format.delimiter);
+    QString inner = text;
+    inner.replace(format.quote, QString(2, format.quote));
+    return format.quote + inner + format.quote;
+}
+
+void appendLine(QString& out, const QStringList& fields, const CsvFormat& format)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += format.delimiter;
+        out += formatField(fields.at(i), format);
+    }
+    out += lineEnd;
+}
+
+} // namespace
+
+QChar delimiterFor(const QString& name)
+{
+    static const std::array<std::pair<const char*, char>, 6> named{{{"Comma", ','},
+                                                                     {"Colon", ':'},
+                                                                     {"Equals Sign", '='},
+                                                                     {"Semicolon", ';'},
+                                                                     {"Space", ' '},
+                                                                     {"Tab", '\t'}}};
+    for (const auto& [word, character] : named)
+        if (sameWord(name, word)) return QLatin1Char(character);
+    return QLatin1Char(',');
+}
+
+bool isAhnentafel(const QString& delimiterName)
+{
+    return sameWord(delimiterName, "Ahnentafel File");
+}
+
+QChar quoteFor(const QString& style)
+{
+    if (sameWord(style, "Double Quotes")) return QLatin1Char('"');
+    if (sameWord(style, "Single Quotes")) return QLatin1Char('\'');
+    return {};
+}
+
+CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle)
+{
+    return {delimiterFor(delimiterName), quoteFor(quoteStyle)};
+}
+
+QString headingText(const QString& heading)
+{
+    return validate::rpa(heading, false);
+}
+
+QString cellText(const QString& cell)
+{
+    QString text = cell;
+    text.remove(QStringLiteral("%m"));
+    text.remove(QStringLiteral("%f"));
+    text.replace(lineEnd, QStringLiteral(" "));
+    return validate::rpa(text, true);
+}
+
+RowChoice chooseRows(const ShownList& list)
+{
+    if (list.rows.empty()) return RowChoice::Empty;
+    if (list.rows.size() == 1 || !list.selectedRows.isEmpty()) return RowChoice::Selected;
+    return RowChoice::AskForAll;
+}
+
+QList<int> rowsToWrite(const ShownList& list, RowChoice choice)
+{
+    const int count = static_cast<int>(list.rows.size());
+    QList<int> rows;
+    if (choice == RowChoice::Empty) return rows;
+    if (choice == RowChoice::Selected && count > 1) {
+        for (const int row : list.selectedRows)
+            if (row >= 0 && row < count) rows << row;
+        return rows;
+    }
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row) rows << row;
+    return rows;
+}
+
+QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvFormat& format)
+{
+    QString out;
+    QStringList fields;
+    for (const QString& heading : list.headings) fields << headingText(heading);
+    appendLine(out, fields, format);
+    for (const int row : rows) {
+        fields.clear();
+        for (const QString& cell : list.rows.at(static_cast<size_t>(row))) fields << cellText(cell);
+        appendLine(out, fields, format);
+    }
+    return out.toUtf8();
+}
+
+QString suggestedFileName(const QString& title, const QDate& today)
+{
+    return title + QLatin1Char('_') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+}
+
+QString withCsvExtension(const QString& path)
+{
+    if (QFileInfo(path).fileName().contains(QStringLiteral(".csv"), Qt::CaseInsensitive)) return path;
+    return path + QStringLiteral(".csv");
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace exchange

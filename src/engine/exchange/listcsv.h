@@ -1,0 +1,72 @@
+#pragma once
+// A list as its window shows it, written to a delimited text file: a heading
+// line, then one line per row, visible columns only, the texts as displayed.
+// Knows nothing of widgets: windows hand over the headings and cells of the
+// visible columns.
+
+#include <QByteArray>
+#include <QChar>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace exchange {
+
+// The visible columns of a list: headings and rows, in the list's order.
+struct ShownList {
+    QStringList headings;
+    std::vector<QStringList> rows;
+    QList<int> selectedRows; // ascending
+};
+
+// How the fields of a line are written.
+struct CsvFormat {
+    QChar delimiter = QLatin1Char(',');
+    // The character around every field; none: a field is quoted only where
+    // it must be, as spreadsheets write it.
+    QChar quote;
+    bool quoteEveryField() const { return !quote.isNull(); }
+};
+
+// The delimiter names of the export window: "Comma", "Colon", "Equals Sign",
+// "Semicolon", "Space", "Tab" (any letter case); any other name is a comma.
+QChar delimiterFor(const QString& name);
+// The one delimiter name that asks for the Ahnentafel file instead of a list.
+bool isAhnentafel(const QString& delimiterName);
+// "Double Quotes" and "Single Quotes" (any letter case); anything else: none.
+QChar quoteFor(const QString& style);
+CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle);
+
+// The text of a heading as it goes out: the stored escapes fully undone.
+QString headingText(const QString& heading);
+// The text of a cell as it goes out: without the sex markers "%m" and "%f",
+// each line end a blank, backticks as apostrophes (character codes stay).
+QString cellText(const QString& cell);
+
+// Which rows go out; empty when the list has none.
+enum class RowChoice {
+    Empty,      // no rows: nothing to export
+    Selected,   // the selected rows (or the only row)
+    AskForAll,  // several rows, none selected: the user decides on all
+};
+RowChoice chooseRows(const ShownList& list);
+// The rows to write for the choice (AskForAll: every row, once agreed).
+QList<int> rowsToWrite(const ShownList& list, RowChoice choice);
+
+// The whole file: heading line and the given rows, UTF-8, each line ending
+// with the platform's line end.
+QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvFormat& format);
+
+// "title_yyyy-MM-dd.csv".
+QString suggestedFileName(const QString& title, const QDate& today);
+// The chosen path, with ".csv" added when it holds that extension nowhere.
+QString withCsvExtension(const QString& path);
+
+// Writes the bytes as the whole new content of the file: either the file is
+// complete, or it is as it was before. On failure `error` says why.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error);
+
+} // namespace exchange

@@ -1,0 +1,89 @@
+#include "windows/exportlist.h"
+
+#include "base/choosers.h"
+#include "base/filetypes.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/publicvar.h"
+#include "widgets/controls/recordlist.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace Export {
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+bool exportWholeList()
+{
+    const QString question = gl("You haven't selected any rows to export.") + QLatin1Char('\n') +
+                             gl("Do you want to export the whole list") + QLatin1Char('?');
+    return messages::askYesNo(question, gl("Export to file")) == messages::Answer::Yes;
+}
+
+QString chooseTarget(const QString& title)
+{
+    const QString suggested = exchange::suggestedFileName(title, QDate::currentDate());
+    const QString start = QDir(publicVar.exportFolder).filePath(suggested);
+    return choosers::chooseSaveFile(gl("Save CSV File"), start, fileTypes::dialogFilter(CSVFiles::All()));
+}
+
+} // namespace
+
+exchange::ShownList shownList(const RecordList& list)
+{
+    exchange::ShownList shown;
+    QList<int> columns;
+    const QList<int> widths = list.actualColumnWidths();
+    const QStringList headings = list.headings();
+    for (int column = 0; column < widths.size(); ++column) {
+        if (widths.at(column) == 0) continue;
+        columns << column;
+        shown.headings << headings.value(column);
+    }
+    const int rowCount = list.rowCount();
+    shown.rows.reserve(static_cast<size_t>(rowCount));
+    for (int row = 0; row < rowCount; ++row) {
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (const int column : columns) cells << list.cell(row, column);
+        shown.rows.push_back(std::move(cells));
+    }
+    shown.selectedRows = list.selectedRows();
+    return shown;
+}
+
+Outcome exportCSV(const QString& title, const RecordList* list, const QString& delimiterName,
+                  const QString& quoteStyle)
+{
+    if (exchange::isAhnentafel(delimiterName)) return Outcome::Ahnentafel;
+    if (!list) return Outcome::Nothing;
+    const exchange::ShownList shown = shownList(*list);
+    const exchange::RowChoice choice = exchange::chooseRows(shown);
+    if (choice == exchange::RowChoice::Empty) {
+        messages::msgBox(gl("Please choose an option to populate the list"));
+        return Outcome::Nothing;
+    }
+    if (choice == exchange::RowChoice::AskForAll && !exportWholeList()) return Outcome::Nothing;
+
+    const QString chosen = chooseTarget(title);
+    if (chosen.isEmpty()) return Outcome::Nothing;
+    const QString path = exchange::withCsvExtension(chosen);
+    const QByteArray text = exchange::fileText(shown, exchange::rowsToWrite(shown, choice),
+                                               exchange::formatFor(delimiterName, quoteStyle));
+    QString error;
+    if (!exchange::writeWholeFile(path, text, error)) {
+        messages::msgBox(gl("Cannot write the file") + QStringLiteral(" - ") + error);
+        return Outcome::Failed;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return Outcome::Written;
+}
+
+} // namespace Export

@@ -1,0 +1,84 @@
+// Done and Not Done of the record button bar: the selected treatments or
+// waiting-list entries marked in one go.
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/recordbartables.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "data/recordmarks.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthsection.h"
+
+#include <exception>
+
+namespace recordbar {
+namespace {
+
+using editwindows::TabList;
+
+const DoneRow doneTable[] = {
+    {"Treatments", [](const frmTree& w) -> RecordList* { return w.healthSection().lstReminders; }, "vaccinations",
+     "done", "Treatment records", TabList::Treatments,
+     [](const frmTree& w) -> QComboBox* { return w.healthSection().cboVaccinationOptions; }},
+    {"Waiting", [](const frmTree& w) -> RecordList* { return w.financeSection().lstWaiting; }, "waiting", "received",
+     "Waiting List records", TabList::Waiting,
+     [](const frmTree& w) -> QComboBox* { return w.financeSection().cboWaitingOptions; }},
+};
+
+} // namespace
+
+std::span<const DoneRow> doneRows()
+{
+    return doneTable;
+}
+
+const DoneRow* doneRowFor(const QString& tabKey)
+{
+    for (const DoneRow& row : doneTable)
+        if (tabKey.compare(QLatin1String(row.key), Qt::CaseInsensitive) == 0) return &row;
+    return nullptr;
+}
+
+} // namespace recordbar
+
+namespace {
+
+// The ids of the selected rows, in list order.
+QStringList selectedIds(const RecordList& list)
+{
+    QStringList ids;
+    for (const int row : list.selectedRows()) ids << list.cell(row, 0);
+    return ids;
+}
+
+} // namespace
+
+void RecordBar::markSelectedRows(bool done)
+{
+    try {
+        const recordbar::DoneRow* row = recordbar::doneRowFor(publicVar.activeTab);
+        if (!row) return;
+        const std::shared_ptr<db::Connection> connection = publicVar.db;
+        if (!connection || !connection->isOpen()) return;
+        const RecordList* list = row->list(window_);
+        const QStringList ids = list ? selectedIds(*list) : QStringList();
+        const recordMarks::Result marked =
+            recordMarks::markRows(*connection, QString::fromLatin1(row->table), QString::fromLatin1(row->column),
+                                  done ? QStringLiteral("yes") : QStringLiteral("no"), ids);
+        if (marked.committed)
+            messages::msgBox(language::gl(QStringLiteral("Updated")) + QLatin1Char(' ') +
+                             QString::number(marked.changed) + QLatin1Char(' ') +
+                             language::gl(QString::fromLatin1(row->kind)));
+        else
+            messages::msgBox(language::gl(QStringLiteral("Failed to update record")) + QLatin1Char('\n') +
+                             marked.error);
+        const QComboBox* option = row->option(window_);
+        window_.refillTabList(row->refill, option ? std::max(option->currentIndex(), 0) : 0);
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+    }
+}

@@ -1,0 +1,142 @@
+#include "engine/exchange/listcsv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using exchange::CsvFormat;
+using exchange::RowChoice;
+using exchange::ShownList;
+
+namespace {
+
+QString text(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+TEST(ListCsv, WritesTheHeadingsAndRowsAsShownInDoubleQuotes)
+{
+    ShownList list;
+    list.headings = {QStringLiteral("Date"), QStringLiteral("Owner`s note"), QStringLiteral("Win-chr47-Loss")};
+    list.rows = {
+        {QStringLiteral("01/05/2024"), QStringLiteral("Bella`s first\nshow"), QStringLiteral("Bella%f, 2nd")},
+        {QStringLiteral("02/05/2024"), QStringLiteral("Said \"fine\""), QStringLiteral("kept -chr47- code%m")},
+        {QString(), QString(), QString()},
+    };
+    const QByteArray file = exchange::fileText(list, {0, 1, 2}, exchange::formatFor(",", "Double Quotes"));
+    EXPECT_EQ(text(file), QStringLiteral("\"Date\",\"Owner's note\",\"Win/Loss\"\n"
+                                         "\"01/05/2024\",\"Bella's first show\",\"Bella, 2nd\"\n"
+                                         "\"02/05/2024\",\"Said \"\"fine\"\"\",\"kept -chr47- code\"\n"
+                                         "\"\",\"\",\"\"\n"));
+}
+
+TEST(ListCsv, WritesOnlyTheChosenRowsInListOrder)
+{
+    ShownList list;
+    list.headings = {QStringLiteral("Name")};
+    list.rows = {{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}};
+    EXPECT_EQ(text(exchange::fileText(list, {0, 2}, exchange::formatFor("Comma", "None"))),
+              QStringLiteral("Name\na\nc\n"));
+}
+
+TEST(ListCsv, DelimiterNamesAndQuoteStylesShapeEachLine)
+{
+    struct Case {
+        const char* delimiter;
+        const char* quote;
+        const char* line;
+    };
+    const Case cases[] = {
+        {",", "Double Quotes", "\"a\",\"b\"\"c\",\"d,e\"\n"},
+        {"Comma", "double quotes", "\"a\",\"b\"\"c\",\"d,e\"\n"},
+        {"Semicolon", "Double quotes", "\"a\";\"b\"\"c\";\"d,e\"\n"},
+        {"Tab", "Single Quotes", "'a'\t'b\"c'\t'd,e'\n"},
+        {"colon", "single quotes", "'a':'b\"c':'d,e'\n"},
+        {"Equals Sign", "None", "a=\"b\"\"c\"=d,e\n"},
+        {"Space", "", "a \"b\"\"c\" d,e\n"},
+        // The calendar's and the reminders' exports: no names at all.
+        {"", "", "a,\"b\"\"c\",\"d,e\"\n"},
+        {"Pipe", "Backticks", "a,\"b\"\"c\",\"d,e\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.delimiter) + " / " + c.quote);
+        ShownList list;
+        list.rows = {{QStringLiteral("a"), QStringLiteral("b\"c"), QStringLiteral("d,e")}};
+        const QString file = text(exchange::fileText(list, {0}, exchange::formatFor(c.delimiter, c.quote)));
+        EXPECT_EQ(file.mid(file.indexOf(QLatin1Char('\n')) + 1), QString::fromUtf8(c.line));
+    }
+}
+
+TEST(ListCsv, OneRowOrASelectionGoesOutAtOnceSeveralUnselectedRowsAskFirst)
+{
+    struct Case {
+        int rows;
+        QList<int> selected;
+        RowChoice choice;
+        QList<int> written;
+    };
+    const Case cases[] = {
+        {0, {}, RowChoice::Empty, {}},
+        {1, {}, RowChoice::Selected, {0}},
+        {1, {0}, RowChoice::Selected, {0}},
+        {3, {2, 0}, RowChoice::Selected, {2, 0}},
+        {3, {1}, RowChoice::Selected, {1}},
+        {3, {}, RowChoice::AskForAll, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        ShownList list;
+        list.rows.assign(static_cast<size_t>(c.rows), QStringList{QStringLiteral("x")});
+        list.selectedRows = c.selected;
+        const RowChoice choice = exchange::chooseRows(list);
+        EXPECT_EQ(choice, c.choice);
+        EXPECT_EQ(exchange::rowsToWrite(list, choice), c.written);
+    }
+}
+
+TEST(ListCsv, TheSuggestedNameEndsInTheDateAndTheChosenNameInCsv)
+{
+    EXPECT_EQ(exchange::suggestedFileName(QStringLiteral("Journal - Bella"), QDate(2024, 5, 1)),
+              QStringLiteral("Journal - Bella_2024-05-01.csv"));
+    EXPECT_EQ(exchange::suggestedFileName(QStringLiteral("Export"), QDate(2024, 3, 9)),
+              QStringLiteral("Export_2024-03-09.csv"));
+
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/home/a/herd", "/home/a/herd.csv"},
+        {"/home/a/herd.csv", "/home/a/herd.csv"},
+        {"/home/a/herd.CSV", "/home/a/herd.CSV"},
+        {"/home/a/herd.txt", "/home/a/herd.txt.csv"},
+        {"/home/a.csv/herd", "/home/a.csv/herd.csv"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exchange::withCsvExtension(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.written))
+            << c.chosen;
+}
+
+TEST(ListCsv, AFileIsWrittenWholeOrLeftAsItWas)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("list.csv"));
+    QString error;
+    ASSERT_TRUE(exchange::writeWholeFile(path, QByteArrayLiteral("old\nlonger text\n"), error));
+    ASSERT_TRUE(exchange::writeWholeFile(path, QByteArrayLiteral("new\n"), error));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArrayLiteral("new\n"));
+
+    const QString nowhere = folder.filePath(QStringLiteral("missing/list.csv"));
+    EXPECT_FALSE(exchange::writeWholeFile(nowhere, QByteArrayLiteral("x\n"), error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.csv")}) << "no leftovers";
+}
+
+} // namespace
