@@ -6,7 +6,9 @@
 
 #include "base/programsettings.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
 #include "data/publicvar.h"
+#include "data/undodata.h"
 #include "data/user.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
@@ -82,10 +84,16 @@ void BM_DeleteSelectedJournalRows(benchmark::State& state)
         state.PauseTiming();
         db::Statement last = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM journal"));
         const qint64 firstId = last.step() == db::Statement::Step::Row ? last.integer(0) : 0;
+        // Added as a user action would be, so that with auto-save on the
+        // press finds the copy of the file as it stands ready, as it does
+        // after any earlier action.
+        const bool copied = dataConnect::startAutoSave(false);
         if (!addJournal(*publicVar.db, selectedRows, true)) {
             state.SkipWithError("the entries to delete could not be added");
             break;
         }
+        if (copied) undoData::written(*publicVar.db);
+        undoData::waitForFinished();
         section.fillJournalList(section.cboJournalOptions->currentIndex());
         selectNewRows(*section.lstJournal, firstId);
         if (section.lstJournal->selectedRows().size() != selectedRows) {
