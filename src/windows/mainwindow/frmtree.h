@@ -116,6 +116,13 @@ public:
     void chooseTabHeading(qint64 section);
     void DisplayOpenPageInfo(bool openPage);
 
+    // ---- Deleting an animal (frmtree_deleterecord.cpp) ----
+    // Deletes the animal with the id: its row, the parent links that name it
+    // and its pictures, all or nothing; asks first when `ask`. True when it
+    // went; a refusal or a failure (shown with its message) gives false.
+    // Refreshes no view: the callers do.
+    bool deleteThisRecord(const QString& id, bool ask);
+
     // ---- List columns and options ----
     void setColumnHeaders();
     QString getColumnWidths() const;

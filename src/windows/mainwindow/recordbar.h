@@ -53,6 +53,12 @@ public:
     // ("yes"), or not ("no"): all of them or none.
     void markSelectedRows(bool done);
 
+    // ---- Delete (recordbar_delete.cpp) ----
+    void connectDeleteActions();
+    // Deletes what the active tab has chosen: its list's selected rows, its
+    // selected document, or the animals selected in the search list.
+    void btnGenericDelete_Action();
+
     // The strip's colours, once every control exists.
     void buttonContainer_Open();
 

@@ -71,6 +71,9 @@ public:
     // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
     QStringList searchListIds() const;
     QStringList selectedSearchIds() const;
+    // Deletes the selected animals after asking (by name for one, once for
+    // several), then fills the list again.
+    void deleteBulkRecords();
 
     // Prints the names of a list's animals under a title: (list, first column
     // to print, title, width; 0 = the list's own). Unset, the program's list
@@ -119,7 +122,6 @@ private:
     void connectHandlers();
     void setWindowTop(QWidget* control, int top);
     void placeAnimalTabsBesidePane();
-    void deleteBulkRecords();
     void fillSearchCombos();
 
     frmTree& window_;

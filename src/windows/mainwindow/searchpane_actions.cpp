@@ -25,8 +25,6 @@
 #include "base/mysystem_files.h"
 #include "widgets/windowplacement.h"
 #include "data/animal.h"
-#include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/lookups.h"
 
 #include <QAbstractItemModel>
@@ -44,7 +42,6 @@
 #include <exception>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -95,53 +92,6 @@ bool databaseOpen()
 void askForDatabase()
 {
     messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
-}
-
-// ---- Deleting one animal ----
-
-// Deletes one animal: its row, the parent links that name it and its stored
-// pictures go together, so a failure leaves the animal whole; its picture
-// files go once that is done. With `ask` the user confirms first. Failures
-// are shown with their message and give false.
-bool deleteAnimal(const QString& id, bool ask)
-{
-    try {
-        if (ask) {
-            const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) +
-                                     QLatin1Char(' ') + dataConnect::getName(id, QStringLiteral("titlename"));
-            if (messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) !=
-                messages::Answer::Yes)
-                return false;
-        }
-        const std::shared_ptr<db::Connection> connection = publicVar.db;
-        if (!connection || !connection->isOpen()) throw std::runtime_error("No database is open");
-
-        // Loaded before its row goes: the picture files are found by its names.
-        Animal animal;
-        animal.setAnimal(id, true);
-
-        db::Transaction transaction(*connection);
-        bool done = transaction.isActive() &&
-                    dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", id));
-        // An id that matches no animal has no links or pictures to remove, and
-        // pictures stored without an owner must not go in its place.
-        if (done && !animal.id.isEmpty()) {
-            done = dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("fatherId", id),
-                                            QStringLiteral("fatherId")) &&
-                   dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("motherId", id),
-                                            QStringLiteral("motherId")) &&
-                   dataConnect::DeleteRecord(QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
-        }
-        if (!done || !transaction.commit()) {
-            const QString reason = connection->lastError();
-            throw std::runtime_error((reason.isEmpty() ? QStringLiteral("Error deleting record") : reason).toStdString());
-        }
-        animal.DeletePictures();
-        return true;
-    } catch (const std::exception& error) {
-        messages::msgBox(QString::fromStdString(error.what()));
-        return false;
-    }
 }
 
 // ---- Windows the commands open ----
@@ -324,7 +274,7 @@ void SearchPane::deleteBulkRecords()
 
         QStringList deleted;
         for (const QString& id : ids)
-            if (deleteAnimal(id, ask)) deleted << id;
+            if (window_.deleteThisRecord(id, ask)) deleted << id;
         if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +

@@ -163,6 +163,7 @@ void RecordBar::connectRecordActions()
     connect(btnGenericAdd, &QPushButton::clicked, this, &RecordBar::btnGenericAdd_Action);
     connect(btnGenericAddBulk, &QPushButton::clicked, this, &RecordBar::btnGenericAddBulk_Action);
     connect(btnGenericEdit, &QPushButton::clicked, this, &RecordBar::btnGenericEdit_Action);
+    connectDeleteActions();
     // The Diet list is edited through the Edit button only.
     const AnimalSection& animal = window_.animalSection();
     const HealthSection& health = window_.healthSection();

@@ -1,0 +1,26 @@
+#pragma once
+// Deleting many records of one table by id as one user action: every row goes
+// or none does, so a failure never leaves a press half done.
+
+#include <QString>
+#include <QStringList>
+
+namespace db { class Connection; }
+
+namespace rowDeletion {
+
+struct Outcome {
+    bool ok = false;
+    // The rows that really went: ids that match no row are not counted.
+    int deleted = 0;
+    // The database's own words for a failure; empty on success.
+    QString error;
+};
+
+// Deletes the rows of `table` whose `id` is one of `ids`, in one transaction
+// that takes the auto-save copy once. On any failure the transaction is
+// rolled back, `deleted` is 0 and `error` says why. A table the connection
+// lacks is a failure; an empty list is a success that deletes nothing.
+Outcome deleteByIds(db::Connection& connection, const QString& table, const QStringList& ids);
+
+} // namespace rowDeletion

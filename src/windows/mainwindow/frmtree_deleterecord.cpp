@@ -1,0 +1,73 @@
+// Deleting one animal: the one way the search list, the menu and the charts
+// remove an animal from the open database.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+bool confirmed(const QString& id)
+{
+    // The translated text keeps its closing blank: two blanks stand before the name.
+    const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
+                             dataConnect::getName(id, QStringLiteral("titlename"));
+    return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
+           messages::Answer::Yes;
+}
+
+// The row, the links that name the animal as a parent and its stored
+// pictures, in one transaction with the auto-save copy taken once.
+void deleteRows(db::Connection& connection, const Animal& animal, const QString& id)
+{
+    db::Transaction transaction(connection);
+    const bool copied = transaction.isActive() && dataConnect::startAutoSave(false);
+    bool done = transaction.isActive() &&
+                dataConnect::DeleteRecord(QStringLiteral("tree"), sql::Condition::equals("id", id));
+    // An id that matches no animal has no links or pictures to remove, and
+    // pictures stored without an owner must not go in its place.
+    if (done && !animal.id.isEmpty()) {
+        done = dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("fatherId", id),
+                                        QStringLiteral("fatherId")) &&
+               dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("motherId", id),
+                                        QStringLiteral("motherId")) &&
+               dataConnect::DeleteRecord(QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
+    }
+    if (!done || !transaction.commit()) {
+        const QString reason = connection.lastError();
+        throw std::runtime_error((reason.isEmpty() ? QStringLiteral("Error deleting record") : reason).toStdString());
+    }
+    if (copied) undoData::written(connection);
+}
+
+} // namespace
+
+bool frmTree::deleteThisRecord(const QString& id, bool ask)
+{
+    try {
+        if (ask && !confirmed(id)) return false;
+        const std::shared_ptr<db::Connection> connection = publicVar.db;
+        if (!connection || !connection->isOpen()) throw std::runtime_error("No database is open");
+
+        // Loaded before its row goes: the picture files are found by its names.
+        Animal animal;
+        animal.setAnimal(id, true);
+        deleteRows(*connection, animal, id);
+        // Files last: a failed deletion above leaves the animal whole.
+        animal.DeletePictures();
+        return true;
+    } catch (const std::exception& error) {
+        messages::msgBox(QString::fromStdString(error.what()));
+        return false;
+    }
+}
