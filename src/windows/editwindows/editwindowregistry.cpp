@@ -5,16 +5,26 @@
 
 namespace editwindows {
 
+namespace {
+
+// Window names are compared without regard to case, as the tables' are.
+QString key(const QString& name)
+{
+    return name.toLower();
+}
+
+} // namespace
+
 EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists) {}
 
 void EditWindowRegistry::setFactory(const QString& name, Factory factory)
 {
-    factories_.insert(name, std::move(factory));
+    factories_.insert(key(name), std::move(factory));
 }
 
 QWidget* EditWindowRegistry::find(const QString& name) const
 {
-    return open_.value(name).data();
+    return open_.value(key(name)).data();
 }
 
 QWidget* EditWindowRegistry::reused(const QString& name)
@@ -45,7 +55,7 @@ EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
 QWidget* EditWindowRegistry::create(const QString& name)
 {
     QWidget* window = nullptr;
-    if (const auto factory = factories_.constFind(name); factory != factories_.cend()) {
+    if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) {
         window = (*factory)();
     } else if (const StandInTable* table = standInTable(name)) {
         auto* standIn = new EditWindow(*table, lists_, parent_);
@@ -53,10 +63,10 @@ QWidget* EditWindowRegistry::create(const QString& name)
         window = standIn;
     }
     if (!window) return nullptr;
-    open_.insert(name, window);
+    open_.insert(key(name), window);
     // A closed window waits for its deletion; it is no longer the open one.
     if (EditWindow* editWindow = asEditWindow(window)) {
-        QObject::connect(editWindow, &EditWindow::closed, editWindow, [this, name, editWindow] {
+        QObject::connect(editWindow, &EditWindow::closed, editWindow, [this, name = key(name), editWindow] {
             if (open_.value(name) == editWindow) open_.remove(name);
         });
     }

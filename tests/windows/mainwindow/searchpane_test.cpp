@@ -505,6 +505,8 @@ TEST_F(SearchContextMenu, AddBulkMatingsListsTheSelectedFemalesOnly)
     pickRows(window, {0, 1, 2});
 
     contextMenu(window, QStringLiteral("Add Bulk Matings"));
+    pickRows(window, {3});
+    contextMenu(window, QStringLiteral("Add Bulk Matings")); // Alba and Cleo are listed already
 
     QWidget* mating = openWindow(QStringLiteral("frmAddBulkMating"));
     ASSERT_NE(mating, nullptr);
@@ -516,8 +518,8 @@ TEST_F(SearchContextMenu, AddBulkMatingsListsTheSelectedFemalesOnly)
         shown << females->item(row)->text();
         tags << females->item(row)->data(Qt::UserRole).toString();
     }
-    EXPECT_EQ(shown, (QStringList{"Ch. Alba", "Cleo"}));
-    EXPECT_EQ(tags, (QStringList{alba, cleo}));
+    EXPECT_EQ(shown, (QStringList{"Ch. Alba", "Cleo", "Dora"}));
+    EXPECT_EQ(tags, (QStringList{alba, cleo, dora}));
     mating->close();
 }
 

@@ -1,0 +1,180 @@
+// The main window's shared record windows: reached open or made anew, and
+// what their close step does to the main window's lists.
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
+
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using editwindows::EditWindow;
+using editwindows::EditWindowRegistry;
+
+class EditWindowRegistryTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        bella = QString::number(addAnimal(QStringLiteral("Bella")));
+        rex = QString::number(addAnimal(QStringLiteral("Rex")));
+        addEntry(bella);
+        window->chooseTabHeading(0);
+        window->SetCurrentAnimal(bella);
+        window->animalSection().tabstripIndividual->setValue(1);
+        journalOption(3); // every entry
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"frmJournal", "frmAddWaiting", "frmAddExpenditure", "frmAddHeat", "frmAddBreed",
+                                 "frmAddBulkMating", "frmAddClutch"})
+            if (QWidget* open = registry().find(QString::fromLatin1(name))) open->close();
+        MainWindowFixture::TearDown();
+    }
+
+    EditWindowRegistry& registry() const { return window->editWindows(); }
+    QString& journalRowId() const { return window->animalSection().currentJournalId; }
+    void journalOption(int option) const { window->animalSection().cboJournalOptions->setCurrentIndex(option); }
+
+    QString addEntry(const QString& nameId) const
+    {
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO journal (nameId, journalDate, note) VALUES (?, ?, ?)"),
+                                       {nameId, QStringLiteral("2024-01-01"), QStringLiteral("note")}));
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    bool listed(const QString& id) const
+    {
+        RecordList* list = window->animalSection().lstJournal;
+        for (int row = 0; row < list->rowCount(); ++row)
+            if (list->cell(row, 0) == id) return true;
+        return false;
+    }
+    EditWindow* journalWindow(QWidget* reached) const { return EditWindowRegistry::asEditWindow(reached); }
+
+    QString bella, rex;
+};
+
+TEST_F(EditWindowRegistryTest, ReachingAnOpenWindowReturnsItAsItStandsWithoutItsOpenStep)
+{
+    EditWindow* first = journalWindow(registry().reused(QStringLiteral("frmJournal")));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    first->setWindowTitle(QStringLiteral("kept"));
+    first->field(QStringLiteral("txtJournalDate"))->setText(QStringLiteral("kept too"));
+    publicVar.editmode = true;
+    EXPECT_EQ(registry().reused(QStringLiteral("FRMJOURNAL")), first);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("kept"));
+    EXPECT_EQ(first->field(QStringLiteral("txtJournalDate"))->text(), QStringLiteral("kept too"));
+    EXPECT_EQ(first->mode(), editwindows::Mode::Add);
+}
+
+TEST_F(EditWindowRegistryTest, ClosingRefillsTheListWithTheOptionKeptAtOpeningAndForgetsTheChosenRow)
+{
+    EditWindow* journal = journalWindow(registry().reused(QStringLiteral("frmJournal")));
+    ASSERT_NE(journal, nullptr);
+    journalOption(2); // Bella's entries only, after the window kept "every entry"
+    const QString rexEntry = addEntry(rex);
+    journalRowId() = QStringLiteral("1");
+    publicVar.editmode = true;
+    ASSERT_FALSE(listed(rexEntry));
+
+    journal->close();
+
+    EXPECT_TRUE(listed(rexEntry)) << "refilled with every entry";
+    EXPECT_TRUE(journalRowId().isEmpty());
+    EXPECT_FALSE(publicVar.editmode);
+    EXPECT_EQ(registry().find(QStringLiteral("frmJournal")), nullptr);
+}
+
+TEST_F(EditWindowRegistryTest, AFreshReachClosesTheOpenWindowUnlessTheUserTypedIntoIt)
+{
+    struct Case {
+        const char* name;
+        bool open;
+        const char* typed; // "" nothing
+        bool created;
+    };
+    const Case cases[] = {
+        {"none open: one is made to be closed", false, "", true},
+        {"open and untouched", true, "", true},
+        {"open with the user's note", true, "Fed at noon", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<EditWindow> before;
+        if (c.open) {
+            before = journalWindow(registry().reused(QStringLiteral("frmJournal")));
+            ASSERT_NE(before, nullptr);
+            if (*c.typed) QTest::keyClicks(before->area(QStringLiteral("txtNote")), QString::fromLatin1(c.typed));
+        }
+        const QString rexEntry = addEntry(rex);
+        journalRowId() = QStringLiteral("1");
+
+        const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmJournal"));
+
+        EditWindow* now = journalWindow(reach.window);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(reach.created, c.created);
+        EXPECT_TRUE(now->isVisible());
+        EXPECT_EQ(registry().find(QStringLiteral("frmJournal")), now);
+        if (c.created) {
+            EXPECT_NE(now, before.data());
+            EXPECT_TRUE(!before || !before->isVisible()) << "the old window closed";
+            EXPECT_TRUE(journalRowId().isEmpty()) << "its close step ran";
+            EXPECT_TRUE(listed(rexEntry));
+            EXPECT_TRUE(now->area(QStringLiteral("txtNote"))->toPlainText().isEmpty());
+        } else {
+            EXPECT_EQ(now, before.data());
+            EXPECT_EQ(now->area(QStringLiteral("txtNote"))->toPlainText(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(journalRowId(), QStringLiteral("1"));
+            EXPECT_FALSE(listed(rexEntry));
+        }
+        now->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(EditWindowRegistryTest, EachWindowForgetsItsChosenRowAsItClosesButTheWaitingListKeepsIts)
+{
+    struct Case {
+        const char* window;
+        QString* rowId;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"frmAddWaiting", &window->financeSection().currentWaitId, true},
+        {"frmAddExpenditure", &window->financeSection().currentExpenditureId, false},
+        {"frmAddHeat", &window->breedingSection().currentHeatId, false},
+        {"frmAddBreed", &window->breedingSection().currentMatingId, false},
+        {"frmAddClutch", &window->breedingSection().currentMatingId, false},
+        {"frmAddBulkMating", &window->breedingSection().currentMatingId, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        *c.rowId = QStringLiteral("7");
+        QWidget* opened = registry().reused(QString::fromLatin1(c.window));
+        ASSERT_NE(opened, nullptr);
+        opened->close();
+        EXPECT_EQ(*c.rowId, c.kept ? QStringLiteral("7") : QString());
+    }
+}
+
+TEST_F(EditWindowRegistryTest, MatingWindowsLeaveTheListFillersHoldToItsOwner)
+{
+    for (const char* name : {"frmAddBreed", "frmAddBulkMating"}) {
+        SCOPED_TRACE(name);
+        QWidget* opened = registry().reused(QString::fromLatin1(name));
+        const frmTree::ListFillHold hold(*window);
+        opened->close();
+        EXPECT_TRUE(window->dontFillList()) << "the close step does not end a hold it does not own";
+    }
+    EXPECT_FALSE(window->dontFillList());
+}
+
+} // namespace
