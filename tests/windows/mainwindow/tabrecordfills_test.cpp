@@ -372,7 +372,7 @@ TEST_F(TabRecordFills, AHeatRowShowsItsStoredDatesAndTheNextHeatOfItsOwnFemale)
     publicVar.U->anestrus = QStringLiteral("80");
     const QString daisy = animal(QString(), QStringLiteral("Daisy"), QStringLiteral("3.9.60.100"));
     const QString molly = animal(QStringLiteral("Oak"), QStringLiteral("Molly"));
-    // The current animal's own interval plays no part.
+    // The current animal's own interval does not count.
     window->SetCurrentAnimal(animal(QString(), QStringLiteral("Rosie"), QStringLiteral("1.1.1.30")));
     const std::vector<Value> dates = {{"proestrusDate", "2024-01-01"}, {"estrusDate", "2024-01-10"},
                                       {"diestrusDate", "2024-01-20"}, {"anestrusDate", "2024-03-01"}};
