@@ -61,7 +61,10 @@ QString rpa(const QString& text, bool keepCodes)
     if (text.isEmpty()) return {};
     QString result = text;
     result.replace(QLatin1Char('`'), QLatin1Char('\''));
-    return keepCodes ? result : replaceIllegalCharacter(result);
+    // Most stored texts hold no code: they skip the replacement passes, which
+    // dominate the reading of a large list.
+    if (keepCodes || !result.contains(QLatin1String("-chr"))) return result;
+    return replaceIllegalCharacter(result);
 }
 
 double GetAgeInDays(const std::optional<QDateTime>& first, const std::optional<QDateTime>& second)

@@ -24,13 +24,13 @@ QString storedForm(Form form)
     return QStringLiteral("ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || ifnull(suffix, '')");
 }
 
-// Most names hold nothing to convert: they skip validate::rpa's passes.
+// The name as shown: codes turned back, a title trimmed.
 QString displayForm(const QString& stored, Form form)
 {
-    const bool coded = stored.contains(QLatin1Char('`')) || stored.contains(QLatin1String("-chr"));
-    const QString shown = coded ? validate::rpa(stored) : stored;
+    const QString shown = validate::rpa(stored);
     return form == Form::Title ? shown.trimmed() : shown;
 }
+
 
 Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form)
 {

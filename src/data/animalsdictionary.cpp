@@ -45,22 +45,10 @@ constexpr int busyTimeoutMs = 5000;
 
 } // namespace
 
-namespace {
-
-// validate::rpa, skipped for the many texts that hold nothing to convert: its
-// fifteen replacement passes per text dominate a load of a large herd.
-QString displayForm(const QString& stored)
-{
-    if (!stored.contains(QLatin1Char('`')) && !stored.contains(QLatin1String("-chr"))) return stored;
-    return validate::rpa(stored);
-}
-
-} // namespace
-
 QString titleName(const QString& storedPrefix, const QString& storedName, const QString& storedSuffix)
 {
-    return (displayForm(storedPrefix) + QLatin1Char(' ') + displayForm(storedName) + QLatin1Char(' ')
-            + displayForm(storedSuffix))
+    return (validate::rpa(storedPrefix) + QLatin1Char(' ') + validate::rpa(storedName) + QLatin1Char(' ')
+            + validate::rpa(storedSuffix))
         .trimmed();
 }
 

@@ -131,12 +131,6 @@ struct JournalQuery {
     }
 };
 
-// Stored text as shown: most notes hold no character codes, and skip that pass.
-QString shown(const QString& stored)
-{
-    if (!stored.contains(QLatin1String("-chr"))) return QString(stored).replace(QLatin1Char('`'), QLatin1Char('\''));
-    return validate::rpa(stored);
-}
 
 // The columns of JournalQuery::sql.
 enum JournalColumn { IdColumn, DateColumn, TimeColumn, NoteColumn, NameIdColumn, JudgedColumn, AnimalColumn };
@@ -183,7 +177,7 @@ public:
     {
         texts_.resize(values_.size());
         std::optional<Texts>& known = texts_[static_cast<size_t>(number)];
-        if (!known) known = Texts::of(shown(values_[static_cast<size_t>(number)].toString()));
+        if (!known) known = Texts::of(validate::rpa(values_[static_cast<size_t>(number)].toString()));
         return *known;
     }
 
@@ -244,7 +238,7 @@ public:
         const TimeTexts& time = times.texts(entry.time);
         return {QString::number(entry.id), time.sortPart.isEmpty() ? QString() : QString(date.shown % time.sortPart),
                 QString(date.shortDate % QStringLiteral(" - ") % time.shown),
-                entry.general ? generalEntry_ : animalName(entry), shown(entry.note)};
+                entry.general ? generalEntry_ : animalName(entry), validate::rpa(entry.note)};
     }
 
 private:
@@ -274,7 +268,7 @@ std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const 
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         const bool judged = statement.integer(JudgedColumn) == 1;
-        if (!judged && !query.keepsOddDate(shown(statement.text(DateColumn)))) continue;
+        if (!judged && !query.keepsOddDate(validate::rpa(statement.text(DateColumn)))) continue;
         JournalEntry entry{statement.integer(IdColumn), statement.text(NoteColumn),
                            rows->dates.numberOf(statement, DateColumn), rows->times.numberOf(statement, TimeColumn),
                            statement.textInPlace(NameIdColumn).isEmpty(), {}};

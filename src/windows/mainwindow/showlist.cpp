@@ -69,12 +69,6 @@ struct ShowEntry {
     std::optional<qint64> animal;
 };
 
-// Stored text read back; most cells hold no escape, and skip the work.
-QString unescaped(const QString& text)
-{
-    const bool escaped = text.contains(QLatin1Char('`')) || text.contains(QLatin1String("-chr"));
-    return escaped ? validate::rpa(text) : text;
-}
 
 // One fill's shows in list order, written into cells as the list asks.
 class ShowRows : public RecordRowSource {
@@ -96,13 +90,13 @@ public:
 private:
     static QString cell(const ShowEntry& entry, Column column)
     {
-        return unescaped(entry.cells[static_cast<size_t>(column - Show)]);
+        return validate::rpa(entry.cells[static_cast<size_t>(column - Show)]);
     }
 
     // The name stored with the show, or the animal's "name (prefix)".
     QString animalName(const ShowEntry& entry) const
     {
-        if (!entry.named) return unescaped(entry.storedName);
+        if (!entry.named) return validate::rpa(entry.storedName);
         return entry.animal ? names.byId.value(*entry.animal) : QString();
     }
 
