@@ -153,19 +153,6 @@ public:
     // " on " and the display date; empty for no date.
     QString getFinalAge(const Date& d) const;
 
-    // The animal and its full siblings (same father and same mother), by
-    // name, one numbered line each: "1. <title name> <sex word>", the whole
-    // text starting with a line break. An animal without recorded parents
-    // is its own only sibling; empty when no row matches.
-    QString getSiblings() const;
-
-    // The animal's details, one "Label: value" line for each field that is
-    // set (registration, microchip, cage, colour, breed, sex, birth, age,
-    // weight, breeder, owner, COI), then its awards text. `full` will add the
-    // histories (shows, sale, purchase, matings, offspring); until they come
-    // both forms give the details block.
-    QString getNotes(bool full) const;
-
     // Splits `cycle` at "." into proestrus, estrus, diestrus and anestrus;
     // parts that are missing keep their values.
     void getCycle();

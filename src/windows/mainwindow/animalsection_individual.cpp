@@ -4,6 +4,7 @@
 
 #include "data/animal.h"
 #include "data/publicvar.h"
+#include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
 
 #include <exception>
@@ -51,7 +52,7 @@ void AnimalSection::loadNotes()
         if (!publicVar.A) return;
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
-        lblIndividual->setPlainText(animal.getNotes(true) + tagLine(animal.grouped));
+        lblIndividual->setPlainText(animalText::getNotes(animal, true) + tagLine(animal.grouped));
     } catch (const std::exception&) {
         // The heading may already be set.
     }

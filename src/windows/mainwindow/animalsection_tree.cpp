@@ -8,6 +8,7 @@
 #include "base/darkmode.h"
 #include "data/animal.h"
 #include "data/publicvar.h"
+#include "engine/describe/animaltexts.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/frmlargemessage.h"
 
@@ -167,5 +168,5 @@ void AnimalSection::cmdFillFamily_Action()
     frmLargeMessage* results = frmLargeMessage::instance();
     // Not translated: the title is shown as it stands.
     results->setWindowTitle(QStringLiteral("Same Family Tree"));
-    results->txtDisplay->setPlainText(publicVar.A ? publicVar.A->getSiblings() : QString());
+    results->txtDisplay->setPlainText(publicVar.A ? animalText::getSiblings(*publicVar.A) : QString());
 }

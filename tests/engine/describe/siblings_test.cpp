@@ -1,7 +1,7 @@
 // An animal's full siblings: the same father and the same mother, by name,
 // numbered, each with the user's sex word.
 
-#include "data/animal.h"
+#include "engine/describe/animaltexts.h"
 
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -32,7 +32,7 @@ protected:
     {
         Animal animal;
         animal.setAnimal(id, true);
-        return animal.getSiblings();
+        return animalText::getSiblings(animal);
     }
 
     PublicVarGuard guard;

@@ -1,25 +1,27 @@
-// An animal's full siblings, as the Individual and Tree tabs list them.
+// An animal's full siblings, its COI text and its latest treatments.
 
-#include "data/animal.h"
+#include "engine/describe/singletexts.h"
 
 #include "data/dataconnect.h"
 #include "data/words.h"
 
 #include <memory>
 
-QString Animal::getSiblings() const
+namespace describe {
+
+QString siblings(Render&, const Animal& animal)
 {
-    if (id.isEmpty()) return {};
+    if (animal.id.isEmpty()) return {};
     // Without both parents every parentless animal would count as a
     // sibling: such an animal lists itself alone.
-    const bool parentless = fatherId.trimmed().isEmpty() && motherId.trimmed().isEmpty();
+    const bool parentless = animal.fatherId.trimmed().isEmpty() && animal.motherId.trimmed().isEmpty();
     const std::unique_ptr<RecordSet> rs =
         parentless ? dataConnect::GetRecordset(
-                         QStringLiteral("SELECT prefix, name, suffix, sex FROM tree WHERE id = ?"), {id})
+                         QStringLiteral("SELECT prefix, name, suffix, sex FROM tree WHERE id = ?"), {animal.id})
                    : dataConnect::GetRecordset(
                          QStringLiteral("SELECT prefix, name, suffix, sex FROM tree "
                                         "WHERE ifnull(fatherId, '') = ? AND ifnull(motherId, '') = ? ORDER BY name"),
-                         {fatherId.trimmed(), motherId.trimmed()});
+                         {animal.fatherId.trimmed(), animal.motherId.trimmed()});
     QString text;
     int number = 0;
     for (; rs && !rs->eof(); rs->moveNext()) {
@@ -31,3 +33,9 @@ QString Animal::getSiblings() const
     }
     return text.isEmpty() ? text : QLatin1Char('\n') + text;
 }
+
+QString coiText(Render& render, const Animal& animal) { return render.coi(animal).text; }
+
+QString treatments(Render&, const Animal&, int) { return {}; }
+
+} // namespace describe
