@@ -25,15 +25,13 @@ std::vector<SiblingRow> siblingRows(const Render& render, const Animal& animal)
     std::vector<SiblingRow> rows;
     db::Connection* connection = render.connection();
     if (animal.id.isEmpty() || !connection || !connection->isOpen()) return rows;
-    const QString fatherId = animal.fatherId.trimmed();
-    const QString motherId = animal.motherId.trimmed();
-    const bool parentless = fatherId.isEmpty() && motherId.isEmpty();
+    const bool parentless = animal.fatherId.isEmpty() && animal.motherId.isEmpty();
     db::Statement query = connection->prepare(
         parentless ? QStringLiteral("SELECT id, sex FROM tree WHERE id = ?")
                    : QStringLiteral("SELECT id, sex FROM tree WHERE ifnull(fatherId, '') = ? "
                                     "AND ifnull(motherId, '') = ? ORDER BY name"));
     if (!query.isValid()) return rows;
-    const bool bound = parentless ? query.bind(1, animal.id) : query.bindAll({fatherId, motherId});
+    const bool bound = parentless ? query.bind(1, animal.id) : query.bindAll({animal.fatherId, animal.motherId});
     if (!bound) return rows;
     while (query.step() == db::Statement::Step::Row) rows.push_back({query.text(0), query.text(1)});
     return rows;
