@@ -63,6 +63,13 @@ void frmSettings::buildControls()
     builder_->applyTabOrder();
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    // The design's frames carry their caption on the top line, with the
+    // first row just below it.
+    for (QGroupBox* frame : {static_cast<QGroupBox*>(fmeHeat), static_cast<QGroupBox*>(fmeBirth)}) {
+        frame->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.6em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
+    }
 }
 
 void frmSettings::connectHandlers()

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,40 @@ void setTextColour(QWidget* control, const QColor& colour)
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
+}
+
+// Labels stacked in one column (same parent and page, same aligned edge)
+// share the smallest size any of them needed to fit, so a column reads evenly.
+void evenLabelColumns(const layout::ControlRegistry& made)
+{
+    struct Column {
+        const layout::ControlSpec* first;
+        int edge;
+        std::vector<QLabel*> labels;
+    };
+    std::vector<Column> columns;
+    for (QObject* object : made.inCreationOrder()) {
+        auto* label = qobject_cast<QLabel*>(object);
+        const layout::ControlSpec* spec = made.spec(object->objectName());
+        if (!label || !spec || !spec->parent[0]) continue;
+        const int edge = spec->props.align == layout::Align::Right ? spec->left + spec->width : spec->left;
+        const auto sameColumn = [&](const Column& c) {
+            return QLatin1String(c.first->parent) == QLatin1String(spec->parent) && c.first->page == spec->page
+                   && c.first->props.align == spec->props.align && std::abs(c.edge - edge) <= 1;
+        };
+        auto column = std::find_if(columns.begin(), columns.end(), sameColumn);
+        if (column == columns.end()) column = columns.insert(columns.end(), Column{spec, edge, {}});
+        column->labels.push_back(label);
+    }
+    for (const Column& column : columns) {
+        int smallest = std::numeric_limits<int>::max();
+        for (const QLabel* label : column.labels) smallest = std::min(smallest, label->font().pointSize());
+        for (QLabel* label : column.labels) {
+            QFont font = label->font();
+            font.setPointSize(smallest);
+            label->setFont(font);
+        }
+    }
 }
 
 // The slider's position for a stored picture size: 320 for none, else the
@@ -59,6 +96,7 @@ void frmSettings::Event_Open()
     // fonts: a text that outgrows its box shrinks until it fits.
     for (QObject* object : controls().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    evenLabelColumns(controls());
     const std::shared_ptr<User> user = publicVar.U;
     if (!user) return;
     cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
