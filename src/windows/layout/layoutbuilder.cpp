@@ -10,6 +10,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
+#include "widgets/animalselectionlist.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/contactchooser.h"
 #include "widgets/lineageviews.h"
@@ -68,6 +69,7 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
         {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},
+        {QStringLiteral("AnimalSelectionList"), [](QWidget* p) -> QWidget* { return new AnimalSelectionList(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);
