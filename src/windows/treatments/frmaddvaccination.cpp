@@ -25,6 +25,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
 #include <QTextEdit>
@@ -45,6 +47,20 @@ void keepCaptionAloneBold(QWidget* group)
         QFont font = control->font();
         font.setBold(false);
         control->setFont(font);
+    }
+}
+
+// A date field narrower than a date at the chosen size takes the largest
+// size at which a whole date shows.
+void fitDateField(QLineEdit* field)
+{
+    const QString longest = mysystem::cShortDate(QDateTime(QDate(2024, 12, 30), QTime(0, 0)));
+    constexpr int frameAndMargins = 12;
+    QFont font = field->font();
+    while (font.pointSize() > textFit::smallestTextSize
+           && QFontMetrics(font).horizontalAdvance(longest) + frameAndMargins > field->width()) {
+        font.setPointSize(font.pointSize() - 1);
+        field->setFont(font);
     }
 }
 
@@ -158,6 +174,8 @@ void frmAddVaccination::applyTextSize()
     language::setLanguageAndFontSize(this);
     for (QObject* object : builder_->registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    fitDateField(txtVacsDate);
+    fitDateField(txtVacsUntil);
 }
 
 void frmAddVaccination::connectHandlers()
@@ -173,7 +191,7 @@ void frmAddVaccination::Event_Open()
 {
     retainCboIndex = treatments::mainOption();
     lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType());
-    SearchList->refill(true, lblFilter);
+    refillList(true);
     if (publicVar.editmode) showEditFace();
     else showAddFace();
 }

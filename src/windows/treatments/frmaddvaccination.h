@@ -8,6 +8,7 @@
 // the program's edit flag) and by the Edit opener's fill: Save decides by
 // them alone, never by the program-wide flag, which other windows change.
 
+#include "data/sqlcondition.h"
 #include "windows/layout/controlbinding.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class AnimalSelectionList;
 class ComboBox;
@@ -154,6 +156,8 @@ private:
     void applyTextSize();
     void connectHandlers();
     void connectListHandlers();
+    // Refills the animal list; the caption it writes is fitted to its box.
+    void refillList(bool myStockOnly, const std::optional<sql::Condition>& extraCondition = std::nullopt);
     void Event_Open();
     void showAddFace();
     void showEditFace();

@@ -7,6 +7,7 @@
 #include "windows/treatments/frmaddvaccination.h"
 
 #include "base/validate.h"
+#include "data/publicvar.h"
 #include "data/groups.h"
 #include "data/sqlcondition.h"
 #include "widgets/animalselectionlist.h"
@@ -14,8 +15,10 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +97,15 @@ void frmAddVaccination::connectListHandlers()
     connect(btnDatePicker1, &PictureButton::mouseUp, this, &frmAddVaccination::btnDatePicker1_MouseUp);
 }
 
+void frmAddVaccination::refillList(bool myStockOnly, const std::optional<sql::Condition>& extraCondition)
+{
+    SearchList->refill(myStockOnly, lblFilter, extraCondition);
+    QFont caption = lblFilter->font();
+    caption.setPointSize(publicVar.gIntFontSize);
+    lblFilter->setFont(caption);
+    textFit::fitText(lblFilter, textFit::smallestTextSize);
+}
+
 void frmAddVaccination::ChooseSelect(bool selected)
 {
     SearchList->chooseAll(selected);
@@ -113,8 +125,7 @@ void frmAddVaccination::cmdClear_Action()
 void frmAddVaccination::optCStock_Action()
 {
     const QString group = cboGroup->currentText();
-    SearchList->refill(optCStock->isChecked(), lblFilter,
-                       group.isEmpty() ? std::nullopt : std::optional(groupCondition(group)));
+    refillList(optCStock->isChecked(), group.isEmpty() ? std::nullopt : std::optional(groupCondition(group)));
 }
 
 // Choosing a group chooses all its animals, whoever owns them.
@@ -124,14 +135,13 @@ void frmAddVaccination::cboGroup_Change()
         const QSignalBlocker quiet(optCStock);
         optCStock->setChecked(false);
     }
-    SearchList->refill(false, lblFilter, groupCondition(cboGroup->currentText()));
+    refillList(false, groupCondition(cboGroup->currentText()));
     ChooseSelect(true);
 }
 
 void frmAddVaccination::cboCage_Change()
 {
-    SearchList->refill(optCStock->isChecked(), lblFilter,
-                       sql::Condition::equals("cage", storedForm(cboCage->currentText())));
+    refillList(optCStock->isChecked(), sql::Condition::equals("cage", storedForm(cboCage->currentText())));
 }
 
 // The two filters exclude each other: opening one box's list empties the other.

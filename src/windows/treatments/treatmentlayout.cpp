@@ -17,12 +17,15 @@ const std::vector<ControlSpec>& treatmentControls()
 {
     // In creation order, which is also the stacking order. A group box is the
     // parent of the rows that name it; every place is in window coordinates.
+    // The filter caption, the group caption and box sit side by side, and the
+    // captions are tall enough for their text, so larger text sizes neither
+    // overlap nor clip.
     static const std::vector<ControlSpec> rows = {
         {.order = 1, .name = "optCStock", .kind = Kind::CheckBox, .left = 40, .top = 10, .width = 36, .height = 21,
          .props = {.noFocus = true, .checked = true, .tabIndex = 1}},
         {.order = 2, .name = "imgHeart", .kind = Kind::Canvas, .left = 85, .top = 10, .width = 19, .height = 19,
          .props = {.picture = pictures::heart_16, .noFocus = true, .tabIndex = 2}},
-        {.order = 3, .name = "lblFilter", .kind = Kind::Label, .left = 110, .top = 8, .width = 99, .height = 21,
+        {.order = 3, .name = "lblFilter", .kind = Kind::Label, .left = 110, .top = 8, .width = 90, .height = 21,
          .text = "My Stock", .props = {.bold = true, .textColor = red, .tabIndex = 3}},
         {.order = 4, .name = "cmdClear", .kind = Kind::PushButton, .left = 136, .top = 409, .width = 125, .height = 23,
          .anchors = LockTop | LockRight, .text = "Clear Selections", .tooltip = "Clear all selections",
@@ -70,9 +73,9 @@ const std::vector<ControlSpec>& treatmentControls()
          .top = 44, .width = 248, .height = 357, .anchors = LockTop | LockRight, .props = {.tabIndex = 4}},
         {.order = 22, .name = "Canvas1", .kind = Kind::Canvas, .left = 7, .top = 8, .width = 32, .height = 32,
          .anchors = LockLeftTop, .props = {.picture = pictures::health, .noFocus = true, .tabIndex = 0}},
-        {.order = 23, .name = "cboGroup", .kind = Kind::ComboBox, .left = 242, .top = 11, .width = 161, .height = 22,
+        {.order = 23, .name = "cboGroup", .kind = Kind::ComboBox, .left = 262, .top = 11, .width = 141, .height = 22,
          .anchors = LockLeftTop, .props = {.font = "Consolas", .editable = true, .autoComplete = true, .tabIndex = 9}},
-        {.order = 24, .name = "lblGroup", .kind = Kind::Label, .left = 173, .top = 11, .width = 57, .height = 19,
+        {.order = 24, .name = "lblGroup", .kind = Kind::Label, .left = 203, .top = 11, .width = 55, .height = 19,
          .anchors = LockLeftTop, .text = "Group", .props = {.align = Align::Right, .tabIndex = 10}},
         {.order = 25, .name = "cboCage", .kind = Kind::ComboBox, .left = 485, .top = 11, .width = 161, .height = 22,
          .anchors = LockLeftTop, .props = {.font = "Consolas", .editable = true, .autoComplete = true, .tabIndex = 11}},
