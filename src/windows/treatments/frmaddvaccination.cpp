@@ -164,6 +164,7 @@ void frmAddVaccination::buildControls()
     keepCaptionAloneBold(fmeSchedule);
     // Typed texts are the user's, never new entries of a box's list.
     for (ComboBox* box : {cboVaccination, cboCategory, cboGroup, cboCage}) box->setInsertPolicy(QComboBox::NoInsert);
+    txtNotes->setTabChangesFocus(true);
     applyTextSize();
 }
 
