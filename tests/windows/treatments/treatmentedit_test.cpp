@@ -2,6 +2,7 @@
 // edit face, Update and Delete, and what closing it hands back.
 #include "treatmentwindowfixture.h"
 
+#include "base/languagedictionary.h"
 #include "data/animal.h"
 #include "data/user.h"
 #include "widgets/menuaddedit.h"
@@ -249,6 +250,31 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
         calendar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(TreatmentEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheTitledName)
+{
+    auto dictionary = std::make_shared<LanguageDictionary>();
+    for (const auto& [program, user] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Add Treatment", "Neue Behandlung"}, {"My", "Meine"}, {"Update", "Speichern"},
+             {"Schedule every", "Alle"}, {"Check one or more names on the list.", "Namen ankreuzen."},
+             {"Edit the date and treatment.", "Datum bearbeiten."}, {"Edit treatment for ", "Behandlung von "},
+             {"Are you sure you want to permanently delete this record", "Wirklich l\u00f6schen"}})
+        dictionary->insert(QString::fromUtf8(program), QString::fromUtf8(user));
+    publicVar.dictLanguage = dictionary;
+
+    frmAddVaccination* added = frmAddVaccination::openForAdd();
+    EXPECT_EQ(added->windowTitle(), QStringLiteral("Neue Behandlung"));
+    EXPECT_EQ(added->lblFilter->text(), QStringLiteral("Meine Dogs"));
+    EXPECT_EQ(added->Label3->text(), QStringLiteral("Alle"));
+    EXPECT_TRUE(added->lblInfo->text().startsWith(QStringLiteral("Check one or more names on the list.")));
+
+    frmAddVaccination* edit = editRow(row);
+    EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for Bella (Oak)"));
+    EXPECT_EQ(edit->cmdSave->text(), QStringLiteral("Speichern"));
+    EXPECT_TRUE(edit->lblInfo->text().startsWith(QStringLiteral("Edit the date and treatment.")));
+    QTest::mouseClick(edit->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Wirklich l\u00f6schen?"));
 }
 
 TEST_F(TreatmentEdit, EditWithoutAChosenRowOpensNothing)
