@@ -3,6 +3,7 @@
 #include "windows/treatments/frmaddvaccination.h"
 
 #include "base/language.h"
+#include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/animal.h"
@@ -12,7 +13,6 @@
 #include "data/settingslookups.h"
 #include "data/user.h"
 #include "data/words.h"
-#include "base/messages.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
