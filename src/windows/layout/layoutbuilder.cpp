@@ -10,6 +10,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
+#include "widgets/animalselectionlist.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/contactchooser.h"
 #include "widgets/lineageviews.h"
@@ -70,6 +71,7 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
         {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},
         {QStringLiteral("logoChooser"), [](QWidget* p) -> QWidget* { return new logoChooser(p); }},
+        {QStringLiteral("AnimalSelectionList"), [](QWidget* p) -> QWidget* { return new AnimalSelectionList(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);

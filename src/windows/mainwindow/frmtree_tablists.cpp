@@ -26,6 +26,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Journal: animalSection().fillJournalList(option); break;
     case TabList::Shows: animalSection().FillShowList(option); break;
     case TabList::Individual: refreshTab(); break;
+    case TabList::Treatments: healthSection().FillVaccinationList(option); break;
     case TabList::ActiveSaleList: {
         // The sale window serves both sale pages: the one shown is refilled.
         const auto is = [](const char* key) { return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
@@ -34,7 +35,7 @@ void frmTree::refillTabList(TabList list, int option)
         break;
     }
     default:
-        // The lists of the Health, Breeding and Finance pages are filled by
+        // The other lists of the Health, Breeding and Finance pages are filled by
         // their pages' loaders, which come with those pages.
         break;
     }

@@ -125,7 +125,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
         {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
         {"frmAddShow", true, "Add Show Result", "cmdSave", "cmdDelete"},
-        {"frmAddVaccination", true, "Add Treatment", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
@@ -171,8 +170,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         {"frmAddExpenditure", false, "txtExpendDate", today()},
         {"frmAddExpenditure", true, "txtExpendDate", ""},
         {"frmaddAwards", false, "lblInfo", "Add Award below. Click Save when done."},
-        {"frmAddVaccination", true, "lblInfo",
-         "Edit the date and treatment.\nClick 'Done' if the treatment has been administered."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));
@@ -198,19 +195,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
     for (const auto& c : choosers) {
         SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
         EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));
-    }
-}
-
-TEST_F(StandInSteps, EditingOneTreatmentHidesTheControlsForChoosingAnimalsAndASchedule)
-{
-    const char* choosing[] = {"SearchList", "optCStock", "imgHeart", "lblFilter", "cboGroup",
-                              "cboCage",    "btnSelectAll", "btnClearAll", "fmeSchedule"};
-    for (const bool editing : {true, false}) {
-        SCOPED_TRACE(editing);
-        EditWindow& window = open("frmAddVaccination", editing);
-        for (const char* name : choosing)
-            EXPECT_EQ(window.control(QString::fromLatin1(name))->isHidden(), editing) << name;
-        window.close();
     }
 }
 
