@@ -22,13 +22,17 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace breeding {
 
@@ -59,6 +63,82 @@ QWidget* makeNotesArea(QWidget* parent)
 QString today()
 {
     return mysystem::cShortDate(QDateTime::currentDateTime());
+}
+
+// Shrinks the control's font, down to the smallest size, while it does not fit.
+template <typename DoesNotFit>
+void shrinkWhile(QWidget* control, DoesNotFit doesNotFit)
+{
+    QFont font = control->font();
+    while (font.pointSize() > textFit::smallestTextSize && doesNotFit(QFontMetrics(font))) {
+        font.setPointSize(font.pointSize() - 1);
+        control->setFont(font);
+    }
+}
+
+// Paints a group box as a frame whose line runs through the middle of its
+// caption, the caption at the standard text size (smaller when it would run
+// past the frame): the controls below a caption then stay clear of both at
+// every text size.
+class CaptionFrame : public QObject {
+public:
+    explicit CaptionFrame(QGroupBox* box) : QObject(box), box_(box), caption_(box->font())
+    {
+        constexpr int indent = 16;
+        caption_.setPointSize(textFit::standardTextSize);
+        while (caption_.pointSize() > textFit::smallestTextSize
+               && QFontMetrics(caption_).horizontalAdvance(box->title()) + indent > box->width())
+            caption_.setPointSize(caption_.pointSize() - 1);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_ || event->type() != QEvent::Paint) return false;
+        QPainter painter(box_);
+        const QFontMetrics metrics(caption_);
+        const int lineAt = box_->title().isEmpty() ? 1 : metrics.height() / 2;
+        painter.setPen(box_->palette().color(QPalette::Mid));
+        painter.drawRoundedRect(QRectF(0.5, lineAt + 0.5, box_->width() - 1.0, box_->height() - lineAt - 1.0), 3, 3);
+        if (!box_->title().isEmpty()) {
+            const QRect text(8, 0, metrics.horizontalAdvance(box_->title()) + 4, metrics.height());
+            painter.fillRect(text, box_->palette().color(QPalette::Window));
+            painter.setFont(caption_);
+            painter.setPen(box_->palette().color(QPalette::WindowText));
+            painter.drawText(text, Qt::AlignCenter, box_->title());
+        }
+        return true;
+    }
+
+private:
+    QGroupBox* box_;
+    QFont caption_;
+};
+
+// A group box's bold is its caption's alone: what it holds is written plainly.
+void plainInsideBoldBoxes(QWidget* control)
+{
+    const auto* box = qobject_cast<QGroupBox*>(control->parentWidget());
+    if (!box || !box->font().bold() || qobject_cast<QGroupBox*>(control)) return;
+    QFont font = control->font();
+    font.setBold(false);
+    control->setFont(font);
+}
+
+// The room a one-line label and a date field need beyond what the general
+// rule checks: a label's line within its height, a whole date within its field.
+void fitOwnRules(QWidget* control, const QStringList& dateFields)
+{
+    if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+        shrinkWhile(label, [label](const QFontMetrics& metrics) { return metrics.height() > label->height(); });
+    } else if (auto* date = qobject_cast<QLineEdit*>(control); date && dateFields.contains(date->objectName())) {
+        constexpr int frame = 10;
+        const QString widest = mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0)));
+        shrinkWhile(date, [date, &widest](const QFontMetrics& metrics) {
+            return metrics.horizontalAdvance(widest) + frame > date->width();
+        });
+    }
 }
 
 } // namespace
@@ -103,11 +183,28 @@ void BreedingWindow::applyTextSize()
     for (QObject* made : controls().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(made);
         if (!control) continue;
+        if (auto* box = qobject_cast<QGroupBox*>(control)) new CaptionFrame(box); // owned by the box
+        plainInsideBoldBoxes(control);
         if (qobject_cast<nameChooser*>(control))
             textFit::fitTexts(control);
         else
-            textFit::fitText(control, textFit::smallestTextSize);
+            fitText(control);
     }
+}
+
+// Also for a text the window writes later, from the user's size again.
+void BreedingWindow::refitText(QLabel* caption) const
+{
+    QFont font = caption->font();
+    font.setPointSize(std::max(publicVar.gIntFontSize, textFit::smallestTextSize));
+    caption->setFont(font);
+    fitText(caption);
+}
+
+void BreedingWindow::fitText(QWidget* control) const
+{
+    textFit::fitText(control, textFit::smallestTextSize);
+    fitOwnRules(control, {latin(spec_.firstDate), latin(spec_.bornDate)});
 }
 
 void BreedingWindow::connectHandlers()
@@ -144,6 +241,8 @@ void BreedingWindow::openSteps()
     if (const std::shared_ptr<User> settings = publicVar.U) {
         label(QStringLiteral("lblMaleTitle"))->setText(settings->father);
         label(QStringLiteral("lblFemaleTitle"))->setText(settings->mother);
+        refitText(label(QStringLiteral("lblMaleTitle")));
+        refitText(label(QStringLiteral("lblFemaleTitle")));
     }
     if (spec_.todayAsFirstDate) field(latin(spec_.firstDate))->setText(today());
     if (spec_.dateHints) {
@@ -169,6 +268,7 @@ void BreedingWindow::showDueDate()
         breedingRecords::dueDate(textOf(spec_.firstDate), publicVar.U ? publicVar.U->gestation : QString());
     due->setText(date ? gl("Due") + QLatin1Char(' ') + mysystem::cShortDate(QDateTime(*date, QTime(0, 0)))
                       : QString());
+    refitText(due);
 }
 
 void BreedingWindow::ShowLitterDetails(bool show)

@@ -17,6 +17,7 @@
 #include <memory>
 
 class MenuAddEdit;
+class QLabel;
 
 namespace breeding {
 
@@ -63,6 +64,8 @@ protected:
 private:
     void build();
     void applyTextSize();
+    void fitText(QWidget* control) const;
+    void refitText(QLabel* caption) const;
     void connectHandlers();
     void openSteps();
     void showDueDate();
