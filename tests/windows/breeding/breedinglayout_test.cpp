@@ -79,8 +79,9 @@ TEST_P(BreedingLayoutTest, EachWindowIsBuiltFixedWithItsCaptionsMenusAndTabOrder
             if (auto* caption = qobject_cast<QLabel*>(control);
                 caption && caption->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
                 red << caption->objectName();
-            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
                 EXPECT_TRUE(textFit::textFits(control)) << control->objectName().toStdString();
+            }
         }
         red.sort();
         QStringList expectedRed = built.red;

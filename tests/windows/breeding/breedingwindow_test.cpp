@@ -428,4 +428,22 @@ TEST_F(BreedingWindowTest, ClosingRefillsTheListWithTheKeptOptionOrGoesBackToThe
     }
 }
 
+TEST_F(BreedingWindowTest, TheBreedListOffersTheAnimalsBreedsWhenItOpensAndKeepsTheTypedText)
+{
+    for (const char* breed : {"Whippet", "Beagle", "Whippet", "unknown"})
+        database.exec(QStringLiteral("INSERT INTO tree (name, breed) VALUES ('x', ?)"), {QString::fromLatin1(breed)});
+    database.exec(QStringLiteral("INSERT INTO breeding (breed) VALUES ('Only Mated')"));
+    BreedingWindow& window = open("frmAddBreed");
+    window.show();
+    QComboBox* breeds = window.combo(QStringLiteral("cboBreed"));
+    breeds->setEditText(QStringLiteral("Bea"));
+    EXPECT_EQ(breeds->count(), 0) << "nothing read before the list opens";
+    breeds->showPopup();
+    breeds->hidePopup();
+    QStringList offered;
+    for (int row = 0; row < breeds->count(); ++row) offered << breeds->itemText(row);
+    EXPECT_EQ(offered, (QStringList{"Beagle", "Whippet"})) << "once each, sorted, from the animals only";
+    EXPECT_EQ(breeds->currentText(), QStringLiteral("Bea"));
+}
+
 } // namespace
