@@ -55,6 +55,20 @@ EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* 
     build();
 }
 
+EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls)
+    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
+{
+    setObjectName(text(table.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(text(table.defaultTitle)));
+}
+
+void EditWindow::adopt(const QString& name, QWidget* control)
+{
+    controls_.insert(name, control);
+    watch(control);
+}
+
 void EditWindow::build()
 {
     auto* form = new QFormLayout(this);
@@ -197,7 +211,7 @@ void EditWindow::closeEvent(QCloseEvent* event)
         publicVar.editmode = false;
         if (table_.rereadOptionOnClose && *table_.optionCombo)
             retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
-        lists_.refillTabList(table_.list, retainCboIndex);
+        if (table_.list != TabList::None) lists_.refillTabList(table_.list, retainCboIndex);
         if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
         if (table_.closing) table_.closing(*this);
         Q_EMIT closed();

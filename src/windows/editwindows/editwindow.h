@@ -92,6 +92,14 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    // For a finished window that makes its own controls: the table gives its
+    // name, titles, option combo and buttons (its control rows are not
+    // read), and the window hands each control it made to adopt().
+    struct OwnControls {};
+    EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls);
+    // Makes the control reachable by its name and watched for the user's changes.
+    void adopt(const QString& name, QWidget* control);
+
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,4 @@
-// The stand-in tables of the Breeding section: matings, clutches, bulk
-// matings and heat cycles.
+// The stand-in tables of the Breeding section: bulk matings and heat cycles.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -11,9 +10,6 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -61,114 +57,6 @@ void writeParentWords(EditWindow& window)
     window.label(QStringLiteral("lblMaleTitle"))->setText(fatherWord());
     if (QLabel* female = window.label(QStringLiteral("lblFemaleTitle"))) female->setText(motherWord());
 }
-
-// ---- frmAddBreed ----
-
-constexpr ControlRow breedControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"cboBreed", K::Combo, "Breed"},
-    {"lblMaleTitle", K::Label, "Father"},
-    {"picFather", K::NameChooser},
-    {"lblFemaleTitle", K::Label, "Mother"},
-    {"picMother", K::NameChooser},
-    {"txtMated", K::TextField, "Date Mated"},
-    {"lblEstimates", K::Label},
-    {"chkMatingUnsuccessful", K::Check, "Not pregnant"},
-    {"fmeLitterDetails", K::Group, "Births"},
-    {"TxtBorn", K::TextField, "Date Born", "fmeLitterDetails"},
-    {"txtBoarNum", K::TextField, "Males", "fmeLitterDetails"},
-    {"txtSowNum", K::TextField, "Females", "fmeLitterDetails"},
-    {"txtStillBorn", K::TextField, "Stillborn", "fmeLitterDetails"},
-    {"txtUndefined", K::TextField, "Undefined", "fmeLitterDetails"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-// "Due" and the mating date plus the gestation days; empty for no date.
-void showDueDate(EditWindow& window)
-{
-    QLabel* estimates = window.label(QStringLiteral("lblEstimates"));
-    const mysystem::Date mated = mysystem::CDate(window.field(QStringLiteral("txtMated"))->text());
-    if (!mated) {
-        estimates->clear();
-        return;
-    }
-    estimates->setText(language::gl(QStringLiteral("Due")) + QLatin1Char(' ')
-                       + mysystem::cShortDate(mated->addDays(settingDays(&User::gestation))));
-}
-
-void prepareBreed(EditWindow& window)
-{
-    QLineEdit* mated = window.field(QStringLiteral("txtMated"));
-    QCheckBox* unsuccessful = window.check(QStringLiteral("chkMatingUnsuccessful"));
-    QGroupBox* litter = window.group(QStringLiteral("fmeLitterDetails"));
-    // Both react to the program's writes too: a fill relies on them.
-    QObject::connect(mated, &QLineEdit::textChanged, &window, [&window] { showDueDate(window); });
-    QObject::connect(unsuccessful, &QCheckBox::toggled, litter, [litter](bool ticked) { litter->setVisible(!ticked); });
-    litter->setVisible(!unsuccessful->isChecked());
-    writeParentWords(window);
-    mated->setText(standins::today());
-    limitParents(window);
-    window.combo(QStringLiteral("cboBreed"))->setFocus();
-}
-
-const StandInTable breed{
-    .name = "frmAddBreed",
-    .defaultTitle = "Add Mating",
-    .controls = breedControls,
-    .optionCombo = "cboBreedOptions",
-    .list = TabList::Matings,
-    .addTitle = "Add Mating",
-    .editTitle = "Edit Mating",
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .prepare = prepareBreed,
-};
-
-// ---- frmAddClutch ----
-
-constexpr ControlRow clutchControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"cboBreed", K::Combo, "Breed"},
-    {"lblMaleTitle", K::Label, "Father"},
-    {"picFather", K::NameChooser},
-    {"lblFemaleTitle", K::Label, "Mother"},
-    {"picMother", K::NameChooser},
-    {"txtLayed", K::TextField, "Date Laid"},
-    {"txtEggNum", K::TextField, "Number of Eggs"},
-    {"txtInfertile", K::TextField, "Infertile"},
-    {"TxtHatched", K::TextField, "Date Hatched"},
-    {"txtMales", K::TextField, "Males"},
-    {"txtFemales", K::TextField, "Females"},
-    {"txtDead", K::TextField, "Dead"},
-    {"txtUndefined", K::TextField, "Undefined"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-void prepareClutch(EditWindow& window)
-{
-    writeParentWords(window);
-    for (const char* date : {"txtLayed", "TxtHatched"})
-        window.field(QString::fromLatin1(date))->setToolTip(standins::dateHint());
-    limitParents(window);
-    window.combo(QStringLiteral("cboBreed"))->setFocus();
-}
-
-const StandInTable clutch{
-    .name = "frmAddClutch",
-    .defaultTitle = "Add Clutch",
-    .controls = clutchControls,
-    .optionCombo = "cboBreedOptions",
-    .list = TabList::Matings,
-    .addTitle = "Add Clutch",
-    .editTitle = "Edit Clutch",
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .prepare = prepareClutch,
-};
 
 // ---- frmAddBulkMating ----
 
@@ -261,7 +149,7 @@ const StandInTable heat{
     .prepare = prepareHeat,
 };
 
-const std::array<const StandInTable*, 4> tables{&breed, &clutch, &bulkMating, &heat};
+const std::array<const StandInTable*, 2> tables{&bulkMating, &heat};
 
 } // namespace
 

@@ -114,10 +114,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         const char* remove; // "" none
     };
     const Case cases[] = {
-        {"frmAddBreed", false, "Add Mating", "cmdSave", "cmdDelete"},
-        {"frmAddBreed", true, "Edit Mating", "cmdSave", "cmdDelete"},
-        {"frmAddClutch", false, "Add Clutch", "cmdSave", "cmdDelete"},
-        {"frmAddClutch", true, "Edit Clutch", "cmdSave", "cmdDelete"},
         {"frmAddHeat", false, "Add Heat Cycle", "cmdSave", "cmdDelete"},
         {"frmAddHeat", true, "Edit Heat Cycle", "cmdSave", "cmdDelete"},
         {"frmAddWeight", false, "New Weight - Bella", "cmdSave", "cmdDelete"},
@@ -155,11 +151,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         QString text; // a field's text or a label's
     };
     const Case cases[] = {
-        {"frmAddBreed", false, "txtMated", today()},
-        {"frmAddBreed", true, "txtMated", today()},
-        {"frmAddBreed", false, "lblMaleTitle", "Sire"},
-        {"frmAddBreed", false, "lblFemaleTitle", "Dam"},
-        {"frmAddClutch", false, "txtLayed", ""},
         {"frmAddBulkMating", false, "txtMated", today()},
         {"frmAddBulkMating", false, "lblMaleTitle", "Sire"},
         {"frmAddHeat", false, "lblInfo", "Enter your Dog Heat Cycle"},
@@ -188,52 +179,12 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         const char* window;
         const char* chooser;
         const char* sex;
-    } choosers[] = {{"frmAddHeat", "picName", "female"},  {"frmAddBreed", "picFather", "male"},
-                    {"frmAddBreed", "picMother", "female"}, {"frmAddClutch", "picFather", "male"},
-                    {"frmAddWaiting", "picFather", "male"},  {"frmAddWaiting", "picMother", "female"},
-                    {"frmAddBulkMating", "picFather", "male"}};
+    } choosers[] = {{"frmAddHeat", "picName", "female"},      {"frmAddWaiting", "picFather", "male"},
+                    {"frmAddWaiting", "picMother", "female"}, {"frmAddBulkMating", "picFather", "male"}};
     for (const auto& c : choosers) {
         SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
         EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));
     }
-}
-
-TEST_F(StandInSteps, TheMatingDateShowsTheDueDateByTheGestationDays)
-{
-    EditWindow& window = open("frmAddBreed");
-    QLineEdit* mated = window.field(QStringLiteral("txtMated"));
-    QLabel* estimates = window.label(QStringLiteral("lblEstimates"));
-    EXPECT_EQ(estimates->text(), QStringLiteral("Due ") + mysystem::cShortDate(QDateTime::currentDateTime().addDays(63)));
-    const struct {
-        const char* typed;
-        const char* due;
-    } cases[] = {{"01/03/2024", "Due 03/05/2024"}, {"not a date", ""}, {"30/12/2023", "Due 02/03/2024"}};
-    for (const auto& c : cases) {
-        type(mated, QString::fromLatin1(c.typed));
-        EXPECT_EQ(estimates->text(), QString::fromLatin1(c.due)) << c.typed;
-    }
-    // A fill's write reacts as much as typing does.
-    mated->setText(QStringLiteral("01/03/2024"));
-    EXPECT_EQ(estimates->text(), QStringLiteral("Due 03/05/2024"));
-    mated->setText(QString());
-    EXPECT_EQ(estimates->text(), QString());
-}
-
-TEST_F(StandInSteps, NotPregnantHidesTheLitterDetailsWhileTicked)
-{
-    EditWindow& window = open("frmAddBreed");
-    window.show();
-    QCheckBox* unsuccessful = window.check(QStringLiteral("chkMatingUnsuccessful"));
-    QGroupBox* litter = window.group(QStringLiteral("fmeLitterDetails"));
-    EXPECT_FALSE(litter->isHidden());
-    tick(unsuccessful);
-    EXPECT_TRUE(litter->isHidden());
-    tick(unsuccessful);
-    EXPECT_FALSE(litter->isHidden());
-    unsuccessful->setChecked(true);
-    EXPECT_TRUE(litter->isHidden()) << "the program's tick too";
-    unsuccessful->setChecked(false);
-    EXPECT_FALSE(litter->isHidden());
 }
 
 TEST_F(StandInSteps, ADateTypedIntoOneHeatStageDatesTheOthersAndTheNextHeatFromThatFemale)
