@@ -4,7 +4,8 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
+#include "base/validate.h"
+#include "data/database.h"
 #include "data/user.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace mysystem {
 
@@ -37,12 +39,12 @@ QString twoHexDigits(int value) { return (QStringLiteral("00") + QString::number
 
 int ConvertLbs(const QString& text)
 {
-    return toInt(std::floor(textnumbers::localeReading(text)));
+    return toInt(std::floor(textnumbers::storedReading(text)));
 }
 
 int ConvertOZs(const QString& text)
 {
-    const double pounds = textnumbers::localeReading(text);
+    const double pounds = textnumbers::storedReading(text);
     return toInt(std::trunc((pounds - std::floor(pounds)) * 16));
 }
 
@@ -57,23 +59,56 @@ QString convertDblToLbOz(double pounds)
            QString::number(total % 16) + QLatin1Char(' ') + oz;
 }
 
+namespace {
+
+struct Weighing {
+    QString date;
+    QString weight;
+};
+
+// The animal's latest weighing by the moment it was made: its date and time
+// as one sortable text, so "9:05" comes before "13:23" on the same day. A
+// time that cannot be read counts as the start of its day; of two weighings
+// at the same moment the one stored last counts.
+std::optional<Weighing> latestWeighing(db::Connection& connection, const QString& id)
+{
+    db::Statement rows = connection.prepare(
+        QStringLiteral("SELECT weightDate, weightTime, weight FROM weights WHERE nameId = ? ORDER BY id"));
+    if (!rows.isValid() || !rows.bind(1, id)) return std::nullopt;
+    std::optional<Weighing> latest;
+    QString latestMoment;
+    while (rows.step() == db::Statement::Step::Row) {
+        const QString date = rows.text(0);
+        QString moment = makeSqlDateTime(date, rows.text(1));
+        if (moment.isEmpty()) moment = date + QLatin1Char(' ');
+        if (latest && moment < latestMoment) continue;
+        latestMoment = moment;
+        latest = Weighing{date, rows.text(2)};
+    }
+    return latest;
+}
+
+} // namespace
+
 QString GetWeight(const QString& id)
 {
-    if (!publicVar.U) return {};
-    const auto rs = dataConnect::GetRecordset(
-        QStringLiteral("SELECT * FROM weights WHERE nameId = ? ORDER BY weightDate DESC, weightTime DESC"), {id});
-    if (!rs || rs->recordCount() <= 0) return {};
-    if (rs->columnIndex(QStringLiteral("weight")) < 0 || rs->columnIndex(QStringLiteral("weightDate")) < 0) return {};
+    return publicVar.db ? GetWeight(*publicVar.db, id) : QString();
+}
+
+QString GetWeight(db::Connection& connection, const QString& id)
+{
+    if (!publicVar.U || !connection.isOpen()) return {};
+    const std::optional<Weighing> latest = latestWeighing(connection, id);
+    if (!latest) return {};
 
     QString datePart;
-    const QString weightDate = dataConnect::GetFieldString(rs.get(), QStringLiteral("weightDate"), true);
-    if (!weightDate.isEmpty()) {
-        const Date date = convSqlToDate(weightDate);
+    if (!latest->date.isEmpty()) {
+        const Date date = convSqlToDate(latest->date);
         if (!date) return {};  // a date that cannot be read spoils the whole text
         datePart = QStringLiteral(" ( ") + cShortDate(date) + QStringLiteral(" )");
     }
 
-    const QString weight = dataConnect::GetFieldString(rs.get(), QStringLiteral("weight"));
+    const QString weight = validate::rpa(latest->weight);
     const QString& unit = publicVar.U->weightMeasure;
     if (!unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive))
         return weight + QLatin1Char(' ') + unit + datePart;

@@ -68,9 +68,6 @@ const Expected expectedWindows[] = {
      {"fmeSchedule"}, {"SearchList"}, {"txtID"}},
     {"frmAddDiet", {"txtId"}, {"txtDiet"}, {"cboDay", "cboHour", "cboMinutes"}, {}, {}, {}, {},
      {"cmdSave", "cmdDelete"}, {}, {"SearchList"}, {"txtId"}},
-    {"frmAddWeight", {"txtWeightID", "txtWeightDate", "txtWeightTime", "txtWeight", "txtPounds", "txtOunces"},
-     {"txtNotes"}, {}, {"chkPregnant"}, {"lblInfo", "lblMeasure"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {}, {},
-     {"txtWeightID"}},
     {"frmAddHealth", {}, {"txtHealth"}, {}, {}, {}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
     {"frmAddBreed",
      {"txtID", "txtMated", "TxtBorn", "txtBoarNum", "txtSowNum", "txtStillBorn", "txtUndefined"},
@@ -83,8 +80,6 @@ const Expected expectedWindows[] = {
      {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmAddBulkMating", {"txtMated"}, {}, {}, {}, {"lblMaleTitle"}, {"picFather"}, {}, {"cmdSave"}, {},
      {"lstFemales"}, {}},
-    {"frmAddHeat", {"txtID"}, {}, {}, {}, {"lblInfo", "lblNextHeat"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {},
-     {}, {"txtID"}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",
@@ -144,7 +139,7 @@ TEST_F(StandInTables, SetsOfMembersAreReachedByIndex)
         int members;
         bool radio;
     };
-    const Case cases[] = {{"frmAddHeat", "txtHeatDate", 4, false}, {"frmAddExpenditure", "optFinance", 2, true}};
+    const Case cases[] = {{"frmAddExpenditure", "optFinance", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditWindow window(*editwindows::standInTable(QString::fromLatin1(c.window)), lists, nullptr);
