@@ -118,6 +118,8 @@ void frmAddHeat::applyTextSize()
     language::setLanguageAndFontSize(this);
     for (QObject* object : builder_->registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    const QString widestDate = shown(QDate(2024, 12, 28));
+    for (TextField* stage : txtHeatDate) textFit::fitSample(stage, widestDate, textFit::smallestTextSize);
 }
 
 void frmAddHeat::connectHandlers()

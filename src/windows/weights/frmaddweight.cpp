@@ -117,6 +117,10 @@ void frmAddWeight::applyTextSize()
     language::setLanguageAndFontSize(this);
     for (QObject* object : builder_->registry().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    // The date and time the window presets show whole.
+    const QDateTime widest(QDate(2024, 12, 28), QTime(23, 58));
+    textFit::fitSample(txtWeightDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
+    textFit::fitSample(txtWeightTime, QLocale().toString(widest.time(), QLocale::ShortFormat), textFit::smallestTextSize);
 }
 
 void frmAddWeight::connectHandlers()

@@ -29,15 +29,17 @@ ControlSpec field(int order, const char* name, QRect place, int tab, unsigned an
 const std::vector<ControlSpec>& controls()
 {
     // The pounds-and-ounces boxes and their units carry no anchors: the
-    // window never changes size.
+    // window never changes size. The captions left of the boxes span the
+    // free room up to their right edges and the height of their boxes, so
+    // they keep the program's text size and stand level with the boxes.
     static const std::vector<ControlSpec> rows = {
         {.order = 1, .name = "lblInfo", .kind = Kind::Label, .left = 49, .top = 8, .width = 322, .height = 42,
          .anchors = LockLeftTop, .text = "#", .props = {.fontSize = 11, .multiline = true, .tabIndex = 2}},
         field(2, "txtWeightDate", {82, 109, 103, 26}, 8),
-        rightLabel(3, "StaticText1", {26, 112, 44, 13}, "Date", 7),
-        rightLabel(4, "StaticText2", {219, 111, 33, 15}, "Time", 9),
+        rightLabel(3, "StaticText1", {9, 109, 61, 26}, "Date", 7),
+        rightLabel(4, "StaticText2", {209, 109, 43, 26}, "Time", 9),
         field(5, "txtWeightTime", {258, 109, 69, 26}, 10),
-        rightLabel(6, "lblWeight", {26, 140, 44, 20}, "Weight", 12),
+        rightLabel(6, "lblWeight", {9, 138, 61, 26}, "Weight", 12),
         field(7, "txtWeight", {82, 138, 40, 26}, 1),
         {.order = 8, .name = "lblWeightFormat", .kind = Kind::Label, .left = 134, .top = 137, .width = 117,
          .height = 23, .anchors = LockLeftTop, .text = "#", .props = {.tabIndex = 13}},
@@ -53,8 +55,8 @@ const std::vector<ControlSpec>& controls()
          .text = "lbs", .props = {.tabIndex = 17}},
         {.order = 15, .name = "lblOunces", .kind = Kind::Label, .left = 219, .top = 171, .width = 28, .height = 23,
          .text = "oz", .props = {.tabIndex = 18}},
-        rightLabel(16, "lblWeightLbs", {26, 171, 44, 15}, "Weight", 14),
-        {.order = 17, .name = "Label11", .kind = Kind::Label, .left = 9, .top = 73, .width = 61, .height = 13,
+        rightLabel(16, "lblWeightLbs", {9, 168, 61, 26}, "Weight", 14),
+        {.order = 17, .name = "Label11", .kind = Kind::Label, .left = 9, .top = 73, .width = 61, .height = 24,
          .anchors = LockLeftTop, .text = "Name",
          .props = {.align = Align::Right, .textColor = Rgb{255, 0, 0}, .tabIndex = 5}},
         {.order = 18, .name = "Canvas1", .kind = Kind::Canvas, .left = 5, .top = 8, .width = 32, .height = 32,
