@@ -77,13 +77,14 @@ std::optional<Weighing> latestWeighing(db::Connection& connection, const QString
     if (!rows.isValid() || !rows.bind(1, id)) return std::nullopt;
     std::optional<Weighing> latest;
     QString latestMoment;
+    const auto read = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
     while (rows.step() == db::Statement::Step::Row) {
-        const QString date = rows.text(0);
-        QString moment = makeSqlDateTime(date, rows.text(1));
+        const QString date = read(0);
+        QString moment = makeSqlDateTime(date, read(1));
         if (moment.isEmpty()) moment = date + QLatin1Char(' ');
         if (latest && moment < latestMoment) continue;
         latestMoment = moment;
-        latest = Weighing{date, rows.text(2)};
+        latest = Weighing{date, read(2)};
     }
     return latest;
 }
@@ -92,7 +93,8 @@ std::optional<Weighing> latestWeighing(db::Connection& connection, const QString
 
 QString GetWeight(const QString& id)
 {
-    return publicVar.db ? GetWeight(*publicVar.db, id) : QString();
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    return connection ? GetWeight(*connection, id) : QString();
 }
 
 QString GetWeight(db::Connection& connection, const QString& id)

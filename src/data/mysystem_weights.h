@@ -23,6 +23,7 @@ QString convertDblToLbOz(double pounds);
 // The latest is the one with the latest date and time of day, the time read
 // as the breeder typed it ("9:05", "1:23pm", "13.23").
 QString GetWeight(const QString& id); // on publicVar.db
+// The same through a given connection.
 QString GetWeight(db::Connection& connection, const QString& id);
 
 // "255,0,128" to an opaque colour. Channels are read as the numbers the parts
