@@ -109,4 +109,9 @@ double databaseReading(const QString& text)
     return ok ? value : 0;
 }
 
+bool isNumeric(const QString& text)
+{
+    return typedNumber(text).has_value();
+}
+
 } // namespace textnumbers

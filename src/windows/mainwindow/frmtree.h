@@ -213,6 +213,7 @@ private:
     // The finished record windows take the place of their stand-ins.
     void registerRecordWindows();
     void connectRecordEvents();
+    void connectSettingsEvents();
     void recordAdded(const QString& id, const QString& pageToRefresh);
     void recordUpdated(const QString& id, const QString& pageToRefresh);
     void connectHandlers();
