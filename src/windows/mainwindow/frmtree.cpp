@@ -114,6 +114,7 @@ void frmTree::bindControls()
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
     breeding::registerWindows(*editWindows_, *this, this);
+    registerRecordWindows();
 }
 
 // The window opens with its content area at the design size, below the

@@ -10,6 +10,7 @@
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
+#include "widgets/weightchart.h"
 
 #include <QComboBox>
 
@@ -73,6 +74,11 @@ void frmTree::clearTabRowId(TabList list)
     case TabList::None:
     case TabList::Individual: break;
     }
+}
+
+void frmTree::repaintWeightChart()
+{
+    healthSection().picChart->update();
 }
 
 QStringList frmTree::searchListIds() const
