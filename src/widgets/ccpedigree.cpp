@@ -195,24 +195,24 @@ bool ccPedigree::event(QEvent* event)
     return pedigreeChartBase::event(event);
 }
 
-// A box shows its animal's title name; other items their own hint. In the
-// details view the pop-up takes the tooltip's place.
+QString ccPedigree::toolTipAt(const QPoint& point) const
+{
+    const int position = model_.itemAt(point);
+    if (position < 0) return {};
+    const charts::ChartItem& item = model_.items()[std::size_t(position)];
+    if (item.family != charts::Family::Box) return item.tooltip;
+    return detailsMode() ? QString() : model_.boxTitle(item.index);
+}
+
 void ccPedigree::showToolTip(const QHelpEvent& help)
 {
-    const int position = model_.itemAt(help.pos());
-    QString text;
-    QRect area;
-    if (position >= 0) {
-        const charts::ChartItem& item = model_.items()[std::size_t(position)];
-        area = item.rect;
-        if (item.family == charts::Family::Box) {
-            if (!detailsMode()) text = model_.boxTitle(item.index);
-        } else {
-            text = item.tooltip;
-        }
+    const QString text = toolTipAt(help.pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
     }
-    if (text.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(help.globalPos(), text, this, area);
+    const int position = model_.itemAt(help.pos());
+    QToolTip::showText(help.globalPos(), text, this, model_.items()[std::size_t(position)].rect);
 }
 
 void ccPedigree::mousePressEvent(QMouseEvent* event)

@@ -101,6 +101,10 @@ public:
     QRect boxGeometry(int box) const;
     // The box the pointer rests on (holding an animal), or -1.
     int hoveredBox() const { return hoveredBox_; }
+    // The hint for a point of the chart: a box's animal's title name (none
+    // in the details view, whose pop-up takes its place), another item's
+    // own hint, or nothing.
+    QString toolTipAt(const QPoint& point) const;
     // Fills the menu of the box at a point of the chart; false (and no
     // item) when the point holds no box with an animal.
     bool buildBoxMenu(QMenu& menu, const QPoint& point);
