@@ -14,6 +14,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/frmpopup.h"
+#include "widgets/pickerlistmodel.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -246,6 +248,28 @@ TEST_F(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
     menu.actions().at(6)->trigger();
     ASSERT_NE(frmNamePicker::current(), nullptr);
     EXPECT_EQ(frmNamePicker::current()->strSex, QStringLiteral("female"));
+}
+
+// The row chosen at OK becomes the box's animal's parent and the Tree page
+// shows it.
+TEST_F(PedigreeChart, AParentChosenFromABoxShowsOnTheReloadedChart)
+{
+    const QString other = add("Other Dam", "", "");
+    QMenu menu;
+    ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(0)));
+    menu.actions().at(6)->trigger();
+    frmNamePicker* picker = frmNamePicker::current();
+    ASSERT_NE(picker, nullptr);
+    picker->showAll();
+    int row = -1;
+    for (int i = 0; i < picker->model()->rowCount(); ++i)
+        if (picker->model()->idAt(i) == other) row = i;
+    ASSERT_GE(row, 0);
+    picker->lstPickName->selectRow(row);
+    QTest::mouseClick(picker->btnOk, Qt::LeftButton);
+    EXPECT_EQ(publicVar.A->motherId, other);
+    EXPECT_EQ(chart()->model().boxTitle(2), QStringLiteral("Other Dam"));
+    EXPECT_TRUE(chart()->model().boxId(5).isEmpty()) << "the old dam's parents are gone";
 }
 
 TEST_F(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClosesIt)
