@@ -139,16 +139,26 @@ void Animal::setAnimal(const QString& animalId, bool full)
 {
     if (animalId.isEmpty()) return;
     const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection) {
+        id.clear();  // no open database: like an id without a row
+        return;
+    }
+    setAnimal(*connection, animalId, full);
+}
+
+void Animal::setAnimal(db::Connection& connection, const QString& animalId, bool full, bool withPictures)
+{
+    if (animalId.isEmpty()) return;
     QueryRow row;
-    const bool found = connection && connection->isOpen()
-                       && row.read(*connection, QString::fromLatin1(full ? animalRow::fullQuery : kPartialQuery), {animalId},
+    const bool found = connection.isOpen()
+                       && row.read(connection, QString::fromLatin1(full ? animalRow::fullQuery : kPartialQuery), {animalId},
                                    QStringLiteral("Animal.setAnimal"));
     // No row (or no open database): the empty id tells the caller.
     id = found ? row.stored("id") : QString();
     if (id.isEmpty()) return;
 
     readStatus(*this, row);
-    readTrade(*this, *connection);
+    readTrade(*this, connection);
     if (!full) {
         // The litter list shows the age of each row after a partial load, and
         // everything the age text needs has been read.
@@ -160,7 +170,7 @@ void Animal::setAnimal(const QString& animalId, bool full)
     name = validate::rpa(dbName, false);
     father = fatherId.isEmpty() ? QString() : parentTitleName(row, "sire_prefix", "sire_name", "sire_suffix");
     mother = motherId.isEmpty() ? QString() : parentTitleName(row, "dam_prefix", "dam_name", "dam_suffix");
-    weight = mysystem::GetWeight(id);
+    weight = mysystem::GetWeight(connection, id);
     groupedAll = grouped.isEmpty() ? QStringList() : grouped.split(QLatin1Char(','));
     titleName = (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
     if (DOB) {
@@ -172,8 +182,10 @@ void Animal::setAnimal(const QString& animalId, bool full)
     breederName = breederId.isEmpty() ? QString() : row.display("breeder_contact");
     ownerName = ownerId.isEmpty() ? QString() : row.display("owner_contact");
 
-    refreshdbPictures();
-    refreshPictures(row.stored("prefix"), dbName);
+    if (withPictures) {
+        refreshdbPictures();
+        refreshPictures(row.stored("prefix"), dbName);
+    }
 
     const QString storedCoi = row.display("coi");
     if (!storedCoi.isEmpty()) coi = mysystem::formatCoiAsPercentage(textnumbers::plainReading(storedCoi), QString());

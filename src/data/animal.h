@@ -149,6 +149,11 @@ public:
     // nothing; an id without a row leaves `id` empty and the rest unchanged.
     // Runs on the GUI thread, which alone uses the program's connection.
     void setAnimal(const QString& id, bool full);
+    // The same through a given connection (a worker's own, for one). Without
+    // `withPictures` the picture slots are not read, which saves decoding
+    // nine pictures where only the texts are wanted; the pictures come through
+    // the program's connection, so a worker passes false.
+    void setAnimal(db::Connection& connection, const QString& id, bool full, bool withPictures = true);
 
     // " on " and the display date; empty for no date.
     QString getFinalAge(const Date& d) const;

@@ -4,7 +4,8 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
+#include "base/validate.h"
+#include "data/database.h"
 #include "data/user.h"
 
 #include <QStringList>
@@ -59,21 +60,27 @@ QString convertDblToLbOz(double pounds)
 
 QString GetWeight(const QString& id)
 {
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    return connection ? GetWeight(*connection, id) : QString();
+}
+
+QString GetWeight(db::Connection& connection, const QString& id)
+{
     if (!publicVar.U) return {};
-    const auto rs = dataConnect::GetRecordset(
-        QStringLiteral("SELECT * FROM weights WHERE nameId = ? ORDER BY weightDate DESC, weightTime DESC"), {id});
-    if (!rs || rs->recordCount() <= 0) return {};
-    if (rs->columnIndex(QStringLiteral("weight")) < 0 || rs->columnIndex(QStringLiteral("weightDate")) < 0) return {};
+    db::Statement latest = connection.prepare(QStringLiteral(
+        "SELECT weight, weightDate FROM weights WHERE nameId = ? ORDER BY weightDate DESC, weightTime DESC LIMIT 1"));
+    if (!latest.isValid() || !latest.bindAll({id}) || latest.step() != db::Statement::Step::Row) return {};
+    const auto read = [&latest](int column) { return latest.isNull(column) ? QString() : latest.text(column); };
 
     QString datePart;
-    const QString weightDate = dataConnect::GetFieldString(rs.get(), QStringLiteral("weightDate"), true);
+    const QString weightDate = read(1);
     if (!weightDate.isEmpty()) {
         const Date date = convSqlToDate(weightDate);
         if (!date) return {};  // a date that cannot be read spoils the whole text
         datePart = QStringLiteral(" ( ") + cShortDate(date) + QStringLiteral(" )");
     }
 
-    const QString weight = dataConnect::GetFieldString(rs.get(), QStringLiteral("weight"));
+    const QString weight = validate::rpa(read(0), false);
     const QString& unit = publicVar.U->weightMeasure;
     if (!unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive))
         return weight + QLatin1Char(' ') + unit + datePart;

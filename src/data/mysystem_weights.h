@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 namespace mysystem {
 
 // Whole pounds of a weight in decimal pounds (locale reading, rounded down).
@@ -17,6 +21,8 @@ QString convertDblToLbOz(double pounds);
 // The latest weighing of the animal with its date ("2 lb 4 oz ( 05/01/2024 )"),
 // in the unit of the settings; empty when there is none or it cannot be read.
 QString GetWeight(const QString& id);
+// The same through a given connection.
+QString GetWeight(db::Connection& connection, const QString& id);
 
 // "255,0,128" to an opaque colour. Channels are read as the numbers the parts
 // begin with (blanks before them skipped, fractions cut off) and kept within

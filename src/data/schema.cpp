@@ -647,6 +647,14 @@ QStringList indexStatements()
         QStringLiteral("CREATE INDEX IF NOT EXISTS soldstock_nameId ON soldstock (nameId)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS purchases_nameId ON purchases (nameId)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS pictures_nameId ON pictures (nameId)"),
+        // Offspring, siblings, matings, shows and treatments of one animal:
+        // a certificate asks for them box after box.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS tree_fatherId ON tree (fatherId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS tree_motherId ON tree (motherId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS breeding_fatherId ON breeding (fatherId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS breeding_motherId ON breeding (motherId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS shows_nameId ON shows (nameId)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS vaccinations_nameId ON vaccinations (nameId)"),
     };
 }
 

@@ -212,6 +212,44 @@ TEST_F(AnimalPicturesTest, StoredPicturesAndCaptions)
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
 }
 
+TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
+{
+    addFiles({"Bella(0).jpg"});
+    const QString bella = addAnimal(QString(), QStringLiteral("Bella"));
+    db.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
+            {bella, pngBytes(4, 3), QStringLiteral("Champ")});
+    db.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weight) VALUES (?, '2024-01-05', '12.5')"), {bella});
+    publicVar.U->weightMeasure = QStringLiteral("kilograms");
+
+    struct Case {
+        const char* what;
+        bool ownConnection;  // a second connection, with the program's closed
+        bool withPictures;
+    };
+    const Case cases[] = {
+        {"the program's connection, with pictures", false, true},
+        {"the program's connection, without pictures", false, false},
+        {"an own connection, without pictures", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PublicVarGuard programState;
+        db::Connection own;
+        if (c.ownConnection) {
+            ASSERT_TRUE(own.open(db.path(), TestDatabase::key));
+            publicVar.db.reset();
+        }
+        Animal a;
+        a.setAnimal(c.ownConnection ? own : db.connection(), bella, true, c.withPictures);
+        EXPECT_EQ(a.id, bella);
+        EXPECT_EQ(a.titleName, QStringLiteral("Bella"));
+        EXPECT_EQ(a.weight, QStringLiteral("12.5 kilograms ( 05/01/2024 )"));
+        EXPECT_EQ(a.dbPic0.has_value(), c.withPictures);
+        EXPECT_EQ(a.dbPicCaption0, c.withPictures ? QStringLiteral("Champ") : QString());
+        EXPECT_EQ(a.picture, c.withPictures ? picture(QStringLiteral("Bella(0).jpg")) : QString());
+    }
+}
+
 TEST_F(AnimalPicturesTest, AnUnreadablePictureEndsTheRefresh)
 {
     const QString bella = addAnimal(QString(), QStringLiteral("Bella"));

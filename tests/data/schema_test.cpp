@@ -116,8 +116,11 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     // No view or trigger; the only indexes are those that find an animal's own rows.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
-              items(QStringList{"index pictures_nameId pictures", "index purchases_nameId purchases",
-                                "index soldstock_nameId soldstock", "index weights_nameId weights"}));
+              items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
+                                "index pictures_nameId pictures", "index purchases_nameId purchases",
+                                "index shows_nameId shows", "index soldstock_nameId soldstock",
+                                "index tree_fatherId tree", "index tree_motherId tree",
+                                "index vaccinations_nameId vaccinations", "index weights_nameId weights"}));
 }
 
 TEST(SchemaTest, NewFileKeepsExactSpellingsAndDeclaredTypes)
@@ -274,6 +277,12 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
               items(QStringList{"Ann906001"}));
     EXPECT_EQ(items(firstColumn(c, "SELECT Offspring || DateSold || (nameId IS NULL) FROM soldstock")),
               items(QStringList{"Rex2021-05-061"}));
+
+    // The indexes come with the upgrade, over the columns it added as well.
+    EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
+              items((QStringList{"breeding_fatherId", "breeding_motherId", "pictures_nameId", "purchases_nameId",
+                                 "shows_nameId", "soldstock_nameId", "tree_fatherId", "tree_motherId",
+                                 "vaccinations_nameId", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

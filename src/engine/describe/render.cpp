@@ -3,20 +3,63 @@
 #include "engine/describe/render.h"
 
 #include "base/mysystem_numbers.h"
-#include "data/lookups.h"
+#include "base/validate.h"
+#include "data/database.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 #include "engine/pedigree/kinship.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QThread>
+
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace describe {
 
+namespace {
+
+bool isGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+bool isOpen(const db::Connection* connection) { return connection && connection->isOpen(); }
+
+// The stored `tree.coi` text of an animal as it stands in the file; nullopt
+// when no row has the id (or nothing can be read).
+std::optional<QString> storedCoi(db::Connection* connection, const QString& id)
+{
+    if (!isOpen(connection) || id.isEmpty()) return std::nullopt;
+    db::Statement query = connection->prepare(QStringLiteral("SELECT coi FROM tree WHERE id = ?"));
+    if (!query.isValid() || !query.bindAll({id}) || query.step() != db::Statement::Step::Row) return std::nullopt;
+    return query.isNull(0) ? QString() : query.text(0);
+}
+
+// Whether storing the coefficient would change the animal's row.
+bool changesStoredCoi(db::Connection* connection, const QString& id, double coefficient)
+{
+    const std::optional<QString> stored = storedCoi(connection, id);
+    return stored && *stored != inbreedingold::coiText(coefficient);
+}
+
+QString columnText(const db::Statement& query, int column)
+{
+    return query.isNull(column) ? QString() : validate::rpa(query.text(column), false);
+}
+
+} // namespace
+
 struct Render::Caches {
-    QHash<QString, std::shared_ptr<Animal>> animals;
+    // Node-based maps: the references handed out stay valid as they grow.
+    std::unordered_map<QString, Animal> animals;
+    std::unordered_map<QString, CoiValue> cois;
     QHash<QString, QString> titleNames;
-    QHash<QString, CoiValue> cois;
+    db::Statement titleQuery;  // prepared on first use, reset after each
     std::vector<CoiChange> coiChanges;
 };
 
@@ -37,7 +80,12 @@ Render Render::onGuiThread(OutputKind kind)
 
 Render::Render(Render&&) noexcept = default;
 Render& Render::operator=(Render&&) noexcept = default;
-Render::~Render() = default;
+
+Render::~Render()
+{
+    // The prepared statement goes before the connection it was prepared on.
+    caches_.reset();
+}
 
 db::Connection* Render::connection() const { return source_.connection.get(); }
 
@@ -45,35 +93,57 @@ const User* Render::settings() const { return source_.settings.get(); }
 
 const Animal& Render::animal(const QString& id)
 {
-    auto found = caches_->animals.constFind(id);
-    if (found != caches_->animals.constEnd()) return **found;
-    auto loaded = std::make_shared<Animal>();
-    loaded->setAnimal(id, true);
-    caches_->animals.insert(id, loaded);
-    return *loaded;
+    const auto found = caches_->animals.find(id);
+    if (found != caches_->animals.end()) return found->second;
+    Animal& loaded = caches_->animals[id];
+    if (isOpen(connection())) loaded.setAnimal(*connection(), id, true, false);
+    return loaded;
 }
 
 QString Render::titleName(const QString& id)
 {
     if (id.isEmpty()) return {};
-    auto found = caches_->titleNames.constFind(id);
+    const auto found = caches_->titleNames.constFind(id);
     if (found != caches_->titleNames.constEnd()) return *found;
-    const QString name = dataConnect::getName(id, QStringLiteral("titleName"));
+
+    db::Statement& query = caches_->titleQuery;
+    if (!query.isValid() && isOpen(connection()))
+        query = connection()->prepare(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"));
+    QString name;
+    if (query.bindAll({id}) && query.step() == db::Statement::Step::Row) {
+        name = (columnText(query, 0) + QLatin1Char(' ') + columnText(query, 1) + QLatin1Char(' ') +
+                columnText(query, 2))
+                   .trimmed();
+    }
+    query.reset();
     caches_->titleNames.insert(id, name);
     return name;
 }
 
 const CoiValue& Render::coi(const Animal& animal)
 {
-    auto found = caches_->cois.constFind(animal.id);
-    if (found != caches_->cois.constEnd()) return *found;
+    const auto found = caches_->cois.find(animal.id);
+    if (found != caches_->cois.end()) return found->second;
+
+    // Without a pedigree every animal is a founder.
+    if (!source_.kinship) source_.kinship = std::make_shared<pedigree::ExactInbreeding>(nullptr);
     CoiValue value;
-    value.coefficient = kinship::Kinship(animal.fatherId, animal.motherId);
-    value.depth = kinship::PedDepth(animal.id);
+    value.coefficient = kinship::Kinship(*source_.kinship, animal.fatherId, animal.motherId);
+    value.depth = kinship::PedDepth(*source_.kinship, animal.id);
     value.text = mysystem::formatCoiAsPercentage(value.coefficient, QString()) + QStringLiteral(" (") +
                  QString::number(value.depth) + QStringLiteral(" generations)");
-    if (!animal.id.isEmpty()) inbreedingold::UpdateRecord(animal.id, value.coefficient);
-    return *caches_->cois.insert(animal.id, value);
+
+    if (changesStoredCoi(connection(), animal.id, value.coefficient)) {
+        // Only the GUI thread writes the program's file; everyone else hands
+        // the value back to it.
+        const bool mayWrite = isGuiThread() && source_.connection && source_.connection == publicVar.db;
+        if (mayWrite) {
+            inbreedingold::UpdateRecord(animal.id, value.coefficient);
+        } else {
+            caches_->coiChanges.push_back(CoiChange{animal.id, value.coefficient});
+        }
+    }
+    return caches_->cois.emplace(animal.id, std::move(value)).first->second;
 }
 
 std::vector<CoiChange> Render::takeCoiChanges() { return std::exchange(caches_->coiChanges, {}); }
@@ -84,7 +154,11 @@ QString Render::finish(const QString& plain) const { return describe::finish(kin
 
 void applyCoiChanges(const std::vector<CoiChange>& changes)
 {
-    for (const CoiChange& change : changes) inbreedingold::UpdateRecord(change.id, change.coefficient);
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    for (const CoiChange& change : changes) {
+        if (changesStoredCoi(connection.get(), change.id, change.coefficient))
+            inbreedingold::UpdateRecord(change.id, change.coefficient);
+    }
 }
 
 } // namespace describe

@@ -2,40 +2,70 @@
 
 #include "engine/describe/singletexts.h"
 
-#include "data/dataconnect.h"
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "data/database.h"
 #include "data/words.h"
-
-#include <memory>
 
 namespace describe {
 
-QString siblings(Render&, const Animal& animal)
+namespace {
+
+// A query of the render's connection with its values bound; invalid (no
+// rows) when the connection is missing or closed or the query fails.
+db::Statement query(Render& render, const QString& sql, const QVariantList& values)
 {
-    if (animal.id.isEmpty()) return {};
-    // Without both parents every parentless animal would count as a
-    // sibling: such an animal lists itself alone.
-    const bool parentless = animal.fatherId.trimmed().isEmpty() && animal.motherId.trimmed().isEmpty();
-    const std::unique_ptr<RecordSet> rs =
-        parentless ? dataConnect::GetRecordset(
-                         QStringLiteral("SELECT prefix, name, suffix, sex FROM tree WHERE id = ?"), {animal.id})
-                   : dataConnect::GetRecordset(
-                         QStringLiteral("SELECT prefix, name, suffix, sex FROM tree "
-                                        "WHERE ifnull(fatherId, '') = ? AND ifnull(motherId, '') = ? ORDER BY name"),
-                         {animal.fatherId.trimmed(), animal.motherId.trimmed()});
-    QString text;
+    db::Connection* connection = render.connection();
+    if (!connection || !connection->isOpen()) return {};
+    db::Statement statement = connection->prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values)) return {};
+    return statement;
+}
+
+QString storedText(const db::Statement& row, int column) { return row.isNull(column) ? QString() : row.text(column); }
+
+QString displayText(const db::Statement& row, int column) { return validate::rpa(storedText(row, column), false); }
+
+} // namespace
+
+QString siblings(Render& render, const Animal& animal)
+{
+    // Without recorded parents every parentless animal would count as a
+    // sibling: such an animal lists itself alone. A missing parent id and an
+    // empty one are the same unknown parent.
+    const bool parentless = animal.fatherId.isEmpty() && animal.motherId.isEmpty();
+    db::Statement rows =
+        parentless ? query(render, QStringLiteral("SELECT id, sex FROM tree WHERE id = ?"), {animal.id})
+                   : query(render,
+                           QStringLiteral("SELECT id, sex FROM tree WHERE ifnull(motherId, '') = ? "
+                                          "AND ifnull(fatherId, '') = ? ORDER BY name"),
+                           {animal.motherId, animal.fatherId});
+    QString lines;
     int number = 0;
-    for (; rs && !rs->eof(); rs->moveNext()) {
-        const QStringList parts{dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
-                                dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
-                                dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))};
-        const QString sex = validate::getSexName(dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"), true));
-        text += QStringLiteral("%1. %2 %3\n").arg(++number).arg(parts.join(QLatin1Char(' ')).simplified(), sex);
+    while (rows.step() == db::Statement::Step::Row) {
+        lines += QString::number(++number) + QStringLiteral(". ") + render.titleName(storedText(rows, 0)) +
+                 QLatin1Char(' ') + lists::LabelSex(storedText(rows, 1)) + QLatin1Char('\n');
     }
-    return text.isEmpty() ? text : QLatin1Char('\n') + text;
+    return lines.isEmpty() ? QString() : QLatin1Char('\n') + lines;
 }
 
 QString coiText(Render& render, const Animal& animal) { return render.coi(animal).text; }
 
-QString treatments(Render&, const Animal&, int) { return {}; }
+QString treatments(Render& render, const Animal& animal, int count)
+{
+    if (count == 0) return {};
+    // SQLite reads a negative limit as no limit: every row.
+    db::Statement rows = query(render,
+                               QStringLiteral("SELECT duedate, vaccination, category, done FROM vaccinations "
+                                              "WHERE nameId = ? ORDER BY duedate DESC LIMIT ?"),
+                               {animal.id, count});
+    QString lines;
+    while (rows.step() == db::Statement::Step::Row) {
+        lines += mysystem::convSqlToShortDate(storedText(rows, 0)) + QLatin1Char('\t') + displayText(rows, 1) +
+                 QLatin1Char('\t') + displayText(rows, 2) + QStringLiteral(" [") + displayText(rows, 3) +
+                 QStringLiteral("]\n");
+    }
+    return lines;
+}
 
 } // namespace describe

@@ -252,12 +252,17 @@ std::shared_ptr<pedigree::ExactInbreeding> engine()
 double Kinship(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return 0.0;
-    const auto exact = engine();
-    const int nodeA = exact->graph().indexOf(a);
-    const int nodeB = exact->graph().indexOf(b);
+    return Kinship(*engine(), a, b);
+}
+
+double Kinship(pedigree::ExactInbreeding& exact, const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return 0.0;
+    const int nodeA = exact.graph().indexOf(a);
+    const int nodeB = exact.graph().indexOf(b);
     // An id the pedigree does not know is a founder of its own.
     if (nodeA < 0 || nodeB < 0) return a == b ? 0.5 : 0.0;
-    return exact->kinship(nodeA, nodeB);
+    return exact.kinship(nodeA, nodeB);
 }
 
 double Inbreeding(const QString& id)
@@ -276,9 +281,14 @@ double InbreedingWithGens(const QString& id, qint64& gens)
 qint64 PedDepth(const QString& id)
 {
     if (id.isEmpty()) return -1;
-    const auto exact = engine();
-    const int node = exact->graph().indexOf(id);
-    return node < 0 ? 0 : exact->depth(node);
+    return PedDepth(*engine(), id);
+}
+
+qint64 PedDepth(pedigree::ExactInbreeding& exact, const QString& id)
+{
+    if (id.isEmpty()) return -1;
+    const int node = exact.graph().indexOf(id);
+    return node < 0 ? 0 : exact.depth(node);
 }
 
 QString Father(const QString& id) { return pedigreeGraph::current()->parentId(id, QStringLiteral("Father")); }

@@ -89,6 +89,8 @@ std::shared_ptr<pedigree::ExactInbreeding> engine();
 // Kinship coefficient of the two animals, a fraction from 0 to 1; 0 when
 // either id is empty. Ids are compared exactly as stored.
 double Kinship(const QString& a, const QString& b);
+// The same on a given engine, for code that holds one for a whole run.
+double Kinship(pedigree::ExactInbreeding& engine, const QString& a, const QString& b);
 // The animal's coefficient of inbreeding: the kinship of its recorded sire
 // and dam, 0 when either is unknown.
 double Inbreeding(const QString& id);
@@ -96,6 +98,7 @@ double Inbreeding(const QString& id);
 double InbreedingWithGens(const QString& id, qint64& gens);
 // Generations of known ancestors: -1 for the empty id, 0 for a founder.
 qint64 PedDepth(const QString& id);
+qint64 PedDepth(pedigree::ExactInbreeding& engine, const QString& id);
 // The recorded parents as the pedigree counts them (empty when unknown).
 QString Father(const QString& id);
 QString Mother(const QString& id);

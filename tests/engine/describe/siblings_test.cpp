@@ -1,64 +1,52 @@
 // An animal's full siblings: the same father and the same mother, by name,
-// numbered, each with the user's sex word.
+// numbered, each with the bracketed initial of the user's sex word.
 
 #include "engine/describe/animaltexts.h"
 
-#include "data/publicvar.h"
-#include "data/user.h"
-
-#include "support/publicvarguard.h"
-#include "support/testdatabase.h"
-
-#include <gtest/gtest.h>
+#include "describefixture.h"
 
 namespace {
 
-class AnimalSiblingsTest : public ::testing::Test {
+class AnimalSiblingsTest : public DescribeFixture {
 protected:
-    void SetUp() override
-    {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->male = QStringLiteral("Dog");
-        publicVar.U->female = QStringLiteral("Bitch");
-    }
-    QString add(const QString& prefix, const QString& name, const QString& sex, const QString& father,
-                const QString& mother)
-    {
-        db.exec(QStringLiteral("INSERT INTO tree (prefix, name, sex, fatherId, motherId) VALUES (?, ?, ?, ?, ?)"),
-                {prefix, name, sex, father, mother});
-        return QString::number(db.connection().lastInsertId());
-    }
     static QString siblingsOf(const QString& id)
     {
         Animal animal;
         animal.setAnimal(id, true);
         return animalText::getSiblings(animal);
     }
-
-    PublicVarGuard guard;
-    TestDatabase db;
 };
 
-TEST_F(AnimalSiblingsTest, ListsTheLitterByNameWithTheSexWords)
+TEST_F(AnimalSiblingsTest, ListsTheLitterByNameWithTheSexLabels)
 {
-    const QString rex = add(QString(), QStringLiteral("Rex"), QStringLiteral("male"), QString(), QString());
-    const QString queen = add(QString(), QStringLiteral("Queen"), QStringLiteral("female"), QString(), QString());
-    const QString bella = add(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), rex, queen);
-    add(QString(), QStringLiteral("Arno"), QStringLiteral("MALE"), rex, queen);
-    add(QString(), QStringLiteral("Half"), QStringLiteral("male"), rex, QString()); // half sibling
-    const QString stray = add(QString(), QStringLiteral("Stray"), QStringLiteral("female"), QString(), QString());
+    const QString rex = add(QStringLiteral("Rex"), QStringLiteral("male"));
+    const QString queen = add(QStringLiteral("Queen"), QStringLiteral("female"));
+    const QString bella = add(QStringLiteral("Bella"), QStringLiteral("female"), rex, queen);
+    add(QStringLiteral("Max"), QStringLiteral("MALE"), rex, queen);
+    const QString oak = add(QStringLiteral("Aster"), QStringLiteral("female"), rex, queen,
+                            {{QStringLiteral("prefix"), QStringLiteral("Oak")}});
+    // Half siblings by Rex: one with an empty dam id, one with none at all.
+    const QString half = add(QStringLiteral("Half"), QStringLiteral("male"), rex);
+    const QString nully = add(QStringLiteral("Nully"), QStringLiteral("undefined"), rex);
+    db.exec(QStringLiteral("UPDATE tree SET motherId = NULL WHERE id = ?"), {nully});
+    add(QStringLiteral("Blank"), QString(), rex);
+    const QString stray = add(QStringLiteral("Stray"), QStringLiteral("female"));
 
     struct Case {
+        const char* what;
         QString id;
         QString expected;
     };
     const Case cases[] = {
-        {bella, QStringLiteral("\n1. Arno Dog\n2. Oak Bella Bitch\n")},
-        {stray, QStringLiteral("\n1. Stray Bitch\n")}, // not every parentless animal
-        {QStringLiteral("999"), QString()},
+        {"both parents, title names", bella, QStringLiteral("\n1. Oak Aster (F)\n2. Bella (F)\n3. Max (M)\n")},
+        {"the same list from a sibling", oak, QStringLiteral("\n1. Oak Aster (F)\n2. Bella (F)\n3. Max (M)\n")},
+        {"one parent, a missing id as empty",
+         half, QStringLiteral("\n1. Blank Undefined\n2. Half (M)\n3. Nully Undefined\n")},
+        {"no parents: the animal alone", stray, QStringLiteral("\n1. Stray (F)\n")},
+        {"no such animal", QStringLiteral("999"), QString()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id.toStdString());
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(siblingsOf(c.id), c.expected);
     }
 }
