@@ -82,4 +82,15 @@ double databaseReading(const QString& text)
     return ok ? value : 0;
 }
 
+bool isNumeric(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool plain = false;
+    const double plainValue = trimmed.toDouble(&plain);
+    if (plain) return std::isfinite(plainValue);
+    bool local = false;
+    const double localValue = QLocale().toDouble(trimmed, &local);
+    return local && std::isfinite(localValue);
+}
+
 } // namespace textnumbers

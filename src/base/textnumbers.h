@@ -19,4 +19,9 @@ double localeReading(const QString& text);
 // exponent; 0 when the text does not start with a number.
 double databaseReading(const QString& text);
 
+// Whether the whole text is a number to the user: read with the user's
+// locale separators or in the plain notation ("12", "12.5", "-3"), blanks
+// around it allowed; an empty or blank text, "nan" and "inf" are none.
+bool isNumeric(const QString& text);
+
 } // namespace textnumbers

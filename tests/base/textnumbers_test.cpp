@@ -41,6 +41,23 @@ TEST(TextNumbers, LocaleReadingUsesTheLocaleSeparators)
     }
 }
 
+TEST(TextNumbers, IsNumericTakesWholeNumbersInEitherNotation)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        const char* text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"12", true},   {"12.5", true}, {"12,5", true}, {" 7 ", true}, {"-3", true},   {"", false},
+        {" ", false},   {"abc", false}, {"12a", false}, {"nan", false}, {"inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textnumbers::isNumeric(QString::fromUtf8(c.text)), c.numeric);
+    }
+}
+
 TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
 {
     const struct {

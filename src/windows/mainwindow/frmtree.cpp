@@ -66,6 +66,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
+    connectSettingsEvents();
 }
 
 frmTree::~frmTree() = default;

@@ -210,6 +210,7 @@ private:
     void CreateControls();
     void bindControls();
     void connectRecordEvents();
+    void connectSettingsEvents();
     void recordAdded(const QString& id, const QString& pageToRefresh);
     void recordUpdated(const QString& id, const QString& pageToRefresh);
     void connectHandlers();
