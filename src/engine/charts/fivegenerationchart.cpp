@@ -149,6 +149,8 @@ constexpr ItemSpec bracketSpec(int bracket)
             .index = bracket,
             .kind = ItemKind::Canvas,
             .rect = {column.left, bracketTops[bracket], column.width, column.height},
+            .font = {},
+            .text = "",
             .tooltip = bracket == 0 ? "Select Background to change bracket style and colour" : ""};
 }
 
