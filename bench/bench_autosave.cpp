@@ -71,7 +71,7 @@ void BM_SaveOneRecord(benchmark::State& state)
         QThread::sleep(1);  // the user's pace; not counted
         QElapsedTimer timer;
         timer.start();
-        const bool ok = saveNotes(QString::number(1 + (saved * 7919) % benchherd::herdSize),
+        const bool ok = saveNotes(QString::number(1 + (saved * 7919) % benchherd::herdSize()),
                                   QStringLiteral("Weighed %1").arg(saved));
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (!ok) {

@@ -10,6 +10,7 @@
 #include "data/publicvar.h"
 #include "base/messages.h"
 #include "data/searchlist.h"
+#include "data/simplesearch.h"
 #include "data/animal.h"
 #include "data/animalsdictionary.h"
 #include "data/connectdata.h"
@@ -44,7 +45,7 @@ bool waitForLoad(loadAnimalsDictionary& loader)
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return !loader.isRunning() && publicVar.animals && publicVar.animals->size() == herdSize;
+    return !loader.isRunning() && publicVar.animals && publicVar.animals->size() == herdSize();
 }
 
 // The dictionary the plain way: the rows in one query, then the title name
@@ -81,7 +82,7 @@ void BM_DictionaryRead(benchmark::State& state)
     const std::atomic<bool> stop{false};
     for (auto _ : state) {
         const auto result = animalsDictionary::readFile(herdFile(), key, stop);
-        if (result.dictionary->size() != herdSize) {
+        if (result.dictionary->size() != herdSize()) {
             state.SkipWithError("the dictionary misses animals");
             return;
         }
@@ -147,7 +148,7 @@ BENCHMARK(BM_DictionaryPlainLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 std::vector<QString> spreadIds(int count)
 {
     std::vector<QString> ids;
-    for (int i = 0; i < count; ++i) ids.push_back(QString::number(1 + (i * 7919) % herdSize));
+    for (int i = 0; i < count; ++i) ids.push_back(QString::number(1 + (i * 7919) % herdSize()));
     return ids;
 }
 
@@ -211,5 +212,49 @@ void BM_SearchListContains(benchmark::State& state, const char* field, const cha
 }
 BENCHMARK_CAPTURE(BM_SearchListContains, name_dawn, "Name", "dawn")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchListContains, breed_rex, "Breed", "Rex")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The simple search's query alone (no narrowing): the whole herd, one
+// letter, and a text found in few names.
+void BM_SimpleSearchQuery(benchmark::State& state, const char* text)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    lists::SimpleSearch search;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        search.forget();
+        rows = search.run({QString::fromUtf8(text), false, false, QString()}).size();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK_CAPTURE(BM_SimpleSearchQuery, whole_herd, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimpleSearchQuery, d, "d")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimpleSearchQuery, daw, "daw")->Unit(benchmark::kMillisecond);
+
+// A text typed letter by letter: each narrows the search before.
+void BM_SimpleSearchNarrowing(benchmark::State& state)
+{
+    if (!connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    lists::SimpleSearch search;
+    const QStringList typed = {QString(), QStringLiteral("d"), QStringLiteral("da"), QStringLiteral("daw"),
+                               QStringLiteral("dawn")};
+    for (auto _ : state) {
+        state.PauseTiming();
+        search.forget();
+        search.run({QString(), false, false, QString()});
+        state.ResumeTiming();
+        for (qsizetype i = 1; i < typed.size(); ++i) search.run({typed[i], false, false, QString()});
+    }
+}
+BENCHMARK(BM_SimpleSearchNarrowing)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -58,7 +58,7 @@ void BM_IntegrityCheck(benchmark::State& state)
         records = run.recordsChecked();
         reportSize = run.report().size();
     }
-    if (records != herdSize) state.SkipWithError("not every animal was checked");
+    if (records != herdSize()) state.SkipWithError("not every animal was checked");
     state.counters["records"] = records;
     state.counters["errors"] = double(errors);
     state.counters["reportChars"] = double(reportSize);
@@ -76,7 +76,7 @@ void BM_IntegrityReadTree(benchmark::State& state)
     }
     for (auto _ : state) {
         integrity::TreeIndex index;
-        if (!index.load(*publicVar.db) || index.rows().size() != herdSize) {
+        if (!index.load(*publicVar.db) || index.rows().size() != std::size_t(herdSize())) {
             state.SkipWithError("the tree did not load");
             return;
         }

@@ -40,7 +40,7 @@ bool addJournal(const QString& path)
                                QStringLiteral("Coat looking good"), QStringLiteral("Off her food this morning")};
     for (int entry = 0; entry < journalEntries; ++entry) {
         const QString animal =
-            random.bounded(10) == 0 ? QString() : QString::number(random.bounded(1, benchherd::herdSize + 1));
+            random.bounded(10) == 0 ? QString() : QString::number(random.bounded(1, benchherd::herdSize() + 1));
         const QString date = today.addDays(-random.bounded(3650)).toString(QStringLiteral("yyyy-MM-dd"));
         const QString time = QStringLiteral("%1:%2").arg(random.bounded(24)).arg(random.bounded(60), 2, 10, QLatin1Char('0'));
         const QString note = entry % 20 == 0 ? QStringLiteral("Wormed with 2 ml") : words.at(entry % words.size());

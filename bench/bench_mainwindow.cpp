@@ -29,7 +29,7 @@ void BM_SwitchCurrentAnimal(benchmark::State& state)
     const int section = static_cast<int>(state.range(0));
     window->chooseTabHeading(section);
     for (auto _ : state) {
-        const QString id = QString::number(random.bounded(1, benchherd::herdSize + 1));
+        const QString id = QString::number(random.bounded(1, benchherd::herdSize() + 1));
         window->SetCurrentAnimal(id);
         window->RunTabProcess(window->animalSection().tabstripIndividual->caption(window->animalSection().tabstripIndividual->value()));
     }

@@ -47,7 +47,7 @@ void BM_OpenHerdInWindow(benchmark::State& state)
         loadAnimalsDictionary::instance().cancel();
         state.ResumeTiming();
     }
-    state.counters["animals"] = benchherd::herdSize;
+    state.counters["animals"] = benchherd::herdSize();
 
     undoData::waitForFinished();
     loadAnimalsDictionary::instance().cancel();

@@ -168,7 +168,7 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
         computeMs += double(timer.nsecsElapsed()) / 1e6;
         result = engine.CalculateAllCOI(false);
     }
-    if (result.end != CoiRunResult::End::Completed || result.computed != benchherd::herdSize) {
+    if (result.end != CoiRunResult::End::Completed || result.computed != benchherd::herdSize()) {
         state.SkipWithError("the run did not write every record");
         return;
     }

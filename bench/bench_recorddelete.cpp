@@ -39,7 +39,7 @@ bool addJournal(db::Connection& connection, int count, bool today)
     const QDate now = QDate::currentDate();
     for (int entry = 0; entry < count; ++entry) {
         const QString animal =
-            random.bounded(10) == 0 ? QString() : QString::number(random.bounded(1, benchherd::herdSize + 1));
+            random.bounded(10) == 0 ? QString() : QString::number(random.bounded(1, benchherd::herdSize() + 1));
         const QString date = now.addDays(today ? 0 : -random.bounded(3650)).toString(QStringLiteral("yyyy-MM-dd"));
         insert.reset();
         if (!insert.bindAll({animal, date, QStringLiteral("Checked over")}) ||

@@ -1,9 +1,10 @@
-// The main window's search pane on the 50,000-animal herd.
+// The main window's search pane on the generated herd.
 
 #include "benchherd.h"
 
 #include "data/publicvar.h"
 #include "data/animalsdictionary.h"
+#include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
 
@@ -36,6 +37,8 @@ public:
         waited.start();
         while (loadAnimalsDictionary::instance().isRunning() && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // So is the copy for undo that the opening's writes start.
+        undoData::waitForFinished();
     }
     ~HerdWindow()
     {

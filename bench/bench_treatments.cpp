@@ -76,7 +76,7 @@ void BM_TreatmentListAllRecords(benchmark::State& state)
     AnimalSelectionList list;
     QLabel caption;
     for (auto _ : state) list.refill(false, &caption);
-    if (list.rowCount() != benchherd::herdSize) state.SkipWithError("not every animal is listed");
+    if (list.rowCount() != benchherd::herdSize()) state.SkipWithError("not every animal is listed");
     state.counters["rows"] = list.rowCount();
 }
 BENCHMARK(BM_TreatmentListAllRecords)->Unit(benchmark::kMillisecond);

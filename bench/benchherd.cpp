@@ -22,10 +22,11 @@ namespace {
 
 // Raised whenever the generator writes different data, so that an older
 // cached file is not taken for the current one.
-constexpr int herdFormat = 3;
+constexpr int herdFormat = 4;
 
 QString generateHerd()
 {
+    const int herdSize = benchherd::herdSize();
     messages::setHandler(std::make_unique<PrintedMessages>());
     QString path = qEnvironmentVariable("OSTREVANE_BENCH_DB");
     if (path.isEmpty()) {
@@ -51,6 +52,16 @@ QString generateHerd()
 }
 
 } // namespace
+
+int herdSize()
+{
+    static const int size = [] {
+        bool ok = false;
+        const int asked = qEnvironmentVariableIntValue("OSTREVANE_BENCH_ANIMALS", &ok);
+        return ok && asked > 0 ? asked : defaultHerdSize;
+    }();
+    return size;
+}
 
 const QString& herdFile()
 {

@@ -1,6 +1,8 @@
 #pragma once
-// The 50,000-animal herd file that the herd benchmarks share: generated once
-// into the build folder (or $OSTREVANE_BENCH_DB) and reused by later runs.
+// The herd file that the herd benchmarks share: 50,000 animals, or as many
+// as $OSTREVANE_BENCH_ANIMALS asks (a studbook of 500,000 for the large-file
+// figures). Generated once into the build folder (or $OSTREVANE_BENCH_DB)
+// and reused by later runs.
 
 #include "base/messages.h"
 
@@ -13,7 +15,10 @@ class frmTree;
 
 namespace benchherd {
 
-constexpr int herdSize = 50000;
+constexpr int defaultHerdSize = 50000;
+
+// The number of animals in the herd file.
+int herdSize();
 
 // The herd file's path; generates it on first use.
 const QString& herdFile();

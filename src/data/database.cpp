@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -43,14 +44,34 @@ QByteArray textBytes(sqlite3_stmt* stmt, int column)
     return QByteArray::fromRawData(bytes ? static_cast<const char*>(bytes) : "", size);
 }
 
+// Numbers the openings of every connection over the run of the program.
+std::atomic<quint64> nextOpening{0};
+
 } // namespace
 
 Connection::~Connection() { close(); }
 
+Connection::ChangeStamp Connection::changeStamp() const
+{
+    if (!handle_) return {};
+    ChangeStamp stamp;
+    stamp.opening = opening_;
+    stamp.changes = sqlite3_total_changes(handle_);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        stamp.dataVersion = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return stamp;
+}
+
 bool Connection::open(const QString& path, const QByteArray& key, bool create)
 {
     close();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by one thread at a time (the GUI thread's by it
+    // alone, a worker's by that worker): SQLite need not lock it on every
+    // call, which on a whole herd's rows costs more than reading them.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -77,6 +98,7 @@ bool Connection::open(const QString& path, const QByteArray& key, bool create)
                             nullptr);
     handle_ = handle;
     path_ = path;
+    opening_ = nextOpening.fetch_add(1) + 1;
     errorCode_ = 0;
     errorMessage_.clear();
     return true;

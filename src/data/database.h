@@ -59,8 +59,20 @@ public:
     // Records the outcome of the last statement run on this connection.
     void noteResult(int code);
 
+    // A state of the file as this connection sees it: which opening, how many
+    // rows it has changed since, and the commits of other connections. Two
+    // equal stamps mean that nothing was written in between.
+    struct ChangeStamp {
+        quint64 opening = 0;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
+    };
+    ChangeStamp changeStamp() const;
+
 private:
     sqlite3* handle_ = nullptr;
+    quint64 opening_ = 0;
     QString path_;
     int depth_ = 0;
     bool rollbackOnly_ = false;

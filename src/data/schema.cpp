@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 
 namespace schema {
@@ -640,22 +641,53 @@ QStringList statements()
     return list;
 }
 
-QStringList indexStatements()
+namespace {
+
+constexpr const char* kNameId[] = {"nameId"};
+constexpr const char* kFatherId[] = {"fatherId"};
+constexpr const char* kMotherId[] = {"motherId"};
+constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
+
+constexpr Index kIndexes[] = {
+    Index{"weights_nameId", "weights", kNameId},
+    Index{"soldstock_nameId", "soldstock", kNameId},
+    Index{"purchases_nameId", "purchases", kNameId},
+    Index{"pictures_nameId", "pictures", kNameId},
+    // Offspring, siblings, matings, shows and treatments of one animal: a
+    // certificate asks for them box after box.
+    Index{"tree_fatherId", "tree", kFatherId},
+    Index{"tree_motherId", "tree", kMotherId},
+    Index{"breeding_fatherId", "breeding", kFatherId},
+    Index{"breeding_motherId", "breeding", kMotherId},
+    Index{"shows_nameId", "shows", kNameId},
+    Index{"vaccinations_nameId", "vaccinations", kNameId},
+    // An animal's page of each kind, and the checks over every animal.
+    Index{"journal_nameId", "journal", kNameId},
+    Index{"diet_nameId", "diet", kNameId},
+    Index{"produce_nameId", "produce", kNameId},
+    Index{"heat_nameId", "heat", kNameId},
+    Index{"expenditure_nameId", "expenditure", kNameId},
+    // The search list by name: the ids in the list's order with the texts
+    // the simple search tests, without reading the table. Only a query that
+    // says "id IS NOT NULL" (true of every row) may use it, so that the
+    // program's other queries sorted by name keep reading the table in one
+    // pass rather than row by row through this index.
+    Index{"tree_name", "tree", kByName, "id IS NOT NULL"},
+};
+
+} // namespace
+
+std::span<const Index> indexes() { return kIndexes; }
+
+QString indexStatement(const Index& index)
 {
-    return {
-        QStringLiteral("CREATE INDEX IF NOT EXISTS weights_nameId ON weights (nameId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS soldstock_nameId ON soldstock (nameId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS purchases_nameId ON purchases (nameId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS pictures_nameId ON pictures (nameId)"),
-        // Offspring, siblings, matings, shows and treatments of one animal:
-        // a certificate asks for them box after box.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS tree_fatherId ON tree (fatherId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS tree_motherId ON tree (motherId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS breeding_fatherId ON breeding (fatherId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS breeding_motherId ON breeding (motherId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS shows_nameId ON shows (nameId)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS vaccinations_nameId ON vaccinations (nameId)"),
-    };
+    QStringList columns;
+    for (const char* column : index.columns) columns << QString::fromLatin1(column);
+    QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                      .arg(QString::fromLatin1(index.name), QString::fromLatin1(index.table),
+                           columns.join(QStringLiteral(", ")));
+    if (index.condition) sql += QStringLiteral(" WHERE ") + QString::fromLatin1(index.condition);
+    return sql;
 }
 
 } // namespace schema
@@ -678,6 +710,17 @@ QString createObstacle(db::Connection& connection, const QString& table)
     if (!query.bindAll({table}) || query.step() != db::Statement::Step::Row) return message;
     const QString type = query.text(0);
     return type == QLatin1String("table") ? QString() : QStringLiteral("%1 %2 already exists").arg(type, table);
+}
+
+// Whether the table has every one of the columns, letter case ignored.
+bool holdsColumns(db::Connection& connection, const QString& table, std::span<const char* const> columns)
+{
+    QStringList present;
+    db::Statement info = connection.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (info.isValid() && info.step() == db::Statement::Step::Row) present << info.text(1);
+    return std::all_of(columns.begin(), columns.end(), [&present](const char* column) {
+        return present.contains(QString::fromLatin1(column), Qt::CaseInsensitive);
+    });
 }
 
 bool isDuplicateColumn(const db::Connection& connection, const QString& column)
@@ -717,7 +760,9 @@ bool makeFields(db::Connection& connection, QString* error)
         failedSql = sql;
         return fail(connection.lastError());
     }
-    for (const QString& sql : schema::indexStatements()) {
+    for (const schema::Index& index : schema::indexes()) {
+        if (!holdsColumns(connection, QString::fromLatin1(index.table), index.columns)) continue;
+        const QString sql = schema::indexStatement(index);
         if (connection.exec(sql)) continue;
         failedSql = sql;
         return fail(connection.lastError());

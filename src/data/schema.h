@@ -43,10 +43,22 @@ QString createStatement(const Table& table);
 QString addColumnStatement(const Addition& addition);
 // The creating statements followed by the upgrade statements.
 QStringList statements();
+
+// An index over plain columns of one table, made only on a table that holds
+// them all (a file of some older version may lack a column the upgrade list
+// does not add). `condition`, when given, limits which queries may use it.
+struct Index {
+    const char* name;
+    const char* table;
+    std::span<const char* const> columns;
+    const char* condition = nullptr;
+};
 // Indexes on the columns through which an animal's own rows are found, so
-// loading one animal does not read whole tables. They change no table, and
-// files keep opening in every SQLCipher reader.
-QStringList indexStatements();
+// loading one animal does not read whole tables, and the search list's by
+// name. They change no table and hold no function of the program's own, so
+// files keep opening and taking writes in every SQLCipher reader.
+std::span<const Index> indexes();
+QString indexStatement(const Index& index);
 
 } // namespace schema
 

@@ -21,11 +21,39 @@ namespace lists {
 
 // ---------------------------------------------------------------- the model
 
+namespace {
+
+// Whether stored text holds an escape (a backtick or a "-chr" token); most
+// names hold none, and the list may hold tens of thousands of them.
+bool holdsEscape(QStringView stored)
+{
+    const QChar* c = stored.constData();
+    const QChar* end = c + stored.size();
+    for (; c != end; ++c) {
+        if (*c == QLatin1Char('`')) return true;
+        if (*c == QLatin1Char('-') && end - c > 3 && c[1] == QLatin1Char('c') && c[2] == QLatin1Char('h')
+            && c[3] == QLatin1Char('r'))
+            return true;
+    }
+    return false;
+}
+
+// Stored text added to the pool in display form.
+TextSpan addShown(PooledRows& pool, const QString& stored)
+{
+    return pool.add(holdsEscape(stored) ? validate::rpa(stored, false) : stored);
+}
+
+db::Connection* openConnection() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
+
+} // namespace
+
 SearchListModel::SearchListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int SearchListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.rows.size());
+    if (parent.isValid()) return 0;
+    return static_cast<int>(holdsIds_ ? ids_.size() : rows_.rows.size());
 }
 
 int SearchListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
@@ -38,6 +66,9 @@ QVariant SearchListModel::data(const QModelIndex& index, int role) const
         return index.column() == 0 ? shownName(index.row()) : QString();
     case IdRole:
         return idAt(index.row());
+    case LookRole:
+        if (!holdsIds_) return {};
+        return int(pageOf(index.row()).looks[std::size_t(index.row() % pageRows)]);
     default:
         return {};
     }
@@ -86,23 +117,96 @@ void SearchListModel::setRows(const std::vector<SearchRow>& rows)
 
 void SearchListModel::setRows(PooledRows rows)
 {
-    if (rows.rows.empty() && rows_.rows.empty()) return;
+    if (rows.rows.empty() && rowCount() == 0) return;
+    replace(std::move(rows), {}, false);
+}
+
+void SearchListModel::setIds(std::vector<qint64> ids)
+{
+    if (ids.empty() && rowCount() == 0) return;
+    replace({}, std::move(ids), true);
+}
+
+void SearchListModel::replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds)
+{
     beginResetModel();
     rows_ = std::move(rows);
+    ids_ = std::move(ids);
+    holdsIds_ = holdsIds;
+    pages_.clear();
     endResetModel();
+}
+
+// One query per page, by id: the names in display form and the look.
+const SearchListModel::Page& SearchListModel::pageOf(int row) const
+{
+    const int number = row / pageRows;
+    const auto kept = pages_.find(number);
+    if (kept != pages_.end()) return kept->second;
+
+    const std::size_t first = std::size_t(number) * pageRows;
+    const std::size_t count = std::min<std::size_t>(pageRows, ids_.size() - first);
+    Page& page = pages_[number];
+    page.rows.rows.resize(count);
+    page.looks.assign(count, 0);
+    db::Connection* connection = openConnection();
+    if (!connection) return page;
+
+    QStringList marks(qsizetype(count), QStringLiteral("?"));
+    db::Statement statement = connection->prepare(
+        QStringLiteral("SELECT id, name, prefix, suffix, (CASE WHEN sex = 'male' COLLATE NOCASE THEN %1 WHEN sex = "
+                       "'female' COLLATE NOCASE THEN %2 ELSE 0 END) + (CASE WHEN %3 THEN %4 ELSE 0 END) FROM tree "
+                       "WHERE id IN (%5)")
+            .arg(SexMale)
+            .arg(SexFemale)
+            .arg(QLatin1String(myStockCondition))
+            .arg(MyStock)
+            .arg(marks.join(QLatin1Char(','))));
+    if (!statement.isValid()) return page;
+    for (std::size_t i = 0; i < count; ++i) statement.bind(int(i) + 1, ids_[first + i]);
+    // An id may stand in the list more than once (an animal with two pictures).
+    std::unordered_multimap<qint64, std::size_t> places;
+    for (std::size_t i = 0; i < count; ++i) places.emplace(ids_[first + i], i);
+    while (statement.step() == db::Statement::Step::Row) {
+        const auto [begin, end] = places.equal_range(statement.integer(0));
+        if (begin == end) continue;
+        PooledRows::Row read;
+        read.id = page.rows.add(statement.text(0));
+        read.name = addShown(page.rows, statement.text(1));
+        read.prefix = addShown(page.rows, statement.text(2));
+        read.suffix = addShown(page.rows, statement.text(3));
+        for (auto place = begin; place != end; ++place) {
+            page.rows.rows[place->second] = read;
+            page.looks[place->second] = quint8(statement.integer(4));
+        }
+    }
+    return page;
+}
+
+const PooledRows::Row& SearchListModel::rowAt(int row, const PooledRows** pool) const
+{
+    if (!holdsIds_) {
+        *pool = &rows_;
+        return rows_.rows[std::size_t(row)];
+    }
+    const Page& page = pageOf(row);
+    *pool = &page.rows;
+    return page.rows.rows[std::size_t(row % pageRows)];
 }
 
 SearchRow SearchListModel::row(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
-    const PooledRows::Row& r = rows_.rows[std::size_t(row)];
-    return {rows_.view(r.id).toString(), rows_.view(r.name).toString(), rows_.view(r.prefix).toString(),
-            rows_.view(r.suffix).toString()};
+    const PooledRows* pool = nullptr;
+    const PooledRows::Row& r = rowAt(row, &pool);
+    return {idAt(row), pool->view(r.name).toString(), pool->view(r.prefix).toString(),
+            pool->view(r.suffix).toString()};
 }
 
 QString SearchListModel::idAt(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
+    if (holdsIds_) return QString::number(ids_[std::size_t(row)]);
     return rows_.view(rows_.rows[std::size_t(row)].id).toString();
 }
 
@@ -110,19 +214,20 @@ QStringList SearchListModel::ids() const
 {
     QStringList ids;
     ids.reserve(rowCount());
-    for (const PooledRows::Row& row : rows_.rows) ids << rows_.view(row.id).toString();
+    for (int row = 0; row < rowCount(); ++row) ids << idAt(row);
     return ids;
 }
 
 QString SearchListModel::shownName(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
-    const PooledRows::Row& r = rows_.rows[std::size_t(row)];
-    if (!showPrefix_) return rows_.view(r.name).toString();
+    const PooledRows* pool = nullptr;
+    const PooledRows::Row& r = rowAt(row, &pool);
+    if (!showPrefix_) return pool->view(r.name).toString();
     QString shown;
     shown.reserve(r.prefix.size + r.name.size + r.suffix.size + 2);
-    shown.append(rows_.view(r.prefix)).append(QLatin1Char(' ')).append(rows_.view(r.name));
-    shown.append(QLatin1Char(' ')).append(rows_.view(r.suffix));
+    shown.append(pool->view(r.prefix)).append(QLatin1Char(' ')).append(pool->view(r.name));
+    shown.append(QLatin1Char(' ')).append(pool->view(r.suffix));
     return shown.trimmed();
 }
 
@@ -133,21 +238,6 @@ namespace {
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
-
-// Whether stored text holds an escape (a backtick or a "-chr" token); most
-// names hold none, and the list may hold tens of thousands of them.
-bool holdsEscape(const QString& stored)
-{
-    const QChar* c = stored.constData();
-    const QChar* end = c + stored.size();
-    for (; c != end; ++c) {
-        if (*c == QLatin1Char('`')) return true;
-        if (*c == QLatin1Char('-') && end - c > 3 && c[1] == QLatin1Char('c') && c[2] == QLatin1Char('h')
-            && c[3] == QLatin1Char('r'))
-            return true;
-    }
-    return false;
-}
 
 // Conditions joined with AND, each with its bound values in order.
 class Conditions {
@@ -240,159 +330,51 @@ void showResults(const SearchPane& pane)
     if (pane.showResultsCount) pane.showResultsCount();
 }
 
-// How the rows reach the list. Names are sorted here rather than by the
-// database: on a large herd its sorter costs more than the scan itself. The
-// order is the database's own for text: code point order (that of UTF-8
-// bytes), NULL first.
+// How the rows reach the list: in the order of the selection, by name, or
+// by prefix and then name. A tie keeps the order of the ids, as a list sorted
+// by the database always lists its rows.
 enum class Order { AsSelected, ByName, ByPrefixThenName };
 
-// A UTF-16 unit moved so that units compare in code point order: a
-// surrogate (part of a character from U+10000 up) above U+E000 to U+FFFF.
-inline quint32 codePointRank(char16_t unit)
+QString orderClause(Order order)
 {
-    if (unit >= 0xE000) return unit - 0x800u;
-    if (unit >= 0xD800) return unit + 0x2000u;
-    return unit;
+    switch (order) {
+    case Order::ByName:
+        return QStringLiteral(" ORDER BY name, id");
+    case Order::ByPrefixThenName:
+        return QStringLiteral(" ORDER BY prefix, name, id");
+    case Order::AsSelected:
+        break;
+    }
+    return {};
 }
 
-int compareCodePoints(QStringView a, QStringView b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (a[i] != b[i]) return codePointRank(a[i].unicode()) < codePointRank(b[i].unicode()) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-// Rows read for the list, their texts pooled: what the list shows (display
-// form), and for the sort columns the stored form the database orders by.
-struct FetchedRows {
-    struct Sort {
-        TextSpan name;
-        TextSpan prefix;
-        bool nameNull = false;
-        bool prefixNull = false;
-    };
-    PooledRows shown;
-    std::vector<Sort> sort;
-
-    // Adds stored text in display form; the span of the stored form goes to
-    // `stored`, which is the same span unless the text held an escape.
-    TextSpan addShown(const QString& text, TextSpan* stored = nullptr)
-    {
-        const TextSpan span = shown.add(text);
-        if (stored) *stored = span;
-        if (!holdsEscape(text)) return span;
-        return shown.add(validate::rpa(text, false));
-    }
-};
-
-// A sort column's place in the order, held beside the other rows' so that
-// most comparisons never reach the text: NULL first, then the first 24
-// UTF-16 units by code point (a missing unit counts as 0), then, where those
-// are equal, the length or the whole text.
-struct ColumnKey {
-    static constexpr qsizetype headUnits = 24;
-    std::array<quint64, headUnits / 4> head{};
-    QStringView text;
-    bool isNull = true;
-
-    ColumnKey() = default;
-    ColumnKey(QStringView value, bool null) : text(value), isNull(null)
-    {
-        const qsizetype count = std::min(text.size(), headUnits);
-        for (qsizetype i = 0; i < count; ++i) {
-            head[std::size_t(i / 4)] |= quint64(codePointRank(text[i].unicode())) << (48 - 16 * (i % 4));
-        }
-    }
-
-    friend int compare(const ColumnKey& a, const ColumnKey& b)
-    {
-        if (a.isNull || b.isNull) return int(b.isNull) - int(a.isNull);
-        if (a.head != b.head) return a.head < b.head ? -1 : 1;
-        // Equal heads that hold both texts whole: the shorter comes first.
-        if (a.text.size() <= headUnits && b.text.size() <= headUnits)
-            return a.text.size() < b.text.size() ? -1 : (a.text.size() > b.text.size() ? 1 : 0);
-        return compareCodePoints(a.text, b.text);
-    }
-};
-
-// Puts the rows in the list's order; ties keep the order they were read in.
-// Only the small row records move: the texts stay where they are.
-void sortRows(FetchedRows& fetched, Order order)
-{
-    if (order == Order::AsSelected) return;
-    struct Key {
-        ColumnKey first;
-        ColumnKey second;  // unused (always equal) when sorting by name alone
-        quint32 index;
-    };
-    const bool byPrefix = order == Order::ByPrefixThenName;
-    std::vector<Key> keys;
-    keys.reserve(fetched.sort.size());
-    for (std::size_t i = 0; i < fetched.sort.size(); ++i) {
-        const FetchedRows::Sort& s = fetched.sort[i];
-        const ColumnKey name(fetched.shown.view(s.name), s.nameNull);
-        if (byPrefix) {
-            keys.push_back({ColumnKey(fetched.shown.view(s.prefix), s.prefixNull), name, static_cast<quint32>(i)});
-        } else {
-            keys.push_back({name, ColumnKey(), static_cast<quint32>(i)});
-        }
-    }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (const int c = compare(a.first, b.first)) return c < 0;
-        if (const int c = compare(a.second, b.second)) return c < 0;
-        return a.index < b.index;
-    });
-    std::vector<PooledRows::Row> sorted;
-    sorted.reserve(keys.size());
-    for (const Key& key : keys) sorted.push_back(fetched.shown.rows[key.index]);
-    fetched.shown.rows = std::move(sorted);
-}
-
-// Runs the statement and puts its rows into the list in one reset. The
-// statement names its columns nameId (optional), id, name, prefix and suffix.
+// Runs the statement, whose first column is the animal's `tree` id, and puts
+// the ids into the list in one reset; the names are read as rows are shown.
 // A failing statement leaves the list empty.
-void fillFromStatement(SearchListModel& listBox, const QString& sql, const QVariantList& values, Order order)
+void fillFromStatement(SearchListModel& listBox, const QString& sql, const QVariantList& values)
 {
-    FetchedRows fetched;
-    db::Connection* database = openDatabase();
-    if (database) {
+    std::vector<qint64> ids;
+    if (db::Connection* database = openDatabase()) {
         db::Statement statement = database->prepare(sql);
         if (statement.isValid() && statement.bindAll(values)) {
-            int nameIdColumn = -1, idColumn = -1, nameColumn = -1, prefixColumn = -1, suffixColumn = -1;
-            for (int c = 0; c < statement.columnCount(); ++c) {
-                const QString name = statement.columnName(c);
-                if (same(name, QStringLiteral("nameId"))) nameIdColumn = c;
-                else if (same(name, QStringLiteral("id"))) idColumn = c;
-                else if (same(name, QStringLiteral("name"))) nameColumn = c;
-                else if (same(name, QStringLiteral("prefix"))) prefixColumn = c;
-                else if (same(name, QStringLiteral("suffix"))) suffixColumn = c;
-            }
-            const auto text = [&statement](int column) { return column < 0 ? QString() : statement.text(column); };
-            const auto isNull = [&statement](int column) { return column < 0 || statement.isNull(column); };
             db::Statement::Step step;
-            while ((step = statement.step()) == db::Statement::Step::Row) {
-                QString id = text(nameIdColumn);
-                if (id.isEmpty()) id = text(idColumn);
-                PooledRows::Row& row = fetched.shown.rows.emplace_back();
-                FetchedRows::Sort& sort = fetched.sort.emplace_back();
-                row.id = fetched.shown.add(id);
-                row.name = fetched.addShown(text(nameColumn), &sort.name);
-                row.prefix = fetched.addShown(text(prefixColumn), &sort.prefix);
-                row.suffix = fetched.addShown(text(suffixColumn));
-                sort.nameNull = isNull(nameColumn);
-                sort.prefixNull = isNull(prefixColumn);
-            }
-            if (step == db::Statement::Step::Error) fetched = {};
+            while ((step = statement.step()) == db::Statement::Step::Row) ids.push_back(statement.integer(0));
+            if (step == db::Statement::Step::Error) ids.clear();
         }
     }
-    sortRows(fetched, order);
-    listBox.setRows(std::move(fetched.shown));
+    listBox.setIds(std::move(ids));
 }
 
-// The columns the list needs from `tree`.
-const QString treeColumns = QStringLiteral("SELECT id, name, prefix, suffix FROM tree");
+// The animals of `tree` that the condition selects, in the order asked for.
+// With no condition the whole herd comes from the index by name, which the
+// term on `id` (always true) lets the database use; any other condition reads
+// the table, in one pass whatever the order.
+QString treeIdsSql(const QString& where, Order order)
+{
+    const bool wholeHerdByName = where.isEmpty() && order == Order::ByName;
+    return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE id IS NOT NULL") : where)
+           + orderClause(order);
+}
 
 // The three filters that select the animals of the sale and purchase tables.
 // They select from `tree` through the animals' ids, so that the second
@@ -437,7 +419,7 @@ void fillTableFilter(SearchListModel& listBox, const TableFilter& filter, const 
                        ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
     if (second.condition) where.add(*second.condition);
     storeCondition(pane, where.condition());
-    fillFromStatement(listBox, treeColumns + where.where(), where.values(), Order::AsSelected);
+    fillFromStatement(listBox, treeIdsSql(where.where(), Order::AsSelected), where.values());
     showResults(pane);
 }
 
@@ -491,12 +473,12 @@ Selection treeSelection(std::optional<StatusFilter> filter, const SearchRequest&
     return selection;
 }
 
-// The order of the list: by date added (which the database sorts), else by
-// prefix and name or by name.
-std::pair<QString, Order> orderOf(const SearchRequest& request, const SearchPane& pane)
+// The statement of a fill on `tree`: by date added, else by prefix and name
+// or by name.
+QString fillSql(const QString& where, const SearchRequest& request, const SearchPane& pane)
 {
-    if (request.byDateAdded) return {QStringLiteral(" ORDER BY dateAdded"), Order::AsSelected};
-    return {QString(), pane.showPrefix ? Order::ByPrefixThenName : Order::ByName};
+    if (request.byDateAdded) return QStringLiteral("SELECT id FROM tree") + where + QStringLiteral(" ORDER BY dateAdded");
+    return treeIdsSql(where, pane.showPrefix ? Order::ByPrefixThenName : Order::ByName);
 }
 
 // A settings sex word as the stored sex; other texts unchanged.
@@ -572,8 +554,7 @@ void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request,
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     storeCondition(pane, where.condition());
-    const auto [orderBy, order] = orderOf(r, pane);
-    fillFromStatement(listBox, treeColumns + where.where() + orderBy, where.values(), order);
+    fillFromStatement(listBox, fillSql(where.where(), r, pane), where.values());
     showResults(pane);
 }
 
@@ -595,17 +576,17 @@ void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& reques
     where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
 
     storeCondition(pane, where.condition());
-    fillFromStatement(listBox, treeColumns + where.where(), where.values(), Order::ByName);
+    fillFromStatement(listBox, treeIdsSql(where.where(), Order::ByName), where.values());
     showResults(pane);
 }
 
 void fillPictureSearchList(SearchListModel& listBox, bool myStockOnly, const SearchPane& pane)
 {
+    // An animal with several stored first pictures is listed once for each.
     QString sql = QStringLiteral(
-        "SELECT pictures.nameId AS nameId, tree.id AS id, tree.name AS name, tree.prefix AS prefix, "
-        "tree.suffix AS suffix FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL");
+        "SELECT tree.id FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL");
     if (myStockOnly) sql += QStringLiteral(" AND ") + QLatin1String(myStockCondition);
-    fillFromStatement(listBox, sql, {}, Order::ByName);
+    fillFromStatement(listBox, sql + QStringLiteral(" ORDER BY tree.name, tree.id, pictures.id"), {});
     showResults(pane);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The main search list: the animals that match the search pane's filter.
-// Each row carries the animal's tree id in Qt::UserRole, and the names it is
-// shown by come with the same query, so painting never reads the database.
-// Filter values always reach SQL as bound values; field names pass only when
-// they name a real column of `tree`.
+// Each row carries the animal's tree id in Qt::UserRole. A fill is one query
+// of ids in the list's order; the names and looks of the rows shown are read
+// a page at a time and kept until the next fill, so painting never reads the
+// database row by row. Filter values always reach SQL as bound values; field
+// names pass only when they name a real column of `tree`.
 
 #include "data/dataconnect.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class RecordSet;
@@ -57,10 +59,22 @@ struct PooledRows {
 // The list behind frmTree.lstSearch (and the other lists painted from row
 // ids). Column 0 shows the name, with prefix and suffix when asked; further
 // columns stay empty. The heading is the header of column 0.
+//
+// Rows come in one of two ways. Given whole (setRows), each row brings its
+// names. Given as the `tree` ids of a fill (setIds), the list holds only the
+// ids in order and reads the names and looks of the rows asked for a page at
+// a time, keeping what it read until the next fill: a list of a whole
+// studbook costs what the screen shows, not the herd.
 class SearchListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int IdRole = Qt::UserRole;
+    // The look read with a row of a fill of ids: SexMale or SexFemale, plus
+    // MyStock. Nothing for rows given whole.
+    static constexpr int LookRole = Qt::UserRole + 1;
+    enum LookFlag { SexMale = 1, SexFemale = 2, MyStock = 4 };
+    // Rows read from the database at a time: a screenful and more.
+    static constexpr int pageRows = 128;
 
     explicit SearchListModel(QObject* parent = nullptr);
 
@@ -80,6 +94,10 @@ public:
     // Replace all rows in one reset, so a view redraws once.
     void setRows(const std::vector<SearchRow>& rows);
     void setRows(PooledRows rows);
+    // Replace all rows by the animals of these `tree` ids, in this order.
+    void setIds(std::vector<qint64> ids);
+    // The pages read since the last fill, for tests and benchmarks.
+    int pagesRead() const { return static_cast<int>(pages_.size()); }
 
     SearchRow row(int row) const;
     QString idAt(int row) const;
@@ -87,7 +105,20 @@ public:
     QString shownName(int row) const;
 
 private:
+    // The names and looks of one page of a fill of ids, in row order.
+    struct Page {
+        PooledRows rows;
+        std::vector<quint8> looks;
+    };
+    bool holdsIds() const { return holdsIds_; }
+    const Page& pageOf(int row) const;
+    const PooledRows::Row& rowAt(int row, const PooledRows** pool) const;
+    void replace(PooledRows rows, std::vector<qint64> ids, bool holdsIds);
+
     PooledRows rows_;
+    std::vector<qint64> ids_;
+    bool holdsIds_ = false;
+    mutable std::unordered_map<int, Page> pages_;
     int columns_ = 1;
     QString heading_;
     bool showPrefix_ = false;
@@ -116,8 +147,9 @@ struct SearchPane {
 // any other first value the rows whose first field's column holds it, and
 // the second condition narrows them (is / contains / is not). The texts are
 // taken as shown, in the user's language. Rows come by name (by prefix, then
-// name, when the pane shows prefixes; by date added when asked); the sale
-// and purchase filters list each animal once, in the database's order. The condition used goes to
+// name, when the pane shows prefixes; by date added when asked), ties by id;
+// the sale and purchase filters list each animal once, in the database's
+// order. The condition used goes to
 // the pane's searchSQLWhere as a condition on `tree`, and the result line is
 // written after every fill.
 void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request, const SearchPane& pane = {});

@@ -113,13 +113,17 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
             EXPECT_FALSE(columns[i].primaryKey) << columns[i].name.toStdString();
         }
     }
-    // No view or trigger; the only indexes are those that find an animal's own rows.
+    // No view or trigger; the only indexes are those that find an animal's own
+    // rows and the search list's by name.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
-                                "index pictures_nameId pictures", "index purchases_nameId purchases",
-                                "index shows_nameId shows", "index soldstock_nameId soldstock",
-                                "index tree_fatherId tree", "index tree_motherId tree",
+                                "index diet_nameId diet", "index expenditure_nameId expenditure",
+                                "index heat_nameId heat", "index journal_nameId journal",
+                                "index pictures_nameId pictures", "index produce_nameId produce",
+                                "index purchases_nameId purchases", "index shows_nameId shows",
+                                "index soldstock_nameId soldstock", "index tree_fatherId tree",
+                                "index tree_motherId tree", "index tree_name tree",
                                 "index vaccinations_nameId vaccinations", "index weights_nameId weights"}));
 }
 
@@ -278,11 +282,13 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     EXPECT_EQ(items(firstColumn(c, "SELECT Offspring || DateSold || (nameId IS NULL) FROM soldstock")),
               items(QStringList{"Rex2021-05-061"}));
 
-    // The indexes come with the upgrade, over the columns it added as well.
+    // The indexes come with the upgrade, over the columns it added as well;
+    // the one by name needs the call name and tag, which this file lacks.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              items((QStringList{"breeding_fatherId", "breeding_motherId", "pictures_nameId", "purchases_nameId",
-                                 "shows_nameId", "soldstock_nameId", "tree_fatherId", "tree_motherId",
-                                 "vaccinations_nameId", "weights_nameId"})));
+              items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
+                                 "heat_nameId", "journal_nameId", "pictures_nameId", "produce_nameId",
+                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
+                                 "tree_motherId", "vaccinations_nameId", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

@@ -52,21 +52,20 @@ Sex sexOf(const QString& storedSex)
 void RowLooks::invalidate()
 {
     loaded_ = false;
-    byRow_.clear();
     byId_.clear();
     photos_.clear();
 }
 
-void RowLooks::setByRow(std::vector<RowLook> looks)
-{
-    byRow_ = std::move(looks);
-    byId_.clear();
-    loaded_ = true;
-}
-
 RowLook RowLooks::look(int row, const QString& id)
 {
-    if (row >= 0 && std::size_t(row) < byRow_.size()) return byRow_[std::size_t(row)];
+    using Model = lists::SearchListModel;
+    const QVariant read = list_.data(list_.index(row, 0), Model::LookRole);
+    if (read.isValid()) {
+        loaded_ = true;
+        const int flags = read.toInt();
+        return {flags & Model::SexMale ? Sex::Male : flags & Model::SexFemale ? Sex::Female : Sex::Other,
+                (flags & Model::MyStock) != 0};
+    }
     const auto kept = byId_.constFind(id);
     if (kept != byId_.constEnd()) return *kept;
     loadFrom(row, id);

@@ -32,10 +32,11 @@ struct RowLook {
 // The stored sex word as a sex: "male" and "female" in any letter case.
 Sex sexOf(const QString& storedSex);
 
-// The looks of the listed animals, valid for one fill. A filler that reads
-// them with its rows hands them over; otherwise they are read when first
-// asked for after the fill, for the listed animals at once. Photos are read
-// once per fill and animal, when the row is first painted in photo mode.
+// The looks of the listed animals, valid for one fill. A list of the ids of
+// a fill reads them with the names of the rows shown; the looks of rows given
+// whole are read when first asked for after the fill, for the rows from there
+// on at once. Photos are read once per fill and animal, when the row is first
+// painted in photo mode.
 class RowLooks {
 public:
     // The looks of the rows of this list.
@@ -43,8 +44,6 @@ public:
 
     // A fill began: what was kept belongs to the list before.
     void invalidate();
-    // The looks of the new rows, read with them, in row order.
-    void setByRow(std::vector<RowLook> looks);
     // The look of the row showing this animal.
     RowLook look(int row, const QString& id);
     // The animal's first stored picture; null when it has none.
@@ -57,8 +56,7 @@ private:
 
     const lists::SearchListModel& list_;
     bool loaded_ = false;
-    std::vector<RowLook> byRow_;      // from the fill
-    QHash<QString, RowLook> byId_;    // read afterwards
+    QHash<QString, RowLook> byId_;    // read for rows given whole
     QHash<QString, QPixmap> photos_;
 };
 

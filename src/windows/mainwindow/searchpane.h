@@ -4,6 +4,7 @@
 // list's commands (context menu, print, export).
 
 #include "data/dataconnect.h"
+#include "data/simplesearch.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
@@ -126,4 +127,6 @@ private:
 
     frmTree& window_;
     QButtonGroup* optContainsGroup_ = nullptr;
+    // The last simple search, which the next keystroke may narrow.
+    lists::SimpleSearch simpleSearch_;
 };

@@ -1,0 +1,90 @@
+#pragma once
+// The search pane's simple search: the animals whose name, call name or tag
+// contains the typed text (or, with titles shown, whose title of prefix, name
+// and suffix does), optionally only the breeder's own stock or one group.
+// Rows come by name (by prefix, then name, with titles), ties by id, exactly
+// as the database orders them.
+//
+// Typing usually adds a letter at a time, so a text that extends the text of
+// the last search narrows that search's rows in memory instead of reading the
+// table again; every other change queries the database. The matching in
+// memory is the database's own: its stored escaped forms, LIKE's letter case
+// rules for ASCII text, lower() on both sides for any other.
+
+#include "data/dataconnect.h"
+#include "data/database.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lists {
+
+// What the simple search is asked for, as the pane's controls hold it.
+struct SimpleSearchRequest {
+    QString typed;             // the search box's text; its hint counts as no text
+    bool titles = false;       // search and order by title (prefix, name, suffix)
+    bool myStockOnly = false;  // only the breeder's own living, unsold stock
+    QString group;             // the group box's text; empty for any group
+};
+
+// "Contains" as the database tests it, in memory: the stored text found in
+// a column's UTF-8 text. ASCII text is found without regard to the case of
+// ASCII letters (as LIKE does); other text after both sides went through the
+// program's lower() (as the query then does).
+class ContainsMatch {
+public:
+    explicit ContainsMatch(const QString& storedText);
+    bool folded() const { return folded_; }
+    bool matches(std::string_view utf8) const;
+
+private:
+    bool folded_ = false;
+    std::string asciiNeedle_;  // lower-case ASCII letters
+    QString foldedNeedle_;
+};
+
+class SimpleSearch {
+public:
+    // The ids of the animals for the request, in the list's order. Narrows
+    // the last result when the request's text extends the last text, the
+    // other controls are as they were and nothing was written to the file in
+    // between; otherwise queries the open database (no database, no rows).
+    const std::vector<qint64>& run(const SimpleSearchRequest& request);
+
+    // The condition of the last run on `tree` with its values, as the
+    // program keeps it for the web pages and the list's export.
+    const dataConnect::Condition& condition() const { return condition_; }
+    // Whether the last run narrowed the run before it.
+    bool narrowed() const { return narrowed_; }
+    // The next run queries the database whatever it asks for.
+    void forget();
+
+private:
+    // The texts the condition tests, for every row of a result, back to
+    // back: what a narrowing tests again.
+    struct Result {
+        std::vector<qint64> ids;
+        int textsPerRow = 0;
+        std::string texts;              // UTF-8
+        std::vector<quint32> ends;      // of each text in `texts`, row after row
+        std::vector<std::uint8_t> nulls;  // per text: NULL in the database
+    };
+    bool mayNarrow(const SimpleSearchRequest& request, const QString& storedText, bool folded) const;
+    void query(const SimpleSearchRequest& request);
+    void narrow(const QString& storedText);
+
+    Result result_;
+    bool valid_ = false;
+    SimpleSearchRequest request_;
+    QString storedText_;
+    bool folded_ = false;
+    db::Connection::ChangeStamp stamp_;
+    dataConnect::Condition condition_;
+    bool narrowed_ = false;
+};
+
+} // namespace lists
