@@ -3,23 +3,59 @@
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
+#include "base/programsettings.h"
+
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
 
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace {
 
 std::atomic<quint64> nextSerial{1};
 
+using Key = PedigreeGraph::Key;
+
 // A parent column that names no animal: empty, NULL, or the word some files
 // hold for a parent nobody recorded.
-bool isUnknownParent(const QString& id)
+template <typename Char>
+bool isUnknownParent(const Char* text, qsizetype size)
 {
-    return id.isEmpty() || id.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0;
+    static const char unknown[] = "unknown";
+    if (size == 0) return true;
+    if (size != 7) return false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<char16_t>(text[i]);
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+        if (lower != char16_t(unknown[i])) return false;
+    }
+    return true;
+}
+
+// The number a text in plain decimal form stands for (as SQLite writes a
+// whole number: an optional minus, no leading zero, no blank); nothing for
+// any other text, which is then an id of its own.
+template <typename Char>
+std::optional<qint64> plainNumber(const Char* text, qsizetype size)
+{
+    qsizetype i = 0;
+    const bool negative = size > 0 && text[0] == Char('-');
+    if (negative) ++i;
+    if (i == size || size - i > 18) return std::nullopt;
+    if (text[i] == Char('0') && (size - i > 1 || negative)) return std::nullopt;
+    qint64 value = 0;
+    for (; i < size; ++i) {
+        if (text[i] < Char('0') || text[i] > Char('9')) return std::nullopt;
+        value = value * 10 + (text[i] - Char('0'));
+    }
+    return negative ? -value : value;
 }
 
 // Each dropped link is logged once per program run, not at every reload.
@@ -36,50 +72,208 @@ void logCut(const PedigreeGraph::CutLink& cut)
     Error::writeErrorLog(QStringLiteral("PedigreeGraph.load"), message);
 }
 
+// Nodes by the numbers of their ids: a table when the numbers lie close
+// together (as row ids do), a hash otherwise.
+class NumberIndex {
+public:
+    void prepare(qint64 lowest, qint64 highest, std::size_t count)
+    {
+        dense_.clear();
+        sparse_.clear();
+        const auto span = static_cast<quint64>(highest - lowest) + 1;
+        isDense_ = count > 0 && span <= 4 * count + 1024;
+        if (isDense_) {
+            base_ = lowest;
+            dense_.assign(static_cast<std::size_t>(span), -1);
+        } else {
+            sparse_.reserve(count);
+        }
+    }
+    int find(qint64 number) const
+    {
+        if (isDense_) {
+            const quint64 at = static_cast<quint64>(number - base_);
+            return number >= base_ && at < dense_.size() ? dense_[static_cast<std::size_t>(at)] : -1;
+        }
+        const auto found = sparse_.find(number);
+        return found == sparse_.end() ? -1 : found->second;
+    }
+    // Only for numbers within the range prepared.
+    void insert(qint64 number, int node)
+    {
+        if (isDense_) dense_[static_cast<std::size_t>(number - base_)] = node;
+        else sparse_.emplace(number, node);
+    }
+    template <typename F>
+    void renumber(F&& newNode)
+    {
+        for (int& node : dense_) {
+            if (node >= 0) node = newNode(node);
+        }
+        for (auto& entry : sparse_) entry.second = newNode(entry.second);
+    }
+    void moveInto(std::vector<int>& dense, qint64& base, std::unordered_map<qint64, int>& sparse)
+    {
+        dense = std::move(dense_);
+        base = base_;
+        sparse = std::move(sparse_);
+    }
+
+private:
+    bool isDense_ = true;
+    qint64 base_ = 0;
+    std::vector<int> dense_;
+    std::unordered_map<qint64, int> sparse_;
+};
+
 } // namespace
 
-std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<Row>& rows)
+// The rows as read, their ids and parents as keys, before the graph is made.
+struct PedigreeGraph::Build {
+    struct Parent {
+        Key key;
+        bool known = false;
+    };
+    struct RawRow {
+        Key id;
+        Parent sire;
+        Parent dam;
+    };
+    std::vector<RawRow> rows;
+    std::vector<QString> texts;
+    QHash<QString, int> textKeys;
+
+    Key textKey(const QString& text)
+    {
+        const auto found = textKeys.constFind(text);
+        if (found != textKeys.constEnd()) return {found.value(), true};
+        const int index = static_cast<int>(texts.size());
+        texts.push_back(text);
+        textKeys.insert(text, index);
+        return {index, true};
+    }
+    template <typename Char>
+    Key keyOf(const Char* text, qsizetype size, QString (*toString)(const Char*, qsizetype))
+    {
+        if (const std::optional<qint64> number = plainNumber(text, size)) return {*number, false};
+        return textKey(toString(text, size));
+    }
+    template <typename Char>
+    Parent parentOf(const Char* text, qsizetype size, QString (*toString)(const Char*, qsizetype))
+    {
+        if (!text || isUnknownParent(text, size)) return {};
+        return {keyOf(text, size, toString), true};
+    }
+
+    std::shared_ptr<PedigreeGraph> finish();
+};
+
+namespace {
+
+QString fromUtf8(const char* text, qsizetype size) { return QString::fromUtf8(text, size); }
+
+// Puts the links in the order of their ids. Row ids lie close together, so
+// each usually goes straight to its place; otherwise they are sorted.
+template <typename Link>
+void sortById(std::vector<Link>& links)
 {
+    const auto byId = [](const Link& a, const Link& b) {
+        if (a.first.isText != b.first.isText) return !a.first.isText;
+        return a.first.value < b.first.value;
+    };
+    if (links.empty()) return;
+    qint64 lowest = links.front().first.value, highest = lowest;
+    for (const Link& link : links) {
+        if (link.first.isText) return std::sort(links.begin(), links.end(), byId);
+        lowest = std::min(lowest, link.first.value);
+        highest = std::max(highest, link.first.value);
+    }
+    const auto span = static_cast<quint64>(highest - lowest) + 1;
+    if (span > 4 * links.size() + 1024) return std::sort(links.begin(), links.end(), byId);
+    std::vector<int> place(static_cast<std::size_t>(span), -1);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        int& at = place[static_cast<std::size_t>(links[i].first.value - lowest)];
+        if (at >= 0) return std::sort(links.begin(), links.end(), byId);  // an id twice
+        at = static_cast<int>(i);
+    }
+    std::vector<Link> sorted;
+    sorted.reserve(links.size());
+    for (const int at : place) {
+        if (at >= 0) sorted.push_back(links[static_cast<std::size_t>(at)]);
+    }
+    links = std::move(sorted);
+}
+QString fromUtf16(const char16_t* text, qsizetype size) { return QString::fromUtf16(text, size); }
+const char16_t* unitsOf(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
+
+} // namespace
+
+std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
+{
+    // Numbers of every id, for the index of nodes by number.
+    qint64 lowest = 0, highest = 0;
+    std::size_t numbers = 0;
+    const auto note = [&](const Key& key) {
+        if (key.isText) return;
+        if (numbers++ == 0) lowest = highest = key.value;
+        lowest = std::min(lowest, key.value);
+        highest = std::max(highest, key.value);
+    };
+    for (const RawRow& row : rows) {
+        note(row.id);
+        if (row.sire.known) note(row.sire.key);
+        if (row.dam.known) note(row.dam.key);
+    }
+    NumberIndex byNumber;
+    byNumber.prepare(lowest, highest, numbers);
+    std::vector<int> byText(texts.size(), -1);
+
     // Provisional numbering: the rows in the order given, then each parent id
     // without a row in the order first met.
-    QHash<QString, int> provisional;
-    provisional.reserve(static_cast<qsizetype>(rows.size()));
-    std::vector<QString> ids;
-    ids.reserve(rows.size());
-    for (const Row& row : rows) {
-        if (provisional.contains(row.id)) continue;  // ids are unique in the table; be safe anyway
-        provisional.insert(row.id, static_cast<int>(ids.size()));
-        ids.push_back(row.id);
-    }
-    const std::size_t rowNodes = ids.size();
-    std::vector<int> sire(rowNodes, -1);
-    std::vector<int> dam(rowNodes, -1);
-    auto nodeOf = [&](const QString& parent) {
-        if (isUnknownParent(parent)) return -1;
-        const auto found = provisional.constFind(parent);
-        if (found != provisional.constEnd()) return found.value();
-        const int node = static_cast<int>(ids.size());
-        provisional.insert(parent, node);
-        ids.push_back(parent);
-        sire.push_back(-1);
-        dam.push_back(-1);
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    const auto nodeOfKey = [&](const Key& key) { return key.isText ? byText[std::size_t(key.value)] : byNumber.find(key.value); };
+    const auto addNode = [&](const Key& key) {
+        const int node = static_cast<int>(keys.size());
+        if (key.isText) byText[std::size_t(key.value)] = node;
+        else byNumber.insert(key.value, node);
+        keys.push_back(key);
         return node;
     };
-    std::vector<char> seen(rowNodes, 0);
-    for (const Row& row : rows) {
-        const int node = provisional.value(row.id);
-        if (seen[static_cast<std::size_t>(node)]) continue;
-        seen[static_cast<std::size_t>(node)] = 1;
-        const int s = nodeOf(row.fatherId);
-        const int d = nodeOf(row.motherId);
-        sire[static_cast<std::size_t>(node)] = s;
-        dam[static_cast<std::size_t>(node)] = d;
+    std::vector<const RawRow*> rowOfNode;
+    rowOfNode.reserve(rows.size());
+    for (const RawRow& row : rows) {
+        if (nodeOfKey(row.id) >= 0) continue;  // ids are unique in the table; be safe anyway
+        addNode(row.id);
+        rowOfNode.push_back(&row);
     }
+    const std::size_t rowNodes = keys.size();
+    std::vector<int> sire(rowNodes, -1);
+    std::vector<int> dam(rowNodes, -1);
+    const auto nodeOfParent = [&](const Parent& parent) {
+        if (!parent.known) return -1;
+        const int node = nodeOfKey(parent.key);
+        if (node >= 0) return node;
+        sire.push_back(-1);
+        dam.push_back(-1);
+        return addNode(parent.key);
+    };
+    for (std::size_t node = 0; node < rowNodes; ++node) {
+        const int s = nodeOfParent(rowOfNode[node]->sire);
+        const int d = nodeOfParent(rowOfNode[node]->dam);
+        sire[node] = s;
+        dam[node] = d;
+    }
+
+    const auto idText = [&](int node) {
+        const Key& key = keys[static_cast<std::size_t>(node)];
+        return key.isText ? texts[std::size_t(key.value)] : QString::number(key.value);
+    };
 
     // Depth-first over the parent links: a link to an animal still on the
     // walk's stack closes a cycle and is dropped; the finishing order puts
     // every parent before its offspring.
-    const std::size_t n = ids.size();
+    const std::size_t n = keys.size();
     std::vector<char> colour(n, 0);  // 0 unseen, 1 on the stack, 2 done
     std::vector<int> order;
     order.reserve(n);
@@ -108,7 +302,7 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<R
             if (parent < 0) continue;
             const auto p = static_cast<std::size_t>(parent);
             if (colour[p] == 1) {
-                cuts.push_back({ids[node], ids[p], sireEdge});
+                cuts.push_back({idText(int(node)), idText(parent), sireEdge});
                 parent = -1;
             } else if (colour[p] == 0) {
                 colour[p] = 1;
@@ -120,18 +314,24 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<R
     auto graph = std::make_shared<PedigreeGraph>();
     std::vector<int> renumber(n);
     for (std::size_t i = 0; i < n; ++i) renumber[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    graph->ids_.resize(n);
+    graph->numbers_.resize(n);
+    graph->textual_.assign(n, 0);
     graph->sire_.resize(n);
     graph->dam_.resize(n);
     graph->hasRow_.resize(n);
-    graph->index_.reserve(static_cast<qsizetype>(n));
     for (std::size_t old = 0; old < n; ++old) {
         const auto node = static_cast<std::size_t>(renumber[old]);
-        graph->ids_[node] = ids[old];
+        graph->numbers_[node] = keys[old].value;
+        graph->textual_[node] = keys[old].isText ? 1 : 0;
         graph->sire_[node] = sire[old] < 0 ? -1 : renumber[static_cast<std::size_t>(sire[old])];
         graph->dam_[node] = dam[old] < 0 ? -1 : renumber[static_cast<std::size_t>(dam[old])];
         graph->hasRow_[node] = old < rowNodes ? 1 : 0;
-        graph->index_.insert(ids[old], static_cast<int>(node));
+    }
+    byNumber.renumber([&renumber](int old) { return renumber[static_cast<std::size_t>(old)]; });
+    byNumber.moveInto(graph->denseIndex_, graph->denseBase_, graph->sparseIndex_);
+    graph->texts_ = std::move(texts);
+    for (std::size_t text = 0; text < graph->texts_.size(); ++text) {
+        if (byText[text] >= 0) graph->textIndex_.insert(graph->texts_[text], renumber[std::size_t(byText[text])]);
     }
 
     // Offspring lists in one block, each list in ascending order.
@@ -159,30 +359,98 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<R
     return graph;
 }
 
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::fromRows(const std::vector<Row>& rows)
+{
+    Build build;
+    build.rows.reserve(rows.size());
+    for (const Row& row : rows) {
+        build.rows.push_back({build.keyOf(unitsOf(row.id), row.id.size(), fromUtf16),
+                              build.parentOf(unitsOf(row.fatherId), row.fatherId.size(), fromUtf16),
+                              build.parentOf(unitsOf(row.motherId), row.motherId.size(), fromUtf16)});
+    }
+    return build.finish();
+}
+
 std::shared_ptr<const PedigreeGraph> PedigreeGraph::load(db::Connection& connection, bool* ok)
+{
+    auto graph = read(connection, ok);
+    logCutLinks(*graph);
+    return graph;
+}
+
+void logCutLinks(const PedigreeGraph& graph)
+{
+    for (const PedigreeGraph::CutLink& cut : graph.cutLinks()) logCut(cut);
+}
+
+std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connection, bool* ok)
 {
     // Straight on the handle: a load must not change what the connection
     // reports about the caller's last statement.
     if (ok) *ok = false;
-    std::vector<Row> rows;
+    Build build;
+    // Each parent column from its own index, which holds it with the id:
+    // far less to read (and decrypt) than the rows of the table.
+    using Link = std::pair<Key, Build::Parent>;
+    std::vector<Link> links[2];
     sqlite3_stmt* statement = nullptr;
-    // In id order, so that the same file always breaks a cycle at the same link.
     if (connection.isOpen()
-        && sqlite3_prepare_v2(connection.handle(), "SELECT id, fatherId, motherId FROM tree ORDER BY id", -1,
+        && sqlite3_prepare_v2(connection.handle(),
+                              "SELECT id, fatherId, 0 FROM tree UNION ALL SELECT id, motherId, 1 FROM tree", -1,
                               &statement, nullptr)
                == SQLITE_OK) {
-        auto text = [statement](int column) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column)) : QString();
-        };
         int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back({text(0), text(1), text(2)});
-        if (ok) *ok = rc == SQLITE_DONE;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            // The type first: reading a value as another type converts it.
+            Key id;
+            if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+                id = {sqlite3_column_int64(statement, 0), false};
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                id = build.keyOf(text ? text : "", sqlite3_column_bytes(statement, 0), fromUtf8);
+            }
+            const auto* parent = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            const int which = sqlite3_column_int(statement, 2) == 0 ? 0 : 1;
+            links[which].emplace_back(id, build.parentOf(parent, sqlite3_column_bytes(statement, 1), fromUtf8));
+        }
+        if (ok) *ok = rc == SQLITE_DONE && links[0].size() == links[1].size();
     }
     sqlite3_finalize(statement);
-    auto graph = fromRows(rows);
-    for (const CutLink& cut : graph->cutLinks()) logCut(cut);
-    return graph;
+    if (ok && !*ok) return build.finish();
+
+    // In id order, so that the same file always breaks a cycle at the same
+    // link; every row stands once in each list.
+    sortById(links[0]);
+    sortById(links[1]);
+    build.rows.reserve(links[0].size());
+    for (std::size_t i = 0; i < links[0].size(); ++i) {
+        if (!(links[0][i].first == links[1][i].first)) {
+            if (ok) *ok = false;
+            build.rows.clear();
+            break;
+        }
+        build.rows.push_back({links[0][i].first, links[0][i].second, links[1][i].second});
+    }
+    return build.finish();
+}
+
+int PedigreeGraph::indexOf(const QString& id) const
+{
+    if (const std::optional<qint64> number = plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size())) {
+        if (!denseIndex_.empty()) {
+            const quint64 at = static_cast<quint64>(*number - denseBase_);
+            return *number >= denseBase_ && at < denseIndex_.size() ? denseIndex_[static_cast<std::size_t>(at)] : -1;
+        }
+        const auto found = sparseIndex_.find(*number);
+        return found == sparseIndex_.end() ? -1 : found->second;
+    }
+    return textIndex_.value(id, -1);
+}
+
+QString PedigreeGraph::id(int node) const
+{
+    const auto i = static_cast<std::size_t>(node);
+    return textual_[i] ? texts_[static_cast<std::size_t>(numbers_[i])] : QString::number(numbers_[i]);
 }
 
 std::span<const int> PedigreeGraph::children(int node) const
@@ -231,13 +499,30 @@ struct Watch {
     sqlite3* handle = nullptr;
 };
 
+// A load of the open file on a worker's connection, and the state of the
+// file as the program's connection saw it when the load began.
+struct Preload {
+    struct Result {
+        std::shared_ptr<const PedigreeGraph> graph;
+        bool ok = false;
+    };
+    QFuture<Result> future;
+    sqlite3* handle = nullptr;
+    quint64 changes = 0;
+    qint64 dataVersion = -1;
+    qint64 schemaVersion = -1;
+};
+
 struct Service {
     std::shared_ptr<const PedigreeGraph> graph;
     Watch* watch = nullptr;  // the watch on publicVar.db, null while none
     bool stale = true;
+    // Changes of the pedigree on the watched connection, counted.
+    quint64 changes = 0;
     qint64 dataVersion = -1;
     qint64 schemaVersion = -1;
     quint64 loads = 0;
+    std::optional<Preload> preload;
 };
 
 // Never destroyed: SQLite may call the destructor below while the program ends.
@@ -247,16 +532,22 @@ Service& service()
     return *instance;
 }
 
+void changed()
+{
+    service().stale = true;
+    ++service().changes;
+}
+
 void markStale(sqlite3_context* context, int, sqlite3_value**)
 {
-    if (service().watch == sqlite3_user_data(context)) service().stale = true;
+    if (service().watch == sqlite3_user_data(context)) changed();
     sqlite3_result_null(context);
 }
 
 void rolledBack(void* watch)
 {
     // A rolled-back write leaves a graph that may hold rows that are gone.
-    if (service().watch == watch) service().stale = true;
+    if (service().watch == watch) changed();
 }
 
 void watchEnds(void* data)
@@ -265,7 +556,8 @@ void watchEnds(void* data)
     if (service().watch == watch) {
         service().watch = nullptr;
         service().graph.reset();
-        service().stale = true;
+        service().preload.reset();
+        changed();
     }
     delete watch;
 }
@@ -288,6 +580,7 @@ void watchConnection(db::Connection& connection)
 {
     Service& s = service();
     s.graph.reset();
+    s.preload.reset();
     s.stale = true;
     s.watch = nullptr;
     auto* watch = new Watch{connection.handle()};
@@ -314,7 +607,52 @@ const std::shared_ptr<const PedigreeGraph>& emptyGraph()
     return graph;
 }
 
+// The graph the preload read, when it read the file as it stands: the same
+// connection, no change of the pedigree on it, no commit of another
+// connection and no change of the schema since it began. Waits while it runs.
+std::optional<Preload::Result> takePreload(Service& s, sqlite3* handle, qint64 dataVersion, qint64 schemaVersion)
+{
+    if (!s.preload) return std::nullopt;
+    const Preload preload = std::move(*s.preload);
+    s.preload.reset();
+    if (preload.handle != handle || preload.changes != s.changes || preload.dataVersion != dataVersion
+        || preload.schemaVersion != schemaVersion)
+        return std::nullopt;
+    Preload::Result result = preload.future.result();
+    if (!result.ok || !result.graph) return std::nullopt;
+    logCutLinks(*result.graph);
+    return result;
+}
+
 } // namespace
+
+void preload()
+{
+    Service& s = service();
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen() || connection->path().isEmpty()) return;
+    if (!s.watch || s.watch->handle != connection->handle()) watchConnection(*connection);
+    // Watched from before the read begins: a change while it runs is seen.
+    if (s.watch && !createTriggers(connection->handle())) return;
+
+    Preload preload;
+    preload.handle = connection->handle();
+    preload.changes = s.changes;
+    preload.dataVersion = pragmaNumber(connection->handle(), "PRAGMA data_version");
+    preload.schemaVersion = pragmaNumber(connection->handle(), "PRAGMA schema_version");
+    const QString path = connection->path();
+    const QByteArray key = programSettings::databaseKey();
+    preload.future = QtConcurrent::run([path, key] {
+        Preload::Result result;
+        db::Connection reader;
+        if (!reader.open(path, key)) return result;
+        // Reading only: the GUI thread's connection does every write.
+        reader.exec(QStringLiteral("PRAGMA query_only = 1"));
+        result.graph = PedigreeGraph::read(reader, &result.ok);
+        return result;
+    });
+    s.preload = std::move(preload);
+}
 
 std::shared_ptr<const PedigreeGraph> current()
 {
@@ -322,6 +660,7 @@ std::shared_ptr<const PedigreeGraph> current()
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) {
         s.graph.reset();
+        s.preload.reset();
         s.stale = true;
         return emptyGraph();
     }
@@ -337,18 +676,22 @@ std::shared_ptr<const PedigreeGraph> current()
     if (s.stale && watched) watched = createTriggers(connection->handle());
 
     if (s.stale || !s.graph) {
-        bool ok = false;
-        s.graph = PedigreeGraph::load(*connection, &ok);
+        std::optional<Preload::Result> read = takePreload(s, connection->handle(), dataVersion, schemaVersion);
+        if (!read) {
+            read.emplace();
+            read->graph = PedigreeGraph::load(*connection, &read->ok);
+        }
+        s.graph = read->graph;
         ++s.loads;
         // Without its triggers the connection cannot tell of changes: load every time.
-        s.stale = !watched || !ok;
+        s.stale = !watched || !read->ok;
         s.dataVersion = dataVersion;
         s.schemaVersion = schemaVersion;
     }
     return s.graph;
 }
 
-void invalidate() { service().stale = true; }
+void invalidate() { changed(); }
 
 quint64 loadCount() { return service().loads; }
 

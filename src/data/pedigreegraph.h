@@ -12,6 +12,9 @@
 // ancestor is dropped at load (and logged): every walk over the graph ends.
 //
 // `pedigreeGraph::current()` gives the graph of publicVar.db as it is now.
+// Opening a file starts its load off the GUI thread (`pedigreeGraph::
+// preload()`); the first caller waits for that load only while it runs, and
+// only when nothing was written since it began.
 // It is tied to the open connection: every insert or delete of a `tree` row
 // and every write to a parent link marks it stale (temporary triggers on the
 // connection), and so does a commit by another connection to the same file;
@@ -26,6 +29,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -43,10 +47,15 @@ public:
 
     PedigreeGraph() = default;
 
-    // Reads "SELECT id, fatherId, motherId FROM tree" from the connection. An
-    // empty or unreadable table gives an empty graph; `ok` tells a failed
-    // query apart.
+    // Reads "SELECT id, fatherId, motherId FROM tree" from the connection in
+    // one statement: ids as whole numbers, parent ids from their text without
+    // a string made for them. An empty or unreadable table gives an empty
+    // graph; `ok` tells a failed query apart.
+    // Logs the links dropped at load.
     static std::shared_ptr<const PedigreeGraph> load(db::Connection& connection, bool* ok = nullptr);
+    // The same without the log, for a worker: whoever takes its graph on
+    // the GUI thread logs them (logCutLinks).
+    static std::shared_ptr<const PedigreeGraph> read(db::Connection& connection, bool* ok = nullptr);
     // The graph of given rows (id, fatherId, motherId), as the load builds it.
     struct Row {
         QString id;
@@ -60,8 +69,9 @@ public:
     bool isEmpty() const { return sire_.empty(); }
     // The node of an id (the text exactly as stored); -1 when the pedigree
     // does not know it.
-    int indexOf(const QString& id) const { return index_.value(id, -1); }
-    const QString& id(int node) const { return ids_[static_cast<std::size_t>(node)]; }
+    int indexOf(const QString& id) const;
+    // The node's id as stored.
+    QString id(int node) const;
     // The parents' nodes; -1 for an unknown parent.
     int sire(int node) const { return sire_[static_cast<std::size_t>(node)]; }
     int dam(int node) const { return dam_[static_cast<std::size_t>(node)]; }
@@ -84,23 +94,47 @@ public:
     // new serial even when it holds the same data.
     quint64 serial() const { return serial_; }
 
+    // An id as the graph keys it: the whole number an id in its plain
+    // decimal form stands for, or the index of any other text.
+    struct Key {
+        qint64 value = 0;
+        bool isText = false;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Build;
+
 private:
-    std::vector<QString> ids_;
+    // Every id in plain decimal form (as `tree.id` is stored) is kept as its
+    // number; the few other texts by themselves.
+    std::vector<qint64> numbers_;       // per node; its text's index for a text id
+    std::vector<char> textual_;         // per node: the id is a text of `texts_`
+    std::vector<QString> texts_;
+    std::vector<int> denseIndex_;       // node of number `denseBase_ + i`, when the numbers are compact
+    qint64 denseBase_ = 0;
+    std::unordered_map<qint64, int> sparseIndex_;  // node of a number otherwise
+    QHash<QString, int> textIndex_;
+
     std::vector<int> sire_;
     std::vector<int> dam_;
     std::vector<char> hasRow_;
     std::vector<int> childStart_;
     std::vector<int> childList_;
-    QHash<QString, int> index_;
     std::vector<CutLink> cuts_;
     quint64 serial_ = 0;
 };
+
+// Writes the links the graph dropped to the error log, each once per run.
+void logCutLinks(const PedigreeGraph& graph);
 
 namespace pedigreeGraph {
 
 // The graph of publicVar.db, loaded again when it went stale; an empty graph
 // while no database is open.
 std::shared_ptr<const PedigreeGraph> current();
+
+// Starts loading the graph of publicVar.db on a connection of its own, off
+// the GUI thread. GUI thread only; nothing when no database is open.
+void preload();
 
 // Marks the graph stale, for changes the connection cannot see (none in the
 // program itself; tests and imports that swap files may call it).

@@ -22,6 +22,7 @@
 #include "base/messages.h"
 #include "widgets/windowplacement.h"
 #include "data/animalsdictionary.h"
+#include "data/pedigreegraph.h"
 #include "data/backup.h"
 #include "data/connectdata.h"
 #include "data/database.h"
@@ -420,6 +421,9 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         }
         setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
+        // Read while the user looks at the window; the first pedigree
+        // question takes it then.
+        pedigreeGraph::preload();
         displayGraphics::buildPictureDictionary();
         frmWait::closeIfOpen();
         showDatabaseView(*this);
