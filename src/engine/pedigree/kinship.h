@@ -25,6 +25,7 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <unordered_map>
@@ -35,6 +36,7 @@ namespace pedigree {
 class ExactInbreeding {
 public:
     explicit ExactInbreeding(std::shared_ptr<const PedigreeGraph> graph);
+    ~ExactInbreeding();
 
     const PedigreeGraph& graph() const { return *graph_; }
     const std::shared_ptr<const PedigreeGraph>& sharedGraph() const { return graph_; }
@@ -50,31 +52,40 @@ public:
 
     // The coefficient of every node, for the run over all records. False
     // when `stop` was raised before the end (the values computed stay).
-    bool computeAll(const std::atomic<bool>* stop = nullptr);
+    // A large pedigree is shared out over `threads` workers (0: as many as
+    // the machine runs at once); the values do not depend on how many.
+    bool computeAll(const std::atomic<bool>* stop = nullptr, int threads = 0);
 
 private:
+    // The scratch of one pass: all zero between passes, one per thread.
+    struct Workspace;
+
+    // The sire and dam of every node side by side: a walk reads both at once.
+    std::array<int, 2> parents(int node) const { return parents_[static_cast<std::size_t>(node)]; }
     double mendelianVariance(int node) const;
-    // The node and all its ancestors, in ascending order.
-    void ancestors(int node, std::vector<int>& out);
+    // The node and all its ancestors, in pedigree order: each after its
+    // parents.
+    void ancestors(Workspace& work, int node, std::vector<int>& out) const;
+    // Appends the node and those of its ancestors not yet marked in this
+    // pass to `out`, in pedigree order, and marks them.
+    void appendAncestors(Workspace& work, int node, std::vector<int>& out) const;
     // Computes the coefficient of every listed node still missing, in the
-    // list's ascending order (so each node's ancestors come first).
-    void ensureCoefficients(const std::vector<int>& ascending);
+    // list's order (so each node's ancestors come first).
+    void ensureCoefficients(const std::vector<int>& ordered);
     // Twice the kinship of `from` with each target (their additive
     // relationship), into `out`. The coefficients of `from`'s ancestors
-    // (`fromAncestors`, ascending) must be known.
-    void relationships(int from, const std::vector<int>& fromAncestors, const std::vector<int>& targets,
-                       std::vector<double>& out);
+    // (`fromAncestors`, in pedigree order) must be known. Reads the
+    // coefficients only, so passes of several threads may run at once.
+    void relationships(Workspace& work, int from, const std::vector<int>& fromAncestors,
+                       const std::vector<int>& targets, std::vector<double>& out) const;
     double kinshipOfKnown(int a, int b);
 
     std::shared_ptr<const PedigreeGraph> graph_;
+    std::vector<std::array<int, 2>> parents_;
     std::vector<double> coefficient_;  // NaN until computed
     std::vector<int> depth_;           // empty until first asked
     std::unordered_map<quint64, double> kinships_;
-    // Work space of one pass, all zero between passes.
-    std::vector<double> back_;
-    std::vector<double> forward_;
-    std::vector<int> stamp_;
-    int currentStamp_ = 0;
+    std::unique_ptr<Workspace> work_;  // for the calls of one thread
 };
 
 } // namespace pedigree

@@ -179,6 +179,10 @@ TEST(Kinship, AgreesWithTheRecursionOnRandomPedigrees)
             const auto& b = rows[random.bounded(int(rows.size()))];
             EXPECT_NEAR(exact.kinship(graph->indexOf(a.id), graph->indexOf(b.id)), oracle.kinship(a.id, b.id), 1e-12);
         }
+        // Shared out over threads, every value is the same to the last bit.
+        pedigree::ExactInbreeding shared(graph);
+        EXPECT_TRUE(shared.computeAll(nullptr, 4));
+        for (int node = 0; node < graph->size(); ++node) EXPECT_EQ(shared.inbreeding(node), exact.inbreeding(node));
     }
 }
 
