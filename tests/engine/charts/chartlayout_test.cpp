@@ -199,7 +199,8 @@ TEST(HiddenControls, ItemsOffThePageAreParkedAtItsRightEdgeAndNamed)
         const char* caption; // the text after
         QColor colour;
     } cases[] = {
-        {"box 5 far right", Family::Box, 5, {4000, 356, 170, 45}, "", {800, 50, 170, 45}, "Animal 5", QColor(255, 0, 0)},
+        {"box 5 far right", Family::Box, 5, {4000, 356, 170, 45}, "", {800, 50, 170, 45}, "Animal 5",
+         QColor(255, 0, 0)},
         {"heading 2", Family::Heading, 2, {4000, 60, 101, 15}, "G. Grandparents", {800, 20, 101, 15}, "Title 2",
          QColor(0, 255, 0)},
         {"a box left of the page", Family::Box, 62, {-1, 10, 170, 15}, "", {800, 620, 170, 15}, "Animal 62",
