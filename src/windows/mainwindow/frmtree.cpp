@@ -10,6 +10,7 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "windows/aboutinfo.h"
+#include "windows/weightchart/weightchart.h"
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
@@ -88,6 +89,8 @@ void frmTree::CreateControls()
 {
     builder_ = std::make_unique<layout::Builder>(this, content_);
     builder_->addCustomClass(QStringLiteral("aboutInfo"), [](QWidget* parent) -> QWidget* { return new aboutInfo(parent); });
+    builder_->addCustomClass(QStringLiteral("weightChart"),
+                             [](QWidget* parent) -> QWidget* { return new weightChart(parent); });
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
     // The tab rows stay clear of the record bar.

@@ -14,7 +14,7 @@
 #include "windows/layout/layoutbuilder.h"
 #include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 
 #include <QGuiApplication>
 #include <QScreen>
