@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace {
 constexpr double pointsPerInch = 72.0;
 // The ink of a full stop is about a ninth of its text size.
 constexpr double fullStopInk = 0.11;
+
+// The segment from its smaller end, so a segment and its reverse are alike.
+QLineF oneWay(const QLineF& segment)
+{
+    const bool reversed = std::tuple(segment.x2(), segment.y2()) < std::tuple(segment.x1(), segment.y1());
+    return reversed ? QLineF(segment.p2(), segment.p1()) : segment;
+}
 
 } // namespace
 
@@ -85,11 +93,19 @@ void PainterGraphics::drawPolylines(const QList<QPolygonF>& polylines)
 {
     usePen(true);
     if (painter_.pen().isCosmetic()) {
-        // Hairlines go to the device in one batch of segments.
+        // Hairlines go to the device in one batch of segments. An opaque
+        // segment drawn again over itself changes no pixel: a herd's many
+        // alike records are drawn once.
         std::vector<QLineF> segments;
         for (const QPolygonF& line : polylines)
             for (qsizetype i = 1; i < line.size(); ++i)
-                segments.emplace_back(onDevice(line.at(i - 1)), onDevice(line.at(i)));
+                segments.push_back(oneWay(QLineF(onDevice(line.at(i - 1)), onDevice(line.at(i)))));
+        if (foreColor().alpha() == 255) {
+            const auto key = [](const QLineF& l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
+            std::sort(segments.begin(), segments.end(),
+                      [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
+            segments.erase(std::unique(segments.begin(), segments.end()), segments.end());
+        }
         painter_.drawLines(segments.data(), static_cast<int>(segments.size()));
         return;
     }

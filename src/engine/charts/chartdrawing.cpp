@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace charts {
 namespace {
@@ -39,6 +40,44 @@ QString withoutTrailingZeros(QString text)
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
+
+// The dots of a herd's records: points are whole points, so many records
+// share one; a dot is drawn once, and not at all when it lies wholly off
+// the surface.
+class Marks {
+public:
+    Marks(double width, double height)
+        : columns_(static_cast<qsizetype>(std::max(0.0, width)) + 1),
+          rows_(static_cast<qsizetype>(std::max(0.0, height)) + 1),
+          taken_(static_cast<size_t>(columns_ * rows_), false)
+    {
+    }
+
+    void add(const QPolygonF& places)
+    {
+        const double reach = markDiameter(markSize) / 2;
+        for (const QPointF& place : places) {
+            const qsizetype x = static_cast<qsizetype>(place.x());
+            const qsizetype y = static_cast<qsizetype>(place.y());
+            if (x >= 0 && x < columns_ && y >= 0 && y < rows_) {
+                const size_t cell = static_cast<size_t>(y * columns_ + x);
+                if (taken_[cell]) continue;
+                taken_[cell] = true;
+            } else if (place.x() - reach > columns_ || place.y() + reach < 0 || place.x() + reach < 0
+                       || place.y() - reach > rows_) {
+                continue; // out of sight
+            }
+            points_ << place;
+        }
+    }
+    const QPolygonF& points() const { return points_; }
+
+private:
+    qsizetype columns_;
+    qsizetype rows_;
+    std::vector<bool> taken_;
+    QPolygonF points_;
+};
 
 // The chart's frame on one surface: its size, scale and the places of points.
 class Frame {
@@ -109,10 +148,11 @@ public:
         return QPointF(std::trunc(point.x() / span_ * width_),
                        std::trunc(height_ - height_ * (point.y() / maximum_)));
     }
-    QPolygonF place(const QPolygonF& points) const
+    // The points of one animal's records.
+    QPolygonF place(const ChartPoints& points, const ChartPoints::Series& series) const
     {
-        QPolygonF placed(points.size());
-        for (qsizetype i = 0; i < points.size(); ++i) placed[i] = place(points.at(i));
+        QPolygonF placed(series.count);
+        for (qsizetype i = 0; i < series.count; ++i) placed[i] = place(points.points.at(series.first + i));
         return placed;
     }
 
@@ -120,18 +160,18 @@ public:
     void others(const ChartPoints& points, const QColor& colour)
     {
         QList<QPolygonF> lines;
-        QPolygonF marks;
+        Marks marks(width_, height_);
         for (const ChartPoints::Series& series : points.series) {
             if (series.animalId.isEmpty() || series.animalId == state_.subject.id) continue;
-            QPolygonF line = place(series.points);
-            marks << line;
+            QPolygonF line = place(points, series);
+            marks.add(line);
             if (line.size() > 1) lines << std::move(line);
         }
         g_.setForeColor(colour);
         g_.setPenWidth(seriesWidth);
         g_.drawPolylines(lines);
         g_.setTextSize(markSize);
-        g_.drawMarks(marks);
+        g_.drawMarks(marks.points());
     }
 
     // The subject's line and dots in red, each dot with the age it was
@@ -142,7 +182,7 @@ public:
             return !series.animalId.isEmpty() && series.animalId == state_.subject.id;
         });
         if (found == points.series.end()) return nullptr;
-        const QPolygonF line = place(found->points);
+        const QPolygonF line = place(points, *found);
         g_.setForeColor(red);
         g_.setPenWidth(subjectWidth);
         g_.drawPolyline(line);
@@ -153,7 +193,7 @@ public:
         const mysystem::Date dob = found->dob.isValid() ? mysystem::Date(QDateTime(found->dob, QTime(0, 0)))
                                                         : mysystem::Date();
         for (qsizetype i = 0; i < line.size(); ++i) {
-            const QDate date = found->dates.at(static_cast<size_t>(i));
+            const QDate date = points.dates.at(static_cast<size_t>(found->first + i));
             const mysystem::Date when = date.isValid() ? mysystem::Date(QDateTime(date, QTime(0, 0)))
                                                        : mysystem::Date();
             QString age = mysystem::getAge(dob, when, false);
@@ -176,13 +216,14 @@ private:
 QString gainCaption(const ChartState& state, const ChartPoints& points, const ChartPoints::Series& subject)
 {
     const double first = points.firstValue;
-    const double last = subject.points.constLast().y();
+    const qsizetype lastPoint = subject.first + subject.count - 1;
+    const double last = points.points.at(lastPoint).y();
     QString amount = state.weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive)
                          ? mysystem::convertDblToLbOz(last - first)
                          : withoutTrailingZeros(QString::number(last - first, 'f', 6)) + QLatin1Char(' ')
                                + state.weightMeasure;
     if (const qsizetype minus = amount.indexOf(QLatin1Char('-')); minus >= 0) amount.remove(minus, 1);
-    const QDate lastDate = subject.dates.back();
+    const QDate lastDate = points.dates.at(static_cast<size_t>(lastPoint));
     const qint64 days = points.firstDate.isValid()
                             ? points.firstDate.daysTo(lastDate.isValid() ? lastDate : QDate::currentDate())
                             : 0;

@@ -139,15 +139,17 @@ ChartPoints readPoints(db::Connection& connection, const ChartState& state)
         const QByteArrayView id = statement.textInPlace(0);
         if (result.series.empty() || id != QByteArrayView(previousId)) {
             previousId = id.toByteArray();
-            result.series.push_back({QString::fromUtf8(previousId), {}, {}, dateOf(statement.textInPlace(3))});
+            result.series.push_back({QString::fromUtf8(previousId), dateOf(statement.textInPlace(3)),
+                                     result.points.size(), 0});
         }
         ChartPoints::Series& series = result.series.back();
         const QDate date = dateOf(statement.textInPlace(1));
         const double value = valueOf(statement.textInPlace(2));
         // No birth date puts the animal at age 0; no date ages the record to today.
         const double age = series.dob.isValid() ? series.dob.daysTo(date.isValid() ? date : today) : 0;
-        series.points.append(QPointF(age, value));
-        series.dates.push_back(date);
+        result.points.append(QPointF(age, value));
+        result.dates.push_back(date);
+        ++series.count;
         if (value > result.maximum) result.maximum = value * 1.1;
         if (first) {
             result.firstValue = value;

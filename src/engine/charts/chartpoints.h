@@ -31,12 +31,16 @@ struct ChartPoints {
     // The value and date of the first row.
     double firstValue = 0;
     QDate firstDate;
-    // The records of one animal in date order.
+    // Every record's point (age in days, value) and date (invalid when the
+    // record has none), the records of each animal together in date order.
+    QPolygonF points;
+    std::vector<QDate> dates;
+    // The records of one animal: a run of the points.
     struct Series {
         QString animalId;
-        QPolygonF points;
-        std::vector<QDate> dates; // per point; invalid when the record has no date
-        QDate dob;                // invalid when unknown
+        QDate dob; // invalid when unknown
+        qsizetype first = 0;
+        qsizetype count = 0;
     };
     // One series per animal of the set, the subject's included, in the order
     // of their ids.

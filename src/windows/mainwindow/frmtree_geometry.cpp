@@ -92,6 +92,7 @@ void frmTree::sldFontSize_ValueChanged()
     language::setLanguageAndFontSize(this);
     fitTextsToBoxes();
     language::setLanguageAndFontSize(healthSection().picChart);
+    healthSection().picChart->refresh(); // its captions fitted to their boxes again
     if (animalSection().familyTree_Five->isVisibleTo(this))
         language::setLanguageAndFontSize(animalSection().familyTree_Five);
     else

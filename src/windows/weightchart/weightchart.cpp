@@ -10,6 +10,7 @@
 #include "data/user.h"
 #include "engine/charts/chartdrawing.h"
 #include "widgets/printdialogs.h"
+#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "windows/layout/layoutbuilder.h"
 #include "windows/weightchart/weightchartlayout.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int designWidth = 690;
 constexpr int designHeight = 319;
 constexpr int compareCount = 5;
+// Captions too long for their boxes shrink down to this size.
+constexpr int smallestCaptionSize = 8;
 
 QString gl(const char* text)
 {
@@ -45,6 +48,7 @@ weightChart::weightChart(QWidget* parent) : QWidget(parent)
     followPalette();
     // Opening: the captions in the user's language and the program's text size.
     language::setLanguageAndFontSize(this);
+    fitCaptions();
 }
 
 weightChart::~weightChart() = default;
@@ -181,6 +185,22 @@ void weightChart::applyPresentation()
         present(4, false, gl("All") + QLatin1Char(' ') + state_.subject.sex, "");
     }
     chkShowPregnant->setVisible(weight);
+    fitCaptions();
+}
+
+void weightChart::fitCaptions()
+{
+    // The boxes keep their designed widths: a caption too long for its box
+    // at the program's text size (a long name, a long translation) is set
+    // smaller, and the next caption starts from the program's size again.
+    std::vector<QWidget*> captions(compareButtons_.begin(), compareButtons_.end());
+    captions.push_back(chkShowPregnant);
+    for (QWidget* control : captions) {
+        QFont font = control->font();
+        font.setPointSize(static_cast<int>(publicVar.gIntFontSize));
+        control->setFont(font);
+        textFit::fitText(control, smallestCaptionSize);
+    }
 }
 
 void weightChart::followPalette()

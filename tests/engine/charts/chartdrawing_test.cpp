@@ -228,6 +228,25 @@ TEST_F(ChartDrawing, EachComparisonAnimalIsALineOfItsOwn)
     EXPECT_FALSE(colourNear(image, gap.x(), gap.y(), green, 3));
 }
 
+TEST_F(ChartDrawing, ADotIsDrawnOnceAndNotOutOfSight)
+{
+    const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("2023-09-23"));
+    const QString ann = animal(QStringLiteral("Ann"), QStringLiteral("female"), QStringLiteral("2023-09-23"));
+    const QString bob = animal(QStringLiteral("Bob"), QStringLiteral("male"), QStringLiteral("2023-09-23"));
+    weigh(bella, QStringLiteral("2024-01-01"), QStringLiteral("5"));
+    weigh(ann, QStringLiteral("2023-10-23"), QStringLiteral("2"));
+    weigh(bob, QStringLiteral("2023-10-23"), QStringLiteral("2")); // on Ann's dot
+    weigh(bob, QStringLiteral("2025-01-01"), QStringLiteral("3")); // past the right edge
+    const RecordingGraphics g = record(state(Mode::Weight, bella, QStringLiteral("compareAll")));
+    size_t greens = 0;
+    for (const auto& mark : g.itemsOf(Kind::Mark)) greens += mark.colour == green;
+    EXPECT_EQ(greens, 1u);
+    // Bob's line still runs to the edge.
+    const auto lines = g.itemsOf(Kind::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_GT(lines[0].points.last().x(), 690);
+}
+
 TEST_F(ChartDrawing, SmallMaximaGetAGridOfTheirOwnSize)
 {
     struct Case {
@@ -317,7 +336,7 @@ TEST_F(ChartDrawing, TheProductIsFoundThroughItsStoredForm)
     const QString father = animal(QStringLiteral("Father"), QStringLiteral("male"), QStringLiteral("2020-01-01"));
     const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("2023-09-23"), father,
                                  mother);
-    const QString sister = animal(QStringLiteral("Sister"), QStringLiteral("female"), QStringLiteral("2022-09-23"),
+    const QString sister = animal(QStringLiteral("Sister"), QStringLiteral("female"), QStringLiteral("2023-06-01"),
                                   father, mother);
     const QString milk = QStringLiteral("Farmer's Milk");
     ASSERT_NE(validate::rma(milk), milk);
