@@ -33,20 +33,23 @@ struct Query {
     QVariantList values;
 };
 
-// The tree rows of a comparison set, as the text of their ids. A key the
-// subject lacks matches nobody: such a set is the subject alone.
+// The records of a comparison set: the subject's own and those of the tree
+// rows the set's keys find. A key the subject lacks matches nobody: such a
+// set is the subject alone; without a subject there is none.
 std::optional<Query> setMembers(const Subject& subject, const QString& criteria, Mode mode)
 {
-    const auto members = [&](const char* condition, QVariantList keys) -> Query {
+    const Query alone = subject.id.isEmpty() ? Query{QStringLiteral("0"), {}}
+                                             : Query{QStringLiteral("r.nameId = ?"), {subject.id}};
+    const auto members = [&](const char* condition, const QVariantList& keys) -> Query {
         for (const QVariant& key : keys)
-            if (key.toString().isEmpty()) return {QStringLiteral("r.nameId = ?"), {subject.id}};
+            if (key.toString().isEmpty()) return alone;
+        const QString found = QStringLiteral("SELECT CAST(id AS TEXT) FROM tree WHERE %1").arg(QLatin1String(condition));
+        if (subject.id.isEmpty()) return {QStringLiteral("r.nameId IN (%1)").arg(found), keys};
         QVariantList values{subject.id};
         values.append(keys);
-        return {QStringLiteral("r.nameId IN (SELECT ? UNION ALL SELECT CAST(id AS TEXT) FROM tree WHERE %1)")
-                    .arg(QLatin1String(condition)),
-                values};
+        return {QStringLiteral("r.nameId IN (SELECT ? UNION ALL %1)").arg(found), values};
     };
-    if (sameWord(criteria, "current")) return Query{QStringLiteral("r.nameId = ?"), {subject.id}};
+    if (sameWord(criteria, "current")) return alone;
     if (sameWord(criteria, "compareAll")) return Query{QStringLiteral("1"), {}};
     if (sameWord(criteria, "compareSiblings"))
         return members("fatherId = ? AND motherId = ?", {subject.fatherId, subject.motherId});

@@ -328,6 +328,10 @@ TEST_F(ChartDrawing, AnEmptyKeyMatchesNobody)
         EXPECT_EQ(greens, c.green);
         EXPECT_EQ(g.itemsOf(Kind::Mark).size() - greens, 1u); // the subject, always
     }
+    // No subject: a record of no animal is nobody's either.
+    weigh(QString(), QStringLiteral("2024-01-01"), QStringLiteral("9"));
+    const RecordingGraphics none = record(state(Mode::Weight, QString(), QStringLiteral("current")));
+    EXPECT_TRUE(none.texts().contains(QStringLiteral("No weights recorded")));
 }
 
 TEST_F(ChartDrawing, TheProductIsFoundThroughItsStoredForm)
