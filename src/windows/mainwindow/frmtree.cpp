@@ -10,6 +10,7 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "windows/aboutinfo.h"
+#include "windows/breeding/frmaddbreed.h"
 #include "windows/weightchart/weightchart.h"
 #include "windows/frmemail.h"
 
@@ -67,6 +68,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
+    connectSettingsEvents();
 }
 
 frmTree::~frmTree() = default;
@@ -114,6 +116,8 @@ void frmTree::bindControls()
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    breeding::registerWindows(*editWindows_, *this, this);
+    registerRecordWindows();
 }
 
 // The window opens with its content area at the design size, below the
