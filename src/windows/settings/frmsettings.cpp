@@ -64,6 +64,9 @@ void frmSettings::buildControls()
     builder_->applyTabOrder();
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    // The titles the hover help writes are longer than the design's title
+    // box: the title spans the help panel's width, as the text below does.
+    lblHelpTitle->resize(lblHelp->width(), lblHelpTitle->height());
     // The design's frames carry their caption on the top line, with the
     // first row just below it.
     for (QGroupBox* frame : {static_cast<QGroupBox*>(fmeHeat), static_cast<QGroupBox*>(fmeBirth)}) {

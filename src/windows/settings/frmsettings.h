@@ -108,5 +108,6 @@ private:
     void deleteListFile(const char* suffix, const char* question, const char* title);
 
     std::unique_ptr<layout::Builder> builder_;
+    int helpTitleSize_ = 11; // the help title's text size before any fitting
     MenuAddEdit* menu_ = nullptr;
 };

@@ -98,6 +98,7 @@ void frmSettings::Event_Open()
     for (QObject* object : controls().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
     evenLabelColumns(controls());
+    helpTitleSize_ = lblHelpTitle->font().pointSize();
     const std::shared_ptr<User> user = publicVar.U;
     if (!user) return;
     cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
@@ -194,7 +195,12 @@ void frmSettings::chkUseFileLists_Action()
 
 void frmSettings::showHelp(const QString& title, const QString& text)
 {
+    // Each title starts from the panel's size and shrinks only as far as it must.
+    QFont font = lblHelpTitle->font();
+    font.setPointSize(helpTitleSize_);
+    lblHelpTitle->setFont(font);
     lblHelpTitle->setText(title);
+    textFit::fitText(lblHelpTitle, textFit::smallestTextSize);
     lblHelp->setText(text);
 }
 
