@@ -195,12 +195,15 @@ void frmSettings::chkUseFileLists_Action()
 
 void frmSettings::showHelp(const QString& title, const QString& text)
 {
-    // Each title starts from the panel's size and shrinks only as far as it must.
-    QFont font = lblHelpTitle->font();
-    font.setPointSize(helpTitleSize_);
-    lblHelpTitle->setFont(font);
-    lblHelpTitle->setText(title);
-    textFit::fitText(lblHelpTitle, textFit::smallestTextSize);
+    // Each title starts from the panel's size and shrinks only as far as it
+    // must; the same title again keeps the size it was given.
+    if (title != lblHelpTitle->text()) {
+        QFont font = lblHelpTitle->font();
+        font.setPointSize(helpTitleSize_);
+        lblHelpTitle->setFont(font);
+        lblHelpTitle->setText(title);
+        textFit::fitText(lblHelpTitle, textFit::smallestTextSize);
+    }
     lblHelp->setText(text);
 }
 
