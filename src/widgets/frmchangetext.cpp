@@ -1,6 +1,7 @@
 #include "widgets/frmchangetext.h"
 
-#include <QApplication>
+#include "widgets/printdesigner.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,15 +10,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QWidget* printDesigner()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("frmPrint")) return window;
-    }
-    return nullptr;
-}
 
 // The selection shows only while the text area has the focus.
 void hideInactiveSelection(QTextEdit* area)
@@ -94,7 +86,7 @@ void frmChangeText::btnOK_Action()
     // The label's chart may have closed meanwhile; then there is nothing to change.
     if (labelName) {
         labelName->setText(txtAnimal->toPlainText());
-        if (QWidget* designer = printDesigner()) {
+        if (QWidget* designer = printDesigner::window()) {
             designer->setProperty("changedText", true);
             QMetaObject::invokeMethod(designer, "RefreshPreview", Qt::DirectConnection);
         }
