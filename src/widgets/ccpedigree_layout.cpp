@@ -12,7 +12,7 @@
 #include "data/user.h"
 #include "engine/charts/certificatelabels.h"
 #include "widgets/frmchangetext.h"
-#include "widgets/printdesignerlink.h"
+#include "widgets/printdesigner.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
 #include "widgets/frmchangetext.h"
 
-#include "widgets/printdesignerlink.h"
+#include "widgets/printdesigner.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // screen for the certificate being prepared, and has the print preview
 // repainted. Nothing is stored.
 //
-// OK tells the open print designer (printdesignerlink.h) that texts were
+// OK tells the open print designer (printdesigner.h) that texts were
 // changed and has it refresh its preview. Without an open designer, OK
 // changes only the text.
 

@@ -1,4 +1,4 @@
-#include "widgets/printdesignerlink.h"
+#include "widgets/printdesigner.h"
 
 #include <QApplication>
 #include <QVariant>
@@ -10,7 +10,7 @@ namespace {
 QImage askForPicture(const char* method)
 {
     QImage picture;
-    if (QWidget* designer = openDesigner())
+    if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, method, Qt::DirectConnection, Q_RETURN_ARG(QImage, picture));
     return picture;
 }
@@ -18,7 +18,7 @@ QImage askForPicture(const char* method)
 QWidget* control(const QString& name, int index)
 {
     QWidget* found = nullptr;
-    if (QWidget* designer = openDesigner())
+    if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, "control", Qt::DirectConnection, Q_RETURN_ARG(QWidget*, found),
                                   Q_ARG(QString, name), Q_ARG(int, index));
     return found;
@@ -26,29 +26,30 @@ QWidget* control(const QString& name, int index)
 
 } // namespace
 
-QWidget* openDesigner()
+QWidget* window()
 {
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (window->objectName() == QLatin1String("frmPrint")) return window;
+    for (QWidget* candidate : windows) {
+        if (candidate->objectName() == QLatin1String("frmPrint")) return candidate;
+    }
     return nullptr;
 }
 
 void Update(bool takePositions)
 {
-    if (QWidget* designer = openDesigner())
+    if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, "Update", Qt::DirectConnection, Q_ARG(bool, takePositions));
 }
 
 void RefreshPreview()
 {
-    if (QWidget* designer = openDesigner())
+    if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, "RefreshPreview", Qt::DirectConnection);
 }
 
 void setChangedText(bool changed)
 {
-    if (QWidget* designer = openDesigner()) designer->setProperty("changedText", changed);
+    if (QWidget* designer = window()) designer->setProperty("changedText", changed);
 }
 
 QImage getbackgroundPic() { return askForPicture("getbackgroundPic"); }
@@ -57,7 +58,7 @@ QImage getOverlayPic() { return askForPicture("getOverlayPic"); }
 
 void makePreset(const QString& templateName)
 {
-    if (QWidget* designer = openDesigner())
+    if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, "makePreset", Qt::DirectConnection, Q_ARG(QString, templateName));
 }
 

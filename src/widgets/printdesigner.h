@@ -1,7 +1,7 @@
 #pragma once
-// The chart's and the label editor's way to the print designer: the open
-// top-level window named "frmPrint". Nothing here creates a designer: with
-// none open every call does nothing and every question has no answer.
+// The print designer as the windows below it reach it: the top-level window
+// named "frmPrint", found without creating one. With none open every call
+// does nothing and every question has no answer.
 //
 // What the designer offers, through its meta-object:
 //   property   bool changedText
@@ -23,7 +23,8 @@ class QWidget;
 
 namespace printDesigner {
 
-QWidget* openDesigner();
+// The designer window, or null when none is open.
+QWidget* window();
 
 // The layout changed: with true the designer takes the layout surface's
 // positions; either way it redraws its preview.
