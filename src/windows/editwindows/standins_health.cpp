@@ -1,5 +1,4 @@
-// The stand-in tables of the Health section: diet, weights and the health
-// notes.
+// The stand-in table of the Health section: weights.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -27,31 +26,6 @@ QString currentAnimalName()
 {
     return publicVar.A ? publicVar.A->name : QString();
 }
-
-// ---- frmAddDiet ----
-
-// Adding chooses the animals in the list; editing keeps the row's animal
-// and shows nothing of it.
-constexpr ControlRow dietControls[] = {
-    {"SearchList", K::List},
-    {"txtId", K::TextField, "", "", 1, false},
-    {"cboDay", K::Combo, "Day"},
-    {"cboHour", K::Combo, "Hour"},
-    {"cboMinutes", K::Combo, "Minutes"},
-    {"txtDiet", K::TextArea, "Feed"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-const StandInTable diet{
-    .name = "frmAddDiet",
-    .defaultTitle = "Add Schedule",
-    .controls = dietControls,
-    .optionCombo = "cboDietOptions",
-    .list = TabList::Diet,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-};
 
 // ---- frmAddWeight ----
 
@@ -104,24 +78,7 @@ const StandInTable weight{
     .prepare = prepareWeight,
 };
 
-// ---- frmAddHealth ----
-
-constexpr ControlRow healthControls[] = {
-    {"picName", K::NameChooser, "Name"},
-    {"txtHealth", K::TextArea, "Health Notes"},
-    {"cmdSave", K::Button, "Save"},
-};
-
-// The notes belong to the animal's own record: closing reloads the page.
-const StandInTable health{
-    .name = "frmAddHealth",
-    .defaultTitle = "Add Health Notes",
-    .controls = healthControls,
-    .list = TabList::Individual,
-    .clearsRowId = false,
-};
-
-const std::array<const StandInTable*, 3> tables{&diet, &weight, &health};
+const std::array<const StandInTable*, 1> tables{&weight};
 
 } // namespace
 

@@ -27,6 +27,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Shows: animalSection().FillShowList(option); break;
     case TabList::Individual: refreshTab(); break;
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
+    case TabList::Diet: healthSection().fillDietList(option, false); break;
     case TabList::ActiveSaleList: {
         // The sale window serves both sale pages: the one shown is refilled.
         const auto is = [](const char* key) { return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };

@@ -19,13 +19,12 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
     connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
+    connectNotesEvents();
 }
 
 void HealthSection::LoadHealthWeights() {}
 
 void HealthSection::LoadHealthTreatments() {}
-
-void HealthSection::LoadHealthNotes() {}
 
 void HealthSection::LoadHealthDiet() {}
 
