@@ -17,7 +17,8 @@ const std::vector<ControlSpec>& dietControls()
 {
     // In creation order, which is also the stacking order. The group box is
     // the parent of the rows that name it; every place is in window
-    // coordinates.
+    // coordinates. The feed's caption keeps its own font and the standard
+    // size whatever the user's language and text size.
     static const std::vector<ControlSpec> rows = {
         {.order = 1, .name = "fmeEdit", .kind = Kind::GroupBox, .left = 272, .top = 46, .width = 274, .height = 316,
          .anchors = LockLeftTop, .text = "Schedule", .props = {.tabIndex = 6}},
@@ -29,7 +30,7 @@ const std::vector<ControlSpec>& dietControls()
         {.order = 4, .name = "lblInfo", .kind = Kind::Label, .parent = "fmeEdit", .left = 283, .top = 68, .width = 161,
          .height = 64, .anchors = LockLeftTop, .text = "#", .props = {.multiline = true, .tabIndex = 3}},
         {.order = 5, .name = "Label4", .kind = Kind::Label, .parent = "fmeEdit", .left = 283, .top = 242, .width = 100,
-         .height = 20, .anchors = LockLeftTop, .text = "Feed", .props = {.font = "Arial", .tabIndex = 4}},
+         .height = 20, .anchors = LockLeftTop, .text = "Feed", .props = {.font = "Arial", .fontSize = 11, .tabIndex = 4}},
         {.order = 6, .name = "txtId", .kind = Kind::TextField, .parent = "fmeEdit", .left = 493, .top = 208,
          .width = 37, .height = 22, .anchors = LockLeftTop, .visible = false, .props = {.tabIndex = 5}},
         {.order = 7, .name = "cboMinutes", .kind = Kind::ComboBox, .parent = "fmeEdit", .left = 363, .top = 208,

@@ -368,6 +368,7 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
              {"Are you sure you want to permanently delete this record", "Wirklich l\u00f6schen"}})
         dictionary->insert(QString::fromUtf8(program), QString::fromUtf8(user));
     publicVar.dictLanguage = dictionary;
+    publicVar.gIntFontSize = 16;
 
     frmAddDiet* added = pressAdd();
     EXPECT_EQ(added->windowTitle(), QStringLiteral("Futterplan"));
@@ -375,6 +376,8 @@ TEST_F(DietEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheFeedCa
     EXPECT_EQ(added->Label1->text(), QStringLiteral("Tag"));
     EXPECT_EQ(added->Label4->text(), QStringLiteral("Feed"));
     EXPECT_EQ(added->Label4->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(added->Label4->font().pointSize(), 11) << "the designed size, not the user's";
+    EXPECT_EQ(added->Label1->font().pointSize(), 16);
     EXPECT_EQ(added->cboDay->itemText(0), QStringLiteral("T\u00e4glich"));
     EXPECT_TRUE(added->lblInfo->text().startsWith(QStringLiteral("Check one or more names on the list.")));
 
