@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(TextNumbers, PlainReadingTakesTheNumberAtTheStart)
@@ -71,6 +74,55 @@ TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(textnumbers::databaseReading(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
+TEST(TextNumbers, ATypedNumberIsTheWholeTextInTheLocaleOrWithAPoint)
+{
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {QLocale::German, QLocale::Germany, "2,5", 2.5},
+        {QLocale::German, QLocale::Germany, "2.5", 2.5},
+        {QLocale::German, QLocale::Germany, " 13 ", 13},
+        {QLocale::German, QLocale::Germany, "1.234,5", 1234.5},
+        {QLocale::English, QLocale::UnitedKingdom, "2.5", 2.5},
+        {QLocale::English, QLocale::UnitedKingdom, "2,5", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "-3", -3},
+        {QLocale::English, QLocale::UnitedKingdom, "3 lb", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "nan", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + QLocale::languageToString(c.language).toStdString());
+        LocaleGuard locale{QLocale(c.language, c.country)};
+        EXPECT_EQ(textnumbers::typedNumber(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+TEST(TextNumbers, AStoredNumberReadsWithAPointInEveryLocale)
+{
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {QLocale::German, QLocale::Germany, "3.25", 3.25},
+        {QLocale::German, QLocale::Germany, "2,5", 2.5}, // written in the user's notation before
+        {QLocale::English, QLocale::UnitedKingdom, "3.25", 3.25},
+        {QLocale::English, QLocale::UnitedKingdom, "1,000.5", 1000.5},
+        {QLocale::English, QLocale::UnitedKingdom, "heavy", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LocaleGuard locale{QLocale(c.language, c.country)};
+        EXPECT_DOUBLE_EQ(textnumbers::storedReading(QString::fromUtf8(c.text)), c.value);
     }
 }
 

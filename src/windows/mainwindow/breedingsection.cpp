@@ -20,6 +20,11 @@ void BreedingSection::LoadBreedsMatings() {}
 
 void BreedingSection::LoadBreedsPairs() {}
 
+// The lists themselves come with the Breeding pages.
+void BreedingSection::fillMatingList(int) {}
+
+void BreedingSection::fillHatchList(int) {}
+
 QString BreedingSection::getStatusDetails(const QString&)
 {
     return {};

@@ -42,6 +42,10 @@ public:
     void LoadBreedsHatch();
     void hideHatchColumns();
     void LoadBreedsPairs();
+    // The Matings list by its option (0 the last 12 months ... 6 the chosen
+    // mate), in the mammals' form and in the clutches' form.
+    void fillMatingList(int option);
+    void fillHatchList(int option);
     QString getStatusDetails(const QString& id);
     // Whether the settings give a number of days for each of the four heat
     // stages; when not, says so if asked to.

@@ -10,6 +10,7 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "windows/aboutinfo.h"
+#include "windows/breeding/frmaddbreed.h"
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
@@ -112,6 +113,8 @@ void frmTree::bindControls()
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    breeding::registerWindows(*editWindows_, *this, this);
+    registerRecordWindows();
 }
 
 // The window opens with its content area at the design size, below the

@@ -4,11 +4,13 @@
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
+#include "widgets/weightchart.h"
 
 #include <QComboBox>
 
@@ -28,6 +30,16 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Individual: refreshTab(); break;
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
     case TabList::Diet: healthSection().fillDietList(option, false); break;
+    case TabList::Matings: {
+        // Clutches are listed in the egg-laying form.
+        const bool eggLayer =
+            publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        if (eggLayer)
+            breedingSection().fillHatchList(option);
+        else
+            breedingSection().fillMatingList(option);
+        break;
+    }
     case TabList::ActiveSaleList: {
         // The sale window serves both sale pages: the one shown is refilled.
         const auto is = [](const char* key) { return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
@@ -63,6 +75,11 @@ void frmTree::clearTabRowId(TabList list)
     case TabList::None:
     case TabList::Individual: break;
     }
+}
+
+void frmTree::repaintWeightChart()
+{
+    healthSection().picChart->update();
 }
 
 QStringList frmTree::searchListIds() const

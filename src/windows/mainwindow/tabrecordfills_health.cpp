@@ -52,7 +52,8 @@ void editWeightRecord(frmTree& window)
     const QString weight = row.raw("weight");
     fill.field("txtWeight", weight);
     fill.check("chkPregnant", mysystem::CBool(row.text("pregnant")));
-    fill.area("txtNotes", validate::rpa(row.text("notes")));
+    // Stored once in the stored form: undone once.
+    fill.area("txtNotes", row.text("notes"));
     if (!inPoundsAndOunces()) return;
     fill.field("txtPounds", QString::number(mysystem::ConvertLbs(weight)));
     fill.field("txtOunces", QString::number(mysystem::ConvertOZs(weight)));

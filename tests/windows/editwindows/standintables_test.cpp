@@ -62,22 +62,8 @@ const Expected expectedWindows[] = {
     {"frmAddShow", {"txtID", "txtDate", "txtCompetitorNumber", "txtPlace", "txtPoints"}, {"txtAwards"},
      {"cboShow", "cboClass"}, {}, {}, {"picName"}, {"picJudge"}, {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmaddAwards", {}, {"txtNotes"}, {}, {}, {"lblInfo"}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
-    {"frmAddWeight", {"txtWeightID", "txtWeightDate", "txtWeightTime", "txtWeight", "txtPounds", "txtOunces"},
-     {"txtNotes"}, {}, {"chkPregnant"}, {"lblInfo", "lblMeasure"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {}, {},
-     {"txtWeightID"}},
-    {"frmAddBreed",
-     {"txtID", "txtMated", "TxtBorn", "txtBoarNum", "txtSowNum", "txtStillBorn", "txtUndefined"},
-     {"txtNotes"}, {"cboBreed"}, {"chkMatingUnsuccessful"}, {"lblMaleTitle", "lblFemaleTitle", "lblEstimates"},
-     {"picFather", "picMother"}, {}, {"cmdSave", "cmdDelete"}, {"fmeLitterDetails"}, {}, {"txtID"}},
-    {"frmAddClutch",
-     {"txtID", "txtLayed", "TxtHatched", "txtEggNum", "txtMales", "txtFemales", "txtInfertile", "txtDead",
-      "txtUndefined"},
-     {"txtNotes"}, {"cboBreed"}, {}, {"lblMaleTitle", "lblFemaleTitle"}, {"picFather", "picMother"}, {},
-     {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmAddBulkMating", {"txtMated"}, {}, {}, {}, {"lblMaleTitle"}, {"picFather"}, {}, {"cmdSave"}, {},
      {"lstFemales"}, {}},
-    {"frmAddHeat", {"txtID"}, {}, {}, {}, {"lblInfo", "lblNextHeat"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {},
-     {}, {"txtID"}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",
@@ -137,7 +123,7 @@ TEST_F(StandInTables, SetsOfMembersAreReachedByIndex)
         int members;
         bool radio;
     };
-    const Case cases[] = {{"frmAddHeat", "txtHeatDate", 4, false}, {"frmAddExpenditure", "optFinance", 2, true}};
+    const Case cases[] = {{"frmAddExpenditure", "optFinance", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditWindow window(*editwindows::standInTable(QString::fromLatin1(c.window)), lists, nullptr);

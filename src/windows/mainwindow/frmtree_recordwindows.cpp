@@ -1,0 +1,13 @@
+// The record windows of the sub-tabs that are finished: the registry makes
+// them in place of their stand-ins, over this window and its lists.
+#include "windows/mainwindow/frmtree.h"
+
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/heat/frmaddheat.h"
+#include "windows/weights/frmaddweight.h"
+
+void frmTree::registerRecordWindows()
+{
+    editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, this); });
+}
