@@ -82,4 +82,16 @@ double databaseReading(const QString& text)
     return ok ? value : 0;
 }
 
+bool isNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return false;
+    bool plain = false;
+    const double value = trimmed.toDouble(&plain);
+    if (plain) return std::isfinite(value);
+    bool local = false;
+    const double localValue = QLocale().toDouble(trimmed, &local);
+    return local && std::isfinite(localValue);
+}
+
 } // namespace textnumbers

@@ -19,4 +19,9 @@ double localeReading(const QString& text);
 // exponent; 0 when the text does not start with a number.
 double databaseReading(const QString& text);
 
+// Whether the whole text (blanks around it aside) is a number, written plainly
+// ("28", "28.5") or with the user's locale separators; an empty or blank text
+// is none.
+bool isNumber(const QString& text);
+
 } // namespace textnumbers

@@ -469,6 +469,16 @@ int RecordList::availableWidth() const
 
 void RecordList::headerClicked(int column)
 {
+    if (sortOrderPerColumn_) {
+        const int key = model_->sortKeyColumn(column);
+        const auto last = keyColumnOrders_.constFind(key);
+        const Qt::SortOrder order = last != keyColumnOrders_.cend() && *last == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        keyColumnOrders_.insert(key, order);
+        sortByColumn(column, order);
+        return;
+    }
     const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder
                                                                                           : Qt::AscendingOrder;
     sortByColumn(column, order);

@@ -9,6 +9,7 @@
 // widths, selection and signals work as before, and the row calls reach that
 // model through the item-model interface.
 
+#include <QHash>
 #include <QMetaObject>
 #include <QStringList>
 #include <QTreeView>
@@ -74,6 +75,11 @@ public:
     void setSortKeyColumn(int shownColumn, int keyColumn);
     void sortByColumn(int column, Qt::SortOrder order);
     int sortedColumn() const;
+    // A heading press reverses the direction the column it sorts by (its sort
+    // key column) had at its last press, each column keeping its own; the
+    // first press sorts ascending. Off (the default): a press on the sorted
+    // heading reverses it, one on another heading sorts ascending.
+    void setSortOrderPerColumn(bool on) { sortOrderPerColumn_ = on; }
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
@@ -140,4 +146,6 @@ private:
     bool applyingWidths_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool sortOrderPerColumn_ = false;
+    QHash<int, Qt::SortOrder> keyColumnOrders_;
 };

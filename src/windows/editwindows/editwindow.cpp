@@ -55,6 +55,26 @@ EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* 
     build();
 }
 
+EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls)
+    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
+{
+    setObjectName(text(table.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(language::gl(text(table.defaultTitle)));
+}
+
+void EditWindow::adopt(QWidget* control)
+{
+    controls_.insert(control->objectName(), control);
+    watch(control);
+}
+
+void EditWindow::adoptSet(const QString& name, const std::vector<QLineEdit*>& members)
+{
+    fieldSets_.insert(name, members);
+    for (QLineEdit* member : members) watch(member);
+}
+
 void EditWindow::build()
 {
     auto* form = new QFormLayout(this);
@@ -190,16 +210,21 @@ void EditWindow::setCaptionsByMode()
     if (QPushButton* remove = button(text(table_.deleteButton))) remove->setVisible(editing);
 }
 
+void EditWindow::runCloseStep()
+{
+    publicVar.editmode = false;
+    if (table_.rereadOptionOnClose && *table_.optionCombo)
+        retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
+    lists_.refillTabList(table_.list, retainCboIndex);
+    if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
+    if (table_.closing) table_.closing(*this);
+}
+
 void EditWindow::closeEvent(QCloseEvent* event)
 {
     if (!closeStepDone_) {
         closeStepDone_ = true;
-        publicVar.editmode = false;
-        if (table_.rereadOptionOnClose && *table_.optionCombo)
-            retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
-        lists_.refillTabList(table_.list, retainCboIndex);
-        if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
-        if (table_.closing) table_.closing(*this);
+        runCloseStep();
         Q_EMIT closed();
     }
     QWidget::closeEvent(event);

@@ -92,6 +92,25 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    // A finished window: it makes its own controls and hands over, by name,
+    // those the fills and the common steps address. The table then gives
+    // the window's name, option combo, list, titles and buttons; its rows
+    // are not used.
+    struct OwnControls {};
+    EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls);
+    // Under its objectName; its changes count as the user's.
+    void adopt(QWidget* control);
+    // A set of fields under one name, reached by index.
+    void adoptSet(const QString& name, const std::vector<QLineEdit*>& members);
+
+    // Whether a ProgramWrite is alive.
+    bool isProgramWriting() const { return programWrites_ > 0; }
+
+    // The close step: the edit flag cleared, the list refilled with the kept
+    // option and its chosen row forgotten, then the table's own part. Runs
+    // once, whatever closes the window.
+    virtual void runCloseStep();
+
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,5 @@
-// The stand-in tables of the Breeding section: matings, clutches, bulk
-// matings and heat cycles.
+// The stand-in tables of the Breeding section: matings, clutches and heat
+// cycles.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -170,35 +170,6 @@ const StandInTable clutch{
     .prepare = prepareClutch,
 };
 
-// ---- frmAddBulkMating ----
-
-constexpr ControlRow bulkControls[] = {
-    {"lblMaleTitle", K::Label, "Father"},
-    {"picFather", K::NameChooser},
-    {"txtMated", K::TextField, "Date Mated"},
-    {"lstFemales", K::List, "Females"},
-    {"cmdSave", K::Button, "Save"},
-};
-
-void prepareBulkMating(EditWindow& window)
-{
-    writeParentWords(window);
-    window.caption(QStringLiteral("lstFemales"))->setText(motherWord());
-    window.field(QStringLiteral("txtMated"))->setText(standins::today());
-    limitParents(window);
-}
-
-// Keeps no option of its own: it refills the list with the one shown as it closes.
-const StandInTable bulkMating{
-    .name = "frmAddBulkMating",
-    .defaultTitle = "Add Bulk Matings",
-    .controls = bulkControls,
-    .optionCombo = "cboBreedOptions",
-    .list = TabList::Matings,
-    .rereadOptionOnClose = true,
-    .prepare = prepareBulkMating,
-};
-
 // ---- frmAddHeat ----
 
 constexpr ControlRow heatControls[] = {
@@ -261,7 +232,7 @@ const StandInTable heat{
     .prepare = prepareHeat,
 };
 
-const std::array<const StandInTable*, 4> tables{&breed, &clutch, &bulkMating, &heat};
+const std::array<const StandInTable*, 3> tables{&breed, &clutch, &heat};
 
 } // namespace
 

@@ -111,6 +111,7 @@ void frmTree::bindControls()
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    registerRecordWindows();
 }
 
 // The window opens with its content area at the design size, below the

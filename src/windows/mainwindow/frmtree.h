@@ -209,6 +209,8 @@ private:
     void _Layout();
     void CreateControls();
     void bindControls();
+    // The finished record windows take the place of their stand-ins.
+    void registerRecordWindows();
     void connectRecordEvents();
     void recordAdded(const QString& id, const QString& pageToRefresh);
     void recordUpdated(const QString& id, const QString& pageToRefresh);

@@ -4,6 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -26,6 +27,18 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Journal: animalSection().fillJournalList(option); break;
     case TabList::Shows: animalSection().FillShowList(option); break;
     case TabList::Individual: refreshTab(); break;
+    case TabList::Heat: breedingSection().fillHeatList(option); break;
+    case TabList::Matings: {
+        // Clutches are listed in the egg-laying form.
+        const bool eggLayer =
+            publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        if (eggLayer)
+            breedingSection().fillHatchList(option);
+        else
+            breedingSection().fillMatingList(option);
+        break;
+    }
+    case TabList::Pairs: breedingSection().fillLitterList(); break;
     case TabList::ActiveSaleList: {
         // The sale window serves both sale pages: the one shown is refilled.
         const auto is = [](const char* key) { return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
@@ -34,8 +47,8 @@ void frmTree::refillTabList(TabList list, int option)
         break;
     }
     default:
-        // The lists of the Health, Breeding and Finance pages are filled by
-        // their pages' loaders, which come with those pages.
+        // The lists of the Health and Finance pages are filled by their
+        // pages' loaders, which come with those pages.
         break;
     }
 }

@@ -132,7 +132,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
         {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
-        {"frmAddBulkMating", false, "Add Bulk Matings", "", ""},
         {"frmaddAwards", false, "Add Awards", "", ""},
     };
     for (const Case& c : cases) {
@@ -161,8 +160,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         {"frmAddBreed", false, "lblMaleTitle", "Sire"},
         {"frmAddBreed", false, "lblFemaleTitle", "Dam"},
         {"frmAddClutch", false, "txtLayed", ""},
-        {"frmAddBulkMating", false, "txtMated", today()},
-        {"frmAddBulkMating", false, "lblMaleTitle", "Sire"},
         {"frmAddHeat", false, "lblInfo", "Enter your Dog Heat Cycle"},
         {"frmAddWeight", false, "lblInfo", "Enter your Dog weight"},
         {"frmAddWeight", false, "txtWeightDate", today()},
@@ -185,16 +182,13 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         window.close();
     }
 
-    EXPECT_EQ(open("frmAddBulkMating").caption(QStringLiteral("lstFemales"))->text(), QStringLiteral("Dam"));
-
     const struct {
         const char* window;
         const char* chooser;
         const char* sex;
     } choosers[] = {{"frmAddHeat", "picName", "female"},  {"frmAddBreed", "picFather", "male"},
                     {"frmAddBreed", "picMother", "female"}, {"frmAddClutch", "picFather", "male"},
-                    {"frmAddWaiting", "picFather", "male"},  {"frmAddWaiting", "picMother", "female"},
-                    {"frmAddBulkMating", "picFather", "male"}};
+                    {"frmAddWaiting", "picFather", "male"},  {"frmAddWaiting", "picMother", "female"}};
     for (const auto& c : choosers) {
         SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
         EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));

@@ -81,8 +81,6 @@ const Expected expectedWindows[] = {
       "txtUndefined"},
      {"txtNotes"}, {"cboBreed"}, {}, {"lblMaleTitle", "lblFemaleTitle"}, {"picFather", "picMother"}, {},
      {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
-    {"frmAddBulkMating", {"txtMated"}, {}, {}, {}, {"lblMaleTitle"}, {"picFather"}, {}, {"cmdSave"}, {},
-     {"lstFemales"}, {}},
     {"frmAddHeat", {"txtID"}, {}, {}, {}, {"lblInfo", "lblNextHeat"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {},
      {}, {"txtID"}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},

@@ -1,0 +1,16 @@
+// The record windows of the sub-tabs that are finished: the registry makes
+// them in place of their stand-ins, over this window and its lists.
+#include "windows/mainwindow/frmtree.h"
+
+#include "windows/bulkmating/frmaddbulkmating.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/searchpane.h"
+
+#include <QCheckBox>
+
+void frmTree::registerRecordWindows()
+{
+    editWindows_->setFactory(QLatin1String(frmAddBulkMating::windowName), [this] {
+        return new frmAddBulkMating(*this, [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
+    });
+}
