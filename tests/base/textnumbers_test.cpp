@@ -57,4 +57,20 @@ TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
     }
 }
 
+TEST(TextNumbers, IsNumberTakesTheWholeTextPlainOrInTheUsersFormAndNeverABlank)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {
+        {"28", true},  {" 28.5 ", true}, {"21,9", true}, {"-3", true},  {"", false},
+        {" ", false},  {"x", false},     {"3x", false},  {"inf", false}, {"nan", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textnumbers::isNumber(QString::fromUtf8(c.text)), c.number);
+    }
+}
+
 } // namespace
