@@ -2,6 +2,7 @@
 
 #include "widgets/controls/recordlistmodel.h"
 #include "widgets/controls/recordrowsource.h"
+#include "widgets/rowpainting.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -22,9 +23,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setGridLines(int style) { gridLines_ = style; }
+    void setStriped(bool on) { striped_ = on; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (striped_ && !index.data(Qt::BackgroundRole).isValid())
+            displayGraphics::paintRows(painter, option.rect, index.row(), option.palette);
         QStyledItemDelegate::paint(painter, option, index);
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
@@ -41,6 +45,7 @@ private:
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
+    bool striped_ = false;
 };
 
 RecordList::RecordList(QWidget* parent)
@@ -358,6 +363,12 @@ void RecordList::sortByColumn(int column, Qt::SortOrder order)
 int RecordList::sortedColumn() const { return sortColumn_; }
 
 void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
+
+void RecordList::setStripedRows(bool on)
+{
+    delegate_->setStriped(on);
+    viewport()->update();
+}
 
 void RecordList::setGridLines(int style)
 {

@@ -83,6 +83,9 @@ public:
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
+    // Rows banded as the program paints its record lists (widgets/rowpainting.h);
+    // a row with a background of its own keeps it.
+    void setStripedRows(bool on);
     void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
 
     // The list's own rows, also while another model is shown.

@@ -23,7 +23,8 @@ BreedingSection::BreedingSection(frmTree& window, const layout::ControlRegistry&
 }
 
 // Heading presses sort the dates by their hidden SQL dates, each column
-// keeping its own direction; the Pairs list keeps its litters in order.
+// keeping its own direction; the Pairs list keeps its litters in order and
+// its rows unbanded.
 void BreedingSection::prepareLists()
 {
     using namespace heatlist;
@@ -37,6 +38,8 @@ void BreedingSection::prepareLists()
     for (int shown = matinglist::Mated; shown <= matinglist::BreedAgain; ++shown)
         lstMating->setSortKeyColumn(shown, shown == matinglist::Mated ? matinglist::SqlMated : shown - 9);
 
+    lstHeat->setStripedRows(true);
+    lstMating->setStripedRows(true);
     lstLitters->header()->setSectionsClickable(false);
 }
 

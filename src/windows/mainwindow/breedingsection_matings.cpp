@@ -63,10 +63,14 @@ void BreedingSection::LoadBreedsMatings()
 void BreedingSection::LoadBreedsHatch()
 {
     hideHatchColumns();
-    const QSignalBlocker quiet(cboBreedOptions);
-    window_.cboLoadOptions(cboBreedOptions);
-    if (!publicVar.A) return;
-    cboBreedOptions->setCurrentIndex(startingOption());
+    {
+        // The one fill is the one below.
+        const frmTree::ListFillHold hold(window_);
+        const QSignalBlocker quiet(cboBreedOptions);
+        window_.cboLoadOptions(cboBreedOptions);
+        if (!publicVar.A) return;
+        cboBreedOptions->setCurrentIndex(startingOption());
+    }
     fillHatchList(cboBreedOptions->currentIndex());
 }
 

@@ -37,8 +37,16 @@ struct Offspring {
     QString birth; // the birth text
     QString mother;
     QString father;
-    Animal::AgeFacts age;
+    QString details; // the age-and-status text and three blanks, or nothing
 };
+
+// Composed as the row is read: the text may first have to tell the user that
+// the settings lack a life span, which no painting of a row may do.
+QString detailsText(const Animal::AgeFacts& facts)
+{
+    const QString age = Animal::ageAndStatus(facts);
+    return age.isEmpty() ? age : age + QStringLiteral("   ");
+}
 
 Offspring readOffspring(const db::Statement& statement, const QString& unknownBirth)
 {
@@ -50,8 +58,8 @@ Offspring readOffspring(const db::Statement& statement, const QString& unknownBi
             dob.isEmpty() ? unknownBirth : mysystem::convSqlToShortDate(dob),
             breedinglists::storedName(statement, MotherPrefix).titleName(),
             breedinglists::storedName(statement, FatherPrefix).titleName(),
-            {shown(Deceased), mysystem::convSqlToDate(statement.text(DateDeceased)), shown(DeceasedReason),
-             mysystem::convSqlToDate(dob), shown(BirthEstimate)}};
+            detailsText({shown(Deceased), mysystem::convSqlToDate(statement.text(DateDeceased)),
+                         shown(DeceasedReason), mysystem::convSqlToDate(dob), shown(BirthEstimate)})};
 }
 
 enum class Kind { Head, Member, Blank, Separator };
@@ -75,15 +83,13 @@ public:
         if (slot.kind == Kind::Separator) return QStringList(ColumnCount, separatorText());
         const Offspring& animal = offspring[static_cast<size_t>(slot.offspring)];
         const bool head = slot.kind == Kind::Head;
-        QString details = Animal::ageAndStatus(animal.age);
-        if (!details.isEmpty()) details += QStringLiteral("   ");
         return {animal.id,
                 head ? animal.birth : QString(),
                 head ? animal.mother : QString(),
                 head ? animal.father : QString(),
                 animal.title,
                 validate::getSexName(animal.sex),
-                details};
+                animal.details};
     }
 
     // A litter is a run of animals of one birth text and one mother; a new
