@@ -5,6 +5,7 @@
 #include "data/database.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace breedinglists {
 
@@ -48,7 +49,36 @@ qint64 periodDays(const QString& period)
 
 QString sqlDate(const mysystem::Date& date)
 {
-    return date ? date->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    if (!date) return {};
+    // Written by hand: a format pattern is read anew at every call, and a
+    // list writes these keys by the ten thousand.
+    const QDate day = date->date();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year(), day.month(), day.day());
+    return QString::fromLatin1(text);
+}
+
+mysystem::Date DateTexts::read(const QString& stored) const
+{
+    const auto known = read_.constFind(stored);
+    if (known != read_.cend()) return *known;
+    return *read_.insert(stored, mysystem::convSqlToDate(stored));
+}
+
+QString DateTexts::shownStored(const QString& stored) const
+{
+    const auto known = shownStored_.constFind(stored);
+    if (known != shownStored_.cend()) return *known;
+    return *shownStored_.insert(stored, mysystem::convSqlToShortDate(stored));
+}
+
+QString DateTexts::shown(const mysystem::Date& date) const
+{
+    if (!date) return {};
+    const qint64 day = date->date().toJulianDay();
+    const auto known = shown_.constFind(day);
+    if (known != shown_.cend()) return *known;
+    return *shown_.insert(day, mysystem::cShortDate(date));
 }
 
 QString StoredName::bracketTitleName() const

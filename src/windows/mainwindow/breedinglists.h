@@ -6,6 +6,7 @@
 #include "base/mysystem_dates.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
@@ -46,6 +47,23 @@ qint64 periodDays(const QString& period);
 
 // A date as the hidden sort columns keep it: "yyyy-mm-dd"; empty for none.
 QString sqlDate(const mysystem::Date& date);
+
+// The date readings and display texts of one fill's rows: the rows share
+// most of their dates, so each is read or written once.
+class DateTexts {
+public:
+    // mysystem::convSqlToDate of a stored text.
+    mysystem::Date read(const QString& stored) const;
+    // mysystem::convSqlToShortDate of a stored text.
+    QString shownStored(const QString& stored) const;
+    // mysystem::cShortDate of a date.
+    QString shown(const mysystem::Date& date) const;
+
+private:
+    mutable QHash<QString, mysystem::Date> read_;
+    mutable QHash<QString, QString> shownStored_;
+    mutable QHash<qint64, QString> shown_; // by day number
+};
 
 // The parts of a name as stored, in display form.
 struct StoredName {

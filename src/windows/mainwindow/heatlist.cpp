@@ -45,11 +45,14 @@ public:
         QStringList cells{entry.id};
         for (const QString& date : entry.dates) cells << date;
         cells << entry.female;
-        for (const QString& date : entry.dates) cells << mysystem::convSqlToShortDate(date);
+        for (const QString& date : entry.dates) cells << dates_.shownStored(date);
         // From the anestrus start as shown, by her own anestrus length.
         cells << mysystem::nextHeatFromCycle(entry.cycle, cells.at(Anestrus));
         return cells;
     }
+
+private:
+    breedinglists::DateTexts dates_;
 };
 
 // The program's reading of a proestrus date the query could not judge.

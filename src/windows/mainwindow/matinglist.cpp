@@ -126,11 +126,6 @@ Date plusDays(const Date& date, qint64 days)
     return date->addDays(days);
 }
 
-QString shortDate(const Date& date)
-{
-    return mysystem::cShortDate(date);
-}
-
 // "count word" for each count that reads as a number, joined by ", ".
 QString summary(const std::vector<std::pair<QString, QString>>& counts)
 {
@@ -167,14 +162,14 @@ private:
         cells[SqlMated] = breedinglists::sqlDate(mated);
         cells[FatherColumn] = parentText(record.fatherId, record.father, record.boar);
         cells[MotherColumn] = parentText(record.motherId, record.mother, record.sow);
-        cells[Mated] = mysystem::convSqlToShortDate(record.mated);
+        cells[Mated] = dates_.shownStored(record.mated);
         cells[Notes] = record.notes;
         return cells;
     }
 
     QStringList matingCells(const Record& record) const
     {
-        const Date mated = mysystem::convSqlToDate(record.mated);
+        const Date mated = dates_.read(record.mated);
         QStringList cells = commonCells(record, mated);
         const Periods& p = periods_;
         // The keys count from the date mated...
@@ -195,10 +190,10 @@ private:
                 planFromMating();
             }
         } else {
-            cells[Due] = QStringLiteral("Born ") + mysystem::convSqlToShortDate(record.born);
+            cells[Due] = QStringLiteral("Born ") + dates_.shownStored(record.born);
             planFromMating();
             // ...but a litter born sorts by the dates it shows.
-            if (const Date born = mysystem::convSqlToDate(record.born)) {
+            if (const Date born = dates_.read(record.born)) {
                 cells[Wean] = shortDate(plusDays(born, p.wean));
                 cells[BreedAgain] = shortDate(plusDays(born, p.rebreed));
                 if (p.event) cells[EventColumn] = shortDate(plusDays(born, *p.event));
@@ -218,14 +213,14 @@ private:
 
     QStringList clutchCells(const Record& record) const
     {
-        const Date laid = mysystem::convSqlToDate(record.mated);
+        const Date laid = dates_.read(record.mated);
         QStringList cells = commonCells(record, laid);
         const Periods& p = periods_;
         if (record.born.isEmpty()) {
             cells[Due] = QStringLiteral("Due ") + shortDate(plusDays(laid, p.gestation));
         } else {
-            cells[Due] = mysystem::convSqlToShortDate(record.born);
-            cells[EventColumn] = shortDate(plusDays(mysystem::convSqlToDate(record.born), p.event.value_or(0)));
+            cells[Due] = dates_.shownStored(record.born);
+            cells[EventColumn] = shortDate(plusDays(dates_.read(record.born), p.event.value_or(0)));
         }
         cells[Details] = summary({{record.numBoars, p.male},
                                   {record.numSows, p.female},
@@ -235,8 +230,11 @@ private:
         return cells;
     }
 
+    QString shortDate(const Date& date) const { return dates_.shown(date); }
+
     bool clutches_;
     Periods periods_;
+    breedinglists::DateTexts dates_;
     const QString soldWord_ = gl("Sold");
     const QString deceasedWord_ = gl("Deceased");
     const QString undefinedWord_ = gl("Undefined");
