@@ -74,18 +74,22 @@ void BM_DoneOnTreatments(benchmark::State& state)
         return;
     }
     RecordList* list = window.healthSection().lstReminders;
-    list->setColumnCount(1);
     list->setMultiSelect(true);
-    list->setRows(std::move(rows));
-    selectEvery(list);
     publicVar.activeTab = QStringLiteral("Treatments");
     bool done = true;
+    int marked = 0;
     for (auto _ : state) {
-        // The refill of this list is the page loader's; the rows stay selected.
+        // The press refills the list for its option: the rows to mark are
+        // put back and selected before each press.
+        state.PauseTiming();
+        list->setRows(rows);
+        selectEvery(list);
+        marked = static_cast<int>(list->selectedRows().size());
+        state.ResumeTiming();
         (done ? window.recordBar().btnGenericDone : window.recordBar().btnGenericNotDone)->click();
         done = !done;
     }
-    state.counters["rows"] = static_cast<double>(list->selectedRows().size());
+    state.counters["rows"] = marked;
 }
 BENCHMARK(BM_DoneOnTreatments)->Unit(benchmark::kMillisecond);
 

@@ -43,6 +43,33 @@ double localeReading(const QString& text)
     return ok && std::isfinite(value) ? value : 0;
 }
 
+namespace {
+
+std::optional<double> wholeTextNumber(const QLocale& locale, const QString& trimmed)
+{
+    bool ok = false;
+    const double value = locale.toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> typedNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    if (const std::optional<double> local = wholeTextNumber(QLocale(), trimmed)) return local;
+    return wholeTextNumber(QLocale::c(), trimmed);
+}
+
+double storedReading(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (const std::optional<double> plain = wholeTextNumber(QLocale::c(), trimmed)) return *plain;
+    return localeReading(trimmed);
+}
+
 double databaseReading(const QString& text)
 {
     qsizetype i = 0;
@@ -82,16 +109,9 @@ double databaseReading(const QString& text)
     return ok ? value : 0;
 }
 
-bool isNumber(const QString& text)
+bool isNumeric(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return false;
-    bool plain = false;
-    const double value = trimmed.toDouble(&plain);
-    if (plain) return std::isfinite(value);
-    bool local = false;
-    const double localValue = QLocale().toDouble(trimmed, &local);
-    return local && std::isfinite(localValue);
+    return typedNumber(text).has_value();
 }
 
 } // namespace textnumbers

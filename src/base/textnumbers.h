@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace textnumbers {
 
 // The decimal number at the start of the text: leading blanks skipped, an
@@ -19,9 +21,20 @@ double localeReading(const QString& text);
 // exponent; 0 when the text does not start with a number.
 double databaseReading(const QString& text);
 
-// Whether the whole text (blanks around it aside) is a number, written plainly
-// ("28", "28.5") or with the user's locale separators; an empty or blank text
-// is none.
-bool isNumber(const QString& text);
+// Whether the whole text is a number to the user: read with the user's
+// locale separators or in the plain notation ("12", "12.5", "-3"), blanks
+// around it allowed; an empty or blank text, "nan" and "inf" are none.
+bool isNumeric(const QString& text); // typedNumber gives one
+
+// The number a user typed: the whole text (blanks around it ignored) read
+// with the user's locale, or else with a point as the decimal separator, so
+// "2,5" and "2.5" are both two and a half in a comma locale. None when the
+// text holds no finite number.
+std::optional<double> typedNumber(const QString& text);
+
+// A number the program stored: a point as the decimal separator first, so a
+// file reads the same in every locale; a text an older version wrote in the
+// user's notation is read with the locale (as localeReading). 0 for none.
+double storedReading(const QString& text);
 
 } // namespace textnumbers

@@ -5,6 +5,7 @@
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/identifiers.h"
 #include "data/user.h"
@@ -207,27 +208,33 @@ QString vacDietCaption(bool myStockOnly)
                        : language::gl(QStringLiteral("All Records"));
 }
 
+std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condition>& extraCondition)
+{
+    std::vector<QStringList> rows;
+    if (!databaseOpen()) return rows;
+    const QString sql =
+        QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY name")
+            .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition));
+    // Read straight from the statement: a herd's whole list is one pass.
+    db::Statement query = publicVar.db->prepare(sql);
+    if (!query.isValid() || (extraCondition && !extraCondition->bindTo(query))) return rows;
+    while (query.step() == db::Statement::Step::Row) {
+        const QString name = validate::rpa(query.text(1));
+        const QString prefix = validate::rpa(query.text(2));
+        rows.push_back({query.text(0), prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')')});
+    }
+    return rows;
+}
+
 void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
     if (!list) return;
     list->removeRows(0, list->rowCount());
     if (list->columnCount() < 2) list->setColumnCount(2);
-    if (!databaseOpen()) return;
-
-    const QString sql =
-        QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY name")
-            .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition));
-    const auto rs = dataConnect::GetRecordset(sql, extraCondition ? extraCondition->values() : QVariantList());
-    if (!rs) return;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
-        const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
-        auto* idItem = new QStandardItem(id);
-        idItem->setData(id, Qt::UserRole);
-        auto* nameItem =
-            new QStandardItem(prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')'));
-        list->appendRow({idItem, nameItem});  // the model owns the items
+    for (const QStringList& row : vacDietRows(myStockOnly, extraCondition)) {
+        auto* idItem = new QStandardItem(row.at(0));
+        idItem->setData(row.at(0), Qt::UserRole);
+        list->appendRow({idItem, new QStandardItem(row.at(1))});  // the model owns the items
     }
 }
 

@@ -71,10 +71,15 @@ QStringList countries();
 QStringList animalWords();
 QStringList delimiterWords();
 
-// Refills the two-column animal list of the treatment and diet windows:
-// column 0 the animal's id (also in Qt::UserRole), column 1 its name, with
-// "(prefix)" after it when it has one; ordered by name. All animals, or the
-// breeder's stock only, narrowed by the extra condition on `tree` when given.
+// The rows of the animal list of the treatment and diet windows: the
+// animal's id as stored, and its name with "(prefix)" after it when it has
+// one, both unescaped; ordered by name. All animals, or the breeder's stock
+// only, narrowed by the extra condition on `tree` when given. No rows when
+// the query fails.
+std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condition>& extraCondition = std::nullopt);
+
+// Refills a two-column model with those rows: column 0 the animal's id (also
+// in Qt::UserRole), column 1 its name.
 void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly,
                               const std::optional<Condition>& extraCondition = std::nullopt);
 // The caption over that list: "My <species>" or "All Records".

@@ -118,6 +118,13 @@ QString getCustomFieldFromIndex(int n, const Animal* animal)
     return customFieldValue(n, animal);
 }
 
+std::optional<int> customFieldNamed(const QString& name)
+{
+    if (!publicVar.U || name.isEmpty()) return std::nullopt;
+    for (int n = 1; n <= customFieldCount; ++n)
+        if ((publicVar.U.get()->*customNames[n - 1]).compare(name, Qt::CaseInsensitive) == 0) return n;
+    return std::nullopt;
+}
 
 QStringList flaggedListRows()
 {

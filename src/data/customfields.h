@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Animal;
 
 namespace lists {
@@ -24,6 +26,9 @@ QString getCustomFieldInfo(const QString& column, const Animal* animal);
 
 // The animal's value of custom field n (1 to 15); "" for any other n or no animal.
 QString getCustomFieldFromIndex(int n, const Animal* animal);
+// The number (1 to 15) of the first custom field whose name in the settings
+// is `name`, letter case ignored; none without settings or such a field.
+std::optional<int> customFieldNamed(const QString& name);
 // An empty row, then the custom field names of the settings.
 QStringList flaggedListRows();
 

@@ -248,7 +248,10 @@ bool checkForDuplicateItem(const QString& column, const QString& table, const QS
            != nullptr;
 }
 
-bool settingRecordExists() { return GetRecordset(QStringLiteral("Select * FROM Settings")) != nullptr; }
+bool settingRecordExists()
+{
+    return GetRecordset(QStringLiteral("SELECT id FROM settings WHERE id = ?"), {1}) != nullptr;
+}
 
 bool preferenceRecordExists()
 {

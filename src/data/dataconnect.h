@@ -105,7 +105,8 @@ bool checkForIdRecord(const QString& table, const QString& id);
 // (sql::Condition::notEquals("id", id, sql::Nulls::Included)).
 bool checkForDuplicateItem(const QString& column, const QString& table, const QString& value,
                            const std::optional<sql::Condition>& further = std::nullopt);
-// Whether the settings row and the stored column widths exist.
+// Whether the settings row (id 1, the row every reader takes) and the stored
+// column widths exist.
 bool settingRecordExists();
 bool preferenceRecordExists();
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace mysystem {
 
@@ -38,12 +39,12 @@ QString twoHexDigits(int value) { return (QStringLiteral("00") + QString::number
 
 int ConvertLbs(const QString& text)
 {
-    return toInt(std::floor(textnumbers::localeReading(text)));
+    return toInt(std::floor(textnumbers::storedReading(text)));
 }
 
 int ConvertOZs(const QString& text)
 {
-    const double pounds = textnumbers::localeReading(text);
+    const double pounds = textnumbers::storedReading(text);
     return toInt(std::trunc((pounds - std::floor(pounds)) * 16));
 }
 
@@ -58,6 +59,38 @@ QString convertDblToLbOz(double pounds)
            QString::number(total % 16) + QLatin1Char(' ') + oz;
 }
 
+namespace {
+
+struct Weighing {
+    QString date;
+    QString weight;
+};
+
+// The animal's latest weighing by the moment it was made: its date and time
+// as one sortable text, so "9:05" comes before "13:23" on the same day. A
+// time that cannot be read counts as the start of its day; of two weighings
+// at the same moment the one stored last counts.
+std::optional<Weighing> latestWeighing(db::Connection& connection, const QString& id)
+{
+    db::Statement rows = connection.prepare(
+        QStringLiteral("SELECT weightDate, weightTime, weight FROM weights WHERE nameId = ? ORDER BY id"));
+    if (!rows.isValid() || !rows.bind(1, id)) return std::nullopt;
+    std::optional<Weighing> latest;
+    QString latestMoment;
+    const auto read = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
+    while (rows.step() == db::Statement::Step::Row) {
+        const QString date = read(0);
+        QString moment = makeSqlDateTime(date, read(1));
+        if (moment.isEmpty()) moment = date + QLatin1Char(' ');
+        if (latest && moment < latestMoment) continue;
+        latestMoment = moment;
+        latest = Weighing{date, read(2)};
+    }
+    return latest;
+}
+
+} // namespace
+
 QString GetWeight(const QString& id)
 {
     const std::shared_ptr<db::Connection> connection = publicVar.db;
@@ -66,21 +99,18 @@ QString GetWeight(const QString& id)
 
 QString GetWeight(db::Connection& connection, const QString& id)
 {
-    if (!publicVar.U) return {};
-    db::Statement latest = connection.prepare(QStringLiteral(
-        "SELECT weight, weightDate FROM weights WHERE nameId = ? ORDER BY weightDate DESC, weightTime DESC LIMIT 1"));
-    if (!latest.isValid() || !latest.bindAll({id}) || latest.step() != db::Statement::Step::Row) return {};
-    const auto read = [&latest](int column) { return latest.isNull(column) ? QString() : latest.text(column); };
+    if (!publicVar.U || !connection.isOpen()) return {};
+    const std::optional<Weighing> latest = latestWeighing(connection, id);
+    if (!latest) return {};
 
     QString datePart;
-    const QString weightDate = read(1);
-    if (!weightDate.isEmpty()) {
-        const Date date = convSqlToDate(weightDate);
+    if (!latest->date.isEmpty()) {
+        const Date date = convSqlToDate(latest->date);
         if (!date) return {};  // a date that cannot be read spoils the whole text
         datePart = QStringLiteral(" ( ") + cShortDate(date) + QStringLiteral(" )");
     }
 
-    const QString weight = validate::rpa(read(0), false);
+    const QString weight = validate::rpa(latest->weight);
     const QString& unit = publicVar.U->weightMeasure;
     if (!unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive))
         return weight + QLatin1Char(' ') + unit + datePart;

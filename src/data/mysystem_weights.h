@@ -20,7 +20,9 @@ QString convertDblToLbOz(double pounds);
 
 // The latest weighing of the animal with its date ("2 lb 4 oz ( 05/01/2024 )"),
 // in the unit of the settings; empty when there is none or it cannot be read.
-QString GetWeight(const QString& id);
+// The latest is the one with the latest date and time of day, the time read
+// as the breeder typed it ("9:05", "1:23pm", "13.23").
+QString GetWeight(const QString& id); // on publicVar.db
 // The same through a given connection.
 QString GetWeight(db::Connection& connection, const QString& id);
 

@@ -2,6 +2,7 @@
 
 #include "data/documentfolders.h"
 
+#include "data/customfields.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
@@ -209,6 +210,15 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
         return connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lower(trim(%2)) = ?").arg(t, c),
                                {newValue, oldValue.trimmed().toLower()});
     });
+}
+
+bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight)
+{
+    const std::optional<int> field = lists::customFieldNamed(language::gl(QStringLiteral("Weight")));
+    if (!field) return true;
+    // The column comes from the number alone, never from the settings' text.
+    return connection.exec(QStringLiteral("UPDATE tree SET customField%1 = ? WHERE id = ?").arg(*field),
+                           {validate::rma(weight), id});
 }
 
 namespace {

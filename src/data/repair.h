@@ -54,6 +54,13 @@ bool replaceCharacterInField(db::Connection& connection, const QString& table, c
 bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
                       const QString& oldValue, const QString& newValue);
 
+// The animal's weight field, the custom field the breeder named with the
+// user's word for "Weight" (the first such of the fifteen, letter case
+// ignored), takes the weight text. Nothing happens when no field has that
+// name. False when the database refused the write; no transaction of its own,
+// so it joins the caller's.
+bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight);
+
 // Moving a picture of the current animal between the two stores. The file
 // slot's picture file, scaled to the setting pictureQuality, becomes the
 // stored picture of `storedSlot` (-1: the same slot) with its caption; the

@@ -1,31 +1,47 @@
 #pragma once
 // The pedigree charts of the Tree page: five generations (ccPedigree) and six
-// generations (ccPedigreeSeven). For now each draws only the empty column of
-// boxes of every generation; filling them for an animal comes later.
+// generations (ccPedigreeSeven, for now an empty grid of boxes).
+//
+// ccPedigree paints a widget-free chart model (engine/charts): 63 animal
+// boxes joined by brackets under generation headings, and the certificate's
+// labels and frames, which the main window keeps hidden. A click on a box
+// makes its animal current, its menu edits, deletes or adds photos to the
+// animal or gives it a parent, resting on it shows its name or, in the
+// details view, a pop-up. Boxes that hold no animal take no click, hover or
+// menu.
 
+#include "engine/charts/chartmodel.h"
+
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// What both charts share: the properties the window's layout sets and the
-// empty frame they draw.
+#include <functional>
+
+class QHelpEvent;
+class QMenu;
+
+// What both charts share: the properties the window's layout sets, the fill
+// the Tree page calls and the click it answers.
 class pedigreeChartBase : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int generations MEMBER generations)
     Q_PROPERTY(QString CurrentName MEMBER CurrentName)
     Q_PROPERTY(QString strPosition MEMBER strPosition)
-    Q_PROPERTY(QString tempHelpTag MEMBER tempHelpTag)
     Q_PROPERTY(int originalWidth MEMBER originalWidth)
     Q_PROPERTY(int originalHeight MEMBER originalHeight)
 public:
     // Fills every box for the animal with this tree id.
-    void processTree(const QString& id);
+    virtual void processTree(const QString& id) = 0;
     // Hides the certificate labels, which the main window never shows.
-    void hidedetails();
+    virtual void hidedetails() = 0;
 
     // The generations the chart draws (the subject counts as the first).
     int shownGenerations() const { return shownGenerations_; }
-    // The box of `row` (from the top) in generation `generation` (0: the
-    // subject) within an area of this size; an empty rect outside the chart.
+    // The six-generation chart's box of `row` (from the top) in generation
+    // `generation` (0: the subject) within an area of this size; an empty
+    // rect outside the chart.
     static QRect boxRect(int generation, int row, int shownGenerations, const QSize& area);
 
 Q_SIGNALS:
@@ -35,14 +51,13 @@ Q_SIGNALS:
 public:
     int generations = 4;
     QString CurrentName;
+    // A position list that AssignObjectPosition applies.
     QString strPosition;
-    QString tempHelpTag;
     int originalWidth = 0;
     int originalHeight = 0;
 
 protected:
     pedigreeChartBase(int shownGenerations, QWidget* parent);
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     const int shownGenerations_;
@@ -51,11 +66,96 @@ private:
 class ccPedigree : public pedigreeChartBase {
     Q_OBJECT
 public:
+    // Which of its two places a chart serves, fixed when it is made. Whether
+    // the print designer is open is read at each event.
+    enum class Surface { MainWindow, CertificateLayout };
+
     explicit ccPedigree(QWidget* parent = nullptr);
+    ccPedigree(Surface surface, QWidget* parent);
+
+    Surface surface() const { return surface_; }
+    const charts::ChartModel& model() const { return model_; }
+    charts::ChartModel& model() { return model_; }
+
+    void processTree(const QString& id) override;
+    void hidedetails() override;
+
+    // The places of the labels and canvases as a position list, and the
+    // list in strPosition applied (what is not read stays in strPosition).
+    QString getObjectPositions() const;
+    void AssignObjectPosition();
+
+    // The program's text size for the chart's labels (boxes 31 to 62 one
+    // point less); texts stay as they are.
+    void setFontSize(int size);
+
+    // What the chart reads of the window that holds it, at each event: the
+    // index of the Tree page's view choice, and the search pane's place in
+    // that window, which the details pop-up covers.
+    void setViewSource(std::function<int()> view);
+    void setPopupArea(std::function<QRect()> searchPane);
+    // The print templates of the boxes by generation, subject first.
+    void setGenerationTemplates(const QStringList& templates);
+
+    // The box's place on the chart; an empty rect for no box.
+    QRect boxGeometry(int box) const;
+    // The box the pointer rests on (holding an animal), or -1.
+    int hoveredBox() const { return hoveredBox_; }
+    // The hint for a point of the chart: a box's animal's title name (none
+    // in the details view, whose pop-up takes its place), another item's
+    // own hint, or nothing.
+    QString toolTipAt(const QPoint& point) const;
+    // Fills the menu of the box at a point of the chart; false (and no
+    // item) when the point holds no box with an animal.
+    bool buildBoxMenu(QMenu& menu, const QPoint& point);
+
+Q_SIGNALS:
+    // The box menu's items, each for the animal of the box it was opened on.
+    void editRequested(const QString& id);
+    void addPhotosRequested(const QString& id);
+    void deleteRequested(const QString& id);
+    // kind: "father" or "mother".
+    void createParentRequested(const QString& kind, const QString& id);
+    void chooseParentRequested(const QString& kind, const QString& id);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Event_Open();
+    void applyLook();
+    int view() const;
+    bool detailsMode() const;
+    void updateHover(const QPoint& point);
+    void enterBox(int box);
+    void leaveBox();
+    void showDetails(const QString& id) const;
+    void showToolTip(const QHelpEvent& help);
+
+    const Surface surface_;
+    charts::ChartModel model_;
+    std::function<int()> viewSource_;
+    std::function<QRect()> popupArea_;
+    QStringList generationTemplates_;
+    QColor background_;
+    int hoveredBox_ = -1;
 };
 
 class ccPedigreeSeven : public pedigreeChartBase {
     Q_OBJECT
 public:
     explicit ccPedigreeSeven(QWidget* parent = nullptr);
+
+    void processTree(const QString& id) override;
+    void hidedetails() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

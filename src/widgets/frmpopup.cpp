@@ -21,6 +21,13 @@ QPointer<frmPopUp>& frmPopUp::current()
 
 frmPopUp* frmPopUp::instance()
 {
+    frmPopUp* window = sharedUnshown();
+    window->show();
+    return window;
+}
+
+frmPopUp* frmPopUp::sharedUnshown()
+{
     if (current()) return current();
     QWidget* opener = QApplication::activeWindow();
     if (!opener) opener = mysystem::mainWindow();
@@ -29,7 +36,6 @@ frmPopUp* frmPopUp::instance()
     current() = window;
     if (opener && opener != window)
         window->move(mysystem::placementOver(opener->geometry(), window->size(), false));
-    window->show();
     return window;
 }
 
@@ -120,10 +126,13 @@ void frmPopUp::showPicture(const QImage& picture)
 
 frmPopUp* frmPopUp::showAnimal(const Details& details, const QRect& mainGeometry, const QRect& searchPane)
 {
-    frmPopUp* popup = instance();
+    // Placed before it shows: shown first where it was made, it could stand
+    // under the pointer for a moment and take it from the chart's box.
+    frmPopUp* popup = sharedUnshown();
     popup->place(placement(mainGeometry, searchPane));
     popup->lblPopup->setText(popupText(details.titleName, details.notes));
     if (const auto picture = choosePicture(details)) popup->showPicture(*picture);
+    popup->show();
     return popup;
 }
 

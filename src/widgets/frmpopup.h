@@ -67,6 +67,8 @@ protected:
 
 private:
     explicit frmPopUp(QWidget* parent);
+    // The shared pop-up, made (not yet shown) when none is open.
+    static frmPopUp* sharedUnshown();
     void Event_Open();
     static QPointer<frmPopUp>& current();
 };

@@ -82,6 +82,20 @@ int fitText(QWidget* control, int floor)
     return font.pointSize();
 }
 
+int fitSample(QLineEdit* field, const QString& sample, int floor)
+{
+    QFont font = field->font();
+    const int smallest = std::max(smallestTextSize, std::min(font.pointSize(), floor));
+    // The room inside the frame and the text margins.
+    const auto fits = [field, &sample](const QFont& candidate) {
+        const QMargins margins = field->textMargins();
+        return QFontMetrics(candidate).horizontalAdvance(sample) + margins.left() + margins.right() + 8 <= field->width();
+    };
+    while (font.pointSize() > smallest && !fits(font)) font.setPointSize(font.pointSize() - 1);
+    field->setFont(font);
+    return font.pointSize();
+}
+
 void fitTexts(QWidget* container)
 {
     fitTexts(container, standardTextSize);

@@ -4,6 +4,8 @@
 // largest size that fits, though never below the standard size (nor below
 // the size asked for), so larger texts do not run into the next control.
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace textFit {
@@ -23,5 +25,10 @@ void fitTexts(QWidget* container);
 // smaller text reads better than a clipped one.
 int fitText(QWidget* control, int floor);
 void fitTexts(QWidget* container, int floor);
+
+// A field meant for texts like `sample` (a date, say): shrinks its font down
+// to `floor` until the sample fits its width, so a value the program writes
+// shows whole.
+int fitSample(QLineEdit* field, const QString& sample, int floor);
 
 } // namespace textFit

@@ -2,11 +2,15 @@
 
 #include "data/publicvar.h"
 #include "base/language.h"
+#include "widgets/windowplacement.h"
+#include "windows/treatments/frmaddvaccination.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +51,14 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent, Qt::Window)
     for (const char* filter : {"All Events", "Breeding", "Birthdays", "Health", "Heat", "Reminders"})
         cboFilter->addItem(language::gl(QString::fromLatin1(filter)));
     connect(cboFilter, &QComboBox::currentTextChanged, this, [this] { loadCalendar(false); });
+    btnAdd = new QToolButton(this);
+    btnAdd->setObjectName(QStringLiteral("btnAdd"));
+    btnAdd->setText(language::gl(QStringLiteral("Add")));
+    btnAdd->setPopupMode(QToolButton::InstantPopup);
+    auto* addMenu = new QMenu(btnAdd);
+    addMenu->addAction(language::gl(QStringLiteral("Treatment")), this, &frmCalendar::addTreatment);
+    btnAdd->setMenu(addMenu);
+    layout->addWidget(btnAdd);
     layout->addWidget(cboFilter);
     layout->addWidget(btnCombined);
     layout->addStretch();
@@ -58,6 +70,20 @@ void frmCalendar::loadCombinedCalendar(bool) {}
 void frmCalendar::loadCalendar(bool)
 {
     builtFilter_ = cboFilter->currentText();
+}
+
+void frmCalendar::addTreatment()
+{
+    frmAddVaccination* treatments = frmAddVaccination::openFromCalendar();
+    connect(treatments, &frmAddVaccination::calendarHandBack, this, &frmCalendar::showAgainAfterTreatments,
+            Qt::UniqueConnection);
+    hide();
+}
+
+void frmCalendar::showAgainAfterTreatments()
+{
+    loadCalendar(false);
+    mysystem::centreMe(this, false);
 }
 
 void frmCalendar::closeEvent(QCloseEvent* event)

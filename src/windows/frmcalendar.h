@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QToolButton;
 
 class frmCalendar : public QWidget {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // "Heat" or "Reminders", in the user's language. A change of its text
     // reloads the calendar.
     QComboBox* cboFilter = nullptr;
+    // Adds a record from the calendar; its drop-down offers "Treatment".
+    QToolButton* btnAdd = nullptr;
 
     // Builds the open database's calendar for the chosen filter and shows
     // it; the pages come with the calendar, for now it notes the filter.
@@ -34,11 +37,17 @@ public:
     // the calendar pages.
     void loadCombinedCalendar(bool unused);
 
+    // The Add drop-down's "Treatment": the treatment window opens (the open
+    // one as it stands) and the calendar hides until that window closes,
+    // when the calendar is built again and shown.
+    void addTreatment();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit frmCalendar(QWidget* parent = nullptr);
+    void showAgainAfterTreatments();
 
     QString builtFilter_;
 };

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(TextNumbers, PlainReadingTakesTheNumberAtTheStart)
@@ -41,6 +44,23 @@ TEST(TextNumbers, LocaleReadingUsesTheLocaleSeparators)
     }
 }
 
+TEST(TextNumbers, IsNumericTakesWholeNumbersInEitherNotation)
+{
+    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        const char* text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"12", true},   {"12.5", true}, {"12,5", true}, {" 7 ", true}, {"-3", true},   {"", false},
+        {" ", false},   {"abc", false}, {"12a", false}, {"nan", false}, {"inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textnumbers::isNumeric(QString::fromUtf8(c.text)), c.numeric);
+    }
+}
+
 TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
 {
     const struct {
@@ -57,19 +77,52 @@ TEST(TextNumbers, DatabaseReadingReadsTheLeadingNumberAsSqliteDoes)
     }
 }
 
-TEST(TextNumbers, IsNumberTakesTheWholeTextPlainOrInTheUsersFormAndNeverABlank)
+TEST(TextNumbers, ATypedNumberIsTheWholeTextInTheLocaleOrWithAPoint)
 {
-    LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
-    const struct {
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
         const char* text;
-        bool number;
-    } cases[] = {
-        {"28", true},  {" 28.5 ", true}, {"21,9", true}, {"-3", true},  {"", false},
-        {" ", false},  {"x", false},     {"3x", false},  {"inf", false}, {"nan", false},
+        std::optional<double> value;
     };
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {QLocale::German, QLocale::Germany, "2,5", 2.5},
+        {QLocale::German, QLocale::Germany, "2.5", 2.5},
+        {QLocale::German, QLocale::Germany, " 13 ", 13},
+        {QLocale::German, QLocale::Germany, "1.234,5", 1234.5},
+        {QLocale::English, QLocale::UnitedKingdom, "2.5", 2.5},
+        {QLocale::English, QLocale::UnitedKingdom, "2,5", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "-3", -3},
+        {QLocale::English, QLocale::UnitedKingdom, "3 lb", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "", std::nullopt},
+        {QLocale::English, QLocale::UnitedKingdom, "nan", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + QLocale::languageToString(c.language).toStdString());
+        LocaleGuard locale{QLocale(c.language, c.country)};
+        EXPECT_EQ(textnumbers::typedNumber(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+TEST(TextNumbers, AStoredNumberReadsWithAPointInEveryLocale)
+{
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {QLocale::German, QLocale::Germany, "3.25", 3.25},
+        {QLocale::German, QLocale::Germany, "2,5", 2.5}, // written in the user's notation before
+        {QLocale::English, QLocale::UnitedKingdom, "3.25", 3.25},
+        {QLocale::English, QLocale::UnitedKingdom, "1,000.5", 1000.5},
+        {QLocale::English, QLocale::UnitedKingdom, "heavy", 0},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(textnumbers::isNumber(QString::fromUtf8(c.text)), c.number);
+        LocaleGuard locale{QLocale(c.language, c.country)};
+        EXPECT_DOUBLE_EQ(textnumbers::storedReading(QString::fromUtf8(c.text)), c.value);
     }
 }
 

@@ -612,6 +612,9 @@ TEST_F(DataConnectTest, SettingAndPreferenceRecordExist)
     db.clearSettings();
     EXPECT_FALSE(dataConnect::settingRecordExists());
     EXPECT_FALSE(dataConnect::preferenceRecordExists());
+    // Only row 1 counts: it is the row every reader takes.
+    db.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (7, 'Ireland')"));
+    EXPECT_FALSE(dataConnect::settingRecordExists());
     db.exec(QStringLiteral("INSERT INTO settings (id, Country) VALUES (1, 'Ireland')"));
     db.exec(QStringLiteral("INSERT INTO preferences (columnWidths) VALUES (NULL)"));
     EXPECT_TRUE(dataConnect::settingRecordExists());

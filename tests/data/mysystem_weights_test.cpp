@@ -3,6 +3,7 @@
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/user.h"
+#include "support/locale_guard.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -31,6 +32,14 @@ TEST(MysystemWeights, PoundsAndOuncesOfAStoredWeight)
         EXPECT_EQ(mysystem::ConvertLbs(c.text), c.pounds);
         EXPECT_EQ(mysystem::ConvertOZs(c.text), c.ounces);
     }
+}
+
+TEST(MysystemWeights, StoredPoundsReadTheSameInACommaLocale)
+{
+    const LocaleGuard locale{QLocale(QLocale::German, QLocale::Germany)};
+    EXPECT_EQ(mysystem::ConvertLbs(QStringLiteral("3.25")), 3);
+    EXPECT_EQ(mysystem::ConvertOZs(QStringLiteral("3.25")), 4);
+    EXPECT_EQ(mysystem::ConvertLbs(QStringLiteral("1.000")), 1) << "a point is the decimal separator";
 }
 
 TEST(MysystemWeights, ConvertDblToLbOz)
@@ -184,6 +193,10 @@ TEST_F(GetWeightTest, LatestWeighingInTheSettingsUnit)
          "5 kilograms ( 01/03/2024 )"},
         {"later time on the same date wins", "kilograms",
          {{"1", "2024-03-01", "14:30", "6"}, {"1", "2024-03-01", "09:00", "5"}}, "6 kilograms ( 01/03/2024 )"},
+        {"the later time of day wins however it is typed", "kilograms",
+         {{"1", "2024-03-01", "13:23", "6"}, {"1", "2024-03-01", "9:05", "5"}, {"1", "2024-03-01", "1:24pm", "7"},
+          {"1", "2024-03-01", "11.00", "4"}},
+         "7 kilograms ( 01/03/2024 )"},
         {"dated weighing before an undated one", "kilograms",
          {{"1", "", "", "1"}, {"1", "2020-01-01", "", "2"}}, "2 kilograms ( 01/01/2020 )"},
         {"unreadable latest date", pounds,

@@ -86,7 +86,7 @@ TEST(PedigreeContainers, ChartBoxesFillTheirColumnsWithoutOverlap)
     }
     // Too low for 32 boxes: none, only the frame is drawn.
     EXPECT_TRUE(pedigreeChartBase::boxRect(5, 0, 6, QSize(291, 167)).isEmpty());
-    EXPECT_EQ(ccPedigree().shownGenerations(), 5);
+    EXPECT_EQ(ccPedigree().shownGenerations(), 6);
     EXPECT_EQ(ccPedigreeSeven().shownGenerations(), 6);
 }
 

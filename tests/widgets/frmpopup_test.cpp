@@ -140,4 +140,23 @@ TEST_F(HoverPopupTest, HoveringFillsAndPlacesAFreshPopupEachTime)
     EXPECT_FALSE(frmPopUp::isOpen());
 }
 
+// A pop-up shown first where it is made, then moved, could stand under the
+// pointer for a moment and take it from the chart's box.
+TEST_F(HoverPopupTest, APopupShowsFirstWhereItIsPlaced)
+{
+    struct ShowWatch : QObject {
+        QList<QPoint> shownAt;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<frmPopUp*>(watched))
+                shownAt << static_cast<QWidget*>(watched)->pos();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    frmPopUp::showAnimal({QStringLiteral("Rex")}, QRect(100, 50, 1000, 700), QRect(0, 120, 250, 300));
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shownAt, QList<QPoint>({QPoint(100, 170)}));
+}
+
 } // namespace

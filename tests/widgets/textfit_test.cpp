@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,29 @@ TEST(TextFit, AWrappingLabelsOneLineMustFitTheBoxHeight)
         label.setFont(sized(16));
         label.resize(300, QFontMetrics(label.font()).height() - 4);
         EXPECT_EQ(textFit::textFits(&label), c.fits);
+    }
+}
+
+// A field sized for a date shrinks its text until the date fits its width,
+// never below the floor; a field with room keeps its size.
+TEST(TextFit, AFieldShrinksUntilItsSampleTextFits)
+{
+    const QString sample = QStringLiteral("28/12/2024");
+    struct Case {
+        int width;
+        int floor;
+        bool shrinks;
+    };
+    for (const Case c : {Case{400, 7, false}, Case{100, 7, true}, Case{20, 9, true}}) {
+        SCOPED_TRACE(c.width);
+        QLineEdit field;
+        field.setFont(sized(16));
+        field.resize(c.width, 26);
+        const int size = textFit::fitSample(&field, sample, c.floor);
+        EXPECT_EQ(size, field.font().pointSize());
+        EXPECT_EQ(size < 16, c.shrinks);
+        EXPECT_GE(size, c.floor);
+        if (size > c.floor) EXPECT_LE(QFontMetrics(field.font()).horizontalAdvance(sample) + 8, c.width);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "widgets/controls/recordlistmodel.h"
 #include "widgets/controls/recordrowsource.h"
-#include "widgets/rowpainting.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -23,12 +22,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setGridLines(int style) { gridLines_ = style; }
-    void setStriped(bool on) { striped_ = on; }
+    void setRowBackgrounds(RecordList::RowBackground paint) { rowBackground_ = std::move(paint); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (striped_ && !index.data(Qt::BackgroundRole).isValid())
-            displayGraphics::paintRows(painter, option.rect, index.row(), option.palette);
+        if (rowBackground_ && !index.data(Qt::BackgroundRole).isValid())
+            rowBackground_(painter, option.rect, index.row(), option.palette);
         QStyledItemDelegate::paint(painter, option, index);
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
@@ -45,7 +44,7 @@ private:
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
-    bool striped_ = false;
+    RecordList::RowBackground rowBackground_;
 };
 
 RecordList::RecordList(QWidget* parent)
@@ -364,9 +363,9 @@ int RecordList::sortedColumn() const { return sortColumn_; }
 
 void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
 
-void RecordList::setStripedRows(bool on)
+void RecordList::setRowBackgrounds(RowBackground paint)
 {
-    delegate_->setStriped(on);
+    delegate_->setRowBackgrounds(std::move(paint));
     viewport()->update();
 }
 

@@ -22,6 +22,8 @@ class RecordListDelegate;
 class RecordRowSource;
 class RecordListModel;
 class QPainter;
+class QPalette;
+class QRect;
 
 class RecordList : public QTreeView {
     Q_OBJECT
@@ -83,9 +85,11 @@ public:
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
-    // Rows banded as the program paints its record lists (widgets/rowpainting.h);
-    // a row with a background of its own keeps it.
-    void setStripedRows(bool on);
+    // Paints each row's background before its cells (the program's banded
+    // rows, say); a row with a background of its own keeps it. None: the
+    // list's own background.
+    using RowBackground = std::function<void(QPainter* painter, const QRect& cell, int row, const QPalette& palette)>;
+    void setRowBackgrounds(RowBackground paint);
     void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
 
     // The list's own rows, also while another model is shown.

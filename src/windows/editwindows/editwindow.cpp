@@ -63,6 +63,12 @@ EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* 
     setWindowTitle(language::gl(text(table.defaultTitle)));
 }
 
+void EditWindow::adopt(const QString& name, QWidget* control)
+{
+    controls_.insert(name, control);
+    watch(control);
+}
+
 void EditWindow::adopt(QWidget* control)
 {
     controls_.insert(control->objectName(), control);
@@ -215,7 +221,7 @@ void EditWindow::runCloseStep()
     publicVar.editmode = false;
     if (table_.rereadOptionOnClose && *table_.optionCombo)
         retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
-    lists_.refillTabList(table_.list, retainCboIndex);
+    if (table_.list != TabList::None) lists_.refillTabList(table_.list, retainCboIndex);
     if (table_.clearsRowId) lists_.clearTabRowId(table_.list);
     if (table_.closing) table_.closing(*this);
 }

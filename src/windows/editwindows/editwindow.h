@@ -98,8 +98,9 @@ protected:
     // are not used.
     struct OwnControls {};
     EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls);
-    // Under its objectName; its changes count as the user's.
+    // Under its objectName (or the name given); its changes count as the user's.
     void adopt(QWidget* control);
+    void adopt(const QString& name, QWidget* control);
     // A set of fields under one name, reached by index.
     void adoptSet(const QString& name, const std::vector<QLineEdit*>& members);
 

@@ -1,107 +1,20 @@
-// The stand-in tables of the Health section: treatments, diet, weights and
-// the health notes.
+// The stand-in tables of the Health section: diet and the health notes.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
-#include "base/mysystem_dates.h"
-#include "data/animal.h"
-#include "data/animalrelations.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 
-#include <QComboBox>
-#include <QDateTime>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 namespace editwindows {
 
 namespace {
 
 using K = ControlKind;
-
-QString currentAnimalName()
-{
-    return publicVar.A ? publicVar.A->name : QString();
-}
-
-// ---- frmAddVaccination ----
-
-constexpr ControlRow vaccinationControls[] = {
-    {"lblInfo", K::Label},
-    {"lblFilter", K::Label, "Animals"},
-    {"optCStock", K::Check, "My Stock"},
-    {"imgHeart", K::Label},
-    {"cboGroup", K::Combo, "Group"},
-    {"cboCage", K::Combo, "Cage"},
-    {"SearchList", K::List},
-    {"btnSelectAll", K::Button, "Select All"},
-    {"btnClearAll", K::Button, "Clear"},
-    {"txtID", K::TextField, "", "", 1, false},
-    {"txtVacsDate", K::TextField, "Date"},
-    {"cboVaccination", K::Combo, "Treatment"},
-    {"cboCategory", K::Combo, "Category"},
-    {"chkDone", K::Check, "Done"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"fmeSchedule", K::Group, "Repeat"},
-    {"txtVacsEvery", K::TextField, "Every", "fmeSchedule"},
-    {"txtVacsUntil", K::TextField, "Until", "fmeSchedule"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-// Every animal, by title name, to tick the ones treated.
-void fillAnimalList(QListWidget* list)
-{
-    const QHash<QString, QString> names = animalrelations::titleNames();
-    std::vector<std::pair<QString, QString>> animals(names.keyValueBegin(), names.keyValueEnd());
-    std::sort(animals.begin(), animals.end(), [](const auto& a, const auto& b) {
-        return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
-    });
-    list->clear();
-    for (const auto& [id, name] : animals) {
-        auto* row = new QListWidgetItem(name, list);
-        row->setData(Qt::UserRole, id);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Qt::Unchecked);
-    }
-}
-
-// Editing one stored treatment: the controls for choosing animals and a
-// repeat schedule have no part in it.
-constexpr const char* choosingControls[] = {"lblFilter", "optCStock", "imgHeart", "cboGroup", "cboCage",
-                                            "SearchList", "btnSelectAll", "btnClearAll", "fmeSchedule"};
-
-void prepareVaccination(EditWindow& window)
-{
-    fillAnimalList(window.list(QStringLiteral("SearchList")));
-    window.field(QStringLiteral("txtVacsDate"))->setToolTip(standins::dateHint());
-    const bool editing = window.mode() == Mode::Edit;
-    for (const char* name : choosingControls) window.showControl(QString::fromLatin1(name), !editing);
-    window.label(QStringLiteral("lblInfo"))
-        ->setText(editing ? language::gl(QStringLiteral("Edit the date and treatment.")) + QLatin1Char('\n')
-                                + language::gl(QStringLiteral("Click 'Done' if the treatment has been administered."))
-                          : QString());
-}
-
-const StandInTable vaccination{
-    .name = "frmAddVaccination",
-    .defaultTitle = "Add Treatment",
-    .controls = vaccinationControls,
-    .optionCombo = "cboVaccinationOptions",
-    .list = TabList::Treatments,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .prepare = prepareVaccination,
-};
 
 // ---- frmAddDiet ----
 
@@ -128,57 +41,6 @@ const StandInTable diet{
     .deleteButton = "cmdDelete",
 };
 
-// ---- frmAddWeight ----
-
-constexpr ControlRow weightControls[] = {
-    {"lblInfo", K::Label},
-    {"txtWeightID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"txtWeightDate", K::TextField, "Date"},
-    {"txtWeightTime", K::TextField, "Time"},
-    {"txtWeight", K::TextField, "Weight"},
-    {"txtPounds", K::TextField, "Pounds"},
-    {"txtOunces", K::TextField, "Ounces"},
-    {"lblMeasure", K::Label},
-    {"chkPregnant", K::Check, "Pregnant"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-bool poundsAndOunces()
-{
-    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
-}
-
-void prepareWeight(EditWindow& window)
-{
-    window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("weight"));
-    window.label(QStringLiteral("lblMeasure"))->setText(publicVar.U ? publicVar.U->weightMeasure : QString());
-    for (const char* part : {"txtPounds", "txtOunces"}) window.showControl(QString::fromLatin1(part), poundsAndOunces());
-    window.field(QStringLiteral("txtWeightDate"))->setToolTip(standins::dateHint());
-    if (window.mode() == Mode::Edit) {
-        window.setWindowTitle(language::gl(QStringLiteral("Edit Weight")) + QStringLiteral(" - ") + currentAnimalName());
-        return;
-    }
-    window.setWindowTitle(language::gl(QStringLiteral("New Weight")) + QStringLiteral(" - ") + currentAnimalName());
-    const QDateTime now = QDateTime::currentDateTime();
-    window.field(QStringLiteral("txtWeightDate"))->setText(mysystem::cShortDate(now));
-    window.field(QStringLiteral("txtWeightTime"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
-}
-
-const StandInTable weight{
-    .name = "frmAddWeight",
-    .defaultTitle = "Add Weight",
-    .controls = weightControls,
-    .optionCombo = "cboWeightOptions",
-    .list = TabList::Weights,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .rereadOptionOnClose = true,
-    .prepare = prepareWeight,
-};
-
 // ---- frmAddHealth ----
 
 constexpr ControlRow healthControls[] = {
@@ -196,7 +58,7 @@ const StandInTable health{
     .clearsRowId = false,
 };
 
-const std::array<const StandInTable*, 4> tables{&vaccination, &diet, &weight, &health};
+const std::array<const StandInTable*, 2> tables{&diet, &health};
 
 } // namespace
 

@@ -15,6 +15,8 @@ public:
     virtual int optionIndex(const QString& comboName) const = 0;
     virtual void refillTabList(TabList list, int option) = 0;
     virtual void clearTabRowId(TabList list) = 0;
+    // Draws the Weight page's chart anew (its weighings may have changed).
+    virtual void repaintWeightChart() {}
 
 protected:
     ~TabListOwner() = default;

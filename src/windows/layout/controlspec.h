@@ -68,6 +68,7 @@ struct RangeProps {
     int pageStep = 20;
     bool vertical = false;
     bool live = false; // a slider reports while dragged (a scroll bar always does)
+    bool ticks = true;  // a slider's tick marks
 };
 
 // Splitter: the smallest pane sizes; a pane let go smaller than its dock size

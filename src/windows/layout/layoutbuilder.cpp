@@ -10,9 +10,11 @@
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
+#include "widgets/animalselectionlist.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/contactchooser.h"
 #include "widgets/lineageviews.h"
+#include "widgets/logochooser.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
 #include "widgets/weightchart.h"
@@ -68,6 +70,8 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
         {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},
+        {QStringLiteral("logoChooser"), [](QWidget* p) -> QWidget* { return new logoChooser(p); }},
+        {QStringLiteral("AnimalSelectionList"), [](QWidget* p) -> QWidget* { return new AnimalSelectionList(p); }},
     };
     const auto found = factories.constFind(className);
     return found == factories.constEnd() ? nullptr : (*found)(parent);
@@ -96,7 +100,15 @@ void applyFont(QWidget* control, const Props& props)
     // family does not become a family of the control's own.
     QFont font;
     font.setResolveMask(0);
-    if (props.font) font.setFamily(str(props.font));
+    if (props.font) {
+        const QString family = str(props.font);
+        font.setFamily(family);
+        // A fixed-width design font missing here still shows fixed-width.
+        if (family == QLatin1String("Consolas")) {
+            font.setFamilies({family, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+            font.setStyleHint(QFont::TypeWriter);
+        }
+    }
     if (props.fontSize > 0) font.setPointSize(props.fontSize);
     if (props.bold) font.setBold(true);
     if (props.italic) font.setItalic(true);
@@ -167,7 +179,8 @@ void applyRange(QAbstractSlider* range, Kind kind, const RangeProps& props)
     range->setPageStep(props.pageStep);
     range->setValue(props.value);
     range->setTracking(kind == Kind::ScrollBar || props.live);
-    if (auto* slider = qobject_cast<QSlider*>(range)) slider->setTickPosition(QSlider::TicksBelow);
+    if (auto* slider = qobject_cast<QSlider*>(range))
+        slider->setTickPosition(props.ticks ? QSlider::TicksBelow : QSlider::NoTicks);
 }
 
 void applySplitter(uxSplitter* bar, const Props& props)

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPixmap>
+#include <QRect>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -104,6 +105,13 @@ public:
     // A plain click on an animal box of either chart: the way back grows by
     // the current animal and the clicked one becomes current.
     void chartBoxClicked(const QString& id);
+    // The five-generation chart's box menu, each for the animal of its box.
+    void chartEditAnimal(const QString& id);
+    void chartAddPhotos(const QString& id);
+    void chartDeleteAnimal(const QString& id);
+    // kind: "father" or "mother".
+    void chartCreateParent(const QString& kind, const QString& id);
+    void chartChooseParent(const QString& kind, const QString& id);
     bool btnRefreshDictionary_MouseDown(int x, int y);
     void btnRefreshDictionary_MouseUp(int x, int y);
     // The chart that the generation choice shows.
@@ -117,6 +125,12 @@ protected:
 private:
     void prepareIndividualTab();
     void connectTreeHandlers();
+    void connectChartMenu();
+    // The animal picker's OK after a parent was chosen from a chart box.
+    void chartParentPicked(const QString& caller);
+    // The search pane's place in the main window, which the chart's details
+    // pop-up covers.
+    QRect searchPaneArea() const;
     void connectDescendantHandlers();
     void updateTreeScrollRanges();
     void placeChosenChart();

@@ -48,6 +48,7 @@ void AnimalSection::connectTreeHandlers()
     connect(cmdFillFamily, &QPushButton::clicked, this, &AnimalSection::cmdFillFamily_Action);
     connect(familyTree_Five, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
     connect(familyTree_Six, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
+    connectChartMenu();
     canvasTreeBackground->installEventFilter(this);
     for (pedigreeChartBase* chart : {static_cast<pedigreeChartBase*>(familyTree_Five),
                                      static_cast<pedigreeChartBase*>(familyTree_Six)})

@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
+#include "widgets/rowpainting.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -38,8 +39,8 @@ void BreedingSection::prepareLists()
     for (int shown = matinglist::Mated; shown <= matinglist::BreedAgain; ++shown)
         lstMating->setSortKeyColumn(shown, shown == matinglist::Mated ? matinglist::SqlMated : shown - 9);
 
-    lstHeat->setStripedRows(true);
-    lstMating->setStripedRows(true);
+    lstHeat->setRowBackgrounds(displayGraphics::paintRows);
+    lstMating->setRowBackgrounds(displayGraphics::paintRows);
     lstLitters->header()->setSectionsClickable(false);
 }
 

@@ -32,8 +32,8 @@ constexpr int animalOption = 2;
 bool BreedingSection::checkHeatSettings(bool showMessage)
 {
     const User* settings = publicVar.U.get();
-    const bool numeric = settings && textnumbers::isNumber(settings->proestrus) && textnumbers::isNumber(settings->estrus)
-                         && textnumbers::isNumber(settings->diestrus) && textnumbers::isNumber(settings->anestrus);
+    const bool numeric = settings && textnumbers::isNumeric(settings->proestrus) && textnumbers::isNumeric(settings->estrus)
+                         && textnumbers::isNumeric(settings->diestrus) && textnumbers::isNumeric(settings->anestrus);
     if (!numeric && showMessage)
         messages::msgBox(language::gl(QStringLiteral(
             "Please enter numeric values in SETTINGS for the number of days for the four stages of the heat cycle.")));

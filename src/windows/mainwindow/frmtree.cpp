@@ -10,6 +10,7 @@
 #include "windows/mainwindow/searchpane.h"
 
 #include "windows/aboutinfo.h"
+#include "windows/breeding/frmaddbreed.h"
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
@@ -66,6 +67,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
+    connectSettingsEvents();
 }
 
 frmTree::~frmTree() = default;
@@ -111,6 +113,7 @@ void frmTree::bindControls()
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    breeding::registerWindows(*editWindows_, *this, this);
     registerRecordWindows();
 }
 

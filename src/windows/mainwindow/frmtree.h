@@ -90,6 +90,7 @@ public:
     // option, and its row id emptied.
     void refillTabList(editwindows::TabList list, int option) override;
     void clearTabRowId(editwindows::TabList list) override;
+    void repaintWeightChart() override;
     // The animals of the search list, for the windows it opens.
     QStringList searchListIds() const override;
 
@@ -212,6 +213,7 @@ private:
     // The finished record windows take the place of their stand-ins.
     void registerRecordWindows();
     void connectRecordEvents();
+    void connectSettingsEvents();
     void recordAdded(const QString& id, const QString& pageToRefresh);
     void recordUpdated(const QString& id, const QString& pageToRefresh);
     void connectHandlers();

@@ -92,8 +92,9 @@ void frmTree::sldFontSize_ValueChanged()
     language::setLanguageAndFontSize(this);
     fitTextsToBoxes();
     language::setLanguageAndFontSize(healthSection().picChart);
+    // The chart takes the size only: the animal names it shows are no program texts.
     if (animalSection().familyTree_Five->isVisibleTo(this))
-        language::setLanguageAndFontSize(animalSection().familyTree_Five);
+        animalSection().familyTree_Five->setFontSize(publicVar.gIntFontSize);
     else
         language::setLanguageAndFontSize(animalSection().familyTree_Six);
     if (animalSection().tabstripIndividual->value() == 2) animalSection().ShowTree();

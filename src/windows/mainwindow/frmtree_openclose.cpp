@@ -13,7 +13,8 @@
 #include "data/backup.h"
 #include "data/connectdata.h"
 #include "data/errorlog.h"
-#include "windows/frmsettings.h"
+#include "windows/settings/frmsettings.h"
+#include "windows/settings/settingsevents.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -95,6 +96,15 @@ void frmTree::Event_Close()
     // Only a running event loop can end; asking with none running would end
     // the next one started instead.
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+// A saved settings window: the species word and the list headings follow.
+void frmTree::connectSettingsEvents()
+{
+    connect(&SettingsEvents::instance(), &SettingsEvents::settingsSaved, this, [this] {
+        SetFormControls();
+        setColumnHeaders();
+    });
 }
 
 void frmTree::reloadSettings()

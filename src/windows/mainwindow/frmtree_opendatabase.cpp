@@ -33,7 +33,7 @@
 #include "data/user.h"
 #include "data/displaygraphics.h"
 #include "widgets/picturechooser.h"
-#include "windows/frmsettings.h"
+#include "windows/settings/frmsettings.h"
 
 #include <QDesktopServices>
 #include <QDir>

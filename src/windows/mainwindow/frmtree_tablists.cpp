@@ -10,6 +10,7 @@
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
+#include "widgets/weightchart.h"
 
 #include <QComboBox>
 
@@ -27,6 +28,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Journal: animalSection().fillJournalList(option); break;
     case TabList::Shows: animalSection().FillShowList(option); break;
     case TabList::Individual: refreshTab(); break;
+    case TabList::Treatments: healthSection().FillVaccinationList(option); break;
     case TabList::Heat: breedingSection().fillHeatList(option); break;
     case TabList::Matings: {
         // Clutches are listed in the egg-laying form.
@@ -47,8 +49,8 @@ void frmTree::refillTabList(TabList list, int option)
         break;
     }
     default:
-        // The lists of the Health and Finance pages are filled by their
-        // pages' loaders, which come with those pages.
+        // The other lists of the Health and Finance pages are filled by
+        // their pages' loaders, which come with those pages.
         break;
     }
 }
@@ -74,6 +76,11 @@ void frmTree::clearTabRowId(TabList list)
     case TabList::None:
     case TabList::Individual: break;
     }
+}
+
+void frmTree::repaintWeightChart()
+{
+    healthSection().picChart->update();
 }
 
 QStringList frmTree::searchListIds() const

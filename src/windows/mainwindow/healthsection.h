@@ -37,6 +37,10 @@ public:
     void LoadHealthDiet();
     void LoadHealthWeights();
     void LoadHealthNotes();
+    // Refills the Treatments list: 0 the last twelve months, 1 the year of
+    // the year box, 2 the current animal's, 3 its not done, 4 all not done,
+    // any other all treatments; nothing while the lists are held back.
+    void FillVaccinationList(int option);
     QString getWeightAge(const QString& birth, const QString& weighed);
     // A new health notes window, on the current animal's notes when one is chosen.
     void editHealth();

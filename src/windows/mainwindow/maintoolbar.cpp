@@ -21,7 +21,7 @@
 #include "data/connectdata.h"
 #include "data/integritycheck.h"
 #include "data/user.h"
-#include "windows/frmsettings.h"
+#include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
 
 #include <QAction>

@@ -131,7 +131,7 @@ QString summary(const std::vector<std::pair<QString, QString>>& counts)
 {
     QStringList parts;
     for (const auto& [count, word] : counts)
-        if (textnumbers::isNumber(count)) parts << count + QLatin1Char(' ') + word;
+        if (textnumbers::isNumeric(count)) parts << count + QLatin1Char(' ') + word;
     return parts.join(QStringLiteral(", "));
 }
 

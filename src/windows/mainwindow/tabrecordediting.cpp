@@ -23,6 +23,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
+#include "windows/treatments/frmaddvaccination.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -134,6 +135,7 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::AddDocument: window.animalSection().addDocument(); break;
     case AddAction::EditHealth: window.healthSection().editHealth(); break;
     case AddAction::OpenWindow: openAddWindow(window, row); break;
+    case AddAction::Treatment: frmAddVaccination::openForAdd(); break;
     }
 }
 

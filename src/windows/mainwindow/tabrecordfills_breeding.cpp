@@ -12,6 +12,7 @@
 #include "windows/mainwindow/recordfill.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tabrecordfills {
 
@@ -82,14 +83,18 @@ void fillClutch(frmTree& window, const QString& id, const StoredRow& row)
     fill.field("txtUndefined", row.text("undefined"));
 }
 
-// The stage dates as stored: the heat window derives the other stages only
-// from a date the user types, so a stored cycle keeps its own dates whatever
-// the stage lengths are today.
+// The stage dates as stored: the heat window derives the other stages from a
+// date the user picks, never from these writes, so a stored cycle shows (and
+// an unchanged Update keeps) its own dates whatever the stage lengths are today.
 void fillStages(const WindowFill& fill, const StoredRow& row)
 {
     const char* const stages[] = {"proestrusDate", "estrusDate", "diestrusDate", "anestrusDate"};
-    for (int index = 0; index < 4; ++index)
-        fill.member("txtHeatDate", index, mysystem::convSqlToShortDate(row.text(stages[index])));
+    for (int index = 0; index < 4; ++index) {
+        QLineEdit* stage = fill.window().field(QStringLiteral("txtHeatDate"), index);
+        if (!stage) continue;
+        const QSignalBlocker quiet(stage);
+        stage->setText(mysystem::convSqlToShortDate(row.text(stages[index])));
+    }
 }
 
 } // namespace

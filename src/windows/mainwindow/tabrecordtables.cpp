@@ -21,7 +21,7 @@ const AddRow addTable[] = {
     {"Descendants", A::AnimalRecord},
     {"Shows", A::OpenWindow, "frmAddShow", Reach::Fresh, "Add Show", Preset::Name},
     {"Documents", A::AddDocument},
-    {"Treatments", A::OpenWindow, "frmAddVaccination", Reach::Fresh, "Add Treatment"},
+    {"Treatments", A::Treatment},
     {"Diet", A::OpenWindow, "frmAddDiet", Reach::Fresh, "Add Schedule"},
     {"Weights", A::OpenWindow, "frmAddWeight", Reach::Fresh, "Add Weight", Preset::Name},
     {"Health Notes", A::EditHealth},

@@ -20,6 +20,7 @@ enum class AddAction {
     AnimalRecord, // the animal record window, turned to adding
     AddDocument,  // the Documents page's own Add
     EditHealth,   // the health notes of the current animal
+    Treatment,    // the treatment window, opened anew for adding
 };
 
 enum class Reach {

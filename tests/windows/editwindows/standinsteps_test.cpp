@@ -59,7 +59,6 @@ protected:
         animal->id = QStringLiteral("1");
         animal->name = QStringLiteral("Bella");
         animal->titleName = QStringLiteral("Oak Bella");
-        animal->anestrus = QStringLiteral("3"); // never the heat window's business
         publicVar.A = animal;
     }
     void TearDown() override
@@ -114,18 +113,9 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         const char* remove; // "" none
     };
     const Case cases[] = {
-        {"frmAddBreed", false, "Add Mating", "cmdSave", "cmdDelete"},
-        {"frmAddBreed", true, "Edit Mating", "cmdSave", "cmdDelete"},
-        {"frmAddClutch", false, "Add Clutch", "cmdSave", "cmdDelete"},
-        {"frmAddClutch", true, "Edit Clutch", "cmdSave", "cmdDelete"},
-        {"frmAddHeat", false, "Add Heat Cycle", "cmdSave", "cmdDelete"},
-        {"frmAddHeat", true, "Edit Heat Cycle", "cmdSave", "cmdDelete"},
-        {"frmAddWeight", false, "New Weight - Bella", "cmdSave", "cmdDelete"},
-        {"frmAddWeight", true, "Edit Weight - Bella", "cmdSave", "cmdDelete"},
         {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
         {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
         {"frmAddShow", true, "Add Show Result", "cmdSave", "cmdDelete"},
-        {"frmAddVaccination", true, "Add Treatment", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
@@ -155,21 +145,10 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         QString text; // a field's text or a label's
     };
     const Case cases[] = {
-        {"frmAddBreed", false, "txtMated", today()},
-        {"frmAddBreed", true, "txtMated", today()},
-        {"frmAddBreed", false, "lblMaleTitle", "Sire"},
-        {"frmAddBreed", false, "lblFemaleTitle", "Dam"},
-        {"frmAddClutch", false, "txtLayed", ""},
-        {"frmAddHeat", false, "lblInfo", "Enter your Dog Heat Cycle"},
-        {"frmAddWeight", false, "lblInfo", "Enter your Dog weight"},
-        {"frmAddWeight", false, "txtWeightDate", today()},
-        {"frmAddWeight", true, "txtWeightDate", ""},
         {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
         {"frmAddExpenditure", false, "txtExpendDate", today()},
         {"frmAddExpenditure", true, "txtExpendDate", ""},
         {"frmaddAwards", false, "lblInfo", "Add Award below. Click Save when done."},
-        {"frmAddVaccination", true, "lblInfo",
-         "Edit the date and treatment.\nClick 'Done' if the treatment has been administered."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));
@@ -186,106 +165,11 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         const char* window;
         const char* chooser;
         const char* sex;
-    } choosers[] = {{"frmAddHeat", "picName", "female"},  {"frmAddBreed", "picFather", "male"},
-                    {"frmAddBreed", "picMother", "female"}, {"frmAddClutch", "picFather", "male"},
-                    {"frmAddWaiting", "picFather", "male"},  {"frmAddWaiting", "picMother", "female"}};
+    } choosers[] = {{"frmAddWaiting", "picFather", "male"}, {"frmAddWaiting", "picMother", "female"}};
     for (const auto& c : choosers) {
         SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
         EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));
     }
-}
-
-TEST_F(StandInSteps, EditingOneTreatmentHidesTheControlsForChoosingAnimalsAndASchedule)
-{
-    const char* choosing[] = {"SearchList", "optCStock", "imgHeart", "lblFilter", "cboGroup",
-                              "cboCage",    "btnSelectAll", "btnClearAll", "fmeSchedule"};
-    for (const bool editing : {true, false}) {
-        SCOPED_TRACE(editing);
-        EditWindow& window = open("frmAddVaccination", editing);
-        for (const char* name : choosing)
-            EXPECT_EQ(window.control(QString::fromLatin1(name))->isHidden(), editing) << name;
-        window.close();
-    }
-}
-
-TEST_F(StandInSteps, TheMatingDateShowsTheDueDateByTheGestationDays)
-{
-    EditWindow& window = open("frmAddBreed");
-    QLineEdit* mated = window.field(QStringLiteral("txtMated"));
-    QLabel* estimates = window.label(QStringLiteral("lblEstimates"));
-    EXPECT_EQ(estimates->text(), QStringLiteral("Due ") + mysystem::cShortDate(QDateTime::currentDateTime().addDays(63)));
-    const struct {
-        const char* typed;
-        const char* due;
-    } cases[] = {{"01/03/2024", "Due 03/05/2024"}, {"not a date", ""}, {"30/12/2023", "Due 02/03/2024"}};
-    for (const auto& c : cases) {
-        type(mated, QString::fromLatin1(c.typed));
-        EXPECT_EQ(estimates->text(), QString::fromLatin1(c.due)) << c.typed;
-    }
-    // A fill's write reacts as much as typing does.
-    mated->setText(QStringLiteral("01/03/2024"));
-    EXPECT_EQ(estimates->text(), QStringLiteral("Due 03/05/2024"));
-    mated->setText(QString());
-    EXPECT_EQ(estimates->text(), QString());
-}
-
-TEST_F(StandInSteps, NotPregnantHidesTheLitterDetailsWhileTicked)
-{
-    EditWindow& window = open("frmAddBreed");
-    window.show();
-    QCheckBox* unsuccessful = window.check(QStringLiteral("chkMatingUnsuccessful"));
-    QGroupBox* litter = window.group(QStringLiteral("fmeLitterDetails"));
-    EXPECT_FALSE(litter->isHidden());
-    tick(unsuccessful);
-    EXPECT_TRUE(litter->isHidden());
-    tick(unsuccessful);
-    EXPECT_FALSE(litter->isHidden());
-    unsuccessful->setChecked(true);
-    EXPECT_TRUE(litter->isHidden()) << "the program's tick too";
-    unsuccessful->setChecked(false);
-    EXPECT_FALSE(litter->isHidden());
-}
-
-TEST_F(StandInSteps, ADateTypedIntoOneHeatStageDatesTheOthersAndTheNextHeatFromThatFemale)
-{
-    const QStringList stages = {"01/03/2024", "10/03/2024", "19/03/2024", "18/05/2024"};
-    struct Case {
-        int typedInto;
-        const char* cycle; // the female's own stage lengths
-        const char* nextHeat;
-    };
-    const Case cases[] = {
-        {0, "9.9.60.30", "17/06/2024"}, {1, "9.9.60.30", "17/06/2024"}, {2, "", "15/09/2024"},
-        {3, "", "15/09/2024"},          {3, "9.9.60", "15/09/2024"},    {2, "1.1.1.30", "17/06/2024"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.typedInto) + " " + c.cycle);
-        database.exec(QStringLiteral("INSERT INTO tree (name, sex, cycle) VALUES ('Molly', 'female', ?)"),
-                      {QString::fromLatin1(c.cycle)});
-        const QString molly = QString::number(database.connection().lastInsertId());
-        EditWindow& window = open("frmAddHeat");
-        window.chooser(QStringLiteral("picName"))->setChosen(QStringLiteral("Molly"), molly);
-
-        type(window.field(QStringLiteral("txtHeatDate"), c.typedInto), stages.at(c.typedInto));
-
-        for (int stage = 0; stage < 4; ++stage)
-            EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), stage)->text(), stages.at(stage)) << stage;
-        EXPECT_EQ(window.label(QStringLiteral("lblNextHeat"))->text(), QString::fromLatin1(c.nextHeat));
-        window.close();
-    }
-}
-
-TEST_F(StandInSteps, TheProgramsWritesIntoTheHeatStagesKeepTheOtherDates)
-{
-    EditWindow& window = open("frmAddHeat", true);
-    const QStringList stored = {"02/01/2020", "05/01/2020", "20/01/2020", "01/03/2020"}; // off the settings
-    for (int stage = 0; stage < 4; ++stage) window.field(QStringLiteral("txtHeatDate"), stage)->setText(stored.at(stage));
-    for (int stage = 0; stage < 4; ++stage)
-        EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), stage)->text(), stored.at(stage)) << stage;
-    EXPECT_EQ(window.label(QStringLiteral("lblNextHeat"))->text(), QString());
-
-    type(window.field(QStringLiteral("txtHeatDate"), 1), QStringLiteral("no date"));
-    EXPECT_EQ(window.field(QStringLiteral("txtHeatDate"), 0)->text(), stored.at(0)) << "no date derives nothing";
 }
 
 TEST_F(StandInSteps, GeneralExpenseHidesTheAnimalAndItsLabelWhileTickedBothWays)

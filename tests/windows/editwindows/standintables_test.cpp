@@ -62,27 +62,9 @@ const Expected expectedWindows[] = {
     {"frmAddShow", {"txtID", "txtDate", "txtCompetitorNumber", "txtPlace", "txtPoints"}, {"txtAwards"},
      {"cboShow", "cboClass"}, {}, {}, {"picName"}, {"picJudge"}, {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmaddAwards", {}, {"txtNotes"}, {}, {}, {"lblInfo"}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
-    {"frmAddVaccination", {"txtID", "txtVacsDate", "txtVacsEvery", "txtVacsUntil"}, {"txtNotes"},
-     {"cboVaccination", "cboCategory", "cboGroup", "cboCage"}, {"chkDone", "optCStock"},
-     {"lblInfo", "lblFilter", "imgHeart"}, {}, {}, {"cmdSave", "cmdDelete", "btnSelectAll", "btnClearAll"},
-     {"fmeSchedule"}, {"SearchList"}, {"txtID"}},
     {"frmAddDiet", {"txtId"}, {"txtDiet"}, {"cboDay", "cboHour", "cboMinutes"}, {}, {}, {}, {},
      {"cmdSave", "cmdDelete"}, {}, {"SearchList"}, {"txtId"}},
-    {"frmAddWeight", {"txtWeightID", "txtWeightDate", "txtWeightTime", "txtWeight", "txtPounds", "txtOunces"},
-     {"txtNotes"}, {}, {"chkPregnant"}, {"lblInfo", "lblMeasure"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {}, {},
-     {"txtWeightID"}},
     {"frmAddHealth", {}, {"txtHealth"}, {}, {}, {}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
-    {"frmAddBreed",
-     {"txtID", "txtMated", "TxtBorn", "txtBoarNum", "txtSowNum", "txtStillBorn", "txtUndefined"},
-     {"txtNotes"}, {"cboBreed"}, {"chkMatingUnsuccessful"}, {"lblMaleTitle", "lblFemaleTitle", "lblEstimates"},
-     {"picFather", "picMother"}, {}, {"cmdSave", "cmdDelete"}, {"fmeLitterDetails"}, {}, {"txtID"}},
-    {"frmAddClutch",
-     {"txtID", "txtLayed", "TxtHatched", "txtEggNum", "txtMales", "txtFemales", "txtInfertile", "txtDead",
-      "txtUndefined"},
-     {"txtNotes"}, {"cboBreed"}, {}, {"lblMaleTitle", "lblFemaleTitle"}, {"picFather", "picMother"}, {},
-     {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
-    {"frmAddHeat", {"txtID"}, {}, {}, {}, {"lblInfo", "lblNextHeat"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {},
-     {}, {"txtID"}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",
@@ -142,7 +124,7 @@ TEST_F(StandInTables, SetsOfMembersAreReachedByIndex)
         int members;
         bool radio;
     };
-    const Case cases[] = {{"frmAddHeat", "txtHeatDate", 4, false}, {"frmAddExpenditure", "optFinance", 2, true}};
+    const Case cases[] = {{"frmAddExpenditure", "optFinance", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EditWindow window(*editwindows::standInTable(QString::fromLatin1(c.window)), lists, nullptr);

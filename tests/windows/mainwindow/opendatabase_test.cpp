@@ -11,7 +11,7 @@
 #include "data/repair.h"
 #include "data/undodata.h"
 #include "data/user.h"
-#include "windows/frmsettings.h"
+#include "windows/settings/frmsettings.h"
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"

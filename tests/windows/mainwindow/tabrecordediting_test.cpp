@@ -12,6 +12,7 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/treatments/frmaddvaccination.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +28,7 @@ using editwindows::EditWindowRegistry;
 using editwindows::Mode;
 
 const char* const recordWindows[] = {
-    "frmJournal",  "frmAddShow",     "frmaddAwards",      "frmAddVaccination", "frmAddDiet",
+    "frmJournal",  "frmAddShow",     "frmaddAwards",      "frmAddDiet",
     "frmAddWeight", "frmAddHealth",  "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
     "frmAddBulkMating", "frmAddPurchase", "frmAddSold",   "frmAddProduce",     "frmAddExpenditure",
     "frmAddWaiting",
@@ -75,6 +76,7 @@ protected:
             if (QWidget* found = window->editWindows().find(QString::fromLatin1(name)); found && found->isVisible())
                 names << QString::fromLatin1(name);
         if (frmAddRecord::sharedIfOpen()) names << QStringLiteral("frmAddRecord");
+        if (frmAddVaccination::sharedIfOpen()) names << QStringLiteral("frmAddVaccination");
         return names;
     }
     void closeRecordWindows()
@@ -82,6 +84,7 @@ protected:
         for (const char* name : recordWindows)
             if (QWidget* found = window->editWindows().find(QString::fromLatin1(name))) found->close();
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        if (frmAddVaccination* treatments = frmAddVaccination::sharedIfOpen()) treatments->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QString text(const EditWindow* w, const char* name)
@@ -122,7 +125,6 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
     } cases[] = {
         {"Journal", "frmJournal", "Add Journal", "picName", false},
         {"shows", "frmAddShow", "Add Show", "picName", false},
-        {"Treatments", "frmAddVaccination", "Add Treatment", "", false},
         {"Diet", "frmAddDiet", "Add Schedule", "", false},
         {"Weights", "frmAddWeight", "Add Weight", "picName", false},
         {"Heat", "frmAddHeat", "Add Heat Cycle", "picName", false},

@@ -141,7 +141,6 @@ TEST_F(TabRecordFills, NoChosenRowOpensNothing)
     const Case cases[] = {
         {"frmAddBreed", tabrecordfills::editMatingRecord},
         {"frmAddHeat", tabrecordfills::editHeatRecord},
-        {"frmAddVaccination", tabrecordfills::editTreatmentRecord},
         {"frmAddWeight", tabrecordfills::editWeightRecord},
         {"frmJournal", tabrecordfills::editJournalRecord},
         {"frmAddShow", tabrecordfills::editShowRecord},
@@ -422,50 +421,6 @@ TEST_F(TabRecordFills, AHeatRowThatIsGoneOpensWithEmptyDatesAndNoNextHeat)
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(edit->field(QStringLiteral("txtHeatDate"), index)->text(), QString()) << index;
     EXPECT_EQ(edit->label(QStringLiteral("lblNextHeat"))->text(), QString());
-}
-
-// ---- Treatments ----
-
-TEST_F(TabRecordFills, ATreatmentIsTitledWithItsAnimalInTheseWordsAndDoneTicksForYesAlone)
-{
-    translate({{"Edit treatment for ", "Behandlung von "}, {"Edit treatment for", "Behandlung von"}});
-    struct Case {
-        const char* done;
-        bool ticked;
-    };
-    const Case cases[] = {{"y", true}, {"Yes", true}, {"no", false}, {"YES", true}, {"", false}, {"yep", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.done);
-        const QString id = addRow("vaccinations", {{"nameId", bella}, {"duedate", "2024-05-01"}, {"vaccination", "Myxo`s jab"},
-                                                   {"category", "Vaccine"}, {"done", c.done}, {"notes", "Left leg"}});
-        window->healthSection().currentVaccinationId = id;
-        tabrecordfills::editTreatmentRecord(*window);
-        const EditWindow* edit = opened("frmAddVaccination");
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for Bella (Oak)"));
-        EXPECT_EQ(ticked(edit, "chkDone"), c.ticked);
-        EXPECT_EQ(field(edit, "txtID"), id);
-        EXPECT_EQ(field(edit, "txtVacsDate"), shortDate("2024-05-01"));
-        EXPECT_EQ(comboText(edit, "cboVaccination"), QStringLiteral("Myxo's jab"));
-        EXPECT_EQ(comboText(edit, "cboCategory"), QStringLiteral("Vaccine"));
-        EXPECT_EQ(area(edit, "txtNotes"), QStringLiteral("Left leg"));
-        EXPECT_FALSE(edit->list(QStringLiteral("SearchList"))->isEnabled());
-        EXPECT_TRUE(edit->control(QStringLiteral("optCStock"))->isHidden());
-        EXPECT_TRUE(edit->control(QStringLiteral("imgHeart"))->isHidden());
-        expectEditing(edit, id);
-    }
-}
-
-TEST_F(TabRecordFills, ATreatmentThatIsGoneOpensTitledWithoutAName)
-{
-    window->healthSection().currentVaccinationId = QStringLiteral("999");
-    tabrecordfills::editTreatmentRecord(*window);
-    const EditWindow* edit = opened("frmAddVaccination");
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for "));
-    for (const char* name : {"txtID", "txtVacsDate"}) EXPECT_EQ(field(edit, name), QString()) << name;
-    EXPECT_EQ(comboText(edit, "cboVaccination"), QString());
-    EXPECT_FALSE(ticked(edit, "chkDone"));
 }
 
 // ---- Weights ----

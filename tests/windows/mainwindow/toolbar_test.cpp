@@ -14,7 +14,7 @@
 #include "data/animal.h"
 #include "data/errorlog.h"
 #include "data/user.h"
-#include "windows/frmsettings.h"
+#include "windows/settings/frmsettings.h"
 #include "support/scriptedinput.h"
 #include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"

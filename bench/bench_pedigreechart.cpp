@@ -1,0 +1,85 @@
+// The five-generation chart on the 50,000-animal herd: filling it for an
+// animal (ancestor array, common-ancestor search by view, the names of the
+// shown animals in one query) and painting it, as the Tree page does.
+
+#include "benchherd.h"
+
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "engine/charts/chartfill.h"
+#include "engine/charts/chartpainter.h"
+#include "engine/charts/fivegenerationchart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// Animals of the last generations (those with both parents recorded), spread
+// over the herd: their charts are full to the fifth generation or nearly.
+std::vector<QString> lateAnimals(const PedigreeGraph& graph, int count)
+{
+    std::vector<QString> ids;
+    for (int node = graph.size() - 1; node >= 0 && static_cast<int>(ids.size()) < count * 7; --node) {
+        if (graph.hasRow(node) && graph.sire(node) >= 0 && graph.dam(node) >= 0) ids.push_back(graph.id(node));
+    }
+    std::vector<QString> spread;
+    for (int i = 0; i < count && !ids.empty(); ++i) spread.push_back(ids[std::size_t(i * 7) % ids.size()]);
+    return spread;
+}
+
+int shownBoxes(const charts::ChartModel& chart)
+{
+    int shown = 0;
+    for (int box = 0; box < chart.boxCount(); ++box) shown += chart.item(charts::Family::Box, box)->visible ? 1 : 0;
+    return shown;
+}
+
+// Views: 0 "Common Ancestors", 1 "Common Ancestor trees", 4 "Details (on mouse-over)".
+void BM_PedigreeChartFill(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const auto animals = lateAnimals(*pedigreeGraph::current(), 500);
+    charts::ChartModel chart(charts::fiveGeneration::items());
+    charts::FillOptions options;
+    options.view = static_cast<int>(state.range(0));
+    std::size_t next = 0;
+    double shown = 0;
+    for (auto _ : state) {
+        charts::processTree(chart, animals[next++ % animals.size()], options);
+        shown += shownBoxes(chart);
+    }
+    state.counters["boxes_shown"] = shown / double(state.iterations());
+}
+BENCHMARK(BM_PedigreeChartFill)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One paint of a filled chart at the Tree page's size.
+void BM_PedigreeChartPaint(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not connect");
+        return;
+    }
+    const auto animals = lateAnimals(*pedigreeGraph::current(), 1);
+    charts::ChartModel chart(charts::fiveGeneration::items());
+    chart.setFontSize(11);
+    charts::processTree(chart, animals.front(), {});
+    QImage canvas(1221, 1116, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        charts::paintChart(painter, chart.items(), QApplication::font());
+    }
+    state.counters["boxes_shown"] = shownBoxes(chart);
+}
+BENCHMARK(BM_PedigreeChartPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "data/breedingrecords.h"
+
+#include "base/mysystem_dates.h"
+#include "base/textnumbers.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/undodata.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+namespace breedingRecords {
+
+namespace {
+
+QString sqlText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+// The whole part of a number read from the start of a text, kept within the
+// range of the caller's integer.
+qint64 wholePart(const QString& text, qint64 limit)
+{
+    const double number = std::trunc(textnumbers::plainReading(text));
+    if (!std::isfinite(number)) return 0;
+    if (number > static_cast<double>(limit)) return limit;
+    if (number < -static_cast<double>(limit)) return -limit;
+    return static_cast<qint64>(number);
+}
+
+// The mother's cage as stored, to be stored again unchanged.
+QString storedCage(db::Connection& connection, const QString& motherId)
+{
+    if (motherId.isEmpty()) return {};
+    db::Statement query = connection.prepare(QStringLiteral("SELECT cage FROM tree WHERE id = ?"));
+    if (!query.isValid() || !query.bind(1, motherId) || query.step() != db::Statement::Step::Row) return {};
+    return query.text(0);
+}
+
+} // namespace
+
+// ---- dates
+
+std::optional<QDate> readDate(const QString& text)
+{
+    if (const mysystem::Date withTime = mysystem::convSqlToDateTime(text)) return withTime->date();
+    if (const mysystem::Date sql = mysystem::convSqlToDate(text); sql && text.size() == 10) return sql->date();
+    if (const mysystem::Date local = mysystem::CDate(text)) return local->date();
+    return std::nullopt;
+}
+
+QString sqlDate(const QString& text)
+{
+    const std::optional<QDate> date = readDate(text);
+    return date ? sqlText(*date) : QString();
+}
+
+qint64 gestationDays(const QString& setting)
+{
+    // Beyond any calendar's reach, so the sum below stays a date.
+    constexpr qint64 longestPeriod = 1'000'000;
+    return wholePart(setting, longestPeriod);
+}
+
+std::optional<QDate> dueDate(const QString& firstDate, const QString& gestationSetting)
+{
+    const std::optional<QDate> first = readDate(firstDate);
+    if (!first) return std::nullopt;
+    const QDate due = first->addDays(gestationDays(gestationSetting));
+    return due.isValid() ? std::optional<QDate>(due) : std::nullopt;
+}
+
+// ---- one command's auto-save copy
+
+void CommandCopy::takeOnce()
+{
+    if (asked_) return;
+    asked_ = true;
+    copied_ = dataConnect::startAutoSave(false);
+}
+
+void CommandCopy::written(db::Connection& connection) const
+{
+    if (copied_) undoData::written(connection);
+}
+
+// ---- the breeding row
+
+WriteResult insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy, qint64& newId)
+{
+    if (!connection.isOpen()) return {false, QStringLiteral("No database is open")};
+    QStringList names;
+    QVariantList values;
+    for (const auto& [column, value] : columns) {
+        names << column;
+        values << value;
+    }
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return {false, connection.lastError()};
+    copy.takeOnce();
+    const QString sql = QStringLiteral("INSERT INTO breeding (%1) VALUES (%2)")
+                            .arg(names.join(QStringLiteral(", ")), placeholders(names.size()));
+    if (!connection.exec(sql, values)) return {false, connection.lastError()};
+    const qint64 id = connection.lastInsertId();
+    if (!transaction.commit()) return {false, connection.lastError()};
+    copy.written(connection);
+    newId = id;
+    return {true, {}};
+}
+
+WriteResult updateRow(db::Connection& connection, const QString& id, const Columns& columns, CommandCopy& copy)
+{
+    if (!connection.isOpen()) return {false, QStringLiteral("No database is open")};
+    QStringList settings;
+    QVariantList values;
+    for (const auto& [column, value] : columns) {
+        settings << column + QStringLiteral(" = ?");
+        values << value;
+    }
+    values << id;
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return {false, connection.lastError()};
+    copy.takeOnce();
+    const QString sql =
+        QStringLiteral("UPDATE breeding SET %1 WHERE id = ?").arg(settings.join(QStringLiteral(", ")));
+    if (!connection.exec(sql, values)) return {false, connection.lastError()};
+    if (sqlite3_changes(connection.handle()) != 1) return {false, {}};
+    if (!transaction.commit()) return {false, connection.lastError()};
+    copy.written(connection);
+    return {true, {}};
+}
+
+bool deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy)
+{
+    if (!connection.isOpen()) return false;
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return false;
+    copy.takeOnce();
+    if (!connection.exec(QStringLiteral("DELETE FROM breeding WHERE id = ?"), {id})) return false;
+    if (!transaction.commit()) return false;
+    copy.written(connection);
+    return true;
+}
+
+// ---- the young
+
+int countOf(const QString& text)
+{
+    const qint64 count = wholePart(text, std::numeric_limits<int>::max());
+    return count > 0 ? static_cast<int>(count) : 0;
+}
+
+QString youngName(const QString& litterName, const QString& sexWord, int number)
+{
+    return validate::rma(litterName) + QLatin1Char(' ') + sexWord + QLatin1Char('(') + QString::number(number)
+           + QLatin1Char(')');
+}
+
+QStringList takenNames(db::Connection& connection, const QStringList& storedNames)
+{
+    QStringList taken;
+    if (storedNames.isEmpty() || !connection.isOpen()) return taken;
+    QVariantList lowered;
+    for (const QString& name : storedNames) lowered << name.toLower();
+    // One pass over the animals, however large the litter.
+    db::Statement query = connection.prepare(
+        QStringLiteral("SELECT DISTINCT lower(name) FROM tree WHERE lower(name) IN (%1)")
+            .arg(placeholders(storedNames.size())));
+    if (!query.isValid() || !query.bindAll(lowered)) return taken;
+    QStringList found;
+    while (query.step() == db::Statement::Step::Row) found << query.text(0);
+    for (const QString& name : storedNames)
+        if (found.contains(name.toLower())) taken << name;
+    return taken;
+}
+
+YoungResult insertYoung(db::Connection& connection, const Litter& litter, const QList<Young>& young,
+                        CommandCopy& copy)
+{
+    if (young.isEmpty()) return {};
+    if (!connection.isOpen()) return {0, QStringLiteral("No database is open")};
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return {0, connection.lastError()};
+    copy.takeOnce();
+    const QString cage = storedCage(connection, litter.motherId);
+    db::Statement insert = connection.prepare(QStringLiteral(
+        "INSERT INTO tree (name, sex, breed, ps, pd, fatherId, motherId, dob, cage, owner, breeder, deceased, sold) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'True', 'True', 'False', 'False')"));
+    if (!insert.isValid()) return {0, connection.lastError()};
+    const QVariantList shared{litter.breed,    validate::rma(litter.fatherName), validate::rma(litter.motherName),
+                              litter.fatherId, litter.motherId,                  sqlDate(litter.born),
+                              cage};
+    for (const Young& one : young) {
+        insert.reset();
+        if (!insert.bindAll(QVariantList{one.name, one.sex} + shared) || insert.step() != db::Statement::Step::Done)
+            return {0, connection.lastError()};
+    }
+    if (!transaction.commit()) return {0, connection.lastError()};
+    copy.written(connection);
+    return {static_cast<int>(young.size()), {}};
+}
+
+} // namespace breedingRecords

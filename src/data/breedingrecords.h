@@ -1,0 +1,111 @@
+#pragma once
+// The stored side of matings and clutches: the dates as the breeding windows
+// read them, the due date, one `breeding` row inserted or updated, and the
+// young of a litter or clutch inserted as new `tree` rows.
+//
+// Each write here is one transaction. A user command that writes more than
+// once (a row, then its young) shares one CommandCopy, so the auto-save copy
+// is taken once, before its first write, and keeps the state before the
+// command.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace db {
+class Connection;
+}
+
+namespace breedingRecords {
+
+// ---- dates
+
+// A date as a breeding window reads any date field: an SQL date, also with a
+// time ("2024-03-01 00:00:00"), or a date in the user's locale. None for an
+// empty text or one that is no calendar date.
+std::optional<QDate> readDate(const QString& text);
+// The 10-character SQL date of such a text; empty when it is no date.
+QString sqlDate(const QString& text);
+// Whole days of a gestation or incubation setting: the number it begins
+// with, cut toward zero (63.9 gives 63, -5 gives -5); 0 when it begins with none.
+qint64 gestationDays(const QString& setting);
+// The date plus the setting's days; none when the text is no date.
+std::optional<QDate> dueDate(const QString& firstDate, const QString& gestationSetting);
+
+// ---- one command's auto-save copy
+
+class CommandCopy {
+public:
+    // Takes the copy when the settings ask for it, before the command's
+    // first write only.
+    void takeOnce();
+    // After a committed write: prepares the copy for the next command.
+    void written(db::Connection& connection) const;
+
+private:
+    bool asked_ = false;
+    bool copied_ = false;
+};
+
+// ---- the breeding row
+
+// Column name and value, in the order they are written. Names are the
+// program's own column names of `breeding`; values are bound.
+using Columns = QList<std::pair<QString, QString>>;
+
+struct WriteResult {
+    bool ok = false;
+    QString error; // the database's message; empty for an update that found no row
+};
+
+// Inserts one row; its new id goes to `newId`.
+WriteResult insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy, qint64& newId);
+// Writes the columns of the row with this id in one statement. A row that no
+// longer exists gives a failure without an error text.
+WriteResult updateRow(db::Connection& connection, const QString& id, const Columns& columns, CommandCopy& copy);
+// Deletes the row; false when the statement failed.
+bool deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy);
+
+// ---- the young of a litter or clutch
+
+// What every young of one litter shares, as the window holds it.
+struct Litter {
+    QString breed;      // stored as typed
+    QString fatherName; // shown names; stored in stored form
+    QString fatherId;
+    QString motherName;
+    QString motherId;
+    QString born;       // the date of birth as typed
+};
+
+struct Young {
+    QString name; // stored form
+    QString sex;  // "male", "female" or "undefined"
+};
+
+// How many young a count field asks for: the whole part of the number the
+// text begins with; 0 for none or less.
+int countOf(const QString& text);
+// A young's record name: the litter name in stored form, a blank, the sex
+// word as given, and the number in brackets ("2024-03-05_Bella_Max Male(2)").
+QString youngName(const QString& litterName, const QString& sexWord, int number);
+// Of these stored names, those an animal of `tree` already bears (letter
+// case ignored), with one query.
+QStringList takenNames(db::Connection& connection, const QStringList& storedNames);
+
+struct YoungResult {
+    int stored = 0;  // rows committed
+    QString error;   // the database's message when none stayed
+};
+
+// Inserts the young as the user's own stock, all in one transaction: their
+// parents, breed, date of birth and the mother's cage. A failure keeps none
+// of them.
+YoungResult insertYoung(db::Connection& connection, const Litter& litter, const QList<Young>& young,
+                        CommandCopy& copy);
+
+} // namespace breedingRecords

@@ -1,0 +1,44 @@
+#pragma once
+// The heat cycles of females (table `heat`): one cycle a row, the female's
+// tree id and the SQL dates on which its four stages begin. Each write is one
+// user action: one transaction that takes the auto-save copy once.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace heatCycles {
+
+// The stages in the order of the row's columns, and of the heat window's
+// controls: 0 proestrus, 1 estrus, 2 diestrus, 3 anestrus.
+constexpr int stageCount = 4;
+
+struct Cycle {
+    QString femaleId;
+    std::array<QString, stageCount> startDates; // "yyyy-mm-dd" as stored
+};
+
+enum class Result {
+    Written,
+    NoSuchRow, // an update or delete found no row with the id
+    Failed,    // the database refused; `error` gives its words
+};
+
+struct Outcome {
+    Result result = Result::Failed;
+    qint64 id = 0; // the new row's id after an insert
+    QString error;
+    bool written() const { return result == Result::Written; }
+};
+
+Outcome insertCycle(db::Connection& connection, const Cycle& cycle);
+// Rewrites the female and all four dates of the row.
+Outcome updateCycle(db::Connection& connection, const QString& id, const Cycle& cycle);
+Outcome deleteCycle(db::Connection& connection, const QString& id);
+
+} // namespace heatCycles

@@ -1,0 +1,160 @@
+#include "data/settingsform.h"
+
+#include "base/language.h"
+#include "base/textnumbers.h"
+#include "base/validate.h"
+#include "data/user.h"
+
+#include <QRegularExpression>
+
+namespace settingsForm {
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+// The species words and the life expectancy need two characters at least.
+bool tooShort(const QString& text)
+{
+    return text.size() < 2;
+}
+
+bool notNumeric(const QString& text)
+{
+    return !text.isEmpty() && !textnumbers::isNumeric(text);
+}
+
+struct Check {
+    const char* control;
+    bool (*fault)(const QString&);
+    const char* heading;
+    const char* message;
+};
+
+// In the order the faults are listed.
+constexpr Check checks[] = {
+    {"cboCountry", tooShort, "DETAILS", "No Country selected"},
+    {"cboAnimal", tooShort, "ANIMALS", "No animal species selected"},
+    {"txtFather", tooShort, "ANIMALS", "No name for father of species"},
+    {"txtMother", tooShort, "ANIMALS", " No name for mother of species"},
+    {"txtMale", tooShort, "ANIMALS", "No name for male of species"},
+    {"txtFemale", tooShort, "ANIMALS", "No name for female of species"},
+    {"txtlifeYears", [](const QString& text) { return !isLifeExpectancy(text); }, "ANIMALS",
+     "Maximum life expectancy must be a whole number and cannot be zero"},
+    {"txtNestBox", notNumeric, "BREEDING", "Prepare bed / nest entry must be numeric"},
+    {"txtWean", notNumeric, "BREEDING", "Wean offpring entry must be numeric"},
+    {"txtRebreed", notNumeric, "BREEDING", "Mother can be rebred entry must be numeric"},
+    {"txtCheckPregnant", notNumeric, "BREEDING", "Check for pregnancy entry must be numeric"},
+    {"txtGestation", notNumeric, "BREEDING", "Gestation / incubation entry must be numeric"},
+    {"txtProestrus", notNumeric, "BREEDING", "Proestrus entry must be numeric"},
+    {"txtEstrus", notNumeric, "BREEDING", "Estrus entry must be numeric"},
+    {"txtDiestrus", notNumeric, "BREEDING", "Diestrus entry must be numeric"},
+    {"txtAnestrus", notNumeric, "BREEDING", "Anestrus entry must be numeric"},
+};
+
+} // namespace
+
+const std::vector<Setting>& settings()
+{
+    using enum Load;
+    using enum Stored;
+    static const std::vector<Setting> table = {
+        {"cboAnimal", &User::animalType, "Animal", Text, Trimmed, Trimmed},
+        {"cboCountry", &User::country, "Country", Text, Trimmed, Trimmed},
+        {"txtEmail", &User::email, "Email", Text, Trimmed, Trimmed},
+        {"txtFather", &User::father, "Father", Word, Trimmed, Trimmed, nullptr, "Father"},
+        {"txtMother", &User::mother, "Mother", Word, Trimmed, Trimmed, nullptr, "Mother"},
+        {"txtMale", &User::male, "Male", Word, Trimmed, Trimmed, nullptr, "Male"},
+        {"txtFemale", &User::female, "Female", Word, Trimmed, Trimmed, nullptr, "Female"},
+        {"txtCheckPregnant", &User::checkPregnant, "checkPregnant", Text, AsRead, Trimmed},
+        {"txtRemoveMale", &User::removeMale, "RemoveMale", Text, AsRead, Trimmed, "removeMale"},
+        {"txtGestation", &User::gestation, "Gestation", Text, AsRead, Trimmed},
+        {"txtNestBox", &User::Nestbox, "Nestbox", Text, AsRead, Trimmed},
+        {"txtRebreed", &User::Rebreed, "Rebreed", Text, AsRead, Trimmed},
+        {"txtWean", &User::Wean, "Wean", Text, AsRead, Trimmed},
+        {"txtCustomEventName", &User::customEventName, "customEventName", Text, AsRead, Trimmed},
+        {"txtCustomEventInterval", &User::customEventInterval, "customEventInterval", Text, AsRead, Trimmed},
+        {"txtCustomDetails", &User::customDetails, "CustomDetails", Text, Escaped, Trimmed},
+        {"txtOrganisation", &User::organisation, "Organisation", Text, Escaped, Trimmed},
+        {"txtPhone", &User::phoneNum, "PhoneNum", Text, Trimmed, Trimmed},
+        {"txtStud", &User::stud, "Stud", Text, Escaped, Trimmed},
+        {"txtStudNum", &User::studNum, "StudNum", Text, AsRead, Trimmed},
+        {"txtBreeder", &User::breeder, "Breeder", Text, Escaped, Trimmed},
+        {"txtCustomName1", &User::customName1, "CustomName1", Text, Escaped, Trimmed},
+        {"txtCustomName2", &User::customName2, "CustomName2", Text, Escaped, Trimmed},
+        {"txtCustomName3", &User::customName3, "CustomName3", Text, Escaped, Trimmed},
+        {"txtCustomName4", &User::customName4, "CustomName4", Text, Escaped, Trimmed},
+        {"txtCustomName5", &User::customName5, "CustomName5", Text, Escaped, Trimmed},
+        {"txtCustomName6", &User::customName6, "CustomName6", Text, Escaped, Trimmed},
+        {"txtCustomName7", &User::customName7, "CustomName7", Text, Escaped, Trimmed},
+        {"txtCustomName8", &User::customName8, "CustomName8", Text, Escaped, Trimmed},
+        {"txtCustomName9", &User::customName9, "CustomName9", Text, Escaped, Trimmed},
+        {"txtCustomName10", &User::customName10, "CustomName10", Text, Escaped, Trimmed},
+        {"txtCustomName11", &User::customName11, "CustomName11", Text, Escaped, Trimmed},
+        {"txtCustomName12", &User::customName12, "CustomName12", Text, Escaped, Trimmed},
+        {"txtCustomName13", &User::customName13, "CustomName13", Text, Escaped, Trimmed},
+        {"txtCustomName14", &User::customName14, "CustomName14", Text, Escaped, Trimmed},
+        {"txtCustomName15", &User::customName15, "CustomName15", Text, Escaped, Trimmed},
+        {"cboWeightMeasure", &User::weightMeasure, "WeightMeasure", Text, AsRead, Trimmed},
+        {"chkEggLayer", &User::egglayer, "egglayer", Switch, AsRead, AsRead},
+        {"txtlifeYears", nullptr, "lifeYears", Number, AsRead, AsRead},
+        {"txtProestrus", &User::proestrus, "proestrus", Text, AsRead, AsRead},
+        {"txtEstrus", &User::estrus, "estrus", Text, AsRead, AsRead},
+        {"txtDiestrus", &User::diestrus, "diestrus", Text, AsRead, AsRead},
+        {"txtAnestrus", &User::anestrus, "anestrus", Text, AsRead, AsRead},
+        {"chkShowMonths", &User::showMonths, "showMonths", Switch, AsRead, AsRead},
+        {"chkUseFileLists", &User::useBreedColorLists, "useBreedColorLists", Switch, AsRead, AsRead},
+        {"chkStorePicture", &User::storePhotos, "StorePhotos", Switch, AsRead, AsRead},
+        {"sldQuality", &User::pictureQuality, "PictureQuality", Size, AsRead, AsRead},
+        {"chkBackup", &User::autoBackup, "autoBackup", Switch, AsRead, AsRead},
+        {"txtBackupPath", &User::backupPath, "backupPath", Folder, AsRead, AsRead},
+        {"chkAutoSave", &User::autoSave, "autoSave", Switch, AsRead, AsRead},
+        {"chkSwapParents", &User::swapMF, "swapMF", Switch, AsRead, AsRead},
+        {"cboDeleteBackups", &User::deleteBackups, "deleteBackups", Text, AsRead, AsRead},
+        {"chkshowCalendar", nullptr, "showCalendar", CalendarFlag, AsRead, AsRead},
+    };
+    return table;
+}
+
+QString Form::stored(const Setting& setting, bool insert) const
+{
+    const QString read = value(QString::fromLatin1(setting.control));
+    switch (insert ? setting.onInsert : setting.onUpdate) {
+    case Stored::Trimmed: return read.trimmed();
+    case Stored::Escaped: return validate::rma(read);
+    case Stored::AsRead: break;
+    }
+    return read;
+}
+
+QString shelterOf(const QString& species)
+{
+    return species.compare(QLatin1String("Animal Shelter"), Qt::CaseInsensitive) == 0 ? QStringLiteral("true")
+                                                                                        : QStringLiteral("false");
+}
+
+QString faults(const Form& form)
+{
+    QString list;
+    for (const Check& check : checks) {
+        if (!check.fault(form.value(QString::fromLatin1(check.control)))) continue;
+        list += QLatin1Char('\n') + gl(check.heading) + QStringLiteral(" - ") + gl(check.message);
+    }
+    return list;
+}
+
+QString faultMessage(const QString& faults)
+{
+    return gl("Please correct the following errors in the Settings form") + QStringLiteral(" - ") + faults;
+}
+
+bool isLifeExpectancy(const QString& text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[0-9]+\\s*$"));
+    static const QRegularExpression zero(QStringLiteral("^\\s*0+\\s*$"));
+    return wholeNumber.match(text).hasMatch() && !zero.match(text).hasMatch();
+}
+
+} // namespace settingsForm

@@ -1,0 +1,78 @@
+#include "data/settingsrow.h"
+
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/rowrecord.h"
+#include "data/undodata.h"
+#include "data/user.h"
+
+namespace settingsRow {
+namespace {
+
+using settingsForm::Form;
+using settingsForm::Setting;
+
+const QString failed = QStringLiteral("Error saving record - ");
+
+bool fail(const QString& reason)
+{
+    messages::msgBox(failed + reason);
+    return false;
+}
+
+bool update(db::Connection& connection, const Form& form)
+{
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
+    if (!rs || !rs->edit()) return fail(connection.lastError());
+    for (const Setting& setting : settingsForm::settings()) {
+        const QString column = QString::fromLatin1(setting.column);
+        if (!rs->setValue(column, form.stored(setting, false)))
+            return fail(QStringLiteral("table settings has no column named ") + column);
+    }
+    return dataConnect::UpdateEdits(rs.get(), true); // a failure has been shown
+}
+
+bool insert(db::Connection& connection, const Form& form)
+{
+    if (!dataConnect::saveToFile(connection, newRow(form), QStringLiteral("settings"), true))
+        return fail(connection.lastError());
+    return true;
+}
+
+} // namespace
+
+RowRecord newRow(const Form& form)
+{
+    RowRecord row;
+    // Every reader takes row id 1; a table whose only row has another id
+    // would otherwise never show what was saved.
+    row.setValue(QStringLiteral("id"), 1);
+    for (const Setting& setting : settingsForm::settings()) {
+        const char* column = setting.insertColumn ? setting.insertColumn : setting.column;
+        row.setValue(QString::fromLatin1(column), form.stored(setting, true));
+    }
+    row.setValue(QStringLiteral("Shelter"), settingsForm::shelterOf(form.value(QStringLiteral("cboAnimal"))));
+    return row;
+}
+
+bool save(const Form& form)
+{
+    db::Connection* connection = publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+    if (!connection) return fail(QStringLiteral("No database is open"));
+    db::Transaction transaction(*connection);
+    if (!transaction.isActive()) return fail(connection->lastError());
+    const bool copied = dataConnect::startAutoSave(false);
+    const bool written =
+        dataConnect::settingRecordExists() ? update(*connection, form) : insert(*connection, form);
+    if (!written) return false; // rolled back
+    if (!transaction.commit()) return fail(connection->lastError());
+    if (copied) undoData::written(*connection);
+    // The same record object: whoever holds it sees the new settings.
+    if (!publicVar.U) publicVar.U = std::make_shared<User>();
+    publicVar.U->getSettings();
+    return true;
+}
+
+} // namespace settingsRow

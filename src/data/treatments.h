@@ -1,0 +1,74 @@
+#pragma once
+// Treatments and vaccinations: rows of `vaccinations`, each due on a date for
+// one animal. Here are the dates of a repeat schedule and the writes of the
+// treatment window: a whole series stored as one action, one row written
+// back, one row deleted.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db { class Connection; }
+
+namespace treatments {
+
+// What every row of one save shares, in the form the user typed it.
+struct TreatmentForm {
+    QString vaccination;
+    QString category;
+    bool done = false;
+    QString notes;
+};
+
+// The stored `done`: "yes" or "no".
+QString doneText(bool done);
+
+// The date a due or until text stands for, whether it is written as an SQL
+// date ("2024-03-01") or as a display date of the user's locale; none when it
+// cannot be read as a real calendar day.
+std::optional<QDate> readDate(const QString& text);
+
+// The interval text of a schedule read as a number (the user's locale first,
+// then the point as decimal mark), cut toward zero to whole days: "7.9" gives
+// 7. None for a text that is no number.
+std::optional<qint64> intervalDays(const QString& text);
+
+// The days of a schedule: `first`, then every `interval` days up to and
+// including `last`. None when `last` lies before `first`. The interval must
+// be at least 1; a smaller one gives no days rather than an endless series.
+std::vector<QDate> scheduleDates(const QDate& first, const QDate& last, qint64 interval);
+
+struct SaveOutcome {
+    bool saved = false;
+    int rows = 0;    // the rows stored; 0 unless saved
+    QString error;   // the database's own words for a refusal
+};
+
+// Stores one row for every date and animal: date by date, and within a date
+// in the order of `animalIds`, through one prepared statement in one
+// transaction that takes the auto-save copy once. `beforeRow` hears the index
+// in `animalIds` of each row's animal just before the row goes in. The first
+// row the database refuses rolls everything back: nothing of the series stays.
+SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, const QStringList& animalIds,
+                         const std::vector<QDate>& dates, const std::function<void(int animal)>& beforeRow = {});
+
+struct UpdateOutcome {
+    bool written = false;
+    // Why nothing was written: "" when the database refused (it has said
+    // why itself), else a description of the failure (such as a row that no
+    // longer exists).
+    QString failure;
+};
+
+// Writes the date and the four texts of the form into the stored row `id`
+// (its animal and name stay), as one action with the auto-save copy.
+UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form);
+
+// Deletes the stored row `id`; false when the statement failed.
+bool deleteTreatment(const QString& id);
+
+} // namespace treatments

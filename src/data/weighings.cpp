@@ -1,0 +1,124 @@
+#include "data/weighings.h"
+
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/mysystem_weights.h"
+#include "data/repair.h"
+#include "data/undodata.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace weighings {
+
+namespace {
+
+Outcome failed(db::Connection& connection)
+{
+    const QString error = connection.lastError();
+    return {Result::Failed, 0, error.isEmpty() ? QStringLiteral("No database is open") : error};
+}
+
+Outcome noSuchRow(const QString& id)
+{
+    return {Result::NoSuchRow, 0, QStringLiteral("no weighing has the id ") + id};
+}
+
+QVariantList values(const Weighing& weighing)
+{
+    return {weighing.animalId,
+            weighing.date,
+            weighing.time,
+            weighing.weight,
+            weighing.pregnant ? QStringLiteral("True") : QStringLiteral("False"),
+            validate::rma(weighing.notes)};
+}
+
+// The weight fields of the animals follow their latest weighings.
+bool refreshWeightFields(db::Connection& connection, const QStringList& animalIds)
+{
+    for (const QString& id : animalIds) {
+        if (id.isEmpty()) continue;
+        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, id))) return false;
+    }
+    return true;
+}
+
+// The animal the row belongs to; none when there is no such row. False when
+// the look-up itself failed.
+bool animalOf(db::Connection& connection, const QString& id, std::optional<QString>& animal)
+{
+    db::Statement rows = connection.prepare(QStringLiteral("SELECT nameId FROM weights WHERE id = ?"));
+    if (!rows.isValid() || !rows.bind(1, id)) return false;
+    const db::Statement::Step step = rows.step();
+    if (step == db::Statement::Step::Error) return false;
+    animal = step == db::Statement::Step::Row ? std::optional<QString>(rows.text(0)) : std::nullopt;
+    return true;
+}
+
+// Runs one write and the weight fields it touches in a transaction of their
+// own that takes the auto-save copy once. `write` returns the outcome and
+// the animals whose fields follow, or none when the database refused.
+struct Written {
+    Outcome outcome;
+    QStringList animals;
+};
+
+Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Written>()>& write)
+{
+    if (!connection.isOpen()) return failed(connection);
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return failed(connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    const std::optional<Written> done = write();
+    if (!done) return failed(connection);
+    if (!done->outcome.written()) return done->outcome;
+    if (!refreshWeightFields(connection, done->animals) || !transaction.commit()) return failed(connection);
+    if (copied) undoData::written(connection);
+    return done->outcome;
+}
+
+} // namespace
+
+Outcome addWeighing(db::Connection& connection, const Weighing& weighing)
+{
+    return asOneAction(connection, [&]() -> std::optional<Written> {
+        if (!connection.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight, pregnant, "
+                                            "notes) VALUES (?, ?, ?, ?, ?, ?)"),
+                             values(weighing)))
+            return std::nullopt;
+        return Written{{Result::Written, connection.lastInsertId(), {}}, {weighing.animalId}};
+    });
+}
+
+Outcome updateWeighing(db::Connection& connection, const QString& id, const Weighing& weighing)
+{
+    return asOneAction(connection, [&]() -> std::optional<Written> {
+        std::optional<QString> before;
+        if (!animalOf(connection, id, before)) return std::nullopt;
+        if (!before) return Written{noSuchRow(id), {}};
+        if (!connection.exec(QStringLiteral("UPDATE weights SET nameId = ?, weightDate = ?, weightTime = ?, "
+                                            "weight = ?, pregnant = ?, notes = ? WHERE id = ?"),
+                             values(weighing) << id))
+            return std::nullopt;
+        QStringList animals{weighing.animalId};
+        if (*before != weighing.animalId) animals << *before;
+        return Written{{Result::Written, 0, {}}, animals};
+    });
+}
+
+Outcome deleteWeighing(db::Connection& connection, const QString& id)
+{
+    return asOneAction(connection, [&]() -> std::optional<Written> {
+        std::optional<QString> animal;
+        if (!animalOf(connection, id, animal)) return std::nullopt;
+        if (!animal) return Written{noSuchRow(id), {}};
+        if (!connection.exec(QStringLiteral("DELETE FROM weights WHERE id = ?"), {id})) return std::nullopt;
+        return Written{{Result::Written, 0, {}}, {*animal}};
+    });
+}
+
+} // namespace weighings

@@ -1,0 +1,149 @@
+#include "engine/charts/chartfill.h"
+
+#include "data/dataconnect.h"
+#include "data/sqlcondition.h"
+#include "engine/describe/templatevariables.h"
+#include "engine/pedigree/familytree.h"
+#include "engine/pedigree/inbreedingengine.h"
+
+namespace charts {
+namespace {
+
+// The id as the database's integer ids write it ("05" is animal 5), for
+// matching the rows read back to the ids asked for.
+QString canonicalId(const QString& id)
+{
+    bool ok = false;
+    const qint64 number = id.trimmed().toLongLong(&ok);
+    return ok ? QString::number(number) : id;
+}
+
+bool hidesBox(const QString& title)
+{
+    return title.isEmpty() || title.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0;
+}
+
+void showItem(ChartModel& model, Family family, int index)
+{
+    if (index < 0) return;
+    if (ChartItem* item = model.item(family, index)) item->visible = true;
+}
+
+QString printedText(const FillOptions& options, int box, const QString& id)
+{
+    const int generation = generationOf(box);
+    const QString pattern = generation < options.generationTemplates.size() ? options.generationTemplates.at(generation)
+                                                                             : QString();
+    if (pattern.isEmpty()) return {};
+    return dataConnect::replaceVariables(pattern, id, false);
+}
+
+void colourBox(ChartModel& model, ChartItem& item, const QString& id, const BoxName& name, const QSet<QString>& common,
+               int view)
+{
+    switch (view) {
+    case CommonAncestors:
+    case CommonAncestorTrees:
+        if (common.contains(id)) {
+            model.setColour(item, ColourRole::Name);
+            item.bold = true;
+        } else {
+            model.setColour(item, ColourRole::Plain);
+        }
+        break;
+    case PrefixedAnimals:
+        if (name.hasPrefix) model.setColour(item, ColourRole::Fixed, QColor(255, 0, 0));
+        else model.setColour(item, ColourRole::Plain);
+        break;
+    case SuffixedAnimals:
+        if (name.hasSuffix) model.setColour(item, ColourRole::Fixed, QColor(0, 0, 255));
+        else model.setColour(item, ColourRole::Plain);
+        break;
+    default: break; // the box keeps the colour it has
+    }
+}
+
+void fillLabel(ChartModel& model, int box, const QString& id, const QHash<QString, BoxName>& names,
+               const QSet<QString>& common, const FillOptions& options)
+{
+    ChartItem* item = model.item(Family::Box, box);
+    if (!item) return;
+    const BoxName name = id.isEmpty() ? BoxName{} : names.value(id);
+    model.setBoxAnimal(box, id, name.title);
+    if (hidesBox(name.title)) {
+        item->visible = false;
+        return;
+    }
+    item->visible = true;
+    colourBox(model, *item, id, name, common, options.view);
+    item->text = options.printMode ? printedText(options, box, id) : name.title;
+    showItem(model, Family::Bracket, findBracket(box));
+    showItem(model, Family::Heading, findTitle(box));
+}
+
+} // namespace
+
+QHash<QString, BoxName> chartNames(const QStringList& ids)
+{
+    QVariantList wanted;
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (id.isEmpty() || seen.contains(id)) continue;
+        seen.insert(id);
+        wanted << id;
+    }
+    QHash<QString, BoxName> names;
+    if (wanted.isEmpty()) return names;
+
+    const sql::Condition condition = sql::Condition::in("id", wanted);
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
+                                                  condition.where(),
+                                              condition.values());
+    if (!rs) return names;
+    QHash<QString, BoxName> byRowId;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
+        const QString suffix = dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"));
+        const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+        byRowId.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
+                       {(prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed(), !prefix.isEmpty(),
+                        !suffix.isEmpty()});
+    }
+    for (const QString& id : seen) {
+        const auto found = byRowId.constFind(canonicalId(id));
+        if (found != byRowId.cend()) names.insert(id, *found);
+    }
+    return names;
+}
+
+QSet<QString> commonAncestorIds(const QString& id, int view, int generations)
+{
+    QSet<QString> ids;
+    if (view != CommonAncestors && view != CommonAncestorTrees) return ids;
+    CommonAncestorList found;
+    inbreedingold finder;
+    // The nearest common ancestors only, or every animal on both sides.
+    finder.FindCommonAncestors(id, QString(), QString(), found, generations, view == CommonAncestors);
+    // Entry 0 is the search's empty entry.
+    for (qsizetype i = 1; i < found.size(); ++i) ids.insert(found.at(i).nameId);
+    return ids;
+}
+
+void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QString, BoxName>& names,
+                   const QSet<QString>& common, const FillOptions& options)
+{
+    model.recolour(options.darkDesktop, options.printMode);
+    model.clearTree();
+    const int last = std::min(static_cast<int>(tree.size()), model.boxCount());
+    for (int box = 0; box < last; ++box) fillLabel(model, box, tree.at(box), names, common, options);
+}
+
+void processTree(ChartModel& model, const QString& id, const FillOptions& options)
+{
+    QStringList tree;
+    Family_Tree::FillFamilyArray(id, tree, model.boxCount() - 1, QString(), QString(), false, options.damOnTop);
+    const QSet<QString> common = commonAncestorIds(id, options.view, model.generations());
+    fillTreeBoxes(model, tree, chartNames(tree), common, options);
+}
+
+} // namespace charts

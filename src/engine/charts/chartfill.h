@@ -1,0 +1,61 @@
+#pragma once
+// Filling a pedigree chart for an animal: its ancestor array in heap order,
+// the common ancestors when the view asks for them, and every box's animal,
+// text, colour and boldness with the brackets and headings of the boxes that
+// show an animal. The names of all shown animals come in one query; painting
+// reads only the model.
+
+#include "engine/charts/chartmodel.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace charts {
+
+// The chart views of the Tree page, by their index in its view choice.
+enum ChartView : int {
+    CommonAncestors = 0,     // "Common Ancestors": the nearest ones, bold in their name's colour
+    CommonAncestorTrees = 1, // "Common Ancestor trees": every animal on both sides
+    PrefixedAnimals = 2,     // "Prefixed Animals": red
+    SuffixedAnimals = 3,     // "Suffixed Animals": blue
+    DetailsOnMouseOver = 4,  // "Details (on mouse-over)": colours stay as they are
+};
+
+struct FillOptions {
+    int view = CommonAncestors;
+    // The dam above the sire at every level (the swapMF setting).
+    bool damOnTop = false;
+    bool darkDesktop = false;
+    // Print mode: each box shows its generation's template (subject first)
+    // with the animal's values put in; a missing template gives an empty text.
+    bool printMode = false;
+    QStringList generationTemplates;
+};
+
+// What the boxes show of one animal.
+struct BoxName {
+    QString title; // prefix, name and suffix joined by blanks, trimmed
+    bool hasPrefix = false;
+    bool hasSuffix = false;
+};
+
+// The names of the animals of these ids, read in one query; an id that no
+// animal has (or the empty id) is absent.
+QHash<QString, BoxName> chartNames(const QStringList& ids);
+
+// The ids the view highlights as common ancestors of the subject (empty for
+// views that search none).
+QSet<QString> commonAncestorIds(const QString& id, int view, int generations);
+
+// Rebuilds the chart for the animal: ancestor array to the last box, common
+// ancestors, then the boxes.
+void processTree(ChartModel& model, const QString& id, const FillOptions& options);
+
+// The boxes from an ancestor array: clears the chart, then fills box i from
+// element i for every element (boxes past the array's end stay empty).
+void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QString, BoxName>& names,
+                   const QSet<QString>& common, const FillOptions& options);
+
+} // namespace charts

@@ -1,0 +1,57 @@
+#include "engine/charts/chartitems.h"
+
+namespace charts {
+
+const char* familyName(Family family)
+{
+    switch (family) {
+    case Family::Box: return "lblCavy";
+    case Family::Bracket: return "bracket";
+    case Family::Heading: return "lblAnimal";
+    case Family::CustomDetails: return "lblCustomDetails";
+    case Family::PlainText: return "lblPlainText";
+    case Family::Association: return "lblAssociation";
+    case Family::Signed: return "lblSigned";
+    case Family::Details: return "lblDetails";
+    case Family::Name: return "lblName";
+    case Family::BoldTitle: return "lblBoldTitle";
+    case Family::Picture: return "cvsPicture";
+    case Family::Logo: return "cvsLogo";
+    case Family::Line: return "LineTree";
+    }
+    return "";
+}
+
+bool isCertificateLabel(Family family)
+{
+    switch (family) {
+    case Family::CustomDetails:
+    case Family::PlainText:
+    case Family::Association:
+    case Family::Signed:
+    case Family::Details:
+    case Family::Name:
+    case Family::BoldTitle: return true;
+    default: return false;
+    }
+}
+
+ChartItem fromDesign(const ItemSpec& spec)
+{
+    ChartItem item;
+    item.design = &spec;
+    item.family = spec.family;
+    item.index = spec.index;
+    item.kind = spec.kind;
+    item.rect = QRect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+    item.text = QString::fromUtf8(spec.text);
+    item.tooltip = QString::fromUtf8(spec.tooltip);
+    item.colour = QColor::fromRgb(spec.colour);
+    item.colourRole = ColourRole::Design;
+    item.fontSize = spec.font.size;
+    item.bold = spec.font.bold;
+    item.visible = spec.visible;
+    return item;
+}
+
+} // namespace charts

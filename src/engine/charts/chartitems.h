@@ -1,0 +1,126 @@
+#pragma once
+// The items of a pedigree chart drawn as one picture: animal boxes, the
+// brackets that join each box to its parents, generation headings, the
+// certificate's texts, the picture and logo frames and a line. A chart is a
+// list of items in a fixed order (its control order); stored certificate
+// layouts are lists of positions in that order, so the order is a file
+// format. The design values of a chart live in a constant table; the live
+// values, which fills, layouts and the text size change, in ChartItem.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+namespace charts {
+
+// What an item is drawn as: a text, a drawing surface or a line.
+enum class ItemKind : std::uint8_t { Label, Canvas, Line };
+
+// The families of a chart's items. Boxes, brackets, headings and custom
+// texts are numbered within their family; the others stand alone.
+enum class Family : std::uint8_t {
+    Box,           // "lblCavy": box i shows position i of the ancestor array
+    Bracket,       // "bracket": bracket i joins the parents of box i
+    Heading,       // "lblAnimal": heading g names the column of generation g + 1
+    CustomDetails, // "lblCustomDetails"
+    PlainText,     // "lblPlainText"
+    Association,   // "lblAssociation"
+    Signed,        // "lblSigned"
+    Details,       // "lblDetails"
+    Name,          // "lblName"
+    BoldTitle,     // "lblBoldTitle"
+    Picture,       // "cvsPicture"
+    Logo,          // "cvsLogo"
+    Line,          // "LineTree"
+};
+
+// The control name of a family ("lblCavy", "bracket", ...).
+const char* familyName(Family family);
+// Whether the family is one of the certificate's eight labels.
+bool isCertificateLabel(Family family);
+
+// Box numbering in heap order: box 0 the subject, the parents of box i the
+// boxes 2i + 1 (upper) and 2i + 2 (lower).
+// The generation of a box: 0 the subject, 1 the parents, 2 for boxes 3-6 ...
+constexpr int generationOf(int box)
+{
+    int generation = 0;
+    for (int first = 1; box >= first; first = 2 * first + 1) ++generation;
+    return generation;
+}
+// The bracket that leads to a box from its child: -1 for box 0.
+constexpr int findBracket(int box) { return box <= 0 ? -1 : (box - 1) / 2; }
+// The heading of the box's column: -1 for box 0, else its generation less one.
+constexpr int findTitle(int box) { return box <= 0 ? -1 : generationOf(box) - 1; }
+
+// The index of an item that stands alone in its family.
+constexpr int singleIndex = -1;
+
+enum class TextAlign : std::uint8_t { Left, Centre };
+
+struct ItemFont {
+    // Null: the program's standard font, whose size follows the user's text
+    // size; otherwise a family of its own that keeps its design size.
+    const char* family = nullptr;
+    int size = 8; // points; 0: the toolkit's default size
+    bool bold = false;
+    bool italic = false;
+    TextAlign align = TextAlign::Left;
+    bool multiline = true;
+};
+
+struct ItemRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// One item's design values. Texts are UTF-8; colours 0xRRGGBB.
+struct ItemSpec {
+    Family family = Family::Box;
+    int index = singleIndex;
+    ItemKind kind = ItemKind::Label;
+    ItemRect rect;
+    ItemFont font;
+    const char* text = "";
+    const char* tooltip = "";
+    std::uint32_t colour = 0x000000;
+    bool visible = true;
+};
+
+// Where an item's text colour comes from; colours are worked out when a
+// fill or a change of the desktop's look sets them, never while painting.
+enum class ColourRole : std::uint8_t {
+    Design, // the design colour (black shows white on a dark screen chart)
+    Plain,  // the chart's plain text colour
+    Fixed,  // a colour set by a fill (prefixed red, suffixed blue)
+    Name,   // the colour of the animal's name (common ancestors)
+};
+
+// One item as it stands now.
+struct ChartItem {
+    const ItemSpec* design = nullptr;
+    Family family = Family::Box;
+    int index = singleIndex;
+    ItemKind kind = ItemKind::Label;
+    QRect rect;
+    QString text;
+    QString tooltip;
+    QColor colour;
+    ColourRole colourRole = ColourRole::Design;
+    int fontSize = 8;
+    bool bold = false;
+    bool visible = true;
+
+    // A label or canvas: its place belongs to a stored layout.
+    bool hasPosition() const { return kind == ItemKind::Label || kind == ItemKind::Canvas; }
+    bool usesStandardFont() const { return kind == ItemKind::Label && design && !design->font.family; }
+};
+
+// The item a design entry starts as.
+ChartItem fromDesign(const ItemSpec& spec);
+
+} // namespace charts

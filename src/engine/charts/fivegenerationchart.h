@@ -1,0 +1,47 @@
+#pragma once
+// The five-generation pedigree chart's 110 items in their control order:
+// 63 animal boxes, 31 brackets, 5 generation headings, the certificate's
+// eight labels, its picture and logo frames and a hidden line, each with its
+// design values in a design space 983 wide and 667 high.
+//
+// The control order is neither the family order nor the index order (bracket
+// 2 stands among the certificate labels, box 41 after box 44): stored
+// certificate layouts list their positions in exactly this order.
+
+#include "engine/charts/chartitems.h"
+
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace charts {
+
+// A run of one family's members in the control order, from `first` to
+// `last`, counting up or down; a single item is the run from singleIndex to
+// singleIndex.
+struct OrderSpan {
+    Family family;
+    int first;
+    int last;
+};
+
+// The member of each position of a control order given as runs.
+std::vector<std::pair<Family, int>> expandOrder(std::span<const OrderSpan> order);
+
+namespace fiveGeneration {
+
+constexpr int boxCount = 63;
+constexpr int bracketCount = 31;
+constexpr int headingCount = 5;
+constexpr int itemCount = 110;
+constexpr int generations = 5; // of ancestors
+constexpr QSize designSize{983, 667};
+
+// The items in control order with their design values.
+std::span<const ItemSpec> items();
+// The control order as runs of families.
+std::span<const OrderSpan> order();
+
+} // namespace fiveGeneration
+
+} // namespace charts

@@ -1,0 +1,3 @@
+#include "widgets/logochooser.h"
+
+logoChooser::logoChooser(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,136 @@
+// Make Records: the litter's or clutch's young as new animals, named for
+// now after the litter, the sex and a number.
+#include "windows/breeding/breedingwindow.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_text.h"
+#include "base/validate.h"
+#include "data/duplicates.h"
+#include "data/publicvar.h"
+#include "widgets/inputbox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace breeding {
+
+namespace {
+
+QString latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString gl(const char* text)
+{
+    return language::gl(latin(text));
+}
+
+} // namespace
+
+// Nothing is inserted while a question is open: the row first, then every
+// question, then all the young in one transaction.
+void BreedingWindow::makeRecords()
+{
+    if (findValidateBoxErrors()) return;
+    if (!breedingRecords::readDate(textOf(spec_.bornDate))) {
+        messages::msgBox(gl(spec_.noBornDate));
+        return;
+    }
+    breedingRecords::CommandCopy copy;
+    if (!storeRow(copy)) return;
+    const QString litterName = Inputbox::getInputbox(gl(spec_.nameCaption), defaultLitterName());
+    if (litterName.isEmpty()) {
+        messages::msgBox(latin(spec_.noName));
+        return;
+    }
+    const QList<breedingRecords::Young> young = withoutDeclinedNames(plannedYoung(litterName));
+    const breedingRecords::YoungResult made = breedingRecords::insertYoung(*publicVar.db, litter(), young, copy);
+    if (!made.error.isEmpty()) {
+        messages::msgBox(QStringLiteral("Error saving record - ") + made.error);
+        return;
+    }
+    if (made.stored > 0) {
+        messages::msgBox(QString::number(made.stored) + QLatin1Char(' ') + gl("records created") + QStringLiteral(". ")
+                         + gl("When you are ready to give your new records names you can access them from the PAIRS "
+                              "page."));
+    } else {
+        messages::msgBox(gl(spec_.noRecords));
+    }
+    close();
+}
+
+// The row as the window's mode says; a new row makes the window edit it.
+bool BreedingWindow::storeRow(breedingRecords::CommandCopy& copy)
+{
+    if (!publicVar.db) return false;
+    if (mode() == editwindows::Mode::Edit) {
+        if (updateRow(copy)) return true;
+        messages::msgBox(gl("Record failed to update"));
+        return false;
+    }
+    if (!insertRow(copy)) {
+        messages::msgBox(gl("Record failed to save"));
+        return false;
+    }
+    becomeEditOf(lastInsertedId_);
+    return true;
+}
+
+void BreedingWindow::becomeEditOf(qint64 id)
+{
+    const ProgramWrite writing(*this);
+    setMode(editwindows::Mode::Edit);
+    setRowId(QString::number(id));
+    field(QStringLiteral("txtID"))->setText(rowId());
+    setWindowTitle(gl(spec_.window.editTitle));
+    button(latin(spec_.window.saveButton))->setText(gl("Update"));
+    button(latin(spec_.window.deleteButton))->setVisible(true);
+}
+
+QString BreedingWindow::defaultLitterName() const
+{
+    return breedingRecords::sqlDate(textOf(spec_.bornDate)) + QLatin1Char('_')
+           + mysystem::getLastWord(textOf("picMother")) + QLatin1Char('_')
+           + mysystem::getLastWord(textOf("picFather"));
+}
+
+QList<breedingRecords::Young> BreedingWindow::plannedYoung(const QString& litterName) const
+{
+    QList<breedingRecords::Young> young;
+    for (const SexCount& sex : spec_.counts) {
+        const int count = breedingRecords::countOf(textOf(sex.field));
+        for (int number = 1; number <= count; ++number)
+            young.append({breedingRecords::youngName(litterName, gl(sex.word), number), latin(sex.sex)});
+    }
+    return young;
+}
+
+// A name an animal bears already is asked about; a young whose name the
+// user does not take again is left out, and its number stays unused.
+QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<breedingRecords::Young>& young) const
+{
+    QStringList names;
+    for (const breedingRecords::Young& one : young) names << one.name;
+    const QStringList taken = breedingRecords::takenNames(*publicVar.db, names);
+    QList<breedingRecords::Young> kept;
+    for (const breedingRecords::Young& one : young) {
+        const QString shown = validate::rpa(one.name);
+        if (taken.contains(one.name)
+            && lists::FoundSimilarName(QString(), shown, QStringLiteral("tree"), QString(), false)) {
+            messages::msgBox(QStringLiteral("A record exists for ") + shown);
+            continue;
+        }
+        kept.append(one);
+    }
+    return kept;
+}
+
+breedingRecords::Litter BreedingWindow::litter() const
+{
+    return {textOf("cboBreed"),  textOf("picFather"), chosenId("picFather"),
+            textOf("picMother"), chosenId("picMother"), textOf(spec_.bornDate)};
+}
+
+} // namespace breeding

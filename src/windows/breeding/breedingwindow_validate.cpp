@@ -1,0 +1,127 @@
+// Checking a mating or clutch before it is stored: every fault in one
+// message, a missing first date counted back from the date born, and the
+// warning about parents who were never alive at the same time.
+#include "windows/breeding/breedingwindow.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/lookups.h"
+#include "data/mysystem_sex.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace breeding {
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\n");
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+// The platform's number test: the user's locale first, then the plain form.
+bool isNumber(const QString& text)
+{
+    bool number = false;
+    QLocale().toDouble(text, &number);
+    if (!number) text.toDouble(&number);
+    return number;
+}
+
+// The settings' words stand as the breeder wrote them.
+QString wordOf(Word word)
+{
+    const std::shared_ptr<User> settings = publicVar.U;
+    switch (word) {
+    case Word::None: return {};
+    case Word::Breed: return gl("breed");
+    case Word::Father: return settings ? settings->father : QString();
+    case Word::Mother: return settings ? settings->mother : QString();
+    case Word::Male: return settings ? settings->male : QStringLiteral("Male");
+    case Word::Female: return settings ? settings->female : QStringLiteral("Female");
+    }
+    return {};
+}
+
+QString withDateHint(const char* request)
+{
+    return gl(request) + lineBreak + gl("Use yyyy-mm-dd if your local date format causes errors.");
+}
+
+QString birthDate(const QString& id)
+{
+    const mysystem::Date born = dataConnect::GetDob(id);
+    return born ? born->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+} // namespace
+
+bool BreedingWindow::findValidateBoxErrors()
+{
+    const QString faults = collectFaults();
+    if (spec_.warnsOfParentsLives) {
+        const QString warning = parentsWarning();
+        if (!warning.isEmpty()) messages::msgBox(warning);
+    }
+    if (faults.isEmpty()) return false;
+    messages::msgBox(faults);
+    return true;
+}
+
+QString BreedingWindow::collectFaults()
+{
+    QStringList lines;
+    for (const CheckLine& line : spec_.checks) {
+        switch (line.check) {
+        case Check::Chosen:
+            if (textOf(line.control).isEmpty()) lines << gl("Please choose a") + QLatin1Char(' ') + wordOf(line.word);
+            break;
+        case Check::Dates:
+            if (const QString fault = dateFault(); !fault.isEmpty()) lines << fault;
+            break;
+        case Check::Count: {
+            const QString count = textOf(line.control);
+            if (count.isEmpty() || isNumber(count)) break;
+            const QString word = wordOf(line.word);
+            lines << (line.word == Word::None ? QString() : word + QLatin1Char(' ')) + gl(line.text);
+            break;
+        }
+        }
+    }
+    if (lines.isEmpty()) return {};
+    return spec_.lineBreaks == LineBreaks::AfterEach ? lines.join(lineBreak) + lineBreak : lines.join(lineBreak);
+}
+
+// A first date is checked as given; without one the date born must be
+// given, and then the first date is counted back from it.
+QString BreedingWindow::dateFault()
+{
+    if (!textOf(spec_.firstDate).isEmpty())
+        return breedingRecords::readDate(textOf(spec_.firstDate)) ? QString() : withDateHint(spec_.dates.firstNoDate);
+    const QString born = textOf(spec_.bornDate);
+    if (born.isEmpty()) {
+        return gl("You must enter either") + QStringLiteral(" '") + gl(spec_.dates.firstLabel) + QStringLiteral("' ")
+               + gl("or") + QStringLiteral(" '") + gl(spec_.dates.bornLabel) + QLatin1Char('\'');
+    }
+    const std::optional<QDate> bornDate = breedingRecords::readDate(born);
+    if (!bornDate) return withDateHint(spec_.dates.bornNoDate);
+    const qint64 days = breedingRecords::gestationDays(publicVar.U ? publicVar.U->gestation : QString());
+    const QDate first = bornDate->addDays(-days);
+    field(QString::fromLatin1(spec_.firstDate))
+        ->setText(first.isValid() ? first.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
+                                  : QString());
+    return {};
+}
+
+QString BreedingWindow::parentsWarning() const
+{
+    return mysystem::checkpossibleMate(QStringLiteral("m"), QStringLiteral("f"), birthDate(chosenId("picFather")),
+                                       birthDate(chosenId("picMother")));
+}
+
+} // namespace breeding

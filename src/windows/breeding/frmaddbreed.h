@@ -1,0 +1,40 @@
+#pragma once
+// The mating window and its egg-layer twin, the clutch window, as the main
+// window's registry of record windows makes them, and the mating window
+// opened from the calendar.
+
+#include "windows/breeding/breedingwindow.h"
+
+namespace editwindows {
+class EditWindowRegistry;
+}
+
+namespace breeding {
+
+class frmAddBreed : public BreedingWindow {
+    Q_OBJECT
+public:
+    frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent);
+
+    // Opened from the calendar: closing rebuilds and shows the calendar
+    // instead of refilling the main window's list.
+    bool updateCalendar = false;
+
+    // The calendar's Add: the mating window (the open one, or a new one in
+    // add mode) marked as the calendar's, and the calendar hidden meanwhile.
+    static frmAddBreed* openFromCalendar(editwindows::EditWindowRegistry& windows);
+
+protected:
+    void closeSteps() override;
+};
+
+class frmAddClutch : public BreedingWindow {
+    Q_OBJECT
+public:
+    frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent);
+};
+
+// Puts both windows into the registry in place of their stand-ins.
+void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent);
+
+} // namespace breeding

@@ -1,0 +1,187 @@
+// The treatment window's Save, Update and Delete. A Save stores its whole
+// series as one action or nothing; every refusal leaves the window open with
+// what the user entered.
+#include "windows/treatments/frmaddvaccination.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/treatments.h"
+#include "widgets/animalselectionlist.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/frmwait.h"
+#include "widgets/windowplacement.h"
+#include "windows/treatments/mainlists.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <exception>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+void say(const char* text)
+{
+    messages::msgBox(gl(text));
+}
+
+const char* const untilMessage = "Please enter a proper date in the UNTIL box";
+const char* const intervalMessage = "Please enter a schedule interval";
+const char* const dateMessage = "Please enter the treatment date in a valid format";
+
+// The wait window of a scheduled save: the animal being stored, redrawn at
+// once but no more than about twenty times a second, without running the
+// event loop. The save cannot be stopped, so it offers no Stop.
+class SaveProgress {
+public:
+    explicit SaveProgress(bool shown) : shown_(shown)
+    {
+        if (!shown_) return;
+        frmWait* wait = frmWait::instance();
+        wait->btnStop->hide();
+        mysystem::centreMe(wait, false);
+    }
+    ~SaveProgress()
+    {
+        if (shown_) frmWait::closeIfOpen();
+    }
+    SaveProgress(const SaveProgress&) = delete;
+    SaveProgress& operator=(const SaveProgress&) = delete;
+
+    void storing(const QString& shownName)
+    {
+        if (!shown_) return;
+        frmWait* wait = frmWait::instance();
+        const QString message = QStringLiteral("Add treatment for - ") + shownName;
+        if (wait->lblMessage->text() != message) wait->lblMessage->setText(message);
+        if (clock_.isValid() && clock_.elapsed() < repaintEvery) return;
+        clock_.start();
+        wait->repaint();
+    }
+
+private:
+    static constexpr qint64 repaintEvery = 50; // milliseconds
+    bool shown_;
+    QElapsedTimer clock_;
+};
+
+} // namespace
+
+QString frmAddVaccination::getChkVacsString(bool done)
+{
+    return treatments::doneText(done);
+}
+
+bool frmAddVaccination::Validate() const
+{
+    try {
+        QString message;
+        if (cboVaccination->currentText().isEmpty())
+            message = gl("Please enter a short description of the treatment") + QLatin1Char('\n');
+        if (!mysystem::IsDate(txtVacsDate->text())) message += gl(dateMessage);
+        if (message.isEmpty()) return true;
+        messages::msgBox(message);
+    } catch (const std::exception&) {
+        // Counts as not passed, without a word.
+    }
+    return false;
+}
+
+void frmAddVaccination::cmdSave_Action()
+{
+    if (mode_ == Mode::Edit) updateRecord();
+    else saveRecord();
+}
+
+void frmAddVaccination::saveRecord()
+{
+    const QString every = txtVacsEvery->text();
+    const QString until = txtVacsUntil->text();
+    if (!every.isEmpty() && !mysystem::IsDate(until)) return say(untilMessage);
+    if (every.isEmpty() && !until.isEmpty()) return say(intervalMessage);
+    // A step of no whole day would never reach the last date.
+    const std::optional<qint64> interval = treatments::intervalDays(every);
+    if (interval && *interval < 1) return say(intervalMessage);
+    if (!Validate()) return;
+
+    const std::optional<QDate> due = treatments::readDate(txtVacsDate->text());
+    if (!due) return say(dateMessage);
+    std::vector<QDate> dates{*due};
+    if (interval) {
+        const std::optional<QDate> last = treatments::readDate(until);
+        if (!last) return say(untilMessage);
+        dates = treatments::scheduleDates(*due, *last, *interval);
+    }
+
+    std::vector<AnimalSelectionList::Chosen> animals = SearchList->chosen();
+    if (animals.empty() && !dates.empty()) {
+        // Asked once for the whole series.
+        if (!publicVar.A || publicVar.A->id.isEmpty()) return say("Please select a name to add a treatment");
+        const QString question = gl("You haven't selected a name. Do you want to add this treatment to ")
+                                 + publicVar.A->name + QLatin1Char('?');
+        if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) {
+            // A single date closes all the same; a series stays to be changed.
+            if (!interval) close();
+            return;
+        }
+        animals.push_back({publicVar.A->id, publicVar.A->name});
+    }
+
+    QStringList ids;
+    for (const AnimalSelectionList::Chosen& animal : animals) ids << animal.id;
+    const treatments::TreatmentForm form{cboVaccination->currentText(), cboCategory->currentText(),
+                                         chkDone->isChecked(), txtNotes->toPlainText()};
+    treatments::SaveOutcome outcome;
+    {
+        SaveProgress progress(interval.has_value());
+        outcome = treatments::insertSeries(*publicVar.db, form, ids, dates,
+                                           [&](int animal) { progress.storing(animals.at(animal).shownName); });
+    }
+    if (!outcome.saved) {
+        messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
+        return;
+    }
+    closeAfterSave(ids);
+}
+
+void frmAddVaccination::updateRecord()
+{
+    if (!Validate()) return;
+    const std::optional<QDate> due = treatments::readDate(txtVacsDate->text());
+    if (!due) return say(dateMessage);
+    const treatments::TreatmentForm form{cboVaccination->currentText(), cboCategory->currentText(),
+                                         chkDone->isChecked(), txtNotes->toPlainText()};
+    const treatments::UpdateOutcome outcome = treatments::updateTreatment(rowId_, *due, form);
+    if (outcome.written) {
+        closeAfterSave({editedAnimalId_});
+        return;
+    }
+    if (!outcome.failure.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + outcome.failure);
+    else say("Record failed to update");
+}
+
+void frmAddVaccination::cmdDelete_Action()
+{
+    const QString question = gl("Are you sure you want to permanently delete this record") + QLatin1Char('?');
+    if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
+    deleteTreatment();
+    close();
+}
+
+void frmAddVaccination::deleteTreatment()
+{
+    if (!treatments::deleteTreatment(rowId_)) return say("Failed to delete record");
+    treatments::refillMainList(treatments::mainOption());
+}

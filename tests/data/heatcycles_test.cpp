@@ -1,0 +1,87 @@
+// Heat cycles stored as one action each: the row as shown, and a failure or a
+// missing row leaving the table as it was.
+#include "data/heatcycles.h"
+
+#include "data/database.h"
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class HeatCycles : public ::testing::Test {
+protected:
+    QString rows() const
+    {
+        db::Statement all = database.shared()->prepare(QStringLiteral(
+            "SELECT id, nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat ORDER BY id"));
+        QStringList texts;
+        while (all.step() == db::Statement::Step::Row) {
+            QStringList row;
+            for (int column = 0; column < 6; ++column) row << all.text(column);
+            texts << row.join(QLatin1Char(' '));
+        }
+        return texts.join(QLatin1String("; "));
+    }
+
+    PublicVarGuard guard;
+    TestDatabase database;
+};
+
+const heatCycles::Cycle march{QStringLiteral("4"), {"2024-03-01", "2024-03-04", "2024-03-13", "2024-05-22"}};
+const heatCycles::Cycle january{QStringLiteral("5"), {"2024-01-01", "2024-01-05", "2024-01-20", "2024-03-01"}};
+
+TEST_F(HeatCycles, ACycleIsInsertedRewrittenAndDeletedAsOneRow)
+{
+    db::Connection& connection = database.connection();
+    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, march);
+    ASSERT_TRUE(inserted.written()) << inserted.error.toStdString();
+    const QString id = QString::number(inserted.id);
+    struct Step {
+        const char* what;
+        std::function<heatCycles::Outcome()> action;
+        heatCycles::Result result;
+        QString rows;
+    };
+    const std::vector<Step> steps = {
+        {"rewritten", [&] { return heatCycles::updateCycle(connection, id, january); }, heatCycles::Result::Written,
+         id + " 5 2024-01-01 2024-01-05 2024-01-20 2024-03-01"},
+        {"no such row to rewrite", [&] { return heatCycles::updateCycle(connection, QStringLiteral("99"), march); },
+         heatCycles::Result::NoSuchRow, id + " 5 2024-01-01 2024-01-05 2024-01-20 2024-03-01"},
+        {"deleted", [&] { return heatCycles::deleteCycle(connection, id); }, heatCycles::Result::Written, ""},
+        {"no such row to delete", [&] { return heatCycles::deleteCycle(connection, id); },
+         heatCycles::Result::NoSuchRow, ""},
+    };
+    EXPECT_EQ(rows(), id + " 4 2024-03-01 2024-03-04 2024-03-13 2024-05-22");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(step.action().result, step.result);
+        EXPECT_EQ(rows(), step.rows);
+        EXPECT_FALSE(connection.inTransaction());
+    }
+}
+
+TEST_F(HeatCycles, ARefusedWriteSaysWhyAndChangesNothing)
+{
+    db::Connection& connection = database.connection();
+    const heatCycles::Outcome inserted = heatCycles::insertCycle(connection, march);
+    ASSERT_TRUE(inserted.written());
+    const QString before = rows();
+    database.exec(QStringLiteral("CREATE TRIGGER noinsert BEFORE INSERT ON heat BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    database.exec(QStringLiteral("CREATE TRIGGER noupdate BEFORE UPDATE ON heat BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    database.exec(QStringLiteral("CREATE TRIGGER nodelete BEFORE DELETE ON heat BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    const QString id = QString::number(inserted.id);
+    for (const heatCycles::Outcome& outcome :
+         {heatCycles::insertCycle(connection, january), heatCycles::updateCycle(connection, id, january),
+          heatCycles::deleteCycle(connection, id)}) {
+        EXPECT_EQ(outcome.result, heatCycles::Result::Failed);
+        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_EQ(rows(), before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// Writing the settings form into settings row 1: the first save makes the
+// row, later saves update it, and the settings record follows.
+
+#include "data/settingsrow.h"
+
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using settingsForm::Form;
+
+class SettingsRowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->getSettings();
+    }
+
+    QString value(const QString& sql)
+    {
+        db::Statement s = database.connection().prepare(sql);
+        return s.step() == db::Statement::Step::Row ? s.text(0) : QStringLiteral("(no row)");
+    }
+
+    // Every setting holds a value of its own: texts their control's name,
+    // check boxes ticked but the undo switch, the slider at 640.
+    static Form fullForm()
+    {
+        Form form;
+        for (const auto& setting : settingsForm::settings()) {
+            const QString control = QString::fromLatin1(setting.control);
+            switch (setting.load) {
+            case settingsForm::Load::Switch:
+            case settingsForm::Load::CalendarFlag: form.set(control, QStringLiteral("True")); break;
+            case settingsForm::Load::Size: form.set(control, QStringLiteral("640")); break;
+            case settingsForm::Load::Number: form.set(control, QStringLiteral("12")); break;
+            default: form.set(control, control); break;
+            }
+        }
+        // No undo copy: the test database is no file the program opened.
+        form.set(QStringLiteral("chkAutoSave"), QStringLiteral("False"));
+        return form;
+    }
+
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    TestDatabase database;
+};
+
+TEST_F(SettingsRowTest, TheFirstSaveMakesRowOneWithTheInsertsForms)
+{
+    database.clearSettings();
+    Form form = fullForm();
+    form.set(QStringLiteral("cboAnimal"), QStringLiteral("animal shelter"));
+    form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
+    form.set(QStringLiteral("chkEggLayer"), QStringLiteral("False"));
+    form.set(QStringLiteral("sldQuality"), QStringLiteral("320"));
+    form.set(QStringLiteral("txtCustomName1"), QStringLiteral(" Coat's "));
+    ASSERT_TRUE(settingsRow::save(form));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(id) FROM settings")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT StorePhotos || '|' || egglayer || '|' || PictureQuality || '|' || "
+                                   "Shelter || '|' || removeMale || '|' || CustomName1 FROM settings")),
+              QStringLiteral("True|False|320|true|txtRemoveMale| Coat`s "));
+    EXPECT_EQ(publicVar.U->customName1, QStringLiteral(" Coat's "));
+}
+
+TEST_F(SettingsRowTest, AnUpdateWritesEveryColumnAndLeavesTheLogoAndShelter)
+{
+    database.exec(QStringLiteral("UPDATE settings SET logoPic = x'0102', Shelter = 'false' WHERE id = 1"));
+    const Form form = fullForm();
+    ASSERT_TRUE(settingsRow::save(form));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    for (const auto& setting : settingsForm::settings()) {
+        SCOPED_TRACE(setting.column);
+        EXPECT_EQ(value(QStringLiteral("SELECT \"%1\" FROM settings WHERE id = 1").arg(QLatin1String(setting.column))),
+                  form.stored(setting, false));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT length(logoPic) || Shelter FROM settings")), QStringLiteral("2false"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM settings")), QStringLiteral("1"));
+}
+
+TEST_F(SettingsRowTest, ATableWhoseOnlyRowIsNotRowOneGetsRowOne)
+{
+    database.clearSettings();
+    database.exec(QStringLiteral("INSERT INTO settings (id, Animal, Country) VALUES (7, 'Cat', 'France')"));
+    Form form = fullForm();
+    form.set(QStringLiteral("cboAnimal"), QStringLiteral("Dog"));
+    form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
+    ASSERT_TRUE(settingsRow::save(form));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT Animal FROM settings WHERE id = 1")), QStringLiteral("Dog"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Animal FROM settings WHERE id = 7")), QStringLiteral("Cat"));
+    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
+}
+
+TEST_F(SettingsRowTest, TextWithQuotesAndSlashesReadsBackUnchangedFromEitherWriter)
+{
+    const QString stud = QStringLiteral("O'Brien & Co/1");
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "insert" : "update");
+        if (first) database.clearSettings();
+        Form form = fullForm();
+        form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
+        form.set(QStringLiteral("txtStud"), stud);
+        ASSERT_TRUE(settingsRow::save(form));
+        EXPECT_EQ(publicVar.U->stud, stud);
+    }
+}
+
+TEST_F(SettingsRowTest, TheSettingsRecordIsReloadedInPlace)
+{
+    const std::shared_ptr<User> before = publicVar.U;
+    Form form = fullForm();
+    form.set(QStringLiteral("cboAnimal"), QStringLiteral("Goat"));
+    form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
+    form.set(QStringLiteral("txtMale"), QStringLiteral("Buck"));
+    ASSERT_TRUE(settingsRow::save(form));
+    EXPECT_EQ(publicVar.U, before);
+    EXPECT_EQ(before->animalType, QStringLiteral("Goat"));
+    EXPECT_EQ(before->male, QStringLiteral("Buck"));
+    EXPECT_EQ(before->lifeYears, 12);
+    EXPECT_EQ(before->pictureQuality, QStringLiteral("640"));
+}
+
+TEST_F(SettingsRowTest, AFailedWriteShowsWhyAndKeepsEverythingAsItWas)
+{
+    struct Case {
+        const char* name;
+        bool withRowOne;
+        const char* message; // the start of the one message shown
+    };
+    const Case cases[] = {
+        {"update", true, "Error saving record - table settings has no column named Email"},
+        {"insert", false, "Error saving record - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec(QStringLiteral("DROP TABLE settings"));
+        database.exec(QStringLiteral("CREATE TABLE settings (id INTEGER PRIMARY KEY, Animal TEXT, Country TEXT)"));
+        if (c.withRowOne) database.exec(QStringLiteral("INSERT INTO settings VALUES (1, 'Cat', 'France')"));
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->getSettings();
+        const QString speciesBefore = publicVar.U->animalType;
+        ScriptedMessages shown;
+        EXPECT_FALSE(settingsRow::save(fullForm()));
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_TRUE(shown.texts().front().startsWith(QLatin1String(c.message))) << shown.texts().front().toStdString();
+        EXPECT_EQ(publicVar.U->animalType, speciesBefore);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) || ifnull(max(Animal), '') FROM settings")),
+                  c.withRowOne ? QStringLiteral("1Cat") : QStringLiteral("0"));
+        EXPECT_FALSE(database.connection().inTransaction());
+    }
+}
+
+} // namespace

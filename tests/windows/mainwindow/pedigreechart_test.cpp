@@ -1,0 +1,337 @@
+// The five-generation chart on the real Tree page: clicks, the way back, the
+// box menu, the details pop-up, the text size and the dark look.
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
+
+#include "base/languagedictionary.h"
+#include "data/animal.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/charts/chartfill.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/frmnamepicker.h"
+#include "widgets/frmpopup.h"
+#include "widgets/pickerlistmodel.h"
+#include "support/scriptedmessages.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using charts::Family;
+
+constexpr int treeTab = 2;
+
+class PedigreeChart : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        window->resize(1024, 768);
+        openDatabase();
+        // Sub by S out of D; S by SS out of SD; D by DS out of DD.
+        for (const char* name : {"SS", "SD", "DS", "DD"}) ids[name] = add(name, "", "");
+        ids["S"] = add("S", "SS", "SD");
+        ids["D"] = add("D", "DS", "DD");
+        ids["Sub"] = add("Sub", "S", "D");
+        show(ids["Sub"]);
+    }
+    void TearDown() override
+    {
+        frmPopUp::closeIfOpen();
+        if (frmNamePicker* picker = frmNamePicker::current()) picker->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QString add(const char* name, const char* sire, const char* dam)
+    {
+        const QString id = QString::number(addAnimal(QString::fromLatin1(name)));
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                       {ids.value(sire), ids.value(dam), id}));
+        return id;
+    }
+    void show(const QString& id)
+    {
+        window->SetCurrentAnimal(id);
+        section().tabstripIndividual->setValue(treeTab);
+        window->refreshTab();
+    }
+    AnimalSection& section() { return window->animalSection(); }
+    ccPedigree* chart() { return section().familyTree_Five; }
+    QPoint boxCentre(int box) { return chart()->boxGeometry(box).center(); }
+    QPoint centreOf(Family family, int index = charts::singleIndex)
+    {
+        return chart()->model().item(family, index)->rect.center();
+    }
+    QString current() const { return publicVar.A ? publicVar.A->id : QString(); }
+    int visibleWindows() const
+    {
+        int count = 0;
+        for (const QWidget* top : QApplication::topLevelWidgets()) count += top->isVisible() ? 1 : 0;
+        return count;
+    }
+    void hover(const QPoint& point)
+    {
+        QMouseEvent move(QEvent::MouseMove, point, chart()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(chart(), &move);
+    }
+
+    QHash<QString, QString> ids;
+};
+
+TEST_F(PedigreeChart, AClickOnABoxMakesItsAnimalCurrentAndBackReturns)
+{
+    ASSERT_EQ(chart()->model().boxTitle(5), QStringLiteral("DS"));
+    QTest::mouseClick(chart(), Qt::LeftButton, {}, boxCentre(5));
+    EXPECT_EQ(current(), ids["DS"]);
+    EXPECT_EQ(window->backHistory().text(), ids["Sub"] + QLatin1Char(','));
+    EXPECT_EQ(chart()->model().boxTitle(0), QStringLiteral("DS")) << "the chart shows the new subject";
+    ASSERT_TRUE(section().cvsBack->isVisibleTo(section().tabstripIndividual));
+
+    QTest::mouseClick(section().cvsBack, Qt::LeftButton);
+    EXPECT_EQ(current(), ids["Sub"]);
+    EXPECT_EQ(chart()->model().boxTitle(5), QStringLiteral("DS"));
+    EXPECT_TRUE(window->backHistory().text().isEmpty());
+}
+
+// Nothing but a box that shows an animal answers, and nothing on the main
+// window's chart is dragged.
+TEST_F(PedigreeChart, BlankSpaceEmptyBoxesBracketsAndHeadingsTakeNoPressOrDrag)
+{
+    const QString positions = chart()->getObjectPositions();
+    const int windows = visibleWindows();
+    const struct {
+        const char* name;
+        QPoint point;
+    } cases[] = {
+        {"blank space", QPoint(600, 640)},
+        {"a box past the ancestors", boxCentre(20)},
+        {"a bracket", centreOf(Family::Bracket, 0) + QPoint(-5, -60)},
+        {"a heading", centreOf(Family::Heading, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mousePress(chart(), Qt::LeftButton, {}, c.point);
+        QTest::mouseMove(chart(), c.point + QPoint(30, 20));
+        QTest::mouseRelease(chart(), Qt::LeftButton, {}, c.point + QPoint(30, 20));
+        EXPECT_EQ(current(), ids["Sub"]);
+        EXPECT_TRUE(window->backHistory().text().isEmpty());
+        EXPECT_EQ(chart()->getObjectPositions(), positions);
+        EXPECT_EQ(visibleWindows(), windows);
+        QMenu menu;
+        EXPECT_FALSE(chart()->buildBoxMenu(menu, c.point));
+        EXPECT_TRUE(menu.actions().isEmpty());
+    }
+}
+
+TEST_F(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
+{
+    publicVar.U->father = QStringLiteral("Sire");
+    publicVar.U->mother = QStringLiteral("Dam");
+    publicVar.U->male = QStringLiteral("Buck");
+    publicVar.U->female = QStringLiteral("Doe");
+    QMenu menu;
+    ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(1)));
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Edit", "Add photos", "Delete", "Create new Sire", "Create new Dam",
+                                  "Choose Sire  from my records", "Choose Dam  from my records"}));
+
+    const QString s = ids["S"];
+    const auto recordWindow = [] {
+        frmAddRecord* record = frmAddRecord::sharedIfOpen();
+        EXPECT_NE(record, nullptr);
+        return record;
+    };
+    const auto closeAll = [] {
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        if (frmNamePicker* picker = frmNamePicker::current()) picker->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto editsS = [&](int page) {
+        frmAddRecord* record = recordWindow();
+        if (!record) return;
+        EXPECT_EQ(record->windowTitle(), QStringLiteral("Edit: S"));
+        EXPECT_EQ(record->mode(), records::RecordMode::Edit);
+        EXPECT_EQ(record->id(), s);
+        EXPECT_EQ(record->pageToRefresh, QStringLiteral("Tree"));
+        EXPECT_EQ(record->control<TabPanel>(QStringLiteral("TabAddRecord"))->value(), page);
+        EXPECT_EQ(current(), s);
+        EXPECT_TRUE(window->backHistory().text().isEmpty()) << "no step in the way back";
+    };
+    const auto createsParentOfS = [&](const char* title, const char* kind, const char* sex) {
+        frmAddRecord* record = recordWindow();
+        if (!record) return;
+        EXPECT_EQ(record->windowTitle(), QString::fromLatin1(title));
+        EXPECT_EQ(record->linkRecordafterSave, QString::fromLatin1(kind));
+        EXPECT_EQ(record->childId, s);
+        const auto* sexBox = record->control<QComboBox>(QStringLiteral("cboSex"));
+        EXPECT_EQ(sexBox->currentText(), QString::fromLatin1(sex));
+        EXPECT_FALSE(sexBox->isEnabled());
+    };
+    const auto picksParentOfS = [&](const char* sex) {
+        frmNamePicker* picker = frmNamePicker::current();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->child_id, s);
+        EXPECT_TRUE(picker->linkchildwithParent);
+        EXPECT_EQ(picker->strSex, QString::fromLatin1(sex));
+    };
+    const struct {
+        const char* item;
+        std::function<void()> check;
+    } cases[] = {
+        {"Edit", [&] { editsS(0); }},
+        {"Add photos", [&] { editsS(5); }},
+        {"Create new Sire", [&] { createsParentOfS("Create new Sire for S", "father", "Buck"); }},
+        {"Create new Dam", [&] { createsParentOfS("Create new Dam for S", "mother", "Doe"); }},
+        {"Choose Sire  from my records", [&] { picksParentOfS("male"); }},
+        {"Choose Dam  from my records", [&] { picksParentOfS("female"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        show(ids["Sub"]);
+        QMenu boxMenu;
+        ASSERT_TRUE(chart()->buildBoxMenu(boxMenu, boxCentre(1)));
+        for (QAction* action : boxMenu.actions())
+            if (action->text() == QString::fromLatin1(c.item)) action->trigger();
+        c.check();
+        closeAll();
+    }
+}
+
+TEST_F(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
+{
+    for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+        ScriptedMessages messages;
+        messages.answer(answer);
+        show(ids["Sub"]);
+        QMenu menu;
+        ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(2)));
+        menu.actions().at(2)->trigger();
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Are you sure you want to delete  D"));
+        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Delete Record?"));
+        const bool kept = answer == messages::Answer::No;
+        EXPECT_EQ(dataConnect::getName(ids["D"], QStringLiteral("name")).isEmpty(), !kept);
+        EXPECT_EQ(chart()->model().item(Family::Box, 2)->visible, kept) << "the chart was filled again";
+    }
+}
+
+// Equal words for father and mother: each item still runs its own action.
+TEST_F(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
+{
+    publicVar.U->father = QStringLiteral("Parent");
+    publicVar.U->mother = QStringLiteral("Parent");
+    QMenu menu;
+    ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(0)));
+    menu.actions().at(4)->trigger();
+    ASSERT_NE(frmAddRecord::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmAddRecord::sharedIfOpen()->linkRecordafterSave, QStringLiteral("mother"));
+    frmAddRecord::sharedIfOpen()->close();
+    menu.actions().at(6)->trigger();
+    ASSERT_NE(frmNamePicker::current(), nullptr);
+    EXPECT_EQ(frmNamePicker::current()->strSex, QStringLiteral("female"));
+}
+
+// The row chosen at OK becomes the box's animal's parent and the Tree page
+// shows it.
+TEST_F(PedigreeChart, AParentChosenFromABoxShowsOnTheReloadedChart)
+{
+    const QString other = add("Other Dam", "", "");
+    QMenu menu;
+    ASSERT_TRUE(chart()->buildBoxMenu(menu, boxCentre(0)));
+    menu.actions().at(6)->trigger();
+    frmNamePicker* picker = frmNamePicker::current();
+    ASSERT_NE(picker, nullptr);
+    picker->showAll();
+    int row = -1;
+    for (int i = 0; i < picker->model()->rowCount(); ++i)
+        if (picker->model()->idAt(i) == other) row = i;
+    ASSERT_GE(row, 0);
+    picker->lstPickName->selectRow(row);
+    QTest::mouseClick(picker->btnOk, Qt::LeftButton);
+    EXPECT_EQ(publicVar.A->motherId, other);
+    EXPECT_EQ(chart()->model().boxTitle(2), QStringLiteral("Other Dam"));
+    EXPECT_TRUE(chart()->model().boxId(5).isEmpty()) << "the old dam's parents are gone";
+}
+
+TEST_F(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClosesIt)
+{
+    section().cboTreeView->setCurrentIndex(charts::DetailsOnMouseOver);
+    hover(boxCentre(2));
+    ASSERT_TRUE(frmPopUp::isOpen());
+    frmPopUp* popup = frmPopUp::instance();
+    const QWidget* pane = window->searchPane().fmeSearch;
+    const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
+    const QRect placed = frmPopUp::placement(window->geometry(), paneArea);
+    EXPECT_EQ(popup->pos(), placed.topLeft());
+    EXPECT_EQ(popup->size(), placed.size());
+    EXPECT_TRUE(popup->lblPopup->text().startsWith(QStringLiteral("D\n\n"))) << popup->lblPopup->text().toStdString();
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(chart(), &leave);
+    EXPECT_FALSE(frmPopUp::isOpen());
+
+    // Another view: resting on a box opens nothing.
+    section().cboTreeView->setCurrentIndex(charts::CommonAncestors);
+    hover(boxCentre(2));
+    EXPECT_FALSE(frmPopUp::isOpen());
+    EXPECT_EQ(chart()->hoveredBox(), 2);
+}
+
+TEST_F(PedigreeChart, TheTextSizeSliderSizesTheChartAndNeverTranslatesNames)
+{
+    auto dictionary = std::make_shared<LanguageDictionary>();
+    dictionary->insert(QStringLiteral("Sub"), QStringLiteral("Translated"));
+    publicVar.dictLanguage = dictionary;
+    window->sldFontSize->setValue(12);
+    const charts::ChartModel& model = chart()->model();
+    const struct {
+        Family family;
+        int index;
+        int size;
+    } cases[] = {{Family::Box, 0, 12}, {Family::Box, 1, 12}, {Family::Box, 30, 12}, {Family::Box, 31, 11},
+                 {Family::Box, 62, 11}, {Family::Heading, 2, 12}, {Family::BoldTitle, -1, 18}};
+    for (const auto& c : cases)
+        EXPECT_EQ(model.item(c.family, c.index)->fontSize, c.size) << charts::familyName(c.family) << c.index;
+    EXPECT_EQ(model.item(Family::Box, 0)->text, QStringLiteral("Sub"));
+}
+
+TEST_F(PedigreeChart, InDarkModeTheChartIsBlackWithWhiteBoxesAndBrackets)
+{
+    QPalette dark = window->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    window->setPalette(dark);
+    show(ids["Sub"]);
+    const charts::ChartModel& model = chart()->model();
+    const QColor white(255, 255, 255);
+    EXPECT_EQ(model.item(Family::Box, 0)->colour, white);
+    EXPECT_EQ(model.item(Family::Box, 5)->colour, white);
+    EXPECT_EQ(model.item(Family::Bracket, 0)->colour, white);
+    EXPECT_EQ(model.item(Family::Heading, 0)->colour, white);
+
+    const QImage picture = chart()->grab().toImage();
+    const QRect bracket = model.item(Family::Bracket, 0)->rect;
+    EXPECT_EQ(QColor(picture.pixel(600, 640)), QColor(Qt::black));
+    EXPECT_EQ(QColor(picture.pixel(bracket.left() + 4, bracket.top())), white) << "the bracket's top arm";
+}
+
+} // namespace

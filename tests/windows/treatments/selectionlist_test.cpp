@@ -1,0 +1,183 @@
+// The treatment window's animal list: My Stock, the group and cage filters,
+// the choice boxes and the two selection buttons, driven as a user does.
+#include "treatmentwindowfixture.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace {
+
+class SelectionList : public TreatmentWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TreatmentWindowFixture::SetUp();
+        mine = addBeast({.name = "Bella", .prefix = "Oak", .grouped = "(Show team),", .cage = "A1"});
+        deadUnknown = addBeast({.name = "Cleo", .deceased = nullptr});
+        soldUnknown = addBeast({.name = "Dora", .sold = nullptr});
+        notOwned = addBeast({.name = "Echo", .owner = "true", .grouped = "(Show team 2),", .cage = "A12"});
+        dead = addBeast({.name = "Fern", .deceased = "True", .grouped = "(show team),(Sale),", .cage = "a1"});
+        teamTwo = addBeast({.name = "Gus", .grouped = "(Show team 2),", .cage = "A1"});
+        quoted = addBeast({.name = "Hope", .grouped = "(Owner's pick),", .cage = "Rex's run"});
+        treatments = frmAddVaccination::openForAdd();
+    }
+
+    // Opens a box's list, as a press on its arrow does.
+    static void openList(ComboBox* box)
+    {
+        box->showPopup();
+        box->hidePopup();
+    }
+    // Picks an entry from the box's open list with the keyboard.
+    static void pickEntry(ComboBox* box, const QString& text)
+    {
+        box->showPopup();
+        const int row = box->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        box->view()->setCurrentIndex(box->model()->index(row, 0));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
+    static void typeAndReturn(ComboBox* box, const QString& text)
+    {
+        type(box, text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+    static QStringList entries(const ComboBox* box)
+    {
+        QStringList rows;
+        for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+        return rows;
+    }
+
+    QString mine, deadUnknown, soldUnknown, notOwned, dead, teamTwo, quoted;
+    frmAddVaccination* treatments = nullptr;
+};
+
+TEST_F(SelectionList, MyStockListsTheBreedersLivingUnsoldAnimalsAndAllRecordsEveryAnimalByName)
+{
+    AnimalSelectionList* list = treatments->SearchList;
+    EXPECT_EQ(shownIds(list), (QStringList{mine, teamTwo, quoted}));
+    EXPECT_EQ(list->cell(0, 1), QStringLiteral("Bella (Oak)"));
+    EXPECT_EQ(list->cell(2, 1), QStringLiteral("Hope"));
+    EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("My Dogs"));
+    EXPECT_TRUE(treatments->optCStock->isChecked());
+    EXPECT_EQ(list->columnWidth(0), 0) << "the id is not shown";
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(list), (QStringList{mine, deadUnknown, soldUnknown, notOwned, dead, teamTwo, quoted}));
+    EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("All Records"));
+
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(list), (QStringList{mine, teamTwo, quoted}));
+    EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("My Dogs"));
+}
+
+TEST_F(SelectionList, AGroupListsAndSelectsItsMembersOnlyWhoeverOwnsThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ComboBox*)> choose;
+        QStringList listed;
+    };
+    const std::vector<Case> cases = {
+        {"picked from the list", [](ComboBox* box) { pickEntry(box, QStringLiteral("(Show team)")); }, {mine, dead}},
+        {"typed, then Return", [](ComboBox* box) { typeAndReturn(box, QStringLiteral("(Show team 2)")); },
+         {notOwned, teamTwo}},
+        {"with an apostrophe", [](ComboBox* box) { pickEntry(box, QStringLiteral("(Owner's pick)")); }, {quoted}},
+    };
+    int refills = 0;
+    QObject::connect(treatments->SearchList->model(), &QAbstractItemModel::modelReset, [&refills] { ++refills; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        treatments->optCStock->setChecked(true);
+        refills = 0;
+        c.choose(treatments->cboGroup);
+        EXPECT_EQ(refills, 1) << "one choice, one refill";
+        EXPECT_EQ(shownIds(treatments->SearchList), c.listed);
+        EXPECT_EQ(chosenIds(treatments->SearchList), c.listed) << "all chosen";
+        EXPECT_FALSE(treatments->optCStock->isChecked());
+        EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("All Records"));
+    }
+    // My Stock applies the group again.
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(treatments->SearchList), QStringList{quoted});
+}
+
+TEST_F(SelectionList, TheGroupListHoldsEachGroupOnceThenAnEmptyEntry)
+{
+    type(treatments->cboCage, QStringLiteral("A1"));
+    type(treatments->cboGroup, QStringLiteral("(Sh"));
+    openList(treatments->cboGroup);
+    EXPECT_EQ(entries(treatments->cboGroup),
+              (QStringList{"(Owner's pick)", "(Sale)", "(Show team 2)", "(Show team)", ""}));
+    EXPECT_EQ(treatments->cboGroup->currentText(), QStringLiteral("(Sh")) << "the typed text stays";
+    EXPECT_EQ(treatments->cboCage->currentText(), QString()) << "the cage filter gives way";
+}
+
+TEST_F(SelectionList, ACageListsItsAnimalsByTheExactNameUnderMyStockAsItStands)
+{
+    openList(treatments->cboCage);
+    EXPECT_EQ(entries(treatments->cboCage), (QStringList{"A1", "Rex's run"})) << "the stock's cages";
+    tick(treatments->optCStock);
+    openList(treatments->cboCage);
+    EXPECT_EQ(entries(treatments->cboCage), (QStringList{"A1", "a1", "A12", "Rex's run"}));
+
+    pickEntry(treatments->cboCage, QStringLiteral("A1"));
+    EXPECT_EQ(shownIds(treatments->SearchList), (QStringList{mine, teamTwo}));
+    EXPECT_TRUE(chosenIds(treatments->SearchList).isEmpty());
+
+    tick(treatments->optCStock);
+    typeAndReturn(treatments->cboCage, QStringLiteral("Rex's run"));
+    EXPECT_EQ(shownIds(treatments->SearchList), QStringList{quoted});
+    EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("My Dogs"));
+
+    // My Stock leaves the cage behind.
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(treatments->SearchList).size(), 7);
+}
+
+TEST_F(SelectionList, OpeningAListOrEmptyingABoxNeverFiltersAgain)
+{
+    typeAndReturn(treatments->cboGroup, QStringLiteral("(Show team)"));
+    const QStringList listed = shownIds(treatments->SearchList);
+    pick(treatments->SearchList, {dead}); // the user takes Fern out again
+    ASSERT_EQ(chosenIds(treatments->SearchList), QStringList{mine});
+
+    openList(treatments->cboCage);                                  // empties the group box
+    openList(treatments->cboGroup);                                 // empties the cage box
+    type(treatments->cboGroup, QStringLiteral("(Sale"));            // typing is no choice
+    treatments->cboGroup->lineEdit()->clear();                      // nor is emptying
+    QTest::mouseMove(treatments->cboVaccination);                   // nor passing over a box
+    openList(treatments->cboVaccination);
+    openList(treatments->cboCategory);
+
+    EXPECT_EQ(shownIds(treatments->SearchList), listed);
+    EXPECT_EQ(chosenIds(treatments->SearchList), QStringList{mine});
+}
+
+TEST_F(SelectionList, SelectAllAndClearSelectionsTakeEveryRow)
+{
+    QTest::mouseClick(treatments->cmdSelectAll, Qt::LeftButton);
+    EXPECT_EQ(chosenIds(treatments->SearchList), (QStringList{mine, teamTwo, quoted}));
+    QTest::mouseClick(treatments->cmdClear, Qt::LeftButton);
+    EXPECT_TRUE(chosenIds(treatments->SearchList).isEmpty());
+    EXPECT_EQ(treatments->SearchList->rowCount(), 3);
+}
+
+TEST_F(SelectionList, TreatmentsAndCategoriesOfferWhatWasStoredKeepingTheTypedText)
+{
+    for (const char* treatment : {"Rabies", "unknown", " ", "Distemper", "Rabies"}) {
+        ASSERT_TRUE(publicVar.db->exec(
+            QStringLiteral("INSERT INTO vaccinations (nameId, vaccination, category) VALUES ('1', ?, 'Vaccine')"),
+            {QString::fromLatin1(treatment)}));
+    }
+    type(treatments->cboVaccination, QStringLiteral("Ra"));
+    openList(treatments->cboVaccination);
+    EXPECT_EQ(entries(treatments->cboVaccination), (QStringList{"Distemper", "Rabies"}));
+    EXPECT_EQ(treatments->cboVaccination->currentText(), QStringLiteral("Ra"));
+    openList(treatments->cboCategory);
+    EXPECT_EQ(entries(treatments->cboCategory), QStringList{"Vaccine"});
+}
+
+} // namespace
