@@ -655,6 +655,11 @@ QStringList indexStatements()
         QStringLiteral("CREATE INDEX IF NOT EXISTS breeding_motherId ON breeding (motherId)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS shows_nameId ON shows (nameId)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS vaccinations_nameId ON vaccinations (nameId)"),
+        // The weight and produce charts read a herd's records by animal and
+        // date: in these the rows lie in that order with all a chart reads.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS weights_chart ON weights "
+                       "(nameId, weightDate, weightTime, id, weight, pregnant)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS produce_chart ON produce (nameId, produceDate, product, amount)"),
     };
 }
 

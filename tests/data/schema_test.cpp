@@ -117,10 +117,12 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
-                                "index pictures_nameId pictures", "index purchases_nameId purchases",
+                                "index pictures_nameId pictures", "index produce_chart produce",
+                                "index purchases_nameId purchases",
                                 "index shows_nameId shows", "index soldstock_nameId soldstock",
                                 "index tree_fatherId tree", "index tree_motherId tree",
-                                "index vaccinations_nameId vaccinations", "index weights_nameId weights"}));
+                                "index vaccinations_nameId vaccinations", "index weights_chart weights",
+                                "index weights_nameId weights"}));
 }
 
 TEST(SchemaTest, NewFileKeepsExactSpellingsAndDeclaredTypes)
@@ -280,9 +282,9 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
 
     // The indexes come with the upgrade, over the columns it added as well.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              items((QStringList{"breeding_fatherId", "breeding_motherId", "pictures_nameId", "purchases_nameId",
-                                 "shows_nameId", "soldstock_nameId", "tree_fatherId", "tree_motherId",
-                                 "vaccinations_nameId", "weights_nameId"})));
+              items((QStringList{"breeding_fatherId", "breeding_motherId", "pictures_nameId", "produce_chart",
+                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
+                                 "tree_motherId", "vaccinations_nameId", "weights_chart", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

@@ -10,7 +10,7 @@
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 
 #include <QComboBox>
 
