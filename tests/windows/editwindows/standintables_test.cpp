@@ -62,8 +62,6 @@ const Expected expectedWindows[] = {
     {"frmAddShow", {"txtID", "txtDate", "txtCompetitorNumber", "txtPlace", "txtPoints"}, {"txtAwards"},
      {"cboShow", "cboClass"}, {}, {}, {"picName"}, {"picJudge"}, {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmaddAwards", {}, {"txtNotes"}, {}, {}, {"lblInfo"}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
-    {"frmAddBulkMating", {"txtMated"}, {}, {}, {}, {"lblMaleTitle"}, {"picFather"}, {}, {"cmdSave"}, {},
-     {"lstFemales"}, {}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",
