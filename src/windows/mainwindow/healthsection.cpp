@@ -21,6 +21,7 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
     connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
     picChart->setBackColor(Qt::white);
+    connectNotesEvents();
 }
 
 // The weight list comes with the weight records; the chart shows the current
@@ -33,8 +34,6 @@ void HealthSection::LoadHealthWeights()
 }
 
 void HealthSection::LoadHealthTreatments() {}
-
-void HealthSection::LoadHealthNotes() {}
 
 void HealthSection::LoadHealthDiet() {}
 
