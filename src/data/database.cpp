@@ -99,6 +99,11 @@ bool Connection::open(const QString& path, const QByteArray& key, bool create)
     handle_ = handle;
     path_ = path;
     opening_ = nextOpening.fetch_add(1) + 1;
+    ++openCount_;
+    tableWrites_.clear();
+    rowsReported_ = rowsSeen_ = unreported_ = 0;
+    changesSeen_ = sqlite3_total_changes(handle);
+    sqlite3_update_hook(handle, &Connection::noteRowWritten, this);
     errorCode_ = 0;
     errorMessage_.clear();
     return true;
@@ -113,6 +118,25 @@ void Connection::close()
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
     }
+}
+
+void Connection::noteRowWritten(void* connection, int, const char*, const char* table, long long)
+{
+    auto* self = static_cast<Connection*>(connection);
+    ++self->tableWrites_[QByteArray(table).toLower()];
+    ++self->rowsReported_;
+}
+
+quint64 Connection::writeCount(const QString& table) const
+{
+    if (!handle_) return 0;
+    // SQLite counts the rows of a whole-table delete but does not report
+    // them one by one: more rows changed than reported means such a write.
+    const qint64 changes = sqlite3_total_changes(handle_);
+    if (changes - changesSeen_ > static_cast<qint64>(rowsReported_ - rowsSeen_)) ++unreported_;
+    changesSeen_ = changes;
+    rowsSeen_ = rowsReported_;
+    return tableWrites_.value(table.toLower().toUtf8()) + unreported_;
 }
 
 bool Connection::exec(const QString& sql, const QVariantList& values)

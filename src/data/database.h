@@ -3,6 +3,7 @@
 // statement whose values always travel as bound parameters.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -70,9 +71,26 @@ public:
     };
     ChangeStamp changeStamp() const;
 
+    // For caches of what was read: how often this connection was opened,
+    // and per table a number that grows with every row written to it
+    // through this connection. A write SQLite does not report row by row
+    // (emptying a whole table) counts as a write to every table.
+    quint64 openCount() const { return openCount_; }
+    quint64 writeCount(const QString& table) const;
+
 private:
+    static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
+                               long long rowId);
+
     sqlite3* handle_ = nullptr;
     quint64 opening_ = 0;
+    quint64 openCount_ = 0;
+    QHash<QByteArray, quint64> tableWrites_; // lower-case table name -> rows written
+    quint64 rowsReported_ = 0;
+    // What writeCount() saw last, to find writes that were not reported.
+    mutable qint64 changesSeen_ = 0;
+    mutable quint64 rowsSeen_ = 0;
+    mutable quint64 unreported_ = 0;
     QString path_;
     int depth_ = 0;
     bool rollbackOnly_ = false;

@@ -647,6 +647,8 @@ constexpr const char* kNameId[] = {"nameId"};
 constexpr const char* kFatherId[] = {"fatherId"};
 constexpr const char* kMotherId[] = {"motherId"};
 constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
+constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
+constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 
 constexpr Index kIndexes[] = {
     Index{"weights_nameId", "weights", kNameId},
@@ -664,9 +666,13 @@ constexpr Index kIndexes[] = {
     // An animal's page of each kind, and the checks over every animal.
     Index{"journal_nameId", "journal", kNameId},
     Index{"diet_nameId", "diet", kNameId},
-    Index{"produce_nameId", "produce", kNameId},
     Index{"heat_nameId", "heat", kNameId},
     Index{"expenditure_nameId", "expenditure", kNameId},
+    // The weight and produce charts read a herd's records by animal and
+    // date: in these the rows lie in that order with all a chart reads (the
+    // produce one also serves an animal's produce page).
+    Index{"weights_chart", "weights", kWeightChart},
+    Index{"produce_chart", "produce", kProduceChart},
     // The search list by name: the ids in the list's order with the texts
     // the simple search tests, without reading the table. Only a query that
     // says "id IS NOT NULL" (true of every row) may use it, so that the

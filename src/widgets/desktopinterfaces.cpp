@@ -3,6 +3,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/frmwait.h"
 #include "widgets/messageboxes.h"
+#include "widgets/printdialogs.h"
 
 namespace desktopInterfaces {
 
@@ -11,6 +12,7 @@ void install()
     messageBoxes::install();
     frmWaitReporter::install();
     fileDialogs::install();
+    printDialogs::install();
 }
 
 } // namespace desktopInterfaces

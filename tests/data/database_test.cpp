@@ -173,6 +173,39 @@ TEST_F(TransactionTest, AGuardLeftWithoutCommitRollsBackEverything)
 
 namespace {
 
+TEST_F(DatabaseTest, WriteCountsGrowWithTheWritesToTheirTableAndAnOpenCountsAnew)
+{
+    db::Connection c;
+    ASSERT_TRUE(c.open(path, "secret", true));
+    ASSERT_EQ(c.openCount(), 1u);
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE weights (a TEXT)")));
+    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE tree (a TEXT)")));
+    struct Step {
+        const char* sql;
+        bool weightsGrow;
+        bool treeGrows;
+    };
+    const Step steps[] = {
+        {"INSERT INTO weights (a) VALUES ('1')", true, false},
+        {"UPDATE Weights SET a = a", true, false},
+        {"INSERT INTO tree (a) VALUES ('1')", false, true},
+        {"SELECT * FROM weights", false, false},
+        {"DELETE FROM tree WHERE a = '1'", false, true},
+        // Emptying a whole table is not reported row by row: it counts for every table.
+        {"DELETE FROM weights", true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sql);
+        const quint64 weights = c.writeCount(QStringLiteral("weights"));
+        const quint64 tree = c.writeCount(QStringLiteral("TREE"));
+        ASSERT_TRUE(c.exec(QLatin1String(step.sql)));
+        EXPECT_EQ(c.writeCount(QStringLiteral("weights")) > weights, step.weightsGrow);
+        EXPECT_EQ(c.writeCount(QStringLiteral("tree")) > tree, step.treeGrows);
+    }
+    ASSERT_TRUE(c.open(path, "secret"));
+    EXPECT_EQ(c.openCount(), 2u);
+}
+
 TEST_F(DatabaseTest, LowerFoldsEveryAlphabet)
 {
     db::Connection c;

@@ -120,11 +120,12 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
                                 "index diet_nameId diet", "index expenditure_nameId expenditure",
                                 "index heat_nameId heat", "index journal_nameId journal",
-                                "index pictures_nameId pictures", "index produce_nameId produce",
+                                "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_fatherId tree",
                                 "index tree_motherId tree", "index tree_name tree",
-                                "index vaccinations_nameId vaccinations", "index weights_nameId weights"}));
+                                "index vaccinations_nameId vaccinations", "index weights_chart weights",
+                                "index weights_nameId weights"}));
 }
 
 TEST(SchemaTest, NewFileKeepsExactSpellingsAndDeclaredTypes)
@@ -286,9 +287,9 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     // the one by name needs the call name and tag, which this file lacks.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
-                                 "heat_nameId", "journal_nameId", "pictures_nameId", "produce_nameId",
+                                 "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
-                                 "tree_motherId", "vaccinations_nameId", "weights_nameId"})));
+                                 "tree_motherId", "vaccinations_nameId", "weights_chart", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

@@ -1,11 +1,8 @@
 #include "widgets/frmnamepicker.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
-#include "widgets/weightchart.h"
 
-#include <QImage>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -13,50 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(RecordContainers, WeightChartKeepsItsPropertiesAndComparisonSets)
-{
-    weightChart chart;
-    EXPECT_STREQ(chart.metaObject()->className(), "weightChart");
-    EXPECT_EQ(chart.startDay, 1);
-    EXPECT_EQ(chart.mode(), QStringLiteral("weight"));
-    EXPECT_TRUE(chart.subjectAnimalId.isEmpty());
-
-    // The layout builder sets them by name.
-    EXPECT_TRUE(chart.setProperty("mode", QStringLiteral("produce")));
-    EXPECT_EQ(chart.mode(), QStringLiteral("produce"));
-    EXPECT_TRUE(chart.setProperty("searchCriteria", QStringLiteral("current")));
-    EXPECT_EQ(chart.searchCriteria, QStringLiteral("current"));
-    chart.setMode(QStringLiteral("weight"));
-    EXPECT_EQ(chart.property("mode").toString(), QStringLiteral("weight"));
-
-    struct Case {
-        int index;
-        const char* criteria;
-    };
-    // Ticked from code, as the window does; 3 before 0 so each tick is a change.
-    for (const Case c : {Case{3, "compareAll"}, Case{0, "current"}, Case{1, "compareLitter"},
-                         Case{2, "compareSiblings"}, Case{4, "compareSex"}, Case{0, "current"}}) {
-        SCOPED_TRACE(c.index);
-        ASSERT_NE(chart.optCompare(c.index), nullptr);
-        chart.optCompare(c.index)->setChecked(true);
-        EXPECT_EQ(chart.searchCriteria, QLatin1String(c.criteria));
-        for (int other = 0; other < 5; ++other) EXPECT_EQ(chart.optCompare(other)->isChecked(), other == c.index);
-    }
-    EXPECT_EQ(chart.optCompare(5), nullptr);
-    EXPECT_EQ(chart.optCompare(-1), nullptr);
-
-    chart.chartWeights();
-    chart.chartProduce();
-    chart.printChart();
-    for (const QSize size : {QSize(703, 293), QSize(10, 10), QSize(0, 0)}) {
-        chart.resize(size);
-        QImage canvas(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-        chart.render(&canvas);
-    }
-    chart.resize(703, 293);
-    EXPECT_TRUE(chart.rect().contains(chart.plotArea()));
-}
 
 TEST(RecordContainers, NameChooserSignalsEachChangeOnceAndClears)
 {

@@ -22,9 +22,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setGridLines(int style) { gridLines_ = style; }
+    void setRowBackgrounds(RecordList::RowBackground paint) { rowBackground_ = std::move(paint); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (rowBackground_ && !index.data(Qt::BackgroundRole).isValid())
+            rowBackground_(painter, option.rect, index.row(), option.palette);
         QStyledItemDelegate::paint(painter, option, index);
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
@@ -41,6 +44,7 @@ private:
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
+    RecordList::RowBackground rowBackground_;
 };
 
 RecordList::RecordList(QWidget* parent)
@@ -359,6 +363,12 @@ int RecordList::sortedColumn() const { return sortColumn_; }
 
 void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
 
+void RecordList::setRowBackgrounds(RowBackground paint)
+{
+    delegate_->setRowBackgrounds(std::move(paint));
+    viewport()->update();
+}
+
 void RecordList::setGridLines(int style)
 {
     delegate_->setGridLines(style);
@@ -469,6 +479,16 @@ int RecordList::availableWidth() const
 
 void RecordList::headerClicked(int column)
 {
+    if (sortOrderPerColumn_) {
+        const int key = model_->sortKeyColumn(column);
+        const auto last = keyColumnOrders_.constFind(key);
+        const Qt::SortOrder order = last != keyColumnOrders_.cend() && *last == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        keyColumnOrders_.insert(key, order);
+        sortByColumn(column, order);
+        return;
+    }
     const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder
                                                                                           : Qt::AscendingOrder;
     sortByColumn(column, order);

@@ -9,6 +9,7 @@
 // widths, selection and signals work as before, and the row calls reach that
 // model through the item-model interface.
 
+#include <QHash>
 #include <QMetaObject>
 #include <QStringList>
 #include <QTreeView>
@@ -21,6 +22,8 @@ class RecordListDelegate;
 class RecordRowSource;
 class RecordListModel;
 class QPainter;
+class QPalette;
+class QRect;
 
 class RecordList : public QTreeView {
     Q_OBJECT
@@ -74,9 +77,19 @@ public:
     void setSortKeyColumn(int shownColumn, int keyColumn);
     void sortByColumn(int column, Qt::SortOrder order);
     int sortedColumn() const;
+    // A heading press reverses the direction the column it sorts by (its sort
+    // key column) had at its last press, each column keeping its own; the
+    // first press sorts ascending. Off (the default): a press on the sorted
+    // heading reverses it, one on another heading sorts ascending.
+    void setSortOrderPerColumn(bool on) { sortOrderPerColumn_ = on; }
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
+    // Paints each row's background before its cells (the program's banded
+    // rows, say); a row with a background of its own keeps it. None: the
+    // list's own background.
+    using RowBackground = std::function<void(QPainter* painter, const QRect& cell, int row, const QPalette& palette)>;
+    void setRowBackgrounds(RowBackground paint);
     void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
 
     // The list's own rows, also while another model is shown.
@@ -140,4 +153,6 @@ private:
     bool applyingWidths_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool sortOrderPerColumn_ = false;
+    QHash<int, Qt::SortOrder> keyColumnOrders_;
 };

@@ -17,7 +17,6 @@
 #include "widgets/logochooser.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
-#include "widgets/weightchart.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,7 +65,6 @@ QWidget* makeShared(const QString& className, QWidget* parent)
         {QStringLiteral("familyTreeview"), [](QWidget* p) -> QWidget* { return new familyTreeview(p); }},
         {QStringLiteral("DescendantsTreeview"), [](QWidget* p) -> QWidget* { return new DescendantsTreeview(p); }},
         {QStringLiteral("DescendantsTable"), [](QWidget* p) -> QWidget* { return new DescendantsTable(p); }},
-        {QStringLiteral("weightChart"), [](QWidget* p) -> QWidget* { return new weightChart(p); }},
         {QStringLiteral("pictureChooser"), [](QWidget* p) -> QWidget* { return new pictureChooser(p); }},
         {QStringLiteral("nameChooser"), [](QWidget* p) -> QWidget* { return new nameChooser(p); }},
         {QStringLiteral("contactChooser"), [](QWidget* p) -> QWidget* { return new contactChooser(p); }},

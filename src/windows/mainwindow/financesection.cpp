@@ -4,8 +4,11 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
+#include "data/animal.h"
 #include "data/publicvar.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
+
+#include <QRadioButton>
 
 FinanceSection::FinanceSection(frmTree& window, const layout::ControlRegistry& controls)
     : QObject(&window), window_(window)
@@ -13,6 +16,12 @@ FinanceSection::FinanceSection(frmTree& window, const layout::ControlRegistry& c
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     connect(TabStripFinance, &TabPanel::change, this, &FinanceSection::TabStripFinance_Change);
+    produceChart->setBackColor(Qt::white);
+    // The chart follows the product chosen.
+    connect(cboProduce, &QComboBox::currentTextChanged, this, [this](const QString& product) {
+        produceChart->setProduct(product);
+        produceChart->refresh();
+    });
 }
 
 void FinanceSection::LoadFinanceSales() {}
@@ -24,7 +33,16 @@ QString FinanceSection::getFinancialStartDate(const QString&)
     return {};
 }
 
-void FinanceSection::LoadFinanceProduce() {}
+// The produce list and the product choice come with the produce records;
+// the chart shows the current animal's produce of the product chosen.
+void FinanceSection::LoadFinanceProduce()
+{
+    produceChart->setMode(QStringLiteral("produce"));
+    produceChart->setSubjectAnimalId(publicVar.A ? publicVar.A->id : QString());
+    produceChart->setProduct(cboProduce->currentText());
+    if (QRadioButton* current = produceChart->optCompare(0)) current->setChecked(true);
+    produceChart->refresh();
+}
 
 void FinanceSection::LoadFinancePurchases() {}
 

@@ -11,6 +11,7 @@
 
 #include "windows/aboutinfo.h"
 #include "windows/breeding/frmaddbreed.h"
+#include "windows/weightchart/weightchart.h"
 #include "windows/frmemail.h"
 
 #include "data/databaseevents.h"
@@ -90,6 +91,8 @@ void frmTree::CreateControls()
 {
     builder_ = std::make_unique<layout::Builder>(this, content_);
     builder_->addCustomClass(QStringLiteral("aboutInfo"), [](QWidget* parent) -> QWidget* { return new aboutInfo(parent); });
+    builder_->addCustomClass(QStringLiteral("weightChart"),
+                             [](QWidget* parent) -> QWidget* { return new weightChart(parent); });
     builder_->build(layout::allControls(), layout::allLists());
     bindControls();
     // The tab rows stay clear of the record bar.

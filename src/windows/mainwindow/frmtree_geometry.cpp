@@ -14,7 +14,7 @@
 #include "windows/layout/layoutbuilder.h"
 #include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,6 +92,7 @@ void frmTree::sldFontSize_ValueChanged()
     language::setLanguageAndFontSize(this);
     fitTextsToBoxes();
     language::setLanguageAndFontSize(healthSection().picChart);
+    healthSection().picChart->refresh(); // its captions fitted to their boxes again
     // The chart takes the size only: the animal names it shows are no program texts.
     if (animalSection().familyTree_Five->isVisibleTo(this))
         animalSection().familyTree_Five->setFontSize(publicVar.gIntFontSize);

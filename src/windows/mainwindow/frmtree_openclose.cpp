@@ -15,6 +15,9 @@
 #include "data/errorlog.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/settings/settingsevents.h"
+#include "windows/mainwindow/financesection.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/weightchart/weightchart.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -98,12 +101,15 @@ void frmTree::Event_Close()
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
-// A saved settings window: the species word and the list headings follow.
+// A saved settings window: the species word, the list headings and the
+// charts' captions and age span follow.
 void frmTree::connectSettingsEvents()
 {
     connect(&SettingsEvents::instance(), &SettingsEvents::settingsSaved, this, [this] {
         SetFormControls();
         setColumnHeaders();
+        healthSection().picChart->refresh();
+        financeSection().produceChart->refresh();
     });
 }
 

@@ -4,9 +4,10 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
+#include "data/animal.h"
 #include "data/publicvar.h"
 #include "base/language.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
 
@@ -19,13 +20,20 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
     connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
+    picChart->setBackColor(Qt::white);
+    connectNotesEvents();
 }
 
-void HealthSection::LoadHealthWeights() {}
+// The weight list comes with the weight records; the chart shows the current
+// animal's weighings.
+void HealthSection::LoadHealthWeights()
+{
+    picChart->setMode(QStringLiteral("weight"));
+    picChart->setSubjectAnimalId(publicVar.A ? publicVar.A->id : QString());
+    picChart->refresh();
+}
 
 void HealthSection::LoadHealthTreatments() {}
-
-void HealthSection::LoadHealthNotes() {}
 
 void HealthSection::LoadHealthDiet() {}
 

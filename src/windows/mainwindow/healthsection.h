@@ -41,6 +41,12 @@ public:
     // the year box, 2 the current animal's, 3 its not done, 4 all not done,
     // any other all treatments; nothing while the lists are held back.
     void FillVaccinationList(int option);
+    // Refills the Diet list, ordered by day, then time from the latest: 0 the
+    // current animal's feedings today, 1 all its feedings, 2 all animals'
+    // feedings today, 3 and any other all feedings (the current animal's
+    // options list all when it has no id). The day's name heads each day's
+    // first row, or every row with `dayOnEveryRow`.
+    void fillDietList(int option, bool dayOnEveryRow);
     QString getWeightAge(const QString& birth, const QString& weighed);
     // A new health notes window, on the current animal's notes when one is chosen.
     void editHealth();
@@ -51,6 +57,9 @@ public:
 
 private:
     void connectHandlers();
+    // What the health notes window asks: the section reloaded, the animal
+    // whose notes were saved made current.
+    void connectNotesEvents();
 
     frmTree& window_;
 };

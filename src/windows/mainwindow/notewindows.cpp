@@ -1,8 +1,7 @@
-// The two windows that edit a text of the current animal's own row: its
-// health notes and its awards. Each opens anew on the animal's stored text.
+// The window that edits a text of the current animal's own row: its awards.
+// It opens anew on the animal's stored text.
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
 
 #include "base/language.h"
 #include "data/animal.h"
@@ -24,18 +23,14 @@ using editwindows::EditWindowRegistry;
 
 namespace {
 
-enum class CloseStep {
-    Always,     // runs even when no window was open (one is made to be closed)
-    WhenOpen,   // runs only for a window that was open
-};
-
-// A new window in place of an open one, shown centred and in add mode;
-// nullptr when the open one holds unsaved input and is left as it stands.
-EditWindow* openAnew(EditWindowRegistry& windows, const QString& name, CloseStep closing)
+// A new window in place of an open one (whose closing steps run), shown
+// centred and in add mode; nullptr when the open one holds unsaved input and
+// is left as it stands.
+EditWindow* openAnew(EditWindowRegistry& windows, const QString& name)
 {
     publicVar.editmode = false;
     QWidget* window = nullptr;
-    if (closing == CloseStep::Always || windows.find(name)) {
+    if (windows.find(name)) {
         const EditWindowRegistry::Reach reached = windows.fresh(name);
         if (!reached.created) return nullptr;
         window = reached.window;
@@ -66,29 +61,10 @@ void editTheAnimal(EditWindow& window, const Animal& animal, const char* title)
 
 } // namespace
 
-void HealthSection::editHealth()
-{
-    try {
-        EditWindow* notes = openAnew(window_.editWindows(), QStringLiteral("frmAddHealth"), CloseStep::Always);
-        const Animal* animal = publicVar.A.get();
-        if (!notes || !animal || animal->name.isEmpty()) return;
-        const EditWindow::ProgramWrite writing(*notes);
-        editTheAnimal(*notes, *animal, "Edit Health Notes");
-        if (nameChooser* chooser = notes->chooser(QStringLiteral("picName"))) {
-            chooser->txtId->setText(animal->id);
-            chooser->txtName->setText(dataConnect::getName(animal->id, QStringLiteral("titleName")));
-        }
-        if (QPlainTextEdit* text = notes->area(QStringLiteral("txtHealth")))
-            text->setPlainText(animalColumn(animal->id, QStringLiteral("health")));
-    } catch (const std::exception&) {
-        // The window stays as far as it was filled.
-    }
-}
-
 void AnimalSection::editAwards()
 {
     try {
-        EditWindow* awards = openAnew(window_.editWindows(), QStringLiteral("frmaddAwards"), CloseStep::WhenOpen);
+        EditWindow* awards = openAnew(window_.editWindows(), QStringLiteral("frmaddAwards"));
         const Animal* animal = publicVar.A.get();
         if (!awards || !animal || animal->name.isEmpty()) return;
         const EditWindow::ProgramWrite writing(*awards);

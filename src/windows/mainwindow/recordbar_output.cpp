@@ -12,7 +12,7 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
 #include "windows/frmcalendar.h"

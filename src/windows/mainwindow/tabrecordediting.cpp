@@ -23,6 +23,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
+#include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <QComboBox>
@@ -136,6 +137,7 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::EditHealth: window.healthSection().editHealth(); break;
     case AddAction::OpenWindow: openAddWindow(window, row); break;
     case AddAction::Treatment: frmAddVaccination::openForAdd(); break;
+    case AddAction::Diet: frmAddDiet::openForAdd(); break;
     }
 }
 
@@ -258,7 +260,7 @@ void animalRecord(frmTree& window, const QString&)
 
 void diet(frmTree& window, const QString& id)
 {
-    editwindows::fillDietForm(window.editWindows(), id, window.healthSection().cboDietOptions->currentIndex());
+    frmAddDiet::openForEdit(id, window.healthSection().cboDietOptions->currentIndex());
 }
 
 void healthNotes(frmTree& window, const QString&)

@@ -9,7 +9,7 @@
 #include "data/user.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 #include "windows/frmcalendar.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "windows/mainwindow/searchlistdelegate.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/lineageviews.h"
-#include "widgets/weightchart.h"
+#include "windows/weightchart/weightchart.h"
 #include "windows/frmcalendar.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"

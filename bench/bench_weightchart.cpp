@@ -1,0 +1,134 @@
+// The weight chart on the 50,000-animal herd (about 100,000 weighings): every
+// weighing read for "All Records", the chart of them drawn, a slider step over
+// them, and one animal's chart read and drawn.
+
+#include "benchherd.h"
+
+#include "base/graphics.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/charts/chartdrawing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// The chart as the Weight tab shows it: 703 x 203 pixels at 96 dpi.
+QImage canvas()
+{
+    QImage image(703, 203, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+void draw(QImage& image, const charts::ChartState& shown, charts::PointCache& cache)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterGraphics g(painter);
+    charts::drawWeightChart(g, shown, cache);
+}
+
+QStringList weighedAnimals()
+{
+    QStringList ids;
+    const auto rs = dataConnect::GetRecordset(
+        QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE nameId <> '' LIMIT 200"));
+    if (!rs) return ids;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true);
+    return ids;
+}
+
+charts::ChartState chartOf(const QString& id, const QString& criteria)
+{
+    charts::ChartState shown;
+    shown.mode = charts::Mode::Weight;
+    shown.subject.id = id;
+    shown.subject.titleName = QStringLiteral("Subject");
+    shown.criteria = criteria;
+    shown.span = 425;
+    shown.weightMeasure = publicVar.U ? publicVar.U->weightMeasure : QStringLiteral("grams");
+    return shown;
+}
+
+bool openHerd(benchmark::State& state, QStringList& animals)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd did not open");
+        return false;
+    }
+    animals = weighedAnimals();
+    if (animals.isEmpty()) {
+        state.SkipWithError("the herd has no weighings");
+        return false;
+    }
+    return true;
+}
+
+void BM_WeightChartAllRecordsRead(benchmark::State& state)
+{
+    QStringList animals;
+    if (!openHerd(state, animals)) return;
+    const charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    charts::PointCache cache;
+    int rows = 0;
+    for (auto _ : state) {
+        cache.clear();
+        rows = cache.points(shown).rows;
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_WeightChartAllRecordsRead)->Unit(benchmark::kMillisecond);
+
+void BM_WeightChartAllRecordsDrawn(benchmark::State& state)
+{
+    QStringList animals;
+    if (!openHerd(state, animals)) return;
+    const charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    charts::PointCache cache;
+    QImage image = canvas();
+    draw(image, shown, cache); // read once
+    for (auto _ : state) draw(image, shown, cache);
+    state.counters["rows"] = cache.points(shown).rows;
+}
+BENCHMARK(BM_WeightChartAllRecordsDrawn)->Unit(benchmark::kMillisecond);
+
+// Dragging the slider over the whole life span, one step a drawing.
+void BM_WeightChartSliderStep(benchmark::State& state)
+{
+    QStringList animals;
+    if (!openHerd(state, animals)) return;
+    charts::ChartState shown = chartOf(animals.first(), QStringLiteral("compareAll"));
+    charts::PointCache cache;
+    QImage image = canvas();
+    draw(image, shown, cache);
+    int step = 0;
+    for (auto _ : state) {
+        shown.span = 20 + (step++ * 37) % 3650;
+        draw(image, shown, cache);
+    }
+}
+BENCHMARK(BM_WeightChartSliderStep)->Unit(benchmark::kMillisecond);
+
+// A new animal each time: its weighings read and drawn.
+void BM_WeightChartOneAnimal(benchmark::State& state)
+{
+    QStringList animals;
+    if (!openHerd(state, animals)) return;
+    charts::PointCache cache;
+    QImage image = canvas();
+    int next = 0;
+    for (auto _ : state) {
+        const charts::ChartState shown = chartOf(animals.at(next++ % animals.size()), QStringLiteral("current"));
+        draw(image, shown, cache);
+    }
+}
+BENCHMARK(BM_WeightChartOneAnimal)->Unit(benchmark::kMillisecond);
+
+} // namespace

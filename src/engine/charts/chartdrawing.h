@@ -1,0 +1,31 @@
+#pragma once
+// The weight chart and the produce chart, drawn on any surface: the chart
+// control's canvas, a printed page, a PDF page or a picture. Both draw the
+// subject's records as a red line of dots over its age in days beside the
+// records of its comparison set in green, in a frame with a value grid and
+// an age axis scaled to the surface.
+
+#include "engine/charts/chartpoints.h"
+#include "engine/charts/chartstate.h"
+
+class Graphics;
+
+namespace charts {
+
+// Each returns whether the drawing is complete: false when the records could
+// not be read or a failure ended the drawing part way, so that a page writer
+// does not take a part drawing for the chart.
+bool drawWeightChart(Graphics& g, const ChartState& state, PointCache& cache);
+bool drawProduceChart(Graphics& g, const ChartState& state, PointCache& cache);
+
+// The distance between the lines of the value grid for a scale top: the top
+// over 5, rounded to a whole number, unless that gives 0 or puts the fourth
+// line above the top; then the top over 5 to two significant digits.
+double gridStep(double maximum);
+// A grid value as its label: a plain number without trailing zeros.
+QString gridLabel(double value, double step);
+
+// The unit of weight as the chart's caption: each word with a capital.
+QString unitCaption(const QString& weightMeasure);
+
+} // namespace charts

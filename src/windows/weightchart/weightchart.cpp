@@ -1,0 +1,273 @@
+#include "windows/weightchart/weightchart.h"
+
+#include "base/darkmode.h"
+#include "base/graphics.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/charts/chartdrawing.h"
+#include "widgets/printdialogs.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/weightchart/weightchartlayout.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int designWidth = 690;
+constexpr int designHeight = 319;
+constexpr int compareCount = 5;
+// Captions too long for their boxes shrink down to this size.
+constexpr int smallestCaptionSize = 8;
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+} // namespace
+
+weightChart::weightChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("weightChart"));
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    resize(designWidth, designHeight);
+    CreateControls();
+    followPalette();
+    // Opening: the captions in the user's language and the program's text size.
+    language::setLanguageAndFontSize(this);
+    fitCaptions();
+}
+
+weightChart::~weightChart() = default;
+
+void weightChart::CreateControls()
+{
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->addCustomClass(QStringLiteral("ChartCanvas"),
+                             [](QWidget* parent) -> QWidget* { return new ChartCanvas(parent); });
+    builder_->addCustomClass(QStringLiteral("CompareButton"),
+                             [](QWidget* parent) -> QWidget* { return new CompareButton(parent); });
+    builder_->build(layout::weightChartControls(), {});
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_BIND_CONTROL)
+    layout::bindSet(controls, compareButtons_, "optCompare");
+    builder_->applyTabOrder();
+    compareGroup_ = controls.buttonGroup(QStringLiteral("optCompare"));
+    // The buttons are controls of the chart's own class: their captions come
+    // from the table here.
+    for (const layout::ControlSpec& row : layout::weightChartControls())
+        if (row.index >= 0) compareButtons_.at(static_cast<size_t>(row.index))->setText(QString::fromUtf8(row.text));
+
+    picChart->setDrawing([this](Graphics& g) { picChart_Paint(g); });
+    connect(scrollChart, &QSlider::valueChanged, this, &weightChart::scrollChart_ValueChanged);
+    connect(chkShowPregnant, &QCheckBox::toggled, this, &weightChart::chkShowPregnant_Action);
+    // A click reports itself; a tick from code, also of a button that is
+    // ticked already, through the button.
+    connect(compareGroup_, &QButtonGroup::idClicked, this, &weightChart::optCompare_Action);
+    for (size_t index = 0; index < compareButtons_.size(); ++index)
+        connect(compareButtons_[index], &CompareButton::tickedFromCode, this,
+                [this, index] { optCompare_Action(static_cast<int>(index)); });
+    state_.span = scrollChart->value();
+    state_.pregnantShown = chkShowPregnant->isChecked();
+}
+
+QRadioButton* weightChart::optCompare(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(compareButtons_.size())) return nullptr;
+    return compareButtons_[static_cast<size_t>(index)];
+}
+
+QString weightChart::criteriaOf(int index, charts::Mode mode)
+{
+    static const std::array<const char*, compareCount> criteria{"current", "compareLitter", "compareSiblings",
+                                                                "compareAll", "compareSex"};
+    if (index < 0 || index >= compareCount) return {};
+    // Litter and sex compare weights only.
+    if (mode != charts::Mode::Weight && (index == 1 || index == 4)) return {};
+    return QLatin1String(criteria[static_cast<size_t>(index)]);
+}
+
+void weightChart::setMode(const QString& mode)
+{
+    mode_ = mode;
+    state_.mode = charts::modeOf(mode);
+    applyPresentation();
+}
+
+void weightChart::setSubjectAnimalId(const QString& id)
+{
+    state_.subject = charts::Subject::of(id, publicVar.A.get());
+    applyPresentation();
+}
+
+void weightChart::setSearchCriteria(const QString& criteria)
+{
+    state_.criteria = criteria;
+}
+
+void weightChart::setProduct(const QString& product)
+{
+    state_.product = product;
+}
+
+void weightChart::setBackColor(const QColor& colour)
+{
+    backColor_ = colour;
+    update();
+}
+
+void weightChart::refresh()
+{
+    // The animal may have been edited since it became the subject.
+    state_.subject = charts::Subject::of(state_.subject.id, publicVar.A.get());
+    applyPresentation();
+    picChart->update();
+}
+
+void weightChart::optCompare_Action(int index)
+{
+    const QString criteria = criteriaOf(index, state_.mode);
+    if (!criteria.isEmpty()) state_.criteria = criteria;
+    picChart->update();
+}
+
+void weightChart::scrollChart_ValueChanged(int value)
+{
+    state_.span = std::max(1, value);
+    picChart->update();
+}
+
+void weightChart::chkShowPregnant_Action(bool checked)
+{
+    state_.pregnantShown = checked;
+    picChart->update();
+}
+
+void weightChart::applyPresentation()
+{
+    state_.weightMeasure = publicVar.U ? publicVar.U->weightMeasure : QStringLiteral("kilograms");
+    if (state_.mode == charts::Mode::None) return;
+    // A life expectancy of 0 still leaves one day to show.
+    const qint64 lifeYears = publicVar.U ? publicVar.U->lifeYears : 0;
+    scrollChart->setMaximum(static_cast<int>(std::clamp<qint64>(lifeYears * 365, 1, 1'000'000)));
+    const bool weight = state_.mode == charts::Mode::Weight;
+    const auto present = [this](int index, bool visible, const QString& caption, const char* tooltip) {
+        QRadioButton* button = optCompare(index);
+        button->setVisible(visible);
+        button->setText(caption);
+        button->setToolTip(gl(tooltip));
+    };
+    const QString& name = state_.subject.titleName;
+    if (weight) {
+        present(0, true, name, "Subject animal only");
+        present(1, true, gl("Litter"), "Same parents and birth date");
+        present(2, true, gl("Siblings"), "Same parents but may have different birth dates");
+        present(3, true, gl("All Records"), "All weight records");
+        present(4, true, gl("All") + QLatin1Char(' ') + state_.subject.sex, "Same sex as subject animal");
+    } else {
+        present(0, true, name, "All records for this animal only");
+        present(1, false, gl("Litter"), "");
+        present(2, true, gl("Siblings"), "All records for animals with same mother and father");
+        present(3, true, gl("All Records"), "All records for this product");
+        present(4, false, gl("All") + QLatin1Char(' ') + state_.subject.sex, "");
+    }
+    chkShowPregnant->setVisible(weight);
+    fitCaptions();
+}
+
+void weightChart::fitCaptions()
+{
+    // The boxes keep their designed widths: a caption too long for its box
+    // at the program's text size (a long name, a long translation) is set
+    // smaller, and the next caption starts from the program's size again.
+    std::vector<QWidget*> captions(compareButtons_.begin(), compareButtons_.end());
+    captions.push_back(chkShowPregnant);
+    for (QWidget* control : captions) {
+        QFont font = control->font();
+        font.setPointSize(static_cast<int>(publicVar.gIntFontSize));
+        control->setFont(font);
+        textFit::fitText(control, smallestCaptionSize);
+    }
+}
+
+void weightChart::followPalette()
+{
+    dark_ = darkmode::isDark(palette());
+    state_.foreColor = dark_ ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    update();
+}
+
+void weightChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) followPalette();
+    QWidget::changeEvent(event);
+}
+
+void weightChart::paintEvent(QPaintEvent*)
+{
+    const QColor background = dark_ ? QColor(0, 0, 0) : backColor_;
+    if (!background.isValid()) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+}
+
+bool weightChart::chartWeights(Graphics& g)
+{
+    return charts::drawWeightChart(g, state_, cache_);
+}
+
+bool weightChart::chartProduce(Graphics& g)
+{
+    return charts::drawProduceChart(g, state_, cache_);
+}
+
+bool weightChart::drawWith(Graphics& g, const charts::ChartState& state)
+{
+    switch (state.mode) {
+    case charts::Mode::Weight: return charts::drawWeightChart(g, state, cache_);
+    case charts::Mode::Produce: return charts::drawProduceChart(g, state, cache_);
+    case charts::Mode::None: break;
+    }
+    return true; // no mode: nothing to draw
+}
+
+void weightChart::picChart_Paint(Graphics& g)
+{
+    // A part drawing stays on the canvas; the next paint tries again.
+    drawWith(g, state_);
+}
+
+void weightChart::printChart()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    messages::msgBox(gl("To use the maximum space for your printout please set ALL MARGINS to 6mm or 1/4 inch in the "
+                        "next dialog for paper output or 0mm for pdf output."));
+    if (!printDialogs::pageSetup(printer, window())) return;
+    if (!printDialogs::print(printer, window())) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Error::writeErrorLog(QStringLiteral("weightChart.printChart"), QStringLiteral("the printer did not start"));
+        return;
+    }
+    // Paper is white whatever the desktop's look.
+    charts::ChartState paper = state_;
+    paper.foreColor = QColor(0, 0, 0);
+    PainterGraphics graphics(painter);
+    if (!drawWith(graphics, paper))
+        Error::writeErrorLog(QStringLiteral("weightChart.printChart"), QStringLiteral("the chart was not drawn whole"));
+    painter.end();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The weight and produce chart control of the main window's Weight and
+// Produce tabs: one animal's weighings (mode "weight") or its produce of one
+// product (mode "produce") over its age, beside a comparison set chosen with
+// a row of radio buttons, over an age span set with a slider. The drawing
+// itself works on any surface (engine/charts), so the canvas, paper and PDF
+// pages show the same chart.
+
+#include "engine/charts/chartpoints.h"
+#include "engine/charts/chartstate.h"
+#include "widgets/controls/basiccontrols.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/weightchart/chartcanvas.h"
+#include "windows/weightchart/comparebutton.h"
+#include "windows/weightchart/weightchartcontrols.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class Graphics;
+class QButtonGroup;
+
+namespace layout {
+class Builder;
+}
+
+class weightChart : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString subjectAnimalId READ subjectAnimalId WRITE setSubjectAnimalId)
+    Q_PROPERTY(int startDay MEMBER startDay)
+    Q_PROPERTY(QString searchCriteria READ searchCriteria WRITE setSearchCriteria)
+    Q_PROPERTY(QString mode READ mode WRITE setMode)
+public:
+    explicit weightChart(QWidget* parent = nullptr);
+    ~weightChart() override;
+
+    OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // "weight" or "produce" (any letter case); with anything else the chart
+    // stays blank. Gives the buttons the captions of the mode; repaints only
+    // on refresh().
+    void setMode(const QString& mode);
+    QString mode() const { return mode_; }
+    // The tree id of the animal drawn in red. Its name and keys come from the
+    // current animal (publicVar.A) when that is the same animal.
+    void setSubjectAnimalId(const QString& id);
+    QString subjectAnimalId() const { return state_.subject.id; }
+    // The comparison set; set here it leaves the buttons as they are and
+    // shows on the next paint.
+    void setSearchCriteria(const QString& criteria);
+    QString searchCriteria() const { return state_.criteria; }
+    // The product charted in mode "produce", as shown; empty for all.
+    void setProduct(const QString& product);
+    QString product() const { return state_.product; }
+    // Kept for the layout; the age span comes from the slider.
+    int startDay = 1;
+
+    // The comparison button of this index (0 to 4), null for another index.
+    // Ticking one, by a click or from code, chooses its comparison and
+    // repaints, also when it was ticked already.
+    QRadioButton* optCompare(int index) const;
+    // The comparison a button chooses in a mode; empty where it chooses none
+    // (1 and 4 outside mode "weight").
+    static QString criteriaOf(int index, charts::Mode mode);
+
+    // Draws the chart of the mode on the surface; false when it is not whole.
+    bool chartWeights(Graphics& g);
+    bool chartProduce(Graphics& g);
+    // Prints the chart on one landscape page after the margin hint, the page
+    // setup and the print dialog; a cancelled dialog prints nothing.
+    void printChart();
+    // The captions, tooltips and slider maximum for the mode, the subject and
+    // the settings now, and a repaint.
+    void refresh();
+
+    // The background behind the chart (none at first: the parent shows
+    // through). A dark desktop always gets black.
+    void setBackColor(const QColor& colour);
+
+    // What the chart draws now.
+    const charts::ChartState& chartState() const { return state_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateControls();
+    void optCompare_Action(int index);
+    void scrollChart_ValueChanged(int value);
+    void chkShowPregnant_Action(bool checked);
+    void picChart_Paint(Graphics& g);
+    // The chart of the state's mode; nothing (and true) without a mode.
+    bool drawWith(Graphics& g, const charts::ChartState& state);
+    void applyPresentation();
+    void fitCaptions();
+    void followPalette();
+
+    std::unique_ptr<layout::Builder> builder_;
+    std::vector<CompareButton*> compareButtons_; // the set optCompare, by index
+    QButtonGroup* compareGroup_ = nullptr;
+    QString mode_;
+    charts::ChartState state_;
+    charts::PointCache cache_;
+    bool dark_ = false;
+    QColor backColor_;
+};
