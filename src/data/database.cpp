@@ -344,6 +344,8 @@ bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, col
 
 bool Statement::isBlob(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_BLOB; }
 
+bool Statement::isInteger(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
+
 QString Statement::text(int column) const
 {
     const QByteArray bytes = textBytes(stmt_, column);
@@ -351,6 +353,8 @@ QString Statement::text(int column) const
 }
 
 qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 SortValue::Kind Statement::kind(int column) const
 {

@@ -179,9 +179,13 @@ public:
     QString columnName(int column) const;
     bool isNull(int column) const;
     bool isBlob(int column) const;
+    // Whether the column holds a whole number (not text, a real or NULL).
+    bool isInteger(int column) const;
     QString text(int column) const;
     // The column as a whole number, as SQLite converts it (0 for a null).
     qint64 integer(int column) const;
+    // The column as a number, as SQLite converts it (0 for a null).
+    double real(int column) const;
     QByteArray blob(int column) const;
     SortValue sortValue(int column) const;
     SortValue::Kind kind(int column) const;

@@ -436,15 +436,19 @@ std::shared_ptr<const PedigreeGraph> PedigreeGraph::read(db::Connection& connect
 
 int PedigreeGraph::indexOf(const QString& id) const
 {
-    if (const std::optional<qint64> number = plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size())) {
-        if (!denseIndex_.empty()) {
-            const quint64 at = static_cast<quint64>(*number - denseBase_);
-            return *number >= denseBase_ && at < denseIndex_.size() ? denseIndex_[static_cast<std::size_t>(at)] : -1;
-        }
-        const auto found = sparseIndex_.find(*number);
-        return found == sparseIndex_.end() ? -1 : found->second;
-    }
+    if (const std::optional<qint64> number = plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size()))
+        return indexOfNumber(*number);
     return textIndex_.value(id, -1);
+}
+
+int PedigreeGraph::indexOfNumber(qint64 id) const
+{
+    if (!denseIndex_.empty()) {
+        const quint64 at = static_cast<quint64>(id - denseBase_);
+        return id >= denseBase_ && at < denseIndex_.size() ? denseIndex_[static_cast<std::size_t>(at)] : -1;
+    }
+    const auto found = sparseIndex_.find(id);
+    return found == sparseIndex_.end() ? -1 : found->second;
 }
 
 QString PedigreeGraph::id(int node) const

@@ -70,6 +70,9 @@ public:
     // The node of an id (the text exactly as stored); -1 when the pedigree
     // does not know it.
     int indexOf(const QString& id) const;
+    // The node of an id stored as a whole number; -1 when the pedigree does
+    // not know it.
+    int indexOfNumber(qint64 id) const;
     // The node's id as stored.
     QString id(int node) const;
     // The parents' nodes; -1 for an unknown parent.

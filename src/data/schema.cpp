@@ -649,6 +649,7 @@ constexpr const char* kMotherId[] = {"motherId"};
 constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
+constexpr const char* kByDateOfBirth[] = {"dob", "id", "coi"};
 
 constexpr Index kIndexes[] = {
     Index{"weights_nameId", "weights", kNameId},
@@ -679,6 +680,9 @@ constexpr Index kIndexes[] = {
     // program's other queries sorted by name keep reading the table in one
     // pass rather than row by row through this index.
     Index{"tree_name", "tree", kByName, "id IS NOT NULL"},
+    // Every record oldest first with its stored coefficient, for the run
+    // over all records, without reading the table; limited alike.
+    Index{"tree_dob", "tree", kByDateOfBirth, "id IS NOT NULL"},
 };
 
 } // namespace

@@ -122,7 +122,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index heat_nameId heat", "index journal_nameId journal",
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
-                                "index soldstock_nameId soldstock", "index tree_fatherId tree",
+                                "index soldstock_nameId soldstock", "index tree_dob tree", "index tree_fatherId tree",
                                 "index tree_motherId tree", "index tree_name tree",
                                 "index vaccinations_nameId vaccinations", "index weights_chart weights",
                                 "index weights_nameId weights"}));
@@ -288,7 +288,7 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
-                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
+                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_dob", "tree_fatherId",
                                  "tree_motherId", "vaccinations_nameId", "weights_chart", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.

@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -28,12 +29,9 @@ bool isUnknownId(const QString& id)
 }
 
 // Writes one stored coefficient; false when the database refused it.
-bool writeCoi(db::Statement& update, const QString& id, const QString& text)
+bool writeCoi(db::Statement& update, qint64 id, const QString& text)
 {
-    bool isNumber = false;
-    const qint64 number = id.toLongLong(&isNumber);
-    const bool done = update.bind(1, text) && update.bind(2, isNumber ? QVariant(number) : QVariant(id))
-                      && update.step() == db::Statement::Step::Done;
+    const bool done = update.bind(1, text) && update.bind(2, id) && update.step() == db::Statement::Step::Done;
     update.reset();
     return done;
 }
@@ -346,19 +344,50 @@ double inbreedingold::findCoefficient(const QString& id, const QString& father, 
 CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
 {
     CoiResults results;
-    const auto rs =
-        // Highest coefficient first by number (not as text); records without one last.
-        dataConnect::GetRecordset(QStringLiteral("SELECT id, breed, sex, DOB, coi FROM tree ORDER BY "
-                                                 "(coi IS NULL OR coi = ''), CAST(coi AS REAL) DESC, name ASC"));
-    if (!rs) return results;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return results;
+    // Highest coefficient first by number (not as text), records without
+    // one last, equal values by name: the database turns the stored texts
+    // into numbers, the indexes by name and by date of birth hold all that
+    // is read, and the order is made here rather than by a sort of the table.
+    std::unordered_map<qint64, int> nameRank;
+    {
+        db::Statement byName =
+            connection->prepare(QStringLiteral("SELECT id FROM tree WHERE id IS NOT NULL ORDER BY name, id"));
+        while (byName.step() == db::Statement::Step::Row)
+            nameRank.emplace(byName.integer(0), static_cast<int>(nameRank.size()));
+    }
+    struct Item {
+        bool none;
+        double value;
+        int rank;
+        qint64 id;
+    };
+    std::vector<Item> items;
+    items.reserve(nameRank.size());
+    db::Statement values = connection->prepare(
+        QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE id IS NOT NULL "
+                       "ORDER BY dob, id"));
+    if (!values.isValid()) return results;
+    while (values.step() == db::Statement::Step::Row) {
+        const qint64 id = values.integer(0);
+        const auto rank = nameRank.find(id);
+        items.push_back({values.integer(1) != 0, values.real(2), rank == nameRank.end() ? 0 : rank->second, id});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.none != b.none) return b.none;
+        if (a.value != b.value) return a.value > b.value;
+        return a.rank < b.rank;
+    });
+
     const double average = total >= 1 ? sum / double(total) : 0.0;
     results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
                           + QLatin1Char(' ') + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
                           + language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
                           + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
                           + QStringLiteral("Select a row to view individual calculation");
-    for (; !rs->eof(); rs->moveNext())
-        results.ids.append(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true));
+    results.ids.reserve(qsizetype(items.size()));
+    for (const Item& item : items) results.ids.append(QString::number(item.id));
     return results;
 }
 
@@ -374,18 +403,23 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) return result;
 
+    // The records oldest first with their stored values, which the index by
+    // date of birth holds: the table itself is not read.
     struct Record {
-        QString id;
-        QString storedText;
+        qint64 id = 0;
         double stored = 0;
+        QByteArray storedText;
     };
     std::vector<Record> records;
     {
-        db::Statement statement = connection->prepare(QStringLiteral("SELECT id, coi FROM tree ORDER BY DOB"));
+        db::Statement statement = connection->prepare(
+            QStringLiteral("SELECT id, coi FROM tree WHERE id IS NOT NULL ORDER BY dob, id"));
         if (!statement.isValid()) return result;
         while (statement.step() == db::Statement::Step::Row) {
-            const QString coi = statement.text(1);
-            records.push_back({statement.text(0), coi, coi.isEmpty() ? 0.0 : coi.toDouble()});
+            const QByteArray coi = statement.textInPlace(1);
+            // Most records hold no value yet, or one of a few texts: no copy for them.
+            records.push_back({statement.integer(0), coi.isEmpty() ? 0.0 : coi.toDouble(),
+                               coi.isEmpty() ? QByteArray() : QByteArray(coi.constData(), coi.size())});
         }
     }
     if (records.empty()) return result;
@@ -400,35 +434,45 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
 
     qint64 foundThisRun = 0;
     bool interrupted = !computedAll;
+    // The records are visited oldest first (the progress and a Stop follow
+    // that order); the values that differ from the stored ones are then
+    // written in the table's own order, which touches each of its pages
+    // once. All of it is one transaction, so the order of the writes is
+    // seen by nobody.
+    std::vector<std::pair<Record*, double>> computed;
+    std::vector<std::pair<qint64, QByteArray>> changes;
+    for (Record& record : records) {
+        if (interrupted || *stop_ || publicVar.stopCOI) break;
+        ++result.visited;
+        if (onlyNew && record.stored > 0) continue;
+        const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
+        if (coefficient > 0) ++foundThisRun;
+        if (result.visited % 5 == 0) {
+            Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
+                                .arg(result.visited)
+                                .arg(result.total)
+                                .arg(foundThisRun),
+                            result.total, result.visited);
+        }
+        // A value that is already stored as it would be written needs no write.
+        QByteArray text = coiText(coefficient).toLatin1();
+        if (text != record.storedText) changes.emplace_back(record.id, std::move(text));
+        computed.emplace_back(&record, coefficient);
+        if (*stop_ || publicVar.stopCOI) interrupted = true;
+    }
+    std::sort(changes.begin(), changes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing.
-    std::vector<std::pair<Record*, double>> written;
     bool writeFailed = false;
     {
         db::Transaction transaction(*connection);
         db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
         writeFailed = !transaction.isActive() || !update.isValid();
-        for (Record& record : records) {
-            if (writeFailed || interrupted || *stop_ || publicVar.stopCOI) break;
-            ++result.visited;
-            if (onlyNew && record.stored > 0) continue;
-            const double coefficient = exact->inbreeding(exact->graph().indexOf(record.id));
-            if (coefficient > 0) ++foundThisRun;
-            if (result.visited % 5 == 0) {
-                Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
-                                    .arg(result.visited)
-                                    .arg(result.total)
-                                    .arg(foundThisRun),
-                                result.total, result.visited);
-            }
-            // A value that is already stored as it would be written needs no write.
-            const QString text = coiText(coefficient);
-            if (text != record.storedText && !writeCoi(update, record.id, text)) {
-                writeFailed = true;
-                break;
-            }
-            written.emplace_back(&record, coefficient);
-            if (*stop_ || publicVar.stopCOI) interrupted = true;
+        for (const auto& [id, text] : changes) {
+            if (writeFailed) break;
+            writeFailed = !writeCoi(update, id, QString::fromLatin1(text));
         }
         // What was written stays, whatever ended the run, unless a write failed:
         // then nothing of the run is kept.
@@ -436,8 +480,8 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     }
     const QString writeError = writeFailed ? connection->lastError() : QString();
     if (!writeFailed) {
-        for (const auto& [record, coefficient] : written) record->stored = coefficient;
-        result.computed = static_cast<qint64>(written.size());
+        for (const auto& [record, coefficient] : computed) record->stored = coefficient;
+        result.computed = static_cast<qint64>(computed.size());
     }
 
     for (const Record& record : records) {
