@@ -80,13 +80,16 @@ void BM_DictionaryRead(benchmark::State& state)
 {
     const QByteArray key = programSettings::databaseKey();
     const std::atomic<bool> stop{false};
+    std::size_t bytes = 0;
     for (auto _ : state) {
         const auto result = animalsDictionary::readFile(herdFile(), key, stop);
         if (result.dictionary->size() != herdSize()) {
             state.SkipWithError("the dictionary misses animals");
             return;
         }
+        bytes = result.dictionary->memoryUse();
     }
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond);
 

@@ -12,23 +12,218 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
-void AnimalsDictionary::insert(Entry entry)
+namespace {
+
+// How an entry's name is kept in the pool.
+constexpr char titleMark = 'T';  // the title name itself
+constexpr char partsMark = 'P';  // the stored prefix, name and suffix
+
+QByteArrayView storedText(const AnimalsDictionary::Stored& value, QByteArray& number)
 {
-    const auto found = index_.constFind(entry.id);
-    if (found != index_.constEnd()) {
-        entries_[found.value()] = std::move(entry);
-        return;
+    using Kind = AnimalsDictionary::Stored::Kind;
+    if (value.kind == Kind::Text) return value.text;
+    if (value.kind == Kind::Integer) {
+        number.setNum(value.integer);
+        return number;
     }
-    index_.insert(entry.id, entries_.size());
-    entries_.push_back(std::move(entry));
+    return {};
 }
 
-const AnimalsDictionary::Entry* AnimalsDictionary::find(const QString& id) const
+} // namespace
+
+qint64 AnimalsDictionary::addText(QByteArrayView utf8)
 {
-    const auto found = index_.constFind(id);
-    return found == index_.constEnd() ? nullptr : &entries_[found.value()];
+    const auto place = static_cast<qint64>(pool_.size());
+    // The length first, seven bits a byte.
+    auto length = static_cast<quint64>(utf8.size());
+    do {
+        const auto low = static_cast<char>(length & 0x7f);
+        length >>= 7;
+        pool_.push_back(length ? static_cast<char>(low | 0x80) : low);
+    } while (length);
+    pool_.append(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    return place;
+}
+
+QByteArrayView AnimalsDictionary::textAt(qint64 place, qint64* next) const
+{
+    auto at = static_cast<std::size_t>(place);
+    quint64 length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(pool_[at++]);
+        length |= quint64(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) break;
+    }
+    if (next) *next = static_cast<qint64>(at + length);
+    return QByteArrayView(pool_.data() + at, static_cast<qsizetype>(length));
+}
+
+AnimalsDictionary::Field AnimalsDictionary::fieldOf(const Stored& value)
+{
+    switch (value.kind) {
+    case Stored::Kind::Null: return {};
+    case Stored::Kind::Integer: return {Kind::Number, value.integer};
+    case Stored::Kind::Text: break;
+    }
+    if (value.text.isEmpty()) return {};
+    if (const std::optional<qint64> number = ids::plainNumber(value.text.data(), value.text.size()))
+        return {Kind::Number, *number};
+    return {Kind::Text, addText(value.text)};
+}
+
+AnimalsDictionary::Field AnimalsDictionary::fieldOf(const QString& text)
+{
+    if (text.isEmpty()) return {};
+    if (const std::optional<qint64> number =
+            ids::plainNumber(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))
+        return {Kind::Number, *number};
+    return {Kind::Text, addText(text.toUtf8())};
+}
+
+QString AnimalsDictionary::textOf(const Field& field) const
+{
+    switch (field.kind) {
+    case Kind::Empty: return QStringLiteral("");
+    case Kind::Number: return QString::number(field.value);
+    case Kind::Text: break;
+    }
+    return QString::fromUtf8(textAt(field.value));
+}
+
+void AnimalsDictionary::insert(const Entry& entry)
+{
+    const Field id = fieldOf(entry.id);
+    const Field father = fieldOf(entry.fatherId);
+    const Field mother = fieldOf(entry.motherId);
+    const qint64 name = static_cast<qint64>(pool_.size());
+    pool_.push_back(titleMark);
+    addText(entry.name.toUtf8());
+    store(id, father, mother, name);
+}
+
+void AnimalsDictionary::insertStored(const Stored& id, const Stored& prefix, const Stored& name, const Stored& suffix,
+                                     const Stored& fatherId, const Stored& motherId)
+{
+    const Field idField = fieldOf(id);
+    const Field father = fieldOf(fatherId);
+    const Field mother = fieldOf(motherId);
+    const qint64 place = static_cast<qint64>(pool_.size());
+    pool_.push_back(partsMark);
+    QByteArray number;
+    for (const Stored* part : {&prefix, &name, &suffix}) addText(storedText(*part, number));
+    store(idField, father, mother, place);
+}
+
+void AnimalsDictionary::store(const Field& id, const Field& father, const Field& mother, qint64 name)
+{
+    const int existing = rowOfField(id);
+    if (existing >= 0) {
+        const auto at = static_cast<std::size_t>(existing);
+        fields_[at * slotCount + FatherSlot] = father;
+        fields_[at * slotCount + MotherSlot] = mother;
+        names_[at] = name;
+        return;
+    }
+    const int row = static_cast<int>(names_.size());
+    fields_.push_back(id);
+    fields_.push_back(father);
+    fields_.push_back(mother);
+    names_.push_back(name);
+    index(id, row);
+}
+
+void AnimalsDictionary::index(const Field& id, int row)
+{
+    if (id.kind != Kind::Number) {
+        texts_.insert(textOf(id), row);
+        return;
+    }
+    ++numbersIndexed_;
+    // The table of numbers is laid out again, with room to spare, when a
+    // number falls outside it, or (while it is a hash) when the count has
+    // doubled: few layouts, however the ids come.
+    const bool none = highest_ < lowest_;
+    if (none || id.value < lowest_ || id.value > highest_ || numbersIndexed_ > 2 * numbersAtBuild_ + 1024) {
+        const qint64 lowest = none ? id.value : std::min(id.value, lowest_);
+        const qint64 highest = none ? id.value : std::max(id.value, highest_);
+        const quint64 margin = std::min<quint64>((quint64(highest) - quint64(lowest)) / 2 + 16, quint64(1) << 40);
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        rebuildNumberIndex(quint64(lowest) - quint64(least) > margin ? qint64(quint64(lowest) - margin) : least,
+                           quint64(most) - quint64(highest) > margin ? qint64(quint64(highest) + margin) : most);
+    }
+    numbers_.insert(id.value, row);
+}
+
+void AnimalsDictionary::rebuildNumberIndex(qint64 lowest, qint64 highest)
+{
+    lowest_ = lowest;
+    highest_ = highest;
+    numbersAtBuild_ = numbersIndexed_;
+    numbers_.prepare(lowest, highest, numbersIndexed_);
+    for (std::size_t row = 0; row < names_.size(); ++row) {
+        const Field& id = fields_[row * slotCount + IdSlot];
+        if (id.kind == Kind::Number) numbers_.insert(id.value, static_cast<int>(row));
+    }
+}
+
+int AnimalsDictionary::rowOfField(const Field& id) const
+{
+    if (id.kind == Kind::Number) return id.value < lowest_ || id.value > highest_ ? -1 : numbers_.find(id.value);
+    return texts_.value(textOf(id), -1);
+}
+
+int AnimalsDictionary::rowOf(const QString& id) const
+{
+    if (const std::optional<qint64> number = ids::plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size()))
+        return *number < lowest_ || *number > highest_ ? -1 : numbers_.find(*number);
+    return texts_.value(id.isNull() ? QStringLiteral("") : id, -1);
+}
+
+std::optional<AnimalsDictionary::Entry> AnimalsDictionary::find(const QString& id) const
+{
+    const int row = rowOf(id);
+    if (row < 0) return std::nullopt;
+    return at(row);
+}
+
+AnimalsDictionary::Entry AnimalsDictionary::at(qsizetype position) const
+{
+    const auto row = static_cast<std::size_t>(position);
+    Entry entry;
+    entry.id = textOf(fields_[row * slotCount + IdSlot]);
+    entry.fatherId = textOf(fields_[row * slotCount + FatherSlot]);
+    entry.motherId = textOf(fields_[row * slotCount + MotherSlot]);
+    const qint64 place = names_[row];
+    if (pool_[static_cast<std::size_t>(place)] == titleMark) {
+        entry.name = QString::fromUtf8(textAt(place + 1));
+    } else {
+        qint64 next = place + 1;
+        const QByteArrayView prefix = textAt(next, &next);
+        const QByteArrayView name = textAt(next, &next);
+        const QByteArrayView suffix = textAt(next);
+        entry.name = animalsDictionary::titleName(QString::fromUtf8(prefix), QString::fromUtf8(name),
+                                                  QString::fromUtf8(suffix));
+    }
+    return entry;
+}
+
+bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!(a.at(i) == b.at(i))) return false;
+    }
+    return true;
+}
+
+std::size_t AnimalsDictionary::memoryUse() const
+{
+    return fields_.capacity() * sizeof(Field) + names_.capacity() * sizeof(qint64) + pool_.capacity()
+           + numbers_.memoryUse() + std::size_t(texts_.size()) * 64;
 }
 
 namespace animalsDictionary {
@@ -63,6 +258,20 @@ ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
         result.queryError = connection.lastError();
         return result;
     }
+    // The values straight from the row: whole numbers as numbers, texts as
+    // the bytes SQLite holds, copied into the dictionary's own store only.
+    const auto column = [&rows](int at) {
+        AnimalsDictionary::Stored value;
+        if (rows.isInteger(at)) {
+            value.kind = AnimalsDictionary::Stored::Kind::Integer;
+            value.integer = rows.integer(at);
+        } else if (!rows.isNull(at)) {
+            value.kind = AnimalsDictionary::Stored::Kind::Text;
+            const QByteArray bytes = rows.textInPlace(at);
+            value.text = QByteArrayView(bytes.constData(), bytes.size());
+        }
+        return value;
+    };
     for (;;) {
         if (stop.load(std::memory_order_relaxed)) {
             result.cancelled = true;
@@ -76,9 +285,8 @@ ReadResult read(db::Connection& connection, const std::atomic<bool>& stop)
             (dictionary->isEmpty() ? result.queryError : result.readError) = connection.lastError();
             break;
         }
-        const QString id = rows.text(IdColumn);
-        dictionary->insert({id, titleName(rows.text(PrefixColumn), rows.text(NameColumn), rows.text(SuffixColumn)),
-                            rows.text(FatherColumn), rows.text(MotherColumn)});
+        dictionary->insertStored(column(IdColumn), column(PrefixColumn), column(NameColumn), column(SuffixColumn),
+                                 column(FatherColumn), column(MotherColumn));
     }
     return result;
 }

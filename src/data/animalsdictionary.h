@@ -10,6 +10,9 @@
 // half-filled one. A newer load cancels the one under way, whose rows are
 // then dropped even when it has already read them all.
 
+#include "data/idindex.h"
+
+#include <QByteArrayView>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
@@ -17,6 +20,8 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -25,8 +30,9 @@ class Connection;
 
 class AnimalsDictionary {
 public:
-    // A light animal: the four properties the pedigree views read. Kept apart
-    // from the full Animal record so that 50,000 entries stay small.
+    // A light animal: the four properties the pedigree views read. Made on
+    // demand from the compact store below, so that a studbook of half a
+    // million animals holds a few dozen bytes per animal, not four strings.
     struct Entry {
         QString id;        // tree.id as stored
         QString name;      // the title name: prefix, name and suffix in display form, trimmed
@@ -36,27 +42,96 @@ public:
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 
+    // A column value as read from a row: NULL, a whole number, or text
+    // (UTF-8, borrowed for the call).
+    struct Stored {
+        enum class Kind : quint8 { Null, Integer, Text };
+        Kind kind = Kind::Null;
+        qint64 integer = 0;
+        QByteArrayView text;
+    };
+
     // Adds the entry at the end, or puts it in the place of the entry stored
     // under the same id.
-    void insert(Entry entry);
+    void insert(const Entry& entry);
+    // The same for a row as read: its id, the stored prefix, name and suffix
+    // (the title name is made from them when an entry is asked for), and
+    // the parent ids.
+    void insertStored(const Stored& id, const Stored& prefix, const Stored& name, const Stored& suffix,
+                      const Stored& fatherId, const Stored& motherId);
 
-    // The entry stored under the id; nullptr when there is none.
-    const Entry* find(const QString& id) const;
-    bool contains(const QString& id) const { return index_.contains(id); }
-    qsizetype size() const { return static_cast<qsizetype>(entries_.size()); }
-    bool isEmpty() const { return entries_.empty(); }
+    // The entry stored under the id; nothing when there is none.
+    std::optional<Entry> find(const QString& id) const;
+    bool contains(const QString& id) const { return rowOf(id) >= 0; }
+    qsizetype size() const { return static_cast<qsizetype>(names_.size()); }
+    bool isEmpty() const { return names_.empty(); }
+    // The entry at a position, in the order added: ascending date of birth.
+    Entry at(qsizetype position) const;
 
-    // Walks the entries in the order they were added: ascending date of birth.
-    const std::vector<Entry>& entries() const { return entries_; }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    // Walks the entries in the order they were added.
+    class const_iterator {
+    public:
+        using value_type = Entry;
+        using difference_type = qsizetype;
+        const_iterator(const AnimalsDictionary* dictionary, qsizetype position)
+            : dictionary_(dictionary), position_(position)
+        {
+        }
+        Entry operator*() const { return dictionary_->at(position_); }
+        const_iterator& operator++()
+        {
+            ++position_;
+            return *this;
+        }
+        friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+    private:
+        const AnimalsDictionary* dictionary_;
+        qsizetype position_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
 
     // The same entries in the same order.
-    friend bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b);
+
+    // Bytes held, for benchmarks.
+    std::size_t memoryUse() const;
 
 private:
-    std::vector<Entry> entries_;
-    QHash<QString, std::size_t> index_;
+    // An id or parent id: a plain number kept as the number, no text (NULL
+    // or empty), or any other text kept in the pool.
+    enum class Kind : quint8 { Empty, Number, Text };
+    struct Field {
+        Kind kind = Kind::Empty;
+        qint64 value = 0;  // the number, or the text's place in the pool
+    };
+    enum FieldSlot { IdSlot, FatherSlot, MotherSlot, slotCount };
+
+    Field fieldOf(const Stored& value);
+    Field fieldOf(const QString& text);
+    QString textOf(const Field& field) const;
+    qint64 addText(QByteArrayView utf8);
+    QByteArrayView textAt(qint64 place, qint64* next = nullptr) const;
+    int rowOf(const QString& id) const;
+    int rowOfField(const Field& id) const;
+    void store(const Field& id, const Field& father, const Field& mother, qint64 name);
+    void index(const Field& id, int row);
+    void rebuildNumberIndex(qint64 lowest, qint64 highest);
+
+    // Per entry: the three ids side by side, and where its name lies in the
+    // pool (a title name, or the stored prefix, name and suffix).
+    std::vector<Field> fields_;
+    std::vector<qint64> names_;
+    // Every text back to back, each after its length.
+    std::string pool_;
+    // Entries by id.
+    ids::NumberIndex numbers_;
+    qint64 lowest_ = 0;
+    qint64 highest_ = -1;
+    std::size_t numbersIndexed_ = 0;
+    std::size_t numbersAtBuild_ = 0;
+    QHash<QString, int> texts_;
 };
 
 namespace animalsDictionary {

@@ -39,24 +39,7 @@ bool isUnknownParent(const Char* text, qsizetype size)
     return true;
 }
 
-// The number a text in plain decimal form stands for (as SQLite writes a
-// whole number: an optional minus, no leading zero, no blank); nothing for
-// any other text, which is then an id of its own.
-template <typename Char>
-std::optional<qint64> plainNumber(const Char* text, qsizetype size)
-{
-    qsizetype i = 0;
-    const bool negative = size > 0 && text[0] == Char('-');
-    if (negative) ++i;
-    if (i == size || size - i > 18) return std::nullopt;
-    if (text[i] == Char('0') && (size - i > 1 || negative)) return std::nullopt;
-    qint64 value = 0;
-    for (; i < size; ++i) {
-        if (text[i] < Char('0') || text[i] > Char('9')) return std::nullopt;
-        value = value * 10 + (text[i] - Char('0'));
-    }
-    return negative ? -value : value;
-}
+using ids::plainNumber;
 
 // Each dropped link is logged once per program run, not at every reload.
 void logCut(const PedigreeGraph::CutLink& cut)
@@ -71,60 +54,6 @@ void logCut(const PedigreeGraph::CutLink& cut)
     logged.insert(message);
     Error::writeErrorLog(QStringLiteral("PedigreeGraph.load"), message);
 }
-
-// Nodes by the numbers of their ids: a table when the numbers lie close
-// together (as row ids do), a hash otherwise.
-class NumberIndex {
-public:
-    void prepare(qint64 lowest, qint64 highest, std::size_t count)
-    {
-        dense_.clear();
-        sparse_.clear();
-        const auto span = static_cast<quint64>(highest - lowest) + 1;
-        isDense_ = count > 0 && span <= 4 * count + 1024;
-        if (isDense_) {
-            base_ = lowest;
-            dense_.assign(static_cast<std::size_t>(span), -1);
-        } else {
-            sparse_.reserve(count);
-        }
-    }
-    int find(qint64 number) const
-    {
-        if (isDense_) {
-            const quint64 at = static_cast<quint64>(number - base_);
-            return number >= base_ && at < dense_.size() ? dense_[static_cast<std::size_t>(at)] : -1;
-        }
-        const auto found = sparse_.find(number);
-        return found == sparse_.end() ? -1 : found->second;
-    }
-    // Only for numbers within the range prepared.
-    void insert(qint64 number, int node)
-    {
-        if (isDense_) dense_[static_cast<std::size_t>(number - base_)] = node;
-        else sparse_.emplace(number, node);
-    }
-    template <typename F>
-    void renumber(F&& newNode)
-    {
-        for (int& node : dense_) {
-            if (node >= 0) node = newNode(node);
-        }
-        for (auto& entry : sparse_) entry.second = newNode(entry.second);
-    }
-    void moveInto(std::vector<int>& dense, qint64& base, std::unordered_map<qint64, int>& sparse)
-    {
-        dense = std::move(dense_);
-        base = base_;
-        sparse = std::move(sparse_);
-    }
-
-private:
-    bool isDense_ = true;
-    qint64 base_ = 0;
-    std::vector<int> dense_;
-    std::unordered_map<qint64, int> sparse_;
-};
 
 } // namespace
 
@@ -224,7 +153,7 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
         if (row.sire.known) note(row.sire.key);
         if (row.dam.known) note(row.dam.key);
     }
-    NumberIndex byNumber;
+    ids::NumberIndex byNumber;
     byNumber.prepare(lowest, highest, numbers);
     std::vector<int> byText(texts.size(), -1);
 
@@ -328,7 +257,7 @@ std::shared_ptr<PedigreeGraph> PedigreeGraph::Build::finish()
         graph->hasRow_[node] = old < rowNodes ? 1 : 0;
     }
     byNumber.renumber([&renumber](int old) { return renumber[static_cast<std::size_t>(old)]; });
-    byNumber.moveInto(graph->denseIndex_, graph->denseBase_, graph->sparseIndex_);
+    graph->byNumber_ = std::move(byNumber);
     graph->texts_ = std::move(texts);
     for (std::size_t text = 0; text < graph->texts_.size(); ++text) {
         if (byText[text] >= 0) graph->textIndex_.insert(graph->texts_[text], renumber[std::size_t(byText[text])]);
@@ -441,15 +370,7 @@ int PedigreeGraph::indexOf(const QString& id) const
     return textIndex_.value(id, -1);
 }
 
-int PedigreeGraph::indexOfNumber(qint64 id) const
-{
-    if (!denseIndex_.empty()) {
-        const quint64 at = static_cast<quint64>(id - denseBase_);
-        return id >= denseBase_ && at < denseIndex_.size() ? denseIndex_[static_cast<std::size_t>(at)] : -1;
-    }
-    const auto found = sparseIndex_.find(id);
-    return found == sparseIndex_.end() ? -1 : found->second;
-}
+int PedigreeGraph::indexOfNumber(qint64 id) const { return byNumber_.find(id); }
 
 QString PedigreeGraph::id(int node) const
 {

@@ -24,6 +24,8 @@
 // publicVar.db; a worker loads its own graph with PedigreeGraph::load on its
 // own connection.
 
+#include "data/idindex.h"
+
 #include <QHash>
 #include <QString>
 
@@ -112,9 +114,7 @@ private:
     std::vector<qint64> numbers_;       // per node; its text's index for a text id
     std::vector<char> textual_;         // per node: the id is a text of `texts_`
     std::vector<QString> texts_;
-    std::vector<int> denseIndex_;       // node of number `denseBase_ + i`, when the numbers are compact
-    qint64 denseBase_ = 0;
-    std::unordered_map<qint64, int> sparseIndex_;  // node of a number otherwise
+    ids::NumberIndex byNumber_;
     QHash<QString, int> textIndex_;
 
     std::vector<int> sire_;

@@ -35,7 +35,7 @@ void showDictionaryHeading(QTreeWidget* list, const QString& words)
 {
     list->clear();
     if (!publicVar.A || !publicVar.animals) return;
-    const AnimalsDictionary::Entry* entry = publicVar.animals->find(publicVar.A->id);
+    const std::optional<AnimalsDictionary::Entry> entry = publicVar.animals->find(publicVar.A->id);
     if (!entry) return;
     list->addTopLevelItem(new QTreeWidgetItem(QStringList{words + entry->name}));
 }

@@ -166,11 +166,11 @@ TEST(AnimalsDictionaryTest, InsertKeepsOrderAndReplacesInPlace)
     dictionary.insert({"7", "Ace II", "1", "2"});
 
     ASSERT_EQ(dictionary.size(), 2);
-    EXPECT_EQ(dictionary.entries().at(0), (Entry{"7", "Ace II", "1", "2"}));
-    EXPECT_EQ(dictionary.entries().at(1), (Entry{"3", "Bea", "7", ""}));
-    ASSERT_NE(dictionary.find("3"), nullptr);
+    EXPECT_EQ(dictionary.at(0), (Entry{"7", "Ace II", "1", "2"}));
+    EXPECT_EQ(dictionary.at(1), (Entry{"3", "Bea", "7", ""}));
+    ASSERT_TRUE(dictionary.find("3"));
     EXPECT_EQ(dictionary.find("3")->fatherId, "7");
-    EXPECT_EQ(dictionary.find("4"), nullptr);
+    EXPECT_FALSE(dictionary.find("4"));
     EXPECT_FALSE(dictionary.contains("4"));
 }
 
@@ -203,7 +203,7 @@ TEST(AnimalsDictionaryTest, EntriesCarryTitleNameAndStoredParents)
         SCOPED_TRACE(cases[i].label);
         Entry expected = cases[i].expected;
         expected.id = QString::number(i + 1);
-        EXPECT_EQ(loaded.entries().at(i), expected);
+        EXPECT_EQ(loaded.at(qsizetype(i)), expected);
     }
     EXPECT_EQ(loaded, referenceLoad());
 }
