@@ -1,4 +1,4 @@
-// Opening the 50,000-animal herd through the main window, as a click on its
+// Opening the generated herd through the main window, as a click on its
 // name does: from the click until the database view is on screen and usable
 // (the undo copy, the connection, the picture dictionary, the view and the
 // search list; the animals dictionary goes on loading in the background).
@@ -7,6 +7,7 @@
 
 #include "data/publicvar.h"
 #include "data/animalsdictionary.h"
+#include "data/database.h"
 #include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"
 
@@ -42,9 +43,10 @@ void BM_OpenHerdInWindow(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        // Each opening writes the file, so each takes a new undo copy, as a
-        // day's first opening does.
+        // A write between the openings, so that each takes a new undo copy,
+        // as a day's first opening does.
         loadAnimalsDictionary::instance().cancel();
+        publicVar.db->exec(QStringLiteral("UPDATE settings SET Breeder = Breeder"));
         state.ResumeTiming();
     }
     state.counters["animals"] = benchherd::herdSize();

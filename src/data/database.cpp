@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -10,11 +11,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
 
 namespace db {
 namespace {
@@ -512,6 +515,70 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
     }
     temporary.setAutoRemove(false);
     syncFile(targetInfo.absolutePath());
+    return true;
+}
+
+namespace {
+
+// Copies the whole of one open file into another, in the kernel where it can.
+bool copyContent(int from, int to)
+{
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
+        if (copied == 0) return true;
+        if (copied > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+        break;  // not between these files: read and write instead
+    }
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.data() + done, std::size_t(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += put;
+        }
+    }
+}
+
+} // namespace
+
+bool copyFileOf(Connection& source, const QString& target, QString* error)
+{
+    const auto fail = [error](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    if (!source.isOpen() || source.path().isEmpty()) return fail(QStringLiteral("No database is open"));
+    // The writing connection's own file may hold pages of its unfinished action.
+    if (source.inTransaction()) return fail(QStringLiteral("A write is in progress"));
+    // A read statement left stepped holds the snapshot (and the file's shared
+    // lock) until it goes: a commit waits for the copy.
+    Statement snapshot = source.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!snapshot.isValid() || snapshot.step() != Statement::Step::Row) return fail(source.lastError());
+
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName()
+                             + QStringLiteral(".XXXXXX.tmp"));
+    if (!temporary.open()) return fail(temporary.errorString());
+    const int from = ::open(QFile::encodeName(source.path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return fail(QStringLiteral("Cannot read ") + source.path());
+    const bool copied = copyContent(from, temporary.handle());
+    ::close(from);
+    if (!copied || !temporary.flush()) return fail(QStringLiteral("Cannot write ") + temporary.fileName());
+    // Not synced to disk: the copies this serves are replaced after every
+    // action, and one the system lost half-way fails to open (it is then
+    // refused) while the database itself stays as it was.
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(QStringLiteral("Cannot replace ") + target);
+    temporary.setAutoRemove(false);
     return true;
 }
 

@@ -128,6 +128,16 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // unchanged and `error` says why.
 bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
 
+// Copies the file of `source` byte for byte into the file `target` (under a
+// temporary name in the target's folder, renamed over it) while `source`
+// holds a read snapshot, so that no commit reaches the file during the copy.
+// The copy is the same database under the same key; nothing is decrypted or
+// encrypted again, which makes it many times faster than backupTo on a
+// large encrypted file. The copy is not synced to disk: for copies that
+// serve undo, not for files the user keeps. On failure the target is
+// unchanged and `error` says why.
+bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr);
+
 // A column value ordered as SQLite orders it under the BINARY collation:
 // nulls first, then numbers by value, then texts by their UTF-8 bytes, then
 // blobs by their bytes. Lets the program sort rows the way an ORDER BY would

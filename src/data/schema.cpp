@@ -676,13 +676,13 @@ constexpr Index kIndexes[] = {
     Index{"produce_chart", "produce", kProduceChart},
     // The search list by name: the ids in the list's order with the texts
     // the simple search tests, without reading the table. Only a query that
-    // says "id IS NOT NULL" (true of every row) may use it, so that the
-    // program's other queries sorted by name keep reading the table in one
-    // pass rather than row by row through this index.
-    Index{"tree_name", "tree", kByName, "id IS NOT NULL"},
+    // states the whole-herd condition may use it, so that the program's
+    // other queries sorted by name keep reading the table in one pass rather
+    // than row by row through this index.
+    Index{"tree_name", "tree", kByName, wholeHerd},
     // Every record oldest first with its stored coefficient, for the run
     // over all records, without reading the table; limited alike.
-    Index{"tree_dob", "tree", kByDateOfBirth, "id IS NOT NULL"},
+    Index{"tree_dob", "tree", kByDateOfBirth, wholeHerd},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/identifiers.h"
 #include "data/recordset.h"
+#include "data/schema.h"
 #include "data/user.h"
 
 #include <algorithm>
@@ -367,12 +368,12 @@ void fillFromStatement(SearchListModel& listBox, const QString& sql, const QVari
 
 // The animals of `tree` that the condition selects, in the order asked for.
 // With no condition the whole herd comes from the index by name, which the
-// term on `id` (always true) lets the database use; any other condition reads
+// whole-herd condition (always true) lets the database use; any other condition reads
 // the table, in one pass whatever the order.
 QString treeIdsSql(const QString& where, Order order)
 {
     const bool wholeHerdByName = where.isEmpty() && order == Order::ByName;
-    return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE id IS NOT NULL") : where)
+    return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE ") + QLatin1String(schema::wholeHerd) : where)
            + orderClause(order);
 }
 

@@ -5,6 +5,7 @@
 #include "data/choicelists.h"
 #include "data/publicvar.h"
 #include "data/searchlist.h"
+#include "data/schema.h"
 
 #include <algorithm>
 
@@ -92,7 +93,8 @@ dataConnect::Condition conditionOf(const SimpleSearchRequest& request, const QSt
 
 // The statement of a query: the id, then the texts the condition tests.
 // Searching names alone, the index by name holds every column asked for, in
-// the list's order; the term on `id` (always true) lets the database use it.
+// the list's order; the whole-herd condition (always true) lets the database
+// use it.
 // Own stock and groups are columns of the table, which is then read once and
 // its matches sorted.
 QString statementOf(const SimpleSearchRequest& request, const dataConnect::Condition& condition)
@@ -103,7 +105,7 @@ QString statementOf(const SimpleSearchRequest& request, const dataConnect::Condi
     }
     const bool byIndex = !request.myStockOnly && request.group.isEmpty();
     QString where = condition.text;
-    if (byIndex) where.replace(0, 5, QStringLiteral("WHERE id IS NOT NULL AND "));
+    if (byIndex) where.replace(0, 5, QStringLiteral("WHERE %1 AND ").arg(QLatin1String(schema::wholeHerd)));
     return QStringLiteral("SELECT id, name, callname, tag FROM tree %1 ORDER BY name, id").arg(where);
 }
 
@@ -144,91 +146,95 @@ bool ContainsMatch::matches(std::string_view utf8) const
 
 // ------------------------------------------------------------- the search
 
-void SimpleSearch::forget() { valid_ = false; }
+void SimpleSearch::forget() { kept_.clear(); }
 
 const std::vector<qint64>& SimpleSearch::run(const SimpleSearchRequest& request)
 {
     const QString text = storedSearchText(request.typed);
+    const bool folded = !isAscii(text);
     condition_ = conditionOf(request, text);
-    narrowed_ = mayNarrow(request, text, !isAscii(text));
-    if (narrowed_) narrow(text);
-    else query(request);
-    request_ = request;
-    storedText_ = text;
-    folded_ = !isAscii(text);
-    return result_.ids;
-}
-
-bool SimpleSearch::mayNarrow(const SimpleSearchRequest& request, const QString& storedText, bool folded) const
-{
-    if (!valid_ || request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
-        || request.group != request_.group)
-        return false;
-    // Every row that holds the longer text holds the shorter one, when both
-    // are compared alike; every row holds the empty text.
-    if (!storedText.startsWith(storedText_)) return false;
-    if (!storedText_.isEmpty() && folded != folded_) return false;
     const db::Connection* database = openDatabase();
-    return database && database->changeStamp() == stamp_;
+    // What was kept answers only for the same controls and the file as it was.
+    if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
+        || request.group != request_.group || !database || database->changeStamp() != stamp_)
+        kept_.clear();
+    request_ = request;
+    // Every row that holds the longer text holds the shorter one, when both
+    // are compared alike; every row holds the empty text. Results for texts
+    // the new one does not extend are of no more use.
+    while (!kept_.empty()) {
+        const Kept& last = kept_.back();
+        if (text.startsWith(last.storedText) && (last.storedText.isEmpty() || last.folded == folded)) break;
+        kept_.pop_back();
+    }
+    narrowed_ = !kept_.empty();
+    if (!narrowed_) {
+        std::optional<Result> read = query(request);
+        if (!read) {
+            empty_ = Result{};
+            return empty_.ids;
+        }
+        kept_.push_back({text, folded, std::move(*read)});
+    } else if (kept_.back().storedText != text) {
+        Result narrower = narrow(kept_.back().result, text);
+        kept_.push_back({text, folded, std::move(narrower)});
+    }
+    return kept_.back().result.ids;
 }
 
-void SimpleSearch::query(const SimpleSearchRequest& request)
+std::optional<SimpleSearch::Result> SimpleSearch::query(const SimpleSearchRequest& request)
 {
-    result_ = Result{};
-    valid_ = false;
     db::Connection* database = openDatabase();
-    if (!database) return;
-    result_.textsPerRow = request.titles ? 1 : 3;
+    if (!database) return std::nullopt;
+    Result result;
+    result.textsPerRow = request.titles ? 1 : 3;
     db::Statement statement = database->prepare(statementOf(request, condition_));
-    if (!statement.isValid() || !statement.bindAll(condition_.values)) return;
+    if (!statement.isValid() || !statement.bindAll(condition_.values)) return std::nullopt;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
-        result_.ids.push_back(statement.integer(0));
-        for (int column = 1; column <= result_.textsPerRow; ++column) {
+        result.ids.push_back(statement.integer(0));
+        for (int column = 1; column <= result.textsPerRow; ++column) {
             const bool isNull = statement.isNull(column);
             if (!isNull) {
                 const QByteArray text = statement.textInPlace(column);
-                result_.texts.append(text.constData(), std::size_t(text.size()));
+                result.texts.append(text.constData(), std::size_t(text.size()));
             }
-            result_.ends.push_back(quint32(result_.texts.size()));
-            result_.nulls.push_back(isNull ? 1 : 0);
+            result.ends.push_back(quint32(result.texts.size()));
+            result.nulls.push_back(isNull ? 1 : 0);
         }
     }
-    if (step == db::Statement::Step::Error) {
-        result_ = Result{};
-        return;
-    }
+    if (step == db::Statement::Step::Error) return std::nullopt;
     stamp_ = database->changeStamp();
-    valid_ = true;
+    return result;
 }
 
-void SimpleSearch::narrow(const QString& storedText)
+SimpleSearch::Result SimpleSearch::narrow(const Result& from, const QString& storedText)
 {
     const ContainsMatch match(storedText);
-    const std::size_t perRow = std::size_t(result_.textsPerRow);
-    const std::string_view texts(result_.texts);
+    const std::size_t perRow = std::size_t(from.textsPerRow);
+    const std::string_view texts(from.texts);
     Result narrowed;
-    narrowed.textsPerRow = result_.textsPerRow;
-    for (std::size_t row = 0; row < result_.ids.size(); ++row) {
+    narrowed.textsPerRow = from.textsPerRow;
+    for (std::size_t row = 0; row < from.ids.size(); ++row) {
         const std::size_t first = row * perRow;
-        const std::size_t rowBegin = first == 0 ? 0 : result_.ends[first - 1];
-        const std::size_t rowEnd = result_.ends[first + perRow - 1];
+        const std::size_t rowBegin = first == 0 ? 0 : from.ends[first - 1];
+        const std::size_t rowEnd = from.ends[first + perRow - 1];
         bool found = false;
         for (std::size_t i = first; i < first + perRow && !found; ++i) {
-            if (result_.nulls[i]) continue;
-            const std::size_t begin = i == 0 ? 0 : result_.ends[i - 1];
-            found = match.matches(texts.substr(begin, result_.ends[i] - begin));
+            if (from.nulls[i]) continue;
+            const std::size_t begin = i == 0 ? 0 : from.ends[i - 1];
+            found = match.matches(texts.substr(begin, from.ends[i] - begin));
         }
         if (!found) continue;
-        narrowed.ids.push_back(result_.ids[row]);
+        narrowed.ids.push_back(from.ids[row]);
         const std::size_t moved = narrowed.texts.size();
         narrowed.texts.append(texts.substr(rowBegin, rowEnd - rowBegin));
         for (std::size_t i = first; i < first + perRow; ++i) {
-            narrowed.ends.push_back(quint32(moved + (result_.ends[i] - rowBegin)));
-            narrowed.nulls.push_back(result_.nulls[i]);
+            narrowed.ends.push_back(quint32(moved + (from.ends[i] - rowBegin)));
+            narrowed.nulls.push_back(from.nulls[i]);
         }
     }
-    result_ = std::move(narrowed);
+    return narrowed;
 }
 
 } // namespace lists

@@ -7,7 +7,8 @@
 //
 // Typing usually adds a letter at a time, so a text that extends the text of
 // the last search narrows that search's rows in memory instead of reading the
-// table again; every other change queries the database. The matching in
+// table again; taking letters back finds the rows of the shorter text kept
+// from before. Every other change queries the database. The matching in
 // memory is the database's own: its stored escaped forms, LIKE's letter case
 // rules for ASCII text, lower() on both sides for any other.
 
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +60,8 @@ public:
     // The condition of the last run on `tree` with its values, as the
     // program keeps it for the web pages and the list's export.
     const dataConnect::Condition& condition() const { return condition_; }
-    // Whether the last run narrowed the run before it.
+    // Whether the last run answered from the results kept (narrowing one,
+    // or taking one back) instead of querying the database.
     bool narrowed() const { return narrowed_; }
     // The next run queries the database whatever it asks for.
     void forget();
@@ -73,15 +76,19 @@ private:
         std::vector<quint32> ends;      // of each text in `texts`, row after row
         std::vector<std::uint8_t> nulls;  // per text: NULL in the database
     };
-    bool mayNarrow(const SimpleSearchRequest& request, const QString& storedText, bool folded) const;
-    void query(const SimpleSearchRequest& request);
-    void narrow(const QString& storedText);
+    // The results of the texts typed one after the other, each extending the
+    // one before: taking a letter back finds its result here.
+    struct Kept {
+        QString storedText;
+        bool folded = false;
+        Result result;
+    };
+    std::optional<Result> query(const SimpleSearchRequest& request);
+    static Result narrow(const Result& from, const QString& storedText);
 
-    Result result_;
-    bool valid_ = false;
+    std::vector<Kept> kept_;
+    Result empty_;
     SimpleSearchRequest request_;
-    QString storedText_;
-    bool folded_ = false;
     db::Connection::ChangeStamp stamp_;
     dataConnect::Condition condition_;
     bool narrowed_ = false;

@@ -100,12 +100,11 @@ bool swapInto(const QString& from, const QString& to, const QString& old)
     return renameOver(from, to);
 }
 
-bool writeCopy(db::Connection& source, const QByteArray& key, const QString& databasePath,
-               const QString& appDataFolder)
+bool writeCopy(db::Connection& source, const QString& databasePath, const QString& appDataFolder)
 {
     const QString folder = copyFolderFor(databasePath, appDataFolder);
     if (!QDir().mkpath(folder)) return false;
-    if (!db::backupTo(source, copyPathFor(databasePath, appDataFolder), key)) return false;
+    if (!db::copyFileOf(source, copyPathFor(databasePath, appDataFolder))) return false;
     return writeOrigin(folder, databasePath);
 }
 
@@ -159,7 +158,7 @@ void prepareCopy(const QString& databasePath, const QString& appDataFolder, cons
     if (!pinSnapshot(source, pin, databasePath, key, usedKey)) return;
     const std::optional<Stamp> stamp = stampOf(databasePath);
     if (!stamp || !QDir().mkpath(copyFolderFor(databasePath, appDataFolder))) return;
-    if (!db::backupTo(source, preparedPathFor(databasePath, appDataFolder), usedKey)) return;
+    if (!db::copyFileOf(source, preparedPathFor(databasePath, appDataFolder))) return;
     QMutexLocker lock(&job().mutex);
     job().prepared = Prepared{databasePath, appDataFolder, *stamp};
 }
@@ -282,7 +281,7 @@ CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFold
         if (source.lastErrorCode() != SQLITE_BUSY) return CopyResult::Failed;
     }
     if (!source.isOpen()) return CopyResult::Busy;
-    return writeCopy(source, usedKey, databasePath, appDataFolder) ? CopyResult::Copied : CopyResult::Failed;
+    return writeCopy(source, databasePath, appDataFolder) ? CopyResult::Copied : CopyResult::Failed;
 }
 
 }  // namespace undoData

@@ -1,7 +1,8 @@
 #pragma once
 // The auto-save copy behind undo: the open database copied into the
-// application-data folder, through SQLite's online backup on a connection of
-// its own.
+// application-data folder, byte for byte under a read snapshot taken on a
+// connection of its own (the copy is the same encrypted file: nothing is
+// decrypted and encrypted again).
 //
 // Each database has its own copy, kept by its full path
 // ("<appData>/autosave/<hash of the path>/<file name>" with a small record of
@@ -56,7 +57,7 @@ enum class CopyResult { Copied, NotNewer, Busy, Failed };
 
 // The copy itself, done on the calling thread: replaces the copy only when
 // the database file was modified after it. The file is opened under `key`
-// (a plain file without it) and copied whole through the online backup,
+// (a plain file without it) and copied byte for byte under its read snapshot,
 // under a temporary name renamed into place.
 CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key);
 

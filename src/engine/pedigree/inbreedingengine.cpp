@@ -1,6 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/publicvar.h"
+#include "data/schema.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
@@ -353,7 +354,8 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
     std::unordered_map<qint64, int> nameRank;
     {
         db::Statement byName =
-            connection->prepare(QStringLiteral("SELECT id FROM tree WHERE id IS NOT NULL ORDER BY name, id"));
+            connection->prepare(QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id")
+                                    .arg(QLatin1String(schema::wholeHerd)));
         while (byName.step() == db::Statement::Step::Row)
             nameRank.emplace(byName.integer(0), static_cast<int>(nameRank.size()));
     }
@@ -366,8 +368,9 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
     std::vector<Item> items;
     items.reserve(nameRank.size());
     db::Statement values = connection->prepare(
-        QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE id IS NOT NULL "
-                       "ORDER BY dob, id"));
+        QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE %1 "
+                       "ORDER BY dob, id")
+            .arg(QLatin1String(schema::wholeHerd)));
     if (!values.isValid()) return results;
     while (values.step() == db::Statement::Step::Row) {
         const qint64 id = values.integer(0);
@@ -413,7 +416,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     std::vector<Record> records;
     {
         db::Statement statement = connection->prepare(
-            QStringLiteral("SELECT id, coi FROM tree WHERE id IS NOT NULL ORDER BY dob, id"));
+            QStringLiteral("SELECT id, coi FROM tree WHERE %1 ORDER BY dob, id").arg(QLatin1String(schema::wholeHerd)));
         if (!statement.isValid()) return result;
         while (statement.step() == db::Statement::Step::Row) {
             const QByteArray coi = statement.textInPlace(1);

@@ -73,6 +73,16 @@ QString versionText()
     return versionOverride() != 0 ? QString::number(versionOverride()) : dataConnect::getVersion(false);
 }
 
+// Writes the program's version into the settings unless they hold it: an
+// opening that changes nothing leaves the file (and its undo copy) as it was.
+void storeVersion()
+{
+    const QString version = versionText();
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT Version FROM settings"));
+    if (rs && dataConnect::GetFieldString(rs.get(), QStringLiteral("Version"), true) == version) return;
+    dataConnect::UpdateSettings(QStringLiteral("Version"), version);
+}
+
 void setTextColour(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
@@ -420,6 +430,13 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             return;
         }
         setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
+        // The opening's own writes come before the readers below start: a
+        // commit waits for every reader of the file, and on a large studbook
+        // they read for a while.
+        // A file last written by a newer program is left as it is.
+        if (dataConnect::getStoredVersion() <= programVersionNumber()) applyFixes();
+        storeVersion();
+
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
@@ -427,10 +444,6 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         displayGraphics::buildPictureDictionary();
         frmWait::closeIfOpen();
         showDatabaseView(*this);
-
-        // A file last written by a newer program is left as it is.
-        if (dataConnect::getStoredVersion() <= programVersionNumber()) applyFixes();
-        dataConnect::UpdateSettings(QStringLiteral("Version"), versionText());
 
         if (!dataConnect::SettingsEntered()) {
             frmWait::closeIfOpen();
