@@ -1,4 +1,4 @@
-// The whole-database integrity check on the generated 50,000-animal herd:
+// The whole-database integrity check on the generated herd:
 // from the start of the check to the report written into the log.
 //
 // Shares the cached herd file of the other herd benchmarks.
@@ -74,13 +74,16 @@ void BM_IntegrityReadTree(benchmark::State& state)
         state.SkipWithError("the herd file did not connect");
         return;
     }
+    std::size_t bytes = 0;
     for (auto _ : state) {
         integrity::TreeIndex index;
-        if (!index.load(*publicVar.db) || index.rows().size() != std::size_t(herdSize())) {
+        if (!index.load(*publicVar.db) || index.size() != std::size_t(herdSize())) {
             state.SkipWithError("the tree did not load");
             return;
         }
+        bytes = index.memoryUse();
     }
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_IntegrityReadTree)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +99,7 @@ void BM_IntegrityCheckRecords(benchmark::State& state)
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state) {
         integrity::Findings findings;
-        for (const integrity::TreeRow& row : index.rows()) integrity::checkRecord(row, index, words, now, findings);
+        for (std::size_t row = 0; row < index.size(); ++row) integrity::checkRecord(row, index, words, now, findings);
         benchmark::DoNotOptimize(findings.errorCount);
     }
 }

@@ -34,33 +34,6 @@ QByteArrayView storedText(const AnimalsDictionary::Stored& value, QByteArray& nu
 
 } // namespace
 
-qint64 AnimalsDictionary::addText(QByteArrayView utf8)
-{
-    const auto place = static_cast<qint64>(pool_.size());
-    // The length first, seven bits a byte.
-    auto length = static_cast<quint64>(utf8.size());
-    do {
-        const auto low = static_cast<char>(length & 0x7f);
-        length >>= 7;
-        pool_.push_back(length ? static_cast<char>(low | 0x80) : low);
-    } while (length);
-    pool_.append(utf8.data(), static_cast<std::size_t>(utf8.size()));
-    return place;
-}
-
-QByteArrayView AnimalsDictionary::textAt(qint64 place, qint64* next) const
-{
-    auto at = static_cast<std::size_t>(place);
-    quint64 length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(pool_[at++]);
-        length |= quint64(byte & 0x7f) << shift;
-        if (!(byte & 0x80)) break;
-    }
-    if (next) *next = static_cast<qint64>(at + length);
-    return QByteArrayView(pool_.data() + at, static_cast<qsizetype>(length));
-}
-
 AnimalsDictionary::Field AnimalsDictionary::fieldOf(const Stored& value)
 {
     switch (value.kind) {
@@ -71,7 +44,7 @@ AnimalsDictionary::Field AnimalsDictionary::fieldOf(const Stored& value)
     if (value.text.isEmpty()) return {};
     if (const std::optional<qint64> number = ids::plainNumber(value.text.data(), value.text.size()))
         return {Kind::Number, *number};
-    return {Kind::Text, addText(value.text)};
+    return {Kind::Text, pool_.add(value.text)};
 }
 
 AnimalsDictionary::Field AnimalsDictionary::fieldOf(const QString& text)
@@ -80,7 +53,7 @@ AnimalsDictionary::Field AnimalsDictionary::fieldOf(const QString& text)
     if (const std::optional<qint64> number =
             ids::plainNumber(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))
         return {Kind::Number, *number};
-    return {Kind::Text, addText(text.toUtf8())};
+    return {Kind::Text, pool_.add(text.toUtf8())};
 }
 
 QString AnimalsDictionary::textOf(const Field& field) const
@@ -90,7 +63,7 @@ QString AnimalsDictionary::textOf(const Field& field) const
     case Kind::Number: return QString::number(field.value);
     case Kind::Text: break;
     }
-    return QString::fromUtf8(textAt(field.value));
+    return QString::fromUtf8(pool_.at(field.value));
 }
 
 void AnimalsDictionary::insert(const Entry& entry)
@@ -98,9 +71,8 @@ void AnimalsDictionary::insert(const Entry& entry)
     const Field id = fieldOf(entry.id);
     const Field father = fieldOf(entry.fatherId);
     const Field mother = fieldOf(entry.motherId);
-    const qint64 name = static_cast<qint64>(pool_.size());
-    pool_.push_back(titleMark);
-    addText(entry.name.toUtf8());
+    const qint64 name = pool_.addByte(titleMark);
+    pool_.add(entry.name.toUtf8());
     store(id, father, mother, name);
 }
 
@@ -110,10 +82,9 @@ void AnimalsDictionary::insertStored(const Stored& id, const Stored& prefix, con
     const Field idField = fieldOf(id);
     const Field father = fieldOf(fatherId);
     const Field mother = fieldOf(motherId);
-    const qint64 place = static_cast<qint64>(pool_.size());
-    pool_.push_back(partsMark);
+    const qint64 place = pool_.addByte(partsMark);
     QByteArray number;
-    for (const Stored* part : {&prefix, &name, &suffix}) addText(storedText(*part, number));
+    for (const Stored* part : {&prefix, &name, &suffix}) pool_.add(storedText(*part, number));
     store(idField, father, mother, place);
 }
 
@@ -132,54 +103,28 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
     fields_.push_back(father);
     fields_.push_back(mother);
     names_.push_back(name);
-    index(id, row);
-}
-
-void AnimalsDictionary::index(const Field& id, int row)
-{
     if (id.kind != Kind::Number) {
         texts_.insert(textOf(id), row);
         return;
     }
-    ++numbersIndexed_;
-    // The table of numbers is laid out again, with room to spare, when a
-    // number falls outside it, or (while it is a hash) when the count has
-    // doubled: few layouts, however the ids come.
-    const bool none = highest_ < lowest_;
-    if (none || id.value < lowest_ || id.value > highest_ || numbersIndexed_ > 2 * numbersAtBuild_ + 1024) {
-        const qint64 lowest = none ? id.value : std::min(id.value, lowest_);
-        const qint64 highest = none ? id.value : std::max(id.value, highest_);
-        const quint64 margin = std::min<quint64>((quint64(highest) - quint64(lowest)) / 2 + 16, quint64(1) << 40);
-        constexpr qint64 least = std::numeric_limits<qint64>::min();
-        constexpr qint64 most = std::numeric_limits<qint64>::max();
-        rebuildNumberIndex(quint64(lowest) - quint64(least) > margin ? qint64(quint64(lowest) - margin) : least,
-                           quint64(most) - quint64(highest) > margin ? qint64(quint64(highest) + margin) : most);
-    }
-    numbers_.insert(id.value, row);
-}
-
-void AnimalsDictionary::rebuildNumberIndex(qint64 lowest, qint64 highest)
-{
-    lowest_ = lowest;
-    highest_ = highest;
-    numbersAtBuild_ = numbersIndexed_;
-    numbers_.prepare(lowest, highest, numbersIndexed_);
-    for (std::size_t row = 0; row < names_.size(); ++row) {
-        const Field& id = fields_[row * slotCount + IdSlot];
-        if (id.kind == Kind::Number) numbers_.insert(id.value, static_cast<int>(row));
-    }
+    numbers_.add(id.value, row, [this](auto&& put) {
+        for (std::size_t at = 0; at < names_.size(); ++at) {
+            const Field& stored = fields_[at * slotCount + IdSlot];
+            if (stored.kind == Kind::Number) put(stored.value, static_cast<int>(at));
+        }
+    });
 }
 
 int AnimalsDictionary::rowOfField(const Field& id) const
 {
-    if (id.kind == Kind::Number) return id.value < lowest_ || id.value > highest_ ? -1 : numbers_.find(id.value);
+    if (id.kind == Kind::Number) return numbers_.find(id.value);
     return texts_.value(textOf(id), -1);
 }
 
 int AnimalsDictionary::rowOf(const QString& id) const
 {
     if (const std::optional<qint64> number = ids::plainNumber(reinterpret_cast<const char16_t*>(id.utf16()), id.size()))
-        return *number < lowest_ || *number > highest_ ? -1 : numbers_.find(*number);
+        return numbers_.find(*number);
     return texts_.value(id.isNull() ? QStringLiteral("") : id, -1);
 }
 
@@ -198,13 +143,13 @@ AnimalsDictionary::Entry AnimalsDictionary::at(qsizetype position) const
     entry.fatherId = textOf(fields_[row * slotCount + FatherSlot]);
     entry.motherId = textOf(fields_[row * slotCount + MotherSlot]);
     const qint64 place = names_[row];
-    if (pool_[static_cast<std::size_t>(place)] == titleMark) {
-        entry.name = QString::fromUtf8(textAt(place + 1));
+    if (pool_.byteAt(place) == titleMark) {
+        entry.name = QString::fromUtf8(pool_.at(place + 1));
     } else {
         qint64 next = place + 1;
-        const QByteArrayView prefix = textAt(next, &next);
-        const QByteArrayView name = textAt(next, &next);
-        const QByteArrayView suffix = textAt(next);
+        const QByteArrayView prefix = pool_.at(next, &next);
+        const QByteArrayView name = pool_.at(next, &next);
+        const QByteArrayView suffix = pool_.at(next);
         entry.name = animalsDictionary::titleName(QString::fromUtf8(prefix), QString::fromUtf8(name),
                                                   QString::fromUtf8(suffix));
     }
@@ -222,7 +167,7 @@ bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b)
 
 std::size_t AnimalsDictionary::memoryUse() const
 {
-    return fields_.capacity() * sizeof(Field) + names_.capacity() * sizeof(qint64) + pool_.capacity()
+    return fields_.capacity() * sizeof(Field) + names_.capacity() * sizeof(qint64) + pool_.memoryUse()
            + numbers_.memoryUse() + std::size_t(texts_.size()) * 64;
 }
 

@@ -111,26 +111,17 @@ private:
     Field fieldOf(const Stored& value);
     Field fieldOf(const QString& text);
     QString textOf(const Field& field) const;
-    qint64 addText(QByteArrayView utf8);
-    QByteArrayView textAt(qint64 place, qint64* next = nullptr) const;
     int rowOf(const QString& id) const;
     int rowOfField(const Field& id) const;
     void store(const Field& id, const Field& father, const Field& mother, qint64 name);
-    void index(const Field& id, int row);
-    void rebuildNumberIndex(qint64 lowest, qint64 highest);
 
     // Per entry: the three ids side by side, and where its name lies in the
     // pool (a title name, or the stored prefix, name and suffix).
     std::vector<Field> fields_;
     std::vector<qint64> names_;
-    // Every text back to back, each after its length.
-    std::string pool_;
+    ids::TextPool pool_;
     // Entries by id.
-    ids::NumberIndex numbers_;
-    qint64 lowest_ = 0;
-    qint64 highest_ = -1;
-    std::size_t numbersIndexed_ = 0;
-    std::size_t numbersAtBuild_ = 0;
+    ids::GrowingNumberIndex numbers_;
     QHash<QString, int> texts_;
 };
 

@@ -1,13 +1,17 @@
 #pragma once
-// Ids as the whole-herd structures keep them. `tree.id` and the parent
+// Ids and names as the whole-herd structures keep them. `tree.id` and the parent
 // columns hold row ids, which are whole numbers written in plain decimal
 // form; keeping those as numbers (and looking them up in a table) costs a
 // few bytes per animal instead of a string and a hash entry each. Any other
 // text stays a text of its own.
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +91,95 @@ private:
     qint64 base_ = 0;
     std::vector<int> dense_;
     std::unordered_map<qint64, int> sparse_;
+};
+
+// Positions by number for entries added one at a time: laid out again,
+// with room to spare, when a number falls outside the layout or when the
+// count has doubled since, so that however the numbers come there are few
+// layouts. A new layout needs every number added so far: `replay(f)` calls
+// f(number, position) for each.
+class GrowingNumberIndex {
+public:
+    int find(qint64 number) const
+    {
+        return highest_ < lowest_ || number < lowest_ || number > highest_ ? -1 : index_.find(number);
+    }
+    template <typename Replay>
+    void add(qint64 number, int position, Replay&& replay)
+    {
+        ++count_;
+        const bool none = highest_ < lowest_;
+        if (none || number < lowest_ || number > highest_ || count_ > 2 * countAtLayout_ + 1024) {
+            const qint64 lowest = none ? number : std::min(number, lowest_);
+            const qint64 highest = none ? number : std::max(number, highest_);
+            const quint64 margin = std::min<quint64>((quint64(highest) - quint64(lowest)) / 2 + 16, quint64(1) << 40);
+            constexpr qint64 least = std::numeric_limits<qint64>::min();
+            constexpr qint64 most = std::numeric_limits<qint64>::max();
+            lowest_ = quint64(lowest) - quint64(least) > margin ? qint64(quint64(lowest) - margin) : least;
+            highest_ = quint64(most) - quint64(highest) > margin ? qint64(quint64(highest) + margin) : most;
+            countAtLayout_ = count_;
+            index_.prepare(lowest_, highest_, count_);
+            replay([this](qint64 n, int p) { index_.insert(n, p); });
+        }
+        index_.insert(number, position);
+    }
+    std::size_t memoryUse() const { return index_.memoryUse(); }
+
+private:
+    NumberIndex index_;
+    qint64 lowest_ = 0;
+    qint64 highest_ = -1;
+    std::size_t count_ = 0;
+    std::size_t countAtLayout_ = 0;
+};
+
+// Many short texts back to back in one buffer, each after its length: a
+// studbook's names cost their bytes, not an allocation each.
+class TextPool {
+public:
+    // Appends the text; gives the place to read it back from.
+    qint64 add(QByteArrayView utf8)
+    {
+        const auto place = static_cast<qint64>(bytes_.size());
+        auto length = static_cast<quint64>(utf8.size());
+        do {
+            const auto low = static_cast<char>(length & 0x7f);
+            length >>= 7;
+            bytes_.push_back(length ? static_cast<char>(low | 0x80) : low);
+        } while (length);
+        bytes_.append(utf8.data(), static_cast<std::size_t>(utf8.size()));
+        return place;
+    }
+    // Appends one byte (a mark of the caller's own).
+    qint64 addByte(char byte)
+    {
+        bytes_.push_back(byte);
+        return static_cast<qint64>(bytes_.size()) - 1;
+    }
+    char byteAt(qint64 place) const { return bytes_[static_cast<std::size_t>(place)]; }
+    qint64 end() const { return static_cast<qint64>(bytes_.size()); }
+    // The text at a place; `next`, when given, receives the place after it.
+    QByteArrayView at(qint64 place, qint64* next = nullptr) const
+    {
+        auto at = static_cast<std::size_t>(place);
+        quint64 length = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(bytes_[at++]);
+            length |= quint64(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        if (next) *next = static_cast<qint64>(at + length);
+        return QByteArrayView(bytes_.data() + at, static_cast<qsizetype>(length));
+    }
+    // The bytes from one place up to another, as they lie in the pool.
+    QByteArrayView between(qint64 from, qint64 to) const
+    {
+        return QByteArrayView(bytes_.data() + from, static_cast<qsizetype>(to - from));
+    }
+    std::size_t memoryUse() const { return bytes_.capacity(); }
+
+private:
+    std::string bytes_;
 };
 
 } // namespace ids

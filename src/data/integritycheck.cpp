@@ -12,6 +12,8 @@
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
 #include "data/lookups.h"
+#include "data/idindex.h"
+#include "data/schema.h"
 #include "data/user.h"
 
 #include <QDesktopServices>
@@ -21,6 +23,10 @@
 #include <QIcon>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace integrity {
 
@@ -44,95 +50,323 @@ QString numericKey(const QString& id)
     return {};
 }
 
-const mysystem::Date& birthOf(const TreeRow& row)
-{
-    if (!row.birthRead) {
-        row.birth = mysystem::convSqlToDate(row.dob);
-        row.birthRead = true;
-    }
-    return row.birth;
-}
-
-// Steps 6 and 7 of one animal: a parent born on or after the animal.
-void checkParentAge(const QString& label, const QDateTime& birth, const TreeRow* parent, Findings& findings)
-{
-    if (!parent) return;
-    const mysystem::Date& parentBirth = birthOf(*parent);
-    if (!parentBirth || parentBirth->date() < birth.date()) return;
-    ++findings.errorCount;
-    const QString text = parentBirth->date() > birth.date() ? QStringLiteral("is older than the parent")
-                                                            : QStringLiteral("is the same age as the parent");
-    findings.errors += label + QLatin1Char(' ') + language::gl(text) + QLatin1Char(' ') + parent->titleName + lineEnd;
-}
-
-// Steps 8 and 9: the parent's record and its sex. Returns false when the
-// animal's checks must end (no settings record for the parent word).
-bool checkParentRecord(const QString& label, const QString& parentId, const TreeIndex& index, bool father,
-                       const ParentWords& words, Findings& findings)
-{
-    if (parentId.isEmpty()) return true;
-    const TreeRow* parent = index.find(parentId);
-    if (!parent) {
-        if (!words.present) return false;
-        ++findings.errorCount;
-        findings.errors += label + QStringLiteral(" - Original ") + (father ? words.father : words.mother)
-                           + language::gl(QStringLiteral(" record no longer exists in the database")) + lineEnd;
-        return true;
-    }
-    const QString has = father ? QStringLiteral(" has a father ") : QStringLiteral(" has a mother ");
-    const QString wrongSex = father ? QStringLiteral("female") : QStringLiteral("male");
-    if (sameText(parent->sex, wrongSex)) {
-        ++findings.errorCount;
-        findings.errors += label + has + parent->titleName + QStringLiteral(" with sex ") + parent->sex + lineEnd;
-    } else if (parent->sex.isEmpty() || sameText(parent->sex, QStringLiteral("undefined"))) {
-        findings.warnings += label + has + parent->titleName + QStringLiteral(" with no defined sex") + lineEnd;
-    }
-    return true;
-}
-
 QString titleName(const QString& prefix, const QString& name, const QString& suffix)
 {
     return (validate::rpa(prefix) + QLatin1Char(' ') + validate::rpa(name) + QLatin1Char(' ') + validate::rpa(suffix))
         .trimmed();
 }
 
+constexpr qint64 noBirth = std::numeric_limits<qint64>::min();
+constexpr char titleMark = 'T';  // the pool holds the title name itself
+constexpr char partsMark = 'P';  // the pool holds the stored prefix, name and suffix
+
+// The birth date of a stored dob text as a day, as convSqlToDate reads it;
+// the usual "yyyy-mm-dd" without making a string.
+qint64 birthDayOf(QByteArrayView dob)
+{
+    if (dob.isEmpty()) return noBirth;
+    const auto digit = [&dob](qsizetype at) { return dob[at] >= '0' && dob[at] <= '9'; };
+    const auto number = [&dob](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) value = value * 10 + (dob[i] - '0');
+        return value;
+    };
+    if (dob.size() >= 10 && dob[4] == '-' && dob[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3)
+        && digit(5) && digit(6) && digit(8) && digit(9)) {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        if (date.isValid()) return date.toJulianDay();
+    }
+    const mysystem::Date birth = mysystem::convSqlToDate(QString::fromUtf8(dob));
+    return birth ? birth->date().toJulianDay() : noBirth;
+}
+
+// The length of a UTF-8 text as the program counts it (UTF-16 units).
+qsizetype shownLength(QByteArrayView utf8)
+{
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? utf8.size() : QString::fromUtf8(utf8).size();
+}
+
 } // namespace
 
 // --- the animals in memory ---------------------------------------------------
 
+struct TreeIndex::Store {
+    enum class Kind : quint8 { Empty, Number, Text };
+    // An id as stored: a whole number in plain form, no text, or a text of the pool.
+    struct Id {
+        Kind kind = Kind::Empty;
+        qint64 value = 0;
+    };
+    struct Row {
+        Id id;
+        Id father;
+        Id mother;
+        qint64 birthDay = noBirth;
+        qint64 names = 0;      // place in the pool
+        quint32 sex = 0;       // in `sexes`
+        bool dobFault = false; // a dob that is neither empty nor ten characters long
+    };
+    // A sex text as stored, with what the checks make of it.
+    struct Sex {
+        QByteArray utf8;
+        QString text;
+        bool female = false;
+        bool male = false;
+        bool undefined = false;
+    };
+
+    std::vector<Row> rows;   // in the order added
+    std::vector<int> order;  // record order: places in `rows`
+    ids::TextPool pool;
+    ids::GrowingNumberIndex numbers;
+    QHash<QString, int> texts;  // ids that are no plain number
+    std::vector<Sex> sexes;
+    QHash<QByteArray, quint32> sexIndex;
+    std::vector<qint64> sharedNameAndTag;
+
+    Id idOf(QByteArrayView utf8, bool isNull)
+    {
+        if (isNull || utf8.isEmpty()) return {};
+        if (const std::optional<qint64> number = ids::plainNumber(utf8.data(), utf8.size()))
+            return {Kind::Number, *number};
+        return {Kind::Text, pool.add(utf8)};
+    }
+    Id idOf(const QString& text) { return idOf(text.toUtf8(), false); }
+    QString textOf(const Id& id) const
+    {
+        switch (id.kind) {
+        case Kind::Empty: return QString();
+        case Kind::Number: return QString::number(id.value);
+        case Kind::Text: break;
+        }
+        return QString::fromUtf8(pool.at(id.value));
+    }
+    quint32 sexOf(QByteArrayView utf8)
+    {
+        // Files hold a handful of sex texts: most rows find theirs among the first.
+        const std::size_t near = std::min<std::size_t>(sexes.size(), 8);
+        for (std::size_t i = 0; i < near; ++i) {
+            if (QByteArrayView(sexes[i].utf8) == utf8) return quint32(i);
+        }
+        const QByteArray key(utf8.data(), utf8.size());
+        const auto found = sexIndex.constFind(key);
+        if (found != sexIndex.cend()) return found.value();
+        Sex sex;
+        sex.utf8 = key;
+        sex.text = QString::fromUtf8(key);
+        sex.female = sameText(sex.text, QStringLiteral("female"));
+        sex.male = sameText(sex.text, QStringLiteral("male"));
+        sex.undefined = sex.text.isEmpty() || sameText(sex.text, QStringLiteral("undefined"));
+        sexes.push_back(std::move(sex));
+        const auto index = quint32(sexes.size() - 1);
+        sexIndex.insert(key, index);
+        return index;
+    }
+    void append(const Row& row)
+    {
+        const int place = static_cast<int>(rows.size());
+        rows.push_back(row);
+        if (row.id.kind != Kind::Number) {
+            texts.insert(textOf(row.id), place);
+            return;
+        }
+        numbers.add(row.id.value, place, [this](auto&& put) {
+            for (std::size_t at = 0; at < rows.size(); ++at) {
+                if (rows[at].id.kind == Kind::Number) put(rows[at].id.value, static_cast<int>(at));
+            }
+        });
+    }
+    // The row of a parent id; ids that the database would take for the same
+    // number ("012", "12.0") find the row too.
+    const Row* find(const Id& id) const
+    {
+        int place = -1;
+        if (id.kind == Kind::Number) {
+            place = numbers.find(id.value);
+        } else if (id.kind == Kind::Text) {
+            const QString text = textOf(id);
+            place = texts.value(text, -1);
+            if (place < 0) {
+                const QString key = numericKey(text);
+                if (!key.isEmpty() && key != text) {
+                    const std::optional<qint64> number =
+                        ids::plainNumber(reinterpret_cast<const char16_t*>(key.utf16()), key.size());
+                    place = number ? numbers.find(*number) : texts.value(key, -1);
+                }
+            }
+        }
+        return place < 0 ? nullptr : &rows[static_cast<std::size_t>(place)];
+    }
+    QString titleOf(const Row& row) const
+    {
+        if (pool.byteAt(row.names) == titleMark) return QString::fromUtf8(pool.at(row.names + 1));
+        qint64 next = row.names + 1;
+        const QByteArrayView prefix = pool.at(next, &next);
+        const QByteArrayView name = pool.at(next, &next);
+        const QByteArrayView suffix = pool.at(next);
+        return titleName(QString::fromUtf8(prefix), QString::fromUtf8(name), QString::fromUtf8(suffix));
+    }
+    // Ids compared as the checks compare them: as texts, letter case ignored.
+    bool sameIdText(const Id& a, const Id& b) const
+    {
+        if (a.kind != b.kind) return false;
+        if (a.kind == Kind::Text) return sameText(textOf(a), textOf(b));
+        return a.kind == Kind::Empty || a.value == b.value;
+    }
+};
+
+TreeIndex::TreeIndex() : store_(std::make_unique<Store>()) {}
+TreeIndex::~TreeIndex() = default;
+TreeIndex::TreeIndex(TreeIndex&&) noexcept = default;
+TreeIndex& TreeIndex::operator=(TreeIndex&&) noexcept = default;
+
+std::size_t TreeIndex::size() const { return store_->order.size(); }
+
+const std::vector<qint64>& TreeIndex::sharedNameAndTag() const { return store_->sharedNameAndTag; }
+
+namespace {
+
+// The name and registration of the rows read, to find the pairs that occur
+// more than once as GROUP BY name, tag would: NULL in either never takes
+// part, values are equal when of the same kind with the same bytes.
+class PairFinder {
+public:
+    void add(int place, const db::Statement& query, int nameColumn, int tagColumn)
+    {
+        if (query.isNull(nameColumn) || query.isNull(tagColumn)) return;
+        const quint64 start = quint64(pool_.end());
+        for (const int column : {nameColumn, tagColumn}) {
+            pool_.addByte(query.isBlob(column) ? 'b' : 't');
+            const QByteArray bytes = query.textInPlace(column);
+            pool_.add(QByteArrayView(bytes.constData(), bytes.size()));
+        }
+        const QByteArrayView pair = pool_.between(qint64(start), pool_.end());
+        pairs_.push_back({qHash(pair, 0), qint64(start), place});
+    }
+    // The places of the rows whose pair another row has too.
+    std::vector<int> shared()
+    {
+        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.place < b.place;
+        });
+        std::vector<int> places;
+        for (std::size_t first = 0; first < pairs_.size();) {
+            std::size_t end = first + 1;
+            while (end < pairs_.size() && pairs_[end].hash == pairs_[first].hash) ++end;
+            // Equal hashes: the same pair, or rarely not; each is compared.
+            for (std::size_t i = first; i < end; ++i) {
+                for (std::size_t j = first; j < end; ++j) {
+                    if (i != j && bytesOf(pairs_[i]) == bytesOf(pairs_[j])) {
+                        places.push_back(pairs_[i].place);
+                        break;
+                    }
+                }
+            }
+            first = end;
+        }
+        return places;
+    }
+
+private:
+    struct Pair {
+        size_t hash;
+        qint64 at;
+        int place;
+    };
+    QByteArrayView bytesOf(const Pair& pair) const
+    {
+        qint64 next = pair.at + 1;
+        pool_.at(next, &next);
+        pool_.at(next + 1, &next);
+        return pool_.between(pair.at, next);
+    }
+    ids::TextPool pool_;
+    std::vector<Pair> pairs_;
+};
+
+} // namespace
+
+std::size_t TreeIndex::memoryUse() const
+{
+    const Store& s = *store_;
+    return s.rows.capacity() * sizeof(Store::Row) + s.order.capacity() * sizeof(int) + s.pool.memoryUse()
+           + s.numbers.memoryUse() + std::size_t(s.texts.size()) * 64;
+}
+
 bool TreeIndex::load(db::Connection& connection)
 {
-    rows_.clear();
-    byId_.clear();
-    db::Statement query = connection.prepare(QStringLiteral(
-        "SELECT id, dob, fatherId, motherId, sex, prefix, name, suffix FROM tree ORDER BY name"));
+    store_ = std::make_unique<Store>();
+    Store& s = *store_;
+    // One pass over the table in its own order: no sort of whole rows.
+    db::Statement query = connection.prepare(
+        QStringLiteral("SELECT id, dob, fatherId, motherId, sex, prefix, name, suffix, tag FROM tree"));
     if (!query.isValid()) return false;
+    PairFinder pairs;
+    const auto bytes = [&query](int column) {
+        const QByteArray text = query.textInPlace(column);
+        return QByteArrayView(text.constData(), text.size());
+    };
     for (;;) {
         const db::Statement::Step step = query.step();
-        if (step == db::Statement::Step::Done) return true;
+        if (step == db::Statement::Step::Done) break;
         if (step == db::Statement::Step::Error) return false;
-        add(TreeRow{query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
-                    titleName(query.text(5), query.text(6), query.text(7)), std::nullopt, false});
+        Store::Row row;
+        row.id = query.isInteger(0) ? Store::Id{Store::Kind::Number, query.integer(0)} : s.idOf(bytes(0), query.isNull(0));
+        const QByteArrayView dob = bytes(1);
+        row.birthDay = birthDayOf(dob);
+        row.dobFault = !dob.isEmpty() && shownLength(dob) != 10;
+        row.father = s.idOf(bytes(2), query.isNull(2));
+        row.mother = s.idOf(bytes(3), query.isNull(3));
+        row.sex = s.sexOf(bytes(4));
+        row.names = s.pool.addByte(partsMark);
+        for (int column = 5; column <= 7; ++column) s.pool.add(bytes(column));
+        pairs.add(static_cast<int>(s.rows.size()), query, 6, 8);
+        s.append(row);
     }
+    for (const int place : pairs.shared()) {
+        const Store::Id& id = s.rows[std::size_t(place)].id;
+        if (id.kind == Store::Kind::Number) s.sharedNameAndTag.push_back(id.value);
+    }
+    std::sort(s.sharedNameAndTag.begin(), s.sharedNameAndTag.end());
+
+    // The record order: by name, as the index by name holds the ids.
+    db::Statement byName = connection.prepare(
+        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
+    if (!byName.isValid()) return false;
+    std::vector<char> placed(s.rows.size(), 0);
+    s.order.reserve(s.rows.size());
+    for (;;) {
+        const db::Statement::Step step = byName.step();
+        if (step == db::Statement::Step::Done) break;
+        if (step == db::Statement::Step::Error) return false;
+        const int place = s.numbers.find(byName.integer(0));
+        if (place < 0 || placed[std::size_t(place)]) continue;
+        placed[std::size_t(place)] = 1;
+        s.order.push_back(place);
+    }
+    // Rows the index does not list (an id that is no whole number) come last.
+    for (std::size_t place = 0; place < placed.size(); ++place) {
+        if (!placed[place]) s.order.push_back(static_cast<int>(place));
+    }
+    return true;
 }
 
-void TreeIndex::add(TreeRow row)
+void TreeIndex::add(const TreeRow& row)
 {
-    byId_.insert(row.id, static_cast<int>(rows_.size()));
-    rows_.push_back(std::move(row));
-}
-
-const TreeRow* TreeIndex::find(const QString& id) const
-{
-    if (id.isEmpty()) return nullptr;
-    auto found = byId_.constFind(id);
-    if (found == byId_.cend()) {
-        const QString key = numericKey(id);
-        if (key.isEmpty() || key == id) return nullptr;
-        found = byId_.constFind(key);
-        if (found == byId_.cend()) return nullptr;
-    }
-    return &rows_[static_cast<std::size_t>(*found)];
+    Store& s = *store_;
+    Store::Row stored;
+    stored.id = s.idOf(row.id);
+    const QByteArray dob = row.dob.toUtf8();
+    stored.birthDay = birthDayOf(dob);
+    stored.dobFault = !row.dob.isEmpty() && row.dob.size() != 10;
+    stored.father = s.idOf(row.fatherId);
+    stored.mother = s.idOf(row.motherId);
+    stored.sex = s.sexOf(row.sex.toUtf8());
+    stored.names = s.pool.addByte(titleMark);
+    s.pool.add(row.titleName.toUtf8());
+    s.order.push_back(static_cast<int>(s.rows.size()));
+    s.append(stored);
 }
 
 ParentWords currentParentWords()
@@ -143,36 +377,101 @@ ParentWords currentParentWords()
 
 // --- one animal ---------------------------------------------------------------
 
-void checkRecord(const TreeRow& row, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
+namespace {
+
+using Store = TreeIndex::Store;
+
+// The label every line of an animal begins with, made at its first use: most
+// animals have no finding.
+class Label {
+public:
+    Label(const Store& store, const Store::Row& row) : store_(store), row_(row) {}
+    const QString& operator()()
+    {
+        if (text_.isNull()) text_ = QLatin1Char('#') + store_.textOf(row_.id) + QLatin1Char(' ') + store_.titleOf(row_);
+        return text_;
+    }
+
+private:
+    const Store& store_;
+    const Store::Row& row_;
+    QString text_;
+};
+
+// Steps 6 and 7 of one animal: a parent born on or after the animal.
+void checkParentAge(const Store& s, Label& label, qint64 birthDay,
+                    const Store::Row* parent, Findings& findings)
+{
+    if (!parent || parent->birthDay == noBirth || parent->birthDay < birthDay) return;
+    ++findings.errorCount;
+    const QString text = parent->birthDay > birthDay ? QStringLiteral("is older than the parent")
+                                                     : QStringLiteral("is the same age as the parent");
+    findings.errors += label() + QLatin1Char(' ') + language::gl(text) + QLatin1Char(' ') + s.titleOf(*parent) + lineEnd;
+}
+
+// Steps 8 and 9: the parent's record and its sex. Returns false when the
+// animal's checks must end (no settings record for the parent word).
+bool checkParentRecord(const Store& s, Label& label, const Store::Id& parentId,
+                       bool father, const ParentWords& words, Findings& findings)
+{
+    if (parentId.kind == Store::Kind::Empty) return true;
+    const Store::Row* parent = s.find(parentId);
+    if (!parent) {
+        if (!words.present) return false;
+        ++findings.errorCount;
+        findings.errors += label() + QStringLiteral(" - Original ") + (father ? words.father : words.mother)
+                           + language::gl(QStringLiteral(" record no longer exists in the database")) + lineEnd;
+        return true;
+    }
+    const Store::Sex& sex = s.sexes[parent->sex];
+    const QString has = father ? QStringLiteral(" has a father ") : QStringLiteral(" has a mother ");
+    if (father ? sex.female : sex.male) {
+        ++findings.errorCount;
+        findings.errors += label() + has + s.titleOf(*parent) + QStringLiteral(" with sex ") + sex.text + lineEnd;
+    } else if (sex.undefined) {
+        findings.warnings += label() + has + s.titleOf(*parent) + QStringLiteral(" with no defined sex") + lineEnd;
+    }
+    return true;
+}
+
+} // namespace
+
+void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
                  Findings& findings)
 {
-    const QString label = QLatin1Char('#') + row.id + QLatin1Char(' ') + row.titleName;
+    const Store& s = index.store();
+    const Store::Row& row = s.rows[static_cast<std::size_t>(s.order[position])];
+    Label label(s, row);
 
-    if (!row.dob.isEmpty() && row.dob.size() != 10) {
-        findings.errors += label + QLatin1Char(' ')
+    if (row.dobFault) {
+        findings.errors += label() + QLatin1Char(' ')
                            + language::gl(QStringLiteral("DOB format error. Run Database > Repair > Format DOB to fix all."))
                            + lineEnd;
     }
 
-    if (const mysystem::Date& birth = birthOf(row)) {
+    if (row.birthDay != noBirth) {
         // A birth date stands for the start of its day.
-        if (*birth >= now) {
+        const qint64 today = now.date().toJulianDay();
+        const bool future = row.birthDay > today
+                            || (row.birthDay == today && QDateTime(QDate::fromJulianDay(row.birthDay), QTime(0, 0)) >= now);
+        if (future) {
             ++findings.errorCount;
-            findings.errors += label + QLatin1Char(' ') + language::gl(QStringLiteral("is born in the future")) + lineEnd;
+            findings.errors += label() + QLatin1Char(' ') + language::gl(QStringLiteral("is born in the future")) + lineEnd;
         }
-        checkParentAge(label, *birth, index.find(row.fatherId), findings);
-        checkParentAge(label, *birth, index.find(row.motherId), findings);
+        checkParentAge(s, label, row.birthDay, s.find(row.father), findings);
+        checkParentAge(s, label, row.birthDay, s.find(row.mother), findings);
     }
 
-    if (!checkParentRecord(label, row.fatherId, index, true, words, findings)) return;
-    if (!checkParentRecord(label, row.motherId, index, false, words, findings)) return;
+    if (!checkParentRecord(s, label, row.father, true, words, findings)) return;
+    if (!checkParentRecord(s, label, row.mother, false, words, findings)) return;
 
-    if (!row.fatherId.isEmpty() && !row.motherId.isEmpty() && sameText(row.fatherId, row.motherId)) {
+    if (row.father.kind != Store::Kind::Empty && row.mother.kind != Store::Kind::Empty
+        && s.sameIdText(row.father, row.mother)) {
         ++findings.errorCount;
-        findings.errors += label + QStringLiteral(" has the same animal for both mother and father") + lineEnd;
+        findings.errors += label() + QStringLiteral(" has the same animal for both mother and father") + lineEnd;
     }
-    if (sameText(row.id, row.fatherId) || sameText(row.id, row.motherId)) {
-        findings.errors += label + QStringLiteral(" has itself as it's parent.") + lineEnd;
+    if (s.sameIdText(row.id, row.father) || s.sameIdText(row.id, row.mother)) {
+        findings.errors += label() + QStringLiteral(" has itself as it's parent.") + lineEnd;
     }
 }
 
@@ -277,13 +576,15 @@ void CheckRun::start()
 bool CheckRun::prepare()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return false;
+    // One pass over the table serves the duplicate listing and the records.
+    if (!index_.load(*publicVar.db)) return false;
     if (!listDuplicatesAndNames()) return false;
 
     const QString backupWarning =
         backupSizeWarning(mysystem::getFolderSize(publicVar.backupFolder), publicVar.backupFolder);
     findings_.warnings += backupWarning;
 
-    if (!index_.load(*publicVar.db) || index_.rows().empty()) return false;
+    if (index_.size() == 0) return false;
     words_ = currentParentWords();
     now_ = QDateTime::currentDateTime();
     return true;
@@ -295,12 +596,26 @@ bool CheckRun::listDuplicatesAndNames()
     // A table left behind by an earlier run that failed half-way would block
     // this one.
     connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"));
+    // The rows whose name and registration occur more than once, found as the
+    // records were read, in the order of their ids as a pass over the table
+    // meets them.
+    if (!connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_ids;"))
+        || !connection.exec(QStringLiteral("CREATE TEMP TABLE duplicate_ids (id INTEGER PRIMARY KEY);")))
+        return false;
+    {
+        db::Statement insert = connection.prepare(QStringLiteral("INSERT INTO temp.duplicate_ids VALUES (?)"));
+        if (!insert.isValid()) return false;
+        for (const qint64 id : index_.sharedNameAndTag()) {
+            const bool done = insert.bind(1, id) && insert.step() == db::Statement::Step::Done;
+            insert.reset();
+            if (!done) return false;
+        }
+    }
     if (!connection.exec(QStringLiteral(
             "CREATE TEMP TABLE duplicate_records AS SELECT id, name, tag, fatherId, motherId, prefix FROM tree "
-            "WHERE (name, tag) IN (SELECT name, tag FROM tree WHERE name IS NOT NULL AND tag IS NOT NULL "
-            "GROUP BY name, tag HAVING COUNT(*) > 1);"))) {
+            "WHERE id IN (SELECT id FROM temp.duplicate_ids) ORDER BY id;"))
+        || !connection.exec(QStringLiteral("DROP TABLE temp.duplicate_ids;")))
         return false;
-    }
     const QStringList duplicates = FindDuplicateNames(false);
     if (!duplicates.isEmpty()) {
         duplicatesFound_ = true;
@@ -318,15 +633,14 @@ void CheckRun::runSlice()
                + lineEnd);
         return;
     }
-    const auto& rows = index_.rows();
-    const int total = static_cast<int>(rows.size());
+    const int total = static_cast<int>(index_.size());
     QElapsedTimer clock;
     clock.start();
     const int sliceEnd = std::min(total, next_ + sliceSize_);
     // A slice also ends once it has run for a while (the clock is read every
     // 256 records), so that the window stays live on slow machines.
     while (next_ < sliceEnd && (next_ % 256 != 255 || clock.elapsed() < 50)) {
-        checkRecord(rows[static_cast<std::size_t>(next_)], index_, words_, now_, findings_);
+        checkRecord(static_cast<std::size_t>(next_), index_, words_, now_, findings_);
         ++next_;
     }
     if (next_ >= total) {
@@ -347,7 +661,7 @@ void CheckRun::showProgress()
         progress::setIcon(pictures::bug());
         progress::attachStop(stop_);
     }
-    const int total = static_cast<int>(index_.rows().size());
+    const int total = static_cast<int>(index_.size());
     progress::showMessage(QStringLiteral("Processed ") + QString::number(next_) + QStringLiteral(" records") + lineEnd
                           + QString::number(findings_.errorCount) + QStringLiteral(" errors found"));
     progress::setProgress(total, next_);

@@ -8,8 +8,6 @@
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
 
-#include "base/mysystem_dates.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -37,8 +35,9 @@ struct Findings {
     qint64 errorCount = 0;
 };
 
-// The columns of one animal that the per-record checks use. Ids, dob and sex
-// are as stored; titleName is prefix, name and suffix unescaped and trimmed.
+// The columns of one animal that the per-record checks use, as a test or a
+// caller gives them. Ids, dob and sex are as stored; titleName is prefix,
+// name and suffix unescaped and trimmed.
 struct TreeRow {
     QString id;
     QString dob;
@@ -46,27 +45,38 @@ struct TreeRow {
     QString motherId;
     QString sex;
     QString titleName;
-    // The birth date read from dob, kept at its first use so that a parent's
-    // date is read once, not once per child.
-    mutable mysystem::Date birth;
-    mutable bool birthRead = false;
 };
 
-// All animals in record order (by name), with a look-up by id.
+// All animals in record order (by name), with a look-up by id. Kept compact,
+// a few dozen bytes an animal: ids that are whole numbers as numbers, the
+// birth date as a day, the sex as one of the few texts the file holds, the
+// names in one pool. Texts are made only for the lines a finding writes.
 class TreeIndex {
 public:
-    // Reads every tree row in one query; false when the query fails.
-    bool load(db::Connection& connection);
-    void add(TreeRow row);
+    TreeIndex();
+    ~TreeIndex();
+    TreeIndex(TreeIndex&&) noexcept;
+    TreeIndex& operator=(TreeIndex&&) noexcept;
 
-    const std::vector<TreeRow>& rows() const { return rows_; }
-    // The row with this id, or nullptr; ids that the database would take for
-    // the same number ("012", "12.0") find the row too.
-    const TreeRow* find(const QString& id) const;
+    // Reads every tree row in one pass over the table and their order by
+    // name from the index by name; false when a query fails.
+    bool load(db::Connection& connection);
+    // Adds an animal after those held, last in record order.
+    void add(const TreeRow& row);
+
+    // Animals held.
+    std::size_t size() const;
+    // The ids (ascending) of the animals read whose name and registration
+    // (neither NULL) another animal has too: the duplicate listing's rows.
+    const std::vector<qint64>& sharedNameAndTag() const;
+    // Bytes held, for benchmarks.
+    std::size_t memoryUse() const;
+
+    struct Store;
+    const Store& store() const { return *store_; }
 
 private:
-    std::vector<TreeRow> rows_;
-    QHash<QString, int> byId_;
+    std::unique_ptr<Store> store_;
 };
 
 // The species' words for the parents; absent while no settings record is
@@ -78,9 +88,9 @@ struct ParentWords {
 };
 ParentWords currentParentWords();
 
-// Appends the findings of one animal. `now` is the moment against which a
-// birth date counts as in the future.
-void checkRecord(const TreeRow& row, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
+// Appends the findings of the animal at `position` in record order. `now` is
+// the moment against which a birth date counts as in the future.
+void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords& words, const QDateTime& now,
                  Findings& findings);
 
 // The duplicate listing (warnings false) or the same-name listing (true),

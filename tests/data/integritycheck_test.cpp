@@ -109,7 +109,7 @@ TEST(IntegrityRecordTest, EachFaultGivesItsLine)
         for (const TreeRow& other : c.others) index.add(other);
         const ParentWords words{c.settings, "Sire", "Dam"};
         Findings findings;
-        integrity::checkRecord(c.animal, index, words, now, findings);
+        integrity::checkRecord(0, index, words, now, findings);
         EXPECT_EQ(findings.errors.toStdString(), c.errors.toStdString());
         EXPECT_EQ(findings.warnings.toStdString(), c.warnings.toStdString());
         EXPECT_EQ(findings.errorCount, c.count);
