@@ -1,5 +1,6 @@
 #include "engine/pedigree/inbreedingengine.h"
 
+#include "data/idindex.h"
 #include "data/publicvar.h"
 #include "data/schema.h"
 #include "base/language.h"
@@ -17,7 +18,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <unordered_map>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -351,14 +351,19 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
     // one last, equal values by name: the database turns the stored texts
     // into numbers, the indexes by name and by date of birth hold all that
     // is read, and the order is made here rather than by a sort of the table.
-    std::unordered_map<qint64, int> nameRank;
+    std::vector<qint64> byName;
     {
-        db::Statement byName =
-            connection->prepare(QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id")
-                                    .arg(QLatin1String(schema::wholeHerd)));
-        while (byName.step() == db::Statement::Step::Row)
-            nameRank.emplace(byName.integer(0), static_cast<int>(nameRank.size()));
+        db::Statement names = connection->prepare(
+            QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
+        while (names.step() == db::Statement::Step::Row) byName.push_back(names.integer(0));
     }
+    // The rank by name of each id, in a table by id (row ids lie close together).
+    ids::NumberIndex nameRank;
+    if (!byName.empty()) {
+        const auto [lowest, highest] = std::minmax_element(byName.begin(), byName.end());
+        nameRank.prepare(*lowest, *highest, byName.size());
+    }
+    for (std::size_t rank = 0; rank < byName.size(); ++rank) nameRank.insert(byName[rank], static_cast<int>(rank));
     struct Item {
         bool none;
         double value;
@@ -366,16 +371,14 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
         qint64 id;
     };
     std::vector<Item> items;
-    items.reserve(nameRank.size());
+    items.reserve(byName.size());
     db::Statement values = connection->prepare(
         QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE %1 "
                        "ORDER BY dob, id")
             .arg(QLatin1String(schema::wholeHerd)));
-    if (!values.isValid()) return results;
     while (values.step() == db::Statement::Step::Row) {
         const qint64 id = values.integer(0);
-        const auto rank = nameRank.find(id);
-        items.push_back({values.integer(1) != 0, values.real(2), rank == nameRank.end() ? 0 : rank->second, id});
+        items.push_back({values.integer(1) != 0, values.real(2), std::max(nameRank.find(id), 0), id});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.none != b.none) return b.none;
