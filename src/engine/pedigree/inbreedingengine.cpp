@@ -410,22 +410,23 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     if (!connection || !connection->isOpen()) return result;
 
     // The records oldest first with their stored values, which the index by
-    // date of birth holds: the table itself is not read.
+    // date of birth holds: the table itself is not read. The stored texts
+    // go into one pool, not a string each.
     struct Record {
         qint64 id = 0;
         double stored = 0;
-        QByteArray storedText;
+        qint64 text = -1;  // place of the stored text in `texts`; -1 for none
     };
     std::vector<Record> records;
+    ids::TextPool texts;
     {
         db::Statement statement = connection->prepare(
             QStringLiteral("SELECT id, coi FROM tree WHERE %1 ORDER BY dob, id").arg(QLatin1String(schema::wholeHerd)));
         if (!statement.isValid()) return result;
         while (statement.step() == db::Statement::Step::Row) {
             const QByteArray coi = statement.textInPlace(1);
-            // Most records hold no value yet, or one of a few texts: no copy for them.
             records.push_back({statement.integer(0), coi.isEmpty() ? 0.0 : coi.toDouble(),
-                               coi.isEmpty() ? QByteArray() : QByteArray(coi.constData(), coi.size())});
+                               coi.isEmpty() ? -1 : texts.add(QByteArrayView(coi.constData(), coi.size()))});
         }
     }
     if (records.empty()) return result;
@@ -445,9 +446,14 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     // written in the table's own order, which touches each of its pages
     // once. All of it is one transaction, so the order of the writes is
     // seen by nobody.
-    std::vector<std::pair<Record*, double>> computed;
-    std::vector<std::pair<qint64, QByteArray>> changes;
-    for (Record& record : records) {
+    std::vector<std::pair<std::size_t, double>> computed;  // record, coefficient
+    struct Change {
+        qint64 id;
+        qint64 text;  // place of the new text in `texts`
+    };
+    std::vector<Change> changes;
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const Record& record = records[at];
         if (interrupted || *stop_ || publicVar.stopCOI) break;
         ++result.visited;
         if (onlyNew && record.stored > 0) continue;
@@ -461,13 +467,13 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
                             result.total, result.visited);
         }
         // A value that is already stored as it would be written needs no write.
-        QByteArray text = coiText(coefficient).toLatin1();
-        if (text != record.storedText) changes.emplace_back(record.id, std::move(text));
-        computed.emplace_back(&record, coefficient);
+        const QByteArray text = coiText(coefficient).toLatin1();
+        const QByteArrayView stored = record.text < 0 ? QByteArrayView() : texts.at(record.text);
+        if (QByteArrayView(text) != stored) changes.push_back({record.id, texts.add(text)});
+        computed.emplace_back(at, coefficient);
         if (*stop_ || publicVar.stopCOI) interrupted = true;
     }
-    std::sort(changes.begin(), changes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.id < b.id; });
 
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing.
@@ -476,9 +482,9 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         db::Transaction transaction(*connection);
         db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
         writeFailed = !transaction.isActive() || !update.isValid();
-        for (const auto& [id, text] : changes) {
+        for (const Change& change : changes) {
             if (writeFailed) break;
-            writeFailed = !writeCoi(update, id, QString::fromLatin1(text));
+            writeFailed = !writeCoi(update, change.id, QString::fromLatin1(texts.at(change.text)));
         }
         // What was written stays, whatever ended the run, unless a write failed:
         // then nothing of the run is kept.
@@ -486,7 +492,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     }
     const QString writeError = writeFailed ? connection->lastError() : QString();
     if (!writeFailed) {
-        for (const auto& [record, coefficient] : computed) record->stored = coefficient;
+        for (const auto& [record, coefficient] : computed) records[record].stored = coefficient;
         result.computed = static_cast<qint64>(computed.size());
     }
 

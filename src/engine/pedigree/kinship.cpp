@@ -22,10 +22,13 @@ quint64 pairKey(int a, int b)
 
 // Below this many matings to compute, sharing them out costs more than it saves.
 constexpr std::size_t matingsPerThread = 20000;
+// The most the threads of a run over all records hold in scratch together.
+constexpr std::size_t scratchBudget = std::size_t(64) << 20;
 
 } // namespace
 
 struct ExactInbreeding::Workspace {
+    static constexpr std::size_t bytesPerNode = 2 * sizeof(double) + sizeof(int);
     explicit Workspace(std::size_t nodes) : back(nodes, 0.0), forward(nodes, 0.0), stamp(nodes, 0) {}
 
     void nextStamp()
@@ -259,8 +262,12 @@ bool ExactInbreeding::computeAll(const std::atomic<bool>* stop, int threads)
     generationStart.push_back(groups.size());
 
     if (threads <= 0) {
-        threads = int(std::min<std::size_t>(std::size_t(std::max(1, QThread::idealThreadCount())),
-                                            1 + offspring.size() / matingsPerThread));
+        // Each thread has a scratch of the whole pedigree's size: on a large
+        // studbook their memory, not the cores, sets how many run.
+        const std::size_t byMemory =
+            std::max<std::size_t>(1, scratchBudget / (std::size_t(std::max(n, 1)) * Workspace::bytesPerNode));
+        threads = int(std::min({std::size_t(std::max(1, QThread::idealThreadCount())),
+                                1 + offspring.size() / matingsPerThread, byMemory}));
     }
     std::vector<std::unique_ptr<Workspace>> spaces;
     spaces.push_back(std::move(work_));
