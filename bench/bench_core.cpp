@@ -6,6 +6,8 @@
 #include "base/languagedictionary.h"
 #include "base/validate.h"
 
+#include "base/allocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,6 +56,8 @@ BENCHMARK(BM_StoredFormRoundTrip);
 
 int main(int argc, char** argv)
 {
+    // As the program itself does.
+    allocator::keepLargeBlocksApart();
     // The main window benchmarks need widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/singleinstance.h"
+#include "base/allocator.h"
 #include "base/version.h"
 #include "widgets/desktopinterfaces.h"
 #include "windows/mainwindow/frmtree.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    allocator::keepLargeBlocksApart();
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

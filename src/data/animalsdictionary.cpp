@@ -88,20 +88,29 @@ void AnimalsDictionary::insertStored(const Stored& id, const Stored& prefix, con
     store(idField, father, mother, place);
 }
 
+AnimalsDictionary::Field AnimalsDictionary::fieldAt(std::size_t at) const { return {kinds_[at], values_[at]}; }
+
+void AnimalsDictionary::setField(std::size_t at, const Field& field)
+{
+    kinds_[at] = field.kind;
+    values_[at] = field.value;
+}
+
 void AnimalsDictionary::store(const Field& id, const Field& father, const Field& mother, qint64 name)
 {
     const int existing = rowOfField(id);
     if (existing >= 0) {
         const auto at = static_cast<std::size_t>(existing);
-        fields_[at * slotCount + FatherSlot] = father;
-        fields_[at * slotCount + MotherSlot] = mother;
+        setField(at * slotCount + FatherSlot, father);
+        setField(at * slotCount + MotherSlot, mother);
         names_[at] = name;
         return;
     }
     const int row = static_cast<int>(names_.size());
-    fields_.push_back(id);
-    fields_.push_back(father);
-    fields_.push_back(mother);
+    for (const Field* field : {&id, &father, &mother}) {
+        kinds_.push_back(field->kind);
+        values_.push_back(field->value);
+    }
     names_.push_back(name);
     if (id.kind != Kind::Number) {
         texts_.insert(textOf(id), row);
@@ -109,7 +118,7 @@ void AnimalsDictionary::store(const Field& id, const Field& father, const Field&
     }
     numbers_.add(id.value, row, [this](auto&& put) {
         for (std::size_t at = 0; at < names_.size(); ++at) {
-            const Field& stored = fields_[at * slotCount + IdSlot];
+            const Field stored = fieldAt(at * slotCount + IdSlot);
             if (stored.kind == Kind::Number) put(stored.value, static_cast<int>(at));
         }
     });
@@ -139,9 +148,9 @@ AnimalsDictionary::Entry AnimalsDictionary::at(qsizetype position) const
 {
     const auto row = static_cast<std::size_t>(position);
     Entry entry;
-    entry.id = textOf(fields_[row * slotCount + IdSlot]);
-    entry.fatherId = textOf(fields_[row * slotCount + FatherSlot]);
-    entry.motherId = textOf(fields_[row * slotCount + MotherSlot]);
+    entry.id = textOf(fieldAt(row * slotCount + IdSlot));
+    entry.fatherId = textOf(fieldAt(row * slotCount + FatherSlot));
+    entry.motherId = textOf(fieldAt(row * slotCount + MotherSlot));
     const qint64 place = names_[row];
     if (pool_.byteAt(place) == titleMark) {
         entry.name = QString::fromUtf8(pool_.at(place + 1));
@@ -167,7 +176,8 @@ bool operator==(const AnimalsDictionary& a, const AnimalsDictionary& b)
 
 std::size_t AnimalsDictionary::memoryUse() const
 {
-    return fields_.capacity() * sizeof(Field) + names_.capacity() * sizeof(qint64) + pool_.memoryUse()
+    return kinds_.capacity() * sizeof(Kind) + values_.capacity() * sizeof(qint64)
+           + names_.capacity() * sizeof(qint64) + pool_.memoryUse()
            + numbers_.memoryUse() + std::size_t(texts_.size()) * 64;
 }
 

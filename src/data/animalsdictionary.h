@@ -115,9 +115,14 @@ private:
     int rowOfField(const Field& id) const;
     void store(const Field& id, const Field& father, const Field& mother, qint64 name);
 
-    // Per entry: the three ids side by side, and where its name lies in the
-    // pool (a title name, or the stored prefix, name and suffix).
-    std::vector<Field> fields_;
+    Field fieldAt(std::size_t at) const;
+    void setField(std::size_t at, const Field& field);
+
+    // Per entry: the three ids side by side (their kinds apart, so that no
+    // padding comes between), and where its name lies in the pool (a title
+    // name, or the stored prefix, name and suffix).
+    std::vector<Kind> kinds_;
+    std::vector<qint64> values_;
     std::vector<qint64> names_;
     ids::TextPool pool_;
     // Entries by id.
