@@ -93,6 +93,22 @@ bool openUnderKey(db::Connection& connection, const QString& path)
     return connection.open(path, key);
 }
 
+// The connection's page cache: 20000 pages, and no less than 32 MiB. Files
+// of this SQLCipher have pages of 1 KiB, where 20000 pages hold little more
+// than the index by name of a 500,000-animal studbook: every pass over it
+// then pushed its own first pages out, and each fill read it again from disk.
+bool setCacheSize(db::Connection& connection)
+{
+    constexpr qint64 pages = 20000;
+    constexpr qint64 leastKiB = 32 * 1024;
+    if (!connection.exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages))) return false;
+    db::Statement pageSize = connection.prepare(QStringLiteral("PRAGMA page_size"));
+    if (!pageSize.isValid() || pageSize.step() != db::Statement::Step::Row) return false;
+    if (pages * pageSize.integer(0) >= leastKiB * 1024) return true;
+    // A negative size counts KiB instead of pages.
+    return connection.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(leastKiB));
+}
+
 bool connectSteps(const QString& path)
 {
     if (path.isEmpty()) {
@@ -111,7 +127,10 @@ bool connectSteps(const QString& path)
     // No file was chosen, or the open routine has reported its own failure.
     if (!connection->isOpen()) return false;
 
-    connection->exec(QStringLiteral("PRAGMA cache_size = 20000"));
+    if (!setCacheSize(*connection)) {
+        messages::msgBox(connection->lastError());
+        return false;
+    }
     QString error;
     if (!makeFields(*connection, &error)) {
         messages::msgBox(error);

@@ -282,6 +282,10 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     EXPECT_TRUE(settingsColumns.contains(QStringLiteral("showCalendar")));
     EXPECT_EQ(columnNames(c, QStringLiteral("tree")).size(), 60);
     EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    // A page cache of 20000 pages, and no less than 32 MiB (a negative size counts KiB).
+    const qint64 pageSize = firstText(c, QStringLiteral("PRAGMA page_size")).toLongLong();
+    EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA cache_size")),
+              pageSize * 20000 >= 32 * 1024 * 1024 ? QStringLiteral("20000") : QStringLiteral("-32768"));
 
     // A fresh current animal and the settings of the file.
     ASSERT_TRUE(publicVar.A && publicVar.U);
