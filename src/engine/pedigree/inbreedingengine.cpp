@@ -449,9 +449,17 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     std::vector<std::pair<std::size_t, double>> computed;  // record, coefficient
     struct Change {
         qint64 id;
-        qint64 text;  // place of the new text in `texts`
+        qint64 text;           // place of the new text in `texts`
+        std::size_t computed;  // its entry in `computed`
     };
     std::vector<Change> changes;
+    const auto report = [&] {
+        Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
+                            .arg(result.visited)
+                            .arg(result.total)
+                            .arg(foundThisRun),
+                        result.total, result.visited);
+    };
     for (std::size_t at = 0; at < records.size(); ++at) {
         const Record& record = records[at];
         if (interrupted || *stop_ || publicVar.stopCOI) break;
@@ -459,31 +467,36 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         if (onlyNew && record.stored > 0) continue;
         const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
         if (coefficient > 0) ++foundThisRun;
-        if (result.visited % 5 == 0) {
-            Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
-                                .arg(result.visited)
-                                .arg(result.total)
-                                .arg(foundThisRun),
-                            result.total, result.visited);
-        }
+        if (result.visited % 5 == 0) report();
         // A value that is already stored as it would be written needs no write.
         const QByteArray text = coiText(coefficient).toLatin1();
         const QByteArrayView stored = record.text < 0 ? QByteArrayView() : texts.at(record.text);
-        if (QByteArrayView(text) != stored) changes.push_back({record.id, texts.add(text)});
+        if (QByteArrayView(text) != stored) changes.push_back({record.id, texts.add(text), computed.size()});
         computed.emplace_back(at, coefficient);
         if (*stop_ || publicVar.stopCOI) interrupted = true;
     }
     std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.id < b.id; });
 
     // The new values count only once they are committed; until then the
-    // stored ones stand, and a failed write leaves them standing.
+    // stored ones stand, and a failed write leaves them standing. Writing a
+    // whole studbook takes a while: the window hears of it now and then, and
+    // a Stop ends the writes there, keeping those made.
+    constexpr std::size_t writesPerReport = 2000;
+    std::size_t written = 0;
     bool writeFailed = false;
     {
         db::Transaction transaction(*connection);
         db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
         writeFailed = !transaction.isActive() || !update.isValid();
-        for (const Change& change : changes) {
-            if (writeFailed) break;
+        for (; written < changes.size() && !writeFailed; ++written) {
+            if (written > 0 && written % writesPerReport == 0) {
+                report();
+                if (*stop_ || publicVar.stopCOI) {
+                    interrupted = true;
+                    break;
+                }
+            }
+            const Change& change = changes[written];
             writeFailed = !writeCoi(update, change.id, QString::fromLatin1(texts.at(change.text)));
         }
         // What was written stays, whatever ended the run, unless a write failed:
@@ -492,8 +505,13 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     }
     const QString writeError = writeFailed ? connection->lastError() : QString();
     if (!writeFailed) {
-        for (const auto& [record, coefficient] : computed) records[record].stored = coefficient;
-        result.computed = static_cast<qint64>(computed.size());
+        std::vector<char> committed(computed.size(), 1);
+        for (std::size_t at = written; at < changes.size(); ++at) committed[changes[at].computed] = 0;
+        for (std::size_t at = 0; at < computed.size(); ++at) {
+            if (!committed[at]) continue;
+            records[computed[at].first].stored = computed[at].second;
+            ++result.computed;
+        }
     }
 
     for (const Record& record : records) {

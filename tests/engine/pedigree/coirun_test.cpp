@@ -3,6 +3,9 @@
 #include "data/publicvar.h"
 #include "engine/pedigree/coifamilies.h"
 #include "support/publicvarguard.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "support/testdatabase.h"
 #include "support/scriptedmessages.h"
 
 #include <QSignalSpy>
@@ -119,6 +122,38 @@ TEST(CoiRun, StopEndsTheRunAfterTheRecordBeingWritten)
     EXPECT_EQ(result.computed, 5);
     EXPECT_EQ(pedigree.storedCoi("Pup"), QStringLiteral("0.25"));  // the fifth, written before the end
     EXPECT_EQ(pedigree.storedCoi("P1"), QString());
+}
+
+// Writing a large herd reports now and then; a Stop there ends the writes
+// and keeps those made (in the order of the ids), and only those count.
+TEST(CoiRun, StopWhileWritingKeepsTheWritesMade)
+{
+    PublicVarGuard guard;
+    TestDatabase database;
+    constexpr int animals = 4501;  // the last visit's report comes at 4500
+    {
+        db::Transaction transaction(database.connection());
+        for (int id = 1; id <= animals; ++id) {
+            const QString dob = QStringLiteral("2001-01-%1").arg(1 + id % 28, 2, 10, QLatin1Char('0'));
+            database.exec("INSERT INTO tree (id, name, dob) VALUES (?, ?, ?)",
+                          {id, QStringLiteral("Founder %1").arg(id), dob});
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    inbreedingold engine;
+    // Every record has been visited once the writes report.
+    QObject::connect(&engine, &inbreedingold::progress, &engine,
+                     [&engine](const QString&, qint64 maximum, qint64 value) {
+                         if (value == maximum) engine.requestStop();
+                     });
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    EXPECT_EQ(result.end, CoiRunResult::End::Interrupted);
+    EXPECT_EQ(result.visited, animals);
+    EXPECT_EQ(result.computed, 2000);
+    auto rs = dataConnect::GetRecordset("SELECT count(*) AS n, max(id) AS last FROM tree WHERE coi = '0'");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "2000");
+    EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "last"), "2000");
 }
 
 TEST(CoiRun, AStopLeftFromAnEarlierRunDoesNotEndTheNext)
