@@ -4,6 +4,7 @@
 #include "widgets/ccpedigree.h"
 
 #include <QAction>
+#include <QMenu>
 
 void frmPrint::connectHandlers()
 {
