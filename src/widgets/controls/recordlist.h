@@ -9,6 +9,7 @@
 // widths, selection and signals work as before, and the row calls reach that
 // model through the item-model interface.
 
+#include <QColor>
 #include <QMetaObject>
 #include <QStringList>
 #include <QTreeView>
@@ -74,6 +75,26 @@ public:
     void setSortKeyColumn(int shownColumn, int keyColumn);
     void sortByColumn(int column, Qt::SortOrder order);
     int sortedColumn() const;
+    // Records that the rows, as they were given, stand in this order already:
+    // the heading shows it and the next press on that heading reverses it.
+    void markSorted(int column, Qt::SortOrder order);
+    // Whether pressing a heading sorts the rows (on at first); the press is
+    // reported by headerPressed either way.
+    void setHeadingSorts(bool on);
+
+    // A mark drawn in place of a cell's text: a cell of the column whose text
+    // equals `text` (letter case ignored) shows `glyph` in bold in `colour`;
+    // the cell keeps its text for everything that reads it.
+    struct CellMark {
+        QString text;
+        QString glyph;
+        QColor colour;
+    };
+    void setColumnMarks(int column, std::vector<CellMark> marks);
+    // What fills each cell's background before the cell is painted: the cell,
+    // its row and the list's palette (none at first).
+    using RowBackgroundPainter = std::function<void(QPainter*, const QRect& cell, int row, const QPalette& palette)>;
+    void setRowBackgroundPainter(RowBackgroundPainter painter);
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
@@ -140,4 +161,5 @@ private:
     bool applyingWidths_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool headingSorts_ = true;
 };

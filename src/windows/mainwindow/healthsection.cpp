@@ -18,9 +18,21 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
 {
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
+    setClock({});
+    connectHandlers();
+    picChart->setBackColor(Qt::white);
+}
+
+void HealthSection::setClock(Clock clock)
+{
+    clock_ = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+}
+
+void HealthSection::connectHandlers()
+{
     connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
-    picChart->setBackColor(Qt::white);
+    connectTreatmentHandlers();
 }
 
 // The weight list comes with the weight records; the chart shows the current
@@ -32,9 +44,12 @@ void HealthSection::LoadHealthWeights()
     picChart->refresh();
 }
 
-void HealthSection::LoadHealthTreatments() {}
-
-void HealthSection::LoadHealthNotes() {}
+// The breeder's own text, shown as written.
+void HealthSection::LoadHealthNotes()
+{
+    lblHealth->setTextFormat(Qt::PlainText);
+    lblHealth->setText(publicVar.A ? publicVar.A->health : QString());
+}
 
 void HealthSection::LoadHealthDiet() {}
 
@@ -46,6 +61,9 @@ QString HealthSection::getWeightAge(const QString&, const QString&)
 void HealthSection::LoadHealth()
 {
     RecordBar& bar = window_.recordBar();
+    // The page's loader fills its own list; the other fillers wait until it
+    // ends, and fill again afterwards however the loading ended.
+    const frmTree::ListFillHold hold(window_);
     try {
         lblNotes->setText(language::gl(QStringLiteral("Notes")));
         switch (TabStripHealth->value()) {

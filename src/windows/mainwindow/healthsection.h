@@ -8,9 +8,11 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class frmTree;
@@ -30,6 +32,10 @@ public:
     QString currentWeightId;
     QString currentDietId;
 
+    // The moment the lists count from: now, unless a test fixes it.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock);
+
     // ---- Pages ----
     // The chosen page: its key, its record buttons, its content.
     void LoadHealth();
@@ -48,9 +54,17 @@ public:
     // ---- Control event handlers ----
     void TabStripHealth_Change();
     void imSplitWeights_Open();
+    // A row click: its id becomes the chosen treatment, and the buttons that
+    // act on chosen rows show.
+    void lstReminders_CellClick(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectHandlers();
+    void connectTreatmentHandlers();
 
     frmTree& window_;
+    Clock clock_;
 };
