@@ -29,6 +29,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Shows: animalSection().FillShowList(option); break;
     case TabList::Individual: refreshTab(); break;
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
+    case TabList::Weights: healthSection().fillWeightList(option); break;
     case TabList::Matings: {
         // Clutches are listed in the egg-laying form.
         const bool eggLayer =

@@ -33,15 +33,7 @@ void HealthSection::connectHandlers()
     connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
     connectTreatmentHandlers();
-}
-
-// The weight list comes with the weight records; the chart shows the current
-// animal's weighings.
-void HealthSection::LoadHealthWeights()
-{
-    picChart->setMode(QStringLiteral("weight"));
-    picChart->setSubjectAnimalId(publicVar.A ? publicVar.A->id : QString());
-    picChart->refresh();
+    connectWeightHandlers();
 }
 
 // The breeder's own text, shown as written.
@@ -52,11 +44,6 @@ void HealthSection::LoadHealthNotes()
 }
 
 void HealthSection::LoadHealthDiet() {}
-
-QString HealthSection::getWeightAge(const QString&, const QString&)
-{
-    return {};
-}
 
 void HealthSection::LoadHealth()
 {

@@ -47,7 +47,11 @@ public:
     // the year box, 2 the current animal's, 3 its not done, 4 all not done,
     // any other all treatments; nothing while the lists are held back.
     void FillVaccinationList(int option);
-    QString getWeightAge(const QString& birth, const QString& weighed);
+    // Refills the Weight list, newest first: 0 the current animal's
+    // weighings, 1 every weighing (the chart then compares with all
+    // records), 2 those of the year box's year; any other index lists every
+    // weighing.
+    void fillWeightList(int option);
     // A new health notes window, on the current animal's notes when one is chosen.
     void editHealth();
 
@@ -57,6 +61,7 @@ public:
     // A row click: its id becomes the chosen treatment, and the buttons that
     // act on chosen rows show.
     void lstReminders_CellClick(int row);
+    void lstWeight_CellClick(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +69,7 @@ protected:
 private:
     void connectHandlers();
     void connectTreatmentHandlers();
+    void connectWeightHandlers();
 
     frmTree& window_;
     Clock clock_;
