@@ -30,6 +30,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Individual: refreshTab(); break;
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
     case TabList::Weights: healthSection().fillWeightList(option); break;
+    case TabList::Diet: healthSection().fillDietList(option, false); break;
     case TabList::Matings: {
         // Clutches are listed in the egg-laying form.
         const bool eggLayer =

@@ -1,5 +1,5 @@
-// The Health section: treatments, diet, weights and health notes.
-// Operations whose work comes with a later part of the program do nothing yet.
+// The Health section: which page shows, its key and record buttons, and the
+// Notes page. Each list page has a file of its own.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
@@ -34,6 +34,7 @@ void HealthSection::connectHandlers()
     connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
     connectTreatmentHandlers();
     connectWeightHandlers();
+    connectDietHandlers();
 }
 
 // The breeder's own text, shown as written.
@@ -42,8 +43,6 @@ void HealthSection::LoadHealthNotes()
     lblHealth->setTextFormat(Qt::PlainText);
     lblHealth->setText(publicVar.A ? publicVar.A->health : QString());
 }
-
-void HealthSection::LoadHealthDiet() {}
 
 void HealthSection::LoadHealth()
 {

@@ -52,6 +52,12 @@ public:
     // records), 2 those of the year box's year; any other index lists every
     // weighing.
     void fillWeightList(int option);
+    // Refills the Diet list, by day from Sunday and within a day from the
+    // latest time: 0 the current animal's feedings today, 1 all its feedings,
+    // 2 all animals' feedings today, 3 and any other all feedings (the
+    // animal's options list all when it has no id). The day's name heads
+    // each day's first row, or every row with `dayOnEveryRow`.
+    void fillDietList(int option, bool dayOnEveryRow);
     // A new health notes window, on the current animal's notes when one is chosen.
     void editHealth();
 
@@ -62,6 +68,8 @@ public:
     // act on chosen rows show.
     void lstReminders_CellClick(int row);
     void lstWeight_CellClick(int row);
+    void lstDiet_CellClick(int row);
+    void lstDiet_HeaderPressed(int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +78,7 @@ private:
     void connectHandlers();
     void connectTreatmentHandlers();
     void connectWeightHandlers();
+    void connectDietHandlers();
 
     frmTree& window_;
     Clock clock_;

@@ -1,0 +1,81 @@
+// The Diet page: the feeding round by weekday, narrowed by the page's option.
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/dietrows.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
+
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "widgets/rowpainting.h"
+
+#include <QSignalBlocker>
+
+#include <exception>
+
+namespace {
+
+enum Column { IdColumn = 0, CageColumn = 3 };
+
+} // namespace
+
+void HealthSection::connectDietHandlers()
+{
+    connect(cboDietOptions, &QComboBox::currentIndexChanged, this,
+            [this] { fillDietList(cboDietOptions->currentIndex(), false); });
+    connect(lstDiet, &RecordList::cellClick, this, [this](int row, int, int, int) { lstDiet_CellClick(row); });
+    connect(lstDiet, &RecordList::headerPressed, this, &HealthSection::lstDiet_HeaderPressed);
+    // The rows stand in the order of their days: no heading re-sorts them.
+    lstDiet->setHeadingSorts(false);
+    lstDiet->setRowBackgroundPainter(displayGraphics::paintRows);
+}
+
+void HealthSection::LoadHealthDiet()
+{
+    try {
+        {
+            // The loader fills once, after choosing its option.
+            const frmTree::ListFillHold hold(window_);
+            const QSignalBlocker quiet(cboDietOptions);
+            window_.cboLoadOptions(cboDietOptions);
+            const bool named = publicVar.A && !publicVar.A->name.isEmpty();
+            cboDietOptions->setCurrentIndex(named ? 0 : 2);
+        }
+        fillDietList(cboDietOptions->currentIndex(), false);
+    } catch (const std::exception&) {
+        // The page keeps what it has.
+    }
+}
+
+void HealthSection::fillDietList(int option, bool dayOnEveryRow)
+{
+    try {
+        if (!publicVar.db || !publicVar.db->isOpen()) {
+            lstDiet->clearRows();
+            return;
+        }
+        dietrows::Request request;
+        request.option = option;
+        request.animalId = publicVar.A ? publicVar.A->id : QString();
+        request.today = clock_().date();
+        request.dayOnEveryRow = dayOnEveryRow;
+        lstDiet->setRows(dietrows::rows(*publicVar.db, request));
+    } catch (const std::exception&) {
+        // The list keeps what it has.
+    }
+}
+
+void HealthSection::lstDiet_CellClick(int row)
+{
+    currentDietId = lstDiet->cell(row, IdColumn);
+    RecordBar& bar = window_.recordBar();
+    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
+                     bar.btnGenericPrint});
+    publicVar.editmode = true;
+}
+
+// The Cage heading puts the day on every row, in the same order.
+void HealthSection::lstDiet_HeaderPressed(int column)
+{
+    if (column == CageColumn) fillDietList(cboDietOptions->currentIndex(), true);
+}
