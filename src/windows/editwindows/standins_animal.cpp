@@ -1,4 +1,4 @@
-// The stand-in tables of the Animal section: journal, show results, awards.
+// The stand-in tables of the Animal section: journal, awards.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -61,39 +61,6 @@ const StandInTable journal{
     .prepare = prepareJournal,
 };
 
-// ---- frmAddShow ----
-
-constexpr ControlRow showControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"cboShow", K::Combo, "Show"},
-    {"cboClass", K::Combo, "Class"},
-    {"txtDate", K::TextField, "Date"},
-    {"txtCompetitorNumber", K::TextField, "Competitor Number"},
-    {"txtPlace", K::TextField, "Place"},
-    {"txtPoints", K::TextField, "Points"},
-    {"picJudge", K::ContactChooser, "Judge"},
-    {"txtAwards", K::TextArea, "Awards"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-void prepareShow(EditWindow& window)
-{
-    window.field(QStringLiteral("txtDate"))->setToolTip(standins::dateHint());
-}
-
-const StandInTable show{
-    .name = "frmAddShow",
-    .defaultTitle = "Add Show Result",
-    .controls = showControls,
-    .optionCombo = "cboShowOptions",
-    .list = TabList::Shows,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .prepare = prepareShow,
-};
-
 // ---- frmaddAwards ----
 
 constexpr ControlRow awardsControls[] = {
@@ -118,7 +85,7 @@ const StandInTable awards{
     .prepare = prepareAwards,
 };
 
-const std::array<const StandInTable*, 3> tables{&journal, &show, &awards};
+const std::array<const StandInTable*, 2> tables{&journal, &awards};
 
 } // namespace
 

@@ -115,7 +115,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
     const Case cases[] = {
         {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
         {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
-        {"frmAddShow", true, "Add Show Result", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},

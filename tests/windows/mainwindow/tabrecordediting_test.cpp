@@ -28,7 +28,7 @@ using editwindows::EditWindowRegistry;
 using editwindows::Mode;
 
 const char* const recordWindows[] = {
-    "frmJournal",  "frmAddShow",     "frmaddAwards",      "frmAddDiet",
+    "frmJournal",  "frmaddAwards",      "frmAddDiet",
     "frmAddWeight", "frmAddHealth",  "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
     "frmAddBulkMating", "frmAddPurchase", "frmAddSold",   "frmAddProduce",     "frmAddExpenditure",
     "frmAddWaiting",
@@ -124,7 +124,6 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
         bool forSaleOnly;
     } cases[] = {
         {"Journal", "frmJournal", "Add Journal", "picName", false},
-        {"shows", "frmAddShow", "Add Show", "picName", false},
         {"Diet", "frmAddDiet", "Add Schedule", "", false},
         {"Weights", "frmAddWeight", "Add Weight", "picName", false},
         {"Heat", "frmAddHeat", "Add Heat Cycle", "picName", false},
