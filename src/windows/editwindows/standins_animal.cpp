@@ -1,4 +1,4 @@
-// The stand-in tables of the Animal section: journal, awards.
+// The stand-in table of the Animal section: the journal.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -61,31 +61,7 @@ const StandInTable journal{
     .prepare = prepareJournal,
 };
 
-// ---- frmaddAwards ----
-
-constexpr ControlRow awardsControls[] = {
-    {"lblInfo", K::Label},
-    {"picName", K::NameChooser, "Name"},
-    {"txtNotes", K::TextArea, "Awards"},
-    {"cmdSave", K::Button, "Save"},
-};
-
-void prepareAwards(EditWindow& window)
-{
-    window.label(QStringLiteral("lblInfo"))->setText(language::gl(QStringLiteral("Add Award below. Click Save when done.")));
-}
-
-// Awards are part of the animal's own record: closing reloads its page.
-const StandInTable awards{
-    .name = "frmaddAwards",
-    .defaultTitle = "Add Awards",
-    .controls = awardsControls,
-    .list = TabList::Individual,
-    .clearsRowId = false,
-    .prepare = prepareAwards,
-};
-
-const std::array<const StandInTable*, 2> tables{&journal, &awards};
+const std::array<const StandInTable*, 1> tables{&journal};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/shows/frmaddawards.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,17 +89,7 @@ void HealthSection::editHealth()
 void AnimalSection::editAwards()
 {
     try {
-        EditWindow* awards = openAnew(window_.editWindows(), QStringLiteral("frmaddAwards"), CloseStep::WhenOpen);
-        const Animal* animal = publicVar.A.get();
-        if (!awards || !animal || animal->name.isEmpty()) return;
-        const EditWindow::ProgramWrite writing(*awards);
-        editTheAnimal(*awards, *animal, "Edit Awards");
-        if (nameChooser* chooser = awards->chooser(QStringLiteral("picName"))) {
-            chooser->txtName->setText(animal->titleName);
-            chooser->txtId->setText(animal->id);
-        }
-        if (QPlainTextEdit* text = awards->area(QStringLiteral("txtNotes")))
-            text->setPlainText(animalColumn(animal->id, QStringLiteral("notes")));
+        frmaddAwards::openForCurrentAnimal();
     } catch (const std::exception&) {
         // Ends quietly.
     }

@@ -122,7 +122,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
         {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
         {"frmAddBulkMating", false, "Add Bulk Matings", "", ""},
-        {"frmaddAwards", false, "Add Awards", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.editing ? " edit" : " add"));
@@ -150,7 +149,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
         {"frmAddExpenditure", false, "txtExpendDate", today()},
         {"frmAddExpenditure", true, "txtExpendDate", ""},
-        {"frmaddAwards", false, "lblInfo", "Add Award below. Click Save when done."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));

@@ -59,7 +59,6 @@ bool is(const EditWindow& window, const QString& name, const char* kind)
 const Expected expectedWindows[] = {
     {"frmJournal", {"txtJournalDate", "txtJournalTime", "txtJournalID"}, {"txtNote"}, {}, {}, {"lblInfo"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtJournalID"}},
-    {"frmaddAwards", {}, {"txtNotes"}, {}, {}, {"lblInfo"}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
     {"frmAddDiet", {"txtId"}, {"txtDiet"}, {"cboDay", "cboHour", "cboMinutes"}, {}, {}, {}, {},
      {"cmdSave", "cmdDelete"}, {}, {"SearchList"}, {"txtId"}},
     {"frmAddHealth", {}, {"txtHealth"}, {}, {}, {}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},

@@ -28,7 +28,7 @@ using editwindows::EditWindowRegistry;
 using editwindows::Mode;
 
 const char* const recordWindows[] = {
-    "frmJournal",  "frmaddAwards",      "frmAddDiet",
+    "frmJournal",  "frmAddDiet",
     "frmAddWeight", "frmAddHealth",  "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
     "frmAddBulkMating", "frmAddPurchase", "frmAddSold",   "frmAddProduce",     "frmAddExpenditure",
     "frmAddWaiting",
@@ -621,30 +621,6 @@ TEST_F(TabRecordEditing, HealthNotesOpenOnTheCurrentAnimalsNotesFromAddAndEdit)
     ASSERT_NE(open("frmAddHealth"), nullptr);
     EXPECT_EQ(open("frmAddHealth")->mode(), Mode::Add);
     EXPECT_EQ(text(open("frmAddHealth"), "txtHealth"), QString());
-}
-
-TEST_F(TabRecordEditing, TheAwardsWindowOpensAnewOnTheCurrentAnimalsAwards)
-{
-    const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
-    EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"),
-                                   {validate::rma(QStringLiteral("Best in Show '23")), bella}));
-    choose(bella);
-    window->animalSection().editAwards();
-    QPointer<EditWindow> awards = open("frmaddAwards");
-    ASSERT_TRUE(awards);
-    EXPECT_EQ(awards->windowTitle(), QStringLiteral("Edit Awards"));
-    EXPECT_EQ(chosen(awards, "picName"), QStringLiteral("Oak Bella|") + QString::number(bella));
-    EXPECT_EQ(text(awards, "txtNotes"), QStringLiteral("Best in Show '23"));
-    EXPECT_EQ(awards->mode(), Mode::Edit);
-    EXPECT_EQ(awards->rowId(), QString::number(bella));
-
-    choose(0);
-    window->animalSection().editAwards();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(awards) << "closed for a new one";
-    ASSERT_NE(open("frmaddAwards"), nullptr);
-    EXPECT_EQ(text(open("frmaddAwards"), "txtNotes"), QString());
-    EXPECT_FALSE(publicVar.editmode);
 }
 
 // ---- without a database ----
