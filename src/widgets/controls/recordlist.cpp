@@ -219,6 +219,19 @@ void RecordList::setColumnWidthsText(const QString& widths)
     applyWidths();
 }
 
+void RecordList::widenColumnToFit(int column, const QString& sample)
+{
+    if (column < 0 || column >= columnCount() || isColumnHidden(column)) return;
+    // The cell's text margins on both sides, as the style draws them.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const int needed = fontMetrics().horizontalAdvance(sample) + margins;
+    if (columnWidth(column) >= needed) return;
+    applyingWidths_ = true;
+    setColumnWidth(column, needed);
+    applyingWidths_ = false;
+    layoutFlexibleColumns();
+}
+
 QString RecordList::actualColumnWidthsText() const
 {
     QString text;

@@ -40,6 +40,9 @@ public:
     // "0" hides the column, "*" takes what is left (several share it). Too
     // few values leave the other columns as they are.
     void setColumnWidthsText(const QString& widths);
+    // Widens a shown column that is too narrow for `sample` in the list's
+    // font (a date, a time); a wider or hidden column stays as it is.
+    void widenColumnToFit(int column, const QString& sample);
     // The actual widths, each followed by "," ("80,0,120,").
     QString actualColumnWidthsText() const;
     QList<int> actualColumnWidths() const;

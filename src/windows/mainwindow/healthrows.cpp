@@ -58,4 +58,10 @@ QString ageOrNoDob(const JoinedAnimal& animal, const mysystem::Date& at)
     return age.isEmpty() ? language::gl(QStringLiteral("No DOB")) : age;
 }
 
+QString longAgeSample()
+{
+    return QStringLiteral("10 ") + language::gl(QStringLiteral("years")) + QStringLiteral(" 52 ")
+           + language::gl(QStringLiteral("weeks"));
+}
+
 } // namespace healthrows

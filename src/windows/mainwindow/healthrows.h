@@ -40,5 +40,7 @@ QString cage(const JoinedAnimal& animal);
 // The age on `at` from the stored date of birth; the translated "No DOB"
 // when there is no age to give (no animal, no date of birth).
 QString ageOrNoDob(const JoinedAnimal& animal, const mysystem::Date& at);
+// A long age text in the user's words, for the width of an age column.
+QString longAgeSample();
 
 } // namespace healthrows

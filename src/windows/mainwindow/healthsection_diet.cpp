@@ -4,6 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
+#include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
@@ -15,7 +16,18 @@
 
 namespace {
 
-enum Column { IdColumn = 0, CageColumn = 3 };
+enum Column { IdColumn = 0, DayColumn = 1, TimeColumn = 2, CageColumn = 3 };
+
+// The longest weekday name in the user's words.
+QString longestDayName()
+{
+    QString longest;
+    for (int day = 1; day <= 7; ++day) {
+        const QString name = mysystem::extendDay(QString::number(day));
+        if (name.size() > longest.size()) longest = name;
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -60,6 +72,8 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
         request.today = clock_().date();
         request.dayOnEveryRow = dayOnEveryRow;
         lstDiet->setRows(dietrows::rows(*publicVar.db, request));
+        lstDiet->widenColumnToFit(DayColumn, longestDayName());
+        lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
     } catch (const std::exception&) {
         // The list keeps what it has.
     }

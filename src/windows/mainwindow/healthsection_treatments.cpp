@@ -2,10 +2,12 @@
 // narrowed by the page's option, with their done marks.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthrows.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/treatmentrows.h"
 
 #include "base/language.h"
+#include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-enum Column { IdColumn = 0, SqlDateColumn = 1, DateColumn = 2, DoneColumn = 7 };
+enum Column { IdColumn = 0, SqlDateColumn = 1, DateColumn = 2, AgeColumn = 6, DoneColumn = 7 };
 constexpr int animalOption = 2;
 
 QString currentAnimalId()
@@ -86,6 +88,8 @@ void HealthSection::FillVaccinationList(int option)
             return;
         }
         lstReminders->setRows(treatmentrows::rows(*publicVar.db, request));
+        lstReminders->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28")));
+        lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
         // As the statement orders them: the next press on Date reverses them.
         lstReminders->markSorted(DateColumn, Qt::AscendingOrder);
     } catch (const std::exception&) {

@@ -2,9 +2,11 @@
 // them comparing the current animal with what the option lists.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthrows.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/weightrows.h"
 
+#include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-enum Column { IdColumn = 0, SqlDateColumn = 2, DateColumn = 3, PregnantColumn = 6 };
+enum Column { IdColumn = 0, SqlDateColumn = 2, DateColumn = 3, AgeColumn = 4, WeightColumn = 5, PregnantColumn = 6 };
 constexpr int currentComparison = 0;
 constexpr int allRecordsComparison = 3;
 
@@ -86,6 +88,12 @@ void HealthSection::fillWeightList(int option)
             lstWeight->setRows(weightrows::rows(*publicVar.db, request));
         else
             lstWeight->clearRows();
+        lstWeight->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28"))
+                                                    + QStringLiteral("  (00:00)"));
+        lstWeight->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
+        // The unit and the mark's word show whole in their headings.
+        for (const int column : {WeightColumn, PregnantColumn})
+            lstWeight->widenColumnToFit(column, lstWeight->headings().value(column));
         const int comparison = mode == weightrows::Mode::AllRecords ? allRecordsComparison : currentComparison;
         if (QRadioButton* compare = picChart->optCompare(comparison)) compare->setChecked(true);
         // The rows come newest first.

@@ -51,6 +51,7 @@ frmaddAwards::frmaddAwards()
     connect(cmdSave, &QPushButton::clicked, this, &frmaddAwards::cmdSave_Action);
     connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmaddAwards::showNotesMenu);
     lblAddHealthDirections->setText(gl("Add Award below. Click Save when done."));
+    textFit::fitText(lblAddHealthDirections, textFit::smallestTextSize);
 }
 
 frmaddAwards::~frmaddAwards() = default;
