@@ -29,19 +29,21 @@ struct Entry {
     QString category;
     bool done = false;
     QString notes;
-    healthrows::JoinedAnimal animal;
+    int animal = -1; // its place among the fill's animals
 };
 
 class TreatmentRows : public RecordRowSource {
 public:
     std::vector<Entry> entries;
+    healthrows::JoinedAnimals animals;
 
     int rowCount() const override { return static_cast<int>(entries.size()); }
 
     QStringList cells(int row) const override
     {
         const Entry& entry = entries[static_cast<size_t>(row)];
-        QString name = healthrows::bracketTitleName(entry.animal);
+        const healthrows::JoinedAnimal& animal = animals.at(entry.animal);
+        QString name = healthrows::bracketTitleName(animal);
         if (name.isEmpty()) name = validate::rpa(entry.storedName);
         return {entry.id,
                 entry.due,
@@ -49,7 +51,7 @@ public:
                 name,
                 validate::rpa(entry.treatment),
                 validate::rpa(entry.category),
-                healthrows::ageOrNoDob(entry.animal, mysystem::convSqlToDate(entry.due)),
+                healthrows::ageOrNoDob(animal, mysystem::convSqlToDate(entry.due)),
                 entry.done ? QStringLiteral("yes") : QStringLiteral("no"),
                 validate::rpa(entry.notes)};
     }
@@ -146,7 +148,7 @@ std::shared_ptr<RecordRowSource> rows(db::Connection& connection, const Request&
         if (!test.keeps(due)) continue;
         result->entries.push_back({statement.text(Id), due, statement.text(StoredName), statement.text(Treatment),
                                    statement.text(Category), isDone(validate::rpa(statement.text(Done))),
-                                   statement.text(Notes), healthrows::readAnimal(statement, AnimalColumns)});
+                                   statement.text(Notes), result->animals.placeOf(statement, AnimalColumns)});
     }
     return result;
 }
