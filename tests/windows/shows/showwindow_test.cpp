@@ -119,6 +119,25 @@ TEST_F(ShowWindow, AFreshWindowAddsForTheCurrentAnimal)
     EXPECT_FALSE(publicVar.editmode);
 }
 
+TEST_F(ShowWindow, TheShowAndClassBoxesOfferTheStoredNamesWhenTheyOpenKeepingTheText)
+{
+    storedShow();
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    const struct {
+        ComboBox* box;
+        const char* offered;
+    } cases[] = {{show->cboShow, "County's Fair"}, {show->cboClass, "Adult"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        c.box->setEditText(QStringLiteral("New name"));
+        c.box->showPopup();
+        c.box->hidePopup();
+        EXPECT_NE(c.box->findText(QString::fromUtf8(c.offered)), -1);
+        EXPECT_EQ(c.box->currentText(), QStringLiteral("New name"));
+    }
+}
+
 TEST_F(ShowWindow, EveryMissingFieldIsOneLineOfOneMessage)
 {
     frmAddShow* show = pressAdd();
