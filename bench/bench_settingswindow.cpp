@@ -1,13 +1,20 @@
 // The settings window on the 50,000-animal herd: opening it filled from the
-// settings record, and a Save (check, row 1, reload, close).
+// settings record, a Save (check, row 1, reload, close), a species preset
+// written into the form, the hover help of every control, and the logo
+// chooser storing and showing a logo.
 
 #include "benchherd.h"
 
+#include "data/logostore.h"
+#include "data/speciespresets.h"
+#include "widgets/logochooser.h"
 #include "windows/settings/frmsettings.h"
+#include "windows/settings/settingshelp.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <memory>
 
@@ -83,5 +90,84 @@ void BM_SettingsWindowSave(benchmark::State& state)
     if (saved != state.iterations()) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_SettingsWindowSave)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsAutoFill(benchmark::State& state)
+{
+    SettingsHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmSettings* window = frmSettings::instance();
+    window->show();
+    const QStringList species = {QStringLiteral("Dog"), QStringLiteral("Bird"), QStringLiteral("Rabbit"),
+                                 QStringLiteral("Alpaca")};
+    qsizetype turn = 0;
+    for (auto _ : state) {
+        const QString name = species.at(turn++ % species.size());
+        window->AssignAnimal_fillBoxes(speciesPresets::presetFor(name, QStringLiteral("Canada")));
+        benchmark::DoNotOptimize(window->txtCustomName1->text());
+    }
+}
+BENCHMARK(BM_SettingsAutoFill)->Unit(benchmark::kMicrosecond);
+
+// One pass of the pointer over every control with a help.
+void BM_SettingsHoverHelp(benchmark::State& state)
+{
+    SettingsHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmSettings* window = frmSettings::instance();
+    window->show();
+    QStringList controls;
+    for (const settingsHelp::Help& help : settingsHelp::helps())
+        controls << (QLatin1String(help.control) == QLatin1String("txtCustomName") ? QStringLiteral("txtCustomName1")
+                                                                                    : QString::fromLatin1(help.control));
+    for (auto _ : state) {
+        for (const QString& control : controls) window->showHoverHelp(control);
+        benchmark::DoNotOptimize(window->lblHelp->text());
+    }
+    state.counters["helps"] = static_cast<double>(controls.size());
+}
+BENCHMARK(BM_SettingsHoverHelp)->Unit(benchmark::kMicrosecond);
+
+QImage benchLogo(int width, int height)
+{
+    QImage logo(width, height, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.setBrush(Qt::darkBlue);
+    painter.drawEllipse(logo.rect().adjusted(10, 10, -10, -10));
+    return logo;
+}
+
+// "Change Logo" after the dialog: a 2000 x 1000 logo stored as PNG, read
+// back and drawn into the well.
+void BM_LogoStoreAndShow(benchmark::State& state)
+{
+    SettingsHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    const QImage logo = benchLogo(2000, 1000);
+    logoChooser chooser;
+    for (auto _ : state) {
+        if (!logoStore::store(logo)) state.SkipWithError("the logo was not stored");
+        chooser.getLogoPic();
+    }
+    logoStore::clear();
+}
+BENCHMARK(BM_LogoStoreAndShow)->Unit(benchmark::kMillisecond);
+
+// A dropped 4000 x 3000 photograph limited to 300 pixels.
+void BM_LogoDropScaling(benchmark::State& state)
+{
+    const QImage photo = benchLogo(4000, 3000);
+    for (auto _ : state) benchmark::DoNotOptimize(logoChooser::droppedLogo(photo));
+}
+BENCHMARK(BM_LogoDropScaling)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 
 // Raised whenever the generator writes different data, so that an older
 // cached file is not taken for the current one.
-constexpr int herdFormat = 3;
+constexpr int herdFormat = 4;
 
 QString generateHerd()
 {

@@ -28,6 +28,11 @@ const QString ownPrefix = QStringLiteral("Ostrevane");
 const QString ownBreeder = QStringLiteral("Ostrevane Cavies");
 constexpr int lifeYears = 7;
 constexpr int gestationDays = 68;
+constexpr int removeMaleDays = 30;
+constexpr int weanDays = 21;
+constexpr int rebreedDays = 120;
+// Proestrus, estrus, diestrus and anestrus in days: a sow's cycle.
+constexpr std::array<int, 4> heatStages{1, 1, 12, 2};
 // Generations overlap: each is born over a year and a half, a new one starts every year.
 constexpr int generationDays = 365;
 constexpr int birthWindowDays = 547;
@@ -326,11 +331,13 @@ bool writeSettings(db::Connection& connection)
     if (!settings.prepare(QStringLiteral("settings"),
                           {"id", "Breeder", "Prefix", "Country", "Animal", "Male", "Female", "Father", "Mother",
                            "lifeYears", "Gestation", "WeightMeasure", "Version", "showMonths", "autoSave",
-                           "autoBackup", "checkUpdates", "useBreedColorLists"}))
+                           "autoBackup", "checkUpdates", "useBreedColorLists", "removeMale", "checkPregnant",
+                           "NestBox", "Wean", "Rebreed", "proestrus", "estrus", "diestrus", "anestrus"}))
         return false;
     return settings.insert({1, ownBreeder, ownPrefix, "United Kingdom", "Cavies", "Boar", "Sow", "Sire", "Dam",
                             lifeYears, gestationDays, "grams", dataConnect::getVersion(false), "False", "False",
-                            "False", "False", "False"})
+                            "False", "False", "False", removeMaleDays, 21, 60, weanDays, rebreedDays,
+                            heatStages[0], heatStages[1], heatStages[2], heatStages[3]})
            != 0;
 }
 
@@ -354,7 +361,7 @@ public:
     RowWriter(db::Connection& connection, HerdBuilder& builder, const Options& options, Summary& summary)
         : builder_(builder), options_(options), summary_(summary), tree_(connection),
           weights_(connection), vaccinations_(connection), shows_(connection), breeding_(connection),
-          sold_(connection), purchases_(connection)
+          heat_(connection), sold_(connection), purchases_(connection)
     {
     }
 
@@ -370,6 +377,7 @@ public:
                && shows_.prepare("shows", {"nameId", "name", "show", "showDate", "class", "place", "judge", "points"})
                && breeding_.prepare("breeding", {"fatherId", "motherId", "breed", "Boar", "Sow", "mated", "due",
                                                  "born", "numBoars", "numSows", "sold", "unsuccessful"})
+               && heat_.prepare("heat", {"nameId", "proestrusDate", "estrusDate", "diestrusDate", "anestrusDate"})
                && sold_.prepare("soldstock", {"nameId", "motherId", "fatherId", "Offspring", "DateForSale",
                                               "DateSold", "SoldTo", "Price"})
                && purchases_.prepare("purchases",
@@ -397,11 +405,27 @@ public:
                                    QString::number(litter.males), QString::number(litter.females), "", "False"}))
                 return false;
             ++summary_.childRows;
+            if (!writeHeat(dam, mated)) return false;
         }
         return true;
     }
 
 private:
+    // The dam's heat that led to the mating: the stages from the breeder's
+    // stage lengths, estrus on the day mated. Drawn from the litter alone, so
+    // the herd's other rows stay as they were.
+    bool writeHeat(const Beast& dam, const QDate& mated)
+    {
+        const QDate proestrus = mated.addDays(-heatStages[0]);
+        const QDate diestrus = mated.addDays(heatStages[1]);
+        const QDate anestrus = diestrus.addDays(heatStages[2]);
+        if (!heat_.insert({QString::number(dam.id), sqlDate(proestrus), sqlDate(mated), sqlDate(diestrus),
+                           sqlDate(anestrus)}))
+            return false;
+        ++summary_.childRows;
+        return true;
+    }
+
     bool chance(double p) { return builder_.chance(p); }
     int bounded(int n) { return builder_.random().bounded(n); }
     QDate capped(const QDate& date) const { return std::min(date, options_.today); }
@@ -502,7 +526,7 @@ private:
     HerdBuilder& builder_;
     const Options& options_;
     Summary& summary_;
-    Writer tree_, weights_, vaccinations_, shows_, breeding_, sold_, purchases_;
+    Writer tree_, weights_, vaccinations_, shows_, breeding_, heat_, sold_, purchases_;
 };
 
 bool fill(db::Connection& connection, const Options& options, Summary& summary, QString& error)

@@ -3,7 +3,8 @@
 // bred over about twenty overlapping generations, with popular sires, some
 // close matings (so inbreeding occurs), imports without recorded parents,
 // statuses (deceased, sold, for sale, leased, retired), and the child records
-// a breeder keeps (weights, vaccinations, shows, litters, sales, purchases).
+// a breeder keeps (weights, vaccinations, shows, litters and the heats before them,
+// sales, purchases).
 //
 // The file is written through the program's own database layer with the
 // full schema, under the key it is given, and appears under its name only

@@ -34,6 +34,11 @@ State& state()
 
 } // namespace
 
+Answer Handler::askQuestion(const QString& text, const QString& explanation)
+{
+    return askYesNo(explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation, QString(), Icon::Question);
+}
+
 void msgBox(const QString& text, const QString& title, Icon icon)
 {
     state().last = text;
@@ -44,6 +49,12 @@ Answer askYesNo(const QString& text, const QString& title, Icon icon)
 {
     state().last = text;
     return state().handler->askYesNo(text, title, icon);
+}
+
+Answer askQuestion(const QString& text, const QString& explanation)
+{
+    state().last = text;
+    return state().handler->askQuestion(text, explanation);
 }
 
 QString askText(const QString& prompt, const QString& defaultText)

@@ -23,11 +23,18 @@ public:
     virtual void show(const QString& text, const QString& title, Icon icon) = 0;
     // Asks a Yes/No question and returns the answer (No when the box is closed).
     virtual Answer askYesNo(const QString& text, const QString& title, Icon icon) = 0;
+    // A Yes/No question with the question icon, no title and an explanation
+    // under the text, whose box may also be closed without either answer
+    // (Cancel). Without a box of its own a handler asks it as askYesNo, the
+    // explanation on a line of its own.
+    virtual Answer askQuestion(const QString& text, const QString& explanation);
 };
 
 // Modal message box; the text is shown as given (callers translate first).
 void msgBox(const QString& text, const QString& title = QString(), Icon icon = Icon::None);
 Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question);
+// Yes, No, or Cancel for a box closed without either (see Handler::askQuestion).
+Answer askQuestion(const QString& text, const QString& explanation);
 
 // Asks for one line of text with a default; the text exactly as typed, or the
 // empty text when cancelled.

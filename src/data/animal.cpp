@@ -207,12 +207,19 @@ void Animal::getCycle()
 
 QString Animal::formatAge() const
 {
-    if (isWord(deceased, "True")) {
+    return ageAndStatus({deceased, dateDeceased, deceasedReason, DOB, birthEstimate});
+}
+
+QString Animal::ageAndStatus(const AgeFacts& facts)
+{
+    const Date& DOB = facts.DOB;
+    const Date& dateDeceased = facts.dateDeceased;
+    if (isWord(facts.deceased, "True")) {
         const QString dead = gl("Deceased");
         if (DOB && dateDeceased)
             return dead + QLatin1Char(' ') + gl("at") + QLatin1Char(' ') + mysystem::getAge(DOB, dateDeceased, false);
         if (!DOB && dateDeceased)
-            return dead + QLatin1Char(' ') + deceasedReason + QLatin1Char(' ') + mysystem::cShortDate(dateDeceased);
+            return dead + QLatin1Char(' ') + facts.deceasedReason + QLatin1Char(' ') + mysystem::cShortDate(dateDeceased);
         return dead;
     }
 
@@ -231,7 +238,7 @@ QString Animal::formatAge() const
             text = gl("Deceased");
         } else {
             text = mysystem::getAge(DOB, std::nullopt, false);
-            if (isWord(birthEstimate, "true")) text += QStringLiteral(" (") + gl("approximate") + QLatin1Char(')');
+            if (isWord(facts.birthEstimate, "true")) text += QStringLiteral(" (") + gl("approximate") + QLatin1Char(')');
         }
     }
     return text.isEmpty() ? gl("Unknown") : text;

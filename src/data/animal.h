@@ -178,6 +178,18 @@ public:
     Picture& storedPicture(int slot);
     QString& storedCaption(int slot);
 
+    // What the age-and-status text (`age`) is composed of, as a load reads it.
+    struct AgeFacts {
+        QString deceased;       // flag
+        Date dateDeceased;
+        QString deceasedReason;
+        Date DOB;
+        QString birthEstimate;  // flag
+    };
+    // The age-and-status text of an animal with these facts, as a load
+    // composes `age`: for lists that read the facts with their rows.
+    static QString ageAndStatus(const AgeFacts& facts);
+
 private:
     QString formatAge() const;
     // Fills the file slots from the stored prefix and name already read.

@@ -60,9 +60,12 @@ QString getNextHeat(const QString& date)
 
 QString nextHeatOf(const QString& femaleId, const QString& date)
 {
-    // Her cycle is "proestrus.estrus.diestrus.anestrus"; a shorter text has no
-    // anestrus of her own.
-    const QString cycle = femaleId.isEmpty() ? QString() : dataConnect::getCycle(femaleId);
+    return nextHeatFromCycle(femaleId.isEmpty() ? QString() : dataConnect::getCycle(femaleId), date);
+}
+
+QString nextHeatFromCycle(const QString& cycle, const QString& date)
+{
+    // A text of fewer than four parts has no anestrus of her own.
     return afterAnestrus(cycle.split(QLatin1Char('.')).value(3), date);
 }
 

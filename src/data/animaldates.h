@@ -16,5 +16,8 @@ QString getNextHeat(const QString& date);
 // last of her stored cycle lengths), else the breeder's; empty when `date` is
 // no date or no length is known. Reads her `tree` row, not the current animal.
 QString nextHeatOf(const QString& femaleId, const QString& date);
+// The same from her stored cycle text ("proestrus.estrus.diestrus.anestrus",
+// as in `tree.cycle`) instead of a look-up: for lists that read it with her.
+QString nextHeatFromCycle(const QString& cycle, const QString& date);
 
 } // namespace mysystem

@@ -380,11 +380,15 @@ void backupNow(const QString& folder, bool quiet)
     detail::backupNow(folder, quiet, QDate::currentDate());
 }
 
+QString chooseBackupLocation()
+{
+    return choosers::chooseFolder(QStringLiteral("Backup Location"),
+                                  language::gl(QStringLiteral("Please select a backup location")), publicVar.backupFolder);
+}
+
 void backupLocal()
 {
-    const QString chosen = choosers::chooseFolder(QStringLiteral("Backup Location"),
-                                                  language::gl(QStringLiteral("Please select a backup location")),
-                                                  publicVar.backupFolder);
+    const QString chosen = chooseBackupLocation();
     if (!chosen.isEmpty()) backupNow(chosen, false);
 }
 

@@ -29,6 +29,10 @@ void backupNow(const QString& folder, bool quiet);
 // Asks for a folder and backs up there (not quietly).
 void backupLocal();
 
+// The backup-location folder dialog ("Backup Location", starting in the
+// local backup folder); the chosen folder, or the empty text when cancelled.
+QString chooseBackupLocation();
+
 // Backs up quietly to the settings' backup path, or into the local backup
 // folder when that path names no folder here.
 void backupSettings();

@@ -118,6 +118,13 @@ const std::vector<Setting>& settings()
     return table;
 }
 
+const Setting* find(const QString& control)
+{
+    for (const Setting& setting : settings())
+        if (control == QLatin1String(setting.control)) return &setting;
+    return nullptr;
+}
+
 QString Form::stored(const Setting& setting, bool insert) const
 {
     const QString read = value(QString::fromLatin1(setting.control));
@@ -148,6 +155,26 @@ QString faults(const Form& form)
 QString faultMessage(const QString& faults)
 {
     return gl("Please correct the following errors in the Settings form") + QStringLiteral(" - ") + faults;
+}
+
+QString pedigreeLabel(const QString& breeder, const QString& phone, const QString& studNumber, const QString& email,
+                      bool singleAmpersands)
+{
+    struct Line {
+        const char* label;
+        const QString& text;
+        bool lineEnd;
+    };
+    const Line lines[] = {
+        {"Breeder", breeder, true}, {"Phone", phone, true}, {"Stud Number", studNumber, true}, {"Email", email, false}};
+    QString label;
+    for (const Line& line : lines) {
+        if (line.text.size() <= 1) continue;
+        label += gl(line.label) + QStringLiteral(": ") + line.text;
+        if (line.lineEnd) label += QLatin1Char('\n');
+    }
+    if (singleAmpersands) label.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return label;
 }
 
 bool isLifeExpectancy(const QString& text)

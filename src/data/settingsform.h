@@ -45,6 +45,8 @@ struct Setting {
 
 // The 53 settings the window edits, in the order the window loads them.
 const std::vector<Setting>& settings();
+// The setting a control shows, or null.
+const Setting* find(const QString& control);
 
 // The value of every setting as the window's controls hold it, by control
 // name: texts as typed, check boxes "True" or "False", the slider its digits.
@@ -71,6 +73,14 @@ QString faults(const Form& form);
 
 // The box that lists the faults: the translated request, " - ", the faults.
 QString faultMessage(const QString& faults);
+
+// The default certificate text from the breeder's details as typed, in the
+// order breeder, phone, stud number, e-mail: one line each, the translated
+// label, ": " and the text, for each text longer than one character. Every
+// line but the e-mail line ends with a line feed. With `singleAmpersands`
+// every "&&" of the result (taken from the left) becomes "&".
+QString pedigreeLabel(const QString& breeder, const QString& phone, const QString& studNumber, const QString& email,
+                      bool singleAmpersands);
 
 // The life expectancy check: a whole number in digits (blanks around it
 // allowed) that is not zero.

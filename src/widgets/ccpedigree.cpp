@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
+#include "data/printsettings.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/charts/chartfill.h"
@@ -31,12 +32,19 @@ constexpr int rowGap = 4;
 // Below this height a box would be a smear of lines: only the frame is drawn.
 constexpr int smallestBoxHeight = 4;
 
-// The template every generation starts with.
-const QString defaultTemplate = QStringLiteral("[prefix] [name] [suffix]");
-
 bool printDesignerOpen()
 {
     return publicVar.frmPrintIsOpen;
+}
+
+// The boxes' print templates: the designer's current settings, or the
+// defaults before it has any.
+QStringList generationTemplates()
+{
+    if (publicVar.P) return publicVar.P->generationTemplates();
+    PrintSettings defaults;
+    defaults.setDefaultProperties();
+    return defaults.generationTemplates();
 }
 
 } // namespace
@@ -84,8 +92,6 @@ ccPedigree::ccPedigree(Surface surface, QWidget* parent)
     // No background of its own: the tree background canvas beneath shows through.
     setAutoFillBackground(false);
     setMouseTracking(true);
-    for (int generation = 0; generation <= charts::fiveGeneration::generations; ++generation)
-        generationTemplates_ << defaultTemplate;
     Event_Open();
 }
 
@@ -124,8 +130,6 @@ void ccPedigree::setViewSource(std::function<int()> view) { viewSource_ = std::m
 
 void ccPedigree::setPopupArea(std::function<QRect()> searchPane) { popupArea_ = std::move(searchPane); }
 
-void ccPedigree::setGenerationTemplates(const QStringList& templates) { generationTemplates_ = templates; }
-
 void ccPedigree::processTree(const QString& id)
 {
     // The box under the pointer may show another animal after the fill.
@@ -135,7 +139,7 @@ void ccPedigree::processTree(const QString& id)
     options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
     options.darkDesktop = darkmode::isDark(palette());
     options.printMode = printDesignerOpen();
-    options.generationTemplates = generationTemplates_;
+    if (options.printMode) options.generationTemplates = generationTemplates();
     charts::processTree(model_, id, options);
     update();
 }
@@ -166,16 +170,22 @@ void ccPedigree::setFontSize(int size)
 QRect ccPedigree::boxGeometry(int box) const
 {
     const charts::ChartItem* item = model_.item(charts::Family::Box, box);
-    return item ? item->rect : QRect();
+    return item ? item->place.toRect() : QRect();
 }
 
 // ------------------------------------------------------------ painting
 
+// The one paint of the chart: its dark background, the backdrop, the items.
+// Each paint records the items' places for resizePedigree.
 void ccPedigree::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (background_.isValid()) painter.fillRect(rect(), background_);
+    if (!backdrop_.isNull()) painter.drawImage(QPoint(0, 0), backdrop_);
     charts::paintChart(painter, model_.items(), QApplication::font());
+    originalWidth = width();
+    originalHeight = height();
+    lastPaint_ = charts::snapshotOf(model_, size());
 }
 
 void ccPedigree::changeEvent(QEvent* event)
@@ -212,23 +222,32 @@ void ccPedigree::showToolTip(const QHelpEvent& help)
         return;
     }
     const int position = model_.itemAt(help.pos());
-    QToolTip::showText(help.globalPos(), text, this, model_.items()[std::size_t(position)].rect);
+    QToolTip::showText(help.globalPos(), text, this, model_.items()[std::size_t(position)].place.toRect());
 }
 
 void ccPedigree::mousePressEvent(QMouseEvent* event)
 {
     // Nothing on the chart is dragged outside the certificate layout.
     pedigreeChartBase::mousePressEvent(event);
+    const QPoint point = event->position().toPoint();
+    if (surface_ == Surface::CertificateLayout && pressForLayout(point, event->button())) return;
     if (printDesignerOpen() || event->button() != Qt::LeftButton) return;
-    const int box = model_.boxAt(event->position().toPoint());
+    const int box = model_.boxAt(point);
     if (box < 0) return;
     Q_EMIT animalClicked(model_.boxId(box));
 }
 
 void ccPedigree::mouseMoveEvent(QMouseEvent* event)
 {
-    updateHover(event->position().toPoint());
+    const bool dragged = event->buttons() != Qt::NoButton && dragStep(event->position().toPoint());
+    if (!dragged) updateHover(event->position().toPoint());
     pedigreeChartBase::mouseMoveEvent(event);
+}
+
+void ccPedigree::mouseReleaseEvent(QMouseEvent* event)
+{
+    releaseDrag();
+    pedigreeChartBase::mouseReleaseEvent(event);
 }
 
 void ccPedigree::leaveEvent(QEvent* event)
@@ -288,10 +307,10 @@ void ccPedigree::showDetails(const QString& id) const
 
 void ccPedigree::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Texts are changed only on the certificate layout.
-    if (printDesignerOpen()) return;
+    // A press that was taken drags its control: no menu comes with it.
+    if (drag_.taken) return;
     QMenu menu(this);
-    if (buildBoxMenu(menu, event->pos())) menu.exec(event->globalPos());
+    if (buildContextMenu(menu, event->pos())) menu.exec(event->globalPos());
 }
 
 bool ccPedigree::buildBoxMenu(QMenu& menu, const QPoint& point)

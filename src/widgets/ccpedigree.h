@@ -9,10 +9,18 @@
 // animal or gives it a parent, resting on it shows its name or, in the
 // details view, a pop-up. Boxes that hold no animal take no click, hover or
 // menu.
+//
+// While the print designer is open (print mode) the boxes show the print
+// settings' templates, and the chart made as the certificate layout surface
+// lays the certificate out: its parts are dragged, relabelled and brought
+// back when parked off the page, with the position read-out in the title of
+// the window that holds it; each drag ends in the designer's update.
 
+#include "engine/charts/chartlayout.h"
 #include "engine/charts/chartmodel.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -94,8 +102,36 @@ public:
     // that window, which the details pop-up covers.
     void setViewSource(std::function<int()> view);
     void setPopupArea(std::function<QRect()> searchPane);
-    // The print templates of the boxes by generation, subject first.
-    void setGenerationTemplates(const QStringList& templates);
+
+    // ---- the certificate's parts ----
+    // The backdrop anew, then the certificate labels' plain colour and texts
+    // from the settings, the current animal and the designer's text areas
+    // (a text area the designer lacks leaves its label's text).
+    void Filldetails();
+    // The backdrop: a picture of the chart's size with the background
+    // stretched over it and the designer's overlay over that.
+    void FillBackground(const QImage& background);
+    const QImage& backdrop() const { return backdrop_; }
+    // Shows the logo and picture frames.
+    void showPictures();
+
+    // ---- laying the certificate out ----
+    // Parks every label and canvas that is off the page at the page's right
+    // edge, named and coloured, and tells the user how to reach them.
+    void showHiddenControls();
+    // The designer's default layout, its preview hidden.
+    void resetControls();
+    void moveBracket(int bracket, qint64 left);
+    void moveHeading(int heading, qint64 left);
+    void moveLabel(int firstBox, int lastBox, qint64 left);
+    void moveLabelsAndBrackets(int generations);
+    void compressVertical(qint64 step);
+    void compressHorizontal(qint64 step);
+    void moveLeft(qint64 step);
+    void moveDown(qint64 step);
+    // Scales every item from its place at the last paint to the chart's
+    // size now; nothing calls it when the chart is resized.
+    void resizePedigree();
 
     // The box's place on the chart; an empty rect for no box.
     QRect boxGeometry(int box) const;
@@ -108,6 +144,11 @@ public:
     // Fills the menu of the box at a point of the chart; false (and no
     // item) when the point holds no box with an animal.
     bool buildBoxMenu(QMenu& menu, const QPoint& point);
+    // Fills the menu of a context click at a point: in print mode "Change
+    // text" on a box, heading or certificate label and "Show hidden
+    // controls" on blank space (none on a bracket or frame); outside it the
+    // box menu. False when the menu stays empty.
+    bool buildContextMenu(QMenu& menu, const QPoint& point);
 
 Q_SIGNALS:
     // The box menu's items, each for the animal of the box it was opened on.
@@ -124,6 +165,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -139,13 +181,33 @@ private:
     void showDetails(const QString& id) const;
     void showToolTip(const QHelpEvent& help);
 
+    // The certificate layout surface's side (ccpedigree_layout.cpp).
+    bool pressForLayout(const QPoint& point, Qt::MouseButton button);
+    bool dragStep(const QPoint& point);
+    bool releaseDrag();
+    void showReadout(const charts::ChartItem& item);
+    void changeText(int position);
+    void addChangeText(QMenu& menu, int position);
+
+    // The control recorded by the last press on the layout surface, the
+    // grip point within it, and whether the press was taken (drag steps and
+    // the release follow only a taken press).
+    struct DragRecord {
+        int position = -1;
+        qint64 gripX = 0;
+        qint64 gripY = 0;
+        bool taken = false;
+    };
+
     const Surface surface_;
     charts::ChartModel model_;
     std::function<int()> viewSource_;
     std::function<QRect()> popupArea_;
-    QStringList generationTemplates_;
     QColor background_;
+    QImage backdrop_;
     int hoveredBox_ = -1;
+    DragRecord drag_;
+    charts::LayoutSnapshot lastPaint_{QSize(0, 0), {}};
 };
 
 class ccPedigreeSeven : public pedigreeChartBase {

@@ -1,6 +1,7 @@
 #include "widgets/formhelpers.h"
 
 #include "data/publicvar.h"
+#include "base/messages.h"
 #include "widgets/frmdatepicker.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -76,11 +77,22 @@ QString msgboxAnswer(const QMessageBox& box)
     return {};
 }
 
-QString showMsgbox(const QString& message, const QString& explanation)
+QString execMsgbox(const QString& message, const QString& explanation)
 {
     const auto box = makeMsgbox(message, explanation);
     box->exec();
     return msgboxAnswer(*box);
+}
+
+QString showMsgbox(const QString& message, const QString& explanation)
+{
+    switch (messages::askQuestion(message, explanation)) {
+    case messages::Answer::Yes: return QStringLiteral("yes");
+    case messages::Answer::No: return QStringLiteral("no");
+    case messages::Answer::Ok:
+    case messages::Answer::Cancel: break;
+    }
+    return {};
 }
 
 QString screenResolutionWarning(const QSize& screen)

@@ -25,8 +25,11 @@ void clearForm(QWidget* window);
 
 // A modal yes/no question: "yes", "no", or the empty text when the box was
 // closed another way (Escape, the window's close button). Texts are shown as
-// given (callers translate them).
+// given (callers translate them). It is asked through the program's message
+// handler (messages::askQuestion), which shows execMsgbox's box.
 QString showMsgbox(const QString& message, const QString& explanation);
+// Shows that box and waits for it: "yes", "no" or the empty text.
+QString execMsgbox(const QString& message, const QString& explanation);
 // The box showMsgbox shows, built but not shown, and the answer a closed box gives.
 std::unique_ptr<QMessageBox> makeMsgbox(const QString& message, const QString& explanation);
 QString msgboxAnswer(const QMessageBox& box);

@@ -1,6 +1,7 @@
 #include "widgets/frmchangetext.h"
 
-#include <QApplication>
+#include "widgets/printdesigner.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,15 +10,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QWidget* printDesigner()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("frmPrint")) return window;
-    }
-    return nullptr;
-}
 
 // The selection shows only while the text area has the focus.
 void hideInactiveSelection(QTextEdit* area)
@@ -29,6 +21,27 @@ void hideInactiveSelection(QTextEdit* area)
 }
 
 } // namespace
+
+TextTarget::TextTarget(QObject* holder, std::function<QString()> read, std::function<void(const QString&)> write)
+    : holder_(holder), read_(std::move(read)), write_(std::move(write))
+{
+}
+
+TextTarget TextTarget::label(QLabel* label)
+{
+    if (!label) return {};
+    return {label, [label] { return label->text(); }, [label](const QString& text) { label->setText(text); }};
+}
+
+QString TextTarget::text() const
+{
+    return holder_ && read_ ? read_() : QString();
+}
+
+void TextTarget::setText(const QString& text) const
+{
+    if (holder_ && write_) write_(text);
+}
 
 QPointer<frmChangeText>& frmChangeText::current()
 {
@@ -47,15 +60,17 @@ frmChangeText* frmChangeText::instance()
 
 bool frmChangeText::isOpen() { return !current().isNull(); }
 
-frmChangeText* frmChangeText::editLabel(QLabel* label)
+frmChangeText* frmChangeText::editText(const TextTarget& target)
 {
     frmChangeText* editor = instance();
     editor->raise();
     editor->activateWindow();
-    editor->labelName = label;
-    editor->txtAnimal->setPlainText(label ? label->text() : QString());
+    editor->labelName = target;
+    editor->txtAnimal->setPlainText(target.text());
     return editor;
 }
+
+frmChangeText* frmChangeText::editLabel(QLabel* label) { return editText(TextTarget::label(label)); }
 
 frmChangeText::frmChangeText()
 {
@@ -92,12 +107,10 @@ frmChangeText::frmChangeText()
 void frmChangeText::btnOK_Action()
 {
     // The label's chart may have closed meanwhile; then there is nothing to change.
-    if (labelName) {
-        labelName->setText(txtAnimal->toPlainText());
-        if (QWidget* designer = printDesigner()) {
-            designer->setProperty("changedText", true);
-            QMetaObject::invokeMethod(designer, "RefreshPreview", Qt::DirectConnection);
-        }
+    if (!labelName.isNull()) {
+        labelName.setText(txtAnimal->toPlainText());
+        printDesigner::setChangedText(true);
+        printDesigner::RefreshPreview();
     }
     close();
 }

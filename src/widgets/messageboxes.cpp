@@ -1,6 +1,7 @@
 #include "widgets/messageboxes.h"
 
 #include "base/messages.h"
+#include "widgets/formhelpers.h"
 #include "widgets/inputbox.h"
 
 #include <QApplication>
@@ -37,6 +38,14 @@ public:
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
+    }
+
+    messages::Answer askQuestion(const QString& text, const QString& explanation) override
+    {
+        const QString answer = mysystem::execMsgbox(text, explanation);
+        if (answer == QLatin1String("yes")) return messages::Answer::Yes;
+        if (answer == QLatin1String("no")) return messages::Answer::No;
+        return messages::Answer::Cancel;
     }
 };
 

@@ -149,4 +149,34 @@ TEST(SettingsForm, OnlyAnAnimalShelterIsAShelter)
     EXPECT_EQ(settingsForm::shelterOf(QStringLiteral("Dog")), QStringLiteral("false"));
 }
 
+TEST(SettingsForm, TheDefaultCertificateTextHasALineForEachDetailOfTwoCharactersOrMore)
+{
+    struct Case {
+        const char* breeder;
+        const char* phone;
+        const char* studNumber;
+        const char* email;
+        bool singleAmpersands;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Jo", "555", "X", "a@b", true, "Breeder: Jo\nPhone: 555\nEmail: a@b"},
+        {"Jo", "", "", "", true, "Breeder: Jo\n"},
+        {"J", "555", "", "", true, "Phone: 555\n"},
+        {"", "", "", "ab", true, "Email: ab"},
+        {"J", "5", "X", "a", true, ""},
+        {"  ", "", "S1", "", true, "Breeder:   \nStud Number: S1\n"},
+        {"A&&B", "", "", "", true, "Breeder: A&B\n"},
+        {"A&B &&& C &&&&", "", "", "", true, "Breeder: A&B && C &&\n"},
+        {"A&&B", "", "", "", false, "Breeder: A&&B\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breeder);
+        EXPECT_EQ(settingsForm::pedigreeLabel(QString::fromUtf8(c.breeder), QString::fromUtf8(c.phone),
+                                              QString::fromUtf8(c.studNumber), QString::fromUtf8(c.email),
+                                              c.singleAmpersands),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(FiveGenerationChartWidget, RestingOnABoxShowsItsNameUnlessTheDetailsViewS
     chart.show();
     chart.processTree(pedigree.id("Kid"));
     const QPoint sire = chart.boxGeometry(1).center();
-    const QPoint bracket = chart.model().item(Family::Bracket, 0)->rect.topLeft() + QPoint(2, 0);
+    const QPoint bracket = chart.model().item(Family::Bracket, 0)->place.toRect().topLeft() + QPoint(2, 0);
     const struct {
         const char* name;
         int view;

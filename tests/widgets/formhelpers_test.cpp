@@ -3,6 +3,7 @@
 #include "data/publicvar.h"
 #include "widgets/frmdatepicker.h"
 #include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -124,7 +125,30 @@ TEST(FormHelpersTest, ShowMsgboxAnswersYesNoOrEmpty)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         whenBoxShows(c.act);
+        EXPECT_EQ(mysystem::execMsgbox(QStringLiteral("Save?"), QStringLiteral("Details")), c.expected);
+    }
+}
+
+// The question goes through the message handler, so a script answers it;
+// a box closed without either answer gives the empty text.
+TEST(FormHelpersTest, ShowMsgboxAsksThroughTheMessageHandler)
+{
+    struct Case {
+        messages::Answer scripted;
+        QString expected;
+    };
+    const Case cases[] = {{messages::Answer::Yes, QStringLiteral("yes")},
+                          {messages::Answer::No, QStringLiteral("no")},
+                          {messages::Answer::Cancel, QString()}};
+    for (const Case& c : cases) {
+        ScriptedMessages msgs;
+        msgs.answer(c.scripted);
         EXPECT_EQ(mysystem::showMsgbox(QStringLiteral("Save?"), QStringLiteral("Details")), c.expected);
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.shown().front().text, QStringLiteral("Save?\nDetails"));
+        EXPECT_TRUE(msgs.shown().front().title.isEmpty());
+        EXPECT_EQ(msgs.shown().front().icon, messages::Icon::Question);
+        EXPECT_TRUE(msgs.shown().front().question);
     }
 }
 

@@ -70,7 +70,7 @@ TEST_F(LabelEditorTest, OpensWithTheLabelsTextAndTheDesignLayout)
               QStringLiteral("Make temporary changes to the details of this animal here. \nYou cannot edit the name. \n"
                              "Edits won't be saved so make a pdf file before closing the Print Preview."));
     EXPECT_EQ(editor->txtAnimal->toPlainText(), QStringLiteral("Ch. Bella\nRed doe"));
-    EXPECT_EQ(editor->labelName, designer.cavy);
+    EXPECT_EQ(editor->labelName.holder(), designer.cavy);
 
     // Anchored to the top-left corner: resizing moves nothing.
     editor->resize(500, 400);

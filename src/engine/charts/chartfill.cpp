@@ -6,6 +6,9 @@
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
 
+#include <exception>
+#include <optional>
+
 namespace charts {
 namespace {
 
@@ -29,13 +32,19 @@ void showItem(ChartModel& model, Family family, int index)
     if (ChartItem* item = model.item(family, index)) item->visible = true;
 }
 
-QString printedText(const FillOptions& options, int box, const QString& id)
+// One render serves the whole chart, so an animal shown in several boxes is
+// loaded once.
+QString printedText(describe::Render& render, const FillOptions& options, int box, const QString& id)
 {
     const int generation = generationOf(box);
     const QString pattern = generation < options.generationTemplates.size() ? options.generationTemplates.at(generation)
                                                                              : QString();
     if (pattern.isEmpty()) return {};
-    return dataConnect::replaceVariables(pattern, id, false);
+    try {
+        return render.finish(describe::replaceVariables(render, pattern, id));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void colourBox(ChartModel& model, ChartItem& item, const QString& id, const BoxName& name, const QSet<QString>& common,
@@ -63,8 +72,8 @@ void colourBox(ChartModel& model, ChartItem& item, const QString& id, const BoxN
     }
 }
 
-void fillLabel(ChartModel& model, int box, const QString& id, const QHash<QString, BoxName>& names,
-               const QSet<QString>& common, const FillOptions& options)
+void fillLabel(ChartModel& model, std::optional<describe::Render>& render, int box, const QString& id,
+               const QHash<QString, BoxName>& names, const QSet<QString>& common, const FillOptions& options)
 {
     ChartItem* item = model.item(Family::Box, box);
     if (!item) return;
@@ -76,7 +85,7 @@ void fillLabel(ChartModel& model, int box, const QString& id, const QHash<QStrin
     }
     item->visible = true;
     colourBox(model, *item, id, name, common, options.view);
-    item->text = options.printMode ? printedText(options, box, id) : name.title;
+    item->text = render ? printedText(*render, options, box, id) : name.title;
     showItem(model, Family::Bracket, findBracket(box));
     showItem(model, Family::Heading, findTitle(box));
 }
@@ -135,7 +144,10 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
     model.recolour(options.darkDesktop, options.printMode);
     model.clearTree();
     const int last = std::min(static_cast<int>(tree.size()), model.boxCount());
-    for (int box = 0; box < last; ++box) fillLabel(model, box, tree.at(box), names, common, options);
+    // Only the print texts need a render (and with it the pedigree's engine).
+    std::optional<describe::Render> render;
+    if (options.printMode) render.emplace(describe::Render::onGuiThread());
+    for (int box = 0; box < last; ++box) fillLabel(model, render, box, tree.at(box), names, common, options);
 }
 
 void processTree(ChartModel& model, const QString& id, const FillOptions& options)

@@ -1,5 +1,8 @@
 #include "engine/charts/chartitems.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace charts {
 
 const char* familyName(Family family)
@@ -36,6 +39,32 @@ bool isCertificateLabel(Family family)
     }
 }
 
+qint64 addPixels(qint64 value, qint64 step)
+{
+    qint64 sum = 0;
+    if (!__builtin_add_overflow(value, step, &sum)) return sum;
+    return step > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+bool ItemPlace::contains(const QPoint& point) const
+{
+    return point.x() >= left && point.x() < addPixels(left, width) && point.y() >= top &&
+           point.y() < addPixels(top, height);
+}
+
+QRectF ItemPlace::toRectF() const
+{
+    return {double(left), double(top), double(width), double(height)};
+}
+
+QRect ItemPlace::toRect() const
+{
+    const auto held = [](qint64 value) {
+        return int(std::clamp<qint64>(value, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+    };
+    return {held(left), held(top), held(width), held(height)};
+}
+
 ChartItem fromDesign(const ItemSpec& spec)
 {
     ChartItem item;
@@ -43,7 +72,7 @@ ChartItem fromDesign(const ItemSpec& spec)
     item.family = spec.family;
     item.index = spec.index;
     item.kind = spec.kind;
-    item.rect = QRect(spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
+    item.place = {spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height};
     item.text = QString::fromUtf8(spec.text);
     item.tooltip = QString::fromUtf8(spec.tooltip);
     item.colour = QColor::fromRgb(spec.colour);

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <cstdint>
@@ -78,6 +79,27 @@ struct ItemRect {
     int height = 0;
 };
 
+// A live item's place in the chart's coordinates. Stored layouts park items
+// far off the page (one built-in layout holds -2147482645), and the
+// certificate page reads places as 64-bit numbers: they pass through
+// reading, moving and writing unchanged.
+struct ItemPlace {
+    qint64 left = 0;
+    qint64 top = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+
+    bool contains(const QPoint& point) const;
+    QRectF toRectF() const;
+    // The toolkit's integer rectangle (hints, widget geometry): held within
+    // its range, which no place on screen leaves.
+    QRect toRect() const;
+    friend bool operator==(const ItemPlace&, const ItemPlace&) = default;
+};
+
+// value + step, held at the ends of the 64-bit range rather than wrapping.
+qint64 addPixels(qint64 value, qint64 step);
+
 // One item's design values. Texts are UTF-8; colours 0xRRGGBB.
 struct ItemSpec {
     Family family = Family::Box;
@@ -106,7 +128,7 @@ struct ChartItem {
     Family family = Family::Box;
     int index = singleIndex;
     ItemKind kind = ItemKind::Label;
-    QRect rect;
+    ItemPlace place;
     QString text;
     QString tooltip;
     QColor colour;

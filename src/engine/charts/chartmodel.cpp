@@ -87,7 +87,7 @@ int ChartModel::itemAt(const QPoint& point) const
 {
     for (int position = static_cast<int>(items_.size()) - 1; position >= 0; --position) {
         const ChartItem& item = items_[std::size_t(position)];
-        if (item.visible && item.kind != ItemKind::Line && item.rect.contains(point)) return position;
+        if (item.visible && item.kind != ItemKind::Line && item.place.contains(point)) return position;
     }
     return -1;
 }

@@ -14,6 +14,9 @@ namespace {
 
 // The smallest size a label's text is brought down to so that it fits.
 constexpr int smallestFittedSize = 6;
+// How far an item's drawing may reach past its rectangle (a line of text in a
+// low label, a line of no height).
+constexpr double overhang = 100;
 
 // The text broken into the lines it takes at a width (one line when the
 // label is single-line), measured on the device drawn on.
@@ -57,7 +60,7 @@ void paintText(QPainter& painter, const ChartItem& item, const QFont& standard)
 {
     if (item.text.isEmpty()) return;
     const ItemFont& design = item.design ? item.design->font : ItemFont{};
-    const QRectF rect = item.rect;
+    const QRectF rect = item.place.toRectF();
     QPaintDevice* device = painter.device();
     QFont font = itemFont(item, standard);
     QStringList lines = layoutLines(item.text, font, device, rect.width(), design.multiline);
@@ -90,13 +93,24 @@ void paintText(QPainter& painter, const ChartItem& item, const QFont& standard)
     painter.restore();
 }
 
+// The part of the chart's coordinates that reaches the device.
+QRectF shownArea(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    const QRectF page(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform back = painter.combinedTransform().inverted(&invertible);
+    return invertible ? back.mapRect(page) : page;
+}
+
 void paintFrame(QPainter& painter, const ChartItem& item)
 {
     const QPixmap& picture = item.family == Family::Picture ? pictures::Pic_position() : pictures::Logo_position();
     if (picture.isNull()) return;
+    const QRectF rect = item.place.toRectF();
     painter.save();
-    painter.setClipRect(item.rect, Qt::IntersectClip);
-    painter.drawPixmap(item.rect.topLeft(), picture);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawPixmap(rect.topLeft(), picture);
     painter.restore();
 }
 
@@ -125,18 +139,23 @@ void paintBracket(QPainter& painter, const QRectF& rect, const QColor& colour)
 
 void paintChart(QPainter& painter, std::span<const ChartItem> items, const QFont& standard)
 {
+    // Items parked far off the page are skipped: the paint engine's own
+    // coordinates do not reach that far.
+    const QRectF area = shownArea(painter);
     for (const ChartItem& item : items) {
         if (!item.visible) continue;
+        const QRectF rect = item.place.toRectF();
+        if (!area.intersects(rect.adjusted(-overhang, -overhang, overhang, overhang))) continue;
         switch (item.kind) {
         case ItemKind::Label: paintText(painter, item, standard); break;
         case ItemKind::Canvas:
-            if (item.family == Family::Bracket) paintBracket(painter, item.rect, item.colour);
+            if (item.family == Family::Bracket) paintBracket(painter, rect, item.colour);
             else paintFrame(painter, item);
             break;
         case ItemKind::Line:
             painter.save();
             painter.setPen(QPen(item.colour, 1));
-            painter.drawLine(item.rect.topLeft(), QPoint(item.rect.left() + item.rect.width(), item.rect.top()));
+            painter.drawLine(rect.topLeft(), QPointF(rect.left() + rect.width(), rect.top()));
             painter.restore();
             break;
         }

@@ -1,6 +1,5 @@
 #include "engine/charts/positionlist.h"
 
-#include <cmath>
 #include <limits>
 
 namespace charts {
@@ -11,30 +10,30 @@ QString getObjectPositions(std::span<const ChartItem> items)
     list.reserve(static_cast<qsizetype>(items.size()) * 10);
     for (const ChartItem& item : items) {
         if (!item.hasPosition()) continue;
-        list += QString::number(item.rect.left()) + QLatin1Char(',') + QString::number(item.rect.top()) +
+        list += QString::number(item.place.left) + QLatin1Char(',') + QString::number(item.place.top) +
                 QLatin1Char(',');
     }
     return list;
 }
 
-int positionValue(QStringView text)
+qint64 positionValue(QStringView text)
 {
     qsizetype at = 0;
     while (at < text.size() && text.at(at).isSpace()) ++at;
-    const qsizetype start = at;
-    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) ++at;
-    while (at < text.size() && text.at(at).isDigit()) ++at;
-    if (at < text.size() && text.at(at) == QLatin1Char('.')) {
+    bool negative = false;
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+'))) {
+        negative = text.at(at) == QLatin1Char('-');
         ++at;
-        while (at < text.size() && text.at(at).isDigit()) ++at;
     }
-    bool ok = false;
-    const double value = text.sliced(start, at - start).toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return 0;
-    const double whole = std::trunc(value);
-    if (whole >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (whole <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(whole);
+    // The whole part alone: cutting the fraction off toward zero keeps it.
+    qint64 value = 0;
+    for (; at < text.size() && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9'); ++at) {
+        const int digit = text.at(at).unicode() - '0';
+        if (__builtin_mul_overflow(value, 10, &value) ||
+            __builtin_add_overflow(value, negative ? -digit : digit, &value))
+            return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    }
+    return value;
 }
 
 void AssignObjectPosition(std::span<ChartItem> items, QString& list)
@@ -48,8 +47,8 @@ void AssignObjectPosition(std::span<ChartItem> items, QString& list)
         const qsizetype topEnd = list.indexOf(QLatin1Char(','), leftEnd + 1);
         if (topEnd < 0) break;
         const QStringView text(list);
-        item.rect.moveTo(positionValue(text.sliced(read, leftEnd - read)),
-                         positionValue(text.sliced(leftEnd + 1, topEnd - leftEnd - 1)));
+        item.place.left = positionValue(text.sliced(read, leftEnd - read));
+        item.place.top = positionValue(text.sliced(leftEnd + 1, topEnd - leftEnd - 1));
         read = topEnd + 1;
     }
     list.remove(0, read);

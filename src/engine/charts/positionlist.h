@@ -24,7 +24,8 @@ void AssignObjectPosition(std::span<ChartItem> items, QString& list);
 
 // A stored value as a whole number of pixels: its leading number counts, a
 // fraction is cut off toward zero ("12.9" 12, "-3.7" -3) and a text without
-// a number reads 0.
-int positionValue(QStringView text);
+// a number reads 0. Whole numbers pass unchanged; only one beyond the 64-bit
+// range is held at its end.
+qint64 positionValue(QStringView text);
 
 } // namespace charts

@@ -26,7 +26,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setGridLines(int style) { gridLines_ = style; }
-    void setBackground(RecordList::RowBackgroundPainter painter) { background_ = std::move(painter); }
+    void setRowBackgrounds(RecordList::RowBackground paint) { rowBackground_ = std::move(paint); }
     void setMarks(int column, std::vector<RecordList::CellMark> marks)
     {
         if (marks.empty()) marks_.erase(column);
@@ -35,7 +35,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (background_) background_(painter, option.rect, index.row(), option.palette);
+        if (rowBackground_ && !index.data(Qt::BackgroundRole).isValid())
+            rowBackground_(painter, option.rect, index.row(), option.palette);
         if (const RecordList::CellMark* mark = markOf(index)) paintMark(painter, option, index, *mark);
         else QStyledItemDelegate::paint(painter, option, index);
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
@@ -82,7 +83,7 @@ private:
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
-    RecordList::RowBackgroundPainter background_;
+    RecordList::RowBackground rowBackground_;
     std::map<int, std::vector<RecordList::CellMark>> marks_;
 };
 
@@ -418,6 +419,7 @@ void RecordList::markSorted(int column, Qt::SortOrder order)
     if (column < 0 || column >= columnCount()) return;
     sortColumn_ = column;
     sortOrder_ = order;
+    keyColumnOrders_.insert(model_->sortKeyColumn(column), order);
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, order);
 }
@@ -430,13 +432,13 @@ void RecordList::setColumnMarks(int column, std::vector<CellMark> marks)
     viewport()->update();
 }
 
-void RecordList::setRowBackgroundPainter(RowBackgroundPainter painter)
+void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
+
+void RecordList::setRowBackgrounds(RowBackground paint)
 {
-    delegate_->setBackground(std::move(painter));
+    delegate_->setRowBackgrounds(std::move(paint));
     viewport()->update();
 }
-
-void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
 
 void RecordList::setGridLines(int style)
 {
@@ -549,6 +551,16 @@ int RecordList::availableWidth() const
 void RecordList::headerClicked(int column)
 {
     if (!headingSorts_) return;
+    if (sortOrderPerColumn_) {
+        const int key = model_->sortKeyColumn(column);
+        const auto last = keyColumnOrders_.constFind(key);
+        const Qt::SortOrder order = last != keyColumnOrders_.cend() && *last == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        keyColumnOrders_.insert(key, order);
+        sortByColumn(column, order);
+        return;
+    }
     const Qt::SortOrder order = (column == sortColumn_ && sortOrder_ == Qt::AscendingOrder) ? Qt::DescendingOrder
                                                                                           : Qt::AscendingOrder;
     sortByColumn(column, order);

@@ -10,6 +10,7 @@
 // model through the item-model interface.
 
 #include <QColor>
+#include <QHash>
 #include <QMetaObject>
 #include <QStringList>
 #include <QTreeView>
@@ -22,6 +23,8 @@ class RecordListDelegate;
 class RecordRowSource;
 class RecordListModel;
 class QPainter;
+class QPalette;
+class QRect;
 
 class RecordList : public QTreeView {
     Q_OBJECT
@@ -78,6 +81,11 @@ public:
     void setSortKeyColumn(int shownColumn, int keyColumn);
     void sortByColumn(int column, Qt::SortOrder order);
     int sortedColumn() const;
+    // A heading press reverses the direction the column it sorts by (its sort
+    // key column) had at its last press, each column keeping its own; the
+    // first press sorts ascending. Off (the default): a press on the sorted
+    // heading reverses it, one on another heading sorts ascending.
+    void setSortOrderPerColumn(bool on) { sortOrderPerColumn_ = on; }
     // Records that the rows, as they were given, stand in this order already:
     // the heading shows it and the next press on that heading reverses it.
     void markSorted(int column, Qt::SortOrder order);
@@ -94,13 +102,14 @@ public:
         QColor colour;
     };
     void setColumnMarks(int column, std::vector<CellMark> marks);
-    // What fills each cell's background before the cell is painted: the cell,
-    // its row and the list's palette (none at first).
-    using RowBackgroundPainter = std::function<void(QPainter*, const QRect& cell, int row, const QPalette& palette)>;
-    void setRowBackgroundPainter(RowBackgroundPainter painter);
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
+    // Paints each row's background before its cells (the program's banded
+    // rows, say); a row with a background of its own keeps it. None: the
+    // list's own background.
+    using RowBackground = std::function<void(QPainter* painter, const QRect& cell, int row, const QPalette& palette)>;
+    void setRowBackgrounds(RowBackground paint);
     void setGridLines(int style); // 0 default, 1 none, 2 dotted, 3 solid
 
     // The list's own rows, also while another model is shown.
@@ -165,4 +174,6 @@ private:
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool headingSorts_ = true;
+    bool sortOrderPerColumn_ = false;
+    QHash<int, Qt::SortOrder> keyColumnOrders_;
 };

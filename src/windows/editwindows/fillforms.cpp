@@ -31,7 +31,6 @@ public:
     }
     QString raw(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column), true); }
     QString shown(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column)); }
-    double number(const char* column) const { return dataConnect::GetFieldVal(rows_.get(), QLatin1String(column)); }
 
 private:
     std::unique_ptr<RecordSet> rows_;
@@ -84,26 +83,6 @@ QString shortDateOrNothing(const QString& stored)
 }
 
 } // namespace
-
-// The feeding's animal is not shown: the row keeps it.
-EditWindow* fillDietForm(EditWindowRegistry& windows, const QString& id, int option)
-{
-    EditWindow* window = reachForEdit(windows, "frmAddDiet", id);
-    if (!window) return nullptr;
-    const EditWindow::ProgramWrite writing(*window);
-    const StoredRow row("diet", id);
-    window->retainCboIndex = option;
-    setText(*window, "txtId", row.raw("id"));
-    if (QComboBox* days = window->combo(QStringLiteral("cboDay"))) {
-        days->setCurrentIndex(static_cast<int>(row.number("day")));
-        days->setCurrentText(mysystem::extendDay(row.shown("day")));
-    }
-    const QString time = row.shown("time");
-    setText(*window, "cboHour", time.left(2));
-    setText(*window, "cboMinutes", time.right(2));
-    setText(*window, "txtDiet", row.shown("feed"));
-    return window;
-}
 
 EditWindow* fillPurchaseForm(EditWindowRegistry& windows, const QString& id)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// Loading one stored record into its record window for editing: the diet,
+// Loading one stored record into its record window for editing: the
 // purchase, sale and produce windows. Each reaches its window (the open one,
 // or a new one), fixes it to updating the row and writes every field it
 // owns, empty ones too, so nothing of a record shown before stays. The row
@@ -12,8 +12,6 @@ namespace editwindows {
 class EditWindow;
 class EditWindowRegistry;
 
-// `option`: the Diet list's option, refilled with when the window closes.
-EditWindow* fillDietForm(EditWindowRegistry& windows, const QString& id, int option);
 EditWindow* fillPurchaseForm(EditWindowRegistry& windows, const QString& id);
 EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id);
 EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id);

@@ -1,8 +1,8 @@
 #pragma once
-// What the search list's context menu writes into the waiting-list and bulk
-// mating windows: an entry modelled on one animal, and females to mate.
+// What the search list's context menu writes into the waiting-list window:
+// an entry modelled on one animal.
 
-#include <QStringList>
+#include <QString>
 
 namespace editwindows {
 
@@ -12,9 +12,5 @@ class EditWindow;
 // offspring, its parents as the planned parents, its birth date as the due
 // date. Saving it adds an entry.
 void fillWaitingFromModel(EditWindow& window, const QString& modelId);
-
-// Adds the females among the animals to the bulk mating window's list;
-// females listed already stay, once.
-void fillBulkMatingList(EditWindow& window, const QStringList& ids);
 
 } // namespace editwindows

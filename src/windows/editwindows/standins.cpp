@@ -43,7 +43,7 @@ QString dateHint()
 
 const StandInTable* standInTable(const QString& name)
 {
-    const std::array sections{animalStandIns(), healthStandIns(), breedingStandIns(), financeStandIns()};
+    const std::array sections{animalStandIns(), financeStandIns()};
     for (const auto& section : sections)
         for (const StandInTable* table : section)
             if (name.compare(QLatin1String(table->name), Qt::CaseInsensitive) == 0) return table;

@@ -11,8 +11,6 @@
 namespace editwindows {
 
 std::span<const StandInTable* const> animalStandIns();
-std::span<const StandInTable* const> healthStandIns();
-std::span<const StandInTable* const> breedingStandIns();
 std::span<const StandInTable* const> financeStandIns();
 
 namespace standins {

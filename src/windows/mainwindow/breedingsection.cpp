@@ -1,36 +1,75 @@
 // The Breeding section: heat cycles, matings and pairs.
-// Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/heatlist.h"
+#include "windows/mainwindow/matinglist.h"
 #include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
+#include "widgets/rowpainting.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QMenu>
 
 BreedingSection::BreedingSection(frmTree& window, const layout::ControlRegistry& controls)
     : QObject(&window), window_(window), optLitterGroup_(controls.buttonGroup(QStringLiteral("optLitter")))
 {
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)
-    connect(TabStripBreeding, &TabPanel::change, this, &BreedingSection::TabStripBreeding_Change);
+    prepareLists();
+    connectHandlers();
 }
 
-void BreedingSection::LoadBreedsMatings() {}
-
-void BreedingSection::LoadBreedsPairs() {}
-
-// The lists themselves come with the Breeding pages.
-void BreedingSection::fillMatingList(int) {}
-
-void BreedingSection::fillHatchList(int) {}
-
-QString BreedingSection::getStatusDetails(const QString&)
+// Heading presses sort the dates by their hidden SQL dates, each column
+// keeping its own direction; the Pairs list keeps its litters in order and
+// its rows unbanded.
+void BreedingSection::prepareLists()
 {
-    return {};
+    using namespace heatlist;
+    lstHeat->setSortOrderPerColumn(true);
+    for (const auto& [shown, key] : {std::pair{Proestrus, SqlProestrus}, std::pair{Estrus, SqlEstrus},
+                                     std::pair{Diestrus, SqlDiestrus}, std::pair{Anestrus, SqlAnestrus},
+                                     std::pair{NextCycle, SqlProestrus}})
+        lstHeat->setSortKeyColumn(shown, key);
+
+    lstMating->setSortOrderPerColumn(true);
+    for (int shown = matinglist::Mated; shown <= matinglist::BreedAgain; ++shown)
+        lstMating->setSortKeyColumn(shown, shown == matinglist::Mated ? matinglist::SqlMated : shown - 9);
+
+    lstHeat->setRowBackgrounds(displayGraphics::paintRows);
+    lstMating->setRowBackgrounds(displayGraphics::paintRows);
+    lstLitters->header()->setSectionsClickable(false);
 }
 
-void BreedingSection::LoadBreedsHatch() {}
+void BreedingSection::connectHandlers()
+{
+    connect(TabStripBreeding, &TabPanel::change, this, &BreedingSection::TabStripBreeding_Change);
+
+    connect(cboHeatOptions, &QComboBox::currentIndexChanged, this, &BreedingSection::cboHeatOptions_Change);
+    connect(lstHeat, &RecordList::cellClick, this, [this](int row, int, int, int) { lstHeat_CellClick(row); });
+    connect(lstHeat, &RecordList::constructContextualMenu, this,
+            [this](QMenu* menu, int, int) { lstHeat_ConstructContextualMenu(menu); });
+    connect(lstHeat, &RecordList::contextualMenuAction, this,
+            [this](QAction* action) { lstHeat_ContextualMenuAction(action); });
+
+    connect(cboBreedOptions, &QComboBox::currentIndexChanged, this, &BreedingSection::cboBreedOptions_Change);
+    connect(cboYearBreed, &QComboBox::currentTextChanged, this, &BreedingSection::cboYearBreed_Change);
+    connect(picBreedMate, &nameChooser::nameChanged, this, &BreedingSection::picBreedMate_Change);
+    connect(lstMating, &RecordList::cellClick, this, [this](int row, int, int, int) { lstMating_CellClick(row); });
+
+    connect(optLitterGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) optLitter_Action();
+    });
+    connect(cboLitterYear, &QComboBox::currentTextChanged, this, &BreedingSection::cboLitterYear_Change);
+    // The years are put in as the list opens, keeping the year chosen.
+    connect(cboLitterYear, &ComboBox::mouseDown, this, [this](int, int) { window_.refreshYearCombo(cboLitterYear, 0); });
+    connect(chkLitterBreeder, &QCheckBox::toggled, this, &BreedingSection::chkLitterBreeder_Action);
+    connect(picPairsMate, &nameChooser::nameChanged, this, &BreedingSection::picPairsMate_Change);
+    connect(lstLitters, &RecordList::cellClick, this, [this](int row, int, int, int) { lstLitters_CellClick(row); });
+}
 
 // The clutch list leaves these Matings columns empty: they are narrowed to
 // nothing, and the mammal headings do not widen them again.
@@ -40,8 +79,6 @@ void BreedingSection::hideHatchColumns()
     for (const int column : {12, 13, 14, 16, 17}) widths[column] = QStringLiteral("0");
     lstMating->setColumnWidthsText(widths.join(QLatin1Char(',')));
 }
-
-void BreedingSection::LoadBreedsHeat() {}
 
 void BreedingSection::LoadBreeds()
 {

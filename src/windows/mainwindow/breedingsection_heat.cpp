@@ -1,36 +1,107 @@
-// The heat stage lengths the heat window derives its dates from.
+// The Heat Cycle page: the recorded cycles, the stage lengths they need, and
+// the list's own events.
 #include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/heatlist.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/textnumbers.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/groups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
-#include <QLocale>
+#include <QAction>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <exception>
 
 namespace {
 
-// A day count as the user may have typed it: a plain number, in the
-// program's notation or the user's.
-bool isNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool plain = false;
-    trimmed.toDouble(&plain);
-    bool local = false;
-    QLocale().toDouble(trimmed, &local);
-    return plain || local;
-}
+const QString createGroupItem = QStringLiteral("Create Group");
+constexpr int lastYearOption = 0;
+constexpr int animalOption = 2;
 
 } // namespace
 
 bool BreedingSection::checkHeatSettings(bool showMessage)
 {
     const User* settings = publicVar.U.get();
-    const bool numeric = settings && isNumber(settings->proestrus) && isNumber(settings->estrus)
-                         && isNumber(settings->diestrus) && isNumber(settings->anestrus);
+    const bool numeric = settings && textnumbers::isNumeric(settings->proestrus) && textnumbers::isNumeric(settings->estrus)
+                         && textnumbers::isNumeric(settings->diestrus) && textnumbers::isNumeric(settings->anestrus);
     if (!numeric && showMessage)
         messages::msgBox(language::gl(QStringLiteral(
             "Please enter numeric values in SETTINGS for the number of days for the four stages of the heat cycle.")));
     return numeric;
+}
+
+void BreedingSection::LoadBreedsHeat()
+{
+    {
+        // The one fill is the one below.
+        const QSignalBlocker quiet(cboHeatOptions);
+        window_.cboLoadOptions(cboHeatOptions);
+        if (!publicVar.A) return;
+        cboHeatOptions->setCurrentIndex(publicVar.A->name.isEmpty() ? lastYearOption : animalOption);
+    }
+    fillHeatList(cboHeatOptions->currentIndex());
+}
+
+void BreedingSection::fillHeatList(int option)
+{
+    try {
+        if (!checkHeatSettings(false)) {
+            lstHeat->setRows(heatlist::noticeRows());
+            return;
+        }
+        heatlist::Request request;
+        request.filter = heatlist::filterFor(option);
+        request.animalId = publicVar.A ? publicVar.A->id : QString();
+        request.now = clock();
+        // Without a current animal there are no cycles of its to list.
+        if (request.filter == heatlist::Filter::Animal && request.animalId.isEmpty()) {
+            lstHeat->setRows(std::vector<QStringList>());
+            return;
+        }
+        lstHeat->setRows(heatlist::rows(request));
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.fillHeatList"), QString::fromUtf8(error.what()));
+    }
+}
+
+void BreedingSection::cboHeatOptions_Change()
+{
+    fillHeatList(cboHeatOptions->currentIndex());
+}
+
+void BreedingSection::lstHeat_CellClick(int row)
+{
+    currentHeatId = lstHeat->cell(row, heatlist::IdColumn);
+    RecordBar& bar = window_.recordBar();
+    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
+                     bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint});
+}
+
+void BreedingSection::lstHeat_ConstructContextualMenu(QMenu* menu)
+{
+    // The item's text is what the action handler recognises: not translated.
+    menu->addAction(createGroupItem);
+}
+
+// The group is made of the animals picked in the search list, not of the
+// heat rows.
+bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
+{
+    try {
+        if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
+            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true);
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.lstHeat_ContextualMenuAction"), QString::fromUtf8(error.what()));
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/diet.h"
 #include "windows/mainwindow/healthrows.h"
 
 namespace dietrows {
@@ -22,8 +23,7 @@ QString separatorText()
 
 QString weekdayNumber(const QDate& date)
 {
-    // Qt counts from Monday (1) to Sunday (7).
-    return QString::number(date.dayOfWeek() % 7 + 1);
+    return QString::number(diet::weekdayNumber(date));
 }
 
 Query query(const Request& request)

@@ -2,12 +2,19 @@
 // them in place of their stand-ins, over this window and its lists.
 #include "windows/mainwindow/frmtree.h"
 
+#include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/heat/frmaddheat.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/weights/frmaddweight.h"
+
+#include <QCheckBox>
 
 void frmTree::registerRecordWindows()
 {
     editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddBulkMating::windowName), [this] {
+        return new frmAddBulkMating(*this, [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
+    });
 }

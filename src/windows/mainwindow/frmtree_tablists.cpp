@@ -36,6 +36,7 @@ void frmTree::refillTabList(TabList list, int option)
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
     case TabList::Weights: healthSection().fillWeightList(option); break;
     case TabList::Diet: healthSection().fillDietList(option, false); break;
+    case TabList::Heat: breedingSection().fillHeatList(option); break;
     case TabList::Matings: {
         // Clutches are listed in the egg-laying form.
         const bool eggLayer =
@@ -46,6 +47,7 @@ void frmTree::refillTabList(TabList list, int option)
             breedingSection().fillMatingList(option);
         break;
     }
+    case TabList::Pairs: breedingSection().fillLitterList(); break;
     case TabList::ActiveSaleList: {
         // The sale window serves both sale pages: the one shown is refilled.
         const auto is = [](const char* key) { return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
@@ -54,7 +56,7 @@ void frmTree::refillTabList(TabList list, int option)
         break;
     }
     default:
-        // The other lists of the Health, Breeding and Finance pages are filled by
+        // The other lists of the Health and Finance pages are filled by
         // their pages' loaders, which come with those pages.
         break;
     }

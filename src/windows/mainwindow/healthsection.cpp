@@ -1,5 +1,5 @@
-// The Health section: which page shows, its key and record buttons, and the
-// Notes page. Each list page has a file of its own.
+// The Health section: which page shows, its key and record buttons. Each
+// page has a file of its own.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
@@ -21,6 +21,7 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
     setClock({});
     connectHandlers();
     picChart->setBackColor(Qt::white);
+    connectNotesEvents();
 }
 
 void HealthSection::setClock(Clock clock)
@@ -35,13 +36,6 @@ void HealthSection::connectHandlers()
     connectTreatmentHandlers();
     connectWeightHandlers();
     connectDietHandlers();
-}
-
-// The breeder's own text, shown as written.
-void HealthSection::LoadHealthNotes()
-{
-    lblHealth->setTextFormat(Qt::PlainText);
-    lblHealth->setText(publicVar.A ? publicVar.A->health : QString());
 }
 
 void HealthSection::LoadHealth()

@@ -79,6 +79,9 @@ private:
     void connectTreatmentHandlers();
     void connectWeightHandlers();
     void connectDietHandlers();
+    // What the health notes window asks: the section reloaded, the animal
+    // whose notes were saved made current.
+    void connectNotesEvents();
 
     frmTree& window_;
     Clock clock_;

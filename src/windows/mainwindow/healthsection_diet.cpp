@@ -39,7 +39,7 @@ void HealthSection::connectDietHandlers()
     connect(lstDiet, &RecordList::headerPressed, this, &HealthSection::lstDiet_HeaderPressed);
     // The rows stand in the order of their days: no heading re-sorts them.
     lstDiet->setHeadingSorts(false);
-    lstDiet->setRowBackgroundPainter(displayGraphics::paintRows);
+    lstDiet->setRowBackgrounds(displayGraphics::paintRows);
 }
 
 void HealthSection::LoadHealthDiet()

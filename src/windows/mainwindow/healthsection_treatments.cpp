@@ -43,7 +43,7 @@ void HealthSection::connectTreatmentHandlers()
             [this] { FillVaccinationList(cboVaccinationOptions->currentIndex()); });
     connect(lstReminders, &RecordList::cellClick, this, [this](int row, int, int, int) { lstReminders_CellClick(row); });
     lstReminders->setSortKeyColumn(DateColumn, SqlDateColumn);
-    lstReminders->setRowBackgroundPainter(displayGraphics::paintRows);
+    lstReminders->setRowBackgrounds(displayGraphics::paintRows);
     lstReminders->setColumnMarks(DoneColumn, {{QStringLiteral("yes"), QStringLiteral(" \u2713"), QColor(50, 200, 50)},
                                               {QStringLiteral("no"), QStringLiteral(" X"), QColor(255, 0, 0)}});
     // A right click selects nothing, and the list has no menu to open.

@@ -49,7 +49,7 @@ void HealthSection::connectWeightHandlers()
     // A typed text is no new option.
     cboWeightOptions->setInsertPolicy(QComboBox::NoInsert);
     lstWeight->setSortKeyColumn(DateColumn, SqlDateColumn);
-    lstWeight->setRowBackgroundPainter(displayGraphics::paintRows);
+    lstWeight->setRowBackgrounds(displayGraphics::paintRows);
     lstWeight->setColumnMarks(PregnantColumn, {{QStringLiteral("yes"), QStringLiteral("\u2713"), QColor(50, 200, 50)}});
 }
 

@@ -12,6 +12,7 @@
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/searchlistfills.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/frmexport.h"
 #include "windows/records/frmaddrecord.h"
 #include "data/animalrelations.h"
@@ -111,9 +112,9 @@ void addToWaitingList(editwindows::EditWindowRegistry& windows, const RecordList
 
 void addBulkMatings(editwindows::EditWindowRegistry& windows, const RecordList& list)
 {
-    auto* window = editwindows::EditWindowRegistry::asEditWindow(windows.reused(QStringLiteral("frmAddBulkMating")));
+    frmAddBulkMating* window = frmAddBulkMating::reach(windows);
     if (!window) return;
-    editwindows::fillBulkMatingList(*window, selectedIds(list));
+    window->fillBulkMatingList(selectedIds(list));
     mysystem::centreMe(window, false);
 }
 

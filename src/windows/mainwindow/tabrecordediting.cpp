@@ -24,6 +24,7 @@
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/shows/frmaddshow.h"
+#include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <QComboBox>
@@ -138,6 +139,7 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::OpenWindow: openAddWindow(window, row); break;
     case AddAction::Treatment: frmAddVaccination::openForAdd(); break;
     case AddAction::Show: frmAddShow::openForAdd(); break;
+    case AddAction::Diet: frmAddDiet::openForAdd(); break;
     }
 }
 
@@ -260,7 +262,7 @@ void animalRecord(frmTree& window, const QString&)
 
 void diet(frmTree& window, const QString& id)
 {
-    editwindows::fillDietForm(window.editWindows(), id, window.healthSection().cboDietOptions->currentIndex());
+    frmAddDiet::openForEdit(id, window.healthSection().cboDietOptions->currentIndex());
 }
 
 void healthNotes(frmTree& window, const QString&)

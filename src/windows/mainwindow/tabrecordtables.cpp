@@ -22,7 +22,7 @@ const AddRow addTable[] = {
     {"Shows", A::Show},
     {"Documents", A::AddDocument},
     {"Treatments", A::Treatment},
-    {"Diet", A::OpenWindow, "frmAddDiet", Reach::Fresh, "Add Schedule"},
+    {"Diet", A::Diet},
     {"Weights", A::OpenWindow, "frmAddWeight", Reach::Fresh, "Add Weight", Preset::Name},
     {"Health Notes", A::EditHealth},
     {"Heat", A::OpenWindow, "frmAddHeat", Reach::Reused, "Add Heat Cycle", Preset::NameIdFirst,

@@ -22,6 +22,7 @@ enum class AddAction {
     EditHealth,   // the health notes of the current animal
     Treatment,    // the treatment window, opened anew for adding
     Show,         // the show result window, opened anew for adding
+    Diet,         // the diet window, opened anew for adding
 };
 
 enum class Reach {

@@ -1,12 +1,13 @@
 #include "windows/settings/frmsettings.h"
 
 #include "windows/settings/layout/tables.h"
+#include "windows/settings/settingshelp.h"
 #include "widgets/menuaddedit.h"
-#include "widgets/mousemoves.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QLayout>
 #include <QMenu>
 
@@ -63,6 +64,9 @@ void frmSettings::buildControls()
     builder_->applyTabOrder();
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    // The titles the hover help writes are longer than the design's title
+    // box: the title spans the help panel's width, as the text below does.
+    lblHelpTitle->resize(lblHelp->width(), lblHelpTitle->height());
     // The design's frames carry their caption on the top line, with the
     // first row just below it.
     for (QGroupBox* frame : {static_cast<QGroupBox*>(fmeHeat), static_cast<QGroupBox*>(fmeBirth)}) {
@@ -93,7 +97,7 @@ void frmSettings::connectHandlers()
     connect(cboAnimal, &QComboBox::currentTextChanged, this, [this] { cboAnimal_Change(); });
     txtCustomDetails->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtCustomDetails, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = txtCustomDetails->createStandardContextMenu(at);
+        auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         if (txtCustomDetails_ConstructContextualMenu(menu, at.x(), at.y()))
             menu->popup(txtCustomDetails->viewport()->mapToGlobal(at));
@@ -103,78 +107,53 @@ void frmSettings::connectHandlers()
     connectHoverHelp();
 }
 
+namespace {
+
+// The window's one watcher of pointer moves: every control with a help, with
+// the parts it is made of (a combo box's text field, a text area's page, the
+// logo chooser's button and well), shows that control's help.
+class HoverHelpFilter : public QObject {
+public:
+    HoverHelpFilter(frmSettings* window, const layout::ControlRegistry& controls) : QObject(window), window_(window)
+    {
+        for (QObject* object : controls.inCreationOrder()) {
+            auto* control = qobject_cast<QWidget*>(object);
+            if (!control || !settingsHelp::helpOf(control->objectName())) continue;
+            watch(control, control->objectName());
+            for (QWidget* part : control->findChildren<QWidget*>()) {
+                // A window of its own (a combo box's list) is no part of the control.
+                if (!part->isWindow()) watch(part, control->objectName());
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            const auto found = owners_.constFind(watched);
+            if (found != owners_.constEnd()) window_->showHoverHelp(*found);
+        }
+        return false;
+    }
+
+private:
+    void watch(QWidget* widget, const QString& control)
+    {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
+        owners_.insert(widget, control);
+    }
+
+    frmSettings* window_;
+    QHash<const QObject*, QString> owners_;
+};
+
+} // namespace
+
 void frmSettings::connectHoverHelp()
 {
-    struct Hover {
-        QWidget* control;
-        void (frmSettings::*handler)();
-    };
-    const Hover hovers[] = {
-        {txtStud, &frmSettings::txtStud_MouseMove},
-        {txtBreeder, &frmSettings::txtBreeder_MouseMove},
-        {txtStudNum, &frmSettings::txtStudNum_MouseMove},
-        {txtEmail, &frmSettings::txtEmail_MouseMove},
-        {txtPhone, &frmSettings::txtPhone_MouseMove},
-        {txtOrganisation, &frmSettings::txtOrganisation_MouseMove},
-        {txtMale, &frmSettings::txtMale_MouseMove},
-        {txtFemale, &frmSettings::txtFemale_MouseMove},
-        {txtMother, &frmSettings::txtMother_MouseMove},
-        {txtFather, &frmSettings::txtFather_MouseMove},
-        {cboWeightMeasure, &frmSettings::cboWeightMeasure_MouseMove},
-        {btnSuggest, &frmSettings::btnSuggest_MouseMove},
-        {btnClear, &frmSettings::btnClear_MouseMove},
-        {cboCountry, &frmSettings::cboCountry_MouseMove},
-        {txtlifeYears, &frmSettings::txtlifeYears_MouseMove},
-        {chkStorePicture, &frmSettings::chkStorePicture_MouseMove},
-        {sldQuality, &frmSettings::sldQuality_MouseMove},
-        {chkBackup, &frmSettings::chkBackup_MouseMove},
-        {txtProestrus, &frmSettings::txtProestrus_MouseMove},
-        {txtEstrus, &frmSettings::txtEstrus_MouseMove},
-        {txtDiestrus, &frmSettings::txtDiestrus_MouseMove},
-        {txtAnestrus, &frmSettings::txtAnestrus_MouseMove},
-        {txtCustomEventName, &frmSettings::txtCustomEventName_MouseMove},
-        {txtGestation, &frmSettings::txtGestation_MouseMove},
-        {txtCheckPregnant, &frmSettings::txtCheckPregnant_MouseMove},
-        {txtNestBox, &frmSettings::txtNestBox_MouseMove},
-        {txtRebreed, &frmSettings::txtRebreed_MouseMove},
-        {txtWean, &frmSettings::txtWean_MouseMove},
-        {txtCustomEventInterval, &frmSettings::txtCustomEventInterval_MouseMove},
-        {txtRemoveMale, &frmSettings::txtRemoveMale_MouseMove},
-        {chkEggLayer, &frmSettings::chkEggLayer_MouseMove},
-        {chkAutoSave, &frmSettings::chkAutoSave_MouseMove},
-        {chkShowMonths, &frmSettings::chkShowMonths_MouseMove},
-        {chkUseFileLists, &frmSettings::chkUseFileLists_MouseMove},
-        {btnBreedList, &frmSettings::btnBreedList_MouseMove},
-        {btnColors, &frmSettings::btnColors_MouseMove},
-        {cmdUseDefault, &frmSettings::cmdUseDefault_MouseMove},
-        {txtCustomDetails, &frmSettings::txtCustomDetails_MouseMove},
-        {logoChooser1, &frmSettings::logoChooser1_MouseMove},
-        {cboAnimal, &frmSettings::cboAnimal_MouseMove},
-        {chkSwapParents, &frmSettings::chkSwapParents_MouseMove},
-        {chkshowCalendar, &frmSettings::chkshowCalendar_MouseMove},
-        {cmdFindBackup, &frmSettings::cmdFindBackup_MouseMove},
-        {cmdBackupDefault, &frmSettings::cmdBackupDefault_MouseMove},
-        {cmdBackupViewFolder, &frmSettings::cmdBackupViewFolder_MouseMove},
-        {txtCustomName1, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName2, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName3, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName4, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName5, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName6, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName7, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName8, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName9, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName10, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName11, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName12, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName13, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName14, &frmSettings::txtCustomName_MouseMove},
-        {txtCustomName15, &frmSettings::txtCustomName_MouseMove},
-    };
-    for (const Hover& hover : hovers) {
-        const auto handler = hover.handler;
-        mouseMoves::follow(hover.control, [this, handler](int, int) { (this->*handler)(); });
-    }
+    new HoverHelpFilter(this, controls());
 }
 
 void frmSettings::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 // row, reloads the record and closes the window.
 
 #include "data/settingsform.h"
+#include "data/speciespresets.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/tabpanel.h"
@@ -48,7 +49,12 @@ public:
     void Open_LoadWeightMeasures();
     // True when the form may be stored; otherwise the faults have been shown.
     bool validateSettingsForm();
+    // Auto fill: after the questions, writes the species' preset.
     void AssignAnimal(const QString& species);
+    // Writes a preset into its controls, as the loading writes settings.
+    void AssignAnimal_fillBoxes(const speciesPresets::SpeciesPreset& preset);
+    // The default certificate text from the Details page as typed.
+    QString GetPedigreeLabel(bool singleAmpersands) const;
     void setDefaultBackupPath();
     void openBackupPath(const QString& path);
     // What the controls hold, as Save reads them.
@@ -71,54 +77,9 @@ public:
     // Adds to the text area's menu; true when the menu is to be shown.
     bool txtCustomDetails_ConstructContextualMenu(QMenu* menu, int x, int y);
 
-    // Hover help: the pointer moved over the control.
-    void txtStud_MouseMove();
-    void txtBreeder_MouseMove();
-    void txtStudNum_MouseMove();
-    void txtEmail_MouseMove();
-    void txtPhone_MouseMove();
-    void txtOrganisation_MouseMove();
-    void txtMale_MouseMove();
-    void txtFemale_MouseMove();
-    void txtMother_MouseMove();
-    void txtFather_MouseMove();
-    void cboWeightMeasure_MouseMove();
-    void btnSuggest_MouseMove();
-    void btnClear_MouseMove();
-    void cboCountry_MouseMove();
-    void txtlifeYears_MouseMove();
-    void chkStorePicture_MouseMove();
-    void sldQuality_MouseMove();
-    void chkBackup_MouseMove();
-    void txtProestrus_MouseMove();
-    void txtEstrus_MouseMove();
-    void txtDiestrus_MouseMove();
-    void txtAnestrus_MouseMove();
-    void txtCustomEventName_MouseMove();
-    void txtGestation_MouseMove();
-    void txtCheckPregnant_MouseMove();
-    void txtNestBox_MouseMove();
-    void txtRebreed_MouseMove();
-    void txtWean_MouseMove();
-    void txtCustomEventInterval_MouseMove();
-    void txtRemoveMale_MouseMove();
-    void chkEggLayer_MouseMove();
-    void chkAutoSave_MouseMove();
-    void chkShowMonths_MouseMove();
-    void chkUseFileLists_MouseMove();
-    void btnBreedList_MouseMove();
-    void btnColors_MouseMove();
-    void cmdUseDefault_MouseMove();
-    void txtCustomDetails_MouseMove();
-    void logoChooser1_MouseMove();
-    void cboAnimal_MouseMove();
-    void chkSwapParents_MouseMove();
-    void chkshowCalendar_MouseMove();
-    void cmdFindBackup_MouseMove();
-    void cmdBackupDefault_MouseMove();
-    void cmdBackupViewFolder_MouseMove();
-    // The fifteen custom field name boxes share one help.
-    void txtCustomName_MouseMove();
+    // The help panel shows the control's help (settingsHelp); the window
+    // does this on every move of the pointer over the control or its parts.
+    void showHoverHelp(const QString& control);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,11 +95,19 @@ private:
     void Event_Close();
     void Open_fillUserDetails();
     void loadSetting(const settingsForm::Setting& setting, const User& user);
+    // Puts a value into a control as the form reads it back: a text into a
+    // text field, text area or combo box, "True"/"False" into a check box.
+    static void showValue(QObject* control, const QString& value);
     void displayDirectionMessages();
     void helpCustomFields();
     // Writes a help into the panel: the title first, then the text.
     void showHelp(const QString& title, const QString& text);
+    // The breeds or colours file of the species in the box: created empty
+    // when missing, then handed to the desktop; or deleted after a question.
+    void openListFile(const char* suffix, const char* createdLine, const char* enterLine);
+    void deleteListFile(const char* suffix, const char* question, const char* title);
 
     std::unique_ptr<layout::Builder> builder_;
+    int helpTitleSize_ = 11; // the help title's text size before any fitting
     MenuAddEdit* menu_ = nullptr;
 };

@@ -1,74 +1,204 @@
-// The hover help of the window's controls and the commands of the species
-// presets, the certificate text, the list files and the backup folder.
+// The commands of the species presets, the certificate text, the list files
+// and the backup folder.
 
 #include "windows/settings/frmsettings.h"
 
-// ---- Commands ----
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/backup.h"
+#include "data/connectdata.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "widgets/formhelpers.h"
+#include "widgets/menuaddedit.h"
 
-void frmSettings::btnSuggest_Action() {}
-void frmSettings::btnClear_Action() {}
-void frmSettings::btnBreedList_Action() {}
-void frmSettings::btnColors_Action() {}
-void frmSettings::btnDeleteBreeds_Action() {}
-void frmSettings::btnDeleteColors_Action() {}
-void frmSettings::cmdUseDefault_Action() {}
-void frmSettings::cmdFindBackup_Action() {}
-void frmSettings::cmdBackupDefault_Action() {}
-void frmSettings::cmdBackupViewFolder_Action() {}
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QUrl>
 
-void frmSettings::AssignAnimal(const QString&) {}
+#include <optional>
 
-void frmSettings::openBackupPath(const QString&) {}
+namespace {
 
-// The text area's own edit items stand in the menu as it comes.
-bool frmSettings::txtCustomDetails_ConstructContextualMenu(QMenu*, int, int)
+QString gl(const char* text)
 {
+    return language::gl(QString::fromLatin1(text));
+}
+
+// The species' list file, which must lie directly in the data folder: the
+// species text and the suffix as they stand, refused when that is no plain
+// file name (a "/" or a leading dot) or names a link.
+std::optional<QString> listFilePath(const QString& species, const char* suffix)
+{
+    const QString folder = publicVar.VelmoranFolder;
+    const QString name = species + QLatin1String(suffix);
+    if (folder.isEmpty() || !dataConnect::isPlainFileName(name)) return std::nullopt;
+    const QString path = QDir(folder).filePath(name);
+    if (!liesDirectlyInside(folder, path) || QFileInfo(path).isSymLink()) return std::nullopt;
+    return path;
+}
+
+void openWithDesktop(const QString& path)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Error::writeErrorLog(QStringLiteral("frmSettings"), QStringLiteral("Could not open ") + path);
+}
+
+} // namespace
+
+// ---- Species presets ----
+
+void frmSettings::btnSuggest_Action()
+{
+    AssignAnimal(cboAnimal->currentText());
+}
+
+void frmSettings::AssignAnimal(const QString& species)
+{
+    if (cboAnimal->currentText().isEmpty()) {
+        messages::msgBox(gl("Please choose an animal type from the list."));
+        return;
+    }
+    const QString suggest = gl("Would you like the program to suggest settings for") + QLatin1Char(' ') + species
+                            + QStringLiteral(". ") + gl("You can still edit them before saving.");
+    if (mysystem::showMsgbox(suggest, QString()) == QLatin1String("no")) return;
+    if (!txtCustomName1->text().isEmpty()) {
+        const QString overwrite = gl("You already have custom field names entered on the Custom Fields tab. This will "
+                                     "overwrite them. Do you want to continue?");
+        if (mysystem::showMsgbox(overwrite, QString()) == QLatin1String("no")) return;
+    }
+    if (cboCountry->currentText().isEmpty()) {
+        messages::msgBox(gl("Please go to the Details tab and choose a Country so the program can define regional "
+                            "spelling. Then choose the animal again."));
+        return;
+    }
+    AssignAnimal_fillBoxes(speciesPresets::presetFor(species, cboCountry->currentText()));
+}
+
+void frmSettings::AssignAnimal_fillBoxes(const speciesPresets::SpeciesPreset& preset)
+{
+    for (const auto& [control, value] : speciesPresets::controlValues(preset)) {
+        if (const settingsForm::Setting* setting = settingsForm::find(QString::fromLatin1(control)))
+            showValue(controls().find(QString::fromLatin1(setting->control)), value);
+    }
+}
+
+void frmSettings::btnClear_Action()
+{
+    const QString question = gl("Are you sure you want to clear your previous Animal and Characteristic settings?");
+    if (mysystem::showMsgbox(question, QString()) != QLatin1String("yes")) return;
+    AssignAnimal_fillBoxes(speciesPresets::clearingPreset());
+    cboAnimal->setEditText(QString());
+}
+
+// ---- Certificate text ----
+
+QString frmSettings::GetPedigreeLabel(bool singleAmpersands) const
+{
+    return settingsForm::pedigreeLabel(txtBreeder->text(), txtPhone->text(), txtStudNum->text(), txtEmail->text(),
+                                       singleAmpersands);
+}
+
+void frmSettings::cmdUseDefault_Action()
+{
+    txtCustomDetails->setPlainText(GetPedigreeLabel(true));
+}
+
+// The window's own edit items, without the separator of its Edit menu.
+bool frmSettings::txtCustomDetails_ConstructContextualMenu(QMenu* menu, int, int)
+{
+    menu->addAction(menu_->EditCut);
+    menu->addAction(menu_->EditCopy);
+    menu->addAction(menu_->EditPaste);
+    menu->addAction(menu_->EditSelectAll);
     return true;
 }
 
-// ---- Hover help ----
+// ---- Breed and colour list files ----
 
-void frmSettings::txtStud_MouseMove() {}
-void frmSettings::txtBreeder_MouseMove() {}
-void frmSettings::txtStudNum_MouseMove() {}
-void frmSettings::txtEmail_MouseMove() {}
-void frmSettings::txtPhone_MouseMove() {}
-void frmSettings::txtOrganisation_MouseMove() {}
-void frmSettings::txtMale_MouseMove() {}
-void frmSettings::txtFemale_MouseMove() {}
-void frmSettings::txtMother_MouseMove() {}
-void frmSettings::txtFather_MouseMove() {}
-void frmSettings::cboWeightMeasure_MouseMove() {}
-void frmSettings::btnSuggest_MouseMove() {}
-void frmSettings::btnClear_MouseMove() {}
-void frmSettings::cboCountry_MouseMove() {}
-void frmSettings::txtlifeYears_MouseMove() {}
-void frmSettings::chkStorePicture_MouseMove() {}
-void frmSettings::sldQuality_MouseMove() {}
-void frmSettings::chkBackup_MouseMove() {}
-void frmSettings::txtProestrus_MouseMove() {}
-void frmSettings::txtEstrus_MouseMove() {}
-void frmSettings::txtDiestrus_MouseMove() {}
-void frmSettings::txtAnestrus_MouseMove() {}
-void frmSettings::txtCustomEventName_MouseMove() {}
-void frmSettings::txtGestation_MouseMove() {}
-void frmSettings::txtCheckPregnant_MouseMove() {}
-void frmSettings::txtNestBox_MouseMove() {}
-void frmSettings::txtRebreed_MouseMove() {}
-void frmSettings::txtWean_MouseMove() {}
-void frmSettings::txtCustomEventInterval_MouseMove() {}
-void frmSettings::txtRemoveMale_MouseMove() {}
-void frmSettings::chkEggLayer_MouseMove() {}
-void frmSettings::chkAutoSave_MouseMove() {}
-void frmSettings::chkShowMonths_MouseMove() {}
-void frmSettings::chkUseFileLists_MouseMove() {}
-void frmSettings::btnBreedList_MouseMove() {}
-void frmSettings::btnColors_MouseMove() {}
-void frmSettings::cmdUseDefault_MouseMove() {}
-void frmSettings::txtCustomDetails_MouseMove() {}
-void frmSettings::logoChooser1_MouseMove() {}
-void frmSettings::chkSwapParents_MouseMove() {}
-void frmSettings::chkshowCalendar_MouseMove() {}
-void frmSettings::cmdFindBackup_MouseMove() {}
-void frmSettings::cmdBackupDefault_MouseMove() {}
-void frmSettings::cmdBackupViewFolder_MouseMove() {}
+void frmSettings::btnBreedList_Action()
+{
+    openListFile("-Breeds.txt", "A new breeds file has been created.",
+                 "Enter one breed on each line. Save the file and close it when finished.");
+}
+
+void frmSettings::btnColors_Action()
+{
+    openListFile("-Colors.txt", "A new colors file has been created.",
+                 "Enter one color on each line. Save the file and close it when finished.");
+}
+
+void frmSettings::btnDeleteBreeds_Action()
+{
+    deleteListFile("-Breeds.txt", "Are you sure you want to permanently delete your Breeds file", "Delete Breeds File?");
+}
+
+void frmSettings::btnDeleteColors_Action()
+{
+    deleteListFile("-Colors.txt", "Are you sure you want to permanently delete your Colors file", "Delete Colors File?");
+}
+
+void frmSettings::openListFile(const char* suffix, const char* createdLine, const char* enterLine)
+{
+    const std::optional<QString> path = listFilePath(cboAnimal->currentText(), suffix);
+    if (!path) return;
+    if (QFileInfo::exists(*path)) {
+        openWithDesktop(*path);
+        return;
+    }
+    QFile file(*path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        Error::writeErrorLog(QStringLiteral("frmSettings"), *path + QStringLiteral(" - ") + file.errorString());
+        return;
+    }
+    file.close();
+    messages::msgBox(gl(createdLine) + QLatin1Char('\n') + gl(enterLine));
+    openWithDesktop(*path);
+}
+
+void frmSettings::deleteListFile(const char* suffix, const char* question, const char* title)
+{
+    const messages::Answer answer =
+        messages::askYesNo(gl(question) + QLatin1Char('?'), QString::fromLatin1(title), messages::Icon::Question);
+    if (answer != messages::Answer::Yes) return;
+    const std::optional<QString> path = listFilePath(cboAnimal->currentText(), suffix);
+    if (!path || !QFileInfo(*path).isFile()) return;
+    QFile file(*path);
+    if (!file.remove())
+        Error::writeErrorLog(QStringLiteral("frmSettings"), *path + QStringLiteral(" - ") + file.errorString());
+}
+
+// ---- Backup folder ----
+
+void frmSettings::cmdFindBackup_Action()
+{
+    const QString chosen = backupOptions::chooseBackupLocation();
+    if (!chosen.isEmpty()) txtBackupPath->setText(QDir::toNativeSeparators(chosen));
+}
+
+void frmSettings::cmdBackupDefault_Action()
+{
+    setDefaultBackupPath();
+}
+
+void frmSettings::cmdBackupViewFolder_Action()
+{
+    openBackupPath(txtBackupPath->text());
+}
+
+// A relative path names nothing here: the program's working folder is no
+// place the breeder chose.
+void frmSettings::openBackupPath(const QString& path)
+{
+    if (path.isEmpty()) {
+        messages::msgBox(gl("You haven't entered a backup path in Settings"));
+        return;
+    }
+    const QFileInfo item(QDir::fromNativeSeparators(path));
+    if (item.isRelative() || !item.exists()) return;
+    openWithDesktop(item.absoluteFilePath());
+}

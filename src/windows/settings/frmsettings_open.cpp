@@ -13,6 +13,7 @@
 #include "widgets/choiceboxes.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
+#include "windows/settings/settingshelp.h"
 
 #include <QDir>
 
@@ -97,6 +98,7 @@ void frmSettings::Event_Open()
     for (QObject* object : controls().inCreationOrder())
         if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
     evenLabelColumns(controls());
+    helpTitleSize_ = lblHelpTitle->font().pointSize();
     const std::shared_ptr<User> user = publicVar.U;
     if (!user) return;
     cvsAnimalType->setPicture(displayGraphics::getIcon(user->animalType));
@@ -142,19 +144,14 @@ void frmSettings::loadSetting(const settingsForm::Setting& setting, const User& 
     const QString value = setting.property ? user.*setting.property : QString();
     switch (setting.load) {
     case Load::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setEditText(value);
-        else if (auto* area = qobject_cast<QTextEdit*>(control)) area->setPlainText(value);
-        else if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(value);
+    case Load::Switch:
+        showValue(control, value);
         break;
     case Load::Word:
-        if (auto* field = qobject_cast<QLineEdit*>(control))
-            field->setText(value.isEmpty() ? gl(setting.defaultWord) : value);
-        break;
-    case Load::Switch:
-        if (auto* box = qobject_cast<QCheckBox*>(control)) box->setChecked(mysystem::CBool(value));
+        showValue(control, value.isEmpty() ? gl(setting.defaultWord) : value);
         break;
     case Load::Number:
-        if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(QString::number(user.lifeYears));
+        showValue(control, QString::number(user.lifeYears));
         break;
     case Load::Size:
         if (auto* slider = qobject_cast<QSlider*>(control)) slider->setValue(pictureSize(value));
@@ -167,6 +164,14 @@ void frmSettings::loadSetting(const settingsForm::Setting& setting, const User& 
         if (auto* box = qobject_cast<QCheckBox*>(control)) box->setChecked(publicVar.showCalendarOnStartup);
         break;
     }
+}
+
+void frmSettings::showValue(QObject* control, const QString& value)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setEditText(value);
+    else if (auto* area = qobject_cast<QTextEdit*>(control)) area->setPlainText(value);
+    else if (auto* field = qobject_cast<QLineEdit*>(control)) field->setText(value);
+    else if (auto* box = qobject_cast<QCheckBox*>(control)) box->setChecked(mysystem::CBool(value));
 }
 
 void frmSettings::setDefaultBackupPath()
@@ -190,31 +195,25 @@ void frmSettings::chkUseFileLists_Action()
 
 void frmSettings::showHelp(const QString& title, const QString& text)
 {
-    lblHelpTitle->setText(title);
+    // Each title starts from the panel's size and shrinks only as far as it
+    // must; the same title again keeps the size it was given.
+    if (title != lblHelpTitle->text()) {
+        QFont font = lblHelpTitle->font();
+        font.setPointSize(helpTitleSize_);
+        lblHelpTitle->setFont(font);
+        lblHelpTitle->setText(title);
+        textFit::fitText(lblHelpTitle, textFit::smallestTextSize);
+    }
     lblHelp->setText(text);
 }
 
-void frmSettings::cboAnimal_MouseMove()
+void frmSettings::showHoverHelp(const QString& control)
 {
-    showHelp(gl("Animal"),
-             gl("Choose your animal from the list. Listed animals will display species specific information throughout "
-                "the program.")
-                 + QLatin1Char('\n')
-                 + gl("If your animal isn't there just type it in. You can manually enter details about your species in "
-                      "the boxes below and on the other tabs."));
+    if (const settingsHelp::Help* help = settingsHelp::helpOf(control))
+        showHelp(settingsHelp::titleOf(*help), settingsHelp::textOf(*help));
 }
 
 void frmSettings::helpCustomFields()
 {
-    showHelp(gl("Custom Fields"),
-             gl("After using the program you may find there are other aspects that you would like to store. Just put "
-                "the titles in the boxes eg. Tatoo etc.")
-                 + QLatin1Char('\n')
-                 + gl("You don't need to put a field name in every box but make sure you use them in order - ie. Field 1 "
-                      "Field 2 etc."));
-}
-
-void frmSettings::txtCustomName_MouseMove()
-{
-    helpCustomFields();
+    showHoverHelp(QStringLiteral("txtCustomName1"));
 }

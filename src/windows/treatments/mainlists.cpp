@@ -6,18 +6,18 @@
 #include <QString>
 #include <QWidget>
 
-namespace treatments {
-
 namespace {
 
-// The main window holds the sub-tab lists; the treatment window reaches it
-// through what every record window asks of it, not through its class.
+// The main window holds the sub-tab lists; the treatment and diet windows
+// reach it through what every record window asks of it, not through its class.
 editwindows::TabListOwner* mainLists()
 {
     return dynamic_cast<editwindows::TabListOwner*>(mysystem::mainWindow());
 }
 
 } // namespace
+
+namespace treatments {
 
 int mainOption()
 {
@@ -36,3 +36,23 @@ void forgetChosenTreatment()
 }
 
 } // namespace treatments
+
+namespace diet {
+
+int mainOption()
+{
+    editwindows::TabListOwner* lists = mainLists();
+    return lists ? lists->optionIndex(QStringLiteral("cboDietOptions")) : 0;
+}
+
+void refillMainList(int option)
+{
+    if (editwindows::TabListOwner* lists = mainLists()) lists->refillTabList(editwindows::TabList::Diet, option);
+}
+
+void forgetChosenFeeding()
+{
+    if (editwindows::TabListOwner* lists = mainLists()) lists->clearTabRowId(editwindows::TabList::Diet);
+}
+
+} // namespace diet

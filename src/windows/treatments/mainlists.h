@@ -1,7 +1,8 @@
 #pragma once
-// What the treatment window asks of the main window's Treatments page: the
-// option its list shows, the list refilled for an option, its chosen row
-// forgotten. Without a main window each does nothing (or gives option 0).
+// What the treatment and diet windows ask of the main window's Health pages:
+// the option a page's list shows, the list refilled for an option, its
+// chosen row forgotten. Without a main window each does nothing (or gives
+// option 0).
 
 namespace treatments {
 
@@ -10,3 +11,11 @@ void refillMainList(int option);
 void forgetChosenTreatment();
 
 } // namespace treatments
+
+namespace diet {
+
+int mainOption();
+void refillMainList(int option);
+void forgetChosenFeeding();
+
+} // namespace diet

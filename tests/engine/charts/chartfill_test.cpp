@@ -93,7 +93,7 @@ TEST(ChartFill, TheDamOnTopSettingSwapsEveryPair)
         options.damOnTop = c.damOnTop;
         charts::processTree(chart, pedigree.id("Sub"), options);
         EXPECT_EQ(shownBoxes(chart), c.boxes) << c.damOnTop;
-        EXPECT_EQ(chart.item(Family::Box, 1)->rect.top(), 154) << "the boxes never move";
+        EXPECT_EQ(chart.item(Family::Box, 1)->place.top, 154) << "the boxes never move";
     }
 }
 

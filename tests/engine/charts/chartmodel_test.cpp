@@ -9,7 +9,7 @@ using charts::Family;
 
 QPoint centreOf(const charts::ChartModel& chart, Family family, int index)
 {
-    return chart.item(family, index)->rect.center();
+    return chart.item(family, index)->place.toRect().center();
 }
 
 TEST(ChartModel, TheTextSizeReachesTheStandardFontLabelsOnly)
@@ -48,7 +48,7 @@ TEST(ChartModel, OnlyAVisibleBoxHoldingAnAnimalAnswersAtAPoint)
     for (const auto& c : cases) EXPECT_EQ(chart.boxAt(c.point), c.box) << c.name;
 
     // The topmost item wins: an item later in control order covers an earlier one.
-    chart.item(Family::Heading, 1)->rect = chart.item(Family::Box, 5)->rect;
+    chart.item(Family::Heading, 1)->place = chart.item(Family::Box, 5)->place;
     EXPECT_EQ(chart.boxAt(centreOf(chart, Family::Box, 5)), -1);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -60,7 +62,7 @@ TEST(FiveGenerationChart, TheControlOrderPlacesEachItemWhereStoredLayoutsExpectI
 TEST(FiveGenerationChart, BoxesStandBetweenTheirParentsAndBracketsJoinTheTwo)
 {
     const charts::ChartModel chart(five::items());
-    const auto box = [&chart](int i) { return chart.item(Family::Box, i)->rect; };
+    const auto box = [&chart](int i) { return chart.item(Family::Box, i)->place.toRect(); };
     const auto middle = [&box](int i) { return box(i).top() + box(i).height() / 2.0; };
     for (int i = 0; i <= 30; ++i) {
         SCOPED_TRACE(i);
@@ -69,9 +71,9 @@ TEST(FiveGenerationChart, BoxesStandBetweenTheirParentsAndBracketsJoinTheTwo)
         if (i > 0) {
             EXPECT_GT(middle(i), middle(2 * i + 1));
             EXPECT_LT(middle(i), middle(2 * i + 2));
-            EXPECT_LT(box(i).left() + box(i).width(), chart.item(Family::Bracket, i)->rect.left());
+            EXPECT_LT(box(i).left() + box(i).width(), chart.item(Family::Bracket, i)->place.toRect().left());
         }
-        const QRect bracket = chart.item(Family::Bracket, i)->rect;
+        const QRect bracket = chart.item(Family::Bracket, i)->place.toRect();
         EXPECT_LE(bracket.left() + bracket.width(), upper.left());
         EXPECT_EQ(upper.left(), lower.left());
         EXPECT_GT(bracket.top(), upper.top());
@@ -95,7 +97,7 @@ TEST(FiveGenerationChart, DesignValuesThatDifferFromTheDefaults)
     EXPECT_EQ(chart.item(Family::Box, 45)->colour, QColor(Qt::black));
     EXPECT_EQ(chart.item(Family::Box, 1)->fontSize, 10);
     EXPECT_EQ(chart.item(Family::Box, 3)->fontSize, 8);
-    EXPECT_EQ(chart.item(Family::Box, 0)->rect, QRect(20, 25, 187, 15));
+    EXPECT_EQ(chart.item(Family::Box, 0)->place.toRect(), QRect(20, 25, 187, 15));
     EXPECT_EQ(chart.item(Family::Signed)->text.size(), 106);
     EXPECT_TRUE(chart.item(Family::Signed)->text.endsWith(QStringLiteral("knowledge.       Signed .......................")));
     EXPECT_EQ(chart.item(Family::BoldTitle)->tooltip.size(), 227);
@@ -148,9 +150,20 @@ TEST(PositionList, ValuesReadTheirLeadingWholeNumber)
 {
     const struct {
         const char* text;
-        int value;
-    } cases[] = {{"12.9", 12}, {"-3.7", -3}, {"abc", 0}, {"", 0}, {"-2147482645", -2147482645},
-                 {" 40", 40},  {"7px", 7},   {"+5", 5},  {"-", 0}};
+        qint64 value;
+    } cases[] = {{"12.9", 12},
+                 {"-3.7", -3},
+                 {"-0.5", 0},
+                 {"abc", 0},
+                 {"", 0},
+                 {"-2147482645", -2147482645},
+                 {"2147483648", 2147483648},
+                 {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+                 {"99999999999999999999", std::numeric_limits<qint64>::max()},
+                 {" 40", 40},
+                 {"7px", 7},
+                 {"+5", 5},
+                 {"-", 0}};
     for (const auto& c : cases) EXPECT_EQ(charts::positionValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
@@ -173,10 +186,10 @@ TEST(PositionList, ShortAndLongListsMoveWhatTheyHoldAndKeepTheRest)
         charts::ChartModel chart(five::items());
         QString list = QString::fromLatin1(c.list);
         charts::AssignObjectPosition(chart.items(), list);
-        EXPECT_EQ(chart.item(Family::Box, 0)->rect.topLeft(), c.box0);
-        EXPECT_EQ(chart.item(Family::Bracket, 1)->rect.topLeft(), c.bracket1);
-        EXPECT_EQ(chart.item(Family::Bracket, 0)->rect.topLeft(), c.bracket0);
-        EXPECT_EQ(chart.item(Family::Box, 0)->rect.size(), QSize(187, 15)) << "only the place changes";
+        EXPECT_EQ(chart.item(Family::Box, 0)->place.toRect().topLeft(), c.box0);
+        EXPECT_EQ(chart.item(Family::Bracket, 1)->place.toRect().topLeft(), c.bracket1);
+        EXPECT_EQ(chart.item(Family::Bracket, 0)->place.toRect().topLeft(), c.bracket0);
+        EXPECT_EQ(chart.item(Family::Box, 0)->place.toRect().size(), QSize(187, 15)) << "only the place changes";
         EXPECT_EQ(list, QString::fromLatin1(c.left));
     }
 

@@ -121,7 +121,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
         {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
-        {"frmAddBulkMating", false, "Add Bulk Matings", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.editing ? " edit" : " add"));
@@ -144,8 +143,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         QString text; // a field's text or a label's
     };
     const Case cases[] = {
-        {"frmAddBulkMating", false, "txtMated", today()},
-        {"frmAddBulkMating", false, "lblMaleTitle", "Sire"},
         {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
         {"frmAddExpenditure", false, "txtExpendDate", today()},
         {"frmAddExpenditure", true, "txtExpendDate", ""},
@@ -161,15 +158,11 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         window.close();
     }
 
-    EXPECT_EQ(open("frmAddBulkMating").caption(QStringLiteral("lstFemales"))->text(), QStringLiteral("Dam"));
-
     const struct {
         const char* window;
         const char* chooser;
         const char* sex;
-    } choosers[] = {{"frmAddWaiting", "picFather", "male"},
-                    {"frmAddWaiting", "picMother", "female"},
-                    {"frmAddBulkMating", "picFather", "male"}};
+    } choosers[] = {{"frmAddWaiting", "picFather", "male"}, {"frmAddWaiting", "picMother", "female"}};
     for (const auto& c : choosers) {
         SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
         EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));

@@ -59,11 +59,6 @@ bool is(const EditWindow& window, const QString& name, const char* kind)
 const Expected expectedWindows[] = {
     {"frmJournal", {"txtJournalDate", "txtJournalTime", "txtJournalID"}, {"txtNote"}, {}, {}, {"lblInfo"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtJournalID"}},
-    {"frmAddDiet", {"txtId"}, {"txtDiet"}, {"cboDay", "cboHour", "cboMinutes"}, {}, {}, {}, {},
-     {"cmdSave", "cmdDelete"}, {}, {"SearchList"}, {"txtId"}},
-    {"frmAddHealth", {}, {"txtHealth"}, {}, {}, {}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
-    {"frmAddBulkMating", {"txtMated"}, {}, {}, {}, {"lblMaleTitle"}, {"picFather"}, {}, {"cmdSave"}, {},
-     {"lstFemales"}, {}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",

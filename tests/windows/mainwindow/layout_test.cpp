@@ -96,11 +96,11 @@ TEST(LayoutTables, ListsKeepTheirCreationOrderAndWidthForms)
         {"lstForSale", 12, "0,0,200,80,0,80,200,80,80,80,0,*"},
         {"lstPurchases", 13, "0,140,140,140,80,0,80,80,80,0,80,140,1000"},
         {"lstWaiting", 16, "0,20,0,60,120,120,120,0,60,120,60,100,60,0,60,200"},
-        {"lstLitters", 7, "0,80,200,200,200,80,1000"},
+        {"lstLitters", 7, "0,100,200,200,200,80,1000"},
         {"lstLitterMate", 1, ""},
         {"lstMate", 1, ""},
         {"lstHeat", 11, "0,0,0,0,0,200,100,100,100,100,100"},
-        {"lstMating", 21, "0,0,0,0,0,0,0,0,0,175,175,80,80,80,80,80,80,80,80,175,1000"},
+        {"lstMating", 21, "0,0,0,0,0,0,0,0,0,175,175,100,110,120,100,140,100,100,100,175,1000"},
     };
     QHash<QString, layout::ListSpec> lists;
     for (const layout::ListSpec& list : layout::allLists()) lists.insert(str(list.name), list);

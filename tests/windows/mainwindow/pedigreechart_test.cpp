@@ -77,7 +77,7 @@ protected:
     QPoint boxCentre(int box) { return chart()->boxGeometry(box).center(); }
     QPoint centreOf(Family family, int index = charts::singleIndex)
     {
-        return chart()->model().item(family, index)->rect.center();
+        return chart()->model().item(family, index)->place.toRect().center();
     }
     QString current() const { return publicVar.A ? publicVar.A->id : QString(); }
     int visibleWindows() const
@@ -329,7 +329,7 @@ TEST_F(PedigreeChart, InDarkModeTheChartIsBlackWithWhiteBoxesAndBrackets)
     EXPECT_EQ(model.item(Family::Heading, 0)->colour, white);
 
     const QImage picture = chart()->grab().toImage();
-    const QRect bracket = model.item(Family::Bracket, 0)->rect;
+    const QRect bracket = model.item(Family::Bracket, 0)->place.toRect();
     EXPECT_EQ(QColor(picture.pixel(600, 640)), QColor(Qt::black));
     EXPECT_EQ(QColor(picture.pixel(bracket.left() + 4, bracket.top())), white) << "the bracket's top arm";
 }

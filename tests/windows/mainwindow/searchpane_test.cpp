@@ -3,6 +3,7 @@
 // page. Driven through the real main window.
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
 
 #include "base/pictures.h"
 #include "data/publicvar.h"
@@ -508,15 +509,14 @@ TEST_F(SearchContextMenu, AddBulkMatingsListsTheSelectedFemalesOnly)
     pickRows(window, {3});
     contextMenu(window, QStringLiteral("Add Bulk Matings")); // Alba and Cleo are listed already
 
-    QWidget* mating = openWindow(QStringLiteral("frmAddBulkMating"));
+    auto* mating = qobject_cast<frmAddBulkMating*>(openWindow(QStringLiteral("frmAddBulkMating")));
     ASSERT_NE(mating, nullptr);
-    auto* females = mating->findChild<QListWidget*>(QStringLiteral("lstFemales"));
-    ASSERT_NE(females, nullptr);
+    const RecordList* females = mating->lstFemales;
     QStringList shown;
     QStringList tags;
-    for (int row = 0; row < females->count(); ++row) {
-        shown << females->item(row)->text();
-        tags << females->item(row)->data(Qt::UserRole).toString();
+    for (int row = 0; row < females->rowCount(); ++row) {
+        shown << females->cell(row, 0);
+        tags << females->rowTag(row).toString();
     }
     EXPECT_EQ(shown, (QStringList{"Ch. Alba", "Cleo", "Dora"}));
     EXPECT_EQ(tags, (QStringList{alba, cleo, dora}));

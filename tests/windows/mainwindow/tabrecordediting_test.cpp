@@ -12,6 +12,8 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/treatments/frmadddiet.h"
+#include "windows/treatments/frmaddhealth.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <QComboBox>
@@ -28,8 +30,8 @@ using editwindows::EditWindowRegistry;
 using editwindows::Mode;
 
 const char* const recordWindows[] = {
-    "frmJournal",  "frmAddDiet",
-    "frmAddWeight", "frmAddHealth",  "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
+    "frmJournal",
+    "frmAddWeight", "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
     "frmAddBulkMating", "frmAddPurchase", "frmAddSold",   "frmAddProduce",     "frmAddExpenditure",
     "frmAddWaiting",
 };
@@ -77,6 +79,8 @@ protected:
                 names << QString::fromLatin1(name);
         if (frmAddRecord::sharedIfOpen()) names << QStringLiteral("frmAddRecord");
         if (frmAddVaccination::sharedIfOpen()) names << QStringLiteral("frmAddVaccination");
+        if (frmAddDiet::sharedIfOpen()) names << QStringLiteral("frmAddDiet");
+        if (frmAddHealth::sharedIfOpen()) names << QStringLiteral("frmAddHealth");
         return names;
     }
     void closeRecordWindows()
@@ -85,6 +89,8 @@ protected:
             if (QWidget* found = window->editWindows().find(QString::fromLatin1(name))) found->close();
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
         if (frmAddVaccination* treatments = frmAddVaccination::sharedIfOpen()) treatments->close();
+        if (frmAddDiet* diet = frmAddDiet::sharedIfOpen()) diet->close();
+        if (frmAddHealth* notes = frmAddHealth::sharedIfOpen()) notes->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QString text(const EditWindow* w, const char* name)
@@ -124,7 +130,6 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
         bool forSaleOnly;
     } cases[] = {
         {"Journal", "frmJournal", "Add Journal", "picName", false},
-        {"Diet", "frmAddDiet", "Add Schedule", "", false},
         {"Weights", "frmAddWeight", "Add Weight", "picName", false},
         {"Heat", "frmAddHeat", "Add Heat Cycle", "picName", false},
         {"Mating", "frmAddBreed", "Add Mating", "picMother", false},
@@ -349,7 +354,7 @@ TEST_F(TabRecordEditing, AJournalWindowKeepsItsModeWhileAnotherTabAddsOrEdits)
 
 // Each row is shown in the window the one before it left open: every control
 // the fill owns is written, empty ones too.
-TEST_F(TabRecordEditing, DietPurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
+TEST_F(TabRecordEditing, PurchaseSaleAndProduceWindowsShowTheChosenRowAndNothingOfTheRowBefore)
 {
     publicVar.U->country = QStringLiteral("United Kingdom");
     const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
@@ -357,10 +362,6 @@ TEST_F(TabRecordEditing, DietPurchaseSaleAndProduceWindowsShowTheChosenRowAndNot
     const QString bellaChosen = QStringLiteral("Oak Bella|") + bellaId;
     const QString march = mysystem::convSqlToShortDate(QStringLiteral("2024-03-05"));
     const auto escaped = [](const char* text) { return validate::rma(QString::fromUtf8(text)); };
-    const QString feeding = insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, '3', '08:30', ?)"),
-                                   {bellaId, escaped("Hay & Bella's oats")});
-    const QString noFeeding =
-        insert(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, '9', '', '')"), {bellaId});
     const QString bought = insert(
         QStringLiteral("INSERT INTO purchases (nameId, DatePurchased, purchasedFrom, Notes, Price) "
                        "VALUES (?, '2024-03-05', ?, ?, '120')"),
@@ -380,7 +381,6 @@ TEST_F(TabRecordEditing, DietPurchaseSaleAndProduceWindowsShowTheChosenRowAndNot
     const QString nothing = insert(QStringLiteral("INSERT INTO produce (nameId) VALUES ('')"), {});
     insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Eggs', 'dozen')"), {});
 
-    HealthSection& health = window->healthSection();
     FinanceSection& finance = window->financeSection();
     const struct {
         const char* tab;
@@ -389,11 +389,6 @@ TEST_F(TabRecordEditing, DietPurchaseSaleAndProduceWindowsShowTheChosenRowAndNot
         const char* window;
         std::vector<std::pair<const char*, QString>> controls;
     } cases[] = {
-        {"Diet", &health.currentDietId, feeding, "frmAddDiet",
-         {{"txtId", feeding}, {"cboDay", mysystem::extendDay(QStringLiteral("3"))}, {"cboHour", "08"},
-          {"cboMinutes", "30"}, {"txtDiet", "Hay & Bella's oats"}}},
-        {"Diet", &health.currentDietId, noFeeding, "frmAddDiet",
-         {{"txtId", noFeeding}, {"cboDay", ""}, {"cboHour", ""}, {"cboMinutes", ""}, {"txtDiet", ""}}},
         {"Purchases", &finance.currentPurchaseId, bought, "frmAddPurchase",
          {{"txtID", bought}, {"picName", bellaChosen}, {"picSeller", "O'Hara"}, {"txtPurchaseNotes", "Vet's check"},
           {"txtDatePurchased", march}, {"txtPrice", "120"}}},
@@ -460,7 +455,7 @@ TEST_F(TabRecordEditing, TheDietWindowKeepsTheListOptionItWasFilledWith)
 
     pressEdit();
 
-    EditWindow* diet = open("frmAddDiet");
+    frmAddDiet* diet = frmAddDiet::sharedIfOpen();
     ASSERT_NE(diet, nullptr);
     EXPECT_EQ(diet->rowId(), feeding);
     EXPECT_EQ(diet->retainCboIndex, 1);
@@ -593,34 +588,6 @@ TEST_F(TabRecordEditing, TheListsDoubleClickEditsTheirRowButTheDietListsDoesNot)
         EXPECT_EQ(openWindows(), c.opens);
         closeRecordWindows();
     }
-}
-
-TEST_F(TabRecordEditing, HealthNotesOpenOnTheCurrentAnimalsNotesFromAddAndEdit)
-{
-    const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
-    EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ? WHERE id = ?"),
-                                   {validate::rma(QStringLiteral("Bella's hip")), bella}));
-    for (const bool add : {true, false}) {
-        SCOPED_TRACE(add ? "Add" : "Edit");
-        // Closing the notes reloads the page shown.
-        onTab("Health Notes");
-        choose(bella);
-        add ? pressAdd() : pressEdit();
-        EditWindow* notes = open("frmAddHealth");
-        ASSERT_NE(notes, nullptr);
-        EXPECT_EQ(notes->windowTitle(), QStringLiteral("Edit Health Notes"));
-        EXPECT_EQ(chosen(notes, "picName"), QStringLiteral("Oak Bella|") + QString::number(bella));
-        EXPECT_EQ(text(notes, "txtHealth"), QStringLiteral("Bella's hip"));
-        EXPECT_EQ(notes->mode(), Mode::Edit);
-        EXPECT_TRUE(publicVar.editmode);
-        closeRecordWindows();
-    }
-    choose(0);
-    onTab("Health Notes");
-    pressEdit();
-    ASSERT_NE(open("frmAddHealth"), nullptr);
-    EXPECT_EQ(open("frmAddHealth")->mode(), Mode::Add);
-    EXPECT_EQ(text(open("frmAddHealth"), "txtHealth"), QString());
 }
 
 // ---- without a database ----

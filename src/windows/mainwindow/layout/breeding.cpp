@@ -7,25 +7,26 @@ const std::vector<ControlSpec>& breedingControls()
 {
     // The optLitter members are created in the order 2, 1, 3, 0; member 2
     // ("Year") is the set's first design member. Tab order runs per page in
-    // creation order.
+    // creation order. The Pairs captions and the Matings and Pairs date
+    // columns are as wide as their texts need at the program's text size.
     static const std::vector<ControlSpec> controls = {
         {.order = 147, .name = "TabStripBreeding", .kind = Kind::TabPanel,
          .left = 1226, .top = 664, .width = 735, .height = 589, .anchors = LockAll,
          .text = "Heat Cycle\nMatings\nPairs", .props = {.transparent = true, .selectedPage = 0, .tabIndex = 41}},
         {.order = 148, .name = "cboLitterYear", .kind = Kind::ComboBox, .parent = "TabStripBreeding", .page = 3,
          .left = 1417, .top = 751, .width = 66, .height = 20, .anchors = LockLeftTop, .visible = false,
-         .props = {.fontSize = 11, .tabIndex = 0}},
+         .props = {.fontSize = 11, .editable = true, .tabIndex = 0}},
         {.order = 149, .name = "chkLitterBreeder", .kind = Kind::CheckBox, .parent = "TabStripBreeding", .page = 3,
-         .left = 1260, .top = 776, .width = 134, .height = 20, .text = "I am the breeder",
-         .props = {.checked = true, .tabIndex = 1}},
+         .left = 1260, .top = 776, .width = 170, .height = 20, .text = "I am the breeder",
+         .props = {.tabIndex = 1}},
         {.order = 150, .name = "optLitter", .index = 2, .kind = Kind::RadioButton, .parent = "TabStripBreeding",
-         .page = 3, .left = 1351, .top = 752, .width = 54, .height = 19, .anchors = LockLeftTop, .text = "Year",
+         .page = 3, .left = 1361, .top = 752, .width = 54, .height = 19, .anchors = LockLeftTop, .text = "Year",
          .props = {.fontSize = 11, .tabIndex = 2}},
         {.order = 151, .name = "optLitter", .index = 1, .kind = Kind::RadioButton, .parent = "TabStripBreeding",
-         .page = 3, .left = 1351, .top = 732, .width = 119, .height = 19, .anchors = LockLeftTop,
+         .page = 3, .left = 1361, .top = 732, .width = 160, .height = 19, .anchors = LockLeftTop,
          .text = "Last 12 Months", .props = {.fontSize = 11, .tabIndex = 3}},
         {.order = 152, .name = "StaticText1", .kind = Kind::Label, .parent = "TabStripBreeding", .page = 3,
-         .left = 1260, .top = 731, .width = 77, .height = 20, .text = "All Records",
+         .left = 1260, .top = 731, .width = 100, .height = 20, .text = "All Records",
          .props = {.bold = true, .textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 4}},
         {.order = 153, .name = "optLitter", .index = 3, .kind = Kind::RadioButton, .parent = "TabStripBreeding",
          .page = 3, .left = 1524, .top = 755, .width = 68, .height = 19, .anchors = LockLeftTop, .text = "Mate",
@@ -43,7 +44,7 @@ const std::vector<ControlSpec>& breedingControls()
          .left = 1233, .top = 731, .width = 415, .height = 26, .anchors = LockLeftTop, .props = {.tabIndex = 0}},
         {.order = 158, .name = "cboYearBreed", .kind = Kind::ComboBox, .parent = "TabStripBreeding", .page = 2,
          .left = 1598, .top = 731, .width = 68, .height = 26, .anchors = LockLeftTop, .visible = false,
-         .props = {.fontSize = 11, .tabIndex = 0}},
+         .props = {.fontSize = 11, .editable = true, .tabIndex = 0}},
         {.order = 159, .name = "cboBreedOptions", .kind = Kind::ComboBox, .parent = "TabStripBreeding", .page = 2,
          .left = 1246, .top = 731, .width = 328, .height = 26, .anchors = LockLeftTop, .props = {.tabIndex = 1}},
         {.order = 160, .name = "lstMate", .kind = Kind::ListBox, .parent = "TabStripBreeding", .page = 2,
@@ -70,14 +71,14 @@ const std::vector<ListSpec>& breedingLists()
     // In creation order; the two hidden one-column lists hold places in the
     // stored column widths although nothing ever fills them.
     static const std::vector<ListSpec> lists = {
-        {.name = "lstLitters", .columns = 7, .widths = "0,80,200,200,200,80,1000", .headings = {"id", "Birthdate",
+        {.name = "lstLitters", .columns = 7, .widths = "0,100,200,200,200,80,1000", .headings = {"id", "Birthdate",
          "Mother", "Father", "Offspring", "Sex", "Details"}, .gridLines = GridLines::Dotted},
         {.name = "lstLitterMate", .columns = 1, .headingVisible = false},
         {.name = "lstMate", .columns = 1, .headingVisible = false},
         {.name = "lstHeat", .columns = 11, .widths = "0,0,0,0,0,200,100,100,100,100,100", .headings = {"id",
          "sqlProestrus", "sqlEstrus", "sqlDiestrus", "sqlAnestrus", "Mother", "Proestrus", "Estrus", "Diestrus",
          "Anestrus", "Next Cycle"}, .gridLines = GridLines::Solid, .multiSelect = true},
-        {.name = "lstMating", .columns = 21, .widths = "0,0,0,0,0,0,0,0,0,175,175,80,80,80,80,80,80,80,80,175,1000",
+        {.name = "lstMating", .columns = 21, .widths = "0,0,0,0,0,0,0,0,0,175,175,100,110,120,100,140,100,100,100,175,1000",
          .headings = {"id", "sqlMated", "", "sqlRemoveMale", "sqlCheck", "sqlNestbox", "sqlDue", "sqlWean",
          "sqlRebreed", "Father", "Mother", "Mated", "Remove Male", "Check", "Nestbox", "Due", "Wean", "Rebreed",
          "Event", "Details", "Notes"}, .gridLines = GridLines::Solid, .multiSelect = true},

@@ -1,6 +1,7 @@
 // The Breeding page: the default heat cycle in one group box, the birth
 // calendar in another. The day units of the birth calendar stand on the page
-// beside its box, reaching a little past its right edge.
+// beside their boxes; both frames are drawn wide enough to hold them, so no
+// text crosses a frame line.
 #include "windows/settings/layout/tables.h"
 
 namespace settings::layout {
@@ -18,7 +19,7 @@ const std::vector<ControlSpec>& breedingControls()
 {
     static const std::vector<ControlSpec> rows = {
         {.order = 66, .name = "fmeHeat", .kind = Kind::GroupBox, .parent = tabPanel, .page = Breeding,
-         .left = 34, .top = 78, .width = 349, .height = 147, .anchors = LockLeftTop, .text = "Default Heat Cycle Intervals",
+         .left = 34, .top = 78, .width = 372, .height = 147, .anchors = LockLeftTop, .text = "Default Heat Cycle Intervals",
          .props = {.tabIndex = 0}},
         {.order = 67, .name = "Label01", .kind = Kind::Label, .parent = heat,
          .left = 54, .top = 100, .width = 143, .height = 20, .anchors = LockLeftTop, .text = "Proestrus",
@@ -57,7 +58,7 @@ const std::vector<ControlSpec>& breedingControls()
          .left = 257, .top = 194, .width = 75, .height = 20, .anchors = LockLeftTop, .text = "length (days)",
          .props = {.fontSize = 11, .transparent = true, .tabIndex = 11}},
         {.order = 79, .name = "fmeBirth", .kind = Kind::GroupBox, .parent = tabPanel, .page = Breeding,
-         .left = 34, .top = 237, .width = 349, .height = 237, .anchors = LockLeftTop, .text = "Birth Calendar",
+         .left = 34, .top = 237, .width = 372, .height = 237, .anchors = LockLeftTop, .text = "Birth Calendar",
          .props = {.tabIndex = 1}},
         {.order = 80, .name = "StaticText26", .kind = Kind::Label, .parent = birth,
          .left = 54, .top = 267, .width = 143, .height = 20, .anchors = LockLeftTop, .text = "Gestation / Incubation",

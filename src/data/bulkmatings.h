@@ -1,0 +1,54 @@
+#pragma once
+// One male mated on one date with many females: one `breeding` row for each
+// female, stored together or not at all.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace bulkMatings {
+
+// What every row of one bulk mating shares, in stored form.
+struct Mating {
+    QString breed;
+    QString fatherId;
+    QString mated; // "yyyy-mm-dd" or empty
+    QString due;   // "yyyy-mm-dd" or empty
+    QString notes;
+};
+
+// An animal as a list of females shows it, in display form.
+struct Listed {
+    QString id; // as asked for
+    QString name;
+    QString titleName;
+    QString sex; // as stored
+};
+
+// The animal with this id; none when no animal has it.
+std::optional<Listed> lookUp(db::Connection& connection, const QString& id);
+
+// The animals of the group a group box names: "(name)" as the box lists it,
+// or the name alone, matched as one whole item of `tree.grouped` (letter
+// case ignored, no wildcards), in the order the database gives them. None
+// for an empty text.
+std::vector<Listed> groupMembers(db::Connection& connection, const QString& groupText);
+
+// The due date of a mating on `mated` ("yyyy-mm-dd"): the gestation period's
+// whole days later (its leading number cut toward zero: "63.9" is 63 days,
+// an empty or non-numeric period none), in the same form; empty when `mated`
+// is no date.
+QString dueDate(const QString& mated, const QString& gestation);
+
+// Inserts one row per mother, in the given order, in one transaction that
+// takes the auto-save copy once. False, with the database's message in
+// `error`, when a row could not be stored: then none is.
+bool insertAll(db::Connection& connection, const Mating& mating, const QStringList& motherIds, QString* error);
+
+} // namespace bulkMatings

@@ -1,0 +1,73 @@
+#include "data/logostore.h"
+
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+
+#include <QBuffer>
+#include <QVariant>
+
+namespace logoStore {
+namespace {
+
+db::Connection* openConnection()
+{
+    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+}
+
+bool hasSettingsRow(db::Connection& connection)
+{
+    db::Statement query = connection.prepare(QStringLiteral("SELECT id FROM settings WHERE id = 1"));
+    return query.isValid() && query.step() == db::Statement::Step::Row;
+}
+
+bool fail(db::Connection& connection)
+{
+    messages::msgBox(QStringLiteral("Error Updating record - ") + connection.lastError());
+    return false;
+}
+
+// Writes the column (a null value empties it) as one action.
+bool write(const QVariant& value)
+{
+    db::Connection* connection = openConnection();
+    if (!connection || !hasSettingsRow(*connection)) return false;
+    db::Transaction transaction(*connection);
+    if (!transaction.isActive()) return fail(*connection);
+    const bool copied = dataConnect::startAutoSave(false);
+    if (!connection->exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
+        return fail(*connection);
+    if (!transaction.commit()) return fail(*connection);
+    if (copied) undoData::written(*connection);
+    return true;
+}
+
+} // namespace
+
+std::optional<QImage> read()
+{
+    db::Connection* connection = openConnection();
+    if (!connection) return std::nullopt;
+    db::Statement query = connection->prepare(QStringLiteral("SELECT logoPic FROM settings WHERE id = 1"));
+    if (!query.isValid() || query.step() != db::Statement::Step::Row) return std::nullopt;
+    if (query.isNull(0)) return QImage();
+    return QImage::fromData(query.blob(0));
+}
+
+bool store(const QImage& picture)
+{
+    if (picture.isNull()) return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
+    return write(png);
+}
+
+bool clear()
+{
+    return write(QVariant());
+}
+
+} // namespace logoStore

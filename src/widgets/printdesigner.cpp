@@ -1,0 +1,79 @@
+#include "widgets/printdesigner.h"
+
+#include <QApplication>
+#include <QVariant>
+#include <QWidget>
+
+namespace printDesigner {
+namespace {
+
+QImage askForPicture(const char* method)
+{
+    QImage picture;
+    if (QWidget* designer = window())
+        QMetaObject::invokeMethod(designer, method, Qt::DirectConnection, Q_RETURN_ARG(QImage, picture));
+    return picture;
+}
+
+QWidget* control(const QString& name, int index)
+{
+    QWidget* found = nullptr;
+    if (QWidget* designer = window())
+        QMetaObject::invokeMethod(designer, "control", Qt::DirectConnection, Q_RETURN_ARG(QWidget*, found),
+                                  Q_ARG(QString, name), Q_ARG(int, index));
+    return found;
+}
+
+} // namespace
+
+QWidget* window()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* candidate : windows) {
+        if (candidate->objectName() == QLatin1String("frmPrint")) return candidate;
+    }
+    return nullptr;
+}
+
+void Update(bool takePositions)
+{
+    if (QWidget* designer = window())
+        QMetaObject::invokeMethod(designer, "Update", Qt::DirectConnection, Q_ARG(bool, takePositions));
+}
+
+void RefreshPreview()
+{
+    if (QWidget* designer = window())
+        QMetaObject::invokeMethod(designer, "RefreshPreview", Qt::DirectConnection);
+}
+
+void setChangedText(bool changed)
+{
+    if (QWidget* designer = window()) designer->setProperty("changedText", changed);
+}
+
+QImage getbackgroundPic() { return askForPicture("getbackgroundPic"); }
+
+QImage getOverlayPic() { return askForPicture("getOverlayPic"); }
+
+void makePreset(const QString& templateName)
+{
+    if (QWidget* designer = window())
+        QMetaObject::invokeMethod(designer, "makePreset", Qt::DirectConnection, Q_ARG(QString, templateName));
+}
+
+std::optional<QString> textArea(const QString& name, int index)
+{
+    const QWidget* area = control(name, index);
+    if (!area) return std::nullopt;
+    // Text areas hold plain text; a one-line field its text.
+    const QVariant plain = area->property("plainText");
+    return plain.isValid() ? plain.toString() : area->property("text").toString();
+}
+
+void hidePreview()
+{
+    if (QWidget* preview = control(QStringLiteral("picPreview"), -1)) preview->hide();
+}
+
+} // namespace printDesigner

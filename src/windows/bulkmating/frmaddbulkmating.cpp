@@ -1,0 +1,294 @@
+#include "windows/bulkmating/frmaddbulkmating.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "data/bulkmatings.h"
+#include "data/database.h"
+#include "data/groups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/formhelpers.h"
+#include "widgets/frmnamepicker.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/bulkmating/femalesmodel.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/layout/layoutbuilder.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using editwindows::TabList;
+
+namespace {
+
+// Closing refills the Matings list with the option it shows then.
+const editwindows::StandInTable bulkTable{
+    .name = "frmAddBulkMating",
+    .defaultTitle = "Add Bulk Mating",
+    .controls = {},
+    .optionCombo = "cboBreedOptions",
+    .list = TabList::Matings,
+    .rereadOptionOnClose = true,
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+// The context menu's items; their texts are what the action recognises.
+const QString addItem = QStringLiteral("Add");
+const QString removeItem = QStringLiteral("Remove");
+const QString createGroupItem = QStringLiteral("Create Group");
+
+} // namespace
+
+const char* const frmAddBulkMating::windowName = "frmAddBulkMating";
+
+frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles,
+                                   QWidget* parent)
+    : EditWindow(bulkTable, lists, parent, OwnControls{})
+{
+    buildControls(std::move(showTitles));
+    connectHandlers();
+    runOpenStep();
+    Event_Open();
+    adjustSize();
+    mysystem::centreMe(this);
+}
+
+frmAddBulkMating::~frmAddBulkMating() = default;
+
+frmAddBulkMating* frmAddBulkMating::reach(editwindows::EditWindowRegistry& windows)
+{
+    return qobject_cast<frmAddBulkMating*>(windows.reused(QLatin1String(windowName)));
+}
+
+void frmAddBulkMating::buildControls(std::function<bool()> showTitles)
+{
+    // A close button only: the window keeps its size.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = MenuAddEdit::attachTo(this);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(bulkmatingwindow::designWidth, bulkmatingwindow::designHeight);
+    column->addWidget(content);
+
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->build(bulkmatingwindow::controls(), bulkmatingwindow::lists());
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_BULKMATING_CONTROLS(OSTREVANE_BIND_CONTROL)
+    picFather->findSex.clear();
+    picFather->listMine = false;
+    picFather->multiselect = false;
+    cboGroup->setInsertPolicy(QComboBox::NoInsert);
+    cmdSave->setAutoDefault(false);
+    builder_->applyTabOrder();
+
+    // The females: a model of their own, painted in their sex's colours.
+    females_ = new bulkmating::FemalesModel(this);
+    lstFemales->setExternalModel(females_, bulkmating::FemalesModel::IdRole);
+    lstFemales->setItemDelegate(new bulkmating::FemalesDelegate(std::move(showTitles), lstFemales));
+    lstFemales->setMultiSelect(true);
+
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : controls.inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdSave, picFather, lblMaleTitle, cboBreed, txtMated,
+                                                            cboGroup, lstFemales, txtNotes})
+        adopt(control);
+}
+
+void frmAddBulkMating::connectHandlers()
+{
+    connect(cmdSave, &QPushButton::clicked, this, &frmAddBulkMating::SaveRecord);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAddBulkMating::addToList);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmAddBulkMating::removeFromList);
+    // The combos refill as their lists open, keeping their text.
+    connect(cboBreed, &ComboBox::mouseDown, this, [this](int, int) { cboBreed_MouseDown(); });
+    connect(cboGroup, &ComboBox::mouseDown, this, [this](int, int) { cboGroup_MouseDown(); });
+    connect(cboGroup, &QComboBox::currentTextChanged, this, &frmAddBulkMating::cboGroup_Change);
+    connect(btnDatePicker, &PictureButton::mouseUp, this, &frmAddBulkMating::btnDatePicker_MouseUp);
+    connect(lstFemales, &RecordList::constructContextualMenu, this,
+            [this](QMenu* menu, int, int) { lstFemales_ConstructContextualMenu(menu); });
+    connect(lstFemales, &RecordList::contextualMenuAction, this,
+            [this](QAction* action) { lstFemales_ContextualMenuAction(action); });
+    txtNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmAddBulkMating::txtNotes_ConstructContextualMenu);
+}
+
+// The species' words and today's date; the list starts empty.
+void frmAddBulkMating::Event_Open()
+{
+    const User* settings = publicVar.U.get();
+    lblMaleTitle->setText(settings ? settings->father : QString());
+    females_->setHeading(settings ? settings->mother : QString());
+    txtMated->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
+}
+
+// ---- The females ----
+
+void frmAddBulkMating::addFemale(const QString& id)
+{
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    const std::optional<bulkMatings::Listed> animal = bulkMatings::lookUp(*publicVar.db, id);
+    if (!animal || animal->sex.compare(QLatin1String("female"), Qt::CaseInsensitive) != 0) return;
+    // One mating per female: a second row would store her twice.
+    if (females_->contains(animal->id)) return;
+    females_->append({animal->id, animal->name, animal->titleName, animal->sex});
+}
+
+void frmAddBulkMating::fillBulkMatingList(const QStringList& ids)
+{
+    for (const QString& id : ids) addFemale(id);
+    show();
+}
+
+void frmAddBulkMating::addToList()
+{
+    // An earlier pick must not come back when nothing new is picked.
+    txtId->clear();
+    frmNamePicker* picker = frmNamePicker::instance(this);
+    picker->multiSelect = true;
+    picker->chooseName(txtName, txtId, false, QStringLiteral("female"), txtName->text(), QLatin1String(windowName),
+                       std::nullopt);
+    if (picker_ != picker) {
+        picker_ = picker;
+        picker->installEventFilter(this);
+    }
+}
+
+bool frmAddBulkMating::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picker_ && event->type() == QEvent::Close) {
+        picker_->removeEventFilter(this);
+        picker_ = nullptr;
+        addPicked();
+    }
+    return EditWindow::eventFilter(watched, event);
+}
+
+// The picker leaves the ids of the animals picked, in its list's order.
+void frmAddBulkMating::addPicked()
+{
+    for (const QString& id : txtId->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) addFemale(id);
+}
+
+void frmAddBulkMating::cboGroup_Change()
+{
+    females_->clear();
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    for (const bulkMatings::Listed& animal : bulkMatings::groupMembers(*publicVar.db, cboGroup->currentText()))
+        addFemale(animal.id);
+}
+
+void frmAddBulkMating::removeFromList()
+{
+    QList<int> rows = lstFemales->selectedRows();
+    if (rows.isEmpty()) {
+        messages::msgBox(gl("Please select one or more names to remove from the list?"));
+        return;
+    }
+    // From the bottom up, so the rows still to go keep their places.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const int row : rows) females_->removeRows(row, 1);
+}
+
+// ---- Saving ----
+
+bool frmAddBulkMating::findValidateBoxErrors()
+{
+    QString problems;
+    if (picFather->txtName->text().isEmpty())
+        problems += gl("Please choose a") + QLatin1Char(' ') + (publicVar.U ? publicVar.U->father : QString())
+                    + QLatin1Char('\n');
+    const QString mated = txtMated->text();
+    if (!mated.isEmpty() && !mysystem::IsDate(mated))
+        problems += gl("Please enter the date mated in the same date format as your Operating System Settings.")
+                    + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.")
+                    + QLatin1Char('\n');
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems);
+    return true;
+}
+
+void frmAddBulkMating::SaveRecord()
+{
+    if (findValidateBoxErrors()) return;
+    bulkMatings::Mating mating;
+    mating.breed = cboBreed->currentText();
+    mating.fatherId = picFather->txtId->text();
+    mating.mated = mysystem::convDisplayDateToSql(txtMated->text());
+    // Counted from the date stored, whichever form it was typed in.
+    mating.due = bulkMatings::dueDate(mating.mated, publicVar.U ? publicVar.U->gestation : QString());
+    mating.notes = validate::rma(txtNotes->toPlainText());
+    DateDue = mating.due;
+    QString error = QStringLiteral("No database is open");
+    if (!publicVar.db || !publicVar.db->isOpen() || !bulkMatings::insertAll(*publicVar.db, mating, females_->ids(), &error)) {
+        // Nothing was stored: the window keeps its input for another try.
+        messages::msgBox(QStringLiteral("Error saving record - ") + error);
+        return;
+    }
+    close();
+}
+
+// ---- Other handlers ----
+
+void frmAddBulkMating::cboBreed_MouseDown()
+{
+    lists::GetList(QStringLiteral("tree"), QStringLiteral("Breed"), cboBreed, false);
+}
+
+void frmAddBulkMating::cboGroup_MouseDown()
+{
+    // A refill is no choice of the user's: the list stays.
+    const QSignalBlocker quiet(cboGroup);
+    const QString shown = cboGroup->currentText();
+    cboGroup->clear();
+    cboGroup->addItems(lists::groupChoices(lists::getAllGroups()));
+    cboGroup->setEditText(shown);
+}
+
+void frmAddBulkMating::btnDatePicker_MouseUp()
+{
+    mysystem::setDatePicker(txtMated);
+}
+
+void frmAddBulkMating::lstFemales_ConstructContextualMenu(QMenu* menu)
+{
+    for (const QString& item : {addItem, removeItem, createGroupItem}) menu->addAction(item);
+}
+
+void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
+{
+    if (!action) return;
+    if (action->text() == addItem)
+        addToList();
+    else if (action->text() == removeItem)
+        removeFromList();
+    else if (action->text() == createGroupItem)
+        lists::createGroup(lstFemales->selectionModel(), true);
+}
+
+void frmAddBulkMating::txtNotes_ConstructContextualMenu(const QPoint& at)
+{
+    QMenu menu(txtNotes);
+    for (QAction* item : {menuBar_->EditCut, menuBar_->EditCopy, menuBar_->EditPaste, menuBar_->EditSelectAll})
+        menu.addAction(item);
+    menu.exec(txtNotes->mapToGlobal(at));
+}

@@ -1,0 +1,163 @@
+// The Matings page: the matings, or the clutches of an egg-laying species,
+// by option, year and mate, and the list's own events.
+#include "windows/mainwindow/breedingsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/matinglist.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/namechooser.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <exception>
+
+namespace {
+
+constexpr int lastYearOption = 0;
+constexpr int parentOption = 3;
+constexpr int mateOption = 6;
+
+bool isEggLayer()
+{
+    return publicVar.U && publicVar.U->egglayer.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+bool isMale(const QString& sex)
+{
+    return sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+}
+
+// The option a load starts with: the current animal's own matings, or the
+// last twelve months while none is chosen.
+int startingOption()
+{
+    return publicVar.A && !publicVar.A->name.isEmpty() ? parentOption : lastYearOption;
+}
+
+} // namespace
+
+void BreedingSection::LoadBreedsMatings()
+{
+    {
+        // The one fill is the one below.
+        const frmTree::ListFillHold hold(window_);
+        const QSignalBlocker quiet(cboBreedOptions);
+        window_.cboLoadOptions(cboBreedOptions);
+        cboBreedOptions->setCurrentIndex(startingOption());
+        // The mate offered is of the other sex.
+        if (publicVar.A && !publicVar.A->name.isEmpty())
+            picBreedMate->findSex = isMale(publicVar.A->sex) ? QStringLiteral("female") : QStringLiteral("male");
+    }
+    fillMatingList(cboBreedOptions->currentIndex());
+}
+
+void BreedingSection::LoadBreedsHatch()
+{
+    hideHatchColumns();
+    {
+        // The one fill is the one below.
+        const frmTree::ListFillHold hold(window_);
+        const QSignalBlocker quiet(cboBreedOptions);
+        window_.cboLoadOptions(cboBreedOptions);
+        if (!publicVar.A) return;
+        cboBreedOptions->setCurrentIndex(startingOption());
+    }
+    fillHatchList(cboBreedOptions->currentIndex());
+}
+
+void BreedingSection::fillMatingList(int option)
+{
+    if (window_.dontFillList()) return;
+    fillBreedingList(option, false);
+}
+
+void BreedingSection::fillHatchList(int option)
+{
+    fillBreedingList(option, true);
+}
+
+void BreedingSection::fillBreedingList(int option, bool clutches)
+{
+    try {
+        const matinglist::Filter filter = matinglist::filterFor(option);
+        cboYearBreed->setVisible(filter == matinglist::Filter::YearMated || filter == matinglist::Filter::YearBorn);
+        picBreedMate->setVisible(filter == matinglist::Filter::Mate);
+
+        matinglist::Request request;
+        request.filter = filter;
+        request.clutches = clutches;
+        if (const Animal* animal = publicVar.A.get()) {
+            request.animalId = animal->id;
+            request.fatherId = animal->fatherId;
+            request.motherId = animal->motherId;
+            request.birthDate = animal->DOB ? animal->DOB->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+        }
+        request.mateId = picBreedMate->txtId->text();
+        request.yearText = cboYearBreed->currentText();
+        request.now = clock();
+        // The chooser waits, shown, for a mate to be chosen.
+        if (option == mateOption && picBreedMate->txtName->text().isEmpty()) request.filter = matinglist::Filter::None;
+        lstMating->setRows(matinglist::rows(request));
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(clutches ? QStringLiteral("frmTree.fillHatchList") : QStringLiteral("frmTree.fillMatingList"),
+                             QString::fromUtf8(error.what()));
+    }
+}
+
+void BreedingSection::refillMatingsList()
+{
+    if (isEggLayer())
+        fillHatchList(cboBreedOptions->currentIndex());
+    else
+        fillMatingList(cboBreedOptions->currentIndex());
+}
+
+void BreedingSection::cboBreedOptions_Change()
+{
+    refillMatingsList();
+}
+
+void BreedingSection::cboYearBreed_Change()
+{
+    refillMatingsList();
+}
+
+void BreedingSection::picBreedMate_Change()
+{
+    refillMatingsList();
+}
+
+void BreedingSection::lstMating_CellClick(int row)
+{
+    currentMatingId = lstMating->cell(row, matinglist::IdColumn);
+    RecordBar& bar = window_.recordBar();
+    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
+                     bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint});
+}
+
+void BreedingSection::addBulkMatings()
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+        return;
+    }
+    const RecordList* search = window_.searchPane().lstSearch;
+    const QList<int> rows = search->selectedRows();
+    // One selected animal is no bulk.
+    if (rows.size() < 2) {
+        messages::msgBox(language::gl(QStringLiteral("No record selected in SEARCH list.")));
+        return;
+    }
+    QStringList ids;
+    for (const int row : rows) ids << search->rowTag(row).toString();
+    if (frmAddBulkMating* bulk = frmAddBulkMating::reach(window_.editWindows())) bulk->fillBulkMatingList(ids);
+}

@@ -1,0 +1,7 @@
+#include "windows/treatments/healthnotesevents.h"
+
+HealthNotesEvents& HealthNotesEvents::instance()
+{
+    static HealthNotesEvents events;
+    return events;
+}

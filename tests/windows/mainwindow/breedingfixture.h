@@ -1,0 +1,131 @@
+#pragma once
+// The main window on its Breeding section over a small database, with day-
+// first dates and a fixed "now" for the lists' last twelve months.
+
+#include "mainwindowfixture.h"
+
+#include "base/validate.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "support/locale_guard.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+class BreedingFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        section().clock = [this] { return now; };
+    }
+
+    BreedingSection& section() const { return window->breedingSection(); }
+
+    // A `tree` row with the given columns; its id.
+    QString animal(std::initializer_list<std::pair<const char*, QString>> columns)
+    {
+        QStringList names;
+        QVariantList values;
+        for (const auto& [column, value] : columns) {
+            names << QString::fromLatin1(column);
+            values << value;
+        }
+        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        EXPECT_TRUE(publicVar.db->exec(
+            QStringLiteral("INSERT INTO tree (%1) VALUES (%2)").arg(names.join(QLatin1Char(',')), marks), values))
+            << publicVar.db->lastError().toStdString();
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
+    {
+        QStringList names;
+        QVariantList values;
+        for (const auto& [column, value] : columns) {
+            names << QString::fromLatin1(column);
+            values << value;
+        }
+        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(QString::fromLatin1(table), names.join(QLatin1Char(',')), marks),
+                                       values))
+            << publicVar.db->lastError().toStdString();
+        return QString::number(publicVar.db->lastInsertId());
+    }
+
+    // Stores settings and reads them back, as the settings window does.
+    void settings(std::initializer_list<std::pair<const char*, QString>> columns)
+    {
+        for (const auto& [column, value] : columns)
+            EXPECT_TRUE(publicVar.db->exec(
+                QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(QString::fromLatin1(column)), {value}));
+        publicVar.U->getSettings();
+    }
+
+    // The Breeding page `page` (0 heat, 1 matings, 2 pairs) for the animal
+    // (none: no animal chosen), loaded as choosing it in the search list does.
+    void showPage(int page, const QString& current = QString())
+    {
+        window->chooseTabHeading(2);
+        window->SetCurrentAnimal(current);
+        {
+            const QSignalBlocker quiet(section().TabStripBreeding);
+            section().TabStripBreeding->setValue(page);
+        }
+        window->refreshTab();
+    }
+
+    static QStringList column(const RecordList* list, int index)
+    {
+        QStringList cells;
+        for (int row = 0; row < list->rowCount(); ++row) cells << list->cell(row, index);
+        return cells;
+    }
+    static QStringList rowCells(const RecordList* list, int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column) cells << list->cell(row, column);
+        return cells;
+    }
+    static void pressHeading(RecordList* list, int column)
+    {
+        if (list->rowCount() > 0) list->scrollTo(list->model()->index(0, column));
+        QHeaderView* heading = list->header();
+        // The middle of the heading: its edges are the handles that resize it.
+        const QPoint place(heading->sectionViewportPosition(column) + heading->sectionSize(column) / 2,
+                           heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
+    }
+    // A click on the row's first shown cell.
+    static void clickRow(RecordList* list, int row, int shownColumn)
+    {
+        const QRect cell = list->visualRect(list->model()->index(row, shownColumn));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static void doubleClickRow(RecordList* list, int row, int shownColumn)
+    {
+        const QRect cell = list->visualRect(list->model()->index(row, shownColumn));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QStringList placedButtons() const
+    {
+        const RecordBar& bar = window->recordBar();
+        std::vector<QPushButton*> shown;
+        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
+            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
+        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+        QStringList names;
+        for (const QPushButton* button : shown) names << button->objectName();
+        return names;
+    }
+
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QDateTime now{QDate(2024, 6, 10), QTime(12, 0)};
+};
