@@ -6,9 +6,12 @@
 #include "base/validate.h"
 #include "data/animal.h"
 #include "support/scriptedmessages.h"
+#include "widgets/textfit.h"
 #include "windows/shows/frmaddawards.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -138,6 +141,25 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().isEmpty()) << "nothing reloaded";
         if (c.refuseWrites) ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
         awards->close();
+    }
+}
+
+// Every label and button caption keeps to its box at the standard and the
+// largest text size.
+TEST_F(AwardsWindow, EveryCaptionFitsItsBoxAtEachTextSize)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        window->animalSection().editAwards();
+        frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+        ASSERT_NE(awards, nullptr);
+        std::vector<const QWidget*> captions;
+        for (const QLabel* label : awards->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : awards->centralWidget()->findChildren<QPushButton*>())
+            captions.push_back(button);
+        for (const QWidget* caption : captions)
+            EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
     }
 }
 

@@ -8,11 +8,15 @@
 #include "base/validate.h"
 #include "support/scriptedmessages.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/shows/frmaddshow.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace {
 
@@ -272,6 +276,26 @@ TEST_F(ShowWindow, NewOpensTheContactWindowForAJudgeWhoseNameComesBack)
     contact->cmdSave->click();
     EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Ann Lee"));
     EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+}
+
+// Every label and button caption keeps to its box at the standard and the
+// largest text size, and the window keeps its designed size.
+TEST_F(ShowWindow, EveryCaptionFitsItsBoxAtEachTextSize)
+{
+    std::optional<QSize> designed;
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        frmAddShow* show = pressAdd();
+        ASSERT_NE(show, nullptr);
+        std::vector<const QWidget*> captions;
+        for (const QLabel* label : show->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : show->centralWidget()->findChildren<QPushButton*>()) captions.push_back(button);
+        for (const QWidget* caption : captions)
+            EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
+        if (!designed) designed = show->centralWidget()->size();
+        EXPECT_EQ(show->centralWidget()->size(), *designed);
+    }
 }
 
 } // namespace
