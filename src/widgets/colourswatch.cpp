@@ -3,24 +3,22 @@
 #include "base/colourchoice.h"
 #include "base/language.h"
 #include "data/mysystem_weights.h"
+#include "widgets/controls/picturebutton.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
-ColourSwatch::ColourSwatch(QWidget* parent) : PictureButton(parent)
+ColourSwatch::ColourSwatch(PictureButton* canvas, QLabel* label, EmptyLook emptyLook)
+    : QObject(canvas), canvas_(canvas), label_(label), emptyLook_(emptyLook)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &PictureButton::paint, this, [this](QPainter* painter) {
-        paintColour(*painter, size(), label_ ? label_->text() : QString(), emptyLook_);
+    canvas->setAttribute(Qt::WA_TranslucentBackground);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    connect(canvas, &PictureButton::paint, this, [this](QPainter* painter) {
+        paintColour(*painter, canvas_->size(), label_ ? label_->text() : QString(), emptyLook_);
     });
-}
-
-void ColourSwatch::setColourLabel(QLabel* label)
-{
-    label_ = label;
-    update();
+    // The choice runs on the press, not on the release.
+    connect(canvas, &PictureButton::mouseDown, this, [this] { chooseColour(); });
+    canvas->update();
 }
 
 QColor ColourSwatch::startColour()
@@ -35,7 +33,7 @@ bool ColourSwatch::chooseColour()
     const QColor chosen = colourChoice::choose(startColour(), language::gl(QStringLiteral("Select a Color")));
     if (!chosen.isValid() || !label_) return false;
     label_->setText(mysystem::ConvertColourToString(chosen));
-    update();
+    if (canvas_) canvas_->update();
     Q_EMIT colourChosen();
     return true;
 }
@@ -61,11 +59,4 @@ void ColourSwatch::paintColour(QPainter& painter, const QSize& size, const QStri
         painter.drawEllipse(ring);
     }
     painter.restore();
-}
-
-void ColourSwatch::mousePressEvent(QMouseEvent* event)
-{
-    PictureButton::mousePressEvent(event);
-    // The choice runs on the press, not on the release.
-    if (event->button() == Qt::LeftButton) chooseColour();
 }

@@ -1,29 +1,29 @@
 #pragma once
 // A colour swatch: a small canvas showing one colour as a disc, or as a ring
-// when there is none, and letting the user choose another. The colour is not
-// the swatch's: it is the text ("r,g,b") of a hidden label beside it, which
-// the swatch reads when it paints and writes when a colour is chosen.
+// when there is none, and letting the user choose another on a press. The
+// colour is not the swatch's: it is the text ("r,g,b") of a hidden label
+// beside it, which the swatch reads when it paints and writes when a colour
+// is chosen. The swatch attaches itself to the window's canvas (a picture
+// button) and lives as long as it.
 
-#include "widgets/controls/picturebutton.h"
-
+#include <QObject>
 #include <QPointer>
 
+class PictureButton;
 class QLabel;
 class QPainter;
+class QSize;
 
-class ColourSwatch : public PictureButton {
+class ColourSwatch : public QObject {
     Q_OBJECT
 public:
     // What an empty colour text shows.
     enum class EmptyLook { BlackRing, BlueRing, RedDisc };
 
-    explicit ColourSwatch(QWidget* parent = nullptr);
+    ColourSwatch(PictureButton* canvas, QLabel* label, EmptyLook emptyLook = EmptyLook::BlackRing);
 
-    // The label that holds the colour text.
-    void setColourLabel(QLabel* label);
+    PictureButton* canvas() const { return canvas_; }
     QLabel* colourLabel() const { return label_; }
-    void setEmptyLook(EmptyLook look) { emptyLook_ = look; update(); }
-    EmptyLook emptyLook() const { return emptyLook_; }
 
     // The colour dialog, always starting on the same colour: a chosen colour
     // becomes the label's text and the swatch repaints; Cancel changes
@@ -42,10 +42,8 @@ Q_SIGNALS:
     // A colour was chosen (after the label and the swatch took it).
     void colourChosen();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
 private:
+    QPointer<PictureButton> canvas_;
     QPointer<QLabel> label_;
-    EmptyLook emptyLook_ = EmptyLook::BlackRing;
+    EmptyLook emptyLook_;
 };

@@ -1,5 +1,7 @@
 #include "widgets/colourswatch.h"
 
+#include "widgets/controls/picturebutton.h"
+
 #include "support/scriptedcolour.h"
 
 #include <QLabel>
@@ -65,13 +67,13 @@ protected:
     void SetUp() override
     {
         label.setText(QStringLiteral("0,0,0"));
-        swatch.setColourLabel(&label);
-        swatch.resize(16, 16);
+        canvas.resize(16, 16);
     }
-    void press() { QTest::mousePress(&swatch, Qt::LeftButton, {}, QPoint(8, 8)); }
+    void press() { QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(8, 8)); }
 
     QLabel label;
-    ColourSwatch swatch;
+    PictureButton canvas;
+    ColourSwatch& swatch = *new ColourSwatch(&canvas, &label);
 };
 
 TEST_F(ColourSwatchPress, AChosenColourBecomesTheLabelsTextAndIsAnnounced)
@@ -84,7 +86,7 @@ TEST_F(ColourSwatchPress, AChosenColourBecomesTheLabelsTextAndIsAnnounced)
     ASSERT_EQ(colour.starts().size(), 1u);
     EXPECT_EQ(colour.starts().front(), QColor(165, 25, 102));
     EXPECT_EQ(colour.prompts(), QStringList{QStringLiteral("Select a Color")});
-    EXPECT_EQ(swatch.grab().toImage().pixelColor(8, 8).rgb(), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(canvas.grab().toImage().pixelColor(8, 8).rgb(), QColor(255, 0, 0).rgb());
 }
 
 TEST_F(ColourSwatchPress, CancellingChangesNothing)
