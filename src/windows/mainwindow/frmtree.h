@@ -173,6 +173,7 @@ public:
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
+    QAction* mnuPedigree = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();

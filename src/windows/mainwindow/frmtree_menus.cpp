@@ -8,6 +8,7 @@
 #include "engine/updatecheck.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
+#include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -66,6 +67,12 @@ void frmTree::buildMenus()
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();
     });
+
+    QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuPedigree = addCommand(tools, "mnuPedigree", language::gl(QStringLiteral("Pedigree Designer")));
+    mnuPedigree->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(mnuPedigree, &QAction::triggered, this, [] { designer::openPrintDesigner(true); });
 
     QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
     window->setObjectName(QStringLiteral("mnuWindow"));
