@@ -447,3 +447,34 @@ TEST_F(DesignerFrames, BasicsFirstCustomTextAndUpdateAll)
 
 } // namespace
 
+
+namespace {
+
+// ------------------------------------------------------------ master templates
+
+TEST_F(DesignerFrames, EveryMasterRowPutsItsLayoutIntoTheSettingsUnchanged)
+{
+    const certificate::MasterTemplateNames names;
+    for (const QString& row : names.listRows()) {
+        const std::optional<certificate::MasterTemplate> master = names.masterFor(row);
+        if (!master) continue;
+        SCOPED_TRACE(row.toStdString());
+        designer->makePreset(row);
+        const certificate::TemplateValues values = certificate::masterTemplateValues(*master);
+        EXPECT_EQ(designer->lblObjectPositions->text(), values.objectPositions);
+        EXPECT_EQ(publicVar.P->objectPositions, values.objectPositions);
+        EXPECT_EQ(designer->cboBackground->currentText(), values.background);
+        EXPECT_EQ(designer->txtGen[1]->toPlainText(), values.gen1);
+    }
+    designer->makePreset(QStringLiteral("5g (Box)"));
+    EXPECT_TRUE(publicVar.P->objectPositions.contains(QLatin1String(",1023,-21474836480,")));
+    EXPECT_EQ(designer->cboFont->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(designer->sldWrap->value(), 29);
+    EXPECT_EQ(designer->sldLogoSize->value(), 0);
+    EXPECT_EQ(designer->sldTransparencyLogo->value(), 82);
+    EXPECT_TRUE(designer->chkOverlay->isChecked());
+    EXPECT_FALSE(designer->cboOverlayType->isHidden()) << "shown with its frame";
+    EXPECT_EQ(designer->sldBracketWidth->value(), 0) << "the template's width, set after the overlay";
+}
+
+} // namespace
