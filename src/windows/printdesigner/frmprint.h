@@ -92,6 +92,7 @@ public:
     // -1 the tabs, a frame's number, or -2 for nothing.
     int shownInColumn() const;
     void ResizeLblPrintOption();
+    void fitTextsToBoxes();
     void ScrollBar1_ValueChanged();
     void showDirections();
     void LoadCertification();

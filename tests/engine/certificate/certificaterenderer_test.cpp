@@ -49,6 +49,30 @@ protected:
     }
 };
 
+TEST_F(CertificateRenderer, TheSnapshotHoldsTheSurfacesObjectsInControlOrder)
+{
+    certificate::SurfaceSnapshot snapshot = layout();
+    ASSERT_EQ(snapshot.objects.size(), 109u);
+    EXPECT_EQ(snapshot.width, 983);
+    EXPECT_EQ(snapshot.objects[0].family, Family::Box);
+    EXPECT_EQ(snapshot.objects[0].animalId, ids[0]);
+    EXPECT_EQ(snapshot.find(Family::Box, 62)->animalId, ids[62]);
+    EXPECT_EQ(snapshot.objects[1].family, Family::Bracket);
+    EXPECT_EQ(snapshot.objects[1].index, 1);
+    // Labels and canvases listed apart, each kind in control order.
+    snapshot.objects[0].place.left = -5;
+    snapshot.objects[0].place.top = 12;
+    snapshot.objects[1].place.left = 4000000000;
+    EXPECT_TRUE(certificate::getLabelPositions(snapshot).startsWith(QStringLiteral("-5,12,")));
+    EXPECT_TRUE(certificate::getCanvasPositions(snapshot).startsWith(QStringLiteral("4000000000,")));
+    const qsizetype labels = certificate::getLabelPositions(snapshot).count(QLatin1Char(','));
+    const qsizetype canvases = certificate::getCanvasPositions(snapshot).count(QLatin1Char(','));
+    EXPECT_EQ(labels + canvases, 2 * 109);
+    EXPECT_EQ(canvases, 2 * 33);
+    certificate::SurfaceSnapshot empty;
+    EXPECT_EQ(certificate::getLabelPositions(empty), QString());
+}
+
 TEST_F(CertificateRenderer, TheMarginFramesBackgroundOverlayAndBorder)
 {
     QImage background = filled(QSize(30, 10), QColor(200, 180, 120));
