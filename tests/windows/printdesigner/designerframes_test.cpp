@@ -53,10 +53,12 @@ protected:
     // Moves the keyboard focus into the widget and out again.
     void leave(QWidget* widget)
     {
+        designer->activateWindow();
         QApplication::setActiveWindow(designer);
         widget->setFocus(Qt::OtherFocusReason);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(widget, &out);
+        EXPECT_TRUE(widget->hasFocus());
+        designer->lstPresets->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(widget->hasFocus());
     }
 
     frmPrint* designer = nullptr;
