@@ -6,6 +6,7 @@
 #include "base/pictures.h"
 #include "data/errorlog.h"
 #include "engine/certificate/certificatepictures.h"
+#include "engine/certificate/certificatetext.h"
 
 #include <QFile>
 
@@ -433,6 +434,35 @@ TEST_F(CertificateRenderer, AFailingStepEndsThePageAndIsReturnedAndLogged)
         QFile log(Error::logFilePath());
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(result.message()));
+    }
+}
+
+TEST_F(CertificateRenderer, TheTitleNamePictureColoursPrefixNameAndSuffix)
+{
+    const auto colours = [](const QImage& image) {
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255) found.insert(image.pixel(x, y) & 0xFFFFFF);
+        return found;
+    };
+    struct Case {
+        bool wholePrefix;
+        QSet<QRgb> shown;
+    };
+    const Case cases[] = {
+        {false, {0xFF0000, 0x00FF00, 0x0000FF}},
+        {true, {0xFF0000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wholePrefix);
+        QImage picture(300, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        const certificate::TitleNameColours painted{red, QColor(0, 255, 0), blue, c.wholePrefix, false};
+        const QImage drawn =
+            certificate::makePrintTitleName(QStringLiteral("[prefix] [name] [suffix]"), ids[1], painted, 45, picture);
+        // Anti-aliased edges aside, every opaque pixel has one of the colours.
+        EXPECT_EQ(colours(drawn), c.shown);
     }
 }
 
