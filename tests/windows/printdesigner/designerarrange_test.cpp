@@ -5,6 +5,7 @@
 
 #include "base/language.h"
 #include "engine/certificate/mastertemplates.h"
+#include "widgets/printdesigner.h"
 
 #include <QTest>
 
@@ -149,6 +150,31 @@ TEST_F(DesignerArrange, OneRenderPerTemplateAppliedAndPerBurstOfChanges)
     EXPECT_EQ(designer->renderCount(), before + 1);
     EXPECT_EQ(designer->picPreview->image().size(), QSize(760, 760)) << "portrait";
     EXPECT_EQ(publicVar.P->picsize, QStringLiteral("140"));
+}
+
+} // namespace
+
+namespace {
+
+class DesignerTextEdit : public DesignerArrange {};
+
+TEST_F(DesignerTextEdit, AnEditedLabelStaysThroughLaterChanges)
+{
+    frmPrint* designer = open();
+    designer->runToolbarItem(QStringLiteral("btnReposition"));
+    ccPedigree* surface = designer::frmReposition()->repositionTree();
+    charts::ChartItem* title = surface->model().item(Family::BoldTitle);
+    ASSERT_NE(title, nullptr);
+    // "Change text" and OK, as the label editor does them.
+    title->text = QStringLiteral("Edited by hand");
+    printDesigner::setChangedText(true);
+    printDesigner::RefreshPreview();
+    EXPECT_TRUE(designer->changedText);
+
+    designer->makePreset(QStringLiteral("5g (Box)"));
+    designer->sldPicSize->setValue(150);
+    designer->flushPreview();
+    EXPECT_EQ(surface->model().item(Family::BoldTitle)->text, QStringLiteral("Edited by hand"));
 }
 
 } // namespace

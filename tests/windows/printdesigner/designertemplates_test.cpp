@@ -302,3 +302,44 @@ TEST_F(DesignerTemplates, AFailingTemplateLeavesThePreviewAndTheListsAliveAndIsL
 }
 
 } // namespace
+
+namespace {
+
+class DesignerDefaults : public DesignerFixture {};
+
+TEST_F(DesignerDefaults, TheFormResetLoadsTheDefaultsUnlessATemplateIsGoingIn)
+{
+    frmPrint* designer = open();
+    designer->runToolbarItem(QStringLiteral("btnFont"));
+    designer->ScrollBar1->setValue(200);
+    designer->alreadyRun = true;
+    designer->resetForm();
+    EXPECT_EQ(designer->shownInColumn(), 3) << "nothing changes while a template goes in";
+    designer->alreadyRun = false;
+
+    designer->resetForm();
+    EXPECT_EQ(designer->shownInColumn(), -1);
+    EXPECT_EQ(designer->ScrollBar1->value(), 0);
+    EXPECT_TRUE(designer->optPortrait[1]->isChecked());
+    EXPECT_EQ(designer->sldMargin->value(), 0);
+    EXPECT_EQ(designer->cboTitleFont->currentText(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(designer->cboTitleFontSize->currentText(), QStringLiteral("18"));
+    EXPECT_TRUE(designer->chkTitleBold->isChecked());
+    EXPECT_TRUE(designer->chkTitleItalic->isChecked());
+    EXPECT_EQ(designer->sldTransparencyLogo->value(), 60);
+    EXPECT_EQ(designer->lblObjectPositions->text(), certificate::defaultFormValues().objectPositions);
+    EXPECT_TRUE(designer->AllowUpdate);
+    EXPECT_FALSE(designer->alreadyRun);
+}
+
+TEST_F(DesignerDefaults, TheFieldSwitchesTakeTheirDefaults)
+{
+    frmPrint* designer = open();
+    for (int run = 0; run < 2; ++run) {
+        designer->setDefaultFields();
+        for (size_t i = 0; i < publicVar.ArrayPrintSettings.size(); ++i)
+            EXPECT_EQ(publicVar.ArrayPrintSettings[i], (i == 0 || (i >= 5 && i <= 14) || i == 46) ? 1 : 0) << i;
+    }
+}
+
+} // namespace
