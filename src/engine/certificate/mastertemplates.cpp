@@ -1,5 +1,7 @@
 #include "engine/certificate/mastertemplates.h"
 
+#include "engine/certificate/masterlayouts.h"
+
 #include "base/language.h"
 
 #include <QLatin1Char>
@@ -199,14 +201,7 @@ PresetChoice choosePreset(const QString& name)
 
 TemplateValues masterTemplateValues(MasterTemplate master)
 {
-    switch (master) {
-    case MasterTemplate::Basic:
-        return basicValues();
-    default:
-        // Until their own value sets are written, the other layouts show
-        // Basic's settings and layout.
-        return basicValues();
-    }
+    return masterFromBasic(master, basicValues());
 }
 
 std::optional<TemplateValues> masterTemplateByName(const QString& name)

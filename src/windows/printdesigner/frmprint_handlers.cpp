@@ -2,6 +2,7 @@
 #include "windows/printdesigner/frmprint.h"
 
 #include "widgets/ccpedigree.h"
+#include "windows/printdesigner/frmprint_frames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,6 +18,7 @@ void frmPrint::connectHandlers()
             [this](QAction* item) { lstCustom_ContextualMenuAction(item ? item->text() : QString()); });
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &frmPrint::ScrollBar1_ValueChanged);
     connectRefreshRule();
+    printFrames::connectHandlers(*this);
 }
 
 // The option controls redraw the preview on every change of their value,
