@@ -173,10 +173,12 @@ public:
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
+    QAction* mnuReports = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();
     bool _mnuWindowReset_Action();
+    bool _mnuReports_Action();
 
     // ---- opening a database, data folder, backup on close ----
     // Hands a folder to the desktop's file manager; replaceable likewise.

@@ -24,6 +24,8 @@
 #include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
 
+#include "windows/reports/frmreports.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -270,6 +272,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
                 return;
             }
             showPrintDesigner();
+        } else if (sameText(name, "btnReports")) {
+            frmReports::showReports(window_.recordBar().outputs().pdfReport);
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
             showCentred<frmSettings>();
