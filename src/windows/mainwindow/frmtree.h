@@ -9,6 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
+#include "widgets/lplistboxprinter.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"

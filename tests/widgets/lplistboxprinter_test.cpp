@@ -1,0 +1,151 @@
+// The list printer through the scripted printer dialog to a PDF-format
+// printer, read back as text and as pixels.
+#include "engine/reports/listsource.h"
+#include "support/paperscript.h"
+#include "support/pdftools.h"
+#include "support/scriptedmessages.h"
+#include "widgets/lplistboxprinter.h"
+
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+ListTable fixture(int rows, std::vector<int> widths = {100, 100})
+{
+    ListTable list;
+    list.family = QStringLiteral("DejaVu Sans");
+    list.size = 10;
+    for (size_t c = 0; c < widths.size(); ++c) list.columns.push_back({QStringLiteral("Head%1").arg(c), widths[c]});
+    for (int r = 0; r < rows; ++r) {
+        ListTable::Row row;
+        for (size_t c = 0; c < widths.size(); ++c) row.cells << QStringLiteral("r%1c%2").arg(r).arg(c);
+        list.rows.push_back(row);
+    }
+    return list;
+}
+
+// Where pdftotext finds each word on the first page: its left and right x.
+std::map<QString, std::pair<double, double>> wordPlaces(const QString& path)
+{
+    std::map<QString, std::pair<double, double>> places;
+    const QString html = pdftools::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        places[match.captured(3)] = {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    }
+    return places;
+}
+
+class ListPrinter : public ::testing::Test {
+protected:
+    lpListboxPrinter printer;
+    PaperScript paper;
+    ScriptedMessages messages;
+};
+
+TEST_F(ListPrinter, AnEmptyListSaysNothingToPrintWithoutADialog)
+{
+    printer.Print(fixture(0), QStringLiteral("Shows"), true, false);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nothing to print")});
+    EXPECT_EQ(paper.dialogs, 0);
+}
+
+TEST_F(ListPrinter, EveryPrintoutNumbersItsPagesFromOne)
+{
+    printer.Print(fixture(3), QStringLiteral("Shows"), true, false);
+    printer.Print(fixture(3), QStringLiteral("Shows"), true, false);
+    ASSERT_EQ(paper.files.size(), 2);
+    for (const QString& file : paper.files) {
+        const QStringList pages = pdftools::pageTexts(file);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages.at(0).contains(QLatin1String("Page 1."))) << pages.at(0).toStdString();
+    }
+    EXPECT_EQ(paper.orientations, (std::vector<QPageLayout::Orientation>(2, QPageLayout::Landscape)));
+}
+
+TEST_F(ListPrinter, LongListsBreakWithHeadingsAndNumbersOnEveryPage)
+{
+    printer.Print(fixture(120), QStringLiteral("Shows"), false, false);
+    const QStringList pages = pdftools::pageTexts(paper.files.constLast());
+    ASSERT_GE(pages.size(), 3);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(pages.at(p).contains(QLatin1String("Head0"))) << p;
+        EXPECT_TRUE(pages.at(p).contains(QStringLiteral("Page %1.").arg(p + 1))) << p;
+    }
+    EXPECT_TRUE(pages.constLast().contains(QLatin1String("r119c1")));
+}
+
+TEST_F(ListPrinter, CellsLoseTheirSexMarkers)
+{
+    ListTable list = fixture(1);
+    list.rows[0].cells = QStringList{QStringLiteral("Rex%m"), QStringLiteral("Bella%f")};
+    printer.Print(list, QStringLiteral("Descendants"), true, false);
+    const QString page = pdftools::pageTexts(paper.files.constLast()).value(0);
+    EXPECT_TRUE(page.contains(QLatin1String("Rex")));
+    EXPECT_TRUE(page.contains(QLatin1String("Bella")));
+    EXPECT_FALSE(page.contains(QLatin1String("%"))) << page.toStdString();
+}
+
+TEST_F(ListPrinter, OnlySelectedRowsWhenAsked)
+{
+    ListTable list = fixture(4);
+    list.rows[1].selected = true;
+    list.rows[3].selected = true;
+    printer.Print(list, QStringLiteral("Export"), false, true);
+    const QString page = pdftools::pageTexts(paper.files.constLast()).value(0);
+    EXPECT_FALSE(page.contains(QLatin1String("r0c0")));
+    EXPECT_TRUE(page.contains(QLatin1String("r1c0")));
+    EXPECT_FALSE(page.contains(QLatin1String("r2c0")));
+    EXPECT_TRUE(page.contains(QLatin1String("r3c0")));
+}
+
+TEST_F(ListPrinter, EvenRowsOfTheListAreShaded)
+{
+    printer.Print(fixture(4, {300, 100}), QStringLiteral("Shows"), false, false);
+    const auto places = wordPlaces(paper.files.constLast());
+    const QImage page = pdftools::pagePicture(paper.files.constLast(), 1);
+    ASSERT_FALSE(page.isNull());
+    // Right of each row's first cell text, level with it.
+    const auto shade = [&](const char* word) {
+        const QString text = pdftools::run(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-bbox"), paper.files.constLast(), QStringLiteral("-")});
+        const QRegularExpression find(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">") +
+                                      QString::fromLatin1(word) + QStringLiteral("<"));
+        const auto match = find.match(text);
+        const int y = static_cast<int>((match.captured(1).toDouble() + match.captured(3).toDouble()) / 2);
+        const int x = static_cast<int>(match.captured(2).toDouble()) + 40;
+        return page.pixelColor(x, y);
+    };
+    EXPECT_EQ(shade("r0c0"), QColor(0xE6, 0xE6, 0xE6));
+    EXPECT_EQ(shade("r1c0"), QColor(Qt::white));
+    EXPECT_EQ(shade("r2c0"), QColor(0xE6, 0xE6, 0xE6));
+    EXPECT_FALSE(places.empty());
+}
+
+TEST_F(ListPrinter, FitToPageStretchesTheColumnsToThePrintableWidth)
+{
+    printer.Print(fixture(1, {100, 100}), QStringLiteral("Shows"), true, false);
+    // The printable width of the printer the dialog gave.
+    QPrinter reference(QPrinter::HighResolution);
+    reference.setOutputFormat(QPrinter::PdfFormat);
+    reference.setPageOrientation(QPageLayout::Landscape);
+    const QRectF printable = reference.pageLayout().paintRect(QPageLayout::Point);
+    const double factor = printable.width() / (20 + 20 + 200);
+    const auto places = wordPlaces(paper.files.constLast());
+    ASSERT_TRUE(places.count(QStringLiteral("r0c1")));
+    // The second column begins at the left margin plus the first column's width.
+    const double secondColumn = printable.left() + 20 + std::trunc(100 * factor);
+    EXPECT_NEAR(places.at(QStringLiteral("r0c1")).first, secondColumn + 4, 1.5);
+}
+
+} // namespace
