@@ -54,5 +54,8 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
 // reason, is logged, and opens no viewer.
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
                              OutputFlags& flags);
+// The same through the toolkit's own PDF document (there is only one way here).
+OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& prefix, const QString& name,
+                                    OutputFlags& flags);
 
 } // namespace certificate

@@ -12,7 +12,7 @@ namespace certificate {
 // The background: with pictures stored in the database, the template's own
 // picture when it holds one; otherwise a picture file of that name in the
 // pictures folder, then in the backgrounds folder; then the built-in
-// background of that name. Null for none (an unknown name, a name that
+// background of that name ("" is the blank one). Null for none (an unknown name, a name that
 // would lead out of its folder, a file that is no picture).
 QImage backgroundPicture(const PrintSettings& settings, bool storePhotos, const QString& picturesFolder,
                          const QString& backgroundsFolder);
@@ -23,5 +23,9 @@ QImage backgroundPicture(const PrintSettings& settings);
 // picture of its overlay type ("4g box", "5g box", "3g vert", "4g vert",
 // any other text "4g box").
 QImage overlayPicture(const PrintSettings& settings);
+
+// The ornament drawn for each bracket in a picture style; null for the line
+// styles and unknown styles.
+QImage bracketPicture(const QString& style);
 
 } // namespace certificate
