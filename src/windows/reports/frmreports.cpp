@@ -6,6 +6,7 @@
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/recordset.h"
+#include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
 
@@ -159,18 +160,29 @@ void frmReports::btnHtmlSettings_Action()
     outputs.webPedigreeSettings();
 }
 
+// The master templates by the designer's own composer, so that every name
+// finds its template also under a language file; the Reports window offers
+// them in its own order, with "4g (Vertical)" and without the birth
+// certificate.
 QStringList frmReports::builtInTemplateNames()
 {
-    const QString g = language::gl(QStringLiteral("generation")).left(1);
-    const QString portrait = QStringLiteral(" (") + gl("Portrait") + QLatin1Char(')');
-    const QString landscape = QStringLiteral(" (") + gl("Landscape") + QLatin1Char(')');
-    const QString vertical = QStringLiteral(" (Vertical)");
-    const QString box = QStringLiteral(" (Box)");
-    return {gl("Basic"), gl("Individual"), gl("Story"),
-            QLatin1Char('3') + g + vertical, QLatin1Char('3') + g + landscape, QLatin1Char('3') + g + portrait,
-            QLatin1Char('4') + g + box, QLatin1Char('4') + g + vertical, QLatin1Char('4') + g + landscape,
-            QLatin1Char('4') + g + portrait,
-            QLatin1Char('5') + g + box, QLatin1Char('5') + g + landscape, QLatin1Char('5') + g + portrait};
+    using M = certificate::MasterTemplate;
+    const certificate::MasterTemplateNames names;
+    // The designer's list names the four-generation box layout in its tenth row.
+    const QString fourGenerationsBox = names.listRows().value(9);
+    return {names.name(M::Basic),
+            names.name(M::Individual),
+            names.name(M::Story),
+            names.name(M::ThreeGenerationsVertical),
+            names.name(M::ThreeGenerationsLandscape),
+            names.name(M::ThreeGenerationsPortrait),
+            fourGenerationsBox,
+            names.name(M::FourGenerationsVertical),
+            names.name(M::FourGenerationsLandscape),
+            names.name(M::FourGenerationsPortrait),
+            names.name(M::FiveGenerationsBox),
+            names.name(M::FiveGenerationsLandscape),
+            names.name(M::FiveGenerationsPortrait)};
 }
 
 void frmReports::FillPrintTemplates()

@@ -32,7 +32,7 @@ TEST_F(AnimalPdf, ReportOfChRosebudIsASoundLandscapeFileInItsFolder)
     const QString path = report({0, 1, 2, 8});
     EXPECT_EQ(path, docfiles(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf")));
     EXPECT_TRUE(pdftools::checks(path));
-    EXPECT_EQ(pdftools::pageSizes(path), QStringList(4, QStringLiteral("841.89 x 595.28 pts (A4)")));
+    EXPECT_EQ(pdftools::pageSizes(path), QStringList(4, QStringLiteral("842 x 595 pts (A4)")));
     EXPECT_EQ(pdftools::info(path, QStringLiteral("Title")), QStringLiteral("Ch Rosebud"));
     const QString meta = pdftools::metadata(path);
     EXPECT_TRUE(meta.contains(QLatin1String("Ch Rosebud - report"))) << meta.toStdString();

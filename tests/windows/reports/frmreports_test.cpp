@@ -3,7 +3,10 @@
 // template list. The reports are replaced by recorders.
 #include "../mainwindow/mainwindowfixture.h"
 
+#include "base/basevar.h"
 #include "base/languagedictionary.h"
+#include "engine/certificate/mastertemplates.h"
+#include "support/basevarguard.h"
 #include "support/scriptedmessages.h"
 #include "windows/reports/frmreports.h"
 
@@ -57,6 +60,7 @@ protected:
     };
     std::vector<Sent> sent;
     ScriptedMessages messages;
+    BaseVarGuard languageGuard;
 };
 
 TEST_F(ReportsWindow, OpensOnlyWithADatabaseAndAChosenAnimal)
@@ -159,6 +163,20 @@ TEST_F(ReportsWindow, TemplateListHoldsTheStoredTemplatesThenTheBuiltInOnes)
                                  "3g (Portrait)", "4g (Box)", "4g (Vertical)", "4g (Landscape)", "4g (Portrait)",
                                  "5g (Box)", "5g (Landscape)", "5g (Portrait)"}));
     EXPECT_EQ(reports->cboTemplate->currentText(), QStringLiteral("4g (Box)")) << "the choice stays";
+}
+
+TEST_F(ReportsWindow, BuiltInNamesAreTheMasterTemplatesNamesInTheUsersWords)
+{
+    auto dictionary = std::make_shared<LanguageDictionary>();
+    dictionary->insert(QStringLiteral("generation"), QStringLiteral("Generation"));
+    dictionary->insert(QStringLiteral("Vertical"), QStringLiteral("Senkrecht"));
+    dictionary->insert(QStringLiteral("Box"), QStringLiteral("Kasten"));
+    baseVar().dictLanguage = dictionary;
+    const QStringList names = frmReports::builtInTemplateNames();
+    EXPECT_EQ(names.value(3), QStringLiteral("3G (Senkrecht)"));
+    EXPECT_EQ(names.value(6), QStringLiteral("4G (Box)")) << "Box stays in English";
+    for (const QString& name : names)
+        EXPECT_TRUE(certificate::masterTemplateByName(name).has_value()) << name.toStdString();
 }
 
 } // namespace
