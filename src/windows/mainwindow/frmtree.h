@@ -175,6 +175,7 @@ public:
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
     QAction* mnuReports = nullptr;
+    QAction* mnuPedigree = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();

@@ -8,6 +8,7 @@
 #include "engine/updatecheck.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
+#include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
 #include "base/language.h"
@@ -75,6 +76,9 @@ void frmTree::buildMenus()
     // Unlike the toolbar, the menu closes no other window: an open reports
     // window comes up as it stands.
     connect(mnuReports, &QAction::triggered, this, [this] { _mnuReports_Action(); });
+    mnuPedigree = addCommand(tools, "mnuPedigree", language::gl(QStringLiteral("Pedigree Designer")));
+    mnuPedigree->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(mnuPedigree, &QAction::triggered, this, [] { designer::openPrintDesigner(true); });
 
     QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
     window->setObjectName(QStringLiteral("mnuWindow"));
