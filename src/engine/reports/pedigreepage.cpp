@@ -1,6 +1,7 @@
 #include "engine/reports/pedigreepage.h"
 
 #include "base/language.h"
+#include "base/mysystem_numbers.h"
 #include "data/animal.h"
 #include "data/logostore.h"
 #include "data/printtemplates.h"
@@ -8,6 +9,8 @@
 #include "data/user.h"
 #include "engine/certificate/certificatelayout.h"
 #include "engine/certificate/certificatepictures.h"
+#include "engine/certificate/mastertemplates.h"
+#include "engine/certificate/storedtemplates.h"
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartmodel.h"
@@ -19,11 +22,18 @@ namespace pdfs {
 
 namespace {
 
-// The master template of that name; none for a name no master bears.
-std::optional<PrintSettings> masterTemplate(const QString&)
+// The master template of that name as a designer would hold it; none for a
+// name no master bears.
+std::optional<PrintSettings> masterTemplate(const QString& name)
 {
-    return std::nullopt;
+    const std::optional<certificate::TemplateValues> values = certificate::masterTemplateByName(name);
+    if (!values) return std::nullopt;
+    return certificate::settingsFrom(*values);
 }
+
+// The size of the arrange window's layout surface: stored and master layouts
+// place their objects on it.
+constexpr QSize arrangeSurface{955, 669};
 
 bool photosStored()
 {
@@ -37,7 +47,10 @@ std::optional<PrintSettings> reportTemplate(const QString& listedName)
     QString name = listedName;
     name.remove(QLatin1Char('*'));
     if (name.isEmpty()) return masterTemplate(language::gl(QStringLiteral("Basic")));
-    if (const auto stored = printTemplates::readTemplate(name)) return stored->settings;
+    // A stored row holds its texts in the stored form: the designer's way
+    // of loading it gives the settings a designer would draw with.
+    if (const auto stored = printTemplates::readTemplate(name))
+        return certificate::settingsFrom(certificate::templateFromStored(stored->settings));
     return masterTemplate(name);
 }
 
@@ -50,8 +63,12 @@ certificate::Certificate reportCertificate(const PrintSettings& settings)
     model.recolour(false, true);
     charts::FillOptions options;
     options.printMode = true;
+    options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
     options.generationTemplates = settings.generationTemplates();
     charts::processTree(model, id, options);
+    // The certificate shows the photo and the logo frames, as the designer's surface does.
+    for (const charts::Family frame : {charts::Family::Logo, charts::Family::Picture})
+        if (charts::ChartItem* item = model.item(frame)) item->visible = true;
 
     charts::CertificateTexts texts;
     if (publicVar.U) {
@@ -70,7 +87,7 @@ certificate::Certificate reportCertificate(const PrintSettings& settings)
     if (!positions.trimmed().isEmpty()) charts::AssignObjectPosition(model.items(), positions);
 
     certificate::Certificate page;
-    page.layout = certificate::snapshotOf(model, charts::fiveGeneration::designSize);
+    page.layout = certificate::snapshotOf(model, arrangeSurface);
     page.settings = settings;
     page.background = certificate::backgroundPicture(settings);
     page.logo = logoStore::read().value_or(QImage());

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pdfs {
@@ -37,6 +38,9 @@ constexpr double tableFoot = 100;
 constexpr double chartLeft = 50;
 constexpr double upperChartTop = 70;
 constexpr double lowerChartTop = 320;
+// The largest picture that keeps the two charts apart and on the page.
+constexpr double chartWidth = 742;
+constexpr double chartHeight = lowerChartTop - upperChartTop - 5;
 
 // The gap between the details text and the photo beside it.
 constexpr double photoGap = 10;
@@ -201,8 +205,9 @@ bool addPdfChart(ReportPages& pages, const ChartPicture& chart, const QString& t
         // Only the weight chart has a litter comparison; the lower box stays empty.
         lower.mode = charts::Mode::None;
     }
-    bool whole = drawChart(pages.document(), upper, chart.size, chartLeft, upperChartTop);
-    whole = drawChart(pages.document(), lower, chart.size, chartLeft, lowerChartTop) && whole;
+    const QSizeF size(std::min(chart.size.width(), chartWidth), std::min(chart.size.height(), chartHeight));
+    bool whole = drawChart(pages.document(), upper, size, chartLeft, upperChartTop);
+    whole = drawChart(pages.document(), lower, size, chartLeft, lowerChartTop) && whole;
     if (!whole) messages::msgBox(language::gl(QStringLiteral("The weight chart could not be drawn whole.")));
     return pages.document().isOpen();
 }

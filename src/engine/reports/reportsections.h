@@ -47,8 +47,9 @@ bool addPdflist(ReportPages& pages, const ListSource& list, const QString& title
 bool addPdfTextBlock(ReportPages& pages, const QString& heading, const QString& text);
 
 // The chart of the control as it stands, twice: compared with all records
-// above and with its litter below, each at the control's size and framed.
-// The control itself is not changed. A chart that could not be drawn whole
+// above and with its litter below, each at the chart's size (cut to what
+// keeps the two apart and on the page) and framed. The control itself is not
+// changed. A chart that could not be drawn whole
 // says so, and the report goes on.
 struct ChartPicture {
     charts::ChartState state;

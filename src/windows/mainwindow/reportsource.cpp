@@ -52,8 +52,9 @@ const ListSource* MainWindowReportSource::sectionList(qint64 code, bool fromTab)
 
 pdfs::ChartPicture MainWindowReportSource::weightChartPicture()
 {
+    // The chart's drawing area, without the comparison buttons and the slider.
     const weightChart* chart = window_.healthSection().picChart;
-    return {chart->chartState(), QSizeF(chart->width(), chart->height())};
+    return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height())};
 }
 
 QString MainWindowReportSource::templateName()
