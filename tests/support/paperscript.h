@@ -6,11 +6,13 @@
 #include "widgets/printdialogs.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PaperScript {
@@ -21,6 +23,10 @@ public:
     PaperScript& operator=(const PaperScript&) = delete;
 
     bool cancel = false;
+    // The paper each dialog found set, and the paper the user then chose
+    // (none: left as found).
+    std::vector<QPageSize::PageSizeId> papersFound;
+    std::optional<QPageSize::PageSizeId> choosePaper;
     // The file of each accepted printout, in order.
     QStringList files;
     std::vector<QPageLayout::Orientation> orientations;
@@ -35,6 +41,8 @@ private:
         {
             ++owner_.dialogs;
             owner_.orientations.push_back(printer.pageLayout().orientation());
+            owner_.papersFound.push_back(printer.pageLayout().pageSize().id());
+            if (owner_.choosePaper) printer.setPageSize(QPageSize(*owner_.choosePaper));
             if (owner_.cancel) return false;
             const QString file = owner_.dir_.filePath(QStringLiteral("paper%1.pdf").arg(owner_.files.size() + 1));
             printer.setOutputFormat(QPrinter::PdfFormat);

@@ -73,6 +73,19 @@ TEST_F(ListPrinter, EveryPrintoutNumbersItsPagesFromOne)
     EXPECT_EQ(paper.orientations, (std::vector<QPageLayout::Orientation>(2, QPageLayout::Landscape)));
 }
 
+TEST_F(ListPrinter, EachPrinterKeepsThePaperChosenInItsDialog)
+{
+    paper.choosePaper = QPageSize::Letter;
+    printer.Print(fixture(2), QStringLiteral("Shows"), true, false);
+    paper.choosePaper.reset();
+    printer.Print(fixture(2), QStringLiteral("Shows"), true, false);
+    lpListboxPrinter other;
+    other.Print(fixture(2), QStringLiteral("Contacts"), true, false);
+    ASSERT_EQ(paper.papersFound.size(), 3u);
+    EXPECT_EQ(paper.papersFound[1], QPageSize::Letter) << "the same printer's next printout";
+    EXPECT_NE(paper.papersFound[2], QPageSize::Letter) << "another printer has its own";
+}
+
 TEST_F(ListPrinter, LongListsBreakWithHeadingsAndNumbersOnEveryPage)
 {
     printer.Print(fixture(120), QStringLiteral("Shows"), false, false);

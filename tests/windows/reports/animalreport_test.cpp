@@ -6,6 +6,8 @@
 #include "support/pdftools.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
+#include "windows/mainwindow/reportsource.h"
+#include "windows/printdesigner/frmprint.h"
 #include "windows/reports/frmreports.h"
 #include "windows/weightchart/weightchart.h"
 
@@ -120,6 +122,28 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
             << top->objectName().toStdString();
     EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
     EXPECT_EQ(frmReports::existing(), reports);
+}
+
+TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
+{
+    frmPrint* designer = designer::openPrintDesigner(true);
+    ASSERT_NE(designer, nullptr);
+    designer->makePreset(QStringLiteral("5g (Landscape)"));
+    designer->txtCustomDetail[0]->setPlainText(QStringLiteral("Unsaved heading"));
+    const QString positions = designer->lblObjectPositions->text();
+
+    animalReport::createPdf(*window, {1}, false, QString());
+
+    EXPECT_EQ(designer::frmPrintIfOpen(), designer);
+    EXPECT_TRUE(designer->isVisible());
+    EXPECT_FALSE(window->isVisible()) << "the designer keeps the main window hidden";
+    EXPECT_EQ(designer->txtCustomDetail[0]->toPlainText(), QStringLiteral("Unsaved heading"));
+    EXPECT_EQ(designer->lblObjectPositions->text(), positions);
+    EXPECT_TRUE(publicVar.frmPrintIsOpen);
+    EXPECT_TRUE(pdftools::pageTexts(reportFile()).value(0).contains(QLatin1String("Pedigree of Rosebud")))
+        << "the report's own template: Basic";
+    EXPECT_TRUE(messages.texts().isEmpty());
+    designer->close();
 }
 
 TEST_F(AnimalReport, RecordBarPdfOfATabWritesItsSectionAsShown)
