@@ -118,7 +118,10 @@ void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, 
     page.setBold(source->cellBold(row, column));
     page.setItalic(source->cellItalic(row, column));
     page.setUnderline(source->cellUnderline(row, column));
-    const QStringList lines = textwrap::wrappedLines(page, text, static_cast<double>(width));
+    // Wrapped within the padding on both sides, so that no line reaches past
+    // the column's right edge (or the page's, for the last column).
+    const QStringList lines =
+        textwrap::wrappedLines(page, text, static_cast<double>(std::max<qint64>(1, width - 2 * CellPadding)));
     height = std::max(truncated(static_cast<double>(lines.size()) * page.lineSpacing()), truncated(page.lineSpacing()));
 
     // Even rows of the list are shaded, counted in the list.
