@@ -57,7 +57,8 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
     }
     if (!pSetup_) pSetup_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pSetup_->setPageOrientation(QPageLayout::Landscape);
-    const std::unique_ptr<PaperJob> job = PaperJob::start(*pSetup_, nullptr, QStringLiteral("lpListboxPrinter ") + title);
+    const std::unique_ptr<PaperJob> job =
+        PaperJob::start(*pSetup_, nullptr, QStringLiteral("lpListboxPrinter ") + title);
     if (!job) return;
 
     source = &list;
@@ -81,7 +82,7 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
         if (selectedOnly && !list.isRowSelected(row)) continue;
         qint64 rowHeight = 0;
         for (int column = 0; column < list.columnCount(); ++column) {
-            const qint64 width = truncated(static_cast<double>(list.actualWidth(column)) * static_cast<double>(columnScale_));
+            const qint64 width = scaledWidth(column, columnScale_);
             if (width <= 0) continue;
             qint64 height = 0;
             printCell(row, column, page, positions.at(static_cast<size_t>(column)), y, width, height);
@@ -150,6 +151,11 @@ void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, 
     page.setUnderline(false);
 }
 
+qint64 lpListboxPrinter::scaledWidth(int column, float scale) const
+{
+    return truncated(static_cast<double>(source->actualWidth(column)) * static_cast<double>(scale));
+}
+
 qint64 lpListboxPrinter::tableRight(const std::vector<qint64>& positions) const
 {
     if (positions.empty()) return LeftMargin;
@@ -164,7 +170,7 @@ qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float sca
     qint64 x = LeftMargin;
     for (int column = 0; column < source->columnCount(); ++column) {
         positions.push_back(x);
-        x += truncated(static_cast<double>(source->actualWidth(column)) * static_cast<double>(scale));
+        x += scaledWidth(column, scale);
     }
     const qint64 right = tableRight(positions);
     useListFont(page);
@@ -205,7 +211,7 @@ qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float sca
     x = LeftMargin;
     qint64 tallest = 0;
     for (int column = firstColumn; column < source->columnCount(); ++column) {
-        const qint64 width = truncated(static_cast<double>(source->actualWidth(column)) * static_cast<double>(scale));
+        const qint64 width = scaledWidth(column, scale);
         if (width <= 0) continue;
         const QString heading = source->heading(column);
         const QStringList lines = textwrap::wrappedLines(page, heading, static_cast<double>(width));
@@ -214,7 +220,8 @@ qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float sca
         tallest = std::max(tallest, height);
         const double headingWidth = page.stringWidth(heading);
         qint64 offset = CellPadding;
-        if (static_cast<double>(width) > headingWidth) offset = truncated(static_cast<double>(width) / 2 - headingWidth / 2);
+        if (static_cast<double>(width) > headingWidth)
+            offset = truncated(static_cast<double>(width) / 2 - headingWidth / 2);
         textwrap::drawLines(page, lines, static_cast<double>(x + offset), static_cast<double>(top) + page.ascent());
         x += width;
     }

@@ -80,6 +80,8 @@ private:
     void drawVerticalRules(Graphics& page, const std::vector<qint64>& positions);
     void useListFont(Graphics& page) const;
     qint64 tableRight(const std::vector<qint64>& positions) const;
+    // A column's width on screen times the scale, cut to a whole number.
+    qint64 scaledWidth(int column, float scale) const;
     int nextPrintedRow(int after, bool selectedOnly) const;
 
     std::unique_ptr<QPrinter> pSetup_;

@@ -16,7 +16,8 @@ QByteArray xmpPacket(const QString& title, const QString& subject, const QString
 {
     QString packet;
     // The packet begins with the byte order mark, as the format asks.
-    packet += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
+    packet += QStringLiteral("<?xpacket begin=\"") + QChar(0xFEFF) +
+              QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n");
     packet += QStringLiteral("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n");
     packet += QStringLiteral("<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n");
     packet += QStringLiteral("<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n");

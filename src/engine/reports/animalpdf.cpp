@@ -44,8 +44,7 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
     switch (code) {
     case 0: {
         const QString details = fromTab ? source.individualText() : animalText::getNotes(animal, false);
-        const bool stored = publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-        return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, stored));
+        return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, photosStored()));
     }
     case 1: {
         if (!pages.append()) return false;

@@ -17,6 +17,7 @@
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/charts/positionlist.h"
 #include "engine/pdf/pdfdocument.h"
+#include "engine/reports/reportpages.h"
 
 namespace pdfs {
 
@@ -34,11 +35,6 @@ std::optional<PrintSettings> masterTemplate(const QString& name)
 // The size of the arrange window's layout surface: stored and master layouts
 // place their objects on it.
 constexpr QSize arrangeSurface{955, 669};
-
-bool photosStored()
-{
-    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -103,7 +99,8 @@ bool drawPedigreePage(pdf::Document& document, const QString& templateName, QStr
         error = language::gl(QStringLiteral("No template is called ")) + templateName;
         return false;
     }
-    const certificate::RenderResult result = certificate::formatPrintout(document.graphics(), reportCertificate(*settings));
+    const certificate::RenderResult result =
+        certificate::formatPrintout(document.graphics(), reportCertificate(*settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

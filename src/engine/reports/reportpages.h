@@ -18,6 +18,10 @@ inline const QString fontName = QStringLiteral("Times");
 // case), mauve for every other sex.
 QColor pageColour(const QString& sex);
 
+// Whether the animals' photos are kept in the database (the setting
+// "True" in any letter case) rather than as picture files.
+bool photosStored();
+
 class ReportPages {
 public:
     explicit ReportPages(pdf::Document& document);

@@ -21,7 +21,8 @@ TEST(PdfTable, DrawsTheRowsThatFitAndGoesOnWhereItStopped)
 {
     RecordingGraphics g(842, 595);
     pdf::Table table(2, 700, style());
-    for (int row = 0; row < 100; ++row) table.addRow({QStringLiteral("r%1a").arg(row), QStringLiteral("r%1b").arg(row)});
+    for (int row = 0; row < 100; ++row)
+        table.addRow({QStringLiteral("r%1a").arg(row), QStringLiteral("r%1b").arg(row)});
     g.setTextSize(8);
     const double rowHeight = g.lineSpacing() + 10;
     const int perPage = static_cast<int>(495 / rowHeight);

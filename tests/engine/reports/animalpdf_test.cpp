@@ -120,7 +120,8 @@ TEST_F(AnimalPdf, ListTableLeavesOutHiddenColumnsAndContinuesWithoutTitleOrHeadi
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Shows")));
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Alpha")));
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("r0c2")));
-    for (const QString& page : pages) EXPECT_FALSE(page.contains(QLatin1String("Hidden")) || page.contains(QLatin1String("c1")));
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QLatin1String("Hidden")) || page.contains(QLatin1String("c1")));
     for (qsizetype i = 1; i < pages.size(); ++i) {
         EXPECT_FALSE(pages.at(i).contains(QLatin1String("Shows"))) << i;
         EXPECT_FALSE(pages.at(i).contains(QLatin1String("Alpha"))) << i;
@@ -160,7 +161,7 @@ TEST_F(AnimalPdf, PhotoBoxKeepsTheLongerSideAt350)
 
 TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
 {
-    const QString id = addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     QImage photo(640, 480, QImage::Format_RGB32);
     photo.fill(QColor(0, 160, 0));
     publicVar.A->dbPic0 = photo;
@@ -169,7 +170,6 @@ TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixelColor(575, 230).green(), 160) << "inside the box";
     EXPECT_EQ(page.pixelColor(575, 380), QColor(Qt::white)) << "below the 262-point box";
-    Q_UNUSED(id);
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)

@@ -21,8 +21,9 @@ protected:
     {
         const QString html = pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
                                                                          QStringLiteral("-")});
-        const QRegularExpression find(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>") +
-                                      QRegularExpression::escape(word) + QLatin1Char('<'));
+        const QRegularExpression find(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>") +
+            QRegularExpression::escape(word) + QLatin1Char('<'));
         const auto match = find.match(html);
         return {match.captured(1).toDouble(), match.captured(2).toDouble()};
     }
@@ -95,7 +96,8 @@ TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
 
 TEST_F(ListPdf, AChartWithoutAModeGivesOneEmptyPageThatOpens)
 {
-    const QString path = Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+    const QString path =
+        Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Weight - Oak Bella.pdf")));
     EXPECT_EQ(pdftools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdftools::pageTexts(path).value(0).trimmed().isEmpty());

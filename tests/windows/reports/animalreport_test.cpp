@@ -118,7 +118,8 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
 
     // The windows stay as they were: no designer, no calculator, the chart's own comparison.
     for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(top->objectName() == QLatin1String("frmPrint") || top->objectName() == QLatin1String("frmCalculator"))
+        EXPECT_FALSE(top->objectName() == QLatin1String("frmPrint") ||
+                     top->objectName() == QLatin1String("frmCalculator"))
             << top->objectName().toStdString();
     EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
     EXPECT_EQ(frmReports::existing(), reports);
