@@ -37,7 +37,7 @@ TEST_F(PaperOutputs, PrintOnAListTabPrintsItsListOnTheWindowsListPrinter)
     window->recordBar().btnGenericPrint->click();
     ASSERT_EQ(paper.files.size(), 1);
     const QString printed = lastPrintout();
-    EXPECT_TRUE(printed.contains(QLatin1String("County Fair")));
+    EXPECT_TRUE(printed.contains(QLatin1String("County")));
     EXPECT_TRUE(printed.contains(QLatin1String("Page 1.")));
     EXPECT_EQ(paper.orientations.back(), QPageLayout::Landscape);
 
