@@ -87,13 +87,6 @@ protected:
 
 TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
 {
-    // The health lists as their tab shows them (their loaders keep them).
-    window->healthSection().lstReminders->addRow(
-        {QString(), QString(), QStringLiteral("01/06/2024"), QStringLiteral("Ch Rosebud"), QStringLiteral("Rabies")});
-    window->healthSection().lstWeight->addRow({QString(), QString(), QString(), QStringLiteral("05/03/2024"),
-                                               QStringLiteral("3 years"), QStringLiteral("12.5")});
-    weightChart* chart = window->healthSection().picChart;
-    chart->setSearchCriteria(QStringLiteral("compareSex"));
     window->mnuReports->trigger();
     frmReports* reports = frmReports::existing();
     ASSERT_NE(reports, nullptr);
@@ -116,12 +109,11 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
         EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
     EXPECT_EQ(pdftools::pageSizes(reportFile()), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
 
-    // The windows stay as they were: no designer, no calculator, the chart's own comparison.
+    // No designer and no calculator were opened.
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->objectName() == QLatin1String("frmPrint") ||
                      top->objectName() == QLatin1String("frmCalculator"))
             << top->objectName().toStdString();
-    EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
     EXPECT_EQ(frmReports::existing(), reports);
 }
 
@@ -145,6 +137,21 @@ TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
         << "the report's own template: Basic";
     EXPECT_TRUE(messages.texts().isEmpty());
     designer->close();
+}
+
+TEST_F(AnimalReport, TheWeightsPageLeavesTheChartsComparisonAsItWas)
+{
+    window->healthSection().LoadHealthWeights();
+    ASSERT_GT(window->healthSection().lstWeight->rowCount(), 0);
+    weightChart* chart = window->healthSection().picChart;
+    chart->setSearchCriteria(QStringLiteral("compareSex"));
+    publicVar.activeTab = QStringLiteral("Weights");
+    window->recordBar().btnGenericPdf->click();
+    const QStringList pages = pdftools::pageTexts(reportFile());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages.at(1).contains(QLatin1String("Weights Comparison All / Siblings")));
+    EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(AnimalReport, RecordBarPdfOfATabWritesItsSectionAsShown)
