@@ -3,9 +3,10 @@
 // A document is written through QSaveFile into the target's own folder and
 // replaces the target only when complete, so a failed run leaves an older
 // file whole and no partial file behind. Pages are A4 without margins and
-// measured in points (72 to the inch), portrait 595.28 x 841.89 or
-// landscape 841.89 x 595.28, with the origin at the top left; each page is
-// drawn through the program's drawing surface (base/graphics.h).
+// measured in points (72 to the inch), portrait 595 x 842 or landscape
+// 842 x 595 (the toolkit writes page sizes in whole points), with the origin
+// at the top left; each page is drawn through the program's drawing surface
+// (base/graphics.h).
 
 #include "base/graphics.h"
 

@@ -6,6 +6,7 @@
 
 #include "base/graphics.h"
 #include "base/recordinggraphics.h"
+#include "data/displaygraphics.h"
 #include "data/printsettings.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -16,6 +17,7 @@
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -32,6 +34,13 @@ protected:
 
     CertificateFixture()
     {
+        EXPECT_TRUE(dataFolder.isValid());
+        publicVar.VelmoranFolder = dataFolder.path();
+        const QDir data(dataFolder.path());
+        for (const char* child : {"Pictures", "Backgrounds", "Docfiles"}) EXPECT_TRUE(data.mkpath(QLatin1String(child)));
+        publicVar.imageFolder = data.filePath(QStringLiteral("Pictures"));
+        publicVar.backgroundFolder = data.filePath(QStringLiteral("Backgrounds"));
+        publicVar.documentFolder = data.filePath(QStringLiteral("Docfiles"));
         auto user = std::make_shared<User>();
         user->storePhotos = QStringLiteral("False");
         user->stud = QStringLiteral("Oakridge Stud");
@@ -40,7 +49,36 @@ protected:
         publicVar.U = user;
         publicVar.frmPrintIsOpen = false;
         addPedigree();
+        displayGraphics::buildPictureDictionary();
         settings = plainSettings();
+    }
+
+    // A picture of that size in one colour.
+    static QImage filled(QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    // The main picture of box's animal as a file of the picture folder.
+    void addPictureFile(int box, QSize size, const char* extension = "jpg")
+    {
+        const QString prefix = box <= 1 ? QStringLiteral("Ch") : QString();
+        const QString file = displayGraphics::pictureFileBase(prefix, boxName(box)) + QStringLiteral("(0).") +
+                             QLatin1String(extension);
+        EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
+        displayGraphics::buildPictureDictionary();
+    }
+
+    // The main picture of box's animal stored in the database.
+    void storePicture(int box, QSize size)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(filled(size, QColor(60, 90, 140)).save(&buffer, "JPEG"));
+        database.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {ids[box], bytes});
     }
 
     // Box i's animal is named after its box ("Sire", "Dam", then "Anc3" ...).
@@ -157,6 +195,8 @@ protected:
         return image;
     }
 
+    ~CertificateFixture() override { publicVar.dictPictures = savedPictures; }
+
     static certificate::RenderResult draw(QImage& image, const certificate::Certificate& c)
     {
         QPainter painter(&image);
@@ -165,6 +205,8 @@ protected:
     }
 
     PublicVarGuard guard;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures = publicVar.dictPictures;
+    QTemporaryDir dataFolder;
     TestDatabase database;
     std::vector<QString> ids;
     PrintSettings settings;
