@@ -9,6 +9,7 @@
 #include "data/publicvar.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/printdesigner/flagscope.h"
@@ -133,6 +134,7 @@ void frmPrint::Event_Open()
     try {
         language::setLanguageAndFontSize(this);
         ResizeLblPrintOption();
+        fitTextsToBoxes();
         publicVar.P = std::make_shared<PrintSettings>();
         {
             // The lists fill without a render, whatever happens on the way.
@@ -206,6 +208,22 @@ void frmPrint::ResizeLblPrintOption()
         QFont font = title->font();
         font.setPointSize(publicVar.gIntFontSize + 4);
         title->setFont(font);
+    }
+}
+
+// The design's boxes were drawn for a smaller system font than this
+// platform's: a control whose text outgrows its box shrinks until it fits.
+// The frame titles keep their size and take the width beside them instead.
+void frmPrint::fitTextsToBoxes()
+{
+    for (QObject* object : controls().inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (!control) continue;
+        if (control->objectName() == QLatin1String("lblPrintOption")) {
+            control->resize(printdesigner::layout::frameWidth - control->x() - 4, control->height() + 6);
+            continue;
+        }
+        textFit::fitText(control, textFit::smallestTextSize);
     }
 }
 

@@ -92,6 +92,7 @@ public:
     // -1 the tabs, a frame's number, or -2 for nothing.
     int shownInColumn() const;
     void ResizeLblPrintOption();
+    void fitTextsToBoxes();
     void ScrollBar1_ValueChanged();
     void showDirections();
     void LoadCertification();
@@ -171,6 +172,10 @@ private:
     void Event_Open();
     void Event_Close();
     void renderPreview();
+    // Refills the layout surface when a refresh asked for it; settling also
+    // puts the saved positions on it.
+    void refillSurface();
+    void settleSurface();
     void askSaveChanges(const QString& name);
     void saveAsNewTemplate();
     void applySaveOutcome(const printTemplates::SaveOutcome& outcome);
@@ -182,6 +187,7 @@ private:
     MenuAddEdit* menu_ = nullptr;
     QTimer renderTimer_;
     int renderCount_ = 0;
+    bool refillPending_ = false;
     bool closed_ = false;
 };
 

@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 bool picturesInDatabase()
@@ -41,17 +43,32 @@ void frmPrint::RefreshPreview()
         if (!arranging) arrange->hide();
         AssignPrintValuesToP();
         // Texts edited by hand stay; a template being loaded refreshes once, at its end.
-        if (!changedText && !alreadyRun && publicVar.A) {
-            ccPedigree* surface = arrange->repositionTree();
-            surface->processTree(publicVar.A->id);
-            surface->Filldetails();
-            surface->showPictures();
-        }
+        if (!changedText && !alreadyRun && publicVar.A) refillPending_ = true;
         picPreview->show();
-        // Drawn once when the event loop next runs, however many refreshes
-        // come before.
+        // The surface is refilled and the preview drawn once when the event
+        // loop next runs, however many refreshes come before.
         renderTimer_.start();
     });
+}
+
+void frmPrint::refillSurface()
+{
+    if (!std::exchange(refillPending_, false) || changedText || !publicVar.A) return;
+    ccPedigree* surface = repositionTree();
+    surface->processTree(publicVar.A->id);
+    surface->Filldetails();
+    surface->showPictures();
+}
+
+void frmPrint::settleSurface()
+{
+    refillSurface();
+    ccPedigree* surface = repositionTree();
+    // The saved positions go onto the surface before anything reads it.
+    if (!lblObjectPositions->text().isEmpty()) {
+        surface->strPosition = lblObjectPositions->text();
+        surface->AssignObjectPosition();
+    }
 }
 
 void frmPrint::flushPreview()
@@ -64,7 +81,11 @@ void frmPrint::flushPreview()
 void frmPrint::renderPreview()
 {
     guarded("paintPreview", [this] {
-        if (!AllowUpdate) return;
+        if (!AllowUpdate) {
+            // Nothing is drawn, but the surface is brought up to date.
+            refillSurface();
+            return;
+        }
         certificate::RenderResult result;
         const QImage image = certificate::renderPreview(currentCertificate(), &result);
         ++renderCount_;
@@ -75,12 +96,8 @@ void frmPrint::renderPreview()
 
 certificate::Certificate frmPrint::currentCertificate()
 {
+    settleSurface();
     ccPedigree* surface = repositionTree();
-    // The saved positions go onto the surface before it is drawn from.
-    if (!lblObjectPositions->text().isEmpty()) {
-        surface->strPosition = lblObjectPositions->text();
-        surface->AssignObjectPosition();
-    }
     certificate::Certificate page;
     page.layout = certificate::snapshotOf(surface->model(), surface->size());
     page.settings = settingsFromControls();
@@ -118,6 +135,7 @@ void frmPrint::showReposition(bool show)
 {
     guarded("showReposition", [this, show] {
         arranging = true;
+        settleSurface();
         frmReposition* arrange = designer::frmReposition();
         // Beside the designer: half the screen's height plus half the
         // designer's height from the left.

@@ -6,6 +6,7 @@
 #include "windows/printdesigner/flagscope.h"
 
 #include <QFontDatabase>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <limits>
@@ -29,9 +30,11 @@ void setSlider(QAbstractSlider* slider, qint64 value)
     slider->setValue(static_cast<int>(std::clamp<qint64>(value, slider->minimum(), slider->maximum())));
 }
 
+// A text longer than the box shows from its start.
 void setText(QComboBox* combo, const QString& text)
 {
     combo->setCurrentText(text);
+    if (QLineEdit* field = combo->lineEdit()) field->setCursorPosition(0);
 }
 
 void setText(QLabel* label, const QString& text)
@@ -215,7 +218,7 @@ void frmPrint::FillFontSizes()
                            static_cast<QComboBox*>(cboCustomFontSize[1])}) {
         const QString text = box->currentText();
         for (const int size : fontSizes) box->addItem(QString::number(size));
-        box->setCurrentText(text);
+        setText(box, text);
     }
 }
 
@@ -228,7 +231,7 @@ void frmPrint::FillFontChoices()
                            static_cast<QComboBox*>(cboCustomFont[1])}) {
         const QString text = box->currentText();
         box->addItems(families);
-        box->setCurrentText(text);
+        setText(box, text);
     }
 }
 

@@ -39,7 +39,8 @@ protected:
         publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
         publicVar.backgroundFolder = folder.filePath(QStringLiteral("data/Backgrounds"));
         publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
-        for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder})
+        for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder,
+                                    publicVar.documentFolder})
             QDir().mkpath(path);
         publicVar.DataPath = database.path();
         publicVar.gIntFontSize = 11;

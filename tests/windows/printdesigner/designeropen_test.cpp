@@ -5,6 +5,7 @@
 #include "engine/certificate/mastertemplates.h"
 #include "support/scriptedinput.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -131,6 +132,54 @@ TEST_F(DesignerOpening, TheScrollBarMovesThePreview)
         designer->ScrollBar1->setValue(value);
         EXPECT_EQ(designer->picPreview->y(), top) << value;
     }
+}
+
+} // namespace
+
+namespace {
+
+class DesignerLayout : public DesignerFixture {};
+
+TEST_F(DesignerLayout, FramesHiddenFieldsAndSetMembersStandAsDesigned)
+{
+    frmPrint* designer = open();
+    const int heights[] = {524, 524, 524, 524, 621, 524, 621, 621};
+    for (int frame = 0; frame < 8; ++frame) {
+        const QWidget* box = designer->fmePrintOption[size_t(frame)];
+        EXPECT_EQ(box->size(), QSize(210, heights[frame])) << frame;
+        EXPECT_FALSE(box->isVisibleTo(designer)) << frame;
+    }
+    for (const char* field : {"txtPicTop", "txtpicLeft", "txtLogoTop", "txtLogoLeft"}) {
+        const auto* hidden = qobject_cast<QLineEdit*>(designer->control(QString::fromLatin1(field), -1));
+        ASSERT_NE(hidden, nullptr) << field;
+        EXPECT_FALSE(hidden->isVisibleTo(designer)) << field;
+        EXPECT_EQ(hidden->text(), QStringLiteral("0")) << field;
+    }
+    // Set members placed outside the frames: found by name and index, never shown.
+    for (const auto& [name, index] : {std::pair{"lblCustomColor", 0}, {"lblCustomColor", 1}, {"optPortrait", 2}}) {
+        const QWidget* member = designer->control(QString::fromLatin1(name), index);
+        ASSERT_NE(member, nullptr) << name << index;
+        EXPECT_FALSE(member->isVisibleTo(designer)) << name << index;
+    }
+    EXPECT_EQ(designer->control(QStringLiteral("lblCustomColor"), 2), nullptr);
+    EXPECT_FALSE(designer->lstFieldChoices->isVisibleTo(designer));
+    EXPECT_EQ(designer->logoChooser1->size(), QSize(196, 86));
+    EXPECT_EQ(designer->cmdUpdateCustomTxt.size(), 2u) << "the one member is number 1";
+    EXPECT_EQ(designer->cmdUpdateCustomTxt[0], nullptr);
+}
+
+TEST_F(DesignerLayout, HalfPageStandsInARadioGroupOfItsOwn)
+{
+    frmPrint* designer = open();
+    designer->optPortrait[2]->setChecked(true);
+    EXPECT_TRUE(designer->optPortrait[1]->isChecked()) << "Landscape stays selected";
+    EXPECT_EQ(designer->GetOrientation(), QStringLiteral("2"));
+    designer->optPortrait[0]->setChecked(true);
+    EXPECT_FALSE(designer->optPortrait[1]->isChecked());
+    EXPECT_TRUE(designer->optPortrait[2]->isChecked());
+    EXPECT_EQ(designer->GetOrientation(), QStringLiteral("0"));
+    designer->optPortrait[1]->setChecked(true);
+    EXPECT_EQ(designer->GetOrientation(), QStringLiteral("2"));
 }
 
 } // namespace

@@ -36,7 +36,8 @@ const std::vector<ControlSpec>& windowControls()
         {.order = 11, .name = "lstPresets", .kind = Kind::ListBox, .parent = "tabTemplates", .page = 1, .left = 16,
          .top = 56, .width = 210, .height = 435},
         {.order = 12, .name = "lblMasterDirections", .kind = Kind::Label, .parent = "tabTemplates", .page = 1,
-         .left = 18, .top = 503, .width = 210, .height = 117, .text = "#",
+         // Taller than designed (117): three sentences take seven lines here.
+         .left = 18, .top = 503, .width = 210, .height = 145, .text = "#",
          .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .multiline = true}},
         {.order = 13, .name = "lstCustom", .kind = Kind::ListBox, .parent = "tabTemplates", .page = 2, .left = 16,
          .top = 45, .width = 210, .height = 575},
