@@ -2,12 +2,12 @@
 // printer, read back as text and as pixels.
 #include "engine/reports/listsource.h"
 #include "support/paperscript.h"
-#include "support/pdftools.h"
+#include "../engine/pdf/pdftools.h"
 #include "support/scriptedmessages.h"
 #include "widgets/lplistboxprinter.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,19 +30,11 @@ ListTable fixture(int rows, std::vector<int> widths = {100, 100})
     return list;
 }
 
-// Where pdftotext finds each word on the first page: its left and right x.
-std::map<QString, std::pair<double, double>> wordPlaces(const QString& path)
+// Where pdftotext finds each word on the first page.
+std::map<QString, pdfTools::Word> wordPlaces(const QString& path)
 {
-    std::map<QString, std::pair<double, double>> places;
-    const QString html = pdftools::run(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                        QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        places[match.captured(3)] = {match.captured(1).toDouble(), match.captured(2).toDouble()};
-    }
+    std::map<QString, pdfTools::Word> places;
+    for (const pdfTools::Word& word : pdfTools::words(path)) places[word.text] = word;
     return places;
 }
 
@@ -66,7 +58,7 @@ TEST_F(ListPrinter, EveryPrintoutNumbersItsPagesFromOne)
     printer.Print(fixture(3), QStringLiteral("Shows"), true, false);
     ASSERT_EQ(paper.files.size(), 2);
     for (const QString& file : paper.files) {
-        const QStringList pages = pdftools::pageTexts(file);
+        const QStringList pages = pdfTools::pageTexts(file);
         ASSERT_EQ(pages.size(), 1);
         EXPECT_TRUE(pages.at(0).contains(QLatin1String("Page 1."))) << pages.at(0).toStdString();
     }
@@ -89,7 +81,7 @@ TEST_F(ListPrinter, EachPrinterKeepsThePaperChosenInItsDialog)
 TEST_F(ListPrinter, LongListsBreakWithHeadingsAndNumbersOnEveryPage)
 {
     printer.Print(fixture(120), QStringLiteral("Shows"), false, false);
-    const QStringList pages = pdftools::pageTexts(paper.files.constLast());
+    const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
     ASSERT_GE(pages.size(), 3);
     for (qsizetype p = 0; p < pages.size(); ++p) {
         EXPECT_TRUE(pages.at(p).contains(QLatin1String("Head0"))) << p;
@@ -103,7 +95,7 @@ TEST_F(ListPrinter, CellsLoseTheirSexMarkers)
     ListTable list = fixture(1);
     list.rows[0].cells = QStringList{QStringLiteral("Rex%m"), QStringLiteral("Bella%f")};
     printer.Print(list, QStringLiteral("Descendants"), true, false);
-    const QString page = pdftools::pageTexts(paper.files.constLast()).value(0);
+    const QString page = pdfTools::pageTexts(paper.files.constLast()).value(0);
     EXPECT_TRUE(page.contains(QLatin1String("Rex")));
     EXPECT_TRUE(page.contains(QLatin1String("Bella")));
     EXPECT_FALSE(page.contains(QLatin1String("%"))) << page.toStdString();
@@ -115,7 +107,7 @@ TEST_F(ListPrinter, OnlySelectedRowsWhenAsked)
     list.rows[1].selected = true;
     list.rows[3].selected = true;
     printer.Print(list, QStringLiteral("Export"), false, true);
-    const QString page = pdftools::pageTexts(paper.files.constLast()).value(0);
+    const QString page = pdfTools::pageTexts(paper.files.constLast()).value(0);
     EXPECT_FALSE(page.contains(QLatin1String("r0c0")));
     EXPECT_TRUE(page.contains(QLatin1String("r1c0")));
     EXPECT_FALSE(page.contains(QLatin1String("r2c0")));
@@ -126,23 +118,17 @@ TEST_F(ListPrinter, EvenRowsOfTheListAreShaded)
 {
     printer.Print(fixture(4, {300, 100}), QStringLiteral("Shows"), false, false);
     const auto places = wordPlaces(paper.files.constLast());
-    const QImage page = pdftools::pagePicture(paper.files.constLast(), 1);
+    QTemporaryDir pictures;
+    const QImage page = pdfTools::page(paper.files.constLast(), pictures.path(), 72);
     ASSERT_FALSE(page.isNull());
     // Right of each row's first cell text, level with it.
-    const auto shade = [&](const char* word) {
-        const QString text = pdftools::run(QStringLiteral("pdftotext"),
-                                           {QStringLiteral("-bbox"), paper.files.constLast(), QStringLiteral("-")});
-        const QRegularExpression find(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">") +
-                                      QString::fromLatin1(word) + QStringLiteral("<"));
-        const auto match = find.match(text);
-        const int y = static_cast<int>((match.captured(1).toDouble() + match.captured(3).toDouble()) / 2);
-        const int x = static_cast<int>(match.captured(2).toDouble()) + 40;
-        return page.pixelColor(x, y);
+    const auto shade = [&](const char* text) {
+        const pdfTools::Word& word = places.at(QString::fromLatin1(text));
+        return page.pixelColor(static_cast<int>(word.xMax) + 40, static_cast<int>((word.yMin + word.yMax) / 2));
     };
     EXPECT_EQ(shade("r0c0"), QColor(0xE6, 0xE6, 0xE6));
     EXPECT_EQ(shade("r1c0"), QColor(Qt::white));
     EXPECT_EQ(shade("r2c0"), QColor(0xE6, 0xE6, 0xE6));
-    EXPECT_FALSE(places.empty());
 }
 
 TEST_F(ListPrinter, FitToPageStretchesTheColumnsToThePrintableWidth)
@@ -158,7 +144,7 @@ TEST_F(ListPrinter, FitToPageStretchesTheColumnsToThePrintableWidth)
     ASSERT_TRUE(places.count(QStringLiteral("r0c1")));
     // The second column begins at the left margin plus the first column's width.
     const double secondColumn = printable.left() + 20 + std::trunc(100 * factor);
-    EXPECT_NEAR(places.at(QStringLiteral("r0c1")).first, secondColumn + 4, 1.5);
+    EXPECT_NEAR(places.at(QStringLiteral("r0c1")).xMin, secondColumn + 4, 1.5);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "data/animal.h"
 #include "engine/reports/listsource.h"
 #include "support/paperscript.h"
-#include "support/pdftools.h"
+#include "../engine/pdf/pdftools.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -52,7 +52,7 @@ TEST_F(PaperPrint, NamesFillPagesOf36WithHeadingsFromPage2)
         SCOPED_TRACE(c.rows);
         database.exec(QStringLiteral("DELETE FROM tree"));
         Print::printPaintedNames(animals(c.rows), 0, QStringLiteral("List of names where Breed is Any"), 0);
-        const QStringList pages = pdftools::pageTexts(paper.files.constLast());
+        const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
         ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.perPage.size()));
         for (size_t p = 0; p < c.perPage.size(); ++p) {
             const QString& page = pages.at(static_cast<qsizetype>(p));
@@ -81,7 +81,7 @@ TEST_F(PaperPrint, TextBlockWrapsAt110AndEndsDated)
     text.truncate(3000);
     Print::printTextBlock(QStringLiteral("Bella - Health Record"), text);
     ASSERT_EQ(paper.orientations.back(), QPageLayout::Portrait);
-    const QStringList pages = pdftools::pageTexts(paper.files.constLast());
+    const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
     ASSERT_EQ(pages.size(), 1);
     QStringList lines = pages.at(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& line : lines) line = line.trimmed();
@@ -99,7 +99,7 @@ TEST_F(PaperPrint, LongTextBlockGoesOnToTheNextPage)
     QString text;
     for (int line = 1; line <= 120; ++line) text += QStringLiteral("Line %1\n").arg(line);
     Print::printTextBlock(QStringLiteral("Notes"), text);
-    const QStringList pages = pdftools::pageTexts(paper.files.constLast());
+    const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.at(1).contains(QLatin1String("Line 120")));
     EXPECT_TRUE(pages.at(1).contains(QLatin1String("Information current as of")));

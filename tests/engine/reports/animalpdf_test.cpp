@@ -3,7 +3,7 @@
 #include "reportfixture.h"
 
 #include "engine/reports/reportsections.h"
-#include "support/pdftools.h"
+#include "../pdf/pdftools.h"
 
 #include <QUrl>
 
@@ -31,10 +31,10 @@ TEST_F(AnimalPdf, ReportOfChRosebudIsASoundLandscapeFileInItsFolder)
     source.lists[2] = fixtureList({{"Date", 80}, {"Entry", 200}}, 3);
     const QString path = report({0, 1, 2, 8});
     EXPECT_EQ(path, docfiles(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf")));
-    EXPECT_TRUE(pdftools::checks(path));
-    EXPECT_EQ(pdftools::pageSizes(path), QStringList(4, QStringLiteral("842 x 595 pts (A4)")));
-    EXPECT_EQ(pdftools::info(path, QStringLiteral("Title")), QStringLiteral("Ch Rosebud"));
-    const QString meta = pdftools::metadata(path);
+    EXPECT_TRUE(pdfTools::sound(path));
+    EXPECT_EQ(pdfTools::pageSizes(path), QStringList(4, QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_EQ(pdfTools::info(path, QStringLiteral("Title")), QStringLiteral("Ch Rosebud"));
+    const QString meta = pdfTools::metadata(path);
     EXPECT_TRUE(meta.contains(QLatin1String("Ch Rosebud - report"))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QLatin1String("<pdf:Producer>Hill Farm</pdf:Producer>"))) << meta.toStdString();
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -48,7 +48,7 @@ TEST_F(AnimalPdf, SectionsComeInTheOrderAskedAndEmptyOnesAddNoPage)
     source.lists[5] = fixtureList({{"Date", 80}, {"Weight", 80}}, 0);
     source.lists[2] = fixtureList({{"Date", 80}}, 0);
     const QString path = report({8, 0, 5, 2, 9, 7});
-    const QStringList pages = pdftools::pageTexts(path);
+    const QStringList pages = pdfTools::pageTexts(path);
     ASSERT_EQ(pages.size(), 2) << "no weights, no journal, no inbreeding, code 9: no pages";
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Bella - Health Notes")));
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Lame in spring")));
@@ -60,7 +60,7 @@ TEST_F(AnimalPdf, EmptyHealthNotesAddNoPage)
 {
     addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     const QString path = report({0, 8});
-    EXPECT_EQ(pdftools::pageTexts(path).size(), 1);
+    EXPECT_EQ(pdfTools::pageTexts(path).size(), 1);
 }
 
 TEST_F(AnimalPdf, DetailsFollowTheTabOrTheRecord)
@@ -68,10 +68,10 @@ TEST_F(AnimalPdf, DetailsFollowTheTabOrTheRecord)
     addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     const QString fromTab = report({0}, true, QStringLiteral("Bella - Summary"));
     EXPECT_EQ(fromTab, docfiles(QStringLiteral("Bella/Bella - Summary.pdf")));
-    EXPECT_TRUE(pdftools::pageTexts(fromTab).value(0).contains(QLatin1String("As shown on the tab")));
-    EXPECT_TRUE(pdftools::metadata(fromTab).contains(QLatin1String("Bella - report"))) << "the subject stays";
+    EXPECT_TRUE(pdfTools::pageTexts(fromTab).value(0).contains(QLatin1String("As shown on the tab")));
+    EXPECT_TRUE(pdfTools::metadata(fromTab).contains(QLatin1String("Bella - report"))) << "the subject stays";
     const QString fromRecord = report({0});
-    EXPECT_FALSE(pdftools::pageTexts(fromRecord).value(0).contains(QLatin1String("As shown on the tab")));
+    EXPECT_FALSE(pdfTools::pageTexts(fromRecord).value(0).contains(QLatin1String("As shown on the tab")));
 }
 
 TEST_F(AnimalPdf, ListsAreFilledAfreshUnlessTheyComeFromTheTab)
@@ -99,7 +99,7 @@ TEST_F(AnimalPdf, DetailsFrameTakesTheAccentColourOfTheSex)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sex);
         addAnimal(QString(), QStringLiteral("Bella"), QString::fromLatin1(c.sex));
-        const QImage page = pdftools::pagePicture(report({0}), 1);
+        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
         ASSERT_FALSE(page.isNull());
         // The frame's left edge runs down from (20, 20) two points wide.
         const QColor left = page.pixelColor(21, 300);
@@ -115,7 +115,7 @@ TEST_F(AnimalPdf, ListTableLeavesOutHiddenColumnsAndContinuesWithoutTitleOrHeadi
     addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     ListTable list = fixtureList({{"Alpha", 80}, {"Hidden", 0}, {"Gamma", 80}}, 200);
     source.lists[3] = list;
-    const QStringList pages = pdftools::pageTexts(report({3}));
+    const QStringList pages = pdfTools::pageTexts(report({3}));
     ASSERT_GT(pages.size(), 2);
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Shows")));
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Alpha")));
@@ -166,7 +166,7 @@ TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
     photo.fill(QColor(0, 160, 0));
     publicVar.A->dbPic0 = photo;
     publicVar.U->storePhotos = QStringLiteral("true");
-    const QImage page = pdftools::pagePicture(report({0}), 1);
+    const QImage page = pdfTools::page(report({0}), folder.path(), 72);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixelColor(575, 230).green(), 160) << "inside the box";
     EXPECT_EQ(page.pixelColor(575, 380), QColor(Qt::white)) << "below the 262-point box";

@@ -2,9 +2,8 @@
 #include "reportfixture.h"
 
 #include "engine/reports/listpdf.h"
-#include "support/pdftools.h"
+#include "../pdf/pdftools.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -17,15 +16,11 @@ protected:
         addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"));
     }
     // The left and right x of a word on page 1.
-    std::pair<double, double> placeOf(const QString& path, const QString& word)
+    static std::pair<double, double> placeOf(const QString& path, const QString& text)
     {
-        const QString html = pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
-                                                                         QStringLiteral("-")});
-        const QRegularExpression find(
-            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>") +
-            QRegularExpression::escape(word) + QLatin1Char('<'));
-        const auto match = find.match(html);
-        return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+        for (const pdfTools::Word& word : pdfTools::words(path))
+            if (word.text == text) return {word.xMin, word.xMax};
+        return {};
     }
 };
 
@@ -42,8 +37,8 @@ TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
     const QString path = Print::printPdfList(
         fixtureList({{"Narrow", 20}, {"Wide", 21}, {"Hidden", 0}, {"Other", 80}}, 3), QStringLiteral("Diet Records"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Diet Records.pdf")));
-    EXPECT_TRUE(pdftools::checks(path));
-    const QString page = pdftools::pageTexts(path).value(0);
+    EXPECT_TRUE(pdfTools::sound(path));
+    const QString page = pdfTools::pageTexts(path).value(0);
     EXPECT_TRUE(page.contains(QLatin1String("Wide")));
     EXPECT_TRUE(page.contains(QLatin1String("r2c3")));
     EXPECT_FALSE(page.contains(QLatin1String("Narrow")));
@@ -55,12 +50,12 @@ TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
 TEST_F(ListPdf, TheTitleStandsCentredOnTheFirstPageOnly)
 {
     const QString path = Print::printPdfList(fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
-    const QStringList pages = pdftools::pageTexts(path);
+    const QStringList pages = pdfTools::pageTexts(path);
     ASSERT_GT(pages.size(), 1);
     const auto [left, right] = placeOf(path, QStringLiteral("Heats"));
     EXPECT_NEAR((left + right) / 2, 842.0 / 2, 2);
     for (qsizetype i = 1; i < pages.size(); ++i) EXPECT_FALSE(pages.at(i).contains(QLatin1String("Heats"))) << i;
-    EXPECT_EQ(pdftools::pageSizes(path), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_EQ(pdfTools::pageSizes(path), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
 }
 
 TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
@@ -88,7 +83,7 @@ TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
     ListTable list = fixtureList({{"Mate..s", 120}}, 1);
     list.rows[0].cells = QStringList{QStringLiteral("A..B")};
     const QString page =
-        pdftools::pageTexts(Print::printPdfList(list, QStringLiteral("Pairs Records - Oak Bella"))).value(0);
+        pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Pairs Records - Oak Bella"))).value(0);
     EXPECT_TRUE(page.contains(QLatin1String("Mate..s")));
     EXPECT_TRUE(page.contains(QLatin1String("AB")));
     EXPECT_FALSE(page.contains(QLatin1String("A..B")));
@@ -99,8 +94,8 @@ TEST_F(ListPdf, AChartWithoutAModeGivesOneEmptyPageThatOpens)
     const QString path =
         Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Weight - Oak Bella.pdf")));
-    EXPECT_EQ(pdftools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
-    EXPECT_TRUE(pdftools::pageTexts(path).value(0).trimmed().isEmpty());
+    EXPECT_EQ(pdfTools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(pdfTools::pageTexts(path).value(0).trimmed().isEmpty());
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
@@ -112,7 +107,7 @@ TEST_F(ListPdf, AWeightChartFillsTheLandscapePage)
     state.subject.titleName = publicVar.A->titleName;
     const QString path = Print::printPdfChart({state, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
     ASSERT_FALSE(path.isEmpty());
-    const QImage page = pdftools::pagePicture(path, 1);
+    const QImage page = pdfTools::page(path, folder.path(), 72);
     ASSERT_FALSE(page.isNull());
     // The chart's frame runs along the page's edges.
     int dark = 0;

@@ -3,7 +3,7 @@
 // the user's tools, and what the report leaves as it was.
 #include "../mainwindow/mainwindowfixture.h"
 
-#include "support/pdftools.h"
+#include "../../engine/pdf/pdftools.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
 #include "windows/mainwindow/reportsource.h"
@@ -96,10 +96,10 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
     click(reports->cmdCreate);
 
     ASSERT_TRUE(QFileInfo::exists(reportFile()));
-    EXPECT_TRUE(pdftools::checks(reportFile()));
+    EXPECT_TRUE(pdfTools::sound(reportFile()));
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(reportFile())});
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
-    const QStringList pages = pdftools::pageTexts(reportFile());
+    const QStringList pages = pdfTools::pageTexts(reportFile());
     ASSERT_EQ(pages.size(), 10) << "details, pedigree, journal, shows, treatments, weights, chart, matings, "
                                    "inbreeding and notes: a page each";
     const QString all = pages.join(QLatin1Char('\f'));
@@ -107,7 +107,7 @@ TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
                              "Rabies", "Weights Comparison All / Siblings", "Matings", "Rex", "Inbreeding", "Grand",
                              "Ch Rosebud - Health Notes", "Sound in wind and limb"})
         EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
-    EXPECT_EQ(pdftools::pageSizes(reportFile()), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_EQ(pdfTools::pageSizes(reportFile()), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
 
     // No designer and no calculator were opened.
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -133,7 +133,7 @@ TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
     EXPECT_EQ(designer->txtCustomDetail[0]->toPlainText(), QStringLiteral("Unsaved heading"));
     EXPECT_EQ(designer->lblObjectPositions->text(), positions);
     EXPECT_TRUE(publicVar.frmPrintIsOpen);
-    EXPECT_TRUE(pdftools::pageTexts(reportFile()).value(0).contains(QLatin1String("Pedigree of Rosebud")))
+    EXPECT_TRUE(pdfTools::pageTexts(reportFile()).value(0).contains(QLatin1String("Pedigree of Rosebud")))
         << "the report's own template: Basic";
     EXPECT_TRUE(messages.texts().isEmpty());
     designer->close();
@@ -147,7 +147,7 @@ TEST_F(AnimalReport, TheWeightsPageLeavesTheChartsComparisonAsItWas)
     chart->setSearchCriteria(QStringLiteral("compareSex"));
     publicVar.activeTab = QStringLiteral("Weights");
     window->recordBar().btnGenericPdf->click();
-    const QStringList pages = pdftools::pageTexts(reportFile());
+    const QStringList pages = pdfTools::pageTexts(reportFile());
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.at(1).contains(QLatin1String("Weights Comparison All / Siblings")));
     EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
@@ -160,7 +160,7 @@ TEST_F(AnimalReport, RecordBarPdfOfATabWritesItsSectionAsShown)
     window->recordBar().btnGenericPdf->click();
     const QString file = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf"));
     ASSERT_TRUE(QFileInfo::exists(file));
-    const QStringList pages = pdftools::pageTexts(file);
+    const QStringList pages = pdfTools::pageTexts(file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Sound in wind and limb")));
     EXPECT_TRUE(messages.texts().isEmpty());

@@ -5,7 +5,7 @@
 #include "../mainwindow/mainwindowfixture.h"
 
 #include "support/paperscript.h"
-#include "support/pdftools.h"
+#include "../../engine/pdf/pdftools.h"
 #include "support/scriptedmessages.h"
 
 #include <QTest>
@@ -22,7 +22,7 @@ protected:
         bella = QString::number(addAnimal(QStringLiteral("Bella")));
         window->SetCurrentAnimal(bella);
     }
-    QString lastPrintout() const { return pdftools::pageTexts(paper.files.value(paper.files.size() - 1)).join('\f'); }
+    QString lastPrintout() const { return pdfTools::pageTexts(paper.files.value(paper.files.size() - 1)).join('\f'); }
 
     QString bella;
     PaperScript paper;
