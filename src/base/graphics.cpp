@@ -94,6 +94,7 @@ QFont PainterGraphics::font() const
     font.setPointSizeF(std::max(0.1, textSize()));
     font.setBold(bold());
     font.setItalic(italic());
+    font.setUnderline(underline());
     return font;
 }
 
@@ -234,4 +235,9 @@ double PainterGraphics::lineSpacing() const
 double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
 {
     return laidOutHeight(metrics(), text, wrapWidth * scale_) / scale_;
+}
+
+double PainterGraphics::ascent() const
+{
+    return metrics().ascent() / scale_;
 }

@@ -44,6 +44,8 @@ public:
     void setBold(bool bold) { bold_ = bold; }
     bool italic() const { return italic_; }
     void setItalic(bool italic) { italic_ = italic; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool underline) { underline_ = underline; }
     // Colour, font and style stay set until changed: a step that sets none
     // draws with what the step before it left.
 
@@ -76,6 +78,9 @@ public:
     // at its line ends and, where wider than `wrapWidth`, between words
     // (0: no width limit).
     virtual double textHeight(const QString& text, double wrapWidth) const = 0;
+    // The distance from the top of a line to its baseline in the current
+    // font: a text whose line begins at y stands on the baseline y + ascent.
+    virtual double ascent() const = 0;
 
     // A text that may hold line ends (CR LF, CR or LF): its first line on the
     // baseline at (x, y), each further line one line spacing lower. Empty
@@ -91,6 +96,7 @@ private:
     QString fontName_;
     bool bold_ = false;
     bool italic_ = false;
+    bool underline_ = false;
 };
 
 // A text's lines: CR LF, CR and LF each end one.
@@ -124,6 +130,7 @@ public:
                      double opacity = 1.0) override;
     double lineSpacing() const override;
     double textHeight(const QString& text, double wrapWidth) const override;
+    double ascent() const override;
 
     // Device units per point.
     double scale() const { return scale_; }

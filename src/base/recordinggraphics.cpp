@@ -59,6 +59,7 @@ QFont RecordingGraphics::font() const
     font.setPointSizeF(std::max(0.1, textSize()));
     font.setBold(bold());
     font.setItalic(italic());
+    font.setUnderline(underline());
     return font;
 }
 
@@ -87,6 +88,11 @@ double RecordingGraphics::lineSpacing() const
 double RecordingGraphics::textHeight(const QString& text, double wrapWidth) const
 {
     return laidOutHeight(at72(font()), text, wrapWidth);
+}
+
+double RecordingGraphics::ascent() const
+{
+    return at72(font()).ascent();
 }
 
 std::vector<RecordingGraphics::Item> RecordingGraphics::itemsOf(Kind kind) const

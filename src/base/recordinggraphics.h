@@ -51,6 +51,7 @@ public:
                      double opacity = 1.0) override;
     double lineSpacing() const override;
     double textHeight(const QString& text, double wrapWidth) const override;
+    double ascent() const override;
 
     const std::vector<Item>& items() const { return items_; }
     // The items of one kind, in drawing order.

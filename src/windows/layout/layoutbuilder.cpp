@@ -8,6 +8,7 @@
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
+#include "widgets/lplistboxprinter.h"
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
 #include "widgets/animalselectionlist.h"
@@ -371,6 +372,8 @@ QObject* Builder::make(const ControlSpec& spec)
     case Kind::Timer:
         return new QTimer(window_);
     case Kind::NonVisual:
+        // The list printer is the one helper with a class of its own.
+        if (className == QLatin1String("lpListboxPrinter")) return new lpListboxPrinter(window_);
         return new QObject(window_);
     case Kind::Toolbar: {
         auto* mainWindow = qobject_cast<QMainWindow*>(window_);

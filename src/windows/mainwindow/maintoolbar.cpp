@@ -26,6 +26,8 @@
 #include "windows/records/frmaddrecord.h"
 #include "windows/printdesigner/frmprint.h"
 
+#include "windows/reports/frmreports.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -276,6 +278,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
                 return;
             }
             showPrintDesigner();
+        } else if (sameText(name, "btnReports")) {
+            frmReports::showReports(window_.recordBar().outputs().pdfReport);
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
             showCentred<frmSettings>();

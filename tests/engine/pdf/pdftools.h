@@ -89,4 +89,31 @@ inline QImage page(const QString& path, const QString& folder, int dpi)
     return QImage(stem + QStringLiteral(".png"));
 }
 
+// The text of each page, in order.
+inline QStringList pageTexts(const QString& path)
+{
+    QStringList pages = text(path).split(QLatin1Char('\f'));
+    // The text ends with a form feed after the last page.
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// Every page's size as pdfinfo reports it ("842 x 595 pts (A4)").
+inline QStringList pageSizes(const QString& path)
+{
+    const Run report = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                       info(path, QStringLiteral("Pages")), path});
+    QStringList sizes;
+    for (const QString& line : report.output.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Page")) && line.contains(QLatin1String("size:")))
+            sizes << line.section(QLatin1Char(':'), 1).trimmed();
+    return sizes;
+}
+
+// The document's metadata packet (XMP).
+inline QString metadata(const QString& path)
+{
+    return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path}).output;
+}
+
 } // namespace pdfTools
