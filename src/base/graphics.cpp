@@ -27,6 +27,36 @@ QLineF oneWay(const QLineF& segment)
 
 } // namespace
 
+double laidOutHeight(const QFontMetricsF& metrics, const QString& text, double wrapWidth)
+{
+    const QString lines = textLines(text).join(QLatin1Char('\n'));
+    const double width = wrapWidth > 0 ? wrapWidth : 1e9;
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, lines).height();
+}
+
+QStringList textLines(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
+
+void Graphics::drawText(const QString& text, double x, double y)
+{
+    const QStringList lines = textLines(text);
+    const double step = lines.size() > 1 ? lineSpacing() : 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!lines.at(i).isEmpty()) drawString(lines.at(i), x, y + static_cast<double>(i) * step);
+}
+
+double Graphics::textWidth(const QString& text) const
+{
+    double widest = 0;
+    for (const QString& line : textLines(text)) widest = std::max(widest, line.isEmpty() ? 0.0 : stringWidth(line));
+    return widest;
+}
+
 double markDiameter(double textSize)
 {
     return std::max(0.0, textSize) * fullStopInk;
@@ -60,8 +90,11 @@ void PainterGraphics::usePen(bool antialiased)
 
 QFont PainterGraphics::font() const
 {
-    QFont font(family_);
+    QFont font(fontName().isEmpty() ? family_ : fontName());
     font.setPointSizeF(std::max(0.1, textSize()));
+    font.setBold(bold());
+    font.setItalic(italic());
+    font.setUnderline(underline());
     return font;
 }
 
@@ -166,9 +199,45 @@ void PainterGraphics::drawMarks(const QPolygonF& centres)
     painter_.setBrush(Qt::NoBrush);
 }
 
-double PainterGraphics::stringWidth(const QString& text) const
+QFontMetricsF PainterGraphics::metrics() const
 {
     QPaintDevice* device = painter_.device();
-    const QFontMetricsF metrics = device ? QFontMetricsF(font(), device) : QFontMetricsF(font());
-    return metrics.horizontalAdvance(text) / scale_;
+    return device ? QFontMetricsF(font(), device) : QFontMetricsF(font());
+}
+
+double PainterGraphics::stringWidth(const QString& text) const
+{
+    return metrics().horizontalAdvance(text) / scale_;
+}
+
+void PainterGraphics::fillRect(double x, double y, double width, double height)
+{
+    if (width <= 0 || height <= 0) return;
+    painter_.fillRect(QRectF(onDevice(x, y), onDevice(x + width, y + height)), foreColor());
+}
+
+void PainterGraphics::drawPicture(const QImage& picture, const QRectF& target, const QRectF& source, double opacity)
+{
+    if (picture.isNull() || target.width() <= 0 || target.height() <= 0 || opacity <= 0) return;
+    const QRectF from = source.isEmpty() ? QRectF(picture.rect()) : source;
+    const double previous = painter_.opacity();
+    painter_.setOpacity(std::min(1.0, opacity) * previous);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(QRectF(onDevice(target.topLeft()), onDevice(target.bottomRight())), picture, from);
+    painter_.setOpacity(previous);
+}
+
+double PainterGraphics::lineSpacing() const
+{
+    return metrics().lineSpacing() / scale_;
+}
+
+double PainterGraphics::textHeight(const QString& text, double wrapWidth) const
+{
+    return laidOutHeight(metrics(), text, wrapWidth * scale_) / scale_;
+}
+
+double PainterGraphics::ascent() const
+{
+    return metrics().ascent() / scale_;
 }

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QSizeF>
@@ -15,6 +17,7 @@
 
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 
 class Graphics {
@@ -34,6 +37,17 @@ public:
     // The size of text and marks, in points.
     double textSize() const { return textSize_; }
     void setTextSize(double size) { textSize_ = size; }
+    // The font family of text; empty: the surface's own default family.
+    const QString& fontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    bool bold() const { return bold_; }
+    void setBold(bool bold) { bold_ = bold; }
+    bool italic() const { return italic_; }
+    void setItalic(bool italic) { italic_ = italic; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool underline) { underline_ = underline; }
+    // Colour, font and style stay set until changed: a step that sets none
+    // draws with what the step before it left.
 
     // The outline of the rectangle; the pen lies inside it, so a border of
     // the whole surface shows its full width.
@@ -51,14 +65,49 @@ public:
     // The width of the text at the text size, measured on the device drawn on.
     virtual double stringWidth(const QString& text) const = 0;
 
+    // The rectangle filled with the colour.
+    virtual void fillRect(double x, double y, double width, double height) = 0;
+    // The part `source` of the picture (in its pixels; an empty rectangle
+    // for the whole picture) scaled into the rectangle `target`, its
+    // proportions not kept, at an opacity from 0 (invisible) to 1.
+    virtual void drawPicture(const QImage& picture, const QRectF& target, const QRectF& source = QRectF(),
+                             double opacity = 1.0) = 0;
+    // The distance from one baseline to the next in the current font.
+    virtual double lineSpacing() const = 0;
+    // The height of the text laid out in the current font, broken into lines
+    // at its line ends and, where wider than `wrapWidth`, between words
+    // (0: no width limit).
+    virtual double textHeight(const QString& text, double wrapWidth) const = 0;
+    // The distance from the top of a line to its baseline in the current
+    // font: a text whose line begins at y stands on the baseline y + ascent.
+    virtual double ascent() const = 0;
+
+    // A text that may hold line ends (CR LF, CR or LF): its first line on the
+    // baseline at (x, y), each further line one line spacing lower. Empty
+    // lines draw nothing but take their place.
+    void drawText(const QString& text, double x, double y);
+    // The width of the widest line of such a text.
+    double textWidth(const QString& text) const;
+
 private:
     QColor foreColor_ = Qt::black;
     double penWidth_ = 1;
     double textSize_ = 12;
+    QString fontName_;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
 };
+
+// A text's lines: CR LF, CR and LF each end one.
+QStringList textLines(const QString& text);
 
 // The width of a mark's dot for a text size: the ink of a full stop.
 double markDiameter(double textSize);
+
+// The height of a text laid out with these metrics: broken at its line ends
+// and, within `wrapWidth` (0: none), between words. In the metrics' units.
+double laidOutHeight(const QFontMetricsF& metrics, const QString& text, double wrapWidth);
 
 // Draws with a painter on its device: a widget, a picture, a printer page or
 // a PDF page. The painter's current transform places the surface, so a page
@@ -76,6 +125,12 @@ public:
     void drawString(const QString& text, double x, double y) override;
     void drawMarks(const QPolygonF& centres) override;
     double stringWidth(const QString& text) const override;
+    void fillRect(double x, double y, double width, double height) override;
+    void drawPicture(const QImage& picture, const QRectF& target, const QRectF& source = QRectF(),
+                     double opacity = 1.0) override;
+    double lineSpacing() const override;
+    double textHeight(const QString& text, double wrapWidth) const override;
+    double ascent() const override;
 
     // Device units per point.
     double scale() const { return scale_; }
@@ -86,6 +141,7 @@ private:
     static constexpr double hairline = 2.0;
 
     bool raster() const;
+    QFontMetricsF metrics() const;
     void usePen(bool antialiased);
     void useFont();
     QFont font() const;

@@ -30,7 +30,7 @@ void RecordingGraphics::drawPolylines(const QList<QPolygonF>& polylines)
 void RecordingGraphics::drawString(const QString& text, double x, double y)
 {
     items_.push_back({.kind = Kind::Text, .colour = foreColor(), .size = textSize(), .text = text,
-                      .position = QPointF(x, y)});
+                      .position = QPointF(x, y), .fontName = fontName(), .bold = bold(), .italic = italic()});
 }
 
 void RecordingGraphics::drawMarks(const QPolygonF& centres)
@@ -39,15 +39,60 @@ void RecordingGraphics::drawMarks(const QPolygonF& centres)
         items_.push_back({.kind = Kind::Mark, .colour = foreColor(), .size = textSize(), .points = QPolygonF({centre})});
 }
 
-double RecordingGraphics::stringWidth(const QString& text) const
+namespace {
+
+// A point is a pixel on a 72-dpi picture.
+QFontMetricsF at72(const QFont& font)
 {
-    // A point is a pixel on a 72-dpi picture.
     QImage picture(1, 1, QImage::Format_ARGB32);
     picture.setDotsPerMeterX(2835);
     picture.setDotsPerMeterY(2835);
+    return QFontMetricsF(font, &picture);
+}
+
+} // namespace
+
+QFont RecordingGraphics::font() const
+{
     QFont font;
+    if (!fontName().isEmpty()) font.setFamily(fontName());
     font.setPointSizeF(std::max(0.1, textSize()));
-    return QFontMetricsF(font, &picture).horizontalAdvance(text);
+    font.setBold(bold());
+    font.setItalic(italic());
+    font.setUnderline(underline());
+    return font;
+}
+
+double RecordingGraphics::stringWidth(const QString& text) const
+{
+    return at72(font()).horizontalAdvance(text);
+}
+
+void RecordingGraphics::fillRect(double x, double y, double width, double height)
+{
+    items_.push_back({.kind = Kind::Fill, .colour = foreColor(), .rect = QRectF(x, y, width, height)});
+}
+
+void RecordingGraphics::drawPicture(const QImage& picture, const QRectF& target, const QRectF& source, double opacity)
+{
+    items_.push_back({.kind = Kind::Picture, .colour = foreColor(), .rect = target, .pictureSize = picture.size(),
+                      .source = source.isEmpty() ? QRectF(picture.rect()) : source, .opacity = opacity,
+                      .pictureKey = picture.cacheKey()});
+}
+
+double RecordingGraphics::lineSpacing() const
+{
+    return at72(font()).lineSpacing();
+}
+
+double RecordingGraphics::textHeight(const QString& text, double wrapWidth) const
+{
+    return laidOutHeight(at72(font()), text, wrapWidth);
+}
+
+double RecordingGraphics::ascent() const
+{
+    return at72(font()).ascent();
 }
 
 std::vector<RecordingGraphics::Item> RecordingGraphics::itemsOf(Kind kind) const

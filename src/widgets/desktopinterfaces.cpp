@@ -1,5 +1,6 @@
 #include "widgets/desktopinterfaces.h"
 
+#include "widgets/colourdialog.h"
 #include "widgets/filedialogs.h"
 #include "widgets/frmwait.h"
 #include "widgets/messageboxes.h"
@@ -12,6 +13,7 @@ void install()
     messageBoxes::install();
     frmWaitReporter::install();
     fileDialogs::install();
+    colourDialog::install();
     printDialogs::install();
 }
 

@@ -6,6 +6,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/records/frmaddrecord.h"
+#include "windows/printdesigner/frmreposition.h"
 #include "support/scriptedmessages.h"
 #include "freshhome.h"
 
@@ -17,12 +18,6 @@
 #include <QWidget>
 
 #include <unistd.h>
-
-// A stand-in carrying the class name by which closeAllForms spares the
-// arrange window.
-class frmReposition : public QWidget {
-    Q_OBJECT
-};
 
 namespace {
 
@@ -81,24 +76,27 @@ TEST(ApplicationTest, CloseAllFormsSparesMainRecordAndArrangeWindows)
     frmTree* main = frmTree::instance();
     main->show();
     QPointer<frmAddRecord> record = frmAddRecord::shared();
-    frmReposition arrange;
+    QPointer<frmReposition> arrange = designer::frmReposition();
     QWidget contacts;
     contacts.setObjectName(QStringLiteral("frmContacts"));
-    for (QWidget* w : std::initializer_list<QWidget*>{record.data(), &arrange, &contacts}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{record.data(), arrange.data(), &contacts}) w->show();
 
     startup::closeAllForms();
 
     EXPECT_TRUE(main->isVisible());
     ASSERT_FALSE(record.isNull());
     EXPECT_TRUE(record->isVisible());
-    EXPECT_TRUE(arrange.isVisible());
+    ASSERT_FALSE(arrange.isNull());
+    EXPECT_TRUE(arrange->isVisible());
     EXPECT_FALSE(contacts.isVisible());
 
     // With only the main window left nothing happens.
     delete record.data();
-    arrange.hide();
+    arrange->hide();
     startup::closeAllForms();
     EXPECT_TRUE(main->isVisible());
+    // No designer is arranging: the arrange window closes when asked.
+    arrange->close();
 }
 
 TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
@@ -187,4 +185,3 @@ TEST(ApplicationTest, FailedConfigurationWriteKeepsOldFile)
     EXPECT_EQ(testfiles::readFile(file), QByteArray("old\n"));
 }
 
-#include "application_test.moc"

@@ -124,4 +124,55 @@ TEST(Graphics, TheRecordingListsEachItemWithPlaceSizeAndColour)
     EXPECT_GT(g.stringWidth(QStringLiteral("Birth")), 0);
 }
 
+TEST(Graphics, FillsPicturesAndLinesOfTextAlikeOnEverySurface)
+{
+    QImage image = picture(72, QSize(100, 60));
+    QImage stamp(4, 2, QImage::Format_ARGB32);
+    stamp.fill(Qt::blue);
+    RecordingGraphics recording(100, 60);
+    {
+        QPainter painter(&image);
+        PainterGraphics painted(painter);
+        for (Graphics* g : std::initializer_list<Graphics*>{&painted, &recording}) {
+            g->setForeColor(red);
+            g->fillRect(10, 10, 20, 5);
+            // Stretched without keeping proportions; invisible at opacity 0.
+            g->drawPicture(stamp, QRectF(40, 10, 20, 20));
+            g->drawPicture(stamp, QRectF(70, 10, 20, 20), QRectF(), 0);
+            g->setFontName(QStringLiteral("Liberation Serif"));
+            g->setBold(true);
+            g->setTextSize(10);
+            g->drawText(QStringLiteral("one\r\n\rthree"), 5, 40);
+        }
+    }
+    EXPECT_EQ(image.pixelColor(29, 14), red);
+    EXPECT_EQ(image.pixelColor(30, 15), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(41, 28), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(80, 20), QColor(Qt::white));
+
+    using Kind = RecordingGraphics::Kind;
+    ASSERT_EQ(recording.itemsOf(Kind::Fill).size(), 1u);
+    EXPECT_EQ(recording.itemsOf(Kind::Fill)[0].rect, QRectF(10, 10, 20, 5));
+    const auto pictures = recording.itemsOf(Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].source, QRectF(0, 0, 4, 2));
+    EXPECT_EQ(pictures[1].opacity, 0);
+    // An empty line keeps its place: the third line lies two line spacings down.
+    const auto texts = recording.itemsOf(Kind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, QStringLiteral("three"));
+    EXPECT_DOUBLE_EQ(texts[1].position.y(), 40 + 2 * recording.lineSpacing());
+    EXPECT_EQ(texts[0].fontName, QStringLiteral("Liberation Serif"));
+    EXPECT_TRUE(texts[0].bold);
+    EXPECT_EQ(recording.textWidth(QStringLiteral("one\nthree")), recording.stringWidth(QStringLiteral("three")));
+    // Measures follow the font: bold is wider, and a text wrapped within a
+    // narrower width is taller.
+    const double boldWidth = recording.stringWidth(QStringLiteral("Bella"));
+    recording.setBold(false);
+    EXPECT_LT(recording.stringWidth(QStringLiteral("Bella")), boldWidth);
+    const double oneLine = recording.textHeight(QStringLiteral("Ch Bella"), 0);
+    EXPECT_NEAR(recording.textHeight(QStringLiteral("Ch Bella"), recording.stringWidth(QStringLiteral("Ch Bella")) - 1),
+                2 * oneLine, 1);
+}
+
 } // namespace

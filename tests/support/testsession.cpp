@@ -1,6 +1,7 @@
 #include "support/testsession.h"
 
 #include "base/choosers.h"
+#include "base/colourchoice.h"
 #include "base/messages.h"
 
 #include <QDir>
@@ -46,6 +47,12 @@ QString failUnscriptedText(const QString& prompt, const QString&)
     return QString();
 }
 
+QColor failUnscriptedColour(const QColor&, const QString& prompt)
+{
+    ADD_FAILURE() << "colour choice the test did not script: " << prompt.toStdString();
+    return QColor();
+}
+
 } // namespace
 
 TemporaryHome::TemporaryHome() : dir_(QDir::tempPath() + QStringLiteral("/ostrevane-test-XXXXXX"))
@@ -66,6 +73,7 @@ void prepareRun()
     messages::setHandler(std::make_unique<UnscriptedMessages>());
     messages::setTextAsker(&failUnscriptedText);
     choosers::setChooser(std::make_unique<UnscriptedChoices>());
+    colourChoice::setChooser(&failUnscriptedColour);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 

@@ -2,8 +2,9 @@
 // What every test executable does around its tests: HOME and the data,
 // configuration and cache folders point into a fresh temporary folder, so no
 // test touches the real home; British English is the default locale; and a
-// message, question, text question or file choice that a test did not script
-// fails that test (tests that expect one install a script of their own).
+// message, question, text question, file choice or colour choice that a test
+// did not script fails that test (tests that expect one install a script of
+// their own).
 
 #include <QTemporaryDir>
 

@@ -3,6 +3,7 @@
 #include "widgets/controls/recordlistmodel.h"
 #include "widgets/controls/recordrowsource.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -13,22 +14,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
-// Paints the cells the usual way and adds the list's grid lines on top.
+// Paints the cells the usual way (over the list's row backgrounds), draws the
+// marks of the columns that have them in place of their text, and adds the
+// list's grid lines on top.
 class RecordListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setGridLines(int style) { gridLines_ = style; }
     void setRowBackgrounds(RecordList::RowBackground paint) { rowBackground_ = std::move(paint); }
+    void setMarks(int column, std::vector<RecordList::CellMark> marks)
+    {
+        if (marks.empty()) marks_.erase(column);
+        else marks_[column] = std::move(marks);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (rowBackground_ && !index.data(Qt::BackgroundRole).isValid())
             rowBackground_(painter, option.rect, index.row(), option.palette);
-        QStyledItemDelegate::paint(painter, option, index);
+        if (const RecordList::CellMark* mark = markOf(index)) paintMark(painter, option, index, *mark);
+        else QStyledItemDelegate::paint(painter, option, index);
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
         QPen pen(option.palette.color(QPalette::Mid));
@@ -41,10 +51,40 @@ public:
     }
 
 private:
+    const RecordList::CellMark* markOf(const QModelIndex& index) const
+    {
+        const auto column = marks_.find(index.column());
+        if (column == marks_.end()) return nullptr;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        for (const RecordList::CellMark& mark : column->second)
+            if (text.compare(mark.text, Qt::CaseInsensitive) == 0) return &mark;
+        return nullptr;
+    }
+
+    // The cell's background and selection as usual, then the glyph.
+    void paintMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                   const RecordList::CellMark& mark) const
+    {
+        QStyleOptionViewItem blank = option;
+        initStyleOption(&blank, index);
+        blank.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, view);
+        painter->save();
+        QFont font = blank.font;
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(mark.colour);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mark.glyph);
+        painter->restore();
+    }
+
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
     RecordList::RowBackground rowBackground_;
+    std::map<int, std::vector<RecordList::CellMark>> marks_;
 };
 
 RecordList::RecordList(QWidget* parent)
@@ -178,6 +218,19 @@ void RecordList::setColumnWidthsText(const QString& widths)
         widths_.push_back(width);
     }
     applyWidths();
+}
+
+void RecordList::widenColumnToFit(int column, const QString& sample)
+{
+    if (column < 0 || column >= columnCount() || isColumnHidden(column)) return;
+    // The cell's text margins on both sides, as the style draws them.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const int needed = fontMetrics().horizontalAdvance(sample) + margins;
+    if (columnWidth(column) >= needed) return;
+    applyingWidths_ = true;
+    setColumnWidth(column, needed);
+    applyingWidths_ = false;
+    layoutFlexibleColumns();
 }
 
 QString RecordList::actualColumnWidthsText() const
@@ -361,6 +414,24 @@ void RecordList::sortByColumn(int column, Qt::SortOrder order)
 
 int RecordList::sortedColumn() const { return sortColumn_; }
 
+void RecordList::markSorted(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columnCount()) return;
+    sortColumn_ = column;
+    sortOrder_ = order;
+    keyColumnOrders_.insert(model_->sortKeyColumn(column), order);
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(column, order);
+}
+
+void RecordList::setHeadingSorts(bool on) { headingSorts_ = on; }
+
+void RecordList::setColumnMarks(int column, std::vector<CellMark> marks)
+{
+    delegate_->setMarks(column, std::move(marks));
+    viewport()->update();
+}
+
 void RecordList::setAlternateRows(bool on) { setAlternatingRowColors(on); }
 
 void RecordList::setRowBackgrounds(RowBackground paint)
@@ -479,6 +550,7 @@ int RecordList::availableWidth() const
 
 void RecordList::headerClicked(int column)
 {
+    if (!headingSorts_) return;
     if (sortOrderPerColumn_) {
         const int key = model_->sortKeyColumn(column);
         const auto last = keyColumnOrders_.constFind(key);

@@ -9,6 +9,7 @@
 // widths, selection and signals work as before, and the row calls reach that
 // model through the item-model interface.
 
+#include <QColor>
 #include <QHash>
 #include <QMetaObject>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
     // "0" hides the column, "*" takes what is left (several share it). Too
     // few values leave the other columns as they are.
     void setColumnWidthsText(const QString& widths);
+    // Widens a shown column that is too narrow for `sample` in the list's
+    // font (a date, a time); a wider or hidden column stays as it is.
+    void widenColumnToFit(int column, const QString& sample);
     // The actual widths, each followed by "," ("80,0,120,").
     QString actualColumnWidthsText() const;
     QList<int> actualColumnWidths() const;
@@ -82,6 +86,22 @@ public:
     // first press sorts ascending. Off (the default): a press on the sorted
     // heading reverses it, one on another heading sorts ascending.
     void setSortOrderPerColumn(bool on) { sortOrderPerColumn_ = on; }
+    // Records that the rows, as they were given, stand in this order already:
+    // the heading shows it and the next press on that heading reverses it.
+    void markSorted(int column, Qt::SortOrder order);
+    // Whether pressing a heading sorts the rows (on at first); the press is
+    // reported by headerPressed either way.
+    void setHeadingSorts(bool on);
+
+    // A mark drawn in place of a cell's text: a cell of the column whose text
+    // equals `text` (letter case ignored) shows `glyph` in bold in `colour`;
+    // the cell keeps its text for everything that reads it.
+    struct CellMark {
+        QString text;
+        QString glyph;
+        QColor colour;
+    };
+    void setColumnMarks(int column, std::vector<CellMark> marks);
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);
@@ -153,6 +173,7 @@ private:
     bool applyingWidths_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool headingSorts_ = true;
     bool sortOrderPerColumn_ = false;
     QHash<int, Qt::SortOrder> keyColumnOrders_;
 };

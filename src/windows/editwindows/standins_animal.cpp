@@ -1,4 +1,4 @@
-// The stand-in tables of the Animal section: journal, show results, awards.
+// The stand-in table of the Animal section: the journal.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -61,64 +61,7 @@ const StandInTable journal{
     .prepare = prepareJournal,
 };
 
-// ---- frmAddShow ----
-
-constexpr ControlRow showControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"cboShow", K::Combo, "Show"},
-    {"cboClass", K::Combo, "Class"},
-    {"txtDate", K::TextField, "Date"},
-    {"txtCompetitorNumber", K::TextField, "Competitor Number"},
-    {"txtPlace", K::TextField, "Place"},
-    {"txtPoints", K::TextField, "Points"},
-    {"picJudge", K::ContactChooser, "Judge"},
-    {"txtAwards", K::TextArea, "Awards"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-
-void prepareShow(EditWindow& window)
-{
-    window.field(QStringLiteral("txtDate"))->setToolTip(standins::dateHint());
-}
-
-const StandInTable show{
-    .name = "frmAddShow",
-    .defaultTitle = "Add Show Result",
-    .controls = showControls,
-    .optionCombo = "cboShowOptions",
-    .list = TabList::Shows,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
-    .prepare = prepareShow,
-};
-
-// ---- frmaddAwards ----
-
-constexpr ControlRow awardsControls[] = {
-    {"lblInfo", K::Label},
-    {"picName", K::NameChooser, "Name"},
-    {"txtNotes", K::TextArea, "Awards"},
-    {"cmdSave", K::Button, "Save"},
-};
-
-void prepareAwards(EditWindow& window)
-{
-    window.label(QStringLiteral("lblInfo"))->setText(language::gl(QStringLiteral("Add Award below. Click Save when done.")));
-}
-
-// Awards are part of the animal's own record: closing reloads its page.
-const StandInTable awards{
-    .name = "frmaddAwards",
-    .defaultTitle = "Add Awards",
-    .controls = awardsControls,
-    .list = TabList::Individual,
-    .clearsRowId = false,
-    .prepare = prepareAwards,
-};
-
-const std::array<const StandInTable*, 3> tables{&journal, &show, &awards};
+const std::array<const StandInTable*, 1> tables{&journal};
 
 } // namespace
 

@@ -145,6 +145,7 @@ struct ControlSpec {
     Kind kind;
     const char* className = ""; // Custom/NonVisual/Splitter/Toolbar: the program's class
     const char* parent = "";    // parent control's name, "" = the window
+    int parentIndex = -1;       // the parent's index when the parent is a member of a set
     int page = 0;               // 1-based page of the enclosing tab panel, 0 = none
     int left = 0;
     int top = 0;

@@ -8,6 +8,7 @@
 #include "widgets/controls/rectanglecontrol.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
+#include "widgets/lplistboxprinter.h"
 #include "widgets/translation.h"
 #include "windows/layout/anchors.h"
 #include "widgets/animalselectionlist.h"
@@ -40,6 +41,12 @@ namespace {
 QString str(const char* text)
 {
     return QString::fromUtf8(text ? text : "");
+}
+
+// A parent's name as the tab order knows it: a set member by name and index.
+QString parentKey(const QString& name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char('#') + QString::number(index);
 }
 
 QRect designRectOf(const ControlSpec& spec)
@@ -300,10 +307,22 @@ QButtonGroup* ControlRegistry::buttonGroup(const QString& setName) const
     return groups_.value(setName, nullptr);
 }
 
+QButtonGroup* ControlRegistry::buttonGroupOf(const QString& setName, int index) const
+{
+    auto* radio = qobject_cast<QRadioButton*>(find(setName, index));
+    return radio ? radio->group() : nullptr;
+}
+
 QRect ControlRegistry::designRect(const QString& name) const
 {
     const auto found = specs_.constFind(name);
     return found == specs_.constEnd() ? QRect() : designRectOf(*found);
+}
+
+QRect ControlRegistry::designRect(const QString& name, int index) const
+{
+    if (index < 0) return designRect(name);
+    return memberRects_.value(parentKey(name, index));
 }
 
 const ControlSpec* ControlRegistry::spec(const QString& name) const
@@ -329,8 +348,9 @@ QWidget* Builder::parentFor(const ControlSpec& spec) const
 {
     const QString parentName = str(spec.parent);
     if (parentName.isEmpty()) return content_;
-    auto* parent = qobject_cast<QWidget*>(registry_.find(parentName));
-    if (!parent) fail(spec, QStringLiteral("parent %1 is not made yet").arg(parentName));
+    auto* parent = qobject_cast<QWidget*>(spec.parentIndex < 0 ? registry_.find(parentName)
+                                                                : registry_.find(parentName, spec.parentIndex));
+    if (!parent) fail(spec, QStringLiteral("parent %1 is not made yet").arg(parentKey(parentName, spec.parentIndex)));
     if (auto* panel = qobject_cast<TabPanel*>(parent); panel && spec.page > 0) {
         QWidget* page = panel->page(spec.page - 1);
         if (!page) fail(spec, QStringLiteral("page %1 of %2 does not exist").arg(spec.page).arg(parentName));
@@ -342,7 +362,7 @@ QWidget* Builder::parentFor(const ControlSpec& spec) const
 QPoint Builder::originOf(const ControlSpec& spec) const
 {
     const QString parentName = str(spec.parent);
-    return parentName.isEmpty() ? QPoint(0, 0) : registry_.designRect(parentName).topLeft();
+    return parentName.isEmpty() ? QPoint(0, 0) : registry_.designRect(parentName, spec.parentIndex).topLeft();
 }
 
 QObject* Builder::make(const ControlSpec& spec)
@@ -352,6 +372,8 @@ QObject* Builder::make(const ControlSpec& spec)
     case Kind::Timer:
         return new QTimer(window_);
     case Kind::NonVisual:
+        // The list printer is the one helper with a class of its own.
+        if (className == QLatin1String("lpListboxPrinter")) return new lpListboxPrinter(window_);
         return new QObject(window_);
     case Kind::Toolbar: {
         auto* mainWindow = qobject_cast<QMainWindow*>(window_);
@@ -440,7 +462,8 @@ void Builder::remember(QObject* control, const ControlSpec& spec)
     }
     registry_.order_.push_back(control);
     if (auto* widget = qobject_cast<QWidget*>(control); widget && spec.kind != Kind::Toolbar) {
-        tabStops_.push_back({widget, name, spec.index >= 0, str(spec.parent), spec.page, spec.props.tabIndex,
+        tabStops_.push_back({widget, name, spec.index >= 0, parentKey(name, spec.index),
+                             parentKey(str(spec.parent), spec.parentIndex), spec.page, spec.props.tabIndex,
                              spec.order});
     }
     if (spec.index < 0) {
@@ -453,11 +476,20 @@ void Builder::remember(QObject* control, const ControlSpec& spec)
     if (set.count(spec.index)) fail(spec, QStringLiteral("index %1 is taken").arg(spec.index));
     set[spec.index] = control;
     if (!registry_.specs_.contains(name)) registry_.specs_.insert(name, spec);
+    registry_.memberRects_.insert(parentKey(name, spec.index), designRectOf(spec));
     if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-        QButtonGroup*& group = registry_.groups_[name];
+        // Members under one parent (and page) form one group; a member placed
+        // elsewhere forms a group of its own, as buttons on different
+        // parents exclude each other nowhere else either.
+        const QString where = parentKey(str(spec.parent), spec.parentIndex) + QLatin1Char('/') +
+                              QString::number(spec.page);
+        const QString key = name + QLatin1Char('\n') + where;
+        QButtonGroup* group = registry_.groups_.value(key, nullptr);
         if (!group) {
             group = new QButtonGroup(window_);
             group->setObjectName(name + QStringLiteral("Group"));
+            registry_.groups_.insert(key, group);
+            if (!registry_.groups_.contains(name)) registry_.groups_.insert(name, group);
         }
         group->addButton(radio, spec.index);
     }
@@ -510,11 +542,11 @@ void Builder::appendTabChain(const QString& parent, int page, std::vector<QWidge
                      [&key](const TabStop* a, const TabStop* b) { return key(a) < key(b); });
     for (const TabStop* stop : stops) {
         appendFocusTargets(stop->control, chain);
-        if (stop->inSet) continue; // a set member is no parent
-        appendTabChain(stop->name, 0, chain);
+        appendTabChain(stop->key, 0, chain);
+        if (stop->inSet) continue; // no tab panel is a set member
         if (const auto* panel = qobject_cast<const TabPanel*>(stop->control.data())) {
             for (int pageNumber = 1; pageNumber <= panel->pageCount(); ++pageNumber)
-                appendTabChain(stop->name, pageNumber, chain);
+                appendTabChain(stop->key, pageNumber, chain);
         }
     }
 }

@@ -34,12 +34,18 @@ public:
     T* get(const QString& name, int index) const;
     // The members of a set, indexed by their index (gaps are null).
     std::vector<QObject*> members(const QString& name) const;
+    // The button group of a radio set's members under the parent of its
+    // first made member (members under another parent form a group apart).
     QButtonGroup* buttonGroup(const QString& setName) const;
+    // The button group a member of a radio set belongs to.
+    QButtonGroup* buttonGroupOf(const QString& setName, int index) const;
 
     // The window's list boxes in creation order (the stored widths follow it).
     const std::vector<RecordList*>& lists() const { return lists_; }
-    // Design rectangle of a control in window coordinates.
+    // Design rectangle of a control in window coordinates (of a set's member
+    // with its index).
     QRect designRect(const QString& name) const;
+    QRect designRect(const QString& name, int index) const;
     const ControlSpec* spec(const QString& name) const;
     int size() const { return static_cast<int>(order_.size()); }
     const std::vector<QObject*>& inCreationOrder() const { return order_; }
@@ -48,8 +54,9 @@ private:
     friend class Builder;
     QHash<QString, QObject*> singles_;
     QHash<QString, std::map<int, QObject*>> sets_;
-    QHash<QString, QButtonGroup*> groups_;
+    QHash<QString, QButtonGroup*> groups_; // by set name, and by set name, parent and page
     QHash<QString, ControlSpec> specs_; // a set's first design member
+    QHash<QString, QRect> memberRects_;  // each set member's design rectangle, by name and index
     std::vector<RecordList*> lists_;
     std::vector<QObject*> order_;
 };
@@ -110,7 +117,8 @@ private:
         QPointer<QWidget> control;
         QString name;
         bool inSet;
-        QString parent;
+        QString key;    // how its own controls name it as their parent
+        QString parent; // its parent's key
         int page;
         std::optional<int> tabIndex;
         int order;

@@ -9,6 +9,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
+#include "widgets/lplistboxprinter.h"
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
@@ -173,10 +174,13 @@ public:
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
+    QAction* mnuReports = nullptr;
+    QAction* mnuPedigree = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();
     bool _mnuWindowReset_Action();
+    bool _mnuReports_Action();
 
     // ---- opening a database, data folder, backup on close ----
     // Hands a folder to the desktop's file manager; replaceable likewise.

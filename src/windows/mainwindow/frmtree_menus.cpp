@@ -8,7 +8,9 @@
 #include "engine/updatecheck.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
+#include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/reports/frmreports.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/backup.h"
@@ -67,6 +69,17 @@ void frmTree::buildMenus()
         if (databaseIsOpen()) showSwap();
     });
 
+    QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuReports = addCommand(tools, "mnuReports", language::gl(QStringLiteral("Reports")));
+    mnuReports->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    // Unlike the toolbar, the menu closes no other window: an open reports
+    // window comes up as it stands.
+    connect(mnuReports, &QAction::triggered, this, [this] { _mnuReports_Action(); });
+    mnuPedigree = addCommand(tools, "mnuPedigree", language::gl(QStringLiteral("Pedigree Designer")));
+    mnuPedigree->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(mnuPedigree, &QAction::triggered, this, [] { designer::openPrintDesigner(true); });
+
     QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
     window->setObjectName(QStringLiteral("mnuWindow"));
     mnuWindowReset = addCommand(window, "mnuWindowReset", language::gl(QStringLiteral("Reset size")));
@@ -91,6 +104,12 @@ void frmTree::showSwap()
 bool frmTree::_mnuExit_Action()
 {
     close();
+    return true;
+}
+
+bool frmTree::_mnuReports_Action()
+{
+    frmReports::showReports(recordBar().outputs().pdfReport);
     return true;
 }
 

@@ -27,8 +27,14 @@ void frmTree::refillTabList(TabList list, int option)
     switch (list) {
     case TabList::Journal: animalSection().fillJournalList(option); break;
     case TabList::Shows: animalSection().FillShowList(option); break;
-    case TabList::Individual: refreshTab(); break;
+    case TabList::Individual:
+        // The animal's own row changed: the page shown reloads, and the
+        // Individual page shows the animal as it now stands.
+        refreshTab();
+        animalSection().loadIndividual();
+        break;
     case TabList::Treatments: healthSection().FillVaccinationList(option); break;
+    case TabList::Weights: healthSection().fillWeightList(option); break;
     case TabList::Diet: healthSection().fillDietList(option, false); break;
     case TabList::Heat: breedingSection().fillHeatList(option); break;
     case TabList::Matings: {

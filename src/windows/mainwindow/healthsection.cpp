@@ -1,5 +1,5 @@
-// The Health section: treatments, diet, weights and health notes.
-// Operations whose work comes with a later part of the program do nothing yet.
+// The Health section: which page shows, its key and record buttons. Each
+// page has a file of its own.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
@@ -18,33 +18,32 @@ HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& con
 {
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
-    connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
-    connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
+    setClock({});
+    connectHandlers();
     picChart->setBackColor(Qt::white);
     connectNotesEvents();
 }
 
-// The weight list comes with the weight records; the chart shows the current
-// animal's weighings.
-void HealthSection::LoadHealthWeights()
+void HealthSection::setClock(Clock clock)
 {
-    picChart->setMode(QStringLiteral("weight"));
-    picChart->setSubjectAnimalId(publicVar.A ? publicVar.A->id : QString());
-    picChart->refresh();
+    clock_ = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
 }
 
-void HealthSection::LoadHealthTreatments() {}
-
-void HealthSection::LoadHealthDiet() {}
-
-QString HealthSection::getWeightAge(const QString&, const QString&)
+void HealthSection::connectHandlers()
 {
-    return {};
+    connect(TabStripHealth, &TabPanel::change, this, &HealthSection::TabStripHealth_Change);
+    connect(imSplitWeights, &uxSplitter::open, this, &HealthSection::imSplitWeights_Open);
+    connectTreatmentHandlers();
+    connectWeightHandlers();
+    connectDietHandlers();
 }
 
 void HealthSection::LoadHealth()
 {
     RecordBar& bar = window_.recordBar();
+    // The page's loader fills its own list; the other fillers wait until it
+    // ends, and fill again afterwards however the loading ended.
+    const frmTree::ListFillHold hold(window_);
     try {
         lblNotes->setText(language::gl(QStringLiteral("Notes")));
         switch (TabStripHealth->value()) {

@@ -1,69 +1,95 @@
-// The Diet page's list: the stored feedings by day and time, narrowed by the
-// page's option.
+// The Diet page: the feeding round by weekday, narrowed by the page's option.
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/dietrows.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbar.h"
 
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
-#include "data/diet.h"
-#include "data/lookups.h"
+#include "data/database.h"
 #include "data/publicvar.h"
+#include "widgets/rowpainting.h"
 
-#include <QDate>
+#include <QSignalBlocker>
 
 #include <exception>
-#include <vector>
 
 namespace {
 
-enum Option { animalToday = 0, animalWeek = 1, allToday = 2 };
+enum Column { IdColumn = 0, DayColumn = 1, TimeColumn = 2, CageColumn = 3 };
 
-QString currentAnimalId()
+// The longest weekday name in the user's words.
+QString longestDayName()
 {
-    return publicVar.A ? publicVar.A->id : QString();
+    QString longest;
+    for (int day = 1; day <= 7; ++day) {
+        const QString name = mysystem::extendDay(QString::number(day));
+        if (name.size() > longest.size()) longest = name;
+    }
+    return longest;
 }
 
 } // namespace
 
+void HealthSection::connectDietHandlers()
+{
+    connect(cboDietOptions, &QComboBox::currentIndexChanged, this,
+            [this] { fillDietList(cboDietOptions->currentIndex(), false); });
+    connect(lstDiet, &RecordList::cellClick, this, [this](int row, int, int, int) { lstDiet_CellClick(row); });
+    connect(lstDiet, &RecordList::headerPressed, this, &HealthSection::lstDiet_HeaderPressed);
+    // The rows stand in the order of their days: no heading re-sorts them.
+    lstDiet->setHeadingSorts(false);
+    lstDiet->setRowBackgrounds(displayGraphics::paintRows);
+}
+
+void HealthSection::LoadHealthDiet()
+{
+    try {
+        {
+            // The loader fills once, after choosing its option.
+            const frmTree::ListFillHold hold(window_);
+            const QSignalBlocker quiet(cboDietOptions);
+            window_.cboLoadOptions(cboDietOptions);
+            const bool named = publicVar.A && !publicVar.A->name.isEmpty();
+            cboDietOptions->setCurrentIndex(named ? 0 : 2);
+        }
+        fillDietList(cboDietOptions->currentIndex(), false);
+    } catch (const std::exception&) {
+        // The page keeps what it has.
+    }
+}
+
 void HealthSection::fillDietList(int option, bool dayOnEveryRow)
 {
     try {
-        lstDiet->clearRows();
-        const QString today = QString::number(diet::weekdayNumber(QDate::currentDate()));
-        const QString animal = currentAnimalId();
-        QString filter;
-        QVariantList values;
-        if ((option == animalToday || option == animalWeek) && !animal.isEmpty()) {
-            filter = QStringLiteral(" WHERE nameId = ?");
-            values << animal;
-            if (option == animalToday) {
-                filter += QStringLiteral(" AND day = ?");
-                values << today;
-            }
-        } else if (option == allToday) {
-            filter = QStringLiteral(" WHERE day = ?");
-            values << today;
+        if (!publicVar.db || !publicVar.db->isOpen()) {
+            lstDiet->clearRows();
+            return;
         }
-        const auto rows =
-            dataConnect::GetRecordset(QStringLiteral("SELECT * FROM diet%1 ORDER by day,time DESC").arg(filter), values);
-        if (!rows) return;
-        std::vector<QStringList> listed;
-        QString previousDay;
-        for (; !rows->eof(); rows->moveNext()) {
-            const QString day = mysystem::extendDay(dataConnect::GetFieldString(rows.get(), QStringLiteral("day")));
-            const QString nameId = dataConnect::GetFieldString(rows.get(), QStringLiteral("nameId"), true);
-            // The day heads its first row.
-            const bool dayShown = dayOnEveryRow || listed.empty() || day != previousDay;
-            listed.push_back({dataConnect::GetFieldString(rows.get(), QStringLiteral("id"), true),
-                              dayShown ? day : QString(),
-                              dataConnect::GetFieldString(rows.get(), QStringLiteral("time")),
-                              dataConnect::getCage(nameId),
-                              dataConnect::getName(nameId, QStringLiteral("bracketTitleName")),
-                              dataConnect::GetFieldString(rows.get(), QStringLiteral("feed"))});
-            previousDay = day;
-        }
-        lstDiet->setRows(std::move(listed));
+        dietrows::Request request;
+        request.option = option;
+        request.animalId = publicVar.A ? publicVar.A->id : QString();
+        request.today = clock_().date();
+        request.dayOnEveryRow = dayOnEveryRow;
+        lstDiet->setRows(dietrows::rows(*publicVar.db, request));
+        lstDiet->widenColumnToFit(DayColumn, longestDayName());
+        lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
     } catch (const std::exception&) {
         // The list keeps what it has.
     }
+}
+
+void HealthSection::lstDiet_CellClick(int row)
+{
+    currentDietId = lstDiet->cell(row, IdColumn);
+    RecordBar& bar = window_.recordBar();
+    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
+                     bar.btnGenericPrint});
+    publicVar.editmode = true;
+}
+
+// The Cage heading puts the day on every row, in the same order.
+void HealthSection::lstDiet_HeaderPressed(int column)
+{
+    if (column == CageColumn) fillDietList(cboDietOptions->currentIndex(), true);
 }

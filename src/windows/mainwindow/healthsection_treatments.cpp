@@ -1,95 +1,106 @@
-// The Treatments and Reminders page's list: the stored treatments by due
-// date, narrowed by the page's option.
+// The Treatments and Reminders page: the stored treatments by due date,
+// narrowed by the page's option, with their done marks.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthrows.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/treatmentrows.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
-#include "data/lookups.h"
+#include "data/database.h"
 #include "data/publicvar.h"
+#include "widgets/rowpainting.h"
 
-#include <QDateTime>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <exception>
-#include <vector>
 
 namespace {
 
-enum Option { lastYear = 0, oneYear = 1, forAnimal = 2, notDoneForAnimal = 3, notDone = 4 };
-
-const QString allRows = QStringLiteral("SELECT * FROM vaccinations ORDER BY dueDate");
+enum Column { IdColumn = 0, SqlDateColumn = 1, DateColumn = 2, AgeColumn = 6, DoneColumn = 7 };
+constexpr int animalOption = 2;
 
 QString currentAnimalId()
 {
     return publicVar.A ? publicVar.A->id : QString();
 }
 
-// The animal's name with its prefix; the row's own name when no animal has its id.
-QString shownName(const RecordSet* row)
+bool animalNamed()
 {
-    const QString name = dataConnect::getName(dataConnect::GetFieldString(row, QStringLiteral("nameId"), true),
-                                              QStringLiteral("bracketTitleName"));
-    return name.isEmpty() ? dataConnect::GetFieldString(row, QStringLiteral("name")) : name;
-}
-
-QStringList cellsOf(const RecordSet* row)
-{
-    const QString nameId = dataConnect::GetFieldString(row, QStringLiteral("nameId"), true);
-    const QString due = dataConnect::GetFieldString(row, QStringLiteral("dueDate"), true);
-    QString age = mysystem::getAge(dataConnect::GetDob(nameId), mysystem::convSqlToDate(due), false);
-    if (age.isEmpty()) age = language::gl(QStringLiteral("No DOB"));
-    const bool done = dataConnect::GetFieldString(row, QStringLiteral("done")).contains(QLatin1Char('y'), Qt::CaseInsensitive);
-    return {dataConnect::GetFieldString(row, QStringLiteral("id"), true),
-            due,
-            due.isEmpty() ? QString() : mysystem::convSqlToShortDate(due),
-            shownName(row),
-            dataConnect::GetFieldString(row, QStringLiteral("vaccination")),
-            dataConnect::GetFieldString(row, QStringLiteral("category")),
-            age,
-            done ? QStringLiteral("yes") : QStringLiteral("no"),
-            dataConnect::GetFieldString(row, QStringLiteral("notes"))};
+    return publicVar.A && !publicVar.A->name.isEmpty();
 }
 
 } // namespace
+
+void HealthSection::connectTreatmentHandlers()
+{
+    connect(cboVaccinationOptions, &QComboBox::currentIndexChanged, this,
+            [this] { FillVaccinationList(cboVaccinationOptions->currentIndex()); });
+    connect(cboYearVaccination, &QComboBox::currentTextChanged, this,
+            [this] { FillVaccinationList(cboVaccinationOptions->currentIndex()); });
+    connect(lstReminders, &RecordList::cellClick, this, [this](int row, int, int, int) { lstReminders_CellClick(row); });
+    lstReminders->setSortKeyColumn(DateColumn, SqlDateColumn);
+    lstReminders->setRowBackgrounds(displayGraphics::paintRows);
+    lstReminders->setColumnMarks(DoneColumn, {{QStringLiteral("yes"), QStringLiteral(" \u2713"), QColor(50, 200, 50)},
+                                              {QStringLiteral("no"), QStringLiteral(" X"), QColor(255, 0, 0)}});
+    // A right click selects nothing, and the list has no menu to open.
+    lstReminders->viewport()->installEventFilter(this);
+}
+
+bool HealthSection::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == lstReminders->viewport())
+        return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    return QObject::eventFilter(watched, event);
+}
+
+void HealthSection::LoadHealthTreatments()
+{
+    try {
+        window_.loadOptionRows(cboVaccinationOptions, animalNamed() ? animalOption : 0);
+        FillVaccinationList(cboVaccinationOptions->currentIndex());
+    } catch (const std::exception&) {
+        // The page keeps what it has.
+    }
+}
 
 void HealthSection::FillVaccinationList(int option)
 {
     if (window_.dontFillList()) return;
     try {
-        cboYearVaccination->setVisible(option == oneYear);
-        const QString animal = currentAnimalId();
-        std::unique_ptr<RecordSet> rows;
-        if ((option == forAnimal || option == notDoneForAnimal) && !animal.isEmpty()) {
-            const QString notDoneOnly = option == notDoneForAnimal ? QStringLiteral(" AND done = 'no'") : QString();
-            rows = dataConnect::GetRecordset(
-                QStringLiteral("SELECT * FROM vaccinations WHERE nameId = ?%1 ORDER BY dueDate").arg(notDoneOnly), {animal});
-        } else if (option == notDone) {
-            rows = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM vaccinations WHERE done = 'no' ORDER BY dueDate"));
-        } else {
-            if (option == forAnimal) {
-                const QSignalBlocker quiet(cboVaccinationOptions);
-                cboVaccinationOptions->setItemText(cboVaccinationOptions->currentIndex(),
-                                                   language::gl(QStringLiteral("All Records")));
-            }
-            rows = dataConnect::GetRecordset(allRows);
+        cboYearVaccination->setVisible(option == 1);
+        treatmentrows::Request request;
+        request.option = option;
+        request.animalId = currentAnimalId();
+        request.yearText = cboYearVaccination->currentText();
+        request.now = clock_();
+        if (option == animalOption && request.animalId.isEmpty()) {
+            // The animal's row says what is listed instead.
+            const QSignalBlocker quiet(cboVaccinationOptions);
+            cboVaccinationOptions->setItemText(option, language::gl(QStringLiteral("All Records")));
         }
-        lstReminders->clearRows();
-        if (!rows) return;
-        const QDateTime yearAgo = QDateTime::currentDateTime().addYears(-1);
-        const QString year = cboYearVaccination->currentText();
-        std::vector<QStringList> listed;
-        for (; !rows->eof(); rows->moveNext()) {
-            const mysystem::Date due =
-                mysystem::convSqlToDate(dataConnect::GetFieldString(rows.get(), QStringLiteral("dueDate"), true));
-            if (option == lastYear && !(due && *due >= yearAgo)) continue;
-            if (option == oneYear && QString::number(mysystem::Year(due)) != year) continue;
-            listed.push_back(cellsOf(rows.get()));
+        if (!publicVar.db || !publicVar.db->isOpen()) {
+            lstReminders->clearRows();
+            return;
         }
-        lstReminders->setRows(std::move(listed));
+        lstReminders->setRows(treatmentrows::rows(*publicVar.db, request));
+        lstReminders->widenColumnToFit(DateColumn, mysystem::convSqlToShortDate(QStringLiteral("2024-12-28")));
+        lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
+        // As the statement orders them: the next press on Date reverses them.
+        lstReminders->markSorted(DateColumn, Qt::AscendingOrder);
     } catch (const std::exception&) {
         // The list keeps what it has.
     }
+}
+
+void HealthSection::lstReminders_CellClick(int row)
+{
+    currentVaccinationId = lstReminders->cell(row, IdColumn);
+    RecordBar& bar = window_.recordBar();
+    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
+                     bar.btnGenericDone, bar.btnGenericNotDone, bar.btnGenericPdf, bar.btnGenericHtml});
 }

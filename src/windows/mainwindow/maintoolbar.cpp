@@ -2,6 +2,7 @@
 // and what pressing them does. Items are told apart by their object name,
 // which is never translated; the Help menu's entries by their shown text.
 #include "windows/mainwindow/maintoolbar.h"
+
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
@@ -23,6 +24,9 @@
 #include "data/user.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
+#include "windows/printdesigner/frmprint.h"
+
+#include "windows/reports/frmreports.h"
 
 #include <QAction>
 #include <QMenu>
@@ -106,8 +110,12 @@ void loadOpenDatabaseCalendar(frmCalendar&) {}
 void showInbreedingCalculator() {}
 
 // The print designer for the current animal's pedigree certificate, with
-// its menu bar; it marks itself open (publicVar.frmPrintIsOpen) as it shows.
-void openPrintDesigner() {}
+// its menu bar, marked open (publicVar.frmPrintIsOpen) before it is made.
+// The caller has checked the database and the animal.
+void openPrintDesigner()
+{
+    designer::openPrintDesigner(false);
+}
 
 // The database repair window.
 void showRepairWindow() {}
@@ -270,6 +278,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
                 return;
             }
             showPrintDesigner();
+        } else if (sameText(name, "btnReports")) {
+            frmReports::showReports(window_.recordBar().outputs().pdfReport);
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
             showCentred<frmSettings>();

@@ -37,8 +37,11 @@ RowTable recordsFor(const char* animalText)
     };
 }
 
+// Without an animal the two rows of the animal give way to one placeholder,
+// and "All Records" moves up to row 3.
 QStringList treatments(const Title& title)
 {
+    if (!title) return recordsFor("Treatments for")(title);
     return {gl("All Records - Last 12 months"), gl("Year"), animalRow(title, "Treatments for", chooseName),
             animalRow(title, "Not done for", chooseName), gl("Not done for All Records"), gl("All Records")};
 }

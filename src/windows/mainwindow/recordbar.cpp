@@ -184,7 +184,7 @@ private:
 } // namespace
 
 RecordBar::RecordBar(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), controls_(controls)
+    : QObject(&window), window_(window), controls_(controls), outputs_(RecordOutputs::program(window))
 {
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)

@@ -84,5 +84,5 @@ private:
 
     frmTree& window_;
     const layout::ControlRegistry& controls_;
-    RecordOutputs outputs_ = RecordOutputs::standIns();
+    RecordOutputs outputs_;
 };

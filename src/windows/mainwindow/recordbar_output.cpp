@@ -23,7 +23,12 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/reportsource.h"
 #include "windows/mainwindow/searchpane.h"
+#include "engine/reports/listpdf.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/paperprint.h"
+#include "widgets/recordlistsource.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -327,6 +332,32 @@ RecordOutputs RecordOutputs::standIns()
         frmExport* window = frmExport::shared();
         mysystem::centreMe(window, false);
         window->chooseRecords(choice);
+    };
+    return outputs;
+}
+
+RecordOutputs RecordOutputs::program(frmTree& window)
+{
+    RecordOutputs outputs = standIns();
+    outputs.pdfReport = [&window](const QList<qint64>& sections, bool fromTab, const QString& title) {
+        animalReport::createPdf(window, sections, fromTab, title);
+    };
+    outputs.pdfList = [](QWidget* list, const QString& title) {
+        const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
+        if (!source) {
+            messages::msgBox(gl("Nothing to print"));
+            return;
+        }
+        Print::printPdfList(*source, title);
+    };
+    outputs.pdfChart = [](weightChart* chart, const QString& title) {
+        Print::printPdfChart({chart->chartState(), QSizeF(chart->width(), chart->height())}, title);
+    };
+    outputs.printText = [&window](const QString& title, const QString& text) {
+        Print::printTextBlock(title, text, &window);
+    };
+    outputs.printList = [&window](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
+        window.lpListboxPrinter1->Print(*list, title, fit, selectedOnly);
     };
     return outputs;
 }

@@ -2,7 +2,7 @@
 // Where the record bar's list-making buttons hand their work: PDF files,
 // paper, the web pedigree window, the show results import, the CSV export and
 // the export window. Each is replaceable (tests record what reaches it); the
-// writers that are not part of this build yet stand in with a message saying
+// outputs that are not part of this build yet stand in with a message saying
 // so.
 
 #include <QList>
@@ -12,6 +12,7 @@
 
 class QWidget;
 class RecordList;
+class frmTree;
 class weightChart;
 
 struct RecordOutputs {
@@ -52,4 +53,7 @@ struct RecordOutputs {
 
     // Every output as the message that it is not available in this build.
     static RecordOutputs standIns();
+    // The program's outputs for the main window: its reports, PDF files and
+    // paper; the stand-ins where an output is not built yet.
+    static RecordOutputs program(frmTree& window);
 };

@@ -24,6 +24,8 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_files.h"
+#include "widgets/paperprint.h"
+#include "widgets/recordlistsource.h"
 #include "widgets/windowplacement.h"
 #include "data/animal.h"
 #include "data/lookups.h"
@@ -32,10 +34,6 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -57,17 +55,6 @@ QString rowId(const QAbstractItemModel& model, int row)
     QVariant tag = model.data(index, Qt::UserRole);
     if (!tag.isValid()) tag = model.data(index, RecordListModel::TagRole);
     return tag.toString();
-}
-
-QStringList listedIds(const RecordList& list)
-{
-    QStringList ids;
-    const QAbstractItemModel* model = list.model();
-    if (!model) return ids;
-    const int rows = model->rowCount();
-    ids.reserve(rows);
-    for (int row = 0; row < rows; ++row) ids << rowId(*model, row);
-    return ids;
 }
 
 // The ids of the selected rows, top to bottom, whatever order they were
@@ -116,75 +103,6 @@ void addBulkMatings(editwindows::EditWindowRegistry& windows, const RecordList& 
     if (!window) return;
     window->fillBulkMatingList(selectedIds(list));
     mysystem::centreMe(window, false);
-}
-
-// ---- Printing the names ----
-
-// Prints the title name of every row's animal under the title, on landscape
-// paper chosen in the printer dialog; a cancelled dialog prints nothing.
-// Stands in for the list printer of the reports part.
-void printNamesOfList(RecordList* list, int firstColumn, const QString& title, int width)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, mysystem::mainWindow());
-    if (dialog.exec() != QDialog::Accepted) return;
-
-    const QHash<QString, QString> names = animalrelations::titleNames();
-    const QStringList ids = listedIds(*list);
-    const QStringList headings = list->headings();
-    const QList<int> widths = list->actualColumnWidths();
-    const int listWidth = width > 0 ? width : std::max(1, list->width());
-
-    QPainter painter(&printer);
-    QFont font = painter.font();
-    font.setPointSize(10);
-    const QRect page = painter.viewport();
-    const double scale = static_cast<double>(page.width()) / listWidth;
-
-    // The columns that print, with their place on the paper.
-    struct Column {
-        int index;
-        int left;
-        int width;
-    };
-    std::vector<Column> columns;
-    int left = 0;
-    for (int column = firstColumn; column < widths.size(); ++column) {
-        if (widths.at(column) == 0) continue;
-        const int columnWidth = static_cast<int>(widths.at(column) * scale);
-        columns.push_back({column, left, columnWidth});
-        left += columnWidth;
-    }
-
-    const auto header = [&](int& y) {
-        QFont bold = font;
-        bold.setBold(true);
-        painter.setFont(bold);
-        const int line = painter.fontMetrics().height();
-        painter.drawText(QRect(0, y, page.width(), line), Qt::AlignLeft, title);
-        y += line;
-        for (const Column& column : columns)
-            painter.drawText(QRect(column.left, y, column.width, line), Qt::AlignLeft, headings.value(column.index));
-        y += line;
-        painter.drawLine(0, y, page.width(), y);
-        y += line / 2;
-        painter.setFont(font);
-    };
-
-    int y = 0;
-    header(y);
-    const int line = painter.fontMetrics().height();
-    for (const QString& id : ids) {
-        if (y + line > page.height()) {
-            printer.newPage();
-            y = 0;
-            header(y);
-        }
-        for (const Column& column : columns)
-            painter.drawText(QRect(column.left, y, column.width, line), Qt::AlignLeft, names.value(id));
-        y += line;
-    }
 }
 
 SearchPane::ListPrinter& listPrinter()
@@ -316,7 +234,7 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
         if (listPrinter())
             listPrinter()(lstSearch, 0, title, 0);
         else
-            printNamesOfList(lstSearch, 0, title, 0);
+            Print::printPaintedNames(RecordListSource(*lstSearch), 0, title, 0, &window_);
     } catch (const std::exception&) {
     }
 }

@@ -8,6 +8,7 @@
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordfill.h"
+#include "windows/shows/frmaddshow.h"
 
 namespace tabrecordfills {
 
@@ -52,27 +53,12 @@ void editJournalRecord(frmTree& window)
     edit->retainCboIndex = window.optionIndex(QStringLiteral("cboJournalOptions"));
 }
 
+// The show window fills itself from the row.
 void editShowRecord(frmTree& window)
 {
     const QString id = window.animalSection().currentShowId;
     if (id.isEmpty()) return;
-    const StoredRow row("shows", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddShow", id);
-    if (!edit) return;
-    mysystem::centreMe(edit);
-    const WindowFill fill(*edit);
-    fill.field("txtID", id);
-    const QString animal = row.raw("nameId");
-    fill.chooser("picName", dataConnect::getName(animal, QStringLiteral("bracketTitleName")), animal);
-    fill.comboText("cboShow", row.text("show"));
-    fill.field("txtDate", mysystem::convSqlToShortDate(row.text("showDate")));
-    fill.comboText("cboClass", row.text("class"));
-    fill.field("txtCompetitorNumber", row.text("competitorNum"));
-    // The judge is stored as a name, not as a contact: the chooser's id stays as it is.
-    fill.contactName("picJudge", row.text("judge"));
-    fill.field("txtPlace", row.text("place"));
-    fill.field("txtPoints", row.text("points"));
-    fill.area("txtAwards", row.text("awards"));
+    frmAddShow::openForEdit(id);
 }
 
 } // namespace tabrecordfills

@@ -190,11 +190,11 @@ void weightChart::applyPresentation()
 
 void weightChart::fitCaptions()
 {
-    // The boxes keep their designed widths: a caption too long for its box
-    // at the program's text size (a long name, a long translation) is set
-    // smaller, and the next caption starts from the program's size again.
+    // The boxes keep their designed widths: a caption or label too long for
+    // its box at the program's text size (a long name, a long translation,
+    // the largest text size) is set smaller, and the next caption starts from the program's size again.
     std::vector<QWidget*> captions(compareButtons_.begin(), compareButtons_.end());
-    captions.push_back(chkShowPregnant);
+    captions.insert(captions.end(), {chkShowPregnant, lblCompare, Label1});
     for (QWidget* control : captions) {
         QFont font = control->font();
         font.setPointSize(static_cast<int>(publicVar.gIntFontSize));

@@ -475,3 +475,43 @@ TEST(RecordListLong, FiftyThousandRowsInOneGo)
     EXPECT_EQ(list.listIndex(), 0); // the selected record moved to the top
     EXPECT_EQ(list.addRow({"x", "y", "z"}), 50000);
 }
+
+namespace {
+
+TEST(RecordListFitting, AShownColumnWidensToItsSampleButNeverNarrowsNorShowsAHiddenOne)
+{
+    RecordList list;
+    list.setColumnCount(3);
+    list.setColumnWidthsText(QStringLiteral("20,0,400"));
+    const QString sample = QStringLiteral("28/12/2024  (00:00)");
+    const int text = list.fontMetrics().horizontalAdvance(sample);
+    list.widenColumnToFit(0, sample);
+    list.widenColumnToFit(1, sample);
+    list.widenColumnToFit(2, sample);
+    EXPECT_GT(list.columnWidth(0), text);
+    EXPECT_TRUE(list.isColumnHidden(1));
+    EXPECT_EQ(list.columnWidth(2), 400);
+}
+
+TEST(RecordListSorting, RowsMarkedSortedReverseOnTheNextPressAndAListMayRefuseToSort)
+{
+    for (const bool sorts : {true, false}) {
+        SCOPED_TRACE(sorts);
+        RecordList list;
+        list.setColumnCount(2);
+        list.setHeadings({"Name", "Number"});
+        list.setColumnWidthsText(QStringLiteral("100,100"));
+        list.setRows(std::vector<QStringList>{{"a", "1"}, {"b", "2"}, {"c", "3"}});
+        list.markSorted(1, Qt::AscendingOrder);
+        list.setHeadingSorts(sorts);
+        list.resize(300, 200);
+        list.show();
+        QApplication::processEvents();
+        QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, headingPoint(list, 1));
+        QStringList order;
+        for (int row = 0; row < list.rowCount(); ++row) order << list.cell(row, 0);
+        EXPECT_EQ(order, sorts ? QStringList({"c", "b", "a"}) : QStringList({"a", "b", "c"}));
+    }
+}
+
+} // namespace

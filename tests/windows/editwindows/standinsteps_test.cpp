@@ -115,14 +115,12 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
     const Case cases[] = {
         {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
         {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
-        {"frmAddShow", true, "Add Show Result", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
         {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
-        {"frmaddAwards", false, "Add Awards", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.editing ? " edit" : " add"));
@@ -148,7 +146,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
         {"frmAddExpenditure", false, "txtExpendDate", today()},
         {"frmAddExpenditure", true, "txtExpendDate", ""},
-        {"frmaddAwards", false, "lblInfo", "Add Award below. Click Save when done."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));

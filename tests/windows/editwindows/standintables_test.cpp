@@ -59,9 +59,6 @@ bool is(const EditWindow& window, const QString& name, const char* kind)
 const Expected expectedWindows[] = {
     {"frmJournal", {"txtJournalDate", "txtJournalTime", "txtJournalID"}, {"txtNote"}, {}, {}, {"lblInfo"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtJournalID"}},
-    {"frmAddShow", {"txtID", "txtDate", "txtCompetitorNumber", "txtPlace", "txtPoints"}, {"txtAwards"},
-     {"cboShow", "cboClass"}, {}, {}, {"picName"}, {"picJudge"}, {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
-    {"frmaddAwards", {}, {"txtNotes"}, {}, {}, {"lblInfo"}, {"picName"}, {}, {"cmdSave"}, {}, {}, {}},
     {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
      {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
     {"frmAddSold",

@@ -161,7 +161,7 @@ TEST_F(ListColumns, TheClutchViewHidesItsEmptyColumnsAndTheMammalViewDoesNotWide
 
 // ---- Option combos ----
 
-TEST_F(ListColumns, OptionRowsWithoutAnAnimalKeepEveryPositionButTheHeatRecord)
+TEST_F(ListColumns, OptionRowsWithoutAnAnimalGiveThePlaceholderRows)
 {
     openDatabase();
     chooseAnimal(QString(), QString());
@@ -175,7 +175,7 @@ TEST_F(ListColumns, OptionRowsWithoutAnAnimalKeepEveryPositionButTheHeatRecord)
          {"All Records - Last 12 months", "Year Mated", "Year Born", choose, " ", "All Records", "Mate"}},
         {window->breedingSection().cboHeatOptions, {"All Records - Last 12 months", "All Records"}},
         {window->healthSection().cboVaccinationOptions,
-         {"All Records - Last 12 months", "Year", choose, choose, "Not done for All Records", "All Records"}},
+         {"All Records - Last 12 months", "Year", choose, "All Records"}},
         {window->healthSection().cboDietOptions,
          {"Select a name from the search list (Today)", "Select a name from the search list (Week)",
           "All Records (Today)", "All Records (Week)"}},

@@ -30,7 +30,7 @@ using editwindows::EditWindowRegistry;
 using editwindows::Mode;
 
 const char* const recordWindows[] = {
-    "frmJournal",  "frmAddShow",     "frmaddAwards",
+    "frmJournal",
     "frmAddWeight", "frmAddHeat",        "frmAddBreed",       "frmAddClutch",
     "frmAddBulkMating", "frmAddPurchase", "frmAddSold",   "frmAddProduce",     "frmAddExpenditure",
     "frmAddWaiting",
@@ -130,7 +130,6 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
         bool forSaleOnly;
     } cases[] = {
         {"Journal", "frmJournal", "Add Journal", "picName", false},
-        {"shows", "frmAddShow", "Add Show", "picName", false},
         {"Weights", "frmAddWeight", "Add Weight", "picName", false},
         {"Heat", "frmAddHeat", "Add Heat Cycle", "picName", false},
         {"Mating", "frmAddBreed", "Add Mating", "picMother", false},
@@ -589,30 +588,6 @@ TEST_F(TabRecordEditing, TheListsDoubleClickEditsTheirRowButTheDietListsDoesNot)
         EXPECT_EQ(openWindows(), c.opens);
         closeRecordWindows();
     }
-}
-
-TEST_F(TabRecordEditing, TheAwardsWindowOpensAnewOnTheCurrentAnimalsAwards)
-{
-    const qint64 bella = addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
-    EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET notes = ? WHERE id = ?"),
-                                   {validate::rma(QStringLiteral("Best in Show '23")), bella}));
-    choose(bella);
-    window->animalSection().editAwards();
-    QPointer<EditWindow> awards = open("frmaddAwards");
-    ASSERT_TRUE(awards);
-    EXPECT_EQ(awards->windowTitle(), QStringLiteral("Edit Awards"));
-    EXPECT_EQ(chosen(awards, "picName"), QStringLiteral("Oak Bella|") + QString::number(bella));
-    EXPECT_EQ(text(awards, "txtNotes"), QStringLiteral("Best in Show '23"));
-    EXPECT_EQ(awards->mode(), Mode::Edit);
-    EXPECT_EQ(awards->rowId(), QString::number(bella));
-
-    choose(0);
-    window->animalSection().editAwards();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(awards) << "closed for a new one";
-    ASSERT_NE(open("frmaddAwards"), nullptr);
-    EXPECT_EQ(text(open("frmaddAwards"), "txtNotes"), QString());
-    EXPECT_FALSE(publicVar.editmode);
 }
 
 // ---- without a database ----

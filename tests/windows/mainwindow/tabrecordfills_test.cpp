@@ -143,7 +143,6 @@ TEST_F(TabRecordFills, NoChosenRowOpensNothing)
         {"frmAddHeat", tabrecordfills::editHeatRecord},
         {"frmAddWeight", tabrecordfills::editWeightRecord},
         {"frmJournal", tabrecordfills::editJournalRecord},
-        {"frmAddShow", tabrecordfills::editShowRecord},
         {"frmAddWaiting", tabrecordfills::editWaitingRecord},
         {"frmAddExpenditure", tabrecordfills::editExpenditureRecord},
     };
@@ -231,43 +230,6 @@ TEST_F(TabRecordFills, AJournalWindowFilledForEditKeepsItsEditModeWhenTheEditFla
     // Add on another sub-tab lowers the program's flag.
     publicVar.editmode = false;
     EXPECT_EQ(opened("frmJournal")->mode(), Mode::Edit);
-}
-
-// ---- Shows ----
-
-TEST_F(TabRecordFills, AShowResultFillsEveryFieldAndTheJudgesNameAlone)
-{
-    const QString id = addRow("shows", {{"nameId", bella}, {"show", "County`s Fair"}, {"showDate", "2023-08-19"},
-                                        {"class", "Adult"}, {"competitorNum", "A12"}, {"judge", "Mrs O`Hara"},
-                                        {"place", "2nd"}, {"points", "15"}, {"awards", "Best Doe"}});
-    window->animalSection().currentShowId = id;
-    tabrecordfills::editShowRecord(*window);
-    EditWindow* edit = opened("frmAddShow");
-    ASSERT_NE(edit, nullptr);
-    struct Expected {
-        const char* field;
-        QString text;
-    };
-    const Expected fields[] = {{"txtID", id}, {"txtDate", shortDate("2023-08-19")}, {"txtCompetitorNumber", "A12"},
-                               {"txtPlace", "2nd"}, {"txtPoints", "15"}};
-    for (const Expected& e : fields) EXPECT_EQ(field(edit, e.field), e.text) << e.field;
-    EXPECT_EQ(comboText(edit, "cboShow"), QStringLiteral("County's Fair"));
-    EXPECT_EQ(comboText(edit, "cboClass"), QStringLiteral("Adult"));
-    EXPECT_EQ(area(edit, "txtAwards"), QStringLiteral("Best Doe"));
-    EXPECT_EQ(chosen(edit, "picName"), std::make_pair(QStringLiteral("Oak Bella"), bella));
-    EXPECT_EQ(edit->contact(QStringLiteral("picJudge"))->txtName->text(), QStringLiteral("Mrs O'Hara"));
-    expectEditing(edit, id);
-
-    // The judge is a name, not a contact: the chooser's id is left as it is.
-    edit->contact(QStringLiteral("picJudge"))->txtId->setText(QStringLiteral("5"));
-    window->animalSection().currentShowId = QStringLiteral("999");
-    tabrecordfills::editShowRecord(*window);
-    EXPECT_EQ(edit->contact(QStringLiteral("picJudge"))->txtId->text(), QStringLiteral("5"));
-    EXPECT_EQ(edit->contact(QStringLiteral("picJudge"))->txtName->text(), QString());
-    EXPECT_EQ(field(edit, "txtID"), QStringLiteral("999")) << "a row that is gone keeps the chosen id";
-    EXPECT_EQ(chosen(edit, "picName"), std::make_pair(QString(), QString()));
-    EXPECT_EQ(comboText(edit, "cboShow"), QString());
-    EXPECT_EQ(area(edit, "txtAwards"), QString());
 }
 
 // ---- Matings and clutches ----

@@ -1,93 +1,166 @@
-// The Treatments and Reminders list of the main window, refilled for each of
-// its options.
-#include "mainwindowfixture.h"
+// The Treatments and Reminders page of the real main window: what each
+// option lists, the cells and their painted done marks, the Date heading,
+// clicks on the list.
+#include "healthfixture.h"
 
 #include "base/mysystem_dates.h"
 
-#include <QComboBox>
-#include <QDate>
+#include <QImage>
 
 namespace {
 
-class TreatmentsList : public MainWindowFixture {
+class TreatmentsList : public HealthFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        openDatabase();
-        ASSERT_TRUE(publicVar.db->exec(
-            QStringLiteral("INSERT INTO tree (name, prefix, DOB) VALUES ('Bella', 'Oak', '2020-01-01'), ('Rex', '', '')")));
+        HealthFixture::SetUp();
+        bella = animal(QStringLiteral("Bella"), QStringLiteral("Oak"), QStringLiteral("2020-01-01"));
+        rex = animal(QStringLiteral("Rex"));
     }
-    QString addTreatment(const QString& nameId, const QDate& due, const char* done, const char* name = "")
+    QString treatment(const QString& nameId, const QString& due, const QVariant& done, const QString& name = {})
     {
-        EXPECT_TRUE(publicVar.db->exec(
-            QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes, name) "
-                           "VALUES (?, ?, 'Rabies', 'Vaccine', ?, 'Left leg', ?)"),
-            {nameId, due.toString(Qt::ISODate), QString::fromLatin1(done), QString::fromLatin1(name)}));
-        return QString::number(publicVar.db->lastInsertId());
+        return insert(QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes, "
+                                     "name) VALUES (?, ?, 'Rabies', 'Vaccine', ?, 'Left leg', ?)"),
+                      {nameId, due, done, name});
     }
-    QStringList listed() const
-    {
-        QStringList ids;
-        const RecordList* list = window->healthSection().lstReminders;
-        for (int row = 0; row < list->rowCount(); ++row) ids << list->cell(row, 0);
-        return ids;
-    }
+    QStringList listed() const { return column(health().lstReminders, 0); }
+
+    QString bella;
+    QString rex;
 };
 
-TEST_F(TreatmentsList, EachOptionListsItsTreatmentsByDueDate)
+TEST_F(TreatmentsList, ThePageOpensOnTheAnimalsTreatmentsOrOnTheLastYearWithoutOne)
 {
-    const QDate today = QDate::currentDate();
-    const QString old = addTreatment("1", today.addYears(-2), "yes");
-    const QString recentBella = addTreatment("1", today.addMonths(-1), "no");
-    const QString dueRex = addTreatment("2", today.addDays(10), "no");
-    const QString doneRex = addTreatment("2", today.addMonths(-2), "Yes");
-    window->SetCurrentAnimal(QStringLiteral("1"));
-    HealthSection& health = window->healthSection();
-    const QString year = QString::number(today.addYears(-2).year());
-    if (health.cboYearVaccination->findText(year) < 0) health.cboYearVaccination->addItem(year);
-    health.cboYearVaccination->setCurrentIndex(health.cboYearVaccination->findText(year));
+    const QString late = treatment(bella, QStringLiteral("2024-05-01"), QStringLiteral("no"));
+    const QString early = treatment(bella, QStringLiteral("2023-01-01"), QStringLiteral("yes"));
+    const QString other = treatment(rex, QStringLiteral("2024-01-01"), QStringLiteral("no"));
+
+    showPage(bella, 0);
+    EXPECT_EQ(publicVar.activeTab, QStringLiteral("Treatments"));
+    EXPECT_EQ(health().cboVaccinationOptions->currentIndex(), 2);
+    EXPECT_EQ(health().cboVaccinationOptions->count(), 6);
+    EXPECT_EQ(listed(), (QStringList{early, late})) << "earliest due first";
+
+    showPage(QString(), 0);
+    EXPECT_EQ(comboRows(health().cboVaccinationOptions),
+              (QStringList{"All Records - Last 12 months", "Year", "Choose a name from the Search list",
+                           "All Records"}));
+    EXPECT_EQ(health().cboVaccinationOptions->currentIndex(), 0);
+    EXPECT_EQ(listed(), (QStringList{other, late}));
+    EXPECT_FALSE(window->dontFillList());
+
+    // The animal's row without an animal lists everything and says so.
+    health().cboVaccinationOptions->setCurrentIndex(2);
+    EXPECT_EQ(listed(), (QStringList{early, other, late}));
+    EXPECT_EQ(health().cboVaccinationOptions->currentText(), QStringLiteral("All Records"));
+    health().cboVaccinationOptions->setCurrentIndex(3);
+    EXPECT_EQ(listed(), (QStringList{early, other, late}));
+}
+
+TEST_F(TreatmentsList, EachOptionListsItsTreatments)
+{
+    // The clock stands at 2024-06-15 10:00: a year back is 2023-06-15 10:00.
+    const QString yearBack = treatment(bella, QStringLiteral("2023-06-15"), QStringLiteral("yes"));
+    const QString dayAfter = treatment(rex, QStringLiteral("2023-06-16"), QStringLiteral("No"));
+    const QString future = treatment(bella, QStringLiteral("2025-02-01"), QString());
+    const QString nullDone = treatment(bella, QStringLiteral("2024-01-10"), QVariant());
+    const QString doneY = treatment(rex, QStringLiteral("2024-02-10"), QStringLiteral("Y"));
+    const QString notDone = treatment(bella, QStringLiteral("2024-03-10"), QStringLiteral("no"));
+    const QString undated = treatment(rex, QString(), QStringLiteral("no"));
+    showPage(bella, 0);
+    health().cboYearVaccination->setCurrentText(QStringLiteral("2023"));
 
     const struct {
         int option;
         QStringList ids;
         bool yearShown;
     } cases[] = {
-        {0, {doneRex, recentBella, dueRex}, false},
-        {1, {old}, true},
-        {2, {old, recentBella}, false},
-        {3, {recentBella}, false},
-        {4, {recentBella, dueRex}, false},
-        {5, {old, doneRex, recentBella, dueRex}, false},
-        {-1, {old, doneRex, recentBella, dueRex}, false},
+        {0, {dayAfter, nullDone, doneY, notDone, future}, false},
+        {1, {yearBack, dayAfter}, true},
+        {2, {yearBack, nullDone, notDone, future}, false},
+        {3, {nullDone, notDone, future}, false},
+        {4, {undated, dayAfter, nullDone, notDone, future}, false},
+        {5, {undated, yearBack, dayAfter, nullDone, doneY, notDone, future}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        health.FillVaccinationList(c.option);
+        health().cboVaccinationOptions->setCurrentIndex(c.option);
         EXPECT_EQ(listed(), c.ids);
-        EXPECT_EQ(!health.cboYearVaccination->isHidden(), c.yearShown);
+        EXPECT_EQ(health().cboYearVaccination->isVisibleTo(window), c.yearShown);
     }
+    // A year chosen refills the list of option 1.
+    health().cboVaccinationOptions->setCurrentIndex(1);
+    health().cboYearVaccination->setCurrentText(QStringLiteral("2025"));
+    EXPECT_EQ(listed(), QStringList{future});
 }
 
-TEST_F(TreatmentsList, ARowShowsItsDatesAnimalAgeAndDoneMark)
+TEST_F(TreatmentsList, ARowShowsItsAnimalAgeAndDoneMarkOverItsCells)
 {
-    addTreatment("1", QDate(2024, 3, 1), "Y");
-    addTreatment("2", QDate(2024, 3, 2), "no");
-    addTreatment("9", QDate(2024, 3, 3), "no", "Ghost");
-    window->SetCurrentAnimal(QString());
-    window->healthSection().FillVaccinationList(5);
-    const RecordList* list = window->healthSection().lstReminders;
+    treatment(bella, QStringLiteral("2024-03-01"), QStringLiteral("Yes"));
+    treatment(rex, QStringLiteral("2024-03-02"), QStringLiteral("no"));
+    treatment(QStringLiteral("99"), QStringLiteral("2024-03-03"), QString(), QStringLiteral("Ghost"));
+    showPage(QString(), 0);
+    health().cboVaccinationOptions->setCurrentIndex(5);
+    const RecordList* list = health().lstReminders;
     ASSERT_EQ(list->rowCount(), 3);
     QStringList first;
-    for (int column = 1; column < 9; ++column) first << list->cell(0, column);
-    EXPECT_EQ(first, (QStringList{"2024-03-01", mysystem::convSqlToShortDate(QStringLiteral("2024-03-01")), "Bella (Oak)",
-                                  "Rabies", "Vaccine",
+    for (int cell = 1; cell < 9; ++cell) first << list->cell(0, cell);
+    EXPECT_EQ(first, (QStringList{"2024-03-01", mysystem::convSqlToShortDate(QStringLiteral("2024-03-01")),
+                                  "Bella (Oak)", "Rabies", "Vaccine",
                                   mysystem::getAge(mysystem::convSqlToDate(QStringLiteral("2020-01-01")),
                                                    mysystem::convSqlToDate(QStringLiteral("2024-03-01")), false),
                                   "yes", "Left leg"}));
-    EXPECT_EQ(list->cell(1, 6), QStringLiteral("No DOB"));
-    EXPECT_EQ(list->cell(1, 7), QStringLiteral("no"));
-    EXPECT_EQ(list->cell(2, 3), QStringLiteral("Ghost")) << "no animal has its id: the row's own name";
+    EXPECT_EQ(column(list, 3), (QStringList{"Bella (Oak)", "Rex", "Ghost"})) << "a gone animal: the row's own name";
+    EXPECT_EQ(column(list, 6).mid(1), (QStringList{"No DOB", "No DOB"}));
+    EXPECT_EQ(column(list, 7), (QStringList{"yes", "no", "no"}));
+
+    // The marks are painted where the cells' texts would be.
+    const QImage shown = health().lstReminders->viewport()->grab().toImage();
+    const auto holds = [&](int row, const QColor& colour) {
+        const QRect cell = list->visualRect(list->model()->index(row, 7));
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                if (shown.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(0, QColor(50, 200, 50)));
+    EXPECT_FALSE(holds(0, QColor(255, 0, 0)));
+    EXPECT_TRUE(holds(1, QColor(255, 0, 0)));
+}
+
+TEST_F(TreatmentsList, TheDateHeadingReversesTheDueOrderEachPress)
+{
+    const QString a = treatment(bella, QStringLiteral("2024-01-05"), QStringLiteral("no"));
+    const QString b = treatment(bella, QStringLiteral("2024-11-05"), QStringLiteral("no"));
+    const QString c = treatment(bella, QStringLiteral("2024-03-05"), QStringLiteral("no"));
+    showPage(bella, 0);
+    EXPECT_EQ(listed(), (QStringList{a, c, b}));
+    clickHeading(health().lstReminders, 2);
+    EXPECT_EQ(listed(), (QStringList{b, c, a}));
+    clickHeading(health().lstReminders, 2);
+    EXPECT_EQ(listed(), (QStringList{a, c, b}));
+}
+
+TEST_F(TreatmentsList, ALeftClickChoosesTheRowAndShowsItsButtonsARightClickNothing)
+{
+    treatment(bella, QStringLiteral("2024-01-05"), QStringLiteral("no"));
+    const QString second = treatment(bella, QStringLiteral("2024-02-05"), QStringLiteral("no"));
+    showPage(bella, 0);
+    EXPECT_EQ(placedButtons(), (QStringList{"btnGenericAdd", "btnGenericCalendar", "btnGenericPdf", "btnGenericExport",
+                                            "btnGenericHtmlList"}));
+    RecordList* list = health().lstReminders;
+    clickRow(list, 1, 4, Qt::RightButton);
+    EXPECT_TRUE(list->selectedRows().isEmpty());
+    EXPECT_TRUE(health().currentVaccinationId.isEmpty());
+
+    clickRow(list, 1, 4);
+    EXPECT_EQ(list->selectedRows(), QList<int>{1});
+    EXPECT_EQ(health().currentVaccinationId, second);
+    EXPECT_EQ(placedButtons(),
+              (QStringList{"btnGenericAdd", "btnGenericEdit", "btnGenericDelete", "btnGenericCalendar",
+                           "btnGenericDone", "btnGenericNotDone", "btnGenericPdf", "btnGenericHtml"}));
+    clickRow(list, 0, 4, Qt::RightButton);
+    EXPECT_EQ(list->selectedRows(), QList<int>{1}) << "a right click leaves the selection";
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 #include "data/animal.h"
 #include "data/user.h"
 #include "widgets/printdialogs.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +328,25 @@ TEST_F(WeightChartTest, PrintingShowsTheHintThenBothDialogsAndPrintsOneLandscape
         const QList<QByteArray> numbers = bytes.mid(box + 11, 40).split(']').first().simplified().split(' ');
         ASSERT_EQ(numbers.size(), 4);
         EXPECT_GT(numbers[2].toDouble(), numbers[3].toDouble());
+    }
+}
+
+// At the standard and the largest text size every caption and label keeps to
+// its designed box, as the main window sets the size on the chart.
+TEST_F(WeightChartTest, EveryCaptionFitsItsBoxAtEachTextSize)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        weightChart chart;
+        chart.setMode(QStringLiteral("weight"));
+        chart.setSubjectAnimalId(QStringLiteral("7"));
+        language::setLanguageAndFontSize(&chart);
+        chart.refresh();
+        std::vector<const QWidget*> captions = {chart.lblCompare, chart.Label1, chart.chkShowPregnant};
+        for (int i = 0; i < 5; ++i) captions.push_back(chart.optCompare(i));
+        for (const QWidget* caption : captions)
+            EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
     }
 }
 

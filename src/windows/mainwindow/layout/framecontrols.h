@@ -4,7 +4,7 @@
     X(QObject, conversions1) \
     X(QTimer, tmrDownloadProgress) \
     X(QTimer, tmrUpdate) \
-    X(QObject, lpListboxPrinter1) \
+    X(lpListboxPrinter, lpListboxPrinter1) \
     X(uxSplitter, imSplitSearch) \
     X(RectangleControl, rectColor) \
     X(QObject, inbreeding1) \

@@ -1,0 +1,140 @@
+#include "data/certificatepictures.h"
+
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/choosers.h"
+#include "base/filetypes.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_files.h"
+#include "data/animal.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/publicvar.h"
+#include "data/storedphotos.h"
+#include "data/user.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace certificatePictures {
+namespace {
+
+QString cannotRead(const QString& path)
+{
+    return language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + path;
+}
+
+QString descriptionPrompt()
+{
+    return language::gl(QStringLiteral("If you want to you can enter a description below for your picture."))
+           + QLatin1Char('\n') + language::gl(QStringLiteral("No name needed - don't use characters"))
+           + QStringLiteral(" [ ] ( ) \\ / : * ? < > |");
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+Outcome failure(const QString& error)
+{
+    messages::msgBox(error);
+    return Outcome::Failed;
+}
+
+Outcome writeMainPictureFile(const QString& source)
+{
+    const std::shared_ptr<Animal> animal = publicVar.A;
+    if (!animal) return Outcome::Cancelled;
+    const QString description = messages::askText(descriptionPrompt(), QString());
+    const QString fileName = mainPictureFileName(animal->prefix, animal->name, description);
+    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+    if (!target)
+        return failure(language::gl(QStringLiteral("Could not write the picture file")) + QLatin1Char(' ') + fileName);
+    if (sameFile(source, *target)) {
+        displayGraphics::dictionaryAdd(*target);
+        return Outcome::Changed;
+    }
+    const QImage picture = displayGraphics::openPicture(source);
+    if (picture.isNull()) return failure(cannotRead(source));
+    // Any picture format becomes a JPEG file, as the folder's names promise.
+    const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(
+        displayGraphics::scaledPicture(picture, displayGraphics::filePictureLimit), fileName, QString());
+    if (!written.ok) return failure(written.error);
+    return Outcome::Changed;
+}
+
+Outcome storeMainPicture(const QString& source)
+{
+    const QImage picture = displayGraphics::openPicture(source);
+    if (picture.isNull()) return failure(cannotRead(source));
+    // The store reports its own failures.
+    return displayGraphics::storePhoto(picture, 0, false, QString()) ? Outcome::Changed : Outcome::Failed;
+}
+
+std::optional<Background> copyBackgroundFile(const QString& source)
+{
+    const QString name = QFileInfo(source).fileName();
+    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), name);
+    if (!target) {
+        messages::msgBox(language::gl(QStringLiteral("Could not write the picture file")) + QLatin1Char(' ') + name);
+        return std::nullopt;
+    }
+    const QString kept = QFileInfo(*target).fileName();
+    if (sameFile(source, *target)) return Background{kept, {}};
+    if (const atomicFile::WriteResult copied = atomicFile::copyFile(source, *target, true, true); !copied) {
+        messages::msgBox(copied.error);
+        return std::nullopt;
+    }
+    return Background{kept, {}};
+}
+
+} // namespace
+
+bool picturesInDatabase()
+{
+    const std::shared_ptr<User> user = publicVar.U;
+    return user && user->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+QString mainPictureFileName(const QString& prefix, const QString& name, const QString& description)
+{
+    QString fileName = displayGraphics::pictureFileBase(prefix, name) + QStringLiteral("(0)");
+    if (!description.isEmpty())
+        fileName += QLatin1Char(' ') + mysystem::formatFileName(QLatin1Char('[') + description + QLatin1Char(']'));
+    return fileName + QStringLiteral(".jpg");
+}
+
+Outcome changeMainPicture()
+{
+    const QString source = choosers::chooseOpenFile(QStringLiteral("Select a picture file"), QDir::homePath(),
+                                                    imageFiles::All());
+    if (source.isEmpty()) return Outcome::Cancelled;
+    return picturesInDatabase() ? storeMainPicture(source) : writeMainPictureFile(source);
+}
+
+std::optional<Background> chooseCustomBackground()
+{
+    const QString title = language::gl(QStringLiteral("Select a background file"));
+    if (picturesInDatabase()) {
+        const QString source = choosers::chooseOpenFile(title, QString(), imageFiles::All());
+        if (source.isEmpty()) return std::nullopt;
+        const QImage picture = displayGraphics::openPicture(source);
+        if (picture.isNull()) {
+            messages::msgBox(cannotRead(source));
+            return std::nullopt;
+        }
+        // Shrunk keeping its proportions and its transparency; never enlarged.
+        const QSize size = displayGraphics::scaledSize(picture.size(), backgroundLimit);
+        if (size == picture.size()) return Background{{}, picture};
+        return Background{{}, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    }
+    const QString source = choosers::chooseOpenFile(title, QDir::homePath(), imageFiles::All());
+    if (source.isEmpty()) return std::nullopt;
+    return copyBackgroundFile(source);
+}
+
+} // namespace certificatePictures

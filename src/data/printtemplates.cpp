@@ -1,0 +1,217 @@
+#include "data/printtemplates.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/rowrecord.h"
+#include "data/sqlcondition.h"
+
+namespace printTemplates {
+namespace {
+
+const QString table = QStringLiteral("print");
+
+db::Connection* connection()
+{
+    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+}
+
+QString lastError()
+{
+    db::Connection* c = connection();
+    return c ? c->lastError() : QStringLiteral("No database is open");
+}
+
+void setError(QString* error, const QString& reason)
+{
+    if (error) *error = reason;
+}
+
+std::unique_ptr<RecordSet> rowsNamed(const QString& name)
+{
+    return dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE Name = ?"), {validate::rma(name)});
+}
+
+bool blank(const QString& name)
+{
+    return name.trimmed().isEmpty();
+}
+
+void showSaveError(const QString& reason)
+{
+    messages::msgBox(QStringLiteral("Error saving record - ") + reason);
+}
+
+} // namespace
+
+QStringList templateNames()
+{
+    QStringList names;
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name FROM print"));
+    if (!rs) return names;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("Name"));
+    return names;
+}
+
+std::optional<qint64> findTemplate(const QString& name)
+{
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM print WHERE Name = ? LIMIT 1"),
+                                              {validate::rma(name)});
+    if (!rs) return std::nullopt;
+    return rs->value(QStringLiteral("id")).value_or(QVariant()).toLongLong();
+}
+
+bool templateExists(const QString& name)
+{
+    return findTemplate(name).has_value();
+}
+
+std::optional<StoredTemplate> readTemplate(const QString& name)
+{
+    const auto rs = rowsNamed(name);
+    if (!rs) return std::nullopt;
+    rs->moveFirst();
+    StoredTemplate stored;
+    stored.id = rs->value(QStringLiteral("id")).value_or(QVariant()).toLongLong();
+    stored.storedName = dataConnect::GetFieldString(rs.get(), QStringLiteral("Name"), true);
+    for (const printSettings::Property& p : printSettings::properties()) {
+        if (!p.column) continue;
+        const QString column = QLatin1String(p.column);
+        if (p.text) stored.settings.*p.text = dataConnect::GetFieldString(rs.get(), column, true);
+        else stored.settings.backgroundPic = dataConnect::GetFieldPicture(rs.get(), column).value_or(QImage());
+    }
+    stored.logoPic = dataConnect::GetFieldPicture(rs.get(), QStringLiteral("logoPic")).value_or(QImage());
+    return stored;
+}
+
+std::optional<qint64> insertTemplate(const PrintSettings& settings, const QString& name, QString* error)
+{
+    db::Connection* c = connection();
+    if (!c) {
+        setError(error, lastError());
+        return std::nullopt;
+    }
+    RowRecord record;
+    settings.fillDatabaseRecord(record, name);
+    qint64 id = 0;
+    if (!dataConnect::saveToFile(*c, record, table, false, &id)) {
+        setError(error, lastError());
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error)
+{
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE id = ?"), {id});
+    if (!rs) {
+        setError(error, QStringLiteral("No template has the id %1").arg(id));
+        return false;
+    }
+    rs->moveFirst();
+    if (!settings.updateRecord(*rs, name)) {
+        setError(error, QStringLiteral("The template row lacks a column"));
+        return false;
+    }
+    if (!dataConnect::UpdateEdits(rs.get(), false)) {
+        setError(error, lastError());
+        return false;
+    }
+    return true;
+}
+
+bool deleteTemplates(const QString& name, QString* error)
+{
+    if (!dataConnect::DeleteRecord(table, sql::Condition::equals("Name", validate::rma(name)))) {
+        setError(error, lastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> renameTemplates(const QString& oldName, const QString& newName, QString* error)
+{
+    db::Connection* c = connection();
+    if (!c) {
+        setError(error, lastError());
+        return std::nullopt;
+    }
+    const auto rs = dataConnect::GetRecordset(*c, QStringLiteral("SELECT id FROM print WHERE Name = ?"),
+                                              {validate::rma(oldName)});
+    const int count = rs ? rs->recordCount() : 0;
+    if (count == 0) return 0;
+    dataConnect::startAutoSave(false);
+    if (!c->exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
+                 {validate::rma(newName), validate::rma(oldName)})) {
+        setError(error, c->lastError());
+        return std::nullopt;
+    }
+    return count;
+}
+
+SaveOutcome saveAs(const PrintSettings& settings, const QString& name)
+{
+    SaveOutcome outcome;
+    QString wanted = name;
+    for (;;) {
+        if (blank(wanted))
+            wanted = messages::askText(QStringLiteral("Please enter a name for your print settings"), QString());
+        if (blank(wanted)) {
+            outcome.changedTemplate = false;
+            return outcome;
+        }
+        if (!templateExists(wanted)) break;
+        messages::msgBox(QStringLiteral("A template already exists with that name. Please choose another name"));
+        wanted.clear();
+    }
+    QString error;
+    const std::optional<qint64> id = insertTemplate(settings, wanted, &error);
+    if (!id) {
+        showSaveError(error);
+        return outcome;
+    }
+    settings.writeSettings(wanted);
+    outcome.inserted = outcome.stored = true;
+    outcome.id = id;
+    outcome.name = validate::rpa(validate::rma(wanted));
+    outcome.refillList = true;
+    outcome.printSaved = true;
+    outcome.changedTemplate = false;
+    return outcome;
+}
+
+SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name)
+{
+    if (blank(name)) return saveAs(settings, QString());
+    SaveOutcome outcome;
+    if (ask) {
+        const QString question =
+            language::gl(QStringLiteral("Do you want to save changes to")) + QLatin1Char(' ') + name + QLatin1Char('?');
+        if (messages::askYesNo(question, language::gl(QStringLiteral("Save")), messages::Icon::Question) !=
+            messages::Answer::Yes) {
+            outcome.changedTemplate = false;
+            return outcome;
+        }
+    }
+    const std::optional<qint64> id = findTemplate(name);
+    // A name no row bears is a new template: asked for as Save As does, so
+    // that no nameless row is stored.
+    if (!id) return saveAs(settings, QString());
+    QString error;
+    if (!updateTemplate(*id, settings, name, &error)) {
+        showSaveError(error);
+        return outcome;
+    }
+    settings.writeSettings(name);
+    outcome.stored = true;
+    outcome.id = id;
+    outcome.name = validate::rpa(validate::rma(name));
+    outcome.printSaved = true;
+    outcome.changedTemplate = false;
+    return outcome;
+}
+
+} // namespace printTemplates

@@ -1,0 +1,52 @@
+#pragma once
+// Show results (table `shows`) and an animal's awards text (its `tree.notes`).
+// Each write is one user action: one transaction that takes the auto-save
+// copy once.
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace showresults {
+
+// One animal's result at one show, as the show window's fields hold it.
+struct ShowResult {
+    QString animalId; // the animal's tree id
+    QString show;
+    QString date;     // "yyyy-mm-dd"
+    QString className;
+    QString entries;  // the number of entries, as typed
+    QString judge;    // the judge's name
+    QString place;
+    QString points;
+    QString awards;
+};
+
+enum class Result {
+    Written,
+    NoSuchRow, // an update or delete found no row with the id
+    Failed,    // the database refused; `error` gives its words
+};
+
+struct Outcome {
+    Result result = Result::Failed;
+    qint64 id = 0; // the new row's id after an insert
+    QString error;
+    bool written() const { return result == Result::Written; }
+};
+
+// Inserts the result: the show, judge, place, points and awards in the
+// stored text form, the class and number of entries as typed.
+Outcome addShowResult(db::Connection& connection, const ShowResult& result);
+// Rewrites the row: the show, judge and awards in the stored text form, the
+// class, number of entries, place and points as typed; the animal's id is
+// written once more by a statement of its own, in the same transaction.
+Outcome updateShowResult(db::Connection& connection, const QString& id, const ShowResult& result);
+Outcome deleteShowResult(db::Connection& connection, const QString& id);
+
+// Replaces the animal's awards and notes text (stored text form).
+Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text);
+
+} // namespace showresults

@@ -1,0 +1,151 @@
+#include "engine/certificate/certificateanimals.h"
+
+#include "data/dataconnect.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/sqlcondition.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace certificate {
+namespace {
+
+// The id as the database's integer ids write it ("05" is animal 5).
+QString canonicalId(const QString& id)
+{
+    bool ok = false;
+    const qint64 number = id.trimmed().toLongLong(&ok);
+    return ok ? QString::number(number) : id;
+}
+
+QVariantList idValues(const QStringList& ids)
+{
+    QVariantList values;
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (id.isEmpty() || seen.contains(id)) continue;
+        seen.insert(id);
+        values << id;
+    }
+    return values;
+}
+
+const CertificateAnimal& noAnimal()
+{
+    static const CertificateAnimal none;
+    return none;
+}
+
+const QImage& noPicture()
+{
+    static const QImage none;
+    return none;
+}
+
+} // namespace
+
+CertificateAnimals::CertificateAnimals(const QStringList& ids, bool storePhotos, const QSet<QString>& drawn)
+    : storePhotos_(storePhotos)
+{
+    readNames(ids);
+    if (storePhotos_) readStoredPictures(ids, drawn);
+    else findPictureFiles();
+}
+
+void CertificateAnimals::readNames(const QStringList& ids)
+{
+    const QVariantList values = idValues(ids);
+    if (values.isEmpty()) return;
+    const sql::Condition condition = sql::Condition::in("id", values);
+    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
+                                                  condition.where(),
+                                              condition.values());
+    if (!rs) return;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        Entry& e = entries_[canonicalId(id)];
+        e.animal = {dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
+                    dataConnect::GetFieldString(rs.get(), QStringLiteral("name")),
+                    dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"))};
+        rawNames_.insert(canonicalId(id), dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true) +
+                                 QLatin1Char('\n') +
+                                 dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true));
+    }
+}
+
+void CertificateAnimals::readStoredPictures(const QStringList& ids, const QSet<QString>& drawn)
+{
+    QStringList whole;
+    QStringList present;
+    for (const QString& id : ids) (drawn.contains(id) ? whole : present) << id;
+    // An animal's first row holds its pictures.
+    const auto read = [this](const QStringList& wanted, bool bytes) {
+        const QVariantList values = idValues(wanted);
+        if (values.isEmpty()) return;
+        const sql::Condition condition = sql::Condition::in("nameId", values);
+        const QString columns = bytes ? QStringLiteral("nameId, pic0") : QStringLiteral("nameId, pic0 IS NOT NULL AS pic0");
+        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM pictures") +
+                                                      condition.where() + QStringLiteral(" ORDER BY id DESC"),
+                                                  condition.values());
+        if (!rs) return;
+        // The last row read for an animal is its first by id.
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            Entry& e = entries_[canonicalId(dataConnect::GetFieldString(rs.get(), QStringLiteral("nameId"), true))];
+            const QVariant value = rs->value(QStringLiteral("pic0")).value_or(QVariant());
+            e.bytes = bytes && !value.isNull() ? value.toByteArray() : QByteArray();
+            e.hasPicture = bytes ? !e.bytes.isEmpty() : (!value.isNull() && value.toLongLong() != 0);
+            e.decoded = false;
+        }
+    };
+    read(whole, true);
+    read(present, false);
+}
+
+void CertificateAnimals::findPictureFiles()
+{
+    for (auto it = rawNames_.cbegin(); it != rawNames_.cend(); ++it) {
+        const qsizetype cut = it.value().indexOf(QLatin1Char('\n'));
+        const QString path =
+            displayGraphics::pictureFileName(it.value().left(cut), it.value().mid(cut + 1), QStringLiteral("(0)"));
+        // Only JPEG files count as the main picture.
+        if (path.isEmpty() || !path.contains(QLatin1String("jpg"), Qt::CaseInsensitive) || !QFileInfo::exists(path))
+            continue;
+        Entry& e = entries_[it.key()];
+        e.file = path;
+        e.hasPicture = QImageReader(path).canRead();
+    }
+}
+
+CertificateAnimals::Entry* CertificateAnimals::entry(const QString& id)
+{
+    const auto found = entries_.find(canonicalId(id));
+    return found == entries_.end() ? nullptr : &*found;
+}
+
+const CertificateAnimal& CertificateAnimals::animal(const QString& id) const
+{
+    const auto found = entries_.constFind(canonicalId(id));
+    return found == entries_.constEnd() ? noAnimal() : found->animal;
+}
+
+bool CertificateAnimals::hasPicture(const QString& id) const
+{
+    const auto found = entries_.constFind(canonicalId(id));
+    return found != entries_.constEnd() && found->hasPicture;
+}
+
+const QImage& CertificateAnimals::picture(const QString& id)
+{
+    Entry* e = entry(id);
+    if (!e || !e->hasPicture) return noPicture();
+    if (!e->decoded) {
+        e->decoded = true;
+        e->picture = !e->file.isEmpty() ? displayGraphics::openPicture(e->file) : QImage::fromData(e->bytes);
+        e->bytes.clear();
+        if (e->picture.isNull()) e->hasPicture = false;
+    }
+    return e->picture;
+}
+
+} // namespace certificate

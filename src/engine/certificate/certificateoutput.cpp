@@ -1,0 +1,108 @@
+#include "engine/certificate/certificateoutput.h"
+
+#include "base/childpath.h"
+#include "base/messages.h"
+#include "data/documentfolders.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "engine/pdf/pdfdocument.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace certificate {
+namespace {
+
+void setError(QString* error, const QString& reason)
+{
+    if (error) *error = reason;
+}
+
+OutputResult failure(const QString& path, const QString& reason)
+{
+    return {false, path, reason};
+}
+
+// A name whose file would be hidden (".." gives ".. - pedigree.pdf") keeps
+// its leading dots in their coded form, as the documents folder's name does.
+QString visibleName(const QString& name)
+{
+    QString base = name.trimmed();
+    qsizetype dots = 0;
+    while (dots < base.size() && base.at(dots) == QLatin1Char('.')) ++dots;
+    return base.mid(dots).prepend(QStringLiteral("-chr46-").repeated(dots));
+}
+
+} // namespace
+
+QString certificatePdfPath(const QString& prefix, const QString& name, QString* error)
+{
+    const QString docfiles = publicVar.documentFolder;
+    if (docfiles.isEmpty() || !QFileInfo(docfiles).isDir()) {
+        setError(error, QStringLiteral("There is no documents folder"));
+        return {};
+    }
+    const QString folder = documentFolders::animalFolder(docfiles, prefix, name);
+    if (folder.isEmpty()) {
+        setError(error, QStringLiteral("The animal has no documents folder"));
+        return {};
+    }
+    if (!QFileInfo(folder).isDir() && !QDir(docfiles).mkdir(QFileInfo(folder).fileName())) {
+        setError(error, QStringLiteral("The folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
+        return {};
+    }
+    const std::optional<QString> file = childPath(folder, visibleName(name) + QStringLiteral(" - pedigree.pdf"));
+    if (!file) {
+        setError(error, QStringLiteral("The animal's name makes no file name"));
+        return {};
+    }
+    return *file;
+}
+
+OutputResult writeCertificatePdf(const Certificate& certificate, const QString& path)
+{
+    pdf::Options options;
+    options.orientation = certificate.settings.Orientation == QLatin1String("1") ? pdf::Orientation::Landscape
+                                                                                 : pdf::Orientation::Portrait;
+    pdf::Document document(path, options);
+    if (!document.isOpen()) return failure(path, document.error());
+    const RenderResult rendered = formatPrintout(document.graphics(), certificate);
+    if (!rendered) return failure(path, rendered.message());
+    if (!document.finish()) return failure(path, document.error());
+    return {true, path, {}};
+}
+
+OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
+                             OutputFlags& flags)
+{
+    OutputResult result;
+    {
+        const FlagGuard pdfRun(flags.pdfPrint, true);
+        const FlagGuard drawing(flags.allowUpdate, false);
+        QString error;
+        const QString path = certificatePdfPath(prefix, name, &error);
+        result = path.isEmpty() ? failure(path, error) : writeCertificatePdf(certificate, path);
+    }
+    flags.allowUpdate = true;
+    if (!result) {
+        Error::writeErrorLog(QStringLiteral("Certificate PDF"), result.error);
+        messages::msgBox(QStringLiteral("Error creating PDF: ") + result.error);
+        return result;
+    }
+    flags.pdfMade = true;
+    flags.msgShown = true;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(result.path)))
+        Error::writeErrorLog(QStringLiteral("Certificate PDF"),
+                             QStringLiteral("No viewer opened %1").arg(QDir::toNativeSeparators(result.path)));
+    return result;
+}
+
+OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& prefix, const QString& name,
+                                    OutputFlags& flags)
+{
+    return printPdfGraphic(certificate, prefix, name, flags);
+}
+
+} // namespace certificate

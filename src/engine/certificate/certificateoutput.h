@@ -1,0 +1,61 @@
+#pragma once
+// The certificate as a one-page PDF in the animal's documents folder, opened
+// in the desktop's viewer, and the flags the designer keeps for its outputs.
+
+#include "engine/certificate/certificaterenderer.h"
+
+#include <QString>
+
+namespace certificate {
+
+// The designer's output flags.
+struct OutputFlags {
+    bool allowUpdate = false; // the preview paints while set (restored after every output)
+    bool pdfPrint = false;    // set for the length of one PDF run only
+    bool pdfMade = false;     // a PDF was made: paper printing skips the margin hint
+    bool msgShown = false;    // paper printing got past its dialogs once
+};
+
+// Sets a flag for the life of the guard and puts back what it held, on
+// every way out.
+class FlagGuard {
+public:
+    FlagGuard(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+    ~FlagGuard() { flag_ = previous_; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+struct OutputResult {
+    bool ok = false;
+    QString path;   // the file written (or meant)
+    QString error;  // why not; empty when ok
+
+    explicit operator bool() const { return ok; }
+};
+
+// The certificate PDF of an animal: in its documents folder (made when
+// missing) "<name> - pedigree.pdf", both names cleaned and checked to lie in
+// their folder. Empty with the reason in `error` when there is none.
+QString certificatePdfPath(const QString& prefix, const QString& name, QString* error = nullptr);
+
+// Writes the certificate as one A4 page (landscape when the orientation is
+// "1") to the path; an older file stays whole unless the new one is
+// complete. Writes nothing else and shows nothing.
+OutputResult writeCertificatePdf(const Certificate& certificate, const QString& path);
+
+// The designer's PDF command: pdfPrint for the run, the PDF of the animal
+// (prefix and stored name) written and handed to the desktop's viewer;
+// pdfMade and msgShown set. A failure shows "Error creating PDF: " and the
+// reason, is logged, and opens no viewer.
+OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
+                             OutputFlags& flags);
+// The same through the toolkit's own PDF document (there is only one way here).
+OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& prefix, const QString& name,
+                                    OutputFlags& flags);
+
+} // namespace certificate

@@ -1,0 +1,144 @@
+#include "engine/reports/animalpdf.h"
+
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/documentfolders.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/describe/animaltexts.h"
+#include "engine/pdf/pdfinfo.h"
+#include "engine/reports/inbreedingrows.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace pdfs {
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+// Sections 2 to 6: the main window's list and its title.
+const char* listTitle(qint64 code)
+{
+    switch (code) {
+    case 2: return "Journal";
+    case 3: return "Shows";
+    case 4: return "Treatments and Reminders";
+    case 5: return "Weights";
+    case 6: return "Matings";
+    default: return nullptr;
+    }
+}
+
+bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& source, const Animal& animal,
+                  const QColor& accent, const PedigreePage& pedigree)
+{
+    switch (code) {
+    case 0: {
+        const QString details = fromTab ? source.individualText() : animalText::getNotes(animal, false);
+        return addPdfBasicInfo(pages, animal.titleName, details, accent, mainPhoto(animal, photosStored()));
+    }
+    case 1: {
+        if (!pages.append()) return false;
+        QString error;
+        if (pedigree(pages.document(), source.templateName(), error)) return true;
+        // The certificate is one page of many: the report goes on without it.
+        Error::writeErrorLog(QStringLiteral("pdfs.addPdfPedigree"), error);
+        messages::msgBox(gl("The pedigree could not be drawn: ") + error);
+        return pages.document().isOpen();
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        const ListSource* list = source.sectionList(code, fromTab);
+        if (!list) return true;
+        if (!addPdflist(pages, *list, gl(listTitle(code)), accent)) return false;
+        if (code == 5 && list->rowCount() >= 1)
+            return addPdfChart(pages, source.weightChartPicture(), QStringLiteral("Weights Comparison All / Siblings"));
+        return true;
+    }
+    case 7:
+        return addPdflist(pages, reports::inbreedingRows(animal), gl("Inbreeding"), accent);
+    case 8:
+        return addPdfTextBlock(pages, animal.titleName + QStringLiteral(" - Health Notes"), animal.health);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void reportFailure(const QString& source, const QString& reason)
+{
+    Error::writeErrorLog(source, reason);
+    messages::msgBox(gl("Error creating PDF: ") + reason);
+}
+
+QString documentFile(const QString& title, const QString& fallback, QString& error)
+{
+    const Animal* animal = publicVar.A.get();
+    if (!animal || animal->name.isEmpty()) {
+        error = gl("Please choose a name from the Search list first");
+        return {};
+    }
+    const QString folder = documentFolders::animalFolder(animal->prefix, animal->dbName);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        error = gl("The animal's documents folder could not be made.");
+        return {};
+    }
+    // A title that cleans to nothing names the file after the animal.
+    const QString base = title.trimmed().isEmpty() ? fallback : title;
+    std::optional<QString> path = childPath(folder, base + QStringLiteral(".pdf"));
+    if (!path) path = childPath(folder, fallback + QStringLiteral(".pdf"));
+    if (!path) {
+        error = gl("No file name can be made of ") + base;
+        return {};
+    }
+    return *path;
+}
+
+QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
+                  const PedigreePage& pedigree)
+{
+    QString error;
+    const QString titleName = publicVar.A ? publicVar.A->titleName : QString();
+    const QString path = documentFile(title, titleName + QStringLiteral(" - report"), error);
+    if (path.isEmpty()) {
+        reportFailure(QStringLiteral("pdfs.createPdf"), error);
+        return {};
+    }
+    const Animal& animal = *publicVar.A;
+    const QColor accent = pageColour(animal.sex);
+    pdf::Options options;
+    options.orientation = pdf::Orientation::Landscape;
+    options.title = animal.titleName;
+    options.xmpMetadata = pdf::xmpPacket(animal.titleName, animal.titleName + QStringLiteral(" - report"),
+                                         publicVar.U ? publicVar.U->breeder : QString());
+    pdf::Document document(path, options);
+    if (!document.isOpen()) {
+        reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
+        return {};
+    }
+    ReportPages pages(document);
+    for (const qint64 code : sections) {
+        if (!writeSection(code, fromTab, pages, source, animal, accent, pedigree)) break;
+    }
+    if (!document.isOpen() || !document.finish()) {
+        reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
+        return {};
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return path;
+}
+
+} // namespace pdfs

@@ -1,0 +1,34 @@
+#pragma once
+// The pedigree certificate page of an animal report, drawn headless: the
+// five-generation chart's layout filled for the current animal (never
+// shown), the template chosen in the reports window (a stored one, marked
+// "*", or a master template), and the certificate renderer on the report's
+// page. No designer window is opened or touched.
+
+#include "data/printsettings.h"
+#include "engine/certificate/certificaterenderer.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pdf {
+class Document;
+}
+
+namespace pdfs {
+
+// The settings of the template of that name as the reports window lists it:
+// every "*" removed, a stored template of that name first, else the master
+// template of that name; an empty name is the master "Basic". None for a
+// name neither bears.
+std::optional<PrintSettings> reportTemplate(const QString& listedName);
+
+// The certificate of the current animal with those settings.
+certificate::Certificate reportCertificate(const PrintSettings& settings);
+
+// Draws the page; false with the reason when there is no such template or
+// the renderer failed.
+bool drawPedigreePage(pdf::Document& document, const QString& templateName, QString& error);
+
+} // namespace pdfs

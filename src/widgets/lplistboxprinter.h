@@ -1,0 +1,91 @@
+#pragma once
+// Prints any list of the program on paper as a ruled table in landscape: on
+// every page the column headings in bold, one printed row per list row (or
+// per selected row), every other row shaded, rules around and between the
+// columns down to the foot of the table, and a framed page number at the
+// bottom. Columns take their widths on screen, or all are scaled by one
+// factor so that margins and columns, scaled together, span the printable
+// width.
+//
+// A non-visual control: each window that prints lists holds one. Each keeps
+// its own page setup, so the user's choices in the printer dialog carry over
+// to its next printout. All lengths are in points.
+
+#include "engine/reports/listsource.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Graphics;
+class PaperJob;
+class QPrinter;
+class RecordList;
+
+class lpListboxPrinter : public QObject {
+    Q_OBJECT
+public:
+    explicit lpListboxPrinter(QObject* parent = nullptr);
+    ~lpListboxPrinter() override;
+
+    // ---- Settings ----
+    QColor LineColor = QColor(0xDD, 0xDD, 0xDD);
+    QColor TextColor = QColor(0, 0, 0);
+    qint64 LeftMargin = 20;
+    qint64 RightMargin = 20;
+    qint64 TopMargin = 40;
+    qint64 BottomMargin = 10;
+    qint64 CellPadding = 4;
+    QColor AlternateColor = QColor(0xE6, 0xE6, 0xE6);
+    // The number of the page last begun in the printout in progress.
+    qint64 pageNumber = 0;
+    bool UsePageNumbers = true;
+    // The page number's place in its box: 1 left, 2 centred, 3 right; any
+    // other value the box's left edge.
+    qint64 NumberOrientation = 2;
+    bool DrawLines = true;
+    QColor PageNumberColor = QColor(0x99, 0x99, 0x99);
+
+    // Draws above the heading row of each page, on the page within the four
+    // margins with its origin at their top left corner; returns the height
+    // used. None: nothing is drawn above the headings.
+    std::function<qint64(Graphics& area)> DrawHeader;
+
+    // Prints the list after the printer dialog. A list without rows says
+    // "Nothing to print" and opens no dialog; a cancelled dialog prints
+    // nothing. The title names the printout; the pages do not show it.
+    void Print(const ListSource& list, const QString& title, bool fitToPage, bool selectedOnly);
+    void Print(const RecordList& list, const QString& title, bool fitToPage, bool selectedOnly);
+
+protected:
+    // Draws one cell with its top left corner at (x, y), wrapped to the
+    // width; `height` gets the height it used.
+    virtual void printCell(int row, int column, Graphics& page, qint64 x, qint64 y, qint64 width, qint64& height);
+    // Rebuilds the column positions, draws what DrawHeader draws, the heading
+    // row and the page's horizontal rules; returns the lower edge of the
+    // heading row (TopMargin when the list shows no headings).
+    virtual qint64 printHeaders(int firstColumn, Graphics& page, float scale, std::vector<qint64>& positions);
+
+    // The list being printed; set only while a printout runs.
+    const ListSource* source = nullptr;
+    // The height DrawHeader took on the last page with headings.
+    qint64 headerHeight = 0;
+
+private:
+    qint64 printFooter(Graphics& page);
+    void drawVerticalRules(Graphics& page, const std::vector<qint64>& positions);
+    void useListFont(Graphics& page) const;
+    qint64 tableRight(const std::vector<qint64>& positions) const;
+    // A column's width on screen times the scale, cut to a whole number.
+    qint64 scaledWidth(int column, float scale) const;
+    int nextPrintedRow(int after, bool selectedOnly) const;
+
+    std::unique_ptr<QPrinter> pSetup_;
+    PaperJob* job_ = nullptr;
+    float columnScale_ = 0;
+    qint64 lastPixel_ = 0;
+};

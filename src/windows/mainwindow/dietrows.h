@@ -1,0 +1,44 @@
+#pragma once
+// The rows of the Diet page: the feedings an option lists, grouped by
+// weekday from Sunday on and within a day from the latest time down. The
+// first row of a day names it; a blank row and a row of full stops stand
+// between two days.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace dietrows {
+
+// The text of every cell of the row between two days: 164 full stops.
+QString separatorText();
+
+// The weekday number as the feedings store it: "1" Sunday to "7" Saturday.
+QString weekdayNumber(const QDate& date);
+
+struct Request {
+    int option = -1;   // 0 the animal today, 1 the animal's week, 2 all today, other all feedings
+    QString animalId;  // the animal's options list every feeding without one
+    QDate today;
+    bool dayOnEveryRow = false;
+};
+
+struct Query {
+    QString sql;
+    QVariantList values;
+};
+
+Query query(const Request& request);
+
+// The six cells of each list row: the feeding's id, the day, time, the
+// animal's cage and name and the feed.
+std::vector<QStringList> rows(db::Connection& connection, const Request& request);
+
+} // namespace dietrows

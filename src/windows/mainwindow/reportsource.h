@@ -1,0 +1,35 @@
+#pragma once
+// What an animal report reads of the main window: its section lists (filled
+// afresh for the current animal when the report asks), the Individual tab's
+// notes, the Weight tab's chart and the reports window's template choice;
+// and the one call that writes a report, as the record bar and the reports
+// window make it.
+
+#include "engine/reports/animalpdf.h"
+
+#include <memory>
+
+class frmTree;
+class RecordListSource;
+
+class MainWindowReportSource final : public pdfs::ReportSource {
+public:
+    explicit MainWindowReportSource(frmTree& window);
+    ~MainWindowReportSource() override;
+
+    QString individualText() override;
+    const ListSource* sectionList(qint64 code, bool fromTab) override;
+    pdfs::ChartPicture weightChartPicture() override;
+    QString templateName() override;
+
+private:
+    frmTree& window_;
+    std::unique_ptr<RecordListSource> list_;
+};
+
+namespace animalReport {
+
+// Writes the report of the current animal with these sections and opens it.
+void createPdf(frmTree& window, const QList<qint64>& sections, bool fromTab, const QString& title);
+
+} // namespace animalReport

@@ -1,0 +1,262 @@
+// The designer's making, opening and closing, and its left column.
+#include "windows/printdesigner/frmprint.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/pictures.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/printdesigner/flagscope.h"
+#include "windows/printdesigner/frmreposition.h"
+#include "windows/printdesigner/layout/tables.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the one designer
+
+frmPrint* designerInstance(bool create)
+{
+    static QPointer<frmPrint> window;
+    // A closed designer waits for its release; it is no longer the designer.
+    if (window && window->closed_) window = nullptr;
+    if (!window && create) {
+        window = new frmPrint();
+        // Opened once it is the designer, so what the opening calls finds it.
+        window->Event_Open();
+    }
+    return window;
+}
+
+namespace designer {
+
+::frmPrint* frmPrint()
+{
+    return designerInstance(true);
+}
+
+::frmPrint* frmPrintIfOpen()
+{
+    return designerInstance(false);
+}
+
+::frmPrint* openPrintDesigner(bool withDatabaseCheck)
+{
+    if (withDatabaseCheck && publicVar.DataPath.isEmpty()) {
+        messages::msgBox(gl("Please open a database first"));
+        return nullptr;
+    }
+    if (!publicVar.A || publicVar.A->name.isEmpty()) {
+        messages::msgBox(gl("Please choose a name from the Search list first"));
+        return nullptr;
+    }
+    // Set before the designer exists: the chart code sees it while it opens.
+    publicVar.frmPrintIsOpen = true;
+    ::frmPrint* window = frmPrint();
+    if (window->menuWidget()) window->menuWidget()->setVisible(true);
+    mysystem::centreMe(window, false);
+    return window;
+}
+
+} // namespace designer
+
+// ------------------------------------------------------------ making
+
+frmPrint::frmPrint() : QMainWindow(mysystem::mainWindow())
+{
+    // Named first: the controls that serve the designer find it by this name.
+    setObjectName(QStringLiteral("frmPrint"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    renderTimer_.setSingleShot(true);
+    renderTimer_.setInterval(0);
+    connect(&renderTimer_, &QTimer::timeout, this, [this] { renderPreview(); });
+    buildControls();
+    connectHandlers();
+}
+
+frmPrint::~frmPrint() = default;
+
+const layout::ControlRegistry& frmPrint::controls() const
+{
+    return builder_->registry();
+}
+
+void frmPrint::buildControls()
+{
+    menu_ = MenuAddEdit::attachTo(this);
+    setWindowTitle(QStringLiteral("Print Preview"));
+    // A document window with a close box only; the user cannot resize it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(printdesigner::layout::designWidth, printdesigner::layout::designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->addCustomClass(QStringLiteral("PreviewCanvas"), [](QWidget* parent) -> QWidget* {
+        auto* canvas = new PreviewCanvas(parent);
+        canvas->setBackdrop(pictures::blank());
+        return canvas;
+    });
+    builder_->build(printdesigner::layout::allControls(), printdesigner::layout::lists());
+    builder_->applyTabOrder();
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_PRINT_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_PRINT_CONTROL_SETS(OSTREVANE_BIND_SET)
+    // The field list opens over the left part of the preview.
+    lstFieldChoices->raise();
+    // The toolbar's own opening: its items, made once.
+    ToolbarPreview->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolbarPreview->setMovable(false);
+    ToolbarPreview->setFloatable(false);
+    showPreviewToolbar();
+}
+
+// ------------------------------------------------------------ opening and closing
+
+void frmPrint::Event_Open()
+{
+    try {
+        language::setLanguageAndFontSize(this);
+        ResizeLblPrintOption();
+        fitTextsToBoxes();
+        publicVar.P = std::make_shared<PrintSettings>();
+        {
+            // The lists fill without a render, whatever happens on the way.
+            const FlagScope quiet(AllowUpdate, false, true);
+            showDirections();
+            FillPresetList();
+            FillCustomList();
+            FillFontSizes();
+            FillFontChoices();
+            fillFontColourButtons();
+            LoadMarginChoices();
+            LoadCertification();
+        }
+        makePreset(gl("Basic"));
+        RefreshPreview();
+        if (QWidget* main = mysystem::mainWindow(); main && main != this) main->setVisible(false);
+    } catch (const std::exception& error) {
+        // The window stays open with what was done so far.
+        Error::writeErrorLog(QStringLiteral("frmPrint.Open"), QString::fromUtf8(error.what()));
+    }
+}
+
+void frmPrint::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    QMainWindow::closeEvent(event);
+}
+
+void frmPrint::Event_Close()
+{
+    publicVar.frmPrintIsOpen = false;
+    arranging = false;
+    renderTimer_.stop();
+    closed_ = true;
+    // Released soon; until then no control may take it for the open designer.
+    setObjectName(QString());
+    if (QWidget* main = mysystem::mainWindow(); main && main != this) main->setVisible(true);
+}
+
+// ------------------------------------------------------------ the left column
+
+void frmPrint::HideFrames()
+{
+    tabTemplates->hide();
+    for (GroupBox* frame : fmePrintOption)
+        if (frame) frame->hide();
+}
+
+void frmPrint::showFrame(int index)
+{
+    if (index < 0 || index >= static_cast<int>(fmePrintOption.size()) || !fmePrintOption[size_t(index)]) return;
+    GroupBox* frame = fmePrintOption[size_t(index)];
+    frame->move(printdesigner::layout::frameLeft, tabTemplates->y());
+    frame->show();
+}
+
+int frmPrint::shownInColumn() const
+{
+    if (tabTemplates->isVisibleTo(this)) return -1;
+    for (size_t index = 0; index < fmePrintOption.size(); ++index)
+        if (fmePrintOption[index] && fmePrintOption[index]->isVisibleTo(this)) return static_cast<int>(index);
+    return -2;
+}
+
+void frmPrint::ResizeLblPrintOption()
+{
+    // The "Logo" sub-title (member 8) keeps the window's text size.
+    for (int index = 0; index <= 7; ++index) {
+        Label* title = lblPrintOption.at(size_t(index));
+        if (!title) continue;
+        QFont font = title->font();
+        font.setPointSize(publicVar.gIntFontSize + 4);
+        title->setFont(font);
+    }
+}
+
+// The design's boxes were drawn for a smaller system font than this
+// platform's: a control whose text outgrows its box shrinks until it fits.
+// The frame titles keep their size and take the width beside them instead.
+void frmPrint::fitTextsToBoxes()
+{
+    for (QObject* object : controls().inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (!control) continue;
+        if (control->objectName() == QLatin1String("lblPrintOption")) {
+            control->resize(printdesigner::layout::frameWidth - control->x() - 4, control->height() + 6);
+            continue;
+        }
+        textFit::fitText(control, textFit::smallestTextSize);
+    }
+}
+
+void frmPrint::ScrollBar1_ValueChanged()
+{
+    picPreview->move(picPreview->x(), 9 - ScrollBar1->value());
+}
+
+void frmPrint::showDirections()
+{
+    lblMasterDirections->setText(gl("Select a Master Template from the list.") + QLatin1Char('\n') +
+                                 gl("Make changes using the option buttons above.") + QLatin1Char('\n') +
+                                 gl("Choose SAVE AS to keep the layout as your own template."));
+}
+
+void frmPrint::LoadCertification()
+{
+    // As written, in every language.
+    txtSigned->setPlainText(QStringLiteral("I certify that these details are correct to the best of my knowledge. "
+                                           "Signed ") +
+                            QString(36, QLatin1Char('.')));
+}
+
+QWidget* frmPrint::control(const QString& name, int index) const
+{
+    return qobject_cast<QWidget*>(index < 0 ? controls().find(name) : controls().find(name, index));
+}
+
+void frmPrint::guarded(const char* source, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmPrint.") + QString::fromLatin1(source), QString::fromUtf8(error.what()));
+    }
+}

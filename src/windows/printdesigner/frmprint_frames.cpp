@@ -1,0 +1,216 @@
+// The option frames' own behaviour: fonts, pictures, background, overlay and
+// custom texts (the field list lives in frmprint_fields.cpp).
+#include "windows/printdesigner/frmprint_frames.h"
+
+#include "base/language.h"
+#include "data/animal.h"
+#include "data/certificatefields.h"
+#include "data/certificatepictures.h"
+#include "data/publicvar.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/colourswatch.h"
+#include "widgets/picturedisplay.h"
+#include "windows/printdesigner/frmprint.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QSignalBlocker>
+
+namespace printFrames {
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+// Puts the default back into an emptied box when the focus leaves it (not
+// when its own list opens).
+class EmptyBoxDefaults final : public QObject {
+public:
+    explicit EmptyBoxDefaults(frmPrint& designer) : QObject(&designer), designer_(designer) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            comboLostFocus(designer_, static_cast<QComboBox*>(watched));
+        return false;
+    }
+
+private:
+    frmPrint& designer_;
+};
+
+QString defaultOf(const frmPrint& d, const QComboBox* box)
+{
+    if (box == d.cboTitleFontSize) return QStringLiteral("12");
+    if (box == d.cboSubjectFontSize) return QStringLiteral("10");
+    if (box == d.cboFontSize) return QStringLiteral("8");
+    for (const ComboBox* size : d.cboCustomFontSize)
+        if (box == size) return QStringLiteral("12");
+    return QStringLiteral("Arial");
+}
+
+void watchEmptyBoxes(frmPrint& d)
+{
+    auto* filter = new EmptyBoxDefaults(d);
+    std::vector<ComboBox*> boxes{d.cboTitleFont, d.cboTitleFontSize, d.cboSubjectFont,
+                                 d.cboSubjectFontSize, d.cboFont, d.cboFontSize};
+    boxes.insert(boxes.end(), d.cboCustomFont.begin(), d.cboCustomFont.end());
+    boxes.insert(boxes.end(), d.cboCustomFontSize.begin(), d.cboCustomFontSize.end());
+    for (ComboBox* box : boxes)
+        if (box) box->installEventFilter(filter);
+}
+
+// A combo's rows replaced while its text stays (and nothing is redrawn).
+void refill(QComboBox* box, const QStringList& rows)
+{
+    const QSignalBlocker quiet(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(rows);
+    box->setCurrentText(text);
+}
+
+void connectSwatches(frmPrint& d)
+{
+    using Look = ColourSwatch::EmptyLook;
+    const struct {
+        PictureButton* canvas;
+        QLabel* label;
+        Look look;
+    } swatches[] = {
+        {d.cmdTitleFontColour, d.lblTitleColour, Look::BlackRing},
+        {d.cmdSubjectFontColour, d.lblSubjectColour, Look::BlackRing},
+        {d.cmdBodyFontColour, d.lblColor, Look::BlackRing},
+        {d.cmdPrefixFontColour, d.lblPrefixColor, Look::RedDisc},
+        {d.cmdSuffixFontColour, d.lblSuffixColour, Look::BlueRing},
+        {d.cmdBracketColour, d.lblBracketColour, Look::BlackRing},
+        {d.cmdCustomColor[0], d.lblCustomColor[0], Look::BlackRing},
+        {d.cmdCustomColor[1], d.lblCustomColor[1], Look::BlackRing},
+    };
+    for (const auto& s : swatches) {
+        auto* swatch = new ColourSwatch(s.canvas, s.label, s.look);
+        // A chosen colour is an explicit command: redrawn whatever is being loaded.
+        QObject::connect(swatch, &ColourSwatch::colourChosen, &d, [&d] { d.RefreshPreview(); });
+    }
+}
+
+void connectFonts(frmPrint& d)
+{
+    watchEmptyBoxes(d);
+    for (QCheckBox* box : {static_cast<QCheckBox*>(d.chkHighlightPrefix), static_cast<QCheckBox*>(d.chkHighlightSuffix)})
+        QObject::connect(box, &QCheckBox::toggled, &d, [&d, box] { chkHighlight_Action(d, box); });
+}
+
+void connectPicturesAndBackground(frmPrint& d)
+{
+    QObject::connect(d.cmdPicture, &QPushButton::clicked, &d, [&d] { cmdPicture_Action(d); });
+    QObject::connect(d.btnAddBackground, &QPushButton::clicked, &d, [&d] {
+        ChangeBackgroundPicture(d, false);
+        d.RefreshPreview();
+    });
+    QObject::connect(d.btnDeletePhoto, &QPushButton::clicked, &d, [&d] {
+        ChangeBackgroundPicture(d, true);
+        d.RefreshPreview();
+    });
+    QObject::connect(d.cmdNetBackgrounds, &QPushButton::clicked, &d, [] { displayGraphics::showBackgrounds(); });
+    QObject::connect(d.cboBackground, &ComboBox::mouseDown, &d, [&d] { FillBackgroundList(d); });
+    QObject::connect(d.cboOverlayType, &ComboBox::mouseDown, &d, [&d] {
+        refill(d.cboOverlayType, {QStringLiteral("4g box"), QStringLiteral("5g box"), QStringLiteral("3g vert"),
+                                  QStringLiteral("4g vert")});
+    });
+    QObject::connect(d.chkOverlay, &QCheckBox::toggled, &d, [&d] { chkOverlay_Action(d); });
+    // "Remove overlay": the overlay is switched off (its own box redraws).
+    QObject::connect(d.btnClearOverlay, &QPushButton::clicked, &d, [&d] { d.chkOverlay->setChecked(false); });
+}
+
+void connectCustomTexts(frmPrint& d)
+{
+    if (QPushButton* updateAll = d.cmdUpdateCustomTxt.size() > 1 ? d.cmdUpdateCustomTxt[1] : nullptr)
+        QObject::connect(updateAll, &QPushButton::clicked, &d, [&d] { cmdUpdateCustomTxt_Action(d); });
+}
+
+} // namespace
+
+// In frmprint_fields.cpp.
+void connectFieldHandlers(frmPrint& designer);
+
+void connectHandlers(frmPrint& designer)
+{
+    connectFonts(designer);
+    connectSwatches(designer);
+    connectPicturesAndBackground(designer);
+    connectCustomTexts(designer);
+    connectFieldHandlers(designer);
+}
+
+// ------------------------------------------------------------ fonts
+
+void comboLostFocus(frmPrint& designer, QComboBox* box)
+{
+    // Setting the text is a change like any other: the box's own handler redraws.
+    if (box->currentText().isEmpty()) box->setCurrentText(defaultOf(designer, box));
+}
+
+void chkHighlight_Action(frmPrint& designer, QCheckBox* box)
+{
+    QCheckBox* other = box == designer.chkHighlightPrefix ? static_cast<QCheckBox*>(designer.chkHighlightSuffix)
+                                                          : static_cast<QCheckBox*>(designer.chkHighlightPrefix);
+    if (box->isChecked() && other->isChecked()) other->setChecked(false);
+}
+
+// ------------------------------------------------------------ pictures
+
+void cmdPicture_Action(frmPrint& designer)
+{
+    certificatePictures::changeMainPicture();
+    // The animal as stored now, its new picture found by the reload.
+    if (const std::shared_ptr<Animal> animal = publicVar.A) animal->setAnimal(animal->id, true);
+    designer.RefreshPreview();
+}
+
+// ------------------------------------------------------------ background and overlay
+
+void FillBackgroundList(frmPrint& designer)
+{
+    refill(designer.cboBackground, certificateFields::backgroundChoices(publicVar.backgroundFolder));
+}
+
+void ChangeBackgroundPicture(frmPrint& designer, bool remove)
+{
+    if (remove) {
+        designer.cboBackground->setCurrentText(gl("None"));
+        designer.picBackground = QImage();
+        if (ccPedigree* surface = designer.repositionTree()) surface->FillBackground(QImage());
+        return;
+    }
+    const std::optional<certificatePictures::Background> chosen = certificatePictures::chooseCustomBackground();
+    if (!chosen) return;
+    if (certificatePictures::picturesInDatabase())
+        designer.picBackground = chosen->picture;
+    else
+        designer.cboBackground->setCurrentText(chosen->name);
+}
+
+void chkOverlay_Action(frmPrint& designer)
+{
+    const bool on = designer.chkOverlay->isChecked();
+    designer.cboOverlayType->setVisible(on);
+    designer.btnClearOverlay->setVisible(on);
+    // Setting the width is a change like any other: the slider redraws.
+    designer.sldBracketWidth->setValue(on ? 0 : 2);
+}
+
+// ------------------------------------------------------------ custom texts
+
+void cmdUpdateCustomTxt_Action(frmPrint& designer)
+{
+    if (designer.alreadyRun) return;
+    // Also over texts the user changed by hand on the layout surface.
+    if (ccPedigree* surface = designer.repositionTree()) surface->Filldetails();
+    designer.RefreshPreview();
+}
+
+} // namespace printFrames

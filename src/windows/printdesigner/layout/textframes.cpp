@@ -1,0 +1,157 @@
+// Option frames 6, "Fields" (the text templates of the six generation
+// columns), and 7, "Custom Text" (two free texts with their look, the plain
+// text and the certification). Places are within the frame.
+#include "windows/printdesigner/layout/tables.h"
+
+#include "base/pictures.h"
+
+namespace printdesigner::layout {
+
+using namespace ::layout;
+
+namespace {
+
+constexpr const char* frame = "fmePrintOption";
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb olive{77, 103, 22};
+
+ControlSpec inFrameRow(int frameNumber, int order, const char* name, int index, Kind kind, int left, int top,
+                       int width, int height, const char* text = "", Props props = {})
+{
+    return {.order = order, .name = name, .index = index, .kind = kind, .parent = frame, .parentIndex = frameNumber,
+            .left = left, .top = top, .width = width, .height = height, .text = text, .props = props};
+}
+
+ControlSpec fields(int order, const char* name, Kind kind, int left, int top, int width, int height,
+                   const char* text = "", Props props = {})
+{
+    return inFrameRow(Fields, order, name, -1, kind, left, top, width, height, text, props);
+}
+
+ControlSpec generation(int order, int member, int top, int height)
+{
+    return inFrameRow(Fields, order, "txtGen", member, Kind::TextArea, 13, top, 191, height);
+}
+
+ControlSpec custom(int order, const char* name, int index, Kind kind, int left, int top, int width, int height,
+                   const char* text = "", Props props = {})
+{
+    return inFrameRow(CustomText, order, name, index, kind, left, top, width, height, text, props);
+}
+
+ControlSpec heading(int order, const char* name, int left, int top, int width, const char* text)
+{
+    return custom(order, name, -1, Kind::Label, left, top, width, 19, text,
+                  {.italic = true, .textColor = blue, .transparent = true});
+}
+
+ControlSpec rightLabel(int order, const char* name, int left, int top, int width, const char* text)
+{
+    return custom(order, name, -1, Kind::Label, left, top, width, 19, text,
+                  {.align = Align::Right, .textColor = black, .transparent = true});
+}
+
+ControlSpec withTip(ControlSpec spec, const char* tip)
+{
+    spec.tooltip = tip;
+    return spec;
+}
+
+const char* const boxOneTip =
+    "Tip: Use these variables in brackets to substitute for the main animal's fields - [prefix] [name] [father] "
+    "[mother] [suffix] [sex] [age] [breed] [colour] [dob] [tag] [microchip] [health] [callname] [owner] [coi] [age] "
+    "[weight] [customfield1] - [customfield15] [basic details] [all details] [treatments]\n"
+    "\n"
+    "For Example:  \n"
+    "Pedigree of  [prefix] [name] [suffix] ( [callname] )\n"
+    "Sire: [father]\n"
+    "Hip Displacia: [customfield8]";
+
+const char* const boxTwoTip =
+    "Tip: Use these variables in brackets to substitute for the main animal's fields - [prefix] [name] [father] "
+    "[mother] [suffix] [sex] [age] [breed] [colour] [dob] [tag] [health] [callname] [owner] [coi] [age] [weight] "
+    "[customfield1] [customfield12] [all details]\n"
+    "\n"
+    "For Example:  \n"
+    "Pedigree of  [prefix] [name] [suffix] ( [callname] )\n"
+    "Sire: [father]\n"
+    "Hip Displacia: [customfield8]";
+
+ControlSpec hidden(ControlSpec spec)
+{
+    spec.visible = false;
+    return spec;
+}
+
+const char* const signingTip = "Add an arera where you can sign the pedigree";
+
+} // namespace
+
+const std::vector<ControlSpec>& fieldsFrame()
+{
+    static const std::vector<ControlSpec> rows = inFrame({
+        fields(700, "Canvas3", Kind::Canvas, 13, 10, 35, 36, "",
+               {.transparent = true, .picture = &pictures::fields, .noFocus = true}),
+        inFrameRow(Fields, 701, "lblPrintOption", 2, Kind::Label, 60, 20, 93, 16, "Fields",
+                   {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}),
+        withTip(fields(702, "cmdRefreshFields", Kind::PushButton, 13, 58, 94, 22, "Refresh"),
+                "Update preview with field changes"),
+        withTip(fields(703, "cmdCheckFieldNames", Kind::PushButton, 110, 58, 94, 22, "Add Fields"),
+                "Display help with field choices"),
+        generation(704, 0, 84, 147),
+        generation(705, 1, 236, 128),
+        generation(706, 2, 369, 76),
+        generation(707, 3, 450, 67),
+        generation(708, 4, 522, 50),
+        generation(709, 5, 577, 34),
+    });
+    return rows;
+}
+
+const std::vector<ControlSpec>& customTextFrame()
+{
+    const Props fontBox{.items = {"Arial"}, .editable = true, .autoComplete = true, .listIndex = 0};
+    const Props sizeBox{.items = {"12"}, .editable = true, .listIndex = 0};
+    const Props bold{.bold = true};
+    const Props italic{.font = "Times New Roman", .italic = true};
+    const Props swatch{.transparent = true, .noFocus = true};
+    static const std::vector<ControlSpec> rows = inFrame({
+        custom(800, "Canvas11", -1, Kind::Canvas, 10, 13, 43, 42, "",
+               {.transparent = true, .picture = &pictures::details, .noFocus = true}),
+        withTip(custom(801, "lblPrintOption", 7, Kind::Label, 65, 20, 92, 21, "Custom Text",
+                       {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}),
+                "Create text anywhere on your pedigree"),
+        // Box 1
+        heading(802, "Label7311", 10, 72, 72, "Box 1"),
+        custom(803, "cboCustomFont", 0, Kind::ComboBox, 55, 83, 147, 26, "Arial", fontBox),
+        rightLabel(804, "Label35", 10, 93, 32, "Font"),
+        custom(805, "cboCustomFontSize", 0, Kind::ComboBox, 55, 111, 49, 26, "12", sizeBox),
+        rightLabel(806, "Label34", 11, 116, 31, "Size"),
+        custom(807, "cmdCustomColor", 0, Kind::Canvas, 110, 116, 16, 16, "", swatch),
+        custom(808, "chkCustomBold", 0, Kind::CheckBox, 137, 116, 30, 21, "B", bold),
+        custom(809, "chkCustomItalic", 0, Kind::CheckBox, 167, 116, 28, 21, "I", italic),
+        withTip(custom(810, "txtCustomDetail", 0, Kind::TextArea, 10, 149, 189, 43), boxOneTip),
+        // Box 2
+        heading(811, "Label7312", 7, 221, 68, "Box 2"),
+        custom(812, "cboCustomFont", 1, Kind::ComboBox, 52, 233, 147, 26, "Arial", fontBox),
+        rightLabel(813, "Label37", 7, 241, 32, "Font"),
+        rightLabel(814, "Label36", 8, 264, 31, "Size"),
+        custom(815, "cboCustomFontSize", 1, Kind::ComboBox, 52, 261, 49, 26, "12", sizeBox),
+        custom(816, "cmdCustomColor", 1, Kind::Canvas, 107, 266, 16, 16, "", swatch),
+        custom(817, "chkCustomBold", 1, Kind::CheckBox, 134, 266, 30, 21, "B", bold),
+        custom(818, "chkCustomItalic", 1, Kind::CheckBox, 164, 266, 28, 21, "I", italic),
+        withTip(custom(819, "txtCustomDetail", 1, Kind::TextArea, 7, 298, 189, 43), boxTwoTip),
+        // Rows in tab order: from "Update All" the focus goes to the
+        // certification, then to the plain text above it.
+        custom(820, "cmdUpdateCustomTxt", 1, Kind::PushButton, 110, 579, 92, 22, "Update All", {.font = "Arial"}),
+        heading(821, "Label7313", 12, 467, 86, "Certification"),
+        withTip(custom(822, "txtSigned", -1, Kind::TextArea, 11, 490, 189, 70), signingTip),
+        heading(823, "Label7314", 10, 366, 86, "Plain Text"),
+        withTip(custom(824, "txtPlainText", -1, Kind::TextArea, 10, 390, 189, 55), signingTip),
+        hidden(custom(825, "lblCustomColor", 1, Kind::Label, 164, 217, 46, 17, "0,0,0")),
+    });
+    return rows;
+}
+
+} // namespace printdesigner::layout

@@ -1,0 +1,82 @@
+#pragma once
+// The reports window: which sections a report of the current animal holds,
+// whether it is written as HTML or as PDF, and the certificate template of
+// the PDF report's pedigree page. It holds no animal of its own: each Create
+// reports on the animal current at that moment. One window at a time,
+// reached through shared(); closing releases it.
+
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/reports/reportslayout.h"
+
+#include <QCheckBox>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace layout {
+class Builder;
+}
+
+class frmReports : public QWidget {
+    Q_OBJECT
+public:
+    // Where Create and Settings hand their work: the PDF report is the one
+    // the main window hands over as it opens the window; the HTML report and
+    // the web pedigree settings say that they are not in this build. Tests
+    // put recorders in.
+    using PdfReport = std::function<void(const QList<qint64>& sections, bool fromTab, const QString& title)>;
+    struct Outputs {
+        PdfReport pdfReport;
+        std::function<void(const QList<qint64>& sections)> htmlReport;
+        // The web pedigree window as the settings of the HTML report's
+        // pedigree: its Create reads "Save" and only stores the options.
+        std::function<void()> webPedigreeSettings;
+    };
+
+    // The window, made when none is open (in its first state).
+    static frmReports* shared();
+    // The open window, or null.
+    static frmReports* existing();
+
+    // The main window's Reports command: with a database open and an animal
+    // chosen, the window centred over the main window (an open one as it
+    // stands) writing its PDF reports with `pdfReport`; otherwise the message
+    // why not.
+    static void showReports(const PdfReport& pdfReport);
+
+    // The sections collected by the last Create, ascending.
+    QList<qint64> information;
+    // True while "PDF" is chosen.
+    bool reportPdf = false;
+    Outputs outputs;
+
+    OSTREVANE_REPORTS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_REPORTS_SETS(OSTREVANE_DECLARE_SET)
+
+    // ---- Handlers ----
+    void chkReportOption_Action(int index);
+    void btnSelectAll_Action();
+    void optReport_Action(int index);
+    void cmdCreate_Action();
+    void btnHtmlSettings_Action();
+    // The stored templates (marked "*") and the built-in ones, the chosen
+    // text kept.
+    void FillPrintTemplates();
+
+    // The template names offered after the stored ones.
+    static QStringList builtInTemplateNames();
+
+private:
+    explicit frmReports(QWidget* parent);
+    ~frmReports() override;
+    void buildControls();
+    void connectHandlers();
+
+    std::unique_ptr<layout::Builder> builder_;
+};

@@ -1,0 +1,213 @@
+#pragma once
+// A five-generation pedigree for the certificate: the subject "Bella" (prefix
+// "Ch") with 62 ancestors, some with prefixes and suffixes; the layout surface
+// filled for her in print mode; the settings of a plain template; pages to
+// draw on (a recording surface and 72-dpi pictures).
+
+#include "base/graphics.h"
+#include "base/recordinggraphics.h"
+#include "data/displaygraphics.h"
+#include "data/printsettings.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/certificate/certificaterenderer.h"
+#include "engine/charts/certificatelabels.h"
+#include "engine/charts/chartfill.h"
+#include "engine/charts/fivegenerationchart.h"
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class CertificateFixture : public ::testing::Test {
+protected:
+    static constexpr int boxCount = 63;
+
+    CertificateFixture()
+    {
+        EXPECT_TRUE(dataFolder.isValid());
+        publicVar.VelmoranFolder = dataFolder.path();
+        const QDir data(dataFolder.path());
+        for (const char* child : {"Pictures", "Backgrounds", "Docfiles"}) EXPECT_TRUE(data.mkpath(QLatin1String(child)));
+        publicVar.imageFolder = data.filePath(QStringLiteral("Pictures"));
+        publicVar.backgroundFolder = data.filePath(QStringLiteral("Backgrounds"));
+        publicVar.documentFolder = data.filePath(QStringLiteral("Docfiles"));
+        auto user = std::make_shared<User>();
+        user->storePhotos = QStringLiteral("False");
+        user->stud = QStringLiteral("Oakridge Stud");
+        user->organisation = QStringLiteral("Cavy Club");
+        user->customDetails = QStringLiteral("Bred with care");
+        publicVar.U = user;
+        publicVar.frmPrintIsOpen = false;
+        addPedigree();
+        displayGraphics::buildPictureDictionary();
+        settings = plainSettings();
+    }
+
+    // A picture of that size in one colour.
+    static QImage filled(QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    // The main picture of box's animal as a file of the picture folder.
+    void addPictureFile(int box, QSize size, const char* extension = "jpg")
+    {
+        const QString prefix = box <= 1 ? QStringLiteral("Ch") : QString();
+        const QString file = displayGraphics::pictureFileBase(prefix, boxName(box)) + QStringLiteral("(0).") +
+                             QLatin1String(extension);
+        EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
+        displayGraphics::buildPictureDictionary();
+    }
+
+    // The main picture of box's animal stored in the database.
+    void storePicture(int box, QSize size)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(filled(size, QColor(60, 90, 140)).save(&buffer, "JPEG"));
+        database.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {ids[box], bytes});
+    }
+
+    // Box i's animal is named after its box ("Sire", "Dam", then "Anc3" ...).
+    static QString boxName(int box)
+    {
+        if (box == 0) return QStringLiteral("Bella");
+        if (box == 1) return QStringLiteral("Sire");
+        if (box == 2) return QStringLiteral("Dam");
+        return QStringLiteral("Anc%1").arg(box);
+    }
+
+    // Heap order: the parents of box i are boxes 2i + 1 and 2i + 2; the
+    // outermost ancestors first so that every parent exists.
+    void addPedigree()
+    {
+        ids.resize(boxCount);
+        for (int box = boxCount - 1; box >= 0; --box) {
+            const QString father = 2 * box + 1 < boxCount ? ids[2 * box + 1] : QString();
+            const QString mother = 2 * box + 2 < boxCount ? ids[2 * box + 2] : QString();
+            const QString prefix = box == 0 || box == 1 ? QStringLiteral("Ch") : QString();
+            const QString suffix = box == 1 ? QStringLiteral("BIS") : QString();
+            database.exec(QStringLiteral("INSERT INTO tree (name, prefix, suffix, sex, fatherId, motherId, dob) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {boxName(box), prefix, suffix, box % 2 ? QStringLiteral("male") : QStringLiteral("female"),
+                           father, mother, QStringLiteral("2020-05-0%1").arg(box % 9 + 1)});
+            ids[box] = QString::number(database.connection().lastInsertId());
+        }
+    }
+
+    // A template close to the designer's defaults: names only, no pictures.
+    static PrintSettings plainSettings()
+    {
+        PrintSettings s;
+        s.Orientation = QStringLiteral("1");
+        s.Margin = QStringLiteral("0");
+        s.fontSize = QStringLiteral("8");
+        s.FontName = QStringLiteral("Liberation Sans");
+        s.FontColour = s.nameColour = QStringLiteral("0,0,0");
+        s.FontBold = s.FontItalic = QStringLiteral("False");
+        s.titlefontSize = QStringLiteral("12");
+        s.TitleFontName = QStringLiteral("Liberation Serif");
+        s.TitleFontColour = QStringLiteral("0,0,128");
+        s.titleFontBold = QStringLiteral("True");
+        s.titlefontitalic = QStringLiteral("False");
+        s.subjectfontSize = QStringLiteral("10");
+        s.subjectFontName = QStringLiteral("Liberation Sans");
+        s.subjectFontColour = QStringLiteral("0,0,0");
+        s.subjectFontBold = QStringLiteral("True");
+        s.subjectfontitalic = QStringLiteral("False");
+        for (QString* size : {&s.customFontSize, &s.customFontSize_1}) *size = QStringLiteral("12");
+        for (QString* name : {&s.customFontName, &s.customFontName_1}) *name = QStringLiteral("Liberation Sans");
+        for (QString* colour : {&s.customFontColour, &s.customFontColour_1}) *colour = QStringLiteral("0,0,0");
+        for (QString* f : {&s.customfontBold, &s.customfontItalic, &s.customfontBold_1, &s.customfontItalic_1})
+            *f = QStringLiteral("False");
+        s.wrapLength = QStringLiteral("50");
+        s.showBorder = QStringLiteral("False");
+        s.showShadow = QStringLiteral("False");
+        s.picsize = QStringLiteral("0");
+        s.genPicSize = QStringLiteral("0");
+        s.logoSize = QStringLiteral("100");
+        s.lineColour = QStringLiteral("0,0,0");
+        s.bracketWidth = QStringLiteral("3");
+        s.bracketType = QStringLiteral("Lines");
+        s.prefixColour = QStringLiteral("255,0,0");
+        s.suffixColour = QStringLiteral("0,0,255");
+        s.transparency = s.transparencyLogo = QStringLiteral("0");
+        s.overlay = QStringLiteral("False");
+        s.setDefaultProperties();
+        return s;
+    }
+
+    // The layout surface filled for Bella with the settings' templates, at
+    // the chart's design size.
+    certificate::SurfaceSnapshot layout()
+    {
+        publicVar.frmPrintIsOpen = true;
+        charts::ChartModel chart(charts::fiveGeneration::items());
+        charts::FillOptions options;
+        options.view = charts::DetailsOnMouseOver;
+        options.printMode = true;
+        options.generationTemplates = settings.generationTemplates();
+        charts::processTree(chart, ids[0], options);
+        charts::CertificateTexts texts;
+        texts.boldTitle = publicVar.U->stud;
+        texts.name = QStringLiteral("Ch Bella");
+        texts.details = publicVar.U->customDetails;
+        texts.association = publicVar.U->organisation;
+        texts.customDetails[0] = settings.otherDetails;
+        texts.customDetails[1] = settings.otherDetails_1;
+        texts.certification = settings.signed_;
+        texts.plainText = settings.plainText;
+        charts::fillDetails(chart, texts);
+        publicVar.frmPrintIsOpen = false;
+        return certificate::snapshotOf(chart, charts::fiveGeneration::designSize);
+    }
+
+    certificate::Certificate certificateOf()
+    {
+        certificate::Certificate c;
+        c.layout = layout();
+        c.settings = settings;
+        c.animalId = ids[0];
+        c.storePhotos = publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        return c;
+    }
+
+    // A 72-dpi picture of the page size, white.
+    static QImage page(QSizeF size)
+    {
+        QImage image(size.toSize(), QImage::Format_ARGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    ~CertificateFixture() override { publicVar.dictPictures = savedPictures; }
+
+    static certificate::RenderResult draw(QImage& image, const certificate::Certificate& c)
+    {
+        QPainter painter(&image);
+        PainterGraphics g(painter);
+        return certificate::formatPrintout(g, c);
+    }
+
+    PublicVarGuard guard;
+    std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures = publicVar.dictPictures;
+    QTemporaryDir dataFolder;
+    TestDatabase database;
+    std::vector<QString> ids;
+    PrintSettings settings;
+};

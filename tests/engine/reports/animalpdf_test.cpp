@@ -1,0 +1,188 @@
+// The animal report as a PDF file, read back with the user's tools: where it
+// goes, what its pages hold and look like, and how a failure ends it.
+#include "reportfixture.h"
+
+#include "engine/reports/reportsections.h"
+#include "../pdf/pdftools.h"
+
+#include <QUrl>
+
+namespace {
+
+class AnimalPdf : public ReportFixture {
+protected:
+    QString report(const QList<qint64>& sections, bool fromTab = false, const QString& title = QString())
+    {
+        const auto pedigree = [this](pdf::Document& document, const QString& name, QString&) {
+            pedigreeTemplates << name;
+            document.graphics().drawString(QStringLiteral("Certificate ") + name, 100, 100);
+            return true;
+        };
+        return pdfs::createPdf(sections, fromTab, title, source, pedigree);
+    }
+
+    FixtureSource source;
+    QStringList pedigreeTemplates;
+};
+
+TEST_F(AnimalPdf, ReportOfChRosebudIsASoundLandscapeFileInItsFolder)
+{
+    addAnimal(QStringLiteral("Ch"), QStringLiteral("Rosebud"), QStringLiteral("female"), QStringLiteral("Sound"));
+    source.lists[2] = fixtureList({{"Date", 80}, {"Entry", 200}}, 3);
+    const QString path = report({0, 1, 2, 8});
+    EXPECT_EQ(path, docfiles(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf")));
+    EXPECT_TRUE(pdfTools::sound(path));
+    EXPECT_EQ(pdfTools::pageSizes(path), QStringList(4, QStringLiteral("842 x 595 pts (A4)")));
+    EXPECT_EQ(pdfTools::info(path, QStringLiteral("Title")), QStringLiteral("Ch Rosebud"));
+    const QString meta = pdfTools::metadata(path);
+    EXPECT_TRUE(meta.contains(QLatin1String("Ch Rosebud - report"))) << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QLatin1String("<pdf:Producer>Hill Farm</pdf:Producer>"))) << meta.toStdString();
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(pedigreeTemplates, QStringList{QString()});
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(AnimalPdf, SectionsComeInTheOrderAskedAndEmptyOnesAddNoPage)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Lame in spring"));
+    source.lists[5] = fixtureList({{"Date", 80}, {"Weight", 80}}, 0);
+    source.lists[2] = fixtureList({{"Date", 80}}, 0);
+    const QString path = report({8, 0, 5, 2, 9, 7});
+    const QStringList pages = pdfTools::pageTexts(path);
+    ASSERT_EQ(pages.size(), 2) << "no weights, no journal, no inbreeding, code 9: no pages";
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("Bella - Health Notes")));
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("Lame in spring")));
+    EXPECT_TRUE(pages.at(1).contains(QLatin1String("Bella")));
+    EXPECT_EQ(path, docfiles(QStringLiteral("Bella/Bella - report.pdf"))) << "no prefix: the name alone";
+}
+
+TEST_F(AnimalPdf, EmptyHealthNotesAddNoPage)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    const QString path = report({0, 8});
+    EXPECT_EQ(pdfTools::pageTexts(path).size(), 1);
+}
+
+TEST_F(AnimalPdf, DetailsFollowTheTabOrTheRecord)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    const QString fromTab = report({0}, true, QStringLiteral("Bella - Summary"));
+    EXPECT_EQ(fromTab, docfiles(QStringLiteral("Bella/Bella - Summary.pdf")));
+    EXPECT_TRUE(pdfTools::pageTexts(fromTab).value(0).contains(QLatin1String("As shown on the tab")));
+    EXPECT_TRUE(pdfTools::metadata(fromTab).contains(QLatin1String("Bella - report"))) << "the subject stays";
+    const QString fromRecord = report({0});
+    EXPECT_FALSE(pdfTools::pageTexts(fromRecord).value(0).contains(QLatin1String("As shown on the tab")));
+}
+
+TEST_F(AnimalPdf, ListsAreFilledAfreshUnlessTheyComeFromTheTab)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    report({2, 3, 4, 5, 6}, false);
+    report({6}, true);
+    const std::vector<std::pair<qint64, bool>> asked = {{2, false}, {3, false}, {4, false}, {5, false}, {6, false},
+                                                        {6, true}};
+    EXPECT_EQ(source.asked, asked);
+}
+
+// The frame of the details page in the accent colour, read off the page.
+TEST_F(AnimalPdf, DetailsFrameTakesTheAccentColourOfTheSex)
+{
+    const struct {
+        const char* sex;
+        QColor colour;
+    } cases[] = {
+        {"Male", QColor(63, 101, 139)},
+        {"female", QColor(176, 89, 171)},
+        {"undefined", QColor(176, 89, 171)},
+        {"", QColor(176, 89, 171)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sex);
+        addAnimal(QString(), QStringLiteral("Bella"), QString::fromLatin1(c.sex));
+        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        ASSERT_FALSE(page.isNull());
+        // The frame's left edge runs down from (20, 20) two points wide.
+        const QColor left = page.pixelColor(21, 300);
+        EXPECT_NEAR(left.red(), c.colour.red(), 12);
+        EXPECT_NEAR(left.green(), c.colour.green(), 12);
+        EXPECT_NEAR(left.blue(), c.colour.blue(), 12);
+        EXPECT_EQ(page.pixelColor(400, 300), QColor(Qt::white));
+    }
+}
+
+TEST_F(AnimalPdf, ListTableLeavesOutHiddenColumnsAndContinuesWithoutTitleOrHeadings)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    ListTable list = fixtureList({{"Alpha", 80}, {"Hidden", 0}, {"Gamma", 80}}, 200);
+    source.lists[3] = list;
+    const QStringList pages = pdfTools::pageTexts(report({3}));
+    ASSERT_GT(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("Shows")));
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("Alpha")));
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("r0c2")));
+    for (const QString& page : pages)
+        EXPECT_FALSE(page.contains(QLatin1String("Hidden")) || page.contains(QLatin1String("c1")));
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        EXPECT_FALSE(pages.at(i).contains(QLatin1String("Shows"))) << i;
+        EXPECT_FALSE(pages.at(i).contains(QLatin1String("Alpha"))) << i;
+    }
+    EXPECT_TRUE(pages.constLast().contains(QLatin1String("r199c0")));
+}
+
+TEST_F(AnimalPdf, PairsTitlesDropDoubleDotsFromCells)
+{
+    const struct {
+        const char* title;
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"Pairs Records - Bella", "A..B", "AB"},
+        {"pairs", "A...B", "A.B"},
+        {"Heat Records - Bella", "A..B", "A..B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(pdfs::pairsCell(QString::fromLatin1(c.cell), QString::fromLatin1(c.title)),
+                  QString::fromLatin1(c.written));
+    }
+}
+
+TEST_F(AnimalPdf, PhotoBoxKeepsTheLongerSideAt350)
+{
+    const struct {
+        QSize picture;
+        QSizeF box;
+    } cases[] = {
+        {{700, 350}, {350, 175}}, {{300, 600}, {175, 350}}, {{640, 480}, {350, 262}},
+        {{500, 500}, {350, 350}}, {{1000, 3}, {350, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pdfs::photoBox(c.picture), c.box) << c.picture.width();
+}
+
+TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0, 160, 0));
+    publicVar.A->dbPic0 = photo;
+    publicVar.U->storePhotos = QStringLiteral("true");
+    const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.pixelColor(575, 230).green(), 160) << "inside the box";
+    EXPECT_EQ(page.pixelColor(575, 380), QColor(Qt::white)) << "below the 262-point box";
+}
+
+TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)
+{
+    addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    // A file where the animal's folder should be.
+    QFile blocker(docfiles(QStringLiteral("Bella")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(report({0}), QString());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(QLatin1String("Error creating PDF: ")));
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
+} // namespace

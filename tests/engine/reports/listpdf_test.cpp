@@ -1,0 +1,118 @@
+// Lists and charts as PDF files of their own, read back with the user's tools.
+#include "reportfixture.h"
+
+#include "engine/reports/listpdf.h"
+#include "../pdf/pdftools.h"
+
+#include <QUrl>
+
+namespace {
+
+class ListPdf : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"));
+    }
+    // The left and right x of a word on page 1.
+    static std::pair<double, double> placeOf(const QString& path, const QString& text)
+    {
+        for (const pdfTools::Word& word : pdfTools::words(path))
+            if (word.text == text) return {word.xMin, word.xMax};
+        return {};
+    }
+};
+
+TEST_F(ListPdf, AnEmptyListSaysNothingToPrintAndWritesNothing)
+{
+    EXPECT_EQ(Print::printPdfList(fixtureList({{"Date", 80}}, 0), QStringLiteral("Shows")), QString());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nothing to print")});
+    EXPECT_FALSE(QDir(docfiles(QStringLiteral("Oak_Bella"))).exists()) << "not even the folder";
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
+TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
+{
+    const QString path = Print::printPdfList(
+        fixtureList({{"Narrow", 20}, {"Wide", 21}, {"Hidden", 0}, {"Other", 80}}, 3), QStringLiteral("Diet Records"));
+    EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Diet Records.pdf")));
+    EXPECT_TRUE(pdfTools::sound(path));
+    const QString page = pdfTools::pageTexts(path).value(0);
+    EXPECT_TRUE(page.contains(QLatin1String("Wide")));
+    EXPECT_TRUE(page.contains(QLatin1String("r2c3")));
+    EXPECT_FALSE(page.contains(QLatin1String("Narrow")));
+    EXPECT_FALSE(page.contains(QLatin1String("r0c0")));
+    EXPECT_FALSE(page.contains(QLatin1String("Hidden")));
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+}
+
+TEST_F(ListPdf, TheTitleStandsCentredOnTheFirstPageOnly)
+{
+    const QString path = Print::printPdfList(fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
+    const QStringList pages = pdfTools::pageTexts(path);
+    ASSERT_GT(pages.size(), 1);
+    const auto [left, right] = placeOf(path, QStringLiteral("Heats"));
+    EXPECT_NEAR((left + right) / 2, 842.0 / 2, 2);
+    for (qsizetype i = 1; i < pages.size(); ++i) EXPECT_FALSE(pages.at(i).contains(QLatin1String("Heats"))) << i;
+    EXPECT_EQ(pdfTools::pageSizes(path), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
+}
+
+TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
+{
+    const struct {
+        const char* title;
+        const char* file;
+    } cases[] = {
+        {"a/../b", "a-chr47-..-chr47-b.pdf"},
+        {"", "Oak Bella.pdf"},
+        {"..", "Oak Bella.pdf"},
+        {"Pairs Records - Oak Bella", "Pairs Records - Oak Bella.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = Print::printPdfList(fixtureList({{"Date", 80}}, 1), QString::fromLatin1(c.title));
+        EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
+    EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::Files), QStringList()) << "nothing beside the folders";
+}
+
+TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
+{
+    ListTable list = fixtureList({{"Mate..s", 120}}, 1);
+    list.rows[0].cells = QStringList{QStringLiteral("A..B")};
+    const QString page =
+        pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Pairs Records - Oak Bella"))).value(0);
+    EXPECT_TRUE(page.contains(QLatin1String("Mate..s")));
+    EXPECT_TRUE(page.contains(QLatin1String("AB")));
+    EXPECT_FALSE(page.contains(QLatin1String("A..B")));
+}
+
+TEST_F(ListPdf, AChartWithoutAModeGivesOneEmptyPageThatOpens)
+{
+    const QString path =
+        Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+    EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Weight - Oak Bella.pdf")));
+    EXPECT_EQ(pdfTools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(pdfTools::pageTexts(path).value(0).trimmed().isEmpty());
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+}
+
+TEST_F(ListPdf, AWeightChartFillsTheLandscapePage)
+{
+    charts::ChartState state;
+    state.mode = charts::Mode::Weight;
+    state.subject.id = publicVar.A->id;
+    state.subject.titleName = publicVar.A->titleName;
+    const QString path = Print::printPdfChart({state, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+    ASSERT_FALSE(path.isEmpty());
+    const QImage page = pdfTools::page(path, folder.path(), 72);
+    ASSERT_FALSE(page.isNull());
+    // The chart's frame runs along the page's edges.
+    int dark = 0;
+    for (int x = 0; x < page.width(); ++x) dark += page.pixelColor(x, page.height() / 2).lightness() < 128;
+    EXPECT_GT(dark, 0);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// The open database, the documents folder and a current animal for the tests
+// of the report and list files; the desktop hand-off is caught.
+
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/reports/animalpdf.h"
+#include "engine/reports/listsource.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "support/urlcatcher.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+// A list of `rows` rows over the columns given as (heading, width).
+inline ListTable fixtureList(const std::vector<std::pair<QString, int>>& columns, int rows)
+{
+    ListTable list;
+    for (const auto& [heading, width] : columns) list.columns.push_back({heading, width});
+    for (int row = 0; row < rows; ++row) {
+        ListTable::Row r;
+        for (size_t column = 0; column < columns.size(); ++column)
+            r.cells << QStringLiteral("r%1c%2").arg(row).arg(column);
+        list.rows.push_back(r);
+    }
+    return list;
+}
+
+// A report source of fixture lists, one per section code.
+class FixtureSource final : public pdfs::ReportSource {
+public:
+    std::map<qint64, ListTable> lists;
+    QString individual = QStringLiteral("As shown on the tab");
+    QString chosenTemplate;
+    std::vector<std::pair<qint64, bool>> asked;
+
+    QString individualText() override { return individual; }
+    const ListSource* sectionList(qint64 code, bool fromTab) override
+    {
+        asked.emplace_back(code, fromTab);
+        const auto found = lists.find(code);
+        return found == lists.end() ? nullptr : &found->second;
+    }
+    pdfs::ChartPicture weightChartPicture() override { return {charts::ChartState{}, QSizeF(690, 230)}; }
+    QString templateName() override { return chosenTemplate; }
+};
+
+class ReportFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.documentFolder = folder.filePath(QStringLiteral("Docfiles"));
+        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->breeder = QStringLiteral("Hill Farm");
+        publicVar.U->storePhotos = QStringLiteral("False");
+    }
+
+    // Makes the animal current.
+    QString addAnimal(const QString& prefix, const QString& name, const QString& sex,
+                      const QString& health = QString())
+    {
+        EXPECT_TRUE(database.exec(QStringLiteral("INSERT INTO tree (prefix, name, sex, health) VALUES (?, ?, ?, ?)"),
+                                  {prefix, name, sex, health}));
+        const QString id = QString::number(database.connection().lastInsertId());
+        choose(id);
+        return id;
+    }
+    void choose(const QString& id)
+    {
+        auto animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
+        publicVar.A = animal;
+    }
+
+    QString docfiles(const QString& path) const { return QDir(publicVar.documentFolder).filePath(path); }
+
+    PublicVarGuard guard;
+    TestDatabase database;
+    QTemporaryDir folder;
+    UrlCatcher desktop;
+    ScriptedMessages messages;
+};

@@ -1,0 +1,147 @@
+#pragma once
+// The print designer over a test database with a five-generation pedigree:
+// the subject "Bella" (prefix "Ch") and her 62 ancestors, the current animal;
+// a stand-in main window the designer hides and shows again; folders for the
+// log and the pictures. Messages and questions are scripted per test.
+
+#include "base/languagedictionary.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/printtemplates.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+#include "widgets/ccpedigree.h"
+#include "windows/printdesigner/frmprint.h"
+#include "windows/printdesigner/frmreposition.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class DesignerFixture : public ::testing::Test {
+protected:
+    static constexpr int boxCount = 63;
+
+    DesignerFixture()
+    {
+        publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
+        publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
+        publicVar.backgroundFolder = folder.filePath(QStringLiteral("data/Backgrounds"));
+        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+        for (const QString& path : {publicVar.VelmoranFolder, publicVar.imageFolder, publicVar.backgroundFolder,
+                                    publicVar.documentFolder})
+            QDir().mkpath(path);
+        publicVar.DataPath = database.path();
+        publicVar.gIntFontSize = 11;
+        publicVar.frmPrintIsOpen = false;
+        publicVar.dictLanguage.reset();
+        auto user = std::make_shared<User>();
+        user->storePhotos = QStringLiteral("False");
+        user->stud = QStringLiteral("Oakridge Stud");
+        user->organisation = QStringLiteral("Cavy Club");
+        publicVar.U = user;
+        addPedigree();
+        publicVar.A = std::make_shared<Animal>();
+        publicVar.A->setAnimal(ids[0], true);
+        mainWindow.setObjectName(QStringLiteral("frmTree"));
+        mainWindow.resize(800, 600);
+        mainWindow.show();
+    }
+
+    ~DesignerFixture() override
+    {
+        if (frmPrint* designer = designer::frmPrintIfOpen()) {
+            designer->arranging = false;
+            designer->close();
+        }
+        if (frmReposition* arrange = designer::frmRepositionIfOpen()) arrange->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Box i's animal is named after its box ("Sire", "Dam", then "Anc3" ...).
+    static QString boxName(int box)
+    {
+        if (box == 0) return QStringLiteral("Bella");
+        if (box == 1) return QStringLiteral("Sire");
+        if (box == 2) return QStringLiteral("Dam");
+        return QStringLiteral("Anc%1").arg(box);
+    }
+
+    void addPedigree()
+    {
+        ids.resize(boxCount);
+        for (int box = boxCount - 1; box >= 0; --box) {
+            const QString father = 2 * box + 1 < boxCount ? ids[size_t(2 * box + 1)] : QString();
+            const QString mother = 2 * box + 2 < boxCount ? ids[size_t(2 * box + 2)] : QString();
+            database.exec(QStringLiteral("INSERT INTO tree (name, prefix, suffix, sex, fatherId, motherId, dob) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {boxName(box), box < 2 ? QStringLiteral("Ch") : QString(),
+                           box == 1 ? QStringLiteral("BIS") : QString(),
+                           box % 2 ? QStringLiteral("male") : QStringLiteral("female"), father, mother,
+                           QStringLiteral("2020-05-0%1").arg(box % 9 + 1)});
+            ids[size_t(box)] = QString::number(database.connection().lastInsertId());
+        }
+    }
+
+    // The designer as the openers reach it, its first preview drawn.
+    frmPrint* open()
+    {
+        publicVar.frmPrintIsOpen = true;
+        frmPrint* designer = designer::frmPrint();
+        designer->show();
+        designer->flushPreview();
+        return designer;
+    }
+
+    static void translate(std::initializer_list<std::pair<const char*, const char*>> entries)
+    {
+        auto dictionary = std::make_shared<LanguageDictionary>();
+        for (const auto& [program, user] : entries)
+            dictionary->insert(QString::fromUtf8(program), QString::fromUtf8(user));
+        publicVar.dictLanguage = dictionary;
+    }
+
+    // A stored template from the Basic values with some columns changed.
+    static void store(const PrintSettings& settings, const QString& name)
+    {
+        QString error;
+        ASSERT_TRUE(printTemplates::insertTemplate(settings, name, &error).has_value()) << error.toStdString();
+    }
+
+    static QString logText()
+    {
+        QFile log(Error::logFilePath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    static QStringList rows(const RecordList* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->rowCount(); ++row) texts << list->cell(row, 0);
+        return texts;
+    }
+
+    static QAction* toolItem(frmPrint* designer, const char* name)
+    {
+        for (QAction* item : designer->ToolbarPreview->actions())
+            if (item->objectName() == QLatin1String(name)) return item;
+        return nullptr;
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir folder;
+    TestDatabase database;
+    std::vector<QString> ids;
+    QWidget mainWindow;
+};

@@ -1,0 +1,169 @@
+// The animal report from the Reports window and from the record bar, on the
+// real main window over a small herd: the file, its sections read back with
+// the user's tools, and what the report leaves as it was.
+#include "../mainwindow/mainwindowfixture.h"
+
+#include "../../engine/pdf/pdftools.h"
+#include "support/scriptedmessages.h"
+#include "support/urlcatcher.h"
+#include "windows/mainwindow/reportsource.h"
+#include "windows/printdesigner/frmprint.h"
+#include "windows/reports/frmreports.h"
+#include "windows/weightchart/weightchart.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class AnimalReport : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+        QDir().mkpath(publicVar.documentFolder);
+        const QString grand = animal({{"name", "Grand"}, {"sex", "male"}});
+        const QString mateA = animal({{"name", "Mate A"}, {"sex", "female"}});
+        const QString mateB = animal({{"name", "Mate B"}, {"sex", "female"}});
+        const QString son = animal({{"name", "Son"}, {"sex", "male"}, {"fatherId", grand}, {"motherId", mateA}});
+        const QString daughter =
+            animal({{"name", "Daughter"}, {"sex", "female"}, {"fatherId", grand}, {"motherId", mateB}});
+        rex = animal({{"name", "Rex"}, {"sex", "male"}});
+        rosebud = animal({{"prefix", "Ch"}, {"name", "Rosebud"}, {"sex", "female"}, {"fatherId", son},
+                          {"motherId", daughter}, {"health", "Sound in wind and limb"}, {"DOB", "2020-04-01"}});
+        row("journal", {{"nameId", rosebud}, {"journalDate", "2024-02-03"}, {"journalTime", "10:00"},
+                        {"note", "Moved to the east paddock"}});
+        row("shows", {{"nameId", rosebud}, {"show", "County Fair"}, {"showDate", "2024-05-06"}, {"place", "1st"}});
+        row("vaccinations", {{"nameId", rosebud}, {"dueDate", "2024-06-01"}, {"vaccination", "Rabies"},
+                             {"category", "Vaccine"}, {"done", "False"}});
+        for (const char* date : {"2024-01-05", "2024-03-05"})
+            row("weights", {{"nameId", rosebud}, {"weightDate", date}, {"weightTime", "12:00"}, {"weight", "12.5"},
+                            {"pregnant", "False"}});
+        row("breeding", {{"fatherId", rex}, {"motherId", rosebud}, {"mated", "2024-07-01"}});
+        window->SetCurrentAnimal(rosebud);
+    }
+    void TearDown() override
+    {
+        if (frmReports* reports = frmReports::existing()) reports->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QString animal(std::initializer_list<std::pair<const char*, QVariant>> columns) { return row("tree", columns); }
+    QString row(const char* table, std::initializer_list<std::pair<const char*, QVariant>> columns)
+    {
+        QStringList names;
+        QVariantList values;
+        for (const auto& [column, value] : columns) {
+            names << QString::fromLatin1(column);
+            values << value;
+        }
+        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(QString::fromLatin1(table), names.join(QLatin1Char(',')), marks),
+                                       values))
+            << publicVar.db->lastError().toStdString();
+        return QString::number(publicVar.db->lastInsertId());
+    }
+
+    static void click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    QString reportFile() const
+    {
+        return QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf"));
+    }
+
+    QString rosebud;
+    QString rex;
+    UrlCatcher desktop;
+    ScriptedMessages messages;
+};
+
+TEST_F(AnimalReport, EverySectionFromTheReportsWindowMakesOneSoundFile)
+{
+    window->mnuReports->trigger();
+    frmReports* reports = frmReports::existing();
+    ASSERT_NE(reports, nullptr);
+    click(reports->optReport[1]);
+    click(reports->btnSelectAll);
+    reports->cboTemplate->setEditText(QStringLiteral("Basic"));
+    click(reports->cmdCreate);
+
+    ASSERT_TRUE(QFileInfo::exists(reportFile()));
+    EXPECT_TRUE(pdfTools::sound(reportFile()));
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(reportFile())});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    const QStringList pages = pdfTools::pageTexts(reportFile());
+    ASSERT_EQ(pages.size(), 10) << "details, pedigree, journal, shows, treatments, weights, chart, matings, "
+                                   "inbreeding and notes: a page each";
+    const QString all = pages.join(QLatin1Char('\f'));
+    for (const char* text : {"Ch Rosebud", "Moved to the east paddock", "County Fair", "Treatments and Reminders",
+                             "Rabies", "Weights Comparison All / Siblings", "Matings", "Rex", "Inbreeding", "Grand",
+                             "Ch Rosebud - Health Notes", "Sound in wind and limb"})
+        EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
+    EXPECT_EQ(pdfTools::pageSizes(reportFile()), QStringList(pages.size(), QStringLiteral("842 x 595 pts (A4)")));
+
+    // No designer and no calculator were opened.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->objectName() == QLatin1String("frmPrint") ||
+                     top->objectName() == QLatin1String("frmCalculator"))
+            << top->objectName().toStdString();
+    EXPECT_EQ(frmReports::existing(), reports);
+}
+
+TEST_F(AnimalReport, AnOpenDesignerStaysAsTheUserLeftIt)
+{
+    frmPrint* designer = designer::openPrintDesigner(true);
+    ASSERT_NE(designer, nullptr);
+    designer->makePreset(QStringLiteral("5g (Landscape)"));
+    designer->txtCustomDetail[0]->setPlainText(QStringLiteral("Unsaved heading"));
+    const QString positions = designer->lblObjectPositions->text();
+
+    animalReport::createPdf(*window, {1}, false, QString());
+
+    EXPECT_EQ(designer::frmPrintIfOpen(), designer);
+    EXPECT_TRUE(designer->isVisible());
+    EXPECT_FALSE(window->isVisible()) << "the designer keeps the main window hidden";
+    EXPECT_EQ(designer->txtCustomDetail[0]->toPlainText(), QStringLiteral("Unsaved heading"));
+    EXPECT_EQ(designer->lblObjectPositions->text(), positions);
+    EXPECT_TRUE(publicVar.frmPrintIsOpen);
+    EXPECT_TRUE(pdfTools::pageTexts(reportFile()).value(0).contains(QLatin1String("Pedigree of Rosebud")))
+        << "the report's own template: Basic";
+    EXPECT_TRUE(messages.texts().isEmpty());
+    designer->close();
+}
+
+TEST_F(AnimalReport, TheWeightsPageLeavesTheChartsComparisonAsItWas)
+{
+    window->healthSection().LoadHealthWeights();
+    ASSERT_GT(window->healthSection().lstWeight->rowCount(), 0);
+    weightChart* chart = window->healthSection().picChart;
+    chart->setSearchCriteria(QStringLiteral("compareSex"));
+    publicVar.activeTab = QStringLiteral("Weights");
+    window->recordBar().btnGenericPdf->click();
+    const QStringList pages = pdfTools::pageTexts(reportFile());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages.at(1).contains(QLatin1String("Weights Comparison All / Siblings")));
+    EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(AnimalReport, RecordBarPdfOfATabWritesItsSectionAsShown)
+{
+    publicVar.activeTab = QStringLiteral("Health Notes");
+    window->recordBar().btnGenericPdf->click();
+    const QString file = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const QStringList pages = pdfTools::pageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.at(0).contains(QLatin1String("Sound in wind and limb")));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+} // namespace

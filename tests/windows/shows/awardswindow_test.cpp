@@ -1,0 +1,166 @@
+// The awards window over the real main window: opened on the current animal's
+// stored text, Save writing it back and reloading the Individual page, and
+// every way a save can fail keeping the window.
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "base/validate.h"
+#include "data/animal.h"
+#include "support/scriptedmessages.h"
+#include "widgets/textfit.h"
+#include "windows/shows/frmaddawards.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+class AwardsWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        bella = insert(QStringLiteral("INSERT INTO tree (name, prefix, notes) VALUES ('Bella', 'Oak', ?)"),
+                       {validate::rma(QStringLiteral("Best Doe"))});
+        rex = insert(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')"), {});
+        window->SetCurrentAnimal(bella);
+        window->chooseTabHeading(0);
+        window->animalSection().tabstripIndividual->setValue(0);
+    }
+    void TearDown() override
+    {
+        if (frmaddAwards* open = frmaddAwards::sharedIfOpen()) open->close();
+        MainWindowFixture::TearDown();
+    }
+    QString insert(const QString& sql, const QVariantList& values)
+    {
+        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    QString storedNotes(const QString& id) const
+    {
+        db::Statement row = publicVar.db->prepare(QStringLiteral("SELECT notes FROM tree WHERE id = ?"));
+        if (!row.bind(1, id) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
+        return row.text(0);
+    }
+
+    ScriptedMessages messages;
+    QString bella;
+    QString rex;
+};
+
+TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
+{
+    window->animalSection().editAwards();
+    QPointer<frmaddAwards> awards = frmaddAwards::sharedIfOpen();
+    ASSERT_TRUE(awards);
+    EXPECT_EQ(awards->windowTitle(), QStringLiteral("Edit Awards"));
+    EXPECT_EQ(awards->picName->txtName->text(), QStringLiteral("Oak Bella"));
+    EXPECT_EQ(awards->picName->txtId->text(), bella);
+    EXPECT_EQ(awards->txtNotes->toPlainText(), QStringLiteral("Best Doe"));
+    EXPECT_EQ(awards->lblAddHealthDirections->text(), QStringLiteral("Add Award below. Click Save when done."));
+    EXPECT_TRUE(awards->testAttribute(Qt::WA_DeleteOnClose));
+
+    window->SetCurrentAnimal(QString());
+    window->animalSection().editAwards();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(awards) << "closed for a new one";
+    ASSERT_NE(frmaddAwards::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmaddAwards::sharedIfOpen()->windowTitle(), QStringLiteral("Add Notes"));
+    EXPECT_EQ(frmaddAwards::sharedIfOpen()->txtNotes->toPlainText(), QString());
+    EXPECT_FALSE(publicVar.editmode);
+}
+
+TEST_F(AwardsWindow, SaveStoresTheTextEscapedAndReloadsTheIndividualPage)
+{
+    window->animalSection().editAwards();
+    frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+    ASSERT_NE(awards, nullptr);
+    awards->txtNotes->setPlainText(QStringLiteral("Rex's 1st"));
+    awards->cmdSave->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(frmaddAwards::sharedIfOpen(), nullptr);
+    EXPECT_EQ(storedNotes(bella), QStringLiteral("Rex`s 1st"));
+    EXPECT_EQ(publicVar.A->notes, QStringLiteral("Rex's 1st"));
+    EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().contains(QStringLiteral("Rex's 1st")));
+    EXPECT_FALSE(publicVar.editmode);
+
+    // Shown back as it was typed.
+    window->animalSection().editAwards();
+    ASSERT_NE(frmaddAwards::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmaddAwards::sharedIfOpen()->txtNotes->toPlainText(), QStringLiteral("Rex's 1st"));
+
+    // Another animal chosen in the window gets the text; the current one stays.
+    frmaddAwards::sharedIfOpen()->picName->txtId->setText(rex);
+    frmaddAwards::sharedIfOpen()->txtNotes->setPlainText(QString());
+    frmaddAwards::sharedIfOpen()->cmdSave->click();
+    EXPECT_EQ(storedNotes(rex), QString());
+    EXPECT_EQ(storedNotes(bella), QStringLiteral("Rex`s 1st"));
+    EXPECT_EQ(publicVar.A->id, bella);
+}
+
+TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
+{
+    const struct {
+        const char* what;
+        QString chosenId;
+        QString chosenName;
+        bool refuseWrites;
+        QStringList said;
+    } cases[] = {
+        {"no animal", QString(), QString(), false,
+         {"Please choose a name from the list.", "Record failed to update"}},
+        {"a typed name", QString(), QStringLiteral("Bella"), false,
+         {"Please choose a name from the list.", "Record failed to update"}},
+        {"an animal gone", QStringLiteral("99"), QStringLiteral("Ghost"), false, {"Record failed to update"}},
+        {"a refused write", QString(), QString(), true, {"Record failed to update"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages said;
+        window->animalSection().editAwards();
+        frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+        ASSERT_NE(awards, nullptr);
+        if (c.refuseWrites) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+                "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        } else {
+            awards->picName->clear();
+            awards->picName->txtName->setText(c.chosenName);
+            awards->picName->txtId->blockSignals(true);
+            awards->picName->txtId->setText(c.chosenId);
+            awards->picName->txtId->blockSignals(false);
+        }
+        awards->txtNotes->setPlainText(QStringLiteral("changed"));
+        window->animalSection().lblIndividual->clear();
+        awards->cmdSave->click();
+        EXPECT_EQ(said.texts(), c.said);
+        EXPECT_EQ(frmaddAwards::sharedIfOpen(), awards);
+        EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
+        EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().isEmpty()) << "nothing reloaded";
+        if (c.refuseWrites) ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+        awards->close();
+    }
+}
+
+// Every label and button caption keeps to its box at the standard and the
+// largest text size.
+TEST_F(AwardsWindow, EveryCaptionFitsItsBoxAtEachTextSize)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        window->animalSection().editAwards();
+        frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+        ASSERT_NE(awards, nullptr);
+        std::vector<const QWidget*> captions;
+        for (const QLabel* label : awards->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : awards->centralWidget()->findChildren<QPushButton*>())
+            captions.push_back(button);
+        for (const QWidget* caption : captions)
+            EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+// The show result window over the real main window: checks, insert and "add
+// another", update by the window's own mode, a row gone meanwhile, delete,
+// the Edit fill, and the new judge.
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "support/scriptedmessages.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/shows/frmaddshow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+class ShowWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        bella = insert(QStringLiteral("INSERT INTO tree (name, prefix) VALUES ('Bella', 'Oak')"), {});
+        window->SetCurrentAnimal(bella);
+        window->chooseTabHeading(0);
+        window->animalSection().tabstripIndividual->setValue(4);
+        ASSERT_EQ(publicVar.activeTab.toLower(), QStringLiteral("shows"));
+    }
+    void TearDown() override
+    {
+        if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
+        if (frmAddShow* open = frmAddShow::sharedIfOpen()) open->close();
+        QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
+        language::loadLanguageFile();
+        MainWindowFixture::TearDown();
+    }
+
+    QString insert(const QString& sql, const QVariantList& values)
+    {
+        EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    // The stored columns of a show row, joined by "|"; "<none>" without the row.
+    QString stored(const QString& id) const
+    {
+        db::Statement row = publicVar.db->prepare(
+            QStringLiteral("SELECT nameId, show, showDate, class, competitorNum, judge, place, points, awards "
+                           "FROM shows WHERE id = ?"));
+        if (!row.bind(1, id) || row.step() != db::Statement::Step::Row) return QStringLiteral("<none>");
+        QStringList cells;
+        for (int column = 0; column < 9; ++column) cells << row.text(column);
+        return cells.join(QLatin1Char('|'));
+    }
+    int showCount() const
+    {
+        db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT COUNT(*) FROM shows"));
+        return count.step() == db::Statement::Step::Row ? static_cast<int>(count.integer(0)) : -1;
+    }
+    QString storedShow(const char* place = "1st")
+    {
+        return insert(QStringLiteral("INSERT INTO shows (nameId, show, showDate, class, competitorNum, judge, place, "
+                                     "points, awards) VALUES (?, 'County`s Fair', '2023-08-19', 'Adult', 'A12', "
+                                     "'Mrs O`Hara', ?, '15', 'Best Doe')"),
+                      {bella, QString::fromLatin1(place)});
+    }
+    void useLanguageFile(const QByteArray& lines)
+    {
+        QFile file(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(lines), lines.size());
+        file.close();
+        language::loadLanguageFile();
+    }
+    // Add on the Shows page, as the record bar's button does.
+    frmAddShow* pressAdd()
+    {
+        window->recordBar().btnGenericAdd->click();
+        return frmAddShow::sharedIfOpen();
+    }
+    frmAddShow* editRow(const QString& id)
+    {
+        window->animalSection().currentShowId = id;
+        window->recordBar().btnGenericEdit->click();
+        return frmAddShow::sharedIfOpen();
+    }
+    static void fill(frmAddShow* show)
+    {
+        show->cboShow->setEditText(QStringLiteral("Royal's Show"));
+        show->txtDate->setText(QStringLiteral("2019-03-09"));
+        show->cboClass->setEditText(QStringLiteral("Junior"));
+        show->txtCompetitorNumber->setText(QStringLiteral("7"));
+        show->picJudge->txtName->setText(QStringLiteral("Ann Lee"));
+        show->txtPlace->setText(QStringLiteral("1/2"));
+        show->txtPoints->setText(QStringLiteral("20"));
+        show->txtAwards->setPlainText(QStringLiteral("Best <Junior>"));
+    }
+
+    ScriptedMessages messages;
+    QString bella;
+};
+
+TEST_F(ShowWindow, AFreshWindowAddsForTheCurrentAnimal)
+{
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->windowTitle(), QStringLiteral("Add Show"));
+    EXPECT_EQ(show->mode(), frmAddShow::Mode::Add);
+    EXPECT_EQ(show->cmdSave->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(show->cmdDelete->isVisibleTo(show));
+    EXPECT_EQ(show->txtID->text(), QStringLiteral("ID"));
+    EXPECT_EQ(show->picName->txtId->text(), bella);
+    EXPECT_EQ(show->picName->txtName->text(), QStringLiteral("Oak Bella"));
+    EXPECT_FALSE(show->picName->listMine);
+    EXPECT_TRUE(show->picName->findSex.isEmpty());
+    EXPECT_TRUE(show->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(show->menuAddEdit()->EditSelectAll->objectName(), QStringLiteral("EditSelectAll"));
+    EXPECT_FALSE(publicVar.editmode);
+}
+
+TEST_F(ShowWindow, TheShowAndClassBoxesOfferTheStoredNamesWhenTheyOpenKeepingTheText)
+{
+    storedShow();
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    const struct {
+        ComboBox* box;
+        const char* offered;
+    } cases[] = {{show->cboShow, "County's Fair"}, {show->cboClass, "Adult"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        c.box->setEditText(QStringLiteral("New name"));
+        c.box->showPopup();
+        c.box->hidePopup();
+        EXPECT_NE(c.box->findText(QString::fromUtf8(c.offered)), -1);
+        EXPECT_EQ(c.box->currentText(), QStringLiteral("New name"));
+    }
+}
+
+TEST_F(ShowWindow, EveryMissingFieldIsOneLineOfOneMessage)
+{
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    show->picName->clear();
+    show->cmdSave->click();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().front(),
+              QStringLiteral("Please choose a name from the Search list first\n"
+                             "Please enter the show date in the same date format as your Operating System Settings.\n"
+                             "Use yyyy-mm-dd if your local date format causes errors.\n"
+                             "Please choose a show or enter one in the box.\n"));
+
+    // A typed name without a chosen animal is no animal.
+    fill(show);
+    show->picName->txtName->setText(QStringLiteral("Bella"));
+    show->cmdSave->click();
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts().back(), QStringLiteral("Please choose a name from the Search list first\n"));
+    EXPECT_EQ(showCount(), 0);
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+}
+
+TEST_F(ShowWindow, AnInsertAsksForAnotherYesEmptiesTheFieldsNoClosesAndRefillsTheList)
+{
+    AnimalSection& shows = window->animalSection();
+    shows.cboShowOptions->setCurrentIndex(3); // kept by the window as it opens
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    shows.cboShowOptions->setCurrentIndex(0);
+    ASSERT_EQ(shows.lstShows->rowCount(), 0);
+    fill(show);
+    messages.answer(messages::Answer::Yes);
+    show->cmdSave->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().front().text, QStringLiteral("Do you want to add another show event?"));
+    EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Show"));
+    EXPECT_EQ(stored(QString::number(publicVar.db->lastInsertId())),
+              bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    for (const QLineEdit* box : {static_cast<QLineEdit*>(show->txtDate), static_cast<QLineEdit*>(show->txtPlace),
+                                 static_cast<QLineEdit*>(show->txtPoints), show->picName->txtName,
+                                 show->picName->txtId, show->picJudge->txtName})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_TRUE(show->cboShow->currentText().isEmpty());
+    EXPECT_EQ(show->txtAwards->toPlainText(), QStringLiteral("Best <Junior>"));
+    EXPECT_EQ(shows.lstShows->rowCount(), 0) << "the list waits for the window to close";
+
+    // The next result is for another animal; No closes.
+    show->picName->txtId->setText(bella);
+    fill(show);
+    shows.currentShowId = QStringLiteral("5");
+    show->cmdSave->click();
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(showCount(), 2);
+    // Listed by the option chosen when the window opened (every result), not
+    // by the last twelve months chosen since.
+    EXPECT_EQ(shows.lstShows->rowCount(), 2);
+    EXPECT_TRUE(shows.currentShowId.isEmpty());
+    EXPECT_FALSE(publicVar.editmode);
+}
+
+TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
+{
+    // A language file giving Save and Update one word: the mode decides.
+    useLanguageFile("Save,Sichern\nUpdate,Sichern\n");
+    const QString id = storedShow();
+    frmAddShow* show = editRow(id);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->mode(), frmAddShow::Mode::Edit);
+    EXPECT_EQ(show->windowTitle(), QStringLiteral("Add Show Result"));
+    EXPECT_EQ(show->cmdSave->text(), QStringLiteral("Sichern"));
+    EXPECT_TRUE(show->cmdDelete->isVisibleTo(show));
+    EXPECT_EQ(show->txtID->text(), id);
+    EXPECT_EQ(show->picName->txtId->text(), bella);
+    EXPECT_EQ(show->picName->txtName->text(), QStringLiteral("Bella (Oak)"));
+    EXPECT_EQ(show->cboShow->currentText(), QStringLiteral("County's Fair"));
+    EXPECT_EQ(show->txtDate->text(), mysystem::convSqlToShortDate(QStringLiteral("2023-08-19")));
+    EXPECT_EQ(show->cboClass->currentText(), QStringLiteral("Adult"));
+    EXPECT_EQ(show->txtCompetitorNumber->text(), QStringLiteral("A12"));
+    EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Mrs O'Hara"));
+    EXPECT_EQ(show->txtAwards->toPlainText(), QStringLiteral("Best Doe"));
+
+    fill(show);
+    show->cmdSave->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(showCount(), 1) << "an update, not a second row";
+    EXPECT_EQ(stored(id),
+              bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1/2|20|Best -chr60-Junior-chr62-"));
+}
+
+TEST_F(ShowWindow, ARowGoneMeanwhileFailsToUpdateAndKeepsTheWindow)
+{
+    const QString id = storedShow();
+    frmAddShow* show = editRow(id);
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM shows")));
+    show->cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Record failed to update"});
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(showCount(), 0);
+}
+
+TEST_F(ShowWindow, DeleteAsksFirst)
+{
+    const QString id = storedShow();
+    frmAddShow* show = editRow(id);
+    ASSERT_NE(show, nullptr);
+    show->cmdDelete->click(); // answered No
+    EXPECT_EQ(messages.texts(), QStringList{"Are you sure you want to permanently delete this record?"});
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(showCount(), 1);
+
+    messages.answer(messages::Answer::Yes);
+    show->cmdDelete->click();
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(showCount(), 0);
+    EXPECT_EQ(messages.texts().size(), 2);
+}
+
+TEST_F(ShowWindow, NewOpensTheContactWindowForAJudgeWhoseNameComesBack)
+{
+    frmAddShow* show = pressAdd();
+    ASSERT_NE(show, nullptr);
+    show->cmdAddJudge->click();
+    frmAddContact* contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->windowTitle(), QStringLiteral("Add New Judge"));
+    EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Judge"));
+    contact->txtName->setText(QStringLiteral("Ann Lee"));
+    contact->cmdSave->click();
+    EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+}
+
+// Every label and button caption keeps to its box at the standard and the
+// largest text size, and the window keeps its designed size.
+TEST_F(ShowWindow, EveryCaptionFitsItsBoxAtEachTextSize)
+{
+    std::optional<QSize> designed;
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        frmAddShow* show = pressAdd();
+        ASSERT_NE(show, nullptr);
+        std::vector<const QWidget*> captions;
+        for (const QLabel* label : show->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : show->centralWidget()->findChildren<QPushButton*>()) captions.push_back(button);
+        for (const QWidget* caption : captions)
+            EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
+        if (!designed) designed = show->centralWidget()->size();
+        EXPECT_EQ(show->centralWidget()->size(), *designed);
+    }
+}
+
+} // namespace
