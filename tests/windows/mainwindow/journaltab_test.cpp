@@ -61,17 +61,6 @@ protected:
         const QRect cell = list()->visualRect(list()->model()->index(row, 4));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
     }
-    QStringList placedButtons() const
-    {
-        const RecordBar& bar = window->recordBar();
-        std::vector<QPushButton*> shown;
-        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
-            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
-        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
-        QStringList names;
-        for (const QPushButton* button : shown) names << button->objectName();
-        return names;
-    }
 
     QDateTime now{QDate(2024, 6, 15), QTime(15, 0)};
 };

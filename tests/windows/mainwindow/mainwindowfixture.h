@@ -22,9 +22,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace mainwindowtest {
 
@@ -92,6 +96,18 @@ protected:
         EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
                                        {name, dateAdded}));
         return publicVar.db->lastInsertId();
+    }
+    // The record bar's shown buttons by name, left to right.
+    QStringList placedButtons() const
+    {
+        const RecordBar& bar = window->recordBar();
+        std::vector<QPushButton*> shown;
+        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
+            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
+        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+        QStringList names;
+        for (const QPushButton* button : shown) names << button->objectName();
+        return names;
     }
 
     PublicVarGuard guard;
