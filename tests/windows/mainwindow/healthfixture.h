@@ -58,12 +58,6 @@ protected:
         for (int row = 0; row < combo->count(); ++row) rows << combo->itemText(row);
         return rows;
     }
-    static void clickHeading(RecordList* list, int column)
-    {
-        QHeaderView* heading = list->header();
-        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
-    }
     static void clickRow(RecordList* list, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         list->scrollTo(list->model()->index(row, column));

@@ -50,12 +50,7 @@ protected:
         return cells;
     }
     QStringList notes() const { return column(4); }
-    void pressHeading(int column)
-    {
-        QHeaderView* heading = list()->header();
-        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
-    }
+    void pressHeading(int column) { clickHeading(list(), column); }
     void clickRow(int row)
     {
         const QRect cell = list()->visualRect(list()->model()->index(row, 4));

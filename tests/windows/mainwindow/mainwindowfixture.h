@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
@@ -22,8 +23,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,13 @@ protected:
         EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
                                        {name, dateAdded}));
         return publicVar.db->lastInsertId();
+    }
+    // A click near the left edge of a list's column heading.
+    static void clickHeading(RecordList* list, int column)
+    {
+        QHeaderView* heading = list->header();
+        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
     }
     // The record bar's shown buttons by name, left to right.
     QStringList placedButtons() const
