@@ -2,6 +2,7 @@
 // The real main window over temporary folders, with a database of the
 // program's own key ready to open.
 
+#include "base/language.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/database.h"
@@ -19,6 +20,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "support/completesettings.h"
 #include "support/publicvarguard.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,6 +101,13 @@ protected:
         EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
                                        {name, dateAdded}));
         return publicVar.db->lastInsertId();
+    }
+    // A language file in the program's folder with these substitutes
+    // ("text,substitute" lines), loaded.
+    void useLanguageFile(const QByteArray& lines)
+    {
+        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")), lines);
+        language::loadLanguageFile();
     }
     // A click near the left edge of a list's column heading.
     static void clickHeading(RecordList* list, int column)
