@@ -21,6 +21,17 @@ int indicatorWidth(const QWidget* control)
            + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
 }
 
+// The part of the control's width that its parent shows: a box designed to
+// run past its parent's right edge shows its text only up to that edge. A
+// box wholly outside shows nothing to fit and counts at its own width.
+int shownWidth(const QWidget* control)
+{
+    const QWidget* parent = control->isWindow() ? nullptr : control->parentWidget();
+    if (!parent) return control->width();
+    const int shown = parent->width() - control->x();
+    return shown > 0 ? std::min(control->width(), shown) : control->width();
+}
+
 int widestLine(const QFontMetrics& metrics, const QString& text)
 {
     int widest = 0;
@@ -30,7 +41,8 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
 
 bool labelFits(const QLabel* label)
 {
-    const QRect box = label->contentsRect();
+    QRect box = label->contentsRect();
+    box.setWidth(box.width() - (label->width() - shownWidth(label)));
     if (label->text().isEmpty()) return true;
     const QFontMetrics metrics(label->font());
     // A wrapping label with room for two lines or more must fit its height;
@@ -53,11 +65,11 @@ bool textFits(const QWidget* control)
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
         const auto* button = static_cast<const QAbstractButton*>(control);
         return button->text().isEmpty()
-               || indicatorWidth(control) + metrics.horizontalAdvance(button->text()) <= control->width();
+               || indicatorWidth(control) + metrics.horizontalAdvance(button->text()) <= shownWidth(control);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         // Room for the button's frame on both sides.
-        return button->text().isEmpty() || metrics.horizontalAdvance(button->text()) + 8 <= control->width();
+        return button->text().isEmpty() || metrics.horizontalAdvance(button->text()) + 8 <= shownWidth(control);
     }
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
         return metrics.height() + 4 <= control->height();

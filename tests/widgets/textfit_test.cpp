@@ -1,10 +1,13 @@
 #include "widgets/textfit.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -43,6 +46,29 @@ TEST(TextFit, AWrappingLabelsOneLineMustFitTheBoxHeight)
         label.setFont(sized(16));
         label.resize(300, QFontMetrics(label.font()).height() - 4);
         EXPECT_EQ(textFit::textFits(&label), c.fits);
+    }
+}
+
+// A check box or label designed to run past its parent's right edge is cut
+// there: its text is fitted to the part that shows.
+TEST(TextFit, ABoxRunningPastItsParentsEdgeFitsWhatShows)
+{
+    const QString text = QStringLiteral("My Stock");
+    struct Case {
+        const char* kind;
+        int shownWidth; // of the box's 200
+        bool fits;
+    };
+    for (const Case c : {Case{"check box", 200, true}, Case{"check box", 40, false}, Case{"label", 200, true},
+                         Case{"label", 30, false}, Case{"check box", 0, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.shownWidth));
+        QWidget parent;
+        parent.resize(100 + c.shownWidth, 60);
+        QWidget* box = QLatin1String(c.kind) == QLatin1String("label") ? static_cast<QWidget*>(new QLabel(text, &parent))
+                                                                       : new QCheckBox(text, &parent);
+        box->setFont(sized(textFit::standardTextSize));
+        box->setGeometry(100, 10, 200, 30);
+        EXPECT_EQ(textFit::textFits(box), c.fits);
     }
 }
 
