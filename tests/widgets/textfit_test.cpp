@@ -72,6 +72,57 @@ TEST(TextFit, ABoxRunningPastItsParentsEdgeFitsWhatShows)
     }
 }
 
+// A control stacked above a box's right end (made after it) hides the text
+// there: the text is fitted to the part before it. One stacked beneath, or
+// one that leaves the box's end free, takes nothing.
+TEST(TextFit, ATextUnderASiblingStackedAboveFitsWhatShows)
+{
+    const QString text = QStringLiteral("Horizontal");
+    struct Case {
+        const char* name;
+        bool checkBox;
+        Qt::Alignment alignment;
+        bool siblingAbove;
+        int siblingLeft; // the box runs from 0 to 99 of its 100
+        int siblingWidth;
+        bool fits;
+        int siblingTop = 5; // the box stands from 10 to 39
+    };
+    const Case cases[] = {
+        {"nothing over it", false, Qt::AlignLeft, true, 200, 40, true},
+        {"covered end", false, Qt::AlignLeft, true, 30, 100, false},
+        {"covered end, beneath", false, Qt::AlignLeft, false, 30, 100, true},
+        {"covered middle only", false, Qt::AlignLeft, true, 30, 20, true},
+        {"touching its foot only", false, Qt::AlignLeft, true, 30, 100, true, 39},
+        {"centred, covered end", false, Qt::AlignHCenter, true, 60, 100, false},
+        {"right-aligned, covered end", false, Qt::AlignRight, true, 60, 100, true},
+        {"check box, covered end", true, Qt::AlignLeft, true, 30, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        parent.resize(400, 60);
+        QFont font = sized(textFit::standardTextSize);
+        const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+        QWidget* below = c.siblingAbove ? nullptr : new QWidget(&parent);
+        QWidget* box = nullptr;
+        if (c.checkBox) {
+            box = new QCheckBox(text, &parent);
+        } else {
+            auto* label = new QLabel(text, &parent);
+            label->setAlignment(c.alignment | Qt::AlignVCenter);
+            box = label;
+        }
+        box->setFont(font);
+        // Room for the text and a check box's indicator, and no more.
+        box->setGeometry(0, 10, 100, 30);
+        ASSERT_LT(textWidth, 80);
+        QWidget* sibling = below ? below : new QWidget(&parent);
+        sibling->setGeometry(c.siblingLeft, c.siblingTop, c.siblingWidth, 40);
+        EXPECT_EQ(textFit::textFits(box), c.fits);
+    }
+}
+
 // A field sized for a date shrinks its text until the date fits its width,
 // never below the floor; a field with room keeps its size.
 TEST(TextFit, AFieldShrinksUntilItsSampleTextFits)
