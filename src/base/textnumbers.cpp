@@ -114,4 +114,11 @@ bool isNumeric(const QString& text)
     return typedNumber(text).has_value();
 }
 
+QString canonicalId(const QString& id)
+{
+    bool ok = false;
+    const qint64 number = id.trimmed().toLongLong(&ok);
+    return ok ? QString::number(number) : id;
+}
+
 } // namespace textnumbers

@@ -37,4 +37,9 @@ std::optional<double> typedNumber(const QString& text);
 // user's notation is read with the locale (as localeReading). 0 for none.
 double storedReading(const QString& text);
 
+// An id as the database writes its integer ids ("05" and " 5" are "5"), for
+// matching the ids of rows read back to those asked for; a text that holds no
+// whole number comes back as it is.
+QString canonicalId(const QString& id);
+
 } // namespace textnumbers

@@ -3,6 +3,8 @@
 // tree id and the SQL dates on which its four stages begin. Each write is one
 // user action: one transaction that takes the auto-save copy once.
 
+#include "data/rowwrite.h"
+
 #include <QString>
 
 #include <array>
@@ -23,18 +25,8 @@ struct Cycle {
     std::array<QString, stageCount> startDates; // "yyyy-mm-dd" as stored
 };
 
-enum class Result {
-    Written,
-    NoSuchRow, // an update or delete found no row with the id
-    Failed,    // the database refused; `error` gives its words
-};
-
-struct Outcome {
-    Result result = Result::Failed;
-    qint64 id = 0; // the new row's id after an insert
-    QString error;
-    bool written() const { return result == Result::Written; }
-};
+using Result = rowWrite::Result;
+using Outcome = rowWrite::Outcome;
 
 Outcome insertCycle(db::Connection& connection, const Cycle& cycle);
 // Rewrites the female and all four dates of the row.

@@ -3,6 +3,8 @@
 // Each write is one user action: one transaction that takes the auto-save
 // copy once.
 
+#include "data/rowwrite.h"
+
 #include <QString>
 
 namespace db {
@@ -24,18 +26,8 @@ struct ShowResult {
     QString awards;
 };
 
-enum class Result {
-    Written,
-    NoSuchRow, // an update or delete found no row with the id
-    Failed,    // the database refused; `error` gives its words
-};
-
-struct Outcome {
-    Result result = Result::Failed;
-    qint64 id = 0; // the new row's id after an insert
-    QString error;
-    bool written() const { return result == Result::Written; }
-};
+using Result = rowWrite::Result;
+using Outcome = rowWrite::Outcome;
 
 // Inserts the result: the show, judge, place, points and awards in the
 // stored text form, the class and number of entries as typed.

@@ -2,10 +2,8 @@
 
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/mysystem_weights.h"
 #include "data/repair.h"
-#include "data/undodata.h"
 
 #include <QStringList>
 
@@ -15,12 +13,6 @@
 namespace weighings {
 
 namespace {
-
-Outcome failed(db::Connection& connection)
-{
-    const QString error = connection.lastError();
-    return {Result::Failed, 0, error.isEmpty() ? QStringLiteral("No database is open") : error};
-}
 
 Outcome noSuchRow(const QString& id)
 {
@@ -69,16 +61,12 @@ struct Written {
 
 Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Written>()>& write)
 {
-    if (!connection.isOpen()) return failed(connection);
-    db::Transaction transaction(connection);
-    if (!transaction.isActive()) return failed(connection);
-    const bool copied = dataConnect::startAutoSave(false);
-    const std::optional<Written> done = write();
-    if (!done) return failed(connection);
-    if (!done->outcome.written()) return done->outcome;
-    if (!refreshWeightFields(connection, done->animals) || !transaction.commit()) return failed(connection);
-    if (copied) undoData::written(connection);
-    return done->outcome;
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+        const std::optional<Written> done = write();
+        if (!done) return std::nullopt;
+        if (done->outcome.written() && !refreshWeightFields(connection, done->animals)) return std::nullopt;
+        return done->outcome;
+    });
 }
 
 } // namespace
@@ -90,7 +78,7 @@ Outcome addWeighing(db::Connection& connection, const Weighing& weighing)
                                             "notes) VALUES (?, ?, ?, ?, ?, ?)"),
                              values(weighing)))
             return std::nullopt;
-        return Written{{Result::Written, connection.lastInsertId(), {}}, {weighing.animalId}};
+        return Written{rowWrite::written(connection.lastInsertId()), {weighing.animalId}};
     });
 }
 
@@ -106,7 +94,7 @@ Outcome updateWeighing(db::Connection& connection, const QString& id, const Weig
             return std::nullopt;
         QStringList animals{weighing.animalId};
         if (*before != weighing.animalId) animals << *before;
-        return Written{{Result::Written, 0, {}}, animals};
+        return Written{rowWrite::written(), animals};
     });
 }
 
@@ -117,7 +105,7 @@ Outcome deleteWeighing(db::Connection& connection, const QString& id)
         if (!animalOf(connection, id, animal)) return std::nullopt;
         if (!animal) return Written{noSuchRow(id), {}};
         if (!connection.exec(QStringLiteral("DELETE FROM weights WHERE id = ?"), {id})) return std::nullopt;
-        return Written{{Result::Written, 0, {}}, {*animal}};
+        return Written{rowWrite::written(), {*animal}};
     });
 }
 

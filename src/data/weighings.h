@@ -4,6 +4,8 @@
 // transaction that stores the weighing, brings the weight field of every
 // animal it touches up to date and takes the auto-save copy once.
 
+#include "data/rowwrite.h"
+
 #include <QString>
 
 namespace db {
@@ -21,18 +23,8 @@ struct Weighing {
     QString notes;     // as typed; stored in the stored text form
 };
 
-enum class Result {
-    Written,
-    NoSuchRow, // an update or delete found no row with the id
-    Failed,    // the database refused; `error` gives its words
-};
-
-struct Outcome {
-    Result result = Result::Failed;
-    qint64 id = 0; // the new row's id after an insert
-    QString error;
-    bool written() const { return result == Result::Written; }
-};
+using Result = rowWrite::Result;
+using Outcome = rowWrite::Outcome;
 
 Outcome addWeighing(db::Connection& connection, const Weighing& weighing);
 // Rewrites the row, its animal too; the animal it belonged to before gets its

@@ -1,4 +1,5 @@
 #include "widgets/ccpedigree.h"
+#include "data/errorlog.h"
 
 #include "base/darkmode.h"
 #include "base/language.h"
@@ -298,8 +299,9 @@ void ccPedigree::showDetails(const QString& id) const
         details.pictureFile = animal.picture;
         const QWidget* host = window();
         frmPopUp::showAnimal(details, host->geometry(), popupArea_ ? popupArea_() : QRect());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The pop-up keeps what it shows.
+        Error::writeErrorLog(QStringLiteral("ccPedigree.showDetails"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -21,6 +21,48 @@ int indicatorWidth(const QWidget* control)
            + control->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
 }
 
+// The part of the control's width that shows: a box designed to run past
+// its parent's right edge shows up to that edge, and one whose right end a
+// sibling stacked above it (made later) covers, across its middle line, up to
+// that sibling. A box wholly outside its parent shows nothing to fit and
+// counts whole.
+int shownWidth(const QWidget* control)
+{
+    const QRect box = control->geometry();
+    const QWidget* parent = control->isWindow() ? nullptr : control->parentWidget();
+    if (!parent || box.left() >= parent->width()) return box.width();
+    int end = std::min(box.right() + 1, parent->width());
+    bool above = false;
+    for (const QObject* child : parent->children()) {
+        if (child == control) {
+            above = true;
+            continue;
+        }
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!above || !sibling || sibling->isWindow() || sibling->isHidden()) continue;
+        const QRect cover = sibling->geometry();
+        // It must reach over the box's middle line, where a one-line text stands.
+        if (cover.left() > box.left() && cover.left() < end && cover.right() >= box.right()
+            && cover.top() <= box.center().y() && cover.bottom() >= box.center().y())
+            end = cover.left();
+    }
+    return end - box.left();
+}
+
+// The width a label's text may take. A centred text stays centred on the
+// whole box, so it has twice the room from the centre to where the box stops
+// showing; a right-aligned one stands at the hidden end whatever its size
+// and counts the whole box.
+int labelRoom(const QLabel* label)
+{
+    const QRect contents = label->contentsRect();
+    const int shownEnd = shownWidth(label);
+    if (shownEnd >= label->width() || (label->alignment() & Qt::AlignRight)) return contents.width();
+    if (label->alignment() & Qt::AlignHCenter)
+        return std::clamp(2 * (shownEnd - contents.center().x()), 0, contents.width());
+    return std::clamp(shownEnd - contents.left(), 0, contents.width());
+}
+
 int widestLine(const QFontMetrics& metrics, const QString& text)
 {
     int widest = 0;
@@ -30,7 +72,8 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
 
 bool labelFits(const QLabel* label)
 {
-    const QRect box = label->contentsRect();
+    QRect box = label->contentsRect();
+    box.setWidth(labelRoom(label));
     if (label->text().isEmpty()) return true;
     const QFontMetrics metrics(label->font());
     // A wrapping label with room for two lines or more must fit its height;
@@ -53,11 +96,11 @@ bool textFits(const QWidget* control)
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
         const auto* button = static_cast<const QAbstractButton*>(control);
         return button->text().isEmpty()
-               || indicatorWidth(control) + metrics.horizontalAdvance(button->text()) <= control->width();
+               || indicatorWidth(control) + metrics.horizontalAdvance(button->text()) <= shownWidth(control);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         // Room for the button's frame on both sides.
-        return button->text().isEmpty() || metrics.horizontalAdvance(button->text()) + 8 <= control->width();
+        return button->text().isEmpty() || metrics.horizontalAdvance(button->text()) + 8 <= shownWidth(control);
     }
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
         return metrics.height() + 4 <= control->height();

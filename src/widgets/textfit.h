@@ -13,7 +13,9 @@ namespace textFit {
 constexpr int smallestTextSize = 7;
 constexpr int standardTextSize = 11;
 
-// Whether the control's text fits its box at its current font.
+// Whether the control's text fits its box at its current font. A box counts
+// only as far as it shows: up to its parent's right edge, and up to a sibling
+// stacked above it that covers its right end.
 bool textFits(const QWidget* control);
 // Shrinks the control's font until its text fits; returns the size kept.
 int fitText(QWidget* control);

@@ -1,4 +1,5 @@
 #include "windows/closeallforms.h"
+#include "data/errorlog.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,6 +20,7 @@ void closeAllForms()
         }
     } catch (...) {
         // Ends the walk; the caller goes on.
+        Error::writeErrorLog(QStringLiteral("closeAllForms"), QStringLiteral("unknown error"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/choiceboxes.h"
+#include "data/errorlog.h"
 #include "windows/frmmulticoi.h"
 
 #include "base/darkmode.h"
@@ -224,8 +225,9 @@ void frmMultiCOI::Event_Open()
         } else {
             fillSearchlist(searchListIndividual_, optCStock_[0]->isChecked(), subjectList);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // An open that fails leaves the lists as far as they got.
+        Error::writeErrorLog(QStringLiteral("frmMultiCOI.Event_Open"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -266,8 +268,9 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
             }
         }
         colourRows(list);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The rows added so far stay.
+        Error::writeErrorLog(QStringLiteral("frmMultiCOI.fillSearchlist"), QString::fromUtf8(error.what()));
     }
 }
 

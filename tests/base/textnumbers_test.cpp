@@ -126,4 +126,16 @@ TEST(TextNumbers, AStoredNumberReadsWithAPointInEveryLocale)
     }
 }
 
+TEST(TextNumbers, AnIdIsWrittenAsTheDatabaseWritesIntegerIds)
+{
+    const struct {
+        const char* id;
+        const char* canonical;
+    } cases[] = {{"5", "5"}, {"05", "5"}, {" 12 ", "12"}, {"-3", "-3"}, {"", ""}, {"12a", "12a"}, {"1.5", "1.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(textnumbers::canonicalId(QString::fromLatin1(c.id)), QString::fromLatin1(c.canonical));
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/user.h"
 #include "data/displaygraphics.h"
 
+#include "support/insertrow.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -40,20 +41,7 @@ protected:
     }
     void TearDown() override { publicVar.dictPictures = savedPictures_; }
 
-    QString add(const QString& table, const Columns& columns)
-    {
-        QStringList names;
-        QVariantList values;
-        for (const auto& [name, value] : columns) {
-            names << name;
-            values << value;
-        }
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, names.join(QStringLiteral(", ")),
-                         QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                values);
-        return QString::number(db.connection().lastInsertId());
-    }
+    QString add(const QString& table, const Columns& columns) { return insertRow(db.connection(), table, columns); }
     QString addAnimal(const Columns& columns) { return add(QStringLiteral("tree"), columns); }
 
     static Animal loaded(const QString& id, bool full = true)

@@ -1,10 +1,13 @@
 #include "widgets/textfit.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -43,6 +46,80 @@ TEST(TextFit, AWrappingLabelsOneLineMustFitTheBoxHeight)
         label.setFont(sized(16));
         label.resize(300, QFontMetrics(label.font()).height() - 4);
         EXPECT_EQ(textFit::textFits(&label), c.fits);
+    }
+}
+
+// A check box or label designed to run past its parent's right edge is cut
+// there: its text is fitted to the part that shows.
+TEST(TextFit, ABoxRunningPastItsParentsEdgeFitsWhatShows)
+{
+    const QString text = QStringLiteral("My Stock");
+    struct Case {
+        const char* kind;
+        int shownWidth; // of the box's 200
+        bool fits;
+    };
+    for (const Case c : {Case{"check box", 200, true}, Case{"check box", 40, false}, Case{"label", 200, true},
+                         Case{"label", 30, false}, Case{"check box", 0, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.shownWidth));
+        QWidget parent;
+        parent.resize(100 + c.shownWidth, 60);
+        QWidget* box = QLatin1String(c.kind) == QLatin1String("label") ? static_cast<QWidget*>(new QLabel(text, &parent))
+                                                                       : new QCheckBox(text, &parent);
+        box->setFont(sized(textFit::standardTextSize));
+        box->setGeometry(100, 10, 200, 30);
+        EXPECT_EQ(textFit::textFits(box), c.fits);
+    }
+}
+
+// A control stacked above a box's right end (made after it) hides the text
+// there: the text is fitted to the part before it. One stacked beneath, or
+// one that leaves the box's end free, takes nothing.
+TEST(TextFit, ATextUnderASiblingStackedAboveFitsWhatShows)
+{
+    const QString text = QStringLiteral("Horizontal");
+    struct Case {
+        const char* name;
+        bool checkBox;
+        Qt::Alignment alignment;
+        bool siblingAbove;
+        int siblingLeft; // the box runs from 0 to 99 of its 100
+        int siblingWidth;
+        bool fits;
+        int siblingTop = 5; // the box stands from 10 to 39
+    };
+    const Case cases[] = {
+        {"nothing over it", false, Qt::AlignLeft, true, 200, 40, true},
+        {"covered end", false, Qt::AlignLeft, true, 30, 100, false},
+        {"covered end, beneath", false, Qt::AlignLeft, false, 30, 100, true},
+        {"covered middle only", false, Qt::AlignLeft, true, 30, 20, true},
+        {"touching its foot only", false, Qt::AlignLeft, true, 30, 100, true, 39},
+        {"centred, covered end", false, Qt::AlignHCenter, true, 60, 100, false},
+        {"right-aligned, covered end", false, Qt::AlignRight, true, 60, 100, true},
+        {"check box, covered end", true, Qt::AlignLeft, true, 30, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        parent.resize(400, 60);
+        QFont font = sized(textFit::standardTextSize);
+        const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+        QWidget* below = c.siblingAbove ? nullptr : new QWidget(&parent);
+        QWidget* box = nullptr;
+        if (c.checkBox) {
+            box = new QCheckBox(text, &parent);
+        } else {
+            auto* label = new QLabel(text, &parent);
+            label->setAlignment(c.alignment | Qt::AlignVCenter);
+            box = label;
+        }
+        box->setFont(font);
+        // Room for the text and a check box's indicator, and no more.
+        box->setGeometry(0, 10, 100, 30);
+        ASSERT_LT(textWidth, 80);
+        QWidget* sibling = below ? below : new QWidget(&parent);
+        sibling->setGeometry(c.siblingLeft, c.siblingTop, c.siblingWidth, 40);
+        EXPECT_EQ(textFit::textFits(box), c.fits);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/certificate/certificateanimals.h"
 
+#include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -11,13 +12,7 @@
 namespace certificate {
 namespace {
 
-// The id as the database's integer ids write it ("05" is animal 5).
-QString canonicalId(const QString& id)
-{
-    bool ok = false;
-    const qint64 number = id.trimmed().toLongLong(&ok);
-    return ok ? QString::number(number) : id;
-}
+using textnumbers::canonicalId;
 
 QVariantList idValues(const QStringList& ids)
 {

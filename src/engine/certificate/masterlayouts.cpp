@@ -125,9 +125,6 @@ const QString fiveBoxPositions = QStringLiteral(
     "770,394,770,414,770,431,770,451,770,469,770,488,770,506,770,526,770,543,770,563,770,580,770,600,6,"
     "620,6,643,197,643,1025,402,0,0,388,8,6,580,1023,-21474836480,388,6,290,6,6,600,");
 
-const QString certification =
-    QStringLiteral("I certify that these details are correct to the best of my knowledge. Signed ......................");
-
 // Individual: the subject and its parents on "Fancy", a large photo.
 TemplateValues individual(TemplateValues v)
 {
@@ -219,48 +216,18 @@ TemplateValues birthCertificate(TemplateValues v)
     return v;
 }
 
-// Story: the animal's life story under its name, beside a large photo.
+// Story: Individual with the animal's life story under its name in the
+// subject's box, and a larger photo.
 TemplateValues story(TemplateValues v)
 {
-    v.Margin = 0;
-    v.fontSize = 9;
-    v.FontName = QStringLiteral("Arial");
-    v.FontColour = QStringLiteral("64,0,64");
-    v.titlefontSize = 14;
-    v.TitleFontColour = QStringLiteral("4,0,0");
-    v.titleFontBold = 0;
-    v.subjectfontSize = 10;
-    v.subjectFontName = QStringLiteral("Arial");
-    v.subjectFontColour = QStringLiteral("64,0,64");
-    v.customFontSize = 22;
-    v.customFontColour = QStringLiteral("5,1,0");
-    v.customfontItalic = 0;
-    v.customFontSize_1 = 10;
-    v.customFontName_1 = QStringLiteral("times new roman");
-    v.otherDetails = QStringLiteral("[prefix] [name] [suffix]");
-    v.otherDetails_1 = QStringLiteral("xxxxx\n");
+    v = individual(v);
     v.showBorder = 0;
-    v.bracketWidth = 2;
-    v.lineColour = QStringLiteral("0,0,0");
     v.picsize = QStringLiteral("327");
-    v.logoSize = QStringLiteral("47");
-    v.background = QStringLiteral("Fancy");
     v.wrapLength = 100;
-    v.nameColour = QStringLiteral("64,0,64");
-    v.suffixColour = QStringLiteral("0,128,0");
-    v.bracketType = QStringLiteral("Swirls");
     v.gen0 = QStringLiteral("[prefix] [name] [suffix]\n[story]");
-    v.gen1 = QStringLiteral("[parenttitle] [prefix] [name] [suffix]\nDOB: [dob]\nBreed: [breed]\nColor: [Color]\n"
-                            "Registration : [tag]\nCOI: [coi]\n");
-    v.gen2 = QStringLiteral("[parenttitle] [prefix] [name] [suffix]\nDOB: [dob]\nBreed: [breed]\nColor: [Color]");
-    v.gen3 = QStringLiteral("[parenttitle] [prefix] [name] [suffix]\nDOB: [dob]\nColor: [Color]");
-    v.gen4 = QStringLiteral("[parenttitle] [prefix] [name] [suffix]\nColor: [Color]");
-    v.gen5 = QStringLiteral("[parenttitle] [prefix] [name] [suffix]");
     v.objectPositions = storyPositions;
     v.transparencyLogo = 0;
     v.genPicSize = QStringLiteral("0");
-    v.overlay = 0;
-    v.overlayType = QString();
     return v;
 }
 
@@ -387,7 +354,7 @@ TemplateValues fourGenerations(TemplateValues v)
     v.gen4 = QStringLiteral("[parenttitleshort] [prefix] [name] [suffix]\nDOB: [dob]\n[breed] / [Colour]");
     v.gen5 = QStringLiteral("[parenttitleshort] [prefix] [name] [suffix]");
     v.objectPositions = fourGenerationPositions;
-    v.signed_ = certification;
+    v.signed_ = certificationLine();
     v.overlay = 0;
     v.overlayType = QString();
     return v;
@@ -430,7 +397,7 @@ TemplateValues fiveGenerations(TemplateValues v)
 {
     v.Margin = 0;
     v.otherDetails_1 = QString();
-    v.signed_ = certification;
+    v.signed_ = certificationLine();
     return v;
 }
 
@@ -503,6 +470,12 @@ TemplateValues fiveBox(TemplateValues v)
 }
 
 } // namespace
+
+QString certificationLine()
+{
+    return QStringLiteral(
+        "I certify that these details are correct to the best of my knowledge. Signed ......................");
+}
 
 TemplateValues masterFromBasic(MasterTemplate master, TemplateValues basic)
 {

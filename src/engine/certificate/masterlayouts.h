@@ -11,4 +11,8 @@ namespace certificate {
 // unchanged.
 TemplateValues masterFromBasic(MasterTemplate master, TemplateValues basic);
 
+// The line Basic, the default form and the four- and five-generation layouts
+// leave for a signature.
+QString certificationLine();
+
 } // namespace certificate

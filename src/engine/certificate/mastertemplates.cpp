@@ -46,9 +46,6 @@ const QString defaultFormPositions = QStringLiteral(
     "4000,502,4000,517,4000,532,4000,547,9,475,42,559,475,615,261,379,239,41,469,578,27,557,1102,267,476,"
     "602,29,150,408,577,");
 
-const QString fourGenerationCertification =
-    QStringLiteral("I certify that these details are correct to the best of my knowledge. Signed ......................");
-
 TemplateValues basicValues()
 {
     TemplateValues v;
@@ -110,7 +107,7 @@ TemplateValues basicValues()
     v.transparencyLogo = 0;
     v.certLeft = 0;
     v.certTop = 0;
-    v.signed_ = fourGenerationCertification;
+    v.signed_ = certificationLine();
     v.genPicSize = QStringLiteral("0");
     v.plainText = QString();
     v.overlay = 1;
@@ -272,7 +269,7 @@ TemplateValues defaultFormValues()
     v.transparencyLogo = 60;
     v.certLeft = 50;
     v.certTop = 50;
-    v.signed_ = fourGenerationCertification;
+    v.signed_ = certificationLine();
     v.genPicSize = QStringLiteral("0");
     v.plainText = QString();
     v.overlay = 0;

@@ -1,5 +1,6 @@
 #include "engine/charts/chartfill.h"
 
+#include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
@@ -12,14 +13,7 @@
 namespace charts {
 namespace {
 
-// The id as the database's integer ids write it ("05" is animal 5), for
-// matching the rows read back to the ids asked for.
-QString canonicalId(const QString& id)
-{
-    bool ok = false;
-    const qint64 number = id.trimmed().toLongLong(&ok);
-    return ok ? QString::number(number) : id;
-}
+using textnumbers::canonicalId;
 
 bool hidesBox(const QString& title)
 {

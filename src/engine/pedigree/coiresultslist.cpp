@@ -1,4 +1,5 @@
 #include "engine/pedigree/coiresultslist.h"
+#include "data/errorlog.h"
 
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -226,8 +227,9 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
         const double average = sum / double(partners.size());
         return language::gl(QStringLiteral("Average inbreeding coefficient")) + QStringLiteral(": ")
                + mysystem::formatCoiAsPercentage(average, QString());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A failed run ends quietly: its rows so far stay, the label stays.
+        Error::writeErrorLog(QStringLiteral("CalculateMulti"), QString::fromUtf8(error.what()));
         return std::nullopt;
     }
 }

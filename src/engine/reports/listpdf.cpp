@@ -9,6 +9,7 @@
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/animalpdf.h"
 #include "engine/reports/listsource.h"
+#include "engine/reports/reportsections.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -72,20 +73,9 @@ QString printPdfList(const ListSource& list, const QString& title)
     page.drawString(title, std::max(tableLeft, titleLeft), continuedTop + page.ascent());
 
     const double height = std::trunc(document.pageSize().height() - 100);
-    std::vector<int> shown;
-    for (int column = 0; column < list.columnCount(); ++column)
-        if (list.actualWidth(column) > narrowestColumn) shown.push_back(column);
     pdf::Table::Style style;
     style.fontFamily = pdfs::fontName;
-    pdf::Table table(static_cast<int>(shown.size()), tableWidth, style);
-    QStringList headings;
-    for (int column : shown) headings << list.heading(column);
-    table.addRow(headings);
-    for (int row = 0; row < list.rowCount(); ++row) {
-        QStringList cells;
-        for (int column : shown) cells << pdfs::pairsCell(list.cell(row, column), title);
-        table.addRow(cells);
-    }
+    pdf::Table table = pdfs::listTable(list, title, narrowestColumn, tableWidth, style);
     table.draw(document.graphics(), tableLeft, firstTop, height - 40);
     while (table.haveMore() && document.isOpen()) {
         if (!document.newPage()) break;

@@ -102,6 +102,24 @@ QString pairsCell(const QString& cell, const QString& title)
     return text.remove(QStringLiteral(".."));
 }
 
+pdf::Table listTable(const ListSource& list, const QString& title, int narrowest, double width,
+                     const pdf::Table::Style& style)
+{
+    std::vector<int> shown;
+    for (int column = 0; column < list.columnCount(); ++column)
+        if (list.actualWidth(column) > narrowest) shown.push_back(column);
+    pdf::Table table(static_cast<int>(shown.size()), width, style);
+    QStringList headings;
+    for (int column : shown) headings << list.heading(column);
+    table.addRow(headings);
+    for (int row = 0; row < list.rowCount(); ++row) {
+        QStringList cells;
+        for (int column : shown) cells << pairsCell(list.cell(row, column), title);
+        table.addRow(cells);
+    }
+    return table;
+}
+
 bool addPdflist(ReportPages& pages, const ListSource& list, const QString& title, const QColor& accent)
 {
     if (list.rowCount() < 1) return true;
@@ -112,9 +130,6 @@ bool addPdflist(ReportPages& pages, const ListSource& list, const QString& title
     if (!text.write(title + QLatin1Char('\n'))) return false;
     const double height = std::trunc(pages.document().pageSize().height() - tableFoot);
 
-    std::vector<int> shown;
-    for (int column = 0; column < list.columnCount(); ++column)
-        if (list.actualWidth(column) > 0) shown.push_back(column);
     pdf::Table::Style style;
     style.fontFamily = fontName;
     style.fontSize = 8;
@@ -125,17 +140,7 @@ bool addPdflist(ReportPages& pages, const ListSource& list, const QString& title
     style.gridColourVertical = QColor(100, 100, 100);
     style.borderWidth = 2;
     style.borderColour = accent;
-    pdf::Table table(static_cast<int>(shown.size()), tableWidth, style);
-
-    QStringList headings;
-    for (int column : shown) headings << list.heading(column);
-    table.addRow(headings);
-    for (int row = 0; row < list.rowCount(); ++row) {
-        QStringList cells;
-        for (int column : shown) cells << pairsCell(list.cell(row, column), title);
-        table.addRow(cells);
-    }
-
+    pdf::Table table = listTable(list, title, 0, tableWidth, style);
     table.draw(pages.page(), tableLeft, tableTop, height);
     while (table.haveMore()) {
         if (!pages.continuation()) return false;

@@ -6,6 +6,7 @@
 // corner.
 
 #include "engine/charts/chartstate.h"
+#include "engine/pdf/pdftable.h"
 #include "engine/reports/reportpages.h"
 
 #include <QColor>
@@ -59,5 +60,10 @@ bool addPdfChart(ReportPages& pages, const ChartPicture& chart, const QString& t
 
 // Removes ".." from a cell of a list whose title holds "Pairs".
 QString pairsCell(const QString& cell, const QString& title);
+
+// The list as a table `width` wide, its headings in the first row: only the
+// columns wider than `narrowest` on screen, every cell through pairsCell.
+pdf::Table listTable(const ListSource& list, const QString& title, int narrowest, double width,
+                     const pdf::Table::Style& style);
 
 } // namespace pdfs

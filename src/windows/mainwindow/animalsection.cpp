@@ -1,6 +1,7 @@
 // The Animal section: Individual, Journal, Tree, Descendants, Shows and Documents pages.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/animalsection.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
 
@@ -115,8 +116,9 @@ void AnimalSection::LoadAnimal()
         default:
             break;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What was done (the key, the buttons) stays.
+        Error::writeErrorLog(QStringLiteral("AnimalSection.LoadAnimal"), QString::fromUtf8(error.what()));
     }
 }
 

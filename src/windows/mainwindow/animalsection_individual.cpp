@@ -1,6 +1,7 @@
 // The Individual tab: the current animal's summary and its pictures.
 
 #include "windows/mainwindow/animalsection.h"
+#include "data/errorlog.h"
 
 #include "data/animal.h"
 #include "data/publicvar.h"
@@ -35,8 +36,9 @@ void AnimalSection::loadIndividual()
     try {
         pictureChooser1->showAnimal(publicVar.A);
         loadNotes();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The tab keeps what it showed.
+        Error::writeErrorLog(QStringLiteral("AnimalSection.loadIndividual"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -53,8 +55,9 @@ void AnimalSection::loadNotes()
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         lblIndividual->setPlainText(animalText::getNotes(animal, true) + tagLine(animal.grouped));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The heading may already be set.
+        Error::writeErrorLog(QStringLiteral("AnimalSection.loadNotes"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 // through the animals reached by clicking chart boxes.
 
 #include "windows/mainwindow/animalsection.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -101,8 +102,9 @@ void AnimalSection::ShowTree()
 {
     try {
         LoadTree();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The charts keep the state they reached.
+        Error::writeErrorLog(QStringLiteral("AnimalSection.ShowTree"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 // The current animal and the subject line under the sections.
 #include "windows/mainwindow/frmtree.h"
+#include "data/errorlog.h"
 
 #include "data/animaldates.h"
 #include "data/publicvar.h"
@@ -16,8 +17,9 @@ void frmTree::SetCurrentAnimal(const QString& id)
         publicVar.A = animal;
         animal->setAnimal(id, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The previous subject line stays.
+        Error::writeErrorLog(QStringLiteral("frmTree.SetCurrentAnimal"), QString::fromUtf8(error.what()));
     }
 }
 

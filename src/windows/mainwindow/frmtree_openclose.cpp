@@ -71,8 +71,9 @@ void frmTree::Event_Open()
         // Building the calendar opens every database of the folder: it waits
         // until the window is on screen.
         if (publicVar.showCalendarOnStartup) QTimer::singleShot(0, this, [] { showCombinedCalendar(); });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The window shows as far as it got.
+        Error::writeErrorLog(QStringLiteral("frmTree.Event_Open"), QString::fromUtf8(error.what()));
     }
 }
 

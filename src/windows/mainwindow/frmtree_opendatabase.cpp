@@ -361,8 +361,9 @@ void frmTree::applyFixes()
                     return;
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The repairs after a failed one wait for the next opening.
+        Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -454,8 +455,9 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             mysystem::centreMe(settings, false);
             settings->promptOnSave = true;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The opening ends where it failed; what was done stays done.
+        Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"), QString::fromUtf8(error.what()));
     }
 }
 

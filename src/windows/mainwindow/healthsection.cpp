@@ -5,6 +5,7 @@
 #include "windows/mainwindow/recordbar.h"
 
 #include "data/animal.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "windows/weightchart/weightchart.h"
@@ -72,8 +73,9 @@ void HealthSection::LoadHealth()
             LoadHealthTreatments();
             break;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What was done (the key, the buttons) stays.
+        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealth"), QString::fromUtf8(error.what()));
     }
 }
 

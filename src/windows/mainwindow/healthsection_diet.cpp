@@ -7,6 +7,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "widgets/rowpainting.h"
 
@@ -54,8 +55,9 @@ void HealthSection::LoadHealthDiet()
             cboDietOptions->setCurrentIndex(named ? 0 : 2);
         }
         fillDietList(cboDietOptions->currentIndex(), false);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The page keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthDiet"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -74,8 +76,9 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
         lstDiet->setRows(dietrows::rows(*publicVar.db, request));
         lstDiet->widenColumnToFit(DayColumn, longestDayName());
         lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The list keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.fillDietList"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "windows/mainwindow/frmtree.h"
 
 #include "data/animal.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "windows/treatments/frmaddhealth.h"
 #include "windows/treatments/healthnotesevents.h"
@@ -20,8 +21,9 @@ void HealthSection::editHealth()
 {
     try {
         frmAddHealth::editHealth();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Ends quietly; a window already opened stays as far as it was filled.
+        Error::writeErrorLog(QStringLiteral("frmTree.editHealth"), QString::fromUtf8(error.what()));
     }
 }
 

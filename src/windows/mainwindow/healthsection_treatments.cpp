@@ -10,6 +10,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "widgets/rowpainting.h"
 
@@ -63,8 +64,9 @@ void HealthSection::LoadHealthTreatments()
     try {
         window_.loadOptionRows(cboVaccinationOptions, animalNamed() ? animalOption : 0);
         FillVaccinationList(cboVaccinationOptions->currentIndex());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The page keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthTreatments"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -92,8 +94,9 @@ void HealthSection::FillVaccinationList(int option)
         lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
         // As the statement orders them: the next press on Date reverses them.
         lstReminders->markSorted(DateColumn, Qt::AscendingOrder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The list keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.FillVaccinationList"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/rowpainting.h"
@@ -68,8 +69,9 @@ void HealthSection::LoadHealthWeights()
         fillWeightList(cboWeightOptions->currentIndex());
         picChart->setSubjectAnimalId(currentAnimalId());
         picChart->refresh();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The page keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthWeights"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -98,8 +100,9 @@ void HealthSection::fillWeightList(int option)
         if (QRadioButton* compare = picChart->optCompare(comparison)) compare->setChecked(true);
         // The rows come newest first.
         lstWeight->markSorted(DateColumn, Qt::DescendingOrder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The list keeps what it has.
+        Error::writeErrorLog(QStringLiteral("frmTree.fillWeightList"), QString::fromUtf8(error.what()));
     }
 }
 

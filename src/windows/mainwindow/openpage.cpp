@@ -5,6 +5,7 @@
 // of their control sets, by which the row commands find their file.
 // Also the update notice of the open page.
 #include "windows/mainwindow/openpage.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -385,8 +386,9 @@ void OpenPage::listDatabases()
         }
         area->resize(area->width(), std::max(0, lblDropFile->y() - area->y()));
         area->verticalScrollBar()->setValue(0);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What was done so far stays: the listing simply ends.
+        Error::writeErrorLog(QStringLiteral("OpenPage.listDatabases"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 // The record button bar under the sections.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/recordbar.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
@@ -256,8 +257,9 @@ void RecordBar::sortToolbarright(const std::vector<QPushButton*>& buttons)
             button->show();
             x = left;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The bar stays as far as it was arranged.
+        Error::writeErrorLog(QStringLiteral("RecordBar.sortToolbarright"), QString::fromUtf8(error.what()));
     }
 }
 

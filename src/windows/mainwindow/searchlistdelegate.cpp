@@ -1,4 +1,5 @@
 #include "windows/mainwindow/searchlistdelegate.h"
+#include "data/errorlog.h"
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
@@ -167,8 +168,9 @@ void SearchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     try {
         paintText(painter, option, index);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The row keeps its background.
+        Error::writeErrorLog(QStringLiteral("SearchListDelegate.paint"), QString::fromUtf8(error.what()));
     }
     painter->restore();
 }

@@ -15,6 +15,7 @@
 #include "data/searchlist.h"
 #include "data/animal.h"
 #include "data/recent.h"
+#include "widgets/titleclearance.h"
 #include "windows/mainwindow/searchlistdelegate.h"
 
 #include <QButtonGroup>
@@ -71,6 +72,8 @@ SearchPane::SearchPane(frmTree& window, const layout::ControlRegistry& controls)
     OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
     // The tab row stays clear of the search box below it.
     tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
+    // At large text sizes the pane's title would run over the pin below it.
+    TitleClearance::keep(fmeSearch, imgPin);
     connectHandlers();
 }
 

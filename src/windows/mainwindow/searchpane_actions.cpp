@@ -5,6 +5,7 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the list printing is kept small here.
 #include "windows/mainwindow/searchpane.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
@@ -129,8 +130,9 @@ bool SearchPane::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
     try {
         for (const char* item : contextItems) base->addAction(QString::fromLatin1(item));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // No half-built menu is shown.
+        Error::writeErrorLog(QStringLiteral("SearchPane.lstSearch_ConstructContextualMenu"), QString::fromUtf8(error.what()));
         base->clear();
         return false;
     }
@@ -210,8 +212,9 @@ void SearchPane::deleteBulkRecords()
             window_.lblSubjectAnimal->clear();
             window_.refreshTab();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What was deleted stays deleted; the list is left as it was.
+        Error::writeErrorLog(QStringLiteral("SearchPane.deleteBulkRecords"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 // The search list: selection, the simple search, the recent list, the result
 // line, painting options and the sort button.
 #include "widgets/choiceboxes.h"
+#include "data/errorlog.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
@@ -114,8 +115,9 @@ void SearchPane::lstSearch_Change()
         window_.backHistory().clear();
         window_.SetCurrentAnimal(id);
         window_.refreshTab();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The state reached stays.
+        Error::writeErrorLog(QStringLiteral("SearchPane.lstSearch_Change"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -277,8 +279,9 @@ void SearchPane::ShowResultsCount()
                         + quote + cboBreed2->currentText() + quote;
         }
         window_.lblSubjectAnimal->setText(sentence);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // What was written stays.
+        Error::writeErrorLog(QStringLiteral("SearchPane.ShowResultsCount"), QString::fromUtf8(error.what()));
     }
 }
 

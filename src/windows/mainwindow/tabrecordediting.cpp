@@ -223,8 +223,9 @@ void RecordBar::editTabRecord()
         const QString id = row->rowId ? row->rowId(window_) : QString();
         if (row->rowId && id.isEmpty()) return;
         row->branch(window_, id);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Edit ends quietly; a window already opened stays as far as it was filled.
+        Error::writeErrorLog(QStringLiteral("RecordBar.editTabRecord"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -246,8 +247,9 @@ void RecordBar::editRecords()
         }
         publicVar.editmode = true;
         frmAddRecord::openForEdit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Ends quietly.
+        Error::writeErrorLog(QStringLiteral("RecordBar.editRecords"), QString::fromUtf8(error.what()));
     }
 }
 

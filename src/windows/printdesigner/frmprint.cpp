@@ -213,16 +213,15 @@ void frmPrint::ResizeLblPrintOption()
 
 // The design's boxes were drawn for a smaller system font than this
 // platform's: a control whose text outgrows its box shrinks until it fits.
-// The frame titles keep their size and take the width beside them instead.
+// The frame titles take the width beside them first, and shrink only where
+// even that is too narrow for them.
 void frmPrint::fitTextsToBoxes()
 {
     for (QObject* object : controls().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(object);
         if (!control) continue;
-        if (control->objectName() == QLatin1String("lblPrintOption")) {
+        if (control->objectName() == QLatin1String("lblPrintOption"))
             control->resize(printdesigner::layout::frameWidth - control->x() - 4, control->height() + 6);
-            continue;
-        }
         textFit::fitText(control, textFit::smallestTextSize);
     }
 }

@@ -50,8 +50,9 @@ bool frmAddDiet::Validate() const
         if (cboMinutes->currentText().isEmpty()) message += gl("Please choose the minutes of the feeding") + lineEnd;
         if (message.isEmpty()) return true;
         messages::msgBox(message);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Counts as not passed, without a word.
+        Error::writeErrorLog(QStringLiteral("frmAddDiet.Validate"), QString::fromUtf8(error.what()));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // The health notes window: its opener, its open and close steps, saving and
 // the notes' context menu.
 #include "windows/treatments/frmaddhealth.h"
+#include "data/errorlog.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -90,8 +91,9 @@ void frmAddHealth::editAnimal(const QString& id)
         const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT id, name, health FROM tree WHERE id = ?"), {id});
         picName->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
         txtHealth->setPlainText(dataConnect::GetFieldString(row.get(), QStringLiteral("health")));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The window stays as far as it was filled.
+        Error::writeErrorLog(QStringLiteral("frmAddHealth.editAnimal"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -126,8 +128,9 @@ void frmAddHealth::Event_Open()
         for (QObject* object : builder_->registry().inCreationOrder())
             if (auto* control = qobject_cast<QWidget*>(object); control && language::usesStandardFont(control))
                 textFit::fitText(control, textFit::smallestTextSize);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The window opens all the same.
+        Error::writeErrorLog(QStringLiteral("frmAddHealth.Event_Open"), QString::fromUtf8(error.what()));
     }
 }
 

@@ -2,6 +2,7 @@
 // series as one action or nothing; every refusal leaves the window open with
 // what the user entered.
 #include "windows/treatments/frmaddvaccination.h"
+#include "data/errorlog.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -93,8 +94,9 @@ bool frmAddVaccination::Validate() const
         if (!mysystem::IsDate(txtVacsDate->text())) message += gl(dateMessage);
         if (message.isEmpty()) return true;
         messages::msgBox(message);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Counts as not passed, without a word.
+        Error::writeErrorLog(QStringLiteral("frmAddVaccination.Validate"), QString::fromUtf8(error.what()));
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "engine/charts/certificatelabels.h"
 #include "engine/charts/chartfill.h"
 #include "engine/charts/fivegenerationchart.h"
+#include "support/fivegenerations.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
@@ -30,8 +31,6 @@
 
 class CertificateFixture : public ::testing::Test {
 protected:
-    static constexpr int boxCount = 63;
-
     CertificateFixture()
     {
         EXPECT_TRUE(dataFolder.isValid());
@@ -48,7 +47,7 @@ protected:
         user->customDetails = QStringLiteral("Bred with care");
         publicVar.U = user;
         publicVar.frmPrintIsOpen = false;
-        addPedigree();
+        ids = fiveGenerations::addPedigree(database);
         displayGraphics::buildPictureDictionary();
         settings = plainSettings();
     }
@@ -65,8 +64,8 @@ protected:
     void addPictureFile(int box, QSize size, const char* extension = "jpg")
     {
         const QString prefix = box <= 1 ? QStringLiteral("Ch") : QString();
-        const QString file = displayGraphics::pictureFileBase(prefix, boxName(box)) + QStringLiteral("(0).") +
-                             QLatin1String(extension);
+        const QString file = displayGraphics::pictureFileBase(prefix, fiveGenerations::boxName(box)) +
+                             QStringLiteral("(0).") + QLatin1String(extension);
         EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
         displayGraphics::buildPictureDictionary();
     }
@@ -79,33 +78,6 @@ protected:
         EXPECT_TRUE(buffer.open(QIODevice::WriteOnly));
         EXPECT_TRUE(filled(size, QColor(60, 90, 140)).save(&buffer, "JPEG"));
         database.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {ids[box], bytes});
-    }
-
-    // Box i's animal is named after its box ("Sire", "Dam", then "Anc3" ...).
-    static QString boxName(int box)
-    {
-        if (box == 0) return QStringLiteral("Bella");
-        if (box == 1) return QStringLiteral("Sire");
-        if (box == 2) return QStringLiteral("Dam");
-        return QStringLiteral("Anc%1").arg(box);
-    }
-
-    // Heap order: the parents of box i are boxes 2i + 1 and 2i + 2; the
-    // outermost ancestors first so that every parent exists.
-    void addPedigree()
-    {
-        ids.resize(boxCount);
-        for (int box = boxCount - 1; box >= 0; --box) {
-            const QString father = 2 * box + 1 < boxCount ? ids[2 * box + 1] : QString();
-            const QString mother = 2 * box + 2 < boxCount ? ids[2 * box + 2] : QString();
-            const QString prefix = box == 0 || box == 1 ? QStringLiteral("Ch") : QString();
-            const QString suffix = box == 1 ? QStringLiteral("BIS") : QString();
-            database.exec(QStringLiteral("INSERT INTO tree (name, prefix, suffix, sex, fatherId, motherId, dob) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          {boxName(box), prefix, suffix, box % 2 ? QStringLiteral("male") : QStringLiteral("female"),
-                           father, mother, QStringLiteral("2020-05-0%1").arg(box % 9 + 1)});
-            ids[box] = QString::number(database.connection().lastInsertId());
-        }
     }
 
     // A template close to the designer's defaults: names only, no pictures.
@@ -154,6 +126,13 @@ protected:
     // the chart's design size.
     certificate::SurfaceSnapshot layout()
     {
+        return certificate::snapshotOf(filledChart(), charts::fiveGeneration::designSize);
+    }
+
+    // The five-generation chart filled for Bella in print mode, as the
+    // designer's layout surface is, with the settings' templates and texts.
+    charts::ChartModel filledChart()
+    {
         publicVar.frmPrintIsOpen = true;
         charts::ChartModel chart(charts::fiveGeneration::items());
         charts::FillOptions options;
@@ -172,7 +151,7 @@ protected:
         texts.plainText = settings.plainText;
         charts::fillDetails(chart, texts);
         publicVar.frmPrintIsOpen = false;
-        return certificate::snapshotOf(chart, charts::fiveGeneration::designSize);
+        return chart;
     }
 
     certificate::Certificate certificateOf()

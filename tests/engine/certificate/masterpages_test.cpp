@@ -32,24 +32,7 @@ protected:
     {
         const certificate::TemplateValues values = certificate::masterTemplateValues(master);
         settings = certificate::settingsFrom(values);
-        publicVar.frmPrintIsOpen = true;
-        charts::ChartModel chart(charts::fiveGeneration::items());
-        charts::FillOptions options;
-        options.view = charts::DetailsOnMouseOver;
-        options.printMode = true;
-        options.generationTemplates = settings.generationTemplates();
-        charts::processTree(chart, ids[0], options);
-        charts::CertificateTexts texts;
-        texts.boldTitle = publicVar.U->stud;
-        texts.name = QStringLiteral("Ch Bella");
-        texts.details = publicVar.U->customDetails;
-        texts.association = publicVar.U->organisation;
-        texts.customDetails[0] = settings.otherDetails;
-        texts.customDetails[1] = settings.otherDetails_1;
-        texts.certification = settings.signed_;
-        texts.plainText = settings.plainText;
-        charts::fillDetails(chart, texts);
-        publicVar.frmPrintIsOpen = false;
+        charts::ChartModel chart = filledChart();
         QString positions = values.objectPositions;
         charts::AssignObjectPosition(chart.items(), positions);
         certificate::Certificate page;

@@ -7,6 +7,7 @@
 #include "base/validate.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "support/insertrow.h"
 #include "support/locale_guard.h"
 
 #include <QHeaderView>
@@ -29,34 +30,10 @@ protected:
     BreedingSection& section() const { return window->breedingSection(); }
 
     // A `tree` row with the given columns; its id.
-    QString animal(std::initializer_list<std::pair<const char*, QString>> columns)
-    {
-        QStringList names;
-        QVariantList values;
-        for (const auto& [column, value] : columns) {
-            names << QString::fromLatin1(column);
-            values << value;
-        }
-        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
-        EXPECT_TRUE(publicVar.db->exec(
-            QStringLiteral("INSERT INTO tree (%1) VALUES (%2)").arg(names.join(QLatin1Char(',')), marks), values))
-            << publicVar.db->lastError().toStdString();
-        return QString::number(publicVar.db->lastInsertId());
-    }
+    QString animal(std::initializer_list<std::pair<const char*, QString>> columns) { return row("tree", columns); }
     QString row(const char* table, std::initializer_list<std::pair<const char*, QString>> columns)
     {
-        QStringList names;
-        QVariantList values;
-        for (const auto& [column, value] : columns) {
-            names << QString::fromLatin1(column);
-            values << value;
-        }
-        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(QString::fromLatin1(table), names.join(QLatin1Char(',')), marks),
-                                       values))
-            << publicVar.db->lastError().toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
     }
 
     // Stores settings and reads them back, as the settings window does.
@@ -113,17 +90,6 @@ protected:
         const QRect cell = list->visualRect(list->model()->index(row, shownColumn));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    QStringList placedButtons() const
-    {
-        const RecordBar& bar = window->recordBar();
-        std::vector<QPushButton*> shown;
-        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
-            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
-        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
-        QStringList names;
-        for (const QPushButton* button : shown) names << button->objectName();
-        return names;
     }
 
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};

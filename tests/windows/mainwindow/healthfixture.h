@@ -58,23 +58,6 @@ protected:
         for (int row = 0; row < combo->count(); ++row) rows << combo->itemText(row);
         return rows;
     }
-    QStringList placedButtons() const
-    {
-        const RecordBar& bar = window->recordBar();
-        std::vector<QPushButton*> shown;
-        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
-            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
-        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
-        QStringList names;
-        for (const QPushButton* button : shown) names << button->objectName();
-        return names;
-    }
-    static void clickHeading(RecordList* list, int column)
-    {
-        QHeaderView* heading = list->header();
-        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
-    }
     static void clickRow(RecordList* list, int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         list->scrollTo(list->model()->index(row, column));

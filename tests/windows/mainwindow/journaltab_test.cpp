@@ -50,27 +50,11 @@ protected:
         return cells;
     }
     QStringList notes() const { return column(4); }
-    void pressHeading(int column)
-    {
-        QHeaderView* heading = list()->header();
-        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
-    }
+    void pressHeading(int column) { clickHeading(list(), column); }
     void clickRow(int row)
     {
         const QRect cell = list()->visualRect(list()->model()->index(row, 4));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    QStringList placedButtons() const
-    {
-        const RecordBar& bar = window->recordBar();
-        std::vector<QPushButton*> shown;
-        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
-            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
-        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
-        QStringList names;
-        for (const QPushButton* button : shown) names << button->objectName();
-        return names;
     }
 
     QDateTime now{QDate(2024, 6, 15), QTime(15, 0)};

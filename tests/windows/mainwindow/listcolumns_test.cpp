@@ -37,14 +37,6 @@ protected:
         language::loadLanguageFile();
         MainWindowFixture::TearDown();
     }
-    void useLanguageFile(const QByteArray& lines)
-    {
-        QFile file(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(lines), lines.size());
-        file.close();
-        language::loadLanguageFile();
-    }
     void chooseAnimal(const QString& name, const QString& titleName)
     {
         publicVar.A = std::make_shared<Animal>();

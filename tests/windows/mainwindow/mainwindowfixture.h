@@ -2,11 +2,13 @@
 // The real main window over temporary folders, with a database of the
 // program's own key ready to open.
 
+#include "base/language.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "windows/mainwindow/frmtree.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
@@ -18,13 +20,20 @@
 #include "windows/mainwindow/searchpane.h"
 #include "support/completesettings.h"
 #include "support/publicvarguard.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace mainwindowtest {
 
@@ -92,6 +101,32 @@ protected:
         EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, DateAdded) VALUES (?, ?)"),
                                        {name, dateAdded}));
         return publicVar.db->lastInsertId();
+    }
+    // A language file in the program's folder with these substitutes
+    // ("text,substitute" lines), loaded.
+    void useLanguageFile(const QByteArray& lines)
+    {
+        testfiles::writeFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")), lines);
+        language::loadLanguageFile();
+    }
+    // A click near the left edge of a list's column heading.
+    static void clickHeading(RecordList* list, int column)
+    {
+        QHeaderView* heading = list->header();
+        const QPoint place(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, place);
+    }
+    // The record bar's shown buttons by name, left to right.
+    QStringList placedButtons() const
+    {
+        const RecordBar& bar = window->recordBar();
+        std::vector<QPushButton*> shown;
+        for (QPushButton* button : bar.buttonContainer->findChildren<QPushButton*>())
+            if (button->isVisibleTo(bar.buttonContainer)) shown.push_back(button);
+        std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+        QStringList names;
+        for (const QPushButton* button : shown) names << button->objectName();
+        return names;
     }
 
     PublicVarGuard guard;

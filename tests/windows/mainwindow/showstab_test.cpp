@@ -98,12 +98,7 @@ protected:
         return shows;
     }
 
-    void pressHeading(int column)
-    {
-        QHeaderView* heading = section().lstShows->header();
-        const QPoint at(heading->sectionViewportPosition(column) + 5, heading->height() / 2);
-        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
-    }
+    void pressHeading(int column) { clickHeading(section().lstShows, column); }
 
     // Right-clicks the show list and chooses the item of this text; answers
     // the texts the menu offered.

@@ -73,19 +73,6 @@ std::vector<QPushButton*> recordButtons(frmTree* window)
             w->btnGenericHtml,     w->btnGenericWebsite,    w->btnGenericImport};
 }
 
-// The record buttons the strip shows, left to right.
-QStringList placedButtons(frmTree* window)
-{
-    std::vector<QPushButton*> shown;
-    for (QPushButton* button : recordButtons(window))
-        if (button->parentWidget() == window->recordBar().buttonContainer && button->isVisibleTo(window->recordBar().buttonContainer))
-            shown.push_back(button);
-    std::sort(shown.begin(), shown.end(), [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
-    QStringList result;
-    for (const QPushButton* button : shown) result << button->objectName();
-    return result;
-}
-
 QRect inWindow(frmTree* window, const QWidget* control)
 {
     return QRect(control->mapTo(window->contentArea(), QPoint(0, 0)), control->size());
@@ -342,7 +329,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
 {
     const QString path = openDatabase();
     window->chooseTabHeading(3);
-    ASSERT_FALSE(placedButtons(window).isEmpty());
+    ASSERT_FALSE(placedButtons().isEmpty());
     const std::shared_ptr<db::Connection> connection = publicVar.db;
 
     press(window, QStringLiteral("btnOpen"));
@@ -351,7 +338,7 @@ TEST_F(MainToolbar, HomeClosesTheDatabaseBeforeTheOpenPageShows)
     EXPECT_TRUE(window->isOpenPageShown());
     EXPECT_EQ(window->openPage().grpOpenDatabase->x(), 0);
     EXPECT_EQ(names(window->mainToolbar().Toolbar11->actions()).size(), 6);
-    EXPECT_TRUE(placedButtons(window).isEmpty());
+    EXPECT_TRUE(placedButtons().isEmpty());
     ASSERT_GT(window->openPage().link.size(), 1U);
     EXPECT_EQ(window->openPage().link[1]->text(), QStringLiteral("Herd.qbx"));
 
@@ -398,7 +385,7 @@ TEST_F(RecordBar, PlacesTheGivenButtonsFromTheStripsLeftEdgeThreePixelsApart)
     openDatabase();
     publicVar.activeTab = QStringLiteral("Journal");
     window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, nullptr, window->recordBar().btnGenericExport, window->recordBar().btnGenericPdf});
-    EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport", "btnGenericPdf"}));
+    EXPECT_EQ(placedButtons(), (QStringList{"btnGenericAdd", "btnGenericExport", "btnGenericPdf"}));
     const QRect strip = inWindow(window, window->recordBar().buttonContainer);
     const struct {
         QPushButton* button;
@@ -428,7 +415,7 @@ TEST_F(RecordBar, ResetParksEveryButtonAndPutsBackTheDeleteCaption)
     window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, window->recordBar().btnGenericEdit, window->recordBar().btnGenericDelete,
                          window->recordBar().btnGenericExport, window->recordBar().btnGenericPdf, window->recordBar().btnGenericPrint,
                          window->recordBar().btnGenericHtmlList, window->recordBar().btnGenericImport});
-    ASSERT_EQ(placedButtons(window).size(), 8);
+    ASSERT_EQ(placedButtons().size(), 8);
     window->recordBar().btnGenericDelete->setText(QStringLiteral("Delete 3 rows"));
     window->recordBar().resetToolbar();
     for (QPushButton* button : recordButtons(window))
@@ -437,7 +424,7 @@ TEST_F(RecordBar, ResetParksEveryButtonAndPutsBackTheDeleteCaption)
     // Switching to a tab without Import leaves no Import behind.
     publicVar.activeTab = QStringLiteral("Journal");
     window->recordBar().sortToolbar({window->recordBar().btnGenericAdd, window->recordBar().btnGenericExport});
-    EXPECT_EQ(placedButtons(window), (QStringList{"btnGenericAdd", "btnGenericExport"}));
+    EXPECT_EQ(placedButtons(), (QStringList{"btnGenericAdd", "btnGenericExport"}));
 }
 
 TEST_F(RecordBar, TheAddButtonReadsAddClutchOnlyOnTheMatingTabOfAnEggLayer)
@@ -587,7 +574,7 @@ TEST_F(SectionLoaders, EachPageSetsItsKeyAndPlacesItsButtons)
         // Another page loads through the panel's change event.
         if (c.page != 0) sectionPanels(window)[static_cast<size_t>(c.section)]->setValue(c.page);
         EXPECT_EQ(publicVar.activeTab, QString::fromLatin1(c.key));
-        EXPECT_EQ(placedButtons(window), c.buttons);
+        EXPECT_EQ(placedButtons(), c.buttons);
         if (c.buttons.contains(add)) {
             EXPECT_EQ(window->recordBar().btnGenericAdd->text(), QStringLiteral("Add ") + QString::fromLatin1(c.key));
         }
@@ -684,7 +671,7 @@ TEST_F(SectionLoaders, TheDescendantsPageRebuildsTheDictionaryOnceAfterASaveAndS
         EXPECT_EQ(inWindow(window, c.view), QRect(300, 107, window->contentArea()->width() - 300 - 22,
                                                   window->contentArea()->height() - 107))
             << c.member;
-        EXPECT_EQ(placedButtons(window), c.member == 0 ? QStringList{"btnGenericPdf"} : QStringList{}) << c.member;
+        EXPECT_EQ(placedButtons(), c.member == 0 ? QStringList{"btnGenericPdf"} : QStringList{}) << c.member;
     }
 }
 

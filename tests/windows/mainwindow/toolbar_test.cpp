@@ -129,15 +129,6 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    void useLanguageFile(const QByteArray& lines)
-    {
-        QFile file(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(lines);
-        file.close();
-        language::loadLanguageFile();
-    }
-
     // The open database's animal word.
     void settingsWord(const QString& word)
     {

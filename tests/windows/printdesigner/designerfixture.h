@@ -10,6 +10,7 @@
 #include "data/printtemplates.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "support/fivegenerations.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -31,8 +32,6 @@
 
 class DesignerFixture : public ::testing::Test {
 protected:
-    static constexpr int boxCount = 63;
-
     DesignerFixture()
     {
         publicVar.VelmoranFolder = folder.filePath(QStringLiteral("data"));
@@ -51,7 +50,7 @@ protected:
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
         publicVar.U = user;
-        addPedigree();
+        ids = fiveGenerations::addPedigree(database);
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(ids[0], true);
         mainWindow.setObjectName(QStringLiteral("frmTree"));
@@ -67,31 +66,6 @@ protected:
         }
         if (frmReposition* arrange = designer::frmRepositionIfOpen()) arrange->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Box i's animal is named after its box ("Sire", "Dam", then "Anc3" ...).
-    static QString boxName(int box)
-    {
-        if (box == 0) return QStringLiteral("Bella");
-        if (box == 1) return QStringLiteral("Sire");
-        if (box == 2) return QStringLiteral("Dam");
-        return QStringLiteral("Anc%1").arg(box);
-    }
-
-    void addPedigree()
-    {
-        ids.resize(boxCount);
-        for (int box = boxCount - 1; box >= 0; --box) {
-            const QString father = 2 * box + 1 < boxCount ? ids[size_t(2 * box + 1)] : QString();
-            const QString mother = 2 * box + 2 < boxCount ? ids[size_t(2 * box + 2)] : QString();
-            database.exec(QStringLiteral("INSERT INTO tree (name, prefix, suffix, sex, fatherId, motherId, dob) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          {boxName(box), box < 2 ? QStringLiteral("Ch") : QString(),
-                           box == 1 ? QStringLiteral("BIS") : QString(),
-                           box % 2 ? QStringLiteral("male") : QStringLiteral("female"), father, mother,
-                           QStringLiteral("2020-05-0%1").arg(box % 9 + 1)});
-            ids[size_t(box)] = QString::number(database.connection().lastInsertId());
-        }
     }
 
     // The designer as the openers reach it, its first preview drawn.

@@ -4,6 +4,7 @@
 #include "../mainwindow/mainwindowfixture.h"
 
 #include "../../engine/pdf/pdftools.h"
+#include "support/insertrow.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
 #include "windows/mainwindow/reportsource.h"
@@ -56,18 +57,7 @@ protected:
     QString animal(std::initializer_list<std::pair<const char*, QVariant>> columns) { return row("tree", columns); }
     QString row(const char* table, std::initializer_list<std::pair<const char*, QVariant>> columns)
     {
-        QStringList names;
-        QVariantList values;
-        for (const auto& [column, value] : columns) {
-            names << QString::fromLatin1(column);
-            values << value;
-        }
-        const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(QString::fromLatin1(table), names.join(QLatin1Char(',')), marks),
-                                       values))
-            << publicVar.db->lastError().toStdString();
-        return QString::number(publicVar.db->lastInsertId());
+        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
     }
 
     static void click(QAbstractButton* button)

@@ -69,14 +69,6 @@ protected:
                                      "'Mrs O`Hara', ?, '15', 'Best Doe')"),
                       {bella, QString::fromLatin1(place)});
     }
-    void useLanguageFile(const QByteArray& lines)
-    {
-        QFile file(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(lines), lines.size());
-        file.close();
-        language::loadLanguageFile();
-    }
     // Add on the Shows page, as the record bar's button does.
     frmAddShow* pressAdd()
     {

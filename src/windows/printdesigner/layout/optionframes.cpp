@@ -1,7 +1,7 @@
 // The two option frames no toolbar item shows: the print job and the number
 // of generations. Their choices keep their design state for the window's
 // life. Places are within the frame.
-#include "windows/printdesigner/layout/tables.h"
+#include "windows/printdesigner/layout/framerows.h"
 
 #include "base/pictures.h"
 
@@ -11,35 +11,31 @@ using namespace ::layout;
 
 namespace {
 
-constexpr const char* frame = "fmePrintOption";
-
-ControlSpec titleRow(int order, int frameNumber, int member, const char* text)
+ControlSpec titleRow(int order, Frame frame, int member, const char* text)
 {
-    return {.order = order, .name = "lblPrintOption", .index = member, .kind = Kind::Label, .parent = frame,
-            .parentIndex = frameNumber, .left = 60, .top = 20, .width = 140, .height = 21, .text = text,
-            .props = {.fontSize = 14, .italic = true, .textColor = Rgb{77, 103, 22}, .transparent = true}};
+    return FrameRows(frame).title(order, member, 60, 20, 140, 21, text);
 }
 
-ControlSpec iconRow(int order, const char* name, int frameNumber, Picture picture)
+ControlSpec iconRow(int order, const char* name, Frame frame, Picture picture)
 {
-    return {.order = order, .name = name, .kind = Kind::Canvas, .parent = frame, .parentIndex = frameNumber,
-            .left = 13, .top = 13, .width = 40, .height = 40,
-            .props = {.transparent = true, .picture = picture, .noFocus = true}};
+    return FrameRows(frame).icon(order, name, 13, 13, 40, 40, picture);
 }
 
 ControlSpec printJobRow(int order, int member, int top, int width, int height, bool enabled, const char* caption)
 {
-    return {.order = order, .name = "optPrintWhat", .index = member, .kind = Kind::RadioButton, .parent = frame,
-            .parentIndex = PrintJob, .left = 19, .top = top, .width = width, .height = height, .enabled = enabled,
-            .text = caption, .props = {.checked = member == 0}};
+    const FrameRows frame{PrintJob};
+    ControlSpec row = frame.row(order, "optPrintWhat", Kind::RadioButton, 19, top, width, height, caption,
+                                {.checked = member == 0}, member);
+    row.enabled = enabled;
+    return row;
 }
 
 ControlSpec generationRow(int order, int member, int top)
 {
     static const char* const captions[] = {"0", "1", "2", "3", "4", "5"};
-    return {.order = order, .name = "optGenerations", .index = member, .kind = Kind::RadioButton, .parent = frame,
-            .parentIndex = Generations, .left = 45, .top = top, .width = 46, .height = 18,
-            .text = captions[member], .props = {.checked = member == 4}};
+    const FrameRows frame{Generations};
+    return frame.row(order, "optGenerations", Kind::RadioButton, 45, top, 46, 18, captions[member],
+                     {.checked = member == 4}, member);
 }
 
 } // namespace
@@ -67,7 +63,7 @@ const std::vector<ControlSpec>& generationsFrame()
         generationRow(205, 3, 169),
         generationRow(206, 4, 196),
         generationRow(207, 5, 223),
-        {.order = 208, .name = "lblGenerationOptions", .kind = Kind::Label, .parent = frame,
+        {.order = 208, .name = "lblGenerationOptions", .kind = Kind::Label, .parent = optionFrame,
          .parentIndex = Generations, .left = 19, .top = 260, .width = 180, .height = 100,
          .text = "Note: When displaying a five generation pedigree only the animal name (no fields) will appear in "
                  "the fifth column.",

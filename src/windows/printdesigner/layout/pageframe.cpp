@@ -1,9 +1,11 @@
 // Option frame 2, "Page": orientation, margin with its small preview, and
 // the buttons that move or spread every object of the layout at once.
 // Places are within the frame.
-#include "windows/printdesigner/layout/tables.h"
+#include "windows/printdesigner/layout/framerows.h"
 
 #include "base/pictures.h"
+
+#include <utility>
 
 namespace printdesigner::layout {
 
@@ -11,42 +13,36 @@ using namespace ::layout;
 
 namespace {
 
-constexpr const char* frame = "fmePrintOption";
-constexpr Rgb olive{77, 103, 22};
-constexpr Rgb black{0, 0, 0};
+constexpr FrameRows frame{Page};
 
 ControlSpec label(int order, const char* name, int left, int top, int width, int height, const char* text,
                   Props props = {})
 {
     props.transparent = true;
-    if (!props.textColor) props.textColor = black;
-    return {.order = order, .name = name, .kind = Kind::Label, .parent = frame, .parentIndex = Page, .left = left,
-            .top = top, .width = width, .height = height, .text = text, .props = props};
+    if (!props.textColor) props.textColor = captionBlack;
+    return frame.row(order, name, Kind::Label, left, top, width, height, text, std::move(props));
 }
 
 ControlSpec heading(int order, const char* name, int left, int top, int width, int height, const char* text)
 {
-    return label(order, name, left, top, width, height, text, {.italic = true, .textColor = olive});
+    return label(order, name, left, top, width, height, text, {.italic = true, .textColor = titleOlive});
 }
 
 // A row's name, centred, with the hint of the row's two buttons.
 ControlSpec centred(int order, const char* name, int left, int top, const char* text)
 {
-    ControlSpec row = label(order, name, left, top, 95, 18, text, {.align = Align::Centre});
-    row.tooltip = "Move all objects towards or away from centre";
-    return row;
+    return withTip(label(order, name, left, top, 95, 18, text, {.align = Align::Centre}),
+                   "Move all objects towards or away from centre");
 }
 
 ControlSpec button(int order, const char* name, int left, int top, const char* caption, int tabIndex)
 {
-    return {.order = order, .name = name, .kind = Kind::PushButton, .parent = frame, .parentIndex = Page,
-            .left = left, .top = top, .width = 45, .height = 20, .text = caption, .props = {.tabIndex = tabIndex}};
+    return frame.row(order, name, Kind::PushButton, left, top, 45, 20, caption, {.tabIndex = tabIndex});
 }
 
 ControlSpec emptyCanvas(int order, const char* name, int left, int top)
 {
-    return {.order = order, .name = name, .kind = Kind::Canvas, .parent = frame, .parentIndex = Page, .left = left,
-            .top = top, .width = 32, .height = 28, .props = {.transparent = true, .noFocus = true}};
+    return frame.row(order, name, Kind::Canvas, left, top, 32, 28, "", {.transparent = true, .noFocus = true});
 }
 
 } // namespace
@@ -54,35 +50,28 @@ ControlSpec emptyCanvas(int order, const char* name, int left, int top)
 const std::vector<ControlSpec>& pageFrame()
 {
     static const std::vector<ControlSpec> rows = inFrame({
-        {.order = 300, .name = "Canvas8", .kind = Kind::Canvas, .parent = frame, .parentIndex = Page, .left = 20,
-         .top = 18, .width = 39, .height = 40, .props = {.transparent = true, .picture = &pictures::layout,
-                                                         .noFocus = true}},
-        {.order = 301, .name = "lblPrintOption", .index = 6, .kind = Kind::Label, .parent = frame,
-         .parentIndex = Page, .left = 61, .top = 18, .width = 92, .height = 18, .text = "Page",
-         .props = {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}},
+        frame.icon(300, "Canvas8", 20, 18, 39, 40, &pictures::layout),
+        frame.title(301, 6, 61, 18, 92, 18, "Page"),
         emptyCanvas(302, "Canvas7", 20, 77),
-        {.order = 303, .name = "optPortrait", .index = 1, .kind = Kind::RadioButton, .parent = frame,
-         .parentIndex = Page, .left = 65, .top = 77, .width = 92, .height = 18, .text = "Landscape",
-         .tooltip = "Landscape", .props = {.checked = true, .tabIndex = 0}},
+        withTip(frame.row(303, "optPortrait", Kind::RadioButton, 65, 77, 92, 18, "Landscape",
+                          {.checked = true, .tabIndex = 0}, 1),
+                "Landscape"),
         emptyCanvas(304, "Canvas9", 22, 111),
-        {.order = 305, .name = "optPortrait", .index = 0, .kind = Kind::RadioButton, .parent = frame,
-         .parentIndex = Page, .left = 65, .top = 114, .width = 87, .height = 18, .text = "Portrait",
-         .tooltip = "Portrait", .props = {.tabIndex = 1}},
+        withTip(frame.row(305, "optPortrait", Kind::RadioButton, 65, 114, 87, 18, "Portrait", {.tabIndex = 1}, 0),
+                "Portrait"),
         heading(306, "Label2", 22, 151, 52, 16, "Margin"),
-        {.order = 307, .name = "picCertBackdrop", .kind = Kind::Rectangle, .parent = frame, .parentIndex = Page,
-         .left = 20, .top = 179, .width = 70, .height = 48,
-         .props = {.fill = Rgb{255, 255, 255}, .border = 1, .borderColor = black}},
+        frame.row(307, "picCertBackdrop", Kind::Rectangle, 20, 179, 70, 48, "",
+                  {.fill = Rgb{255, 255, 255}, .border = 1, .borderColor = captionBlack}),
         {.order = 308, .name = "picCertDemo", .kind = Kind::Rectangle, .parent = "picCertBackdrop", .left = 35,
          .top = 189, .width = 40, .height = 27,
-         .props = {.fill = Rgb{255, 255, 0}, .border = 1, .borderColor = black}},
-        {.order = 309, .name = "sldMargin", .kind = Kind::Slider, .parent = frame, .parentIndex = Page, .left = 20,
-         .top = 234, .width = 170, .height = 29, .tooltip = "Slide to increase margins",
-         .props = {.range = {.minimum = 0, .maximum = 20, .value = 0, .lineStep = 1, .pageStep = 2, .live = true,
-                             .ticks = true},
-                   .tabIndex = 2}},
+         .props = {.fill = Rgb{255, 255, 0}, .border = 1, .borderColor = captionBlack}},
+        withTip(frame.row(309, "sldMargin", Kind::Slider, 20, 234, 170, 29, "",
+                          {.range = {.minimum = 0, .maximum = 20, .value = 0, .lineStep = 1, .pageStep = 2,
+                                     .live = true, .ticks = true},
+                           .tabIndex = 2}),
+                "Slide to increase margins"),
         // Holds the layout's position list; never shown.
-        {.order = 310, .name = "lblObjectPositions", .kind = Kind::Label, .parent = frame, .parentIndex = Page,
-         .left = 113, .top = 246, .width = 89, .height = 17, .visible = false},
+        hidden(frame.row(310, "lblObjectPositions", Kind::Label, 113, 246, 89, 17)),
         heading(311, "Label3", 20, 275, 133, 16, "Move all objects"),
         label(312, "Label13", 20, 305, 81, 16, "Horizontal"),
         button(313, "cmdNudgeLeft", 95, 303, "left", 8),

@@ -1,7 +1,7 @@
 // Option frame 4, "Pictures": the animal's main picture and the generation
 // pictures with their sizes and borders, and the logo (or watermark) with
 // its chooser, size and transparency. Places are within the frame.
-#include "windows/printdesigner/layout/tables.h"
+#include "windows/printdesigner/layout/framerows.h"
 
 #include "base/pictures.h"
 
@@ -11,55 +11,24 @@ using namespace ::layout;
 
 namespace {
 
-constexpr const char* frame = "fmePrintOption";
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb olive{77, 103, 22};
-
-ControlSpec row(int order, const char* name, Kind kind, int left, int top, int width, int height,
-                const char* text = "", Props props = {})
-{
-    return {.order = order, .name = name, .kind = kind, .parent = frame, .parentIndex = Pictures, .left = left,
-            .top = top, .width = width, .height = height, .text = text, .props = props};
-}
+constexpr FrameRows frame{Pictures};
 
 ControlSpec heading(int order, const char* name, int left, int top, const char* text)
 {
-    return row(order, name, Kind::Label, left, top, 150, 19, text,
-               {.italic = true, .textColor = blue, .transparent = true});
-}
-
-ControlSpec plain(int order, const char* name, int left, int top, int width, int height, const char* text)
-{
-    return row(order, name, Kind::Label, left, top, width, height, text, {.textColor = black, .transparent = true});
+    return frame.heading(order, name, left, top, 150, 19, text);
 }
 
 // A place field no code reads or writes.
 ControlSpec unusedField(int order, const char* name, int left, int top)
 {
-    ControlSpec field = row(order, name, Kind::TextField, left, top, 38, 21, "0");
-    field.visible = false;
-    return field;
+    return hidden(frame.row(order, name, Kind::TextField, left, top, 38, 21, "0"));
 }
 
 ControlSpec sizeSlider(int order, const char* name, int left, int top)
 {
-    return row(order, name, Kind::Slider, left, top, 103, 23, "",
-               {.range = {.minimum = 0, .maximum = 500, .value = 100, .lineStep = 1, .pageStep = 20, .live = true,
-                          .ticks = false}});
-}
-
-ControlSpec icon(int order, const char* name, int left, int top, int width, int height, Picture picture)
-{
-    return row(order, name, Kind::Canvas, left, top, width, height, "",
-               {.transparent = true, .picture = picture, .noFocus = true});
-}
-
-ControlSpec title(int order, int member, int left, int top, int width, int height, const char* text)
-{
-    return {.order = order, .name = "lblPrintOption", .index = member, .kind = Kind::Label, .parent = frame,
-            .parentIndex = Pictures, .left = left, .top = top, .width = width, .height = height, .text = text,
-            .props = {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}};
+    return frame.row(order, name, Kind::Slider, left, top, 103, 23, "",
+                     {.range = {.minimum = 0, .maximum = 500, .value = 100, .lineStep = 1, .pageStep = 20, .live = true,
+                                .ticks = false}});
 }
 
 } // namespace
@@ -67,37 +36,37 @@ ControlSpec title(int order, int member, int left, int top, int width, int heigh
 const std::vector<ControlSpec>& picturesFrame()
 {
     static const std::vector<ControlSpec> rows = inFrame({
-        icon(500, "Canvas1", 10, 22, 40, 34, &pictures::photos),
-        title(501, 0, 57, 22, 100, 16, "Pictures"),
+        frame.icon(500, "Canvas1", 10, 22, 40, 34, &pictures::photos),
+        frame.title(501, 0, 57, 22, 100, 16, "Pictures"),
         unusedField(502, "txtPicTop", 114, 34),
         unusedField(503, "txtpicLeft", 155, 34),
         heading(504, "Label73114", 13, 77, "Main Picture"),
-        row(505, "cmdPicture", Kind::PushButton, 13, 101, 125, 22, "Change Picture"),
-        plain(506, "Label7", 13, 131, 49, 19, "Size"),
+        frame.row(505, "cmdPicture", Kind::PushButton, 13, 101, 125, 22, "Change Picture"),
+        frame.caption(506, "Label7", 13, 131, 49, 19, "Size"),
         sizeSlider(507, "sldPicSize", 65, 131),
         heading(508, "Label73113", 13, 162, "Generation Pictures"),
-        plain(509, "Label42", 16, 180, 49, 19, "Size"),
+        frame.caption(509, "Label42", 16, 180, 49, 19, "Size"),
         sizeSlider(510, "sldGenPicSize", 68, 180),
-        {.order = 511, .name = "chkShadow", .kind = Kind::CheckBox, .parent = frame, .parentIndex = Pictures,
-         .left = 13, .top = 211, .width = 176, .height = 23, .text = "Add Picture Borders",
-         .tooltip = "See the Background options to adjust picture border colour and thickness"},
+        withTip(frame.row(511, "chkShadow", Kind::CheckBox, 13, 211, 176, 23, "Add Picture Borders"),
+                "See the Background options to adjust picture border colour and thickness"),
         heading(512, "Label73115", 16, 263, "Logo / Watermark"),
-        icon(513, "Canvas12", 13, 290, 40, 36, &pictures::peacock),
-        title(514, 8, 60, 290, 48, 20, "Logo"),
+        frame.icon(513, "Canvas12", 13, 290, 40, 36, &pictures::peacock),
+        frame.title(514, 8, 60, 290, 48, 20, "Logo"),
         unusedField(515, "txtLogoTop", 114, 295),
         unusedField(516, "txtLogoLeft", 158, 295),
-        plain(517, "Label8", 13, 328, 49, 19, "Size"),
+        frame.caption(517, "Label8", 13, 328, 49, 19, "Size"),
         sizeSlider(518, "sldLogoSize", 55, 328),
-        {.order = 519, .name = "logoChooser1", .kind = Kind::Custom, .className = "logoChooser", .parent = frame,
-         .parentIndex = Pictures, .left = 3, .top = 363, .width = 196, .height = 86, .props = {.transparent = true}},
-        plain(520, "lblTransparency1", 10, 461, 83, 22, "Transparency"),
-        row(521, "sldTransparencyLogo", Kind::Slider, 114, 464, 75, 29, "",
-            {.range = {.minimum = 0, .maximum = 100, .value = 0, .lineStep = 1, .pageStep = 20, .live = true,
-                       .ticks = true}}),
-        icon(522, "CanvasTransparent1", 114, 495, 72, 10, &pictures::gradient),
-        icon(523, "Canvas13", 4, 566, 16, 16, &pictures::tip),
-        row(524, "Label33", Kind::Label, 25, 566, 154, 35, "Tip: To hide picture or logo set Size to zero",
-            {.textColor = black, .transparent = true, .multiline = true}),
+        {.order = 519, .name = "logoChooser1", .kind = Kind::Custom, .className = "logoChooser",
+         .parent = optionFrame, .parentIndex = Pictures, .left = 3, .top = 363, .width = 196, .height = 86,
+         .props = {.transparent = true}},
+        frame.caption(520, "lblTransparency1", 10, 461, 83, 22, "Transparency"),
+        frame.row(521, "sldTransparencyLogo", Kind::Slider, 114, 464, 75, 29, "",
+                  {.range = {.minimum = 0, .maximum = 100, .value = 0, .lineStep = 1, .pageStep = 20, .live = true,
+                             .ticks = true}}),
+        frame.icon(522, "CanvasTransparent1", 114, 495, 72, 10, &pictures::gradient),
+        frame.icon(523, "Canvas13", 4, 566, 16, 16, &pictures::tip),
+        frame.row(524, "Label33", Kind::Label, 25, 566, 154, 35, "Tip: To hide picture or logo set Size to zero",
+                  {.textColor = captionBlack, .transparent = true, .multiline = true}),
     });
     return rows;
 }

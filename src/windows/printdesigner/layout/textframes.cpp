@@ -1,9 +1,11 @@
 // Option frames 6, "Fields" (the text templates of the six generation
 // columns), and 7, "Custom Text" (two free texts with their look, the plain
 // text and the certification). Places are within the frame.
-#include "windows/printdesigner/layout/tables.h"
+#include "windows/printdesigner/layout/framerows.h"
 
 #include "base/pictures.h"
+
+#include <utility>
 
 namespace printdesigner::layout {
 
@@ -11,51 +13,28 @@ using namespace ::layout;
 
 namespace {
 
-constexpr const char* frame = "fmePrintOption";
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb olive{77, 103, 22};
-
-ControlSpec inFrameRow(int frameNumber, int order, const char* name, int index, Kind kind, int left, int top,
-                       int width, int height, const char* text = "", Props props = {})
-{
-    return {.order = order, .name = name, .index = index, .kind = kind, .parent = frame, .parentIndex = frameNumber,
-            .left = left, .top = top, .width = width, .height = height, .text = text, .props = props};
-}
-
-ControlSpec fields(int order, const char* name, Kind kind, int left, int top, int width, int height,
-                   const char* text = "", Props props = {})
-{
-    return inFrameRow(Fields, order, name, -1, kind, left, top, width, height, text, props);
-}
+constexpr FrameRows fields{Fields};
+constexpr FrameRows customText{CustomText};
 
 ControlSpec generation(int order, int member, int top, int height)
 {
-    return inFrameRow(Fields, order, "txtGen", member, Kind::TextArea, 13, top, 191, height);
+    return fields.row(order, "txtGen", Kind::TextArea, 13, top, 191, height, "", {}, member);
 }
 
 ControlSpec custom(int order, const char* name, int index, Kind kind, int left, int top, int width, int height,
                    const char* text = "", Props props = {})
 {
-    return inFrameRow(CustomText, order, name, index, kind, left, top, width, height, text, props);
+    return customText.row(order, name, kind, left, top, width, height, text, std::move(props), index);
 }
 
 ControlSpec heading(int order, const char* name, int left, int top, int width, const char* text)
 {
-    return custom(order, name, -1, Kind::Label, left, top, width, 19, text,
-                  {.italic = true, .textColor = blue, .transparent = true});
+    return customText.heading(order, name, left, top, width, 19, text);
 }
 
 ControlSpec rightLabel(int order, const char* name, int left, int top, int width, const char* text)
 {
-    return custom(order, name, -1, Kind::Label, left, top, width, 19, text,
-                  {.align = Align::Right, .textColor = black, .transparent = true});
-}
-
-ControlSpec withTip(ControlSpec spec, const char* tip)
-{
-    spec.tooltip = tip;
-    return spec;
+    return customText.caption(order, name, left, top, width, 19, text, Align::Right);
 }
 
 const char* const boxOneTip =
@@ -78,12 +57,6 @@ const char* const boxTwoTip =
     "Sire: [father]\n"
     "Hip Displacia: [customfield8]";
 
-ControlSpec hidden(ControlSpec spec)
-{
-    spec.visible = false;
-    return spec;
-}
-
 const char* const signingTip = "Add an arera where you can sign the pedigree";
 
 } // namespace
@@ -91,13 +64,11 @@ const char* const signingTip = "Add an arera where you can sign the pedigree";
 const std::vector<ControlSpec>& fieldsFrame()
 {
     static const std::vector<ControlSpec> rows = inFrame({
-        fields(700, "Canvas3", Kind::Canvas, 13, 10, 35, 36, "",
-               {.transparent = true, .picture = &pictures::fields, .noFocus = true}),
-        inFrameRow(Fields, 701, "lblPrintOption", 2, Kind::Label, 60, 20, 93, 16, "Fields",
-                   {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}),
-        withTip(fields(702, "cmdRefreshFields", Kind::PushButton, 13, 58, 94, 22, "Refresh"),
+        fields.icon(700, "Canvas3", 13, 10, 35, 36, &pictures::fields),
+        fields.title(701, 2, 60, 20, 93, 16, "Fields"),
+        withTip(fields.row(702, "cmdRefreshFields", Kind::PushButton, 13, 58, 94, 22, "Refresh"),
                 "Update preview with field changes"),
-        withTip(fields(703, "cmdCheckFieldNames", Kind::PushButton, 110, 58, 94, 22, "Add Fields"),
+        withTip(fields.row(703, "cmdCheckFieldNames", Kind::PushButton, 110, 58, 94, 22, "Add Fields"),
                 "Display help with field choices"),
         generation(704, 0, 84, 147),
         generation(705, 1, 236, 128),
@@ -117,11 +88,8 @@ const std::vector<ControlSpec>& customTextFrame()
     const Props italic{.font = "Times New Roman", .italic = true};
     const Props swatch{.transparent = true, .noFocus = true};
     static const std::vector<ControlSpec> rows = inFrame({
-        custom(800, "Canvas11", -1, Kind::Canvas, 10, 13, 43, 42, "",
-               {.transparent = true, .picture = &pictures::details, .noFocus = true}),
-        withTip(custom(801, "lblPrintOption", 7, Kind::Label, 65, 20, 92, 21, "Custom Text",
-                       {.fontSize = 14, .italic = true, .textColor = olive, .transparent = true}),
-                "Create text anywhere on your pedigree"),
+        customText.icon(800, "Canvas11", 10, 13, 43, 42, &pictures::details),
+        withTip(customText.title(801, 7, 65, 20, 92, 21, "Custom Text"), "Create text anywhere on your pedigree"),
         // Box 1
         heading(802, "Label7311", 10, 72, 72, "Box 1"),
         custom(803, "cboCustomFont", 0, Kind::ComboBox, 55, 83, 147, 26, "Arial", fontBox),
