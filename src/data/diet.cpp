@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/rowwrite.h"
 #include "data/dataconnect.h"
 #include "data/sqlcondition.h"
 #include "data/undodata.h"
@@ -63,67 +64,25 @@ QString storedTime(const QString& hour, const QString& minutes)
 SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const QStringList& days,
                            const FeedingForm& form)
 {
-    SaveOutcome outcome;
-    if (animalIds.isEmpty() || days.isEmpty()) {
-        outcome.saved = true;
-        return outcome;
-    }
-    db::Transaction transaction(connection);
-    if (!transaction.isActive()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
-    const bool copied = dataConnect::startAutoSave(false);
-    db::Statement insert =
-        connection.prepare(QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"));
-    if (!insert.isValid()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
+    if (days.isEmpty()) return rowWrite::insertRows(connection, {}, 0, {});
     const QString feed = storedText(form.feed);
-    int rows = 0;
-    for (const QString& animal : animalIds) {
-        for (const QString& day : days) {
-            insert.reset();
-            if (!insert.bindAll({animal, day, form.time, feed}) || insert.step() != db::Statement::Step::Done) {
-                // Read before the rollback replaces the connection's last message.
-                outcome.error = connection.lastError();
-                return outcome;
-            }
-            ++rows;
-        }
-    }
-    if (!transaction.commit()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
-    if (copied) undoData::written(connection);
-    outcome.saved = true;
-    outcome.rows = rows;
-    return outcome;
+    const int perAnimal = int(days.size());
+    // Animal by animal, and each animal's days in their order.
+    return rowWrite::insertRows(connection,
+                                QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
+                                int(animalIds.size()) * perAnimal, [&](int row) {
+                                    return QVariantList{animalIds.at(row / perAnimal), days.at(row % perAnimal),
+                                                        form.time, feed};
+                                });
 }
 
 UpdateOutcome updateFeeding(const QString& id, const QString& day, const FeedingForm& form)
 {
-    UpdateOutcome outcome;
-    try {
-        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM diet WHERE id = ?"), {id});
-        if (!row || !row->edit()) {
-            outcome.failure = QStringLiteral("the record no longer exists");
-            return outcome;
-        }
-        const bool set = row->setValue(QStringLiteral("day"), day) && row->setValue(QStringLiteral("time"), form.time)
-                         && row->setValue(QStringLiteral("feed"), storedText(form.feed));
-        if (!set) {
-            outcome.failure = QStringLiteral("the record lacks a diet column");
-            return outcome;
-        }
-        // Its own message tells why a write was refused.
-        outcome.written = dataConnect::UpdateEdits(row.get(), false);
-    } catch (const std::exception& error) {
-        outcome.failure = QString::fromLocal8Bit(error.what());
-    }
-    return outcome;
+    return rowWrite::editRow(QStringLiteral("diet"), id,
+                             {{QStringLiteral("day"), day},
+                              {QStringLiteral("time"), form.time},
+                              {QStringLiteral("feed"), storedText(form.feed)}},
+                             QStringLiteral("the record lacks a diet column"));
 }
 
 bool deleteFeeding(const QString& id)

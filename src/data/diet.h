@@ -5,6 +5,7 @@
 // writes of the diet window: many feedings stored as one action, one row
 // written back, one row deleted.
 
+#include "data/rowwrite.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -40,11 +41,7 @@ struct FeedingForm {
     QString feed;
 };
 
-struct SaveOutcome {
-    bool saved = false;
-    int rows = 0;  // the rows stored; 0 unless saved
-    QString error; // the database's own words for a refusal
-};
+using SaveOutcome = rowWrite::BatchOutcome;
 
 // Stores one row for each animal and day: animal by animal in the order of
 // `animalIds`, each animal's days in the order of `days`, through one prepared
@@ -53,13 +50,7 @@ struct SaveOutcome {
 SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const QStringList& days,
                            const FeedingForm& form);
 
-struct UpdateOutcome {
-    bool written = false;
-    // Why nothing was written: "" when the database refused (it has said
-    // why itself), else a description of the failure, such as a row that no
-    // longer exists.
-    QString failure;
-};
+using UpdateOutcome = rowWrite::EditOutcome;
 
 // Writes the day, time and feed into the stored row `id` (its animal stays),
 // as one action with the auto-save copy.

@@ -40,4 +40,65 @@ Outcome asOneAction(db::Connection& connection, const std::function<std::optiona
     return *done;
 }
 
+BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowCount,
+                        const std::function<QVariantList(int row)>& values)
+{
+    BatchOutcome outcome;
+    if (rowCount <= 0) {
+        outcome.saved = true;
+        return outcome;
+    }
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) {
+        outcome.error = connection.lastError();
+        return outcome;
+    }
+    const bool copied = dataConnect::startAutoSave(false);
+    db::Statement insert = connection.prepare(sql);
+    if (!insert.isValid()) {
+        outcome.error = connection.lastError();
+        return outcome;
+    }
+    for (int row = 0; row < rowCount; ++row) {
+        insert.reset();
+        if (!insert.bindAll(values(row)) || insert.step() != db::Statement::Step::Done) {
+            // Read before the rollback replaces the connection's last message.
+            outcome.error = connection.lastError();
+            return outcome;
+        }
+    }
+    if (!transaction.commit()) {
+        outcome.error = connection.lastError();
+        return outcome;
+    }
+    if (copied) undoData::written(connection);
+    outcome.saved = true;
+    outcome.rows = rowCount;
+    return outcome;
+}
+
+EditOutcome editRow(const QString& table, const QString& id,
+                    const std::vector<std::pair<QString, QVariant>>& columns, const QString& lacksColumn)
+{
+    EditOutcome outcome;
+    try {
+        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(table), {id});
+        if (!row || !row->edit()) {
+            outcome.failure = QStringLiteral("the record no longer exists");
+            return outcome;
+        }
+        for (const auto& [column, value] : columns) {
+            if (!row->setValue(column, value)) {
+                outcome.failure = lacksColumn;
+                return outcome;
+            }
+        }
+        // Its own message tells why a write was refused.
+        outcome.written = dataConnect::UpdateEdits(row.get(), false);
+    } catch (const std::exception& error) {
+        outcome.failure = QString::fromLocal8Bit(error.what());
+    }
+    return outcome;
+}
+
 } // namespace rowWrite

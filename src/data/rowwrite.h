@@ -4,6 +4,10 @@
 // windows (heat cycles, show results, weighings) write through it.
 
 #include <QString>
+#include <QVariantList>
+
+#include <utility>
+#include <vector>
 
 #include <functional>
 #include <optional>
@@ -41,5 +45,34 @@ std::optional<bool> rowExists(db::Connection& connection, const QString& table, 
 // once. `write` gives the outcome, or none when the database refused; only a
 // written outcome is committed.
 Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Outcome>()>& write);
+
+// Many rows stored by one user action (a feeding round, a treatment series).
+struct BatchOutcome {
+    bool saved = false;
+    int rows = 0;  // the rows stored; 0 unless saved
+    QString error; // the database's own words for a refusal
+};
+
+// Stores `rowCount` rows through the one prepared INSERT `sql`, `values(row)`
+// giving each row's values, in one transaction that takes the auto-save copy
+// once. The first row the database refuses rolls everything back. No rows is
+// a save of nothing.
+BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowCount,
+                        const std::function<QVariantList(int row)>& values);
+
+// An edit of one stored row through the record set.
+struct EditOutcome {
+    bool written = false;
+    // Why nothing was written: "" when the database refused (it has said
+    // why itself), else a description of the failure, such as a row that no
+    // longer exists.
+    QString failure;
+};
+
+// Writes the columns' values into the row `id` of `table` (one of the
+// program's own table names) as one action with the auto-save copy.
+// `lacksColumn` describes a column the row does not have.
+EditOutcome editRow(const QString& table, const QString& id,
+                    const std::vector<std::pair<QString, QVariant>>& columns, const QString& lacksColumn);
 
 } // namespace rowWrite

@@ -3,6 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/rowwrite.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
 
@@ -62,76 +63,34 @@ std::vector<QDate> scheduleDates(const QDate& first, const QDate& last, qint64 i
 SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, const QStringList& animalIds,
                          const std::vector<QDate>& dates, const std::function<void(int animal)>& beforeRow)
 {
-    SaveOutcome outcome;
-    if (dates.empty() || animalIds.isEmpty()) {
-        outcome.saved = true;
-        return outcome;
-    }
-    db::Transaction transaction(connection);
-    if (!transaction.isActive()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
-    const bool copied = dataConnect::startAutoSave(false);
-    db::Statement insert = connection.prepare(QStringLiteral(
-        "INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes) VALUES (?, ?, ?, ?, ?, ?)"));
-    if (!insert.isValid()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
+    if (animalIds.isEmpty()) return rowWrite::insertRows(connection, {}, 0, {});
     const QString vaccination = validate::rma(form.vaccination);
     const QString category = validate::rma(form.category);
     const QString done = doneText(form.done);
     const QString notes = validate::rma(form.notes);
-    int rows = 0;
-    for (const QDate& date : dates) {
-        const QString due = sqlDateOf(date);
-        for (int animal = 0; animal < animalIds.size(); ++animal) {
+    const int animals = int(animalIds.size());
+    // Date by date, and within a date animal by animal.
+    return rowWrite::insertRows(
+        connection,
+        QStringLiteral("INSERT INTO vaccinations (nameId, dueDate, vaccination, category, done, notes) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        int(dates.size()) * animals, [&](int row) {
+            const int animal = row % animals;
             if (beforeRow) beforeRow(animal);
-            insert.reset();
-            if (!insert.bindAll({animalIds.at(animal), due, vaccination, category, done, notes})
-                || insert.step() != db::Statement::Step::Done) {
-                // Read before the rollback replaces the connection's last message.
-                outcome.error = connection.lastError();
-                return outcome;
-            }
-            ++rows;
-        }
-    }
-    if (!transaction.commit()) {
-        outcome.error = connection.lastError();
-        return outcome;
-    }
-    if (copied) undoData::written(connection);
-    outcome.saved = true;
-    outcome.rows = rows;
-    return outcome;
+            return QVariantList{animalIds.at(animal), sqlDateOf(dates.at(std::size_t(row / animals))), vaccination,
+                                category, done, notes};
+        });
 }
 
 UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form)
 {
-    UpdateOutcome outcome;
-    try {
-        const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM vaccinations WHERE id = ?"), {id});
-        if (!row || !row->edit()) {
-            outcome.failure = QStringLiteral("the record no longer exists");
-            return outcome;
-        }
-        const bool set = row->setValue(QStringLiteral("dueDate"), sqlDateOf(due))
-                         && row->setValue(QStringLiteral("vaccination"), validate::rma(form.vaccination))
-                         && row->setValue(QStringLiteral("category"), validate::rma(form.category))
-                         && row->setValue(QStringLiteral("done"), doneText(form.done))
-                         && row->setValue(QStringLiteral("notes"), validate::rma(form.notes));
-        if (!set) {
-            outcome.failure = QStringLiteral("the record lacks a treatment column");
-            return outcome;
-        }
-        // Its own message tells why a write was refused.
-        outcome.written = dataConnect::UpdateEdits(row.get(), false);
-    } catch (const std::exception& error) {
-        outcome.failure = QString::fromLocal8Bit(error.what());
-    }
-    return outcome;
+    return rowWrite::editRow(QStringLiteral("vaccinations"), id,
+                             {{QStringLiteral("dueDate"), sqlDateOf(due)},
+                              {QStringLiteral("vaccination"), validate::rma(form.vaccination)},
+                              {QStringLiteral("category"), validate::rma(form.category)},
+                              {QStringLiteral("done"), doneText(form.done)},
+                              {QStringLiteral("notes"), validate::rma(form.notes)}},
+                             QStringLiteral("the record lacks a treatment column"));
 }
 
 bool deleteTreatment(const QString& id)

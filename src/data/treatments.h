@@ -4,6 +4,7 @@
 // treatment window: a whole series stored as one action, one row written
 // back, one row deleted.
 
+#include "data/rowwrite.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,11 +43,7 @@ std::optional<qint64> intervalDays(const QString& text);
 // be at least 1; a smaller one gives no days rather than an endless series.
 std::vector<QDate> scheduleDates(const QDate& first, const QDate& last, qint64 interval);
 
-struct SaveOutcome {
-    bool saved = false;
-    int rows = 0;    // the rows stored; 0 unless saved
-    QString error;   // the database's own words for a refusal
-};
+using SaveOutcome = rowWrite::BatchOutcome;
 
 // Stores one row for every date and animal: date by date, and within a date
 // in the order of `animalIds`, through one prepared statement in one
@@ -56,13 +53,7 @@ struct SaveOutcome {
 SaveOutcome insertSeries(db::Connection& connection, const TreatmentForm& form, const QStringList& animalIds,
                          const std::vector<QDate>& dates, const std::function<void(int animal)>& beforeRow = {});
 
-struct UpdateOutcome {
-    bool written = false;
-    // Why nothing was written: "" when the database refused (it has said
-    // why itself), else a description of the failure (such as a row that no
-    // longer exists).
-    QString failure;
-};
+using UpdateOutcome = rowWrite::EditOutcome;
 
 // Writes the date and the four texts of the form into the stored row `id`
 // (its animal and name stay), as one action with the auto-save copy.
