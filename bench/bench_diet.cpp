@@ -27,32 +27,15 @@
 
 namespace {
 
-// The herd as the program's database, without a main window; a copy of it
-// when the benchmark writes.
+// The herd as the program's database; its windows closed when done.
 class DietHerd {
 public:
-    explicit DietHerd(bool writable) : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
-    {
-        QString file = benchherd::herdFile();
-        if (writable) {
-            const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("DietHerd.qbx"));
-            if (!QFile::copy(file, copy)) return;
-            file = copy;
-        }
-        publicVar.DataPath = file;
-        open_ = dataConnect::connectData(file);
-        if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
-    }
-    ~DietHerd()
-    {
-        closeWindows();
-        undoData::waitForFinished();
-        messages::setHandler(std::move(previous_));
-    }
+    explicit DietHerd(bool writable) : herd_(writable, QStringLiteral("DietHerd.qbx")) {}
+    ~DietHerd() { closeWindows(); }
     DietHerd(const DietHerd&) = delete;
     DietHerd& operator=(const DietHerd&) = delete;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return herd_.isOpen(); }
 
     static void closeWindows()
     {
@@ -62,9 +45,7 @@ public:
     }
 
 private:
-    benchherd::ProgramFolders folders_;
-    std::unique_ptr<messages::Handler> previous_;
-    bool open_ = false;
+    benchherd::ProgramHerd herd_;
 };
 
 // A stored feeding of the herd's first animal, to open for editing.

@@ -27,32 +27,15 @@
 
 namespace {
 
-// The herd as the program's database, without a main window; a copy of it
-// when the benchmark writes.
+// The herd as the program's database; its window closed when done.
 class TreatmentHerd {
 public:
-    explicit TreatmentHerd(bool writable) : previous_(messages::setHandler(std::make_unique<benchherd::PrintedMessages>()))
-    {
-        QString file = benchherd::herdFile();
-        if (writable) {
-            const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("TreatmentHerd.qbx"));
-            if (!QFile::copy(file, copy)) return;
-            file = copy;
-        }
-        publicVar.DataPath = file;
-        open_ = dataConnect::connectData(file);
-        if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
-    }
-    ~TreatmentHerd()
-    {
-        closeWindow();
-        undoData::waitForFinished();
-        messages::setHandler(std::move(previous_));
-    }
+    explicit TreatmentHerd(bool writable) : herd_(writable, QStringLiteral("TreatmentHerd.qbx")) {}
+    ~TreatmentHerd() { closeWindow(); }
     TreatmentHerd(const TreatmentHerd&) = delete;
     TreatmentHerd& operator=(const TreatmentHerd&) = delete;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return herd_.isOpen(); }
 
     static void closeWindow()
     {
@@ -61,9 +44,7 @@ public:
     }
 
 private:
-    benchherd::ProgramFolders folders_;
-    std::unique_ptr<messages::Handler> previous_;
-    bool open_ = false;
+    benchherd::ProgramHerd herd_;
 };
 
 void BM_TreatmentListAllRecords(benchmark::State& state)

@@ -4,12 +4,15 @@
 
 #include "base/programsettings.h"
 #include "data/publicvar.h"
+#include "data/animal.h"
+#include "data/undodata.h"
 #include "data/animalsdictionary.h"
 #include "data/connectdata.h"
 #include "windows/mainwindow/frmtree.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -114,6 +117,26 @@ bool MainWindowHerd::open(const QString& file)
     window_->OpenFile(file, true);
     QCoreApplication::processEvents();
     return !publicVar.DataPath.isEmpty();
+}
+
+ProgramHerd::ProgramHerd(bool writable, const QString& copyName)
+    : previous_(messages::setHandler(std::make_unique<PrintedMessages>()))
+{
+    QString file = herdFile();
+    if (writable) {
+        const QString copy = QDir(publicVar.VelmoranFolder).filePath(copyName);
+        if (!QFile::copy(file, copy)) return;
+        file = copy;
+    }
+    publicVar.DataPath = file;
+    open_ = dataConnect::connectData(file);
+    if (!publicVar.A) publicVar.A = std::make_shared<Animal>();
+}
+
+ProgramHerd::~ProgramHerd()
+{
+    undoData::waitForFinished();
+    messages::setHandler(std::move(previous_));
 }
 
 } // namespace benchherd

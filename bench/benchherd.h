@@ -44,6 +44,25 @@ private:
     QTemporaryDir folders_;
 };
 
+// The herd as the program's database, without a main window; a copy of it
+// (named `copyName` in the data folder) when the benchmark writes. Printed
+// messages and program folders of its own; on leaving it waits for the undo
+// copy and hands the messages back.
+class ProgramHerd {
+public:
+    ProgramHerd(bool writable, const QString& copyName);
+    ~ProgramHerd();
+    ProgramHerd(const ProgramHerd&) = delete;
+    ProgramHerd& operator=(const ProgramHerd&) = delete;
+
+    bool isOpen() const { return open_; }
+
+private:
+    ProgramFolders folders_;
+    std::unique_ptr<messages::Handler> previous_;
+    bool open_ = false;
+};
+
 // The main window shown over a herd file, with printed messages and program
 // folders of its own; closed again, and the messages handed back, when done.
 class MainWindowHerd {
