@@ -3,6 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
+#include "data/caseblindname.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/undodata.h"
@@ -168,18 +169,18 @@ QString youngName(const QString& litterName, const QString& sexWord, int number)
 QStringList takenNames(db::Connection& connection, const QStringList& storedNames)
 {
     QStringList taken;
-    if (storedNames.isEmpty() || !connection.isOpen()) return taken;
-    QVariantList lowered;
-    for (const QString& name : storedNames) lowered << name.toLower();
-    // One pass over the animals, however large the litter.
-    db::Statement query = connection.prepare(
-        QStringLiteral("SELECT DISTINCT lower(name) FROM tree WHERE lower(name) IN (%1)")
-            .arg(placeholders(storedNames.size())));
-    if (!query.isValid() || !query.bindAll(lowered)) return taken;
-    QStringList found;
-    while (query.step() == db::Statement::Step::Row) found << query.text(0);
-    for (const QString& name : storedNames)
-        if (found.contains(name.toLower())) taken << name;
+    if (!connection.isOpen()) return taken;
+    // Each name is looked up through the index by name, not by lowering
+    // every name of the herd.
+    for (const QString& name : storedNames) {
+        const dataConnect::Condition sameName = caseBlindName::sameName(connection, name);
+        db::Statement query =
+            connection.prepare(QStringLiteral("SELECT 1 FROM tree WHERE %1 LIMIT 1").arg(sameName.text));
+        if (!query.isValid() || !query.bindAll(sameName.values)) return {};
+        const db::Statement::Step step = query.step();
+        if (step == db::Statement::Step::Error) return {};
+        if (step == db::Statement::Step::Row) taken << name;
+    }
     return taken;
 }
 

@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/validate.h"
+#include "data/caseblindname.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
@@ -24,14 +25,16 @@ QString joinedName(const QString& prefix, const QString& name, const QString& su
 }
 
 // The rows of records named `storedName` (case-blind through the connection's
-// Unicode-aware lower()); no record set when there are none or the table
-// cannot be asked.
+// Unicode-aware lower()), in the order of their ids; no record set when there
+// are none or the table cannot be asked.
 std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString& table, const QString& id)
 {
     if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
+        const dataConnect::Condition sameName = caseBlindName::sameName(*publicVar.db, storedName);
         return dataConnect::GetRecordset(
-            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?"),
-            {storedName, id});
+            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE %1 AND id <> ? ORDER BY id")
+                .arg(sameName.text),
+            sameName.values + QVariantList{id});
     }
     // Any other table: its name comes from the caller, so it must be a real
     // table holding a name column.

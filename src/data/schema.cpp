@@ -650,6 +650,8 @@ constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 constexpr const char* kByDateOfBirth[] = {"dob", "id", "coi"};
+constexpr const char* kTag[] = {"tag"};
+constexpr const char* kMicrochip[] = {"microchip"};
 
 constexpr Index kIndexes[] = {
     Index{"weights_nameId", "weights", kNameId},
@@ -660,6 +662,10 @@ constexpr Index kIndexes[] = {
     // certificate asks for them box after box.
     Index{"tree_fatherId", "tree", kFatherId},
     Index{"tree_motherId", "tree", kMotherId},
+    // A save asks whether another animal holds the same registration or
+    // microchip number.
+    Index{"tree_tag", "tree", kTag},
+    Index{"tree_microchip", "tree", kMicrochip},
     Index{"breeding_fatherId", "breeding", kFatherId},
     Index{"breeding_motherId", "breeding", kMotherId},
     Index{"shows_nameId", "shows", kNameId},

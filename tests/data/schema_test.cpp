@@ -114,7 +114,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
         }
     }
     // No view or trigger; the only indexes are those that find an animal's own
-    // rows and the search list's by name.
+    // rows, the search list's by name and those of the number checks.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
@@ -123,7 +123,8 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_dob tree", "index tree_fatherId tree",
-                                "index tree_motherId tree", "index tree_name tree",
+                                "index tree_microchip tree", "index tree_motherId tree", "index tree_name tree",
+                                "index tree_tag tree",
                                 "index vaccinations_nameId vaccinations", "index weights_chart weights",
                                 "index weights_nameId weights"}));
 }
@@ -284,12 +285,14 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
               items(QStringList{"Rex2021-05-061"}));
 
     // The indexes come with the upgrade, over the columns it added as well;
-    // the one by name needs the call name and tag, which this file lacks.
+    // those by name and by registration need the call name and tag, which
+    // this file lacks.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_dob", "tree_fatherId",
-                                 "tree_motherId", "vaccinations_nameId", "weights_chart", "weights_nameId"})));
+                                 "tree_microchip", "tree_motherId", "vaccinations_nameId",
+                                 "weights_chart", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

@@ -3,6 +3,7 @@
 // in), and a file that holds them stays a file every SQLCipher reader opens
 // and writes.
 
+#include "data/caseblindname.h"
 #include "data/dataconnect.h"
 #include "data/schema.h"
 #include "support/publicvarguard.h"
@@ -61,6 +62,35 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
             EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")))
                 << plan.toStdString();
         }
+    }
+}
+
+// The checks of a save find their rows through an index, never by reading
+// every animal.
+TEST(WholeHerdIndexes, TheChecksOfASaveSearchAnIndex)
+{
+    PublicVarGuard guard;
+    TestDatabase database;
+    const dataConnect::Condition sameName = caseBlindName::sameName(database.connection(), QStringLiteral("Dawn"));
+    struct Case {
+        const char* title;
+        QString sql;
+        const char* index;
+    };
+    const std::vector<Case> cases{
+        {"a registration shared with another animal", "SELECT id, name FROM tree WHERE tag = ? AND id <> ?",
+         "INDEX tree_tag (tag=?)"},
+        {"a microchip shared with another animal", "SELECT id, name FROM tree WHERE microchip = ? AND id <> ?",
+         "INDEX tree_microchip (microchip=?)"},
+        {"a similar name",
+         "SELECT id, prefix, name, suffix FROM tree WHERE " + sameName.text + " AND id <> ? ORDER BY id",
+         "COVERING INDEX tree_name (name=?)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString plan = planOf(database.connection(), c.sql);
+        EXPECT_TRUE(plan.contains(QLatin1String(c.index))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("SCAN TABLE"))) << plan.toStdString();
     }
 }
 
