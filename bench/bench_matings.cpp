@@ -7,8 +7,10 @@
 #include "benchherd.h"
 
 #include "base/messages.h"
+#include "data/animalsdictionary.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "data/undodata.h"
 #include "widgets/namechooser.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -52,6 +54,11 @@ void BM_MakeLitterOfTwelve(benchmark::State& state)
         state.SkipWithError("the herd copy did not open");
         return;
     }
+    // The user picks the parents long after the file opened: the loads and
+    // the copy for undo that the opening starts have ended by then.
+    while (loadAnimalsDictionary::instance().isRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    undoData::waitForFinished();
     const auto [sire, dam] = parentsOfAMiddleAnimal();
     if (sire.isEmpty()) {
         state.SkipWithError("the herd has no parents");
@@ -86,6 +93,9 @@ void BM_MakeLitterOfTwelve(benchmark::State& state)
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Nor does the next litter come before the copy for undo that this
+        // one started has been made (bench_autosave measures that copy).
+        undoData::waitForFinished();
         state.ResumeTiming();
     }
     messages::setTextAsker(asker);
