@@ -1,15 +1,13 @@
 #include "data/pickerquery.h"
 
 #include "base/validate.h"
+#include "data/schema.h"
 
 #include <array>
 
 namespace pickerQuery {
 
 namespace {
-
-const QString myStockTest = QStringLiteral(
-    "(owner = 'True' AND ifnull(deceased, '') <> 'True' AND ifnull(sold, '') <> 'True')");
 
 class Clauses {
 public:
@@ -34,7 +32,7 @@ Where likely(const Likely& filter)
 {
     Clauses clauses;
     if (filter.myStock) {
-        clauses.add(myStockTest);
+        clauses.add(QLatin1String(myStockTest));
         return clauses.take();
     }
     if (!filter.sex.isEmpty()) clauses.add(QStringLiteral("sex = ?"), {filter.sex});
@@ -49,18 +47,27 @@ Where likely(const Likely& filter)
     return clauses.take();
 }
 
-Where search(const Search& filter)
+SearchTests searchTests(const Search& filter)
 {
-    Clauses clauses;
+    SearchTests tests;
     const bool byText = filter.text.size() >= 2;
     const bool byGroup = !filter.group.isEmpty();
-    if (byText)
-        clauses.add(QStringLiteral("(ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || ifnull(suffix, '')) "
-                                   "LIKE ?"),
-                    {likePattern(filter.text)});
-    if (byGroup) clauses.add(QStringLiteral("ifnull(grouped, '') LIKE ?"), {likePattern(filter.group)});
-    if (!byText && !byGroup && !filter.sex.isEmpty()) clauses.add(QStringLiteral("sex = ?"), {filter.sex});
-    if (filter.myStock) clauses.add(myStockTest);
+    if (byText) tests.titlePattern = likePattern(filter.text);
+    if (byGroup) tests.groupPattern = likePattern(filter.group);
+    if (!byText && !byGroup) tests.sex = filter.sex;
+    tests.myStock = filter.myStock;
+    return tests;
+}
+
+Where search(const Search& filter)
+{
+    const SearchTests tests = searchTests(filter);
+    Clauses clauses;
+    if (!tests.titlePattern.isEmpty())
+        clauses.add(QLatin1String(titleExpression) + QStringLiteral(" LIKE ?"), {tests.titlePattern});
+    if (!tests.groupPattern.isEmpty()) clauses.add(QLatin1String(groupTest), {tests.groupPattern});
+    if (!tests.sex.isEmpty()) clauses.add(QStringLiteral("sex = ?"), {tests.sex});
+    if (tests.myStock) clauses.add(QLatin1String(myStockTest));
     return clauses.take();
 }
 
@@ -72,15 +79,40 @@ QString sortColumn(int listColumn)
     return QLatin1String(columns[static_cast<std::size_t>(listColumn)]);
 }
 
-Statement select(const Where& where, int listColumn, bool descending)
+namespace {
+
+QString orderBy(int listColumn, bool descending)
 {
     const QString column = sortColumn(listColumn).isEmpty() ? sortColumn(Name) : sortColumn(listColumn);
-    QString sql = QStringLiteral("SELECT id, prefix, name, suffix, sex, dob, breed, cage, dateAdded, ") + myStockTest +
-                  QStringLiteral(" AS myStock FROM tree");
-    if (!where.text.isEmpty()) sql += QStringLiteral(" WHERE ") + where.text;
-    sql += QStringLiteral(" ORDER BY ") + column + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) +
+    return QStringLiteral(" ORDER BY ") + column + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) +
            QStringLiteral(", id");
+}
+
+QString whereClause(const Where& where)
+{
+    return where.text.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.text;
+}
+
+} // namespace
+
+Statement select(const Where& where, int listColumn, bool descending)
+{
+    const QString sql = QStringLiteral("SELECT id, prefix, name, suffix, sex, dob, breed, cage, dateAdded, ") +
+                        QLatin1String(myStockTest) + QStringLiteral(" AS myStock FROM tree") + whereClause(where) +
+                        orderBy(listColumn, descending);
     return {sql, where.values};
+}
+
+Statement selectIds(const Where& where, int listColumn, bool descending)
+{
+    return {QStringLiteral("SELECT id FROM tree") + whereClause(where) + orderBy(listColumn, descending), where.values};
+}
+
+Statement herd()
+{
+    return {QStringLiteral("SELECT id, prefix, name, suffix, sex FROM tree WHERE %1 ORDER BY name, id")
+                .arg(QLatin1String(schema::pickerHerd)),
+            {}};
 }
 
 } // namespace pickerQuery

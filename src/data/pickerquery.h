@@ -53,9 +53,33 @@ struct Search {
 };
 Where search(const Search& filter);
 
+// What a search tests, each part empty when it does not apply: the title
+// (titleExpression) against a LIKE pattern, the groups (groupTest) against
+// another, the stored sex, and My Stock (myStockTest).
+struct SearchTests {
+    QString titlePattern;
+    QString groupPattern;
+    QString sex;
+    bool myStock = false;
+};
+SearchTests searchTests(const Search& filter);
+
+// The SQL of those tests.
+inline constexpr const char* titleExpression =
+    "(ifnull(prefix, '') || ' ' || ifnull(name, '') || ' ' || ifnull(suffix, ''))";
+inline constexpr const char* groupTest = "ifnull(grouped, '') LIKE ?";
+inline constexpr const char* myStockTest =
+    "(owner = 'True' AND ifnull(deceased, '') <> 'True' AND ifnull(sold, '') <> 'True')";
+
 // The rows that meet the clause, sorted by the list column given (by name
 // when out of range).
 Statement select(const Where& where, int sortColumn = Name, bool descending = false);
+// The ids of those rows alone, in the same order.
+Statement selectIds(const Where& where, int sortColumn = Name, bool descending = false);
+
+// Every animal's id, prefix, name, suffix and sex, in the order select gives
+// them by name, read from the picker's index alone.
+Statement herd();
 
 // The table column a list column sorts by; empty when out of range.
 QString sortColumn(int listColumn);

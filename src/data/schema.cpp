@@ -650,6 +650,7 @@ constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 constexpr const char* kByDateOfBirth[] = {"dob", "id", "coi"};
+constexpr const char* kPicker[] = {"name", "id", "prefix", "suffix", "sex"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 
@@ -689,6 +690,9 @@ constexpr Index kIndexes[] = {
     // Every record oldest first with its stored coefficient, for the run
     // over all records, without reading the table; limited alike.
     Index{"tree_dob", "tree", kByDateOfBirth, wholeHerd},
+    // The animal picker's search by name: every animal in the list's order
+    // with the titles and sexes it tests, without reading the table.
+    Index{"tree_picker", "tree", kPicker, pickerHerd},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "widgets/textfit.h"
 #include "base/language.h"
 #include "base/pictures.h"
+#include "base/programsettings.h"
 #include "data/animal.h"
 #include "data/groups.h"
 #include "data/lookups.h"
@@ -280,13 +281,30 @@ QSet<QString> frmNamePicker::leftOut() const
     return parentLink::selfAndDescendants(*pedigreeGraph::current(), known);
 }
 
-void frmNamePicker::fill(const pickerQuery::Statement& statement, const QString& message)
+void frmNamePicker::showMessage(const QString& message)
 {
     lblDisplayMsg->setText(message);
     lblDisplayMsg->repaint();
-    model_->fill(statement, leftOut());
+}
+
+void frmNamePicker::showCount()
+{
     lblresultscount->setText(QString::number(model_->rowCount()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records")));
+}
+
+void frmNamePicker::fill(const pickerQuery::Statement& statement, const QString& message)
+{
+    showMessage(message);
+    model_->fill(statement, leftOut());
+    showCount();
+}
+
+void frmNamePicker::showIds(std::vector<qint64> ids, const QString& message)
+{
+    showMessage(message);
+    model_->setIds(std::move(ids), leftOut());
+    showCount();
 }
 
 void frmNamePicker::FillList()
@@ -300,8 +318,11 @@ void frmNamePicker::FillList()
         .subject = subject(),
     };
     storedWhere_ = pickerQuery::likely(filter);
-    fill(pickerQuery::select(storedWhere_),
+    fill(pickerQuery::selectIds(storedWhere_),
          language::gl(QStringLiteral("List of likely choices. Click SHOW ALL to view all choices.")));
+    // The herd the search filters is read in the background meanwhile, so
+    // that the first keystroke finds it held.
+    search_.readAhead(programSettings::databaseKey());
 }
 
 void frmNamePicker::SelectForList()
@@ -312,7 +333,7 @@ void frmNamePicker::SelectForList()
         .sex = strSex,
         .myStock = myStock,
     };
-    fill(pickerQuery::select(pickerQuery::search(filter)), customSearch());
+    showIds(search_.run(filter).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::showAll()
@@ -327,13 +348,13 @@ void frmNamePicker::showAll()
         optCStock->setChecked(false);
     }
     myStock = false;
-    fill(pickerQuery::select({}), customSearch());
+    showIds(search_.run({}).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::sortByColumn(int column)
 {
     sortDescending = !sortDescending;
-    fill(pickerQuery::select(storedWhere_, column, sortDescending), customSearch());
+    fill(pickerQuery::selectIds(storedWhere_, column, sortDescending), customSearch());
 }
 
 void frmNamePicker::myStockToggled(bool ticked)

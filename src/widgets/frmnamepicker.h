@@ -10,6 +10,7 @@
 
 #include "base/mysystem_dates.h"
 #include "data/pickerquery.h"
+#include "data/pickersearch.h"
 
 #include <QPointer>
 #include <QSet>
@@ -99,6 +100,9 @@ private:
     void fitDetailsFont();
 
     void fill(const pickerQuery::Statement& statement, const QString& message);
+    void showIds(std::vector<qint64> ids, const QString& message);
+    void showMessage(const QString& message);
+    void showCount();
     pickerQuery::Subject subject() const;
     QSet<QString> leftOut() const;
     QStringList selectedIds() const;
@@ -117,4 +121,6 @@ private:
     QString heldId_;
     std::optional<QString> childOfChooser_;
     pickerQuery::Where storedWhere_;
+    // The search and Show All filter the herd held here.
+    PickerSearch search_;
 };

@@ -20,52 +20,101 @@ QString ageText(const QString& dob)
 const std::array<const char*, pickerQuery::listColumns> headings{"id",  "Prefix", "Name",  "Suffix", "Sex",
                                                                  "Age", "Breed",  "Cage",  "Added"};
 
+db::Connection* openConnection()
+{
+    const std::shared_ptr<db::Connection>& connection = publicVar.db;
+    return connection && connection->isOpen() ? connection.get() : nullptr;
+}
+
+// A list's ids as the texts the callers give: a tree id is a whole number.
+std::vector<qint64> without(std::vector<qint64> ids, const QSet<QString>& leftOut)
+{
+    if (leftOut.isEmpty()) return ids;
+    std::erase_if(ids, [&leftOut](qint64 id) { return leftOut.contains(QString::number(id)); });
+    return ids;
+}
+
 } // namespace
 
 PickerListModel::PickerListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 bool PickerListModel::fill(const pickerQuery::Statement& statement, const QSet<QString>& leftOut)
 {
-    beginResetModel();
-    rows_.clear();
+    std::vector<qint64> ids;
     bool ran = false;
-    if (publicVar.db && publicVar.db->isOpen()) {
-        db::Statement query = publicVar.db->prepare(statement.sql);
+    if (db::Connection* connection = openConnection()) {
+        db::Statement query = connection->prepare(statement.sql);
         ran = query.isValid() && query.bindAll(statement.values);
         db::Statement::Step step = db::Statement::Step::Done;
-        while (ran && (step = query.step()) == db::Statement::Step::Row) {
-            Row row;
-            for (int column = 0; column < pickerQuery::listColumns; ++column)
-                row.values[static_cast<std::size_t>(column)] = query.text(column);
-            if (leftOut.contains(row.values[Column::Id])) continue;
-            row.myStock = query.text(Column::MyStock) == QLatin1String("1");
-            rows_.push_back(std::move(row));
-        }
+        while (ran && (step = query.step()) == db::Statement::Step::Row) ids.push_back(query.integer(0));
         if (step == db::Statement::Step::Error) {
-            rows_.clear();
+            ids.clear();
             ran = false;
         }
     }
-    endResetModel();
+    setIds(std::move(ids), leftOut);
     return ran;
 }
 
-void PickerListModel::clear()
+void PickerListModel::setIds(std::vector<qint64> ids, const QSet<QString>& leftOut)
 {
     beginResetModel();
-    rows_.clear();
+    ids_ = without(std::move(ids), leftOut);
+    pages_.clear();
     endResetModel();
 }
+
+void PickerListModel::clear() { setIds({}); }
 
 QString PickerListModel::idAt(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
-    return rows_[static_cast<std::size_t>(row)].values[Column::Id];
+    return QString::number(ids_[static_cast<std::size_t>(row)]);
+}
+
+// One query per page, by id, with the columns of the list.
+const std::vector<PickerListModel::Row>& PickerListModel::pageOf(int row) const
+{
+    const int number = row / pageRows;
+    if (const auto kept = pages_.find(number); kept != pages_.end()) return kept->second;
+
+    const std::size_t first = static_cast<std::size_t>(number) * pageRows;
+    const std::size_t count = std::min<std::size_t>(pageRows, ids_.size() - first);
+    std::vector<Row>& page = pages_[number];
+    page.resize(count);
+    std::unordered_map<qint64, std::size_t> places;
+    QVariantList values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const qint64 id = ids_[first + i];
+        places.emplace(id, i);
+        values << id;
+        page[i].values[Column::Id] = QString::number(id);  // a row deleted meanwhile shows only its id
+    }
+    db::Connection* connection = openConnection();
+    if (!connection) return page;
+    const QString marks = QStringList(static_cast<qsizetype>(count), QStringLiteral("?")).join(QLatin1Char(','));
+    const pickerQuery::Statement statement = pickerQuery::select({QStringLiteral("id IN (%1)").arg(marks), values});
+    db::Statement query = connection->prepare(statement.sql);
+    if (!query.isValid() || !query.bindAll(statement.values)) return page;
+    while (query.step() == db::Statement::Step::Row) {
+        const auto place = places.find(query.integer(Column::Id));
+        if (place == places.end()) continue;
+        Row& read = page[place->second];
+        for (int column = 0; column < pickerQuery::listColumns; ++column)
+            read.values[static_cast<std::size_t>(column)] = query.text(column);
+        read.myStock = query.text(Column::MyStock) == QLatin1String("1");
+    }
+    return page;
+}
+
+const PickerListModel::Row& PickerListModel::rowAt(int row) const
+{
+    return pageOf(row)[static_cast<std::size_t>(row % pageRows)];
 }
 
 int PickerListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
 }
 
 int PickerListModel::columnCount(const QModelIndex& parent) const
@@ -93,12 +142,11 @@ QString PickerListModel::cellText(const Row& row, int column)
 QVariant PickerListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return cellText(row, index.column());
-    case IdRole: return row.values[Column::Id];
-    case SexRole: return row.values[Column::Sex];
-    case MyStockRole: return row.myStock;
+    case Qt::DisplayRole: return cellText(rowAt(index.row()), index.column());
+    case IdRole: return idAt(index.row());
+    case SexRole: return rowAt(index.row()).values[Column::Sex];
+    case MyStockRole: return rowAt(index.row()).myStock;
     default: return {};
     }
 }

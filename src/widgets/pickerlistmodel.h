@@ -1,7 +1,8 @@
 #pragma once
-// The rows of the animal picker's list: one query's result held in memory.
-// The cell texts are made from the held values when asked for, so neither
-// filling nor painting asks the database anything further.
+// The rows of the animal picker's list. A fill is the ids of the animals in
+// the list's order; their cells are read a page at a time when asked for and
+// kept until the next fill, so a list of a whole studbook costs what the
+// screen shows, and painting reads no row twice.
 
 #include "data/pickerquery.h"
 
@@ -10,12 +11,15 @@
 #include <QString>
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 class PickerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { IdRole = Qt::UserRole + 1, SexRole, MyStockRole };
+    // Rows read from the database at a time: a screenful and more.
+    static constexpr int pageRows = 128;
 
     struct Row {
         std::array<QString, pickerQuery::listColumns> values;  // as stored, in column order
@@ -24,12 +28,17 @@ public:
 
     explicit PickerListModel(QObject* parent = nullptr);
 
-    // Runs the statement on publicVar.db and holds its rows, leaving out the
-    // ids given. A failed statement leaves no rows; returns whether it ran.
+    // Runs the statement (its first column the `tree` id) on publicVar.db
+    // and lists its ids, leaving out the ids given. A failed statement
+    // leaves no rows; returns whether it ran.
     bool fill(const pickerQuery::Statement& statement, const QSet<QString>& leftOut = {});
+    // Lists these ids, in this order, leaving out the ids given.
+    void setIds(std::vector<qint64> ids, const QSet<QString>& leftOut = {});
     void clear();
 
     QString idAt(int row) const;
+    // The pages read since the last fill, for tests and benchmarks.
+    int pagesRead() const { return static_cast<int>(pages_.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,5 +49,9 @@ public:
     static QString cellText(const Row& row, int column);
 
 private:
-    std::vector<Row> rows_;
+    const Row& rowAt(int row) const;
+    const std::vector<Row>& pageOf(int row) const;
+
+    std::vector<qint64> ids_;
+    mutable std::unordered_map<int, std::vector<Row>> pages_;
 };

@@ -5,6 +5,7 @@
 
 #include "data/caseblindname.h"
 #include "data/dataconnect.h"
+#include "data/pickerquery.h"
 #include "data/schema.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
@@ -62,7 +63,12 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
             EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")))
                 << plan.toStdString();
         }
+        EXPECT_FALSE(plan.contains(QLatin1String("tree_picker"))) << plan.toStdString();
     }
+    // The picker's read of the herd has an index of its own.
+    const QString picker = planOf(database.connection(), pickerQuery::herd().sql);
+    EXPECT_TRUE(picker.contains(QLatin1String("COVERING INDEX tree_picker"))) << picker.toStdString();
+    EXPECT_FALSE(picker.contains(QLatin1String("TEMP B-TREE"))) << picker.toStdString();
 }
 
 // The checks of a save find their rows through an index, never by reading

@@ -257,6 +257,26 @@ TEST_F(NamePickerTest, ParentLinkNeverOffersTheChildOrItsDescendantsAndWritesOnc
     Q_UNUSED(other);
 }
 
+// A long list holds the ids of its rows and reads the cells of the rows
+// shown, a page at a time.
+TEST_F(NamePickerTest, ALongListReadsOnlyThePagesItShows)
+{
+    ASSERT_TRUE(database_.connection().begin());
+    for (int i = 0; i < 3 * PickerListModel::pageRows; ++i)
+        add({.name = QStringLiteral("Pup %1").arg(i, 3, 10, QChar('0'))});
+    ASSERT_TRUE(database_.connection().commit());
+    frmNamePicker* picker = frmNamePicker::instance();
+    picker->showAll();
+    QCoreApplication::processEvents();
+    const PickerListModel& model = *picker->model();
+    ASSERT_EQ(model.rowCount(), 3 * PickerListModel::pageRows);
+    EXPECT_EQ(model.pagesRead(), 1);
+    const int last = model.rowCount() - 1;
+    EXPECT_EQ(model.index(last, pickerQuery::Name).data().toString(), QStringLiteral("Pup %1").arg(last));
+    EXPECT_EQ(model.index(last, pickerQuery::Sex).data(PickerListModel::SexRole).toString(), QStringLiteral("male"));
+    EXPECT_EQ(model.pagesRead(), 2);
+}
+
 TEST_F(NamePickerTest, CellTextsComeFromTheRowAndAnEmptyAddedDateEmptiesOnlyItsCell)
 {
     PickerListModel::Row row;

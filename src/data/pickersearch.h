@@ -1,0 +1,97 @@
+#pragma once
+// The animal picker's search over the whole herd held in memory: the id,
+// title and sex of every animal in the list's order (by name, then id), read
+// once from the picker's index and filtered on every keystroke instead of
+// asking the database again. It selects the rows pickerQuery::search's
+// statement selects, in the order pickerQuery::select gives them. A test the
+// index cannot answer (the groups, My Stock) is asked of the table once and
+// kept as marks on the rows. Everything read is dropped when the file
+// changes.
+//
+// The herd can be read ahead on a connection of its own, off the GUI thread,
+// while the picker shows its first list; the first search takes that read
+// when the file has not changed since it began.
+
+#include "data/database.h"
+#include "data/pickerquery.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class PickerSearch {
+public:
+    PickerSearch() = default;
+    // Stops a read under way, without waiting for it.
+    ~PickerSearch();
+    PickerSearch(const PickerSearch&) = delete;
+    PickerSearch& operator=(const PickerSearch&) = delete;
+
+    // Starts reading the herd of publicVar.db's file, under the key, on a
+    // connection of its own, unless it is held or being read for the file
+    // as it stands. GUI thread only.
+    void readAhead(const QByteArray& key);
+
+    // Makes sure the herd of publicVar.db is held as the file stands now:
+    // takes the read ahead when it still holds it, else reads now. False
+    // when it cannot be read.
+    bool prepare();
+
+    // The ids the search selects on publicVar.db, in the list's order;
+    // nothing when the herd cannot be read.
+    std::optional<std::vector<qint64>> run(const pickerQuery::Search& filter);
+
+    // How many rows are held, for tests and benchmarks.
+    std::size_t heldRows() const { return herd_ ? herd_->ids.size() : 0; }
+
+private:
+    // A stored sex: the bytes of a text, or a value no text equals.
+    struct StoredSex {
+        bool isText = false;
+        QByteArray bytes;
+    };
+    struct Herd {
+        std::vector<qint64> ids;
+        // The titles as LIKE reads them (up to a NUL byte), with the letters
+        // A to Z in lower case, which LIKE does not tell apart; each ends in
+        // a NUL, so that no search finds a text across two of them.
+        std::string titles;
+        std::vector<std::size_t> titleEnds;  // where each title ends, before its NUL
+        std::vector<int> sexes;              // per row, its place in sexValues
+        std::vector<StoredSex> sexValues;    // each stored sex once
+        // (id, row) sorted by id, made when marks are first asked for.
+        std::vector<std::pair<qint64, int>> rowsById;
+    };
+    using Marks = std::vector<bool>;
+    // What one read gives, and the state of the file it holds.
+    struct Read {
+        std::optional<Herd> herd;
+        db::Connection::ChangeStamp stamp;
+    };
+
+    static std::optional<Herd> read(db::Connection& connection, const std::atomic<bool>& stop);
+    static std::optional<Herd> readFile(const QString& path, const QByteArray& key, const std::atomic<bool>& stop);
+    void dropReadAhead();
+    // The rows that meet a condition on `tree`, asked of the table once.
+    const Marks* marks(db::Connection& connection, const QString& condition, const QVariantList& values);
+    std::string_view title(std::size_t row) const;
+    std::vector<qint64> filter(const pickerQuery::SearchTests& tests, const Marks* inGroup, const Marks* mine,
+                               int sexPlace) const;
+
+    std::optional<Herd> herd_;
+    db::Connection::ChangeStamp stamp_;
+    std::map<std::pair<QString, QString>, Marks> marks_;
+    // The read ahead under way, the state of the file when it began, and its stop.
+    QFuture<std::optional<Herd>> ahead_;
+    db::Connection::ChangeStamp aheadStamp_;
+    std::shared_ptr<std::atomic<bool>> aheadStop_;
+};
