@@ -101,7 +101,7 @@ bool PickerSearch::prepare()
     if (herd_ && now == stamp_) return true;
     marks_.clear();
     if (aheadStop_ && now == aheadStamp_) {
-        herd_ = ahead_.result();  // waits for the read to end
+        herd_ = ahead_.takeResult();  // waits for the read to end
         stamp_ = aheadStamp_;
         dropReadAhead();
         if (herd_) return true;
