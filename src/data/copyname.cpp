@@ -3,6 +3,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/schema.h"
 
 #include <set>
 
@@ -41,11 +42,13 @@ std::optional<QString> copyName(const QString& name)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return std::nullopt;
     if (name.isEmpty()) return name;
-    // One pass over the names that begin with the name, lowered once each:
+    // One pass over the index by name (far smaller than the table) for the
+    // names that begin with the name, lowered once each:
     // the connection's lower() is the Unicode-aware QString::toLower.
     const QString loweredStem = validate::rma(name).toLower();
     db::Statement rows =
-        publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE lower(name) LIKE ? ESCAPE '\\'"));
+        publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE %1 AND lower(name) LIKE ? ESCAPE '\\'")
+                                  .arg(QLatin1String(schema::wholeHerd)));
     if (!rows.isValid() || !rows.bindAll({likeLiteral(loweredStem) + QLatin1Char('%')})) return std::nullopt;
 
     bool plainTaken = false;

@@ -8,6 +8,7 @@
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
 #include "data/lookups.h"
+#include "data/schema.h"
 
 #include <functional>
 
@@ -29,8 +30,12 @@ QString joinedName(const QString& prefix, const QString& name, const QString& su
 std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString& table, const QString& id)
 {
     if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
+        // The names are tested in the index by name, far smaller than the
+        // table; the rows found come by id, as a pass of the table gives them.
         return dataConnect::GetRecordset(
-            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?"),
+            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (SELECT id FROM tree WHERE %1"
+                           " AND lower(name) = lower(?) AND id <> ?)")
+                .arg(QLatin1String(schema::wholeHerd)),
             {storedName, id});
     }
     // Any other table: its name comes from the caller, so it must be a real
