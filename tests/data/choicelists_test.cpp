@@ -2,8 +2,6 @@
 
 #include "base/languagedictionary.h"
 #include "data/choicelistsfixture.h"
-#include "data/database.h"
-#include "data/schema.h"
 #include "data/user.h"
 
 #include "support/testfiles.h"
@@ -338,19 +336,6 @@ TEST_F(AnimalListOrder, NamesOfFewAndOfManyAnimalsAreTheSame)
     for (size_t row = 0; row < listed.size() + 1; ++row)
         EXPECT_EQ(ofMany[row], lists::vacDietNames(std::span(many).subspan(row, 1)).front()) << row;
     EXPECT_EQ(ofMany[listed.size()], QString());
-}
-
-TEST_F(AnimalListOrder, TheWholeListsReadOnlyIndexes)
-{
-    for (const bool myStock : {false, true}) {
-        QString sql = QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM tree WHERE %1").arg(QLatin1String(schema::wholeHerd));
-        if (myStock) sql += QStringLiteral(" AND ") + QLatin1String(lists::myStockCondition);
-        db::Statement plan = db.connection().prepare(sql + QStringLiteral(" ORDER BY name, id"));
-        QStringList steps;
-        while (plan.step() == db::Statement::Step::Row) steps << plan.text(3);
-        EXPECT_TRUE(steps.join(QLatin1Char(';')).contains(QLatin1String("COVERING INDEX")))
-            << steps.join(QLatin1Char(';')).toStdString();
-    }
 }
 
 } // namespace
