@@ -3,6 +3,7 @@
 // in), and a file that holds them stays a file every SQLCipher reader opens
 // and writes.
 
+#include "data/choicelists.h"
 #include "data/dataconnect.h"
 #include "data/schema.h"
 #include "support/publicvarguard.h"
@@ -33,6 +34,7 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
 {
     TestDatabase database;
     const QString wholeHerd = QLatin1String(schema::wholeHerd);
+    const QString myStock = QLatin1String(lists::myStockCondition);
     struct Case {
         const char* title;
         QString sql;
@@ -46,6 +48,12 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
                "ORDER BY name, id",
          "tree_name"},
         {"the run over all records", "SELECT id, coi FROM tree WHERE " + wholeHerd + " ORDER BY dob, id", "tree_dob"},
+        {"the stock's animal list by name",
+         "SELECT id FROM tree WHERE " + wholeHerd + " AND " + myStock + " ORDER BY name, id", "tree_stock_name"},
+        {"names of one first letter, case-blind",
+         "SELECT id FROM tree WHERE " + wholeHerd + " AND name >= ? AND name < ? AND (lower(name) = lower(?) AND id <> ?)",
+         "tree_name"},
+        {"the stock by name otherwise", "SELECT id, name FROM tree WHERE " + myStock + " ORDER BY name", ""},
         {"a registration shared with another animal", "SELECT id, name FROM tree WHERE tag = ? AND id <> ?", ""},
         {"a similar name", "SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?", ""},
         {"every animal by name", "SELECT * FROM tree ORDER BY name", ""},
@@ -58,7 +66,8 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
         if (*c.index) {
             EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index))) << plan.toStdString();
         } else {
-            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")))
+            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")) ||
+                         plan.contains(QLatin1String("tree_stock_name")))
                 << plan.toStdString();
         }
     }
