@@ -2,6 +2,9 @@
 
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/publicvar.h"
+
+#include <algorithm>
 
 namespace animalNames {
 
@@ -92,6 +95,52 @@ Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
 {
     if (ids.isEmpty()) return {};
     return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form) : readAll(connection, ids, form);
+}
+
+namespace {
+
+constexpr size_t pageRows = 128;
+constexpr size_t pagesBeforeOnePass = 32;
+
+} // namespace
+
+NamesAsShown::NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form)
+    : animalOfRow_(std::move(animalOfRow)), form_(form), pageRead_((animalOfRow_.size() + pageRows - 1) / pageRows)
+{
+}
+
+QString NamesAsShown::nameOfRow(int row)
+{
+    const size_t index = static_cast<size_t>(row);
+    if (index >= animalOfRow_.size() || !animalOfRow_[index]) return {};
+    if (!allRead_ && !pageRead_[index / pageRows]) readPageOf(index);
+    return names_.value(*animalOfRow_[index]);
+}
+
+void NamesAsShown::readPageOf(size_t row)
+{
+    QSet<qint64> ids;
+    if (pagesRead_ >= pagesBeforeOnePass) {
+        for (const std::optional<qint64>& animal : animalOfRow_)
+            if (animal && !names_.contains(*animal)) ids.insert(*animal);
+        allRead_ = true;
+    } else {
+        const size_t first = row / pageRows * pageRows;
+        for (size_t index = first; index < std::min(first + pageRows, animalOfRow_.size()); ++index)
+            if (animalOfRow_[index] && !names_.contains(*animalOfRow_[index])) ids.insert(*animalOfRow_[index]);
+        pageRead_[row / pageRows] = true;
+        ++pagesRead_;
+    }
+    read(ids);
+}
+
+void NamesAsShown::read(const QSet<qint64>& ids)
+{
+    db::Connection* connection = publicVar.db.get();
+    if (!connection || !connection->isOpen()) return;
+    Names read = namesOf(*connection, ids, form_);
+    error_ = read.error;
+    names_.insert(read.byId);
 }
 
 } // namespace animalNames

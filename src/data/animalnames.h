@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -35,5 +38,34 @@ struct Names {
 };
 
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form);
+
+// The names of a list's animals, read as the list's rows are first shown:
+// the animals of one page of rows together, and once many pages have been
+// asked for (a sort, a selection of everything) all the others in one pass.
+// A fill of a whole herd's rows then reads only the names on screen. Names
+// are read from the program's database at the time they are asked for.
+class NamesAsShown {
+public:
+    // The animal of each row, in list order; none for a row without one.
+    NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form);
+
+    // The name of the row's animal; empty when it has none or no animal has
+    // its id.
+    QString nameOfRow(int row);
+    // Why names could not be read at the last read; empty when they were.
+    QString error() const { return error_; }
+
+private:
+    void readPageOf(size_t row);
+    void read(const QSet<qint64>& ids);
+
+    std::vector<std::optional<qint64>> animalOfRow_;
+    Form form_;
+    std::vector<bool> pageRead_;
+    size_t pagesRead_ = 0;
+    bool allRead_ = false;
+    QHash<qint64, QString> names_;
+    QString error_;
+};
 
 } // namespace animalNames

@@ -3,10 +3,13 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
-#include "data/caseblindname.h"
+#include "data/caseblindnames.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/schema.h"
 #include "data/undodata.h"
+
+#include <QMap>
 
 #include <sqlite3.h>
 
@@ -166,21 +169,51 @@ QString youngName(const QString& litterName, const QString& sexWord, int number)
            + QLatin1Char(')');
 }
 
+namespace {
+
+// The lowered names a statement over `tree` finds among these lowered names.
+std::optional<QStringList> foundNames(db::Connection& connection, const QStringList& lowered)
+{
+    const QString test = QStringLiteral("lower(name) IN (%1)").arg(placeholders(lowered.size()));
+    const QVariantList testValues(lowered.begin(), lowered.end());
+    QVariantList values;
+    const QString sql =
+        caseBlindNames::narrowedSelect(lowered.front(), QStringLiteral("lower(name)"), test, testValues, values)
+            .value_or(QStringLiteral("SELECT lower(name) FROM tree WHERE %1 AND %2")
+                          .arg(QLatin1String(schema::wholeHerd), test));
+    if (values.isEmpty()) values = testValues;
+    db::Statement query = connection.prepare(sql);
+    if (!query.isValid() || !query.bindAll(values)) return std::nullopt;
+    QStringList found;
+    while (query.step() == db::Statement::Step::Row) found << query.text(0);
+    return found;
+}
+
+} // namespace
+
 QStringList takenNames(db::Connection& connection, const QStringList& storedNames)
 {
     QStringList taken;
-    if (!connection.isOpen()) return taken;
-    // Each name is looked up through the index by name, not by lowering
-    // every name of the herd.
+    if (storedNames.isEmpty() || !connection.isOpen()) return taken;
+    // The names that begin alike (a litter's all do) are looked for together,
+    // in the stretches of the index by name where they can lie; a statement
+    // holds a bounded number of them.
+    static constexpr qsizetype perStatement = 100;
+    QMap<QString, QStringList> byFirst;
     for (const QString& name : storedNames) {
-        const dataConnect::Condition sameName = caseBlindName::sameName(connection, name);
-        db::Statement query =
-            connection.prepare(QStringLiteral("SELECT 1 FROM tree WHERE %1 LIMIT 1").arg(sameName.text));
-        if (!query.isValid() || !query.bindAll(sameName.values)) return {};
-        const db::Statement::Step step = query.step();
-        if (step == db::Statement::Step::Error) return {};
-        if (step == db::Statement::Step::Row) taken << name;
+        const QString lowered = name.toLower();
+        byFirst[lowered.left(1)] << lowered;
     }
+    QStringList found;
+    for (const QStringList& lowered : std::as_const(byFirst)) {
+        for (qsizetype first = 0; first < lowered.size(); first += perStatement) {
+            const std::optional<QStringList> some = foundNames(connection, lowered.mid(first, perStatement));
+            if (!some) return taken;
+            found += *some;
+        }
+    }
+    for (const QString& name : storedNames)
+        if (found.contains(name.toLower())) taken << name;
     return taken;
 }
 

@@ -94,7 +94,7 @@ int countOf(const QString& text);
 // word as given, and the number in brackets ("2024-03-05_Bella_Max Male(2)").
 QString youngName(const QString& litterName, const QString& sexWord, int number);
 // Of these stored names, those an animal of `tree` already bears (letter
-// case ignored, as lower() ignores it).
+// case ignored).
 QStringList takenNames(db::Connection& connection, const QStringList& storedNames);
 
 struct YoungResult {

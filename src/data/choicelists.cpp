@@ -8,6 +8,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/identifiers.h"
+#include "data/schema.h"
 #include "data/user.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace lists {
@@ -224,6 +226,66 @@ std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condi
         rows.push_back({query.text(0), prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')')});
     }
     return rows;
+}
+
+namespace {
+
+QString shownAnimalName(const db::Statement& query, int nameColumn)
+{
+    const QString name = validate::rpa(query.text(nameColumn));
+    const QString prefix = validate::rpa(query.text(nameColumn + 1));
+    return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
+}
+
+// Beyond this many ids one pass of the table costs less than the look-ups.
+constexpr size_t namesByLookupAtMost = 4096;
+
+} // namespace
+
+std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>& extraCondition)
+{
+    std::vector<qint64> ids;
+    if (!databaseOpen()) return ids;
+    // Stating the whole-herd condition lets the database walk the indexes by
+    // name (all animals, or the stock's own partial one) instead of sorting
+    // the table; ties by id, as the table's one pass gives them.
+    QString base = extraCondition ? QString() : QString::fromLatin1(schema::wholeHerd);
+    if (myStockOnly) base += (base.isEmpty() ? QString() : QStringLiteral(" AND ")) + QLatin1String(myStockCondition);
+    const QString sql =
+        QStringLiteral("SELECT id FROM tree%1 ORDER BY name, id").arg(whereClause(base, extraCondition));
+    db::Statement query = publicVar.db->prepare(sql);
+    if (!query.isValid() || (extraCondition && !extraCondition->bindTo(query))) return ids;
+    db::Statement::Step step;
+    while ((step = query.step()) == db::Statement::Step::Row) ids.push_back(query.integer(0));
+    if (step == db::Statement::Step::Error) ids.clear();
+    return ids;
+}
+
+std::vector<QString> vacDietNames(std::span<const qint64> ids)
+{
+    std::vector<QString> names(ids.size());
+    if (!databaseOpen() || ids.empty()) return names;
+    if (ids.size() <= namesByLookupAtMost) {
+        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT name, prefix FROM tree WHERE id = ?"));
+        if (!query.isValid()) return names;
+        for (size_t row = 0; row < ids.size(); ++row) {
+            query.reset();
+            if (query.bind(1, ids[row]) && query.step() == db::Statement::Step::Row)
+                names[row] = shownAnimalName(query, 0);
+        }
+        return names;
+    }
+    std::unordered_map<qint64, std::vector<size_t>> rowsOf;
+    rowsOf.reserve(ids.size());
+    for (size_t row = 0; row < ids.size(); ++row) rowsOf[ids[row]].push_back(row);
+    db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT id, name, prefix FROM tree"));
+    while (query.isValid() && query.step() == db::Statement::Step::Row) {
+        const auto found = rowsOf.find(query.integer(0));
+        if (found == rowsOf.end()) continue;
+        const QString name = shownAnimalName(query, 1);
+        for (const size_t row : found->second) names[row] = name;
+    }
+    return names;
 }
 
 void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const std::optional<Condition>& extraCondition)

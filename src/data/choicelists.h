@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class QStandardItemModel;
@@ -77,6 +78,16 @@ QStringList delimiterWords();
 // only, narrowed by the extra condition on `tree` when given. No rows when
 // the query fails.
 std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condition>& extraCondition = std::nullopt);
+
+// The same list read lazily: the animals' ids alone, in the rows' order, and
+// the shown names of the rows asked for. Without an extra condition the ids
+// come from indexes by name, so a whole studbook is listed without reading
+// its table. No ids when the query fails.
+std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>& extraCondition = std::nullopt);
+// The shown names ("name (prefix)", unescaped) of these animals, in the same
+// order; empty for an id without an animal. Many ids are read in one pass of
+// the table, a few one by one.
+std::vector<QString> vacDietNames(std::span<const qint64> ids);
 
 // Refills a two-column model with those rows: column 0 the animal's id (also
 // in Qt::UserRole), column 1 its name.

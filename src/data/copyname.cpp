@@ -1,8 +1,10 @@
 #include "data/copyname.h"
 
 #include "base/validate.h"
+#include "data/caseblindnames.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/schema.h"
 
 #include <set>
 
@@ -41,12 +43,19 @@ std::optional<QString> copyName(const QString& name)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return std::nullopt;
     if (name.isEmpty()) return name;
-    // One pass over the names that begin with the name, lowered once each:
-    // the connection's lower() is the Unicode-aware QString::toLower.
+    // The names that begin with the name, lowered once each (the
+    // connection's lower() is the Unicode-aware QString::toLower), read from
+    // the index by name: the stretches of it where they can lie, or all of it.
     const QString loweredStem = validate::rma(name).toLower();
-    db::Statement rows =
-        publicVar.db->prepare(QStringLiteral("SELECT name FROM tree WHERE lower(name) LIKE ? ESCAPE '\\'"));
-    if (!rows.isValid() || !rows.bindAll({likeLiteral(loweredStem) + QLatin1Char('%')})) return std::nullopt;
+    const QString test = QStringLiteral("lower(name) LIKE ? ESCAPE '\\'");
+    const QVariantList testValues{likeLiteral(loweredStem) + QLatin1Char('%')};
+    QVariantList values;
+    const QString sql = caseBlindNames::narrowedSelect(loweredStem, QStringLiteral("name"), test, testValues, values)
+                            .value_or(QStringLiteral("SELECT name FROM tree WHERE %1 AND %2")
+                                          .arg(QLatin1String(schema::wholeHerd), test));
+    if (values.isEmpty()) values = testValues;
+    db::Statement rows = publicVar.db->prepare(sql);
+    if (!rows.isValid() || !rows.bindAll(values)) return std::nullopt;
 
     bool plainTaken = false;
     std::set<qint64> taken;

@@ -4,11 +4,12 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/validate.h"
-#include "data/caseblindname.h"
+#include "data/caseblindnames.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/identifiers.h"
 #include "data/lookups.h"
+#include "data/schema.h"
 
 #include <functional>
 
@@ -25,16 +26,23 @@ QString joinedName(const QString& prefix, const QString& name, const QString& su
 }
 
 // The rows of records named `storedName` (case-blind through the connection's
-// Unicode-aware lower()), in the order of their ids; no record set when there
-// are none or the table cannot be asked.
+// Unicode-aware lower()); no record set when there are none or the table
+// cannot be asked.
 std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString& table, const QString& id)
 {
     if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
-        const dataConnect::Condition sameName = caseBlindName::sameName(*publicVar.db, storedName);
+        // The names are tested in the index by name (in the stretches where
+        // they can lie, or all of it), far smaller than the table; the rows
+        // found come by id, as a pass of the table gives them.
+        const QString test = QStringLiteral("lower(name) = lower(?) AND id <> ?");
+        const QVariantList testValues{storedName, id};
+        QVariantList values;
+        const QString matching =
+            caseBlindNames::narrowedSelect(storedName.toLower(), QStringLiteral("id"), test, testValues, values)
+                .value_or(QStringLiteral("SELECT id FROM tree WHERE %1 AND %2").arg(QLatin1String(schema::wholeHerd), test));
+        if (values.isEmpty()) values = testValues;
         return dataConnect::GetRecordset(
-            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE %1 AND id <> ? ORDER BY id")
-                .arg(sameName.text),
-            sameName.values + QVariantList{id});
+            QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (%1)").arg(matching), values);
     }
     // Any other table: its name comes from the caller, so it must be a real
     // table holding a name column.

@@ -650,6 +650,13 @@ constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 constexpr const char* kByDateOfBirth[] = {"dob", "id", "coi"};
+// The stock's own columns are there for the condition alone: without them
+// this SQLite reads each row of the table to test it.
+constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner"};
+// The whole-herd condition and the stock's own (choicelists.h), as a query
+// states them.
+constexpr const char* stockByName =
+    "typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
 constexpr const char* kPicker[] = {"name", "id", "prefix", "suffix", "sex"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
@@ -687,6 +694,9 @@ constexpr Index kIndexes[] = {
     // other queries sorted by name keep reading the table in one pass rather
     // than row by row through this index.
     Index{"tree_name", "tree", kByName, wholeHerd},
+    // The breeder's own living unsold animals by name, for the animal list
+    // of the treatment and diet windows: limited alike, and to that stock.
+    Index{"tree_stock_name", "tree", kStockByName, stockByName},
     // Every record oldest first with its stored coefficient, for the run
     // over all records, without reading the table; limited alike.
     Index{"tree_dob", "tree", kByDateOfBirth, wholeHerd},

@@ -2,9 +2,63 @@
 
 #include "base/language.h"
 #include "data/choicelists.h"
+#include "widgets/controls/recordrowsource.h"
 
 #include <QHeaderView>
 #include <QLabel>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <unordered_set>
+
+namespace {
+
+// The list's rows as ids in order; the names are read a page at a time as
+// rows are first shown or read, and once many pages have been asked for
+// (a sort, a selection of everything) the rest in one pass.
+class AnimalRows : public RecordRowSource {
+public:
+    explicit AnimalRows(std::vector<qint64> ids) : ids_(std::move(ids)) {}
+
+    int rowCount() const override { return static_cast<int>(ids_.size()); }
+
+    QStringList cells(int row) const override
+    {
+        const size_t index = static_cast<size_t>(row);
+        if (names_.empty()) names_.resize(ids_.size());
+        if (!read_.contains(index / pageRows)) readPageOf(index);
+        return {QString::number(ids_[index]), std::move(names_[index])};
+    }
+
+private:
+    static constexpr size_t pageRows = 128;
+    static constexpr size_t pagesBeforeOnePass = 32;
+
+    void readPageOf(size_t index) const
+    {
+        if (read_.size() >= pagesBeforeOnePass) return readAll();
+        const size_t first = index / pageRows * pageRows;
+        const size_t count = std::min(pageRows, ids_.size() - first);
+        std::vector<QString> names = lists::vacDietNames(std::span(ids_).subspan(first, count));
+        std::move(names.begin(), names.end(), names_.begin() + static_cast<std::ptrdiff_t>(first));
+        read_.insert(index / pageRows);
+    }
+
+    // Rows already handed out are not asked again, so their names may be
+    // overwritten.
+    void readAll() const
+    {
+        names_ = lists::vacDietNames(ids_);
+        for (size_t page = 0; page * pageRows < ids_.size(); ++page) read_.insert(page);
+    }
+
+    std::vector<qint64> ids_;
+    mutable std::vector<QString> names_;
+    mutable std::unordered_set<size_t> read_;
+};
+
+} // namespace
 
 AnimalSelectionList::AnimalSelectionList(QWidget* parent) : RecordList(parent)
 {
@@ -26,7 +80,7 @@ void AnimalSelectionList::refill(bool myStockOnly, QLabel* caption, const std::o
         caption->setText(lists::vacDietCaption(myStockOnly));
     }
     clearSelection();
-    setRows(lists::vacDietRows(myStockOnly, extraCondition));
+    setRows(std::make_shared<AnimalRows>(lists::vacDietIds(myStockOnly, extraCondition)));
 }
 
 void AnimalSelectionList::chooseAll(bool selected)

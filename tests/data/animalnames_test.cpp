@@ -147,6 +147,34 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
     }
 }
 
+// Rows read as a list shows them, a page here and there and then, once many
+// pages were asked for, all at once: each row has the name namesOf gives.
+TEST_P(AnimalNamesTest, NamesReadAsRowsAreShownAreThoseReadAtOnce)
+{
+    std::vector<std::optional<qint64>> keys{std::nullopt, 4001};
+    db::Statement statement = db.connection().prepare(
+        QStringLiteral("SELECT %1 FROM journal ORDER BY id").arg(animalNames::keyColumn(QStringLiteral("nameId"))));
+    while (statement.step() == db::Statement::Step::Row)
+        keys.push_back(statement.isNull(0) ? std::nullopt : std::optional(statement.integer(0)));
+    std::vector<std::optional<qint64>> animalOfRow;
+    QSet<qint64> ids;
+    for (size_t row = 0; row < 6000; ++row) {
+        animalOfRow.push_back(keys[row * 7 % keys.size()]);
+        if (animalOfRow.back()) ids.insert(*animalOfRow.back());
+    }
+    const animalNames::Names atOnce = animalNames::namesOf(db.connection(), ids, Form::Title);
+
+    animalNames::NamesAsShown asShown(animalOfRow, Form::Title);
+    for (size_t step = 0; step < animalOfRow.size(); ++step) {
+        const size_t row = step * 2399 % animalOfRow.size(); // scattered over every page
+        const std::optional<qint64> key = animalOfRow[row];
+        ASSERT_EQ(asShown.nameOfRow(static_cast<int>(row)), key ? atOnce.byId.value(*key) : QString()) << row;
+    }
+    EXPECT_EQ(asShown.error(), QString());
+    EXPECT_EQ(asShown.nameOfRow(-1), QString());
+    EXPECT_EQ(asShown.nameOfRow(static_cast<int>(animalOfRow.size())), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, AnimalNamesTest,
                          ::testing::Values(PathCase{"LookUpPerAnimal", 0}, PathCase{"OnePassOverTree", 1100}),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });

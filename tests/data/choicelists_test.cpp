@@ -268,4 +268,74 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
     EXPECT_EQ(rowsOfList(), (QStringList{bess + QStringLiteral("|Bess (Oak)"), cid + QStringLiteral("|Cid")}));
 }
 
+// Names that sort and compare awkwardly: letter case, accents, quotes,
+// wildcards, a number-like name, no name, and equal names added out of order.
+class AnimalListOrder : public ChoiceListsTest {
+protected:
+    void SetUp() override
+    {
+        const char* names[] = {"Twin", "bess", "Élodie", "Bess", "O'Neil", "Amy`s", "50%", "a_b",
+                               "élodie", "007", "", "Twin", "_x", "%", "Twin", "zed", "Zed"};
+        int n = 0;
+        for (const char* name : names) {
+            const bool mine = n % 3 != 1;
+            add({.name = QString::fromUtf8(name), .prefix = n % 4 == 0 ? QStringLiteral("Oak") : QString(),
+                 .sold = mine ? QStringLiteral("False") : QStringLiteral("True"),
+                 .cage = n % 2 ? QStringLiteral("A") : QStringLiteral("B")});
+            ++n;
+        }
+        db.exec(QStringLiteral("INSERT INTO tree (name, deceased, sold, owner) VALUES (NULL, 'False', 'False', 'True')"));
+    }
+
+    static QStringList lazyRows(bool myStock, const std::optional<sql::Condition>& extra)
+    {
+        const std::vector<qint64> ids = lists::vacDietIds(myStock, extra);
+        const std::vector<QString> names = lists::vacDietNames(ids);
+        QStringList rows;
+        for (size_t row = 0; row < ids.size(); ++row) rows << QString::number(ids[row]) + QLatin1Char('|') + names[row];
+        return rows;
+    }
+    static QStringList wholeRows(bool myStock, const std::optional<sql::Condition>& extra)
+    {
+        QStringList rows;
+        for (const QStringList& row : lists::vacDietRows(myStock, extra)) rows << row.join(QLatin1Char('|'));
+        return rows;
+    }
+};
+
+TEST_F(AnimalListOrder, IdsAndNamesReadApartGiveTheRowsAndOrderOfTheWholeList)
+{
+    const struct {
+        bool myStock;
+        std::optional<sql::Condition> extra;
+        int rows;
+    } cases[] = {
+        {false, std::nullopt, 18},
+        {true, std::nullopt, 12},
+        {false, sql::Condition::equals("cage", QStringLiteral("A")), 8},
+        {true, sql::Condition::equals("cage", QStringLiteral("A")), 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "my stock " << c.myStock << ", cage " << c.extra.has_value());
+        const QStringList whole = wholeRows(c.myStock, c.extra);
+        EXPECT_EQ(whole.size(), c.rows);
+        EXPECT_EQ(lazyRows(c.myStock, c.extra), whole);
+    }
+}
+
+TEST_F(AnimalListOrder, NamesOfFewAndOfManyAnimalsAreTheSame)
+{
+    const std::vector<qint64> listed = lists::vacDietIds(false);
+    std::vector<qint64> many;
+    while (many.size() < 5000) {
+        many.insert(many.end(), listed.begin(), listed.end());
+        many.push_back(999999); // no such animal
+    }
+    const std::vector<QString> ofMany = lists::vacDietNames(many);
+    ASSERT_EQ(ofMany.size(), many.size());
+    for (size_t row = 0; row < listed.size() + 1; ++row)
+        EXPECT_EQ(ofMany[row], lists::vacDietNames(std::span(many).subspan(row, 1)).front()) << row;
+    EXPECT_EQ(ofMany[listed.size()], QString());
+}
+
 } // namespace

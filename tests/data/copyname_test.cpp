@@ -47,6 +47,10 @@ TEST_F(CopyNameTest, TheFirstNumberNoAnimalHasWhateverTheLetterCase)
         {"stored forms on both sides", {"O`Hara -chr38- Co", "o`hara -chr38- co(1)"}, "O'Hara & Co", "O'Hara & Co(2)"},
         {"LIKE wildcards are plain letters", {"A_b", "AXb(1)", "A%b(2)"}, "A_b", "A_b(1)"},
         {"an empty name finds nothing", {"", "(1)"}, "", ""},
+        {"a first letter that lowers to a plain one", {"Kate", "\u212Aate(1)", "KATE(2)"}, "kate", "kate(3)"},
+        {"a dotted capital I", {"Ivy", "\u0130vy", "\u0130vy(1)", "IVY(1)"}, "\u0130vy", "\u0130vy(2)"},
+        {"names stored as numbers", {"7", "7(1)", "7.5"}, "7", "7(2)"},
+        {"names beginning beyond ASCII", {"Éa", "éA(1)", "Ea(2)"}, "éa", "éa(2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

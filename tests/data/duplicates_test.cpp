@@ -84,6 +84,35 @@ TEST_F(DuplicatesTest, SimilarNameListsEveryMatchInTheQuestion)
     EXPECT_EQ(box.title, QStringLiteral("New Record - Oak rosie's"));
 }
 
+// Names whose letter case differs beyond ASCII in their first letter (the
+// Kelvin sign lowers to "k", the dotted capital I to "i" and a dot), names
+// stored as numbers, and equal names added apart: each match is listed, in
+// the order the animals were added, as a test of every name lists them.
+TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirFirstLetterAndListedByRecord)
+{
+    const QStringList stored{QStringLiteral("kate"), QStringLiteral("Iris"), QStringLiteral("7"),
+                             QString::fromUtf8("\u212Aate"), QStringLiteral("Zed"), QString::fromUtf8("\u0130ris"),
+                             QStringLiteral("KATE"), QString::fromUtf8("İRİS"), QStringLiteral("7.5"),
+                             QStringLiteral("Kate"), QString::fromUtf8("Éa"), QString::fromUtf8("éA")};
+    for (const QString& name : stored) add({.name = name});
+    const QStringList asked{QStringLiteral("KaTe"), QStringLiteral("iris"), QString::fromUtf8("\u0130RIS"),
+                            QStringLiteral("7"), QStringLiteral("7.50"), QStringLiteral("zED"),
+                            QString::fromUtf8("ÉA"), QStringLiteral("Kat")};
+    for (const QString& name : asked) {
+        SCOPED_TRACE(name.toStdString());
+        QString listed;
+        for (const QString& other : stored)
+            if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
+        if (!listed.isEmpty()) msgs.answer(Answer::No);
+        EXPECT_EQ(lists::FoundSimilarName(QString(), name, QStringLiteral("tree"), QString(), false), !listed.isEmpty());
+        if (listed.isEmpty()) continue;
+        ASSERT_FALSE(msgs.shown().empty());
+        EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
+                                                listed + QStringLiteral("'Do you want to add this record anyway?"));
+    }
+    EXPECT_EQ(msgs.shown().size(), 6u) << "every name asked but 7.50 and Kat has a match";
+}
+
 TEST_F(DuplicatesTest, OnlyYesGoesOn)
 {
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("M1")});

@@ -114,8 +114,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
         }
     }
     // No view or trigger; the only indexes are those that find an animal's own
-    // rows, the search list's and the picker's by name and those of the
-    // number checks.
+    // rows, the lists' by name and those of the number checks.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
@@ -125,7 +124,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_dob tree", "index tree_fatherId tree",
                                 "index tree_microchip tree", "index tree_motherId tree", "index tree_name tree",
-                                "index tree_picker tree", "index tree_tag tree",
+                                "index tree_picker tree", "index tree_stock_name tree", "index tree_tag tree",
                                 "index vaccinations_nameId vaccinations", "index weights_chart weights",
                                 "index weights_nameId weights"}));
 }

@@ -3,7 +3,7 @@
 // in), and a file that holds them stays a file every SQLCipher reader opens
 // and writes.
 
-#include "data/caseblindname.h"
+#include "data/choicelists.h"
 #include "data/dataconnect.h"
 #include "data/pickerquery.h"
 #include "data/schema.h"
@@ -35,6 +35,7 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
 {
     TestDatabase database;
     const QString wholeHerd = QLatin1String(schema::wholeHerd);
+    const QString myStock = QLatin1String(lists::myStockCondition);
     struct Case {
         const char* title;
         QString sql;
@@ -48,6 +49,12 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
                "ORDER BY name, id",
          "tree_name"},
         {"the run over all records", "SELECT id, coi FROM tree WHERE " + wholeHerd + " ORDER BY dob, id", "tree_dob"},
+        {"the stock's animal list by name",
+         "SELECT id FROM tree WHERE " + wholeHerd + " AND " + myStock + " ORDER BY name, id", "tree_stock_name"},
+        {"names of one first letter, case-blind",
+         "SELECT id FROM tree WHERE " + wholeHerd + " AND name >= ? AND name < ? AND (lower(name) = lower(?) AND id <> ?)",
+         "tree_name"},
+        {"the stock by name otherwise", "SELECT id, name FROM tree WHERE " + myStock + " ORDER BY name", ""},
         {"a registration shared with another animal", "SELECT id, name FROM tree WHERE tag = ? AND id <> ?", ""},
         {"a similar name", "SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?", ""},
         {"every animal by name", "SELECT * FROM tree ORDER BY name", ""},
@@ -60,7 +67,8 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
         if (*c.index) {
             EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index))) << plan.toStdString();
         } else {
-            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")))
+            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")) ||
+                         plan.contains(QLatin1String("tree_stock_name")))
                 << plan.toStdString();
         }
         EXPECT_FALSE(plan.contains(QLatin1String("tree_picker"))) << plan.toStdString();
@@ -71,13 +79,11 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
     EXPECT_FALSE(picker.contains(QLatin1String("TEMP B-TREE"))) << picker.toStdString();
 }
 
-// The checks of a save find their rows through an index, never by reading
-// every animal.
-TEST(WholeHerdIndexes, TheChecksOfASaveSearchAnIndex)
+// The number checks of a save find their rows through an index, never by
+// reading every animal.
+TEST(WholeHerdIndexes, TheNumberChecksOfASaveSearchAnIndex)
 {
-    PublicVarGuard guard;
     TestDatabase database;
-    const dataConnect::Condition sameName = caseBlindName::sameName(database.connection(), QStringLiteral("Dawn"));
     struct Case {
         const char* title;
         QString sql;
@@ -88,9 +94,6 @@ TEST(WholeHerdIndexes, TheChecksOfASaveSearchAnIndex)
          "INDEX tree_tag (tag=?)"},
         {"a microchip shared with another animal", "SELECT id, name FROM tree WHERE microchip = ? AND id <> ?",
          "INDEX tree_microchip (microchip=?)"},
-        {"a similar name",
-         "SELECT id, prefix, name, suffix FROM tree WHERE " + sameName.text + " AND id <> ? ORDER BY id",
-         "COVERING INDEX tree_name (name=?)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -2,6 +2,8 @@
 
 #include "engine/describe/output.h"
 
+#include "engine/describe/singletexts.h"
+
 #include "base/htmlwriter.h"
 #include "data/database.h"
 #include "data/words.h"
@@ -9,35 +11,6 @@
 #include <QStringList>
 
 namespace describe {
-
-namespace {
-
-struct SiblingRow {
-    QString id;
-    QString sex;
-};
-
-// The animal and its full siblings by name, as the sibling list counts them:
-// an animal with neither parent recorded stands alone, and a parent that is
-// not recorded matches only another unrecorded one.
-std::vector<SiblingRow> siblingRows(const Render& render, const Animal& animal)
-{
-    std::vector<SiblingRow> rows;
-    db::Connection* connection = render.connection();
-    if (animal.id.isEmpty() || !connection || !connection->isOpen()) return rows;
-    const bool parentless = animal.fatherId.isEmpty() && animal.motherId.isEmpty();
-    db::Statement query = connection->prepare(
-        parentless ? QStringLiteral("SELECT id, sex FROM tree WHERE id = ?")
-                   : QStringLiteral("SELECT id, sex FROM tree WHERE ifnull(fatherId, '') = ? "
-                                    "AND ifnull(motherId, '') = ? ORDER BY name"));
-    if (!query.isValid()) return rows;
-    const bool bound = parentless ? query.bind(1, animal.id) : query.bindAll({animal.fatherId, animal.motherId});
-    if (!bound) return rows;
-    while (query.step() == db::Statement::Step::Row) rows.push_back({query.text(0), query.text(1)});
-    return rows;
-}
-
-} // namespace
 
 QString finish(OutputKind kind, const QString& plain)
 {

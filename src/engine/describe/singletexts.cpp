@@ -28,23 +28,38 @@ QString displayText(const db::Statement& row, int column) { return validate::rpa
 
 } // namespace
 
+std::vector<SiblingRow> siblingRows(const Render& render, const Animal& animal)
+{
+    std::vector<SiblingRow> rows;
+    db::Connection* connection = render.connection();
+    if (animal.id.isEmpty() || !connection || !connection->isOpen()) return rows;
+    // A recorded parent is looked up through its index, so that a studbook is
+    // not read whole for one litter; the unrecorded one is compared as empty.
+    QString sql;
+    QVariantList values;
+    if (!animal.fatherId.isEmpty()) {
+        sql = QStringLiteral("SELECT id, sex FROM tree WHERE fatherId = ? AND ifnull(motherId, '') = ? ORDER BY name");
+        values = {animal.fatherId, animal.motherId};
+    } else if (!animal.motherId.isEmpty()) {
+        sql = QStringLiteral("SELECT id, sex FROM tree WHERE motherId = ? AND ifnull(fatherId, '') = '' ORDER BY name");
+        values = {animal.motherId};
+    } else {
+        sql = QStringLiteral("SELECT id, sex FROM tree WHERE id = ?");
+        values = {animal.id};
+    }
+    db::Statement query = connection->prepare(sql);
+    if (!query.isValid() || !query.bindAll(values)) return rows;
+    while (query.step() == db::Statement::Step::Row) rows.push_back({storedText(query, 0), storedText(query, 1)});
+    return rows;
+}
+
 QString siblings(Render& render, const Animal& animal)
 {
-    // Without recorded parents every parentless animal would count as a
-    // sibling: such an animal lists itself alone. A missing parent id and an
-    // empty one are the same unknown parent.
-    const bool parentless = animal.fatherId.isEmpty() && animal.motherId.isEmpty();
-    db::Statement rows =
-        parentless ? query(render, QStringLiteral("SELECT id, sex FROM tree WHERE id = ?"), {animal.id})
-                   : query(render,
-                           QStringLiteral("SELECT id, sex FROM tree WHERE ifnull(motherId, '') = ? "
-                                          "AND ifnull(fatherId, '') = ? ORDER BY name"),
-                           {animal.motherId, animal.fatherId});
     QString lines;
     int number = 0;
-    while (rows.step() == db::Statement::Step::Row) {
-        lines += QString::number(++number) + QStringLiteral(". ") + render.titleName(storedText(rows, 0)) +
-                 QLatin1Char(' ') + lists::LabelSex(storedText(rows, 1)) + QLatin1Char('\n');
+    for (const SiblingRow& row : siblingRows(render, animal)) {
+        lines += QString::number(++number) + QStringLiteral(". ") + render.titleName(row.id) + QLatin1Char(' ') +
+                 lists::LabelSex(row.sex) + QLatin1Char('\n');
     }
     return lines.isEmpty() ? QString() : QLatin1Char('\n') + lines;
 }

@@ -4,8 +4,19 @@
 
 #include "engine/describe/render.h"
 
+#include <vector>
+
 namespace describe {
 
+struct SiblingRow {
+    QString id;
+    QString sex;
+};
+
+// The animal and its full siblings by name, as the sibling lists count them:
+// an animal with neither parent recorded stands alone, and a parent that is
+// not recorded (no id or an empty one) matches only another unrecorded one.
+std::vector<SiblingRow> siblingRows(const Render& render, const Animal& animal);
 // "\n1. <title name> <sex label>\n2. ..." over the animal and its full
 // siblings by name; empty when none.
 QString siblings(Render& render, const Animal& animal);

@@ -225,7 +225,8 @@ class JournalRowSource : public RecordRowSource {
 public:
     std::vector<JournalEntry> entries; // as read
     std::vector<int> order;             // entries' indexes in list order
-    animalNames::Names names;
+    // Read as the rows are shown; set once the order is known.
+    mutable std::optional<animalNames::NamesAsShown> names;
     DistinctValues<DateTexts> dates;
     DistinctValues<TimeTexts> times;
 
@@ -238,22 +239,30 @@ public:
         const TimeTexts& time = times.texts(entry.time);
         return {QString::number(entry.id), time.sortPart.isEmpty() ? QString() : QString(date.shown % time.sortPart),
                 QString(date.shortDate % QStringLiteral(" - ") % time.shown),
-                entry.general ? generalEntry_ : animalName(entry), validate::rpa(entry.note)};
+                entry.general ? generalEntry_ : animalName(row), validate::rpa(entry.note)};
     }
 
 private:
     // Empty when no animal has the stored id.
-    QString animalName(const JournalEntry& entry) const
+    QString animalName(int row) const
     {
-        return entry.animal ? names.byId.value(*entry.animal) : QString();
+        if (!names) return {};
+        QString name = names->nameOfRow(row);
+        if (!names->error().isEmpty() && !nameErrorLogged_) {
+            Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), names->error());
+            nameErrorLogged_ = true;
+        }
+        return name;
     }
+
+    mutable bool nameErrorLogged_ = false;
 
     const QString generalEntry_ = QStringLiteral("* ") + language::gl(QStringLiteral("General Entry"));
 };
 
 // One fill: the entries read unordered, put in the order "date ascending,
-// time descending" as SQL would compare the stored values, with the names of
-// their animals.
+// time descending" as SQL would compare the stored values; the names of their
+// animals are read as the rows are shown.
 std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const JournalQuery& query)
 {
     auto rows = std::make_shared<JournalRowSource>();
@@ -264,7 +273,6 @@ std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const 
         return rows;
     }
     std::vector<JournalEntry>& entries = rows->entries;
-    QSet<qint64> animals;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         const bool judged = statement.integer(JudgedColumn) == 1;
@@ -272,15 +280,11 @@ std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const 
         JournalEntry entry{statement.integer(IdColumn), statement.text(NoteColumn),
                            rows->dates.numberOf(statement, DateColumn), rows->times.numberOf(statement, TimeColumn),
                            statement.textInPlace(NameIdColumn).isEmpty(), {}};
-        if (!statement.isNull(AnimalColumn)) animals.insert(*(entry.animal = statement.integer(AnimalColumn)));
+        if (!statement.isNull(AnimalColumn)) entry.animal = statement.integer(AnimalColumn);
         entries.push_back(std::move(entry));
     }
     if (step == db::Statement::Step::Error)
         Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), connection.lastError());
-
-    rows->names = animalNames::namesOf(connection, animals, animalNames::Form::Title);
-    if (!rows->names.error.isEmpty())
-        Error::writeErrorLog(QStringLiteral("frmTree.FillJournalList"), rows->names.error);
 
     const std::vector<int> dateRank = rows->dates.ranks();
     const std::vector<int> timeRank = rows->times.ranks();
@@ -294,7 +298,14 @@ std::shared_ptr<JournalRowSource> readJournal(db::Connection& connection, const 
     }
     std::sort(keyed.begin(), keyed.end());
     rows->order.reserve(keyed.size());
-    for (const auto& [key, index] : keyed) rows->order.push_back(index);
+    std::vector<std::optional<qint64>> animalOfRow;
+    animalOfRow.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) {
+        rows->order.push_back(index);
+        const JournalEntry& entry = entries[static_cast<size_t>(index)];
+        animalOfRow.push_back(entry.general ? std::nullopt : entry.animal);
+    }
+    rows->names.emplace(std::move(animalOfRow), animalNames::Form::Title);
     return rows;
 }
 

@@ -31,6 +31,12 @@ TEST_F(AnimalSiblingsTest, ListsTheLitterByNameWithTheSexLabels)
     db.exec(QStringLiteral("UPDATE tree SET motherId = NULL WHERE id = ?"), {nully});
     add(QStringLiteral("Blank"), QString(), rex);
     const QString stray = add(QStringLiteral("Stray"), QStringLiteral("female"));
+    // Only the dam recorded: an empty sire id and a missing one alike; a
+    // sibling by another sire is no full sibling.
+    const QString dora = add(QStringLiteral("Dora"), QStringLiteral("female"), QString(), queen);
+    const QString nullSire = add(QStringLiteral("Cid"), QStringLiteral("male"), QString(), queen);
+    db.exec(QStringLiteral("UPDATE tree SET fatherId = NULL WHERE id = ?"), {nullSire});
+    add(QStringLiteral("Dora"), QStringLiteral("male"), QString(), queen);
 
     struct Case {
         const char* what;
@@ -42,6 +48,8 @@ TEST_F(AnimalSiblingsTest, ListsTheLitterByNameWithTheSexLabels)
         {"the same list from a sibling", oak, QStringLiteral("\n1. Oak Aster (F)\n2. Bella (F)\n3. Max (M)\n")},
         {"one parent, a missing id as empty",
          half, QStringLiteral("\n1. Blank Undefined\n2. Half (M)\n3. Nully Undefined\n")},
+        {"only the dam, equal names in the order entered",
+         dora, QStringLiteral("\n1. Cid (M)\n2. Dora (F)\n3. Dora (M)\n")},
         {"no parents: the animal alone", stray, QStringLiteral("\n1. Stray (F)\n")},
         {"no such animal", QStringLiteral("999"), QString()},
     };

@@ -2,8 +2,12 @@
 // the choice boxes and the two selection buttons, driven as a user does.
 #include "treatmentwindowfixture.h"
 
+#include "data/choicelists.h"
+#include "data/database.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -163,6 +167,41 @@ TEST_F(SelectionList, SelectAllAndClearSelectionsTakeEveryRow)
     QTest::mouseClick(treatments->cmdClear, Qt::LeftButton);
     EXPECT_TRUE(chosenIds(treatments->SearchList).isEmpty());
     EXPECT_EQ(treatments->SearchList->rowCount(), 3);
+}
+
+// A list longer than the names read for a screenful: the rows scrolled to
+// and then every row chosen carry the names of the whole list as it reads.
+TEST_F(SelectionList, ALongListShowsAndChoosesEveryAnimalByItsName)
+{
+    {
+        db::Transaction transaction(*publicVar.db);
+        for (int n = 0; n < 5000; ++n)
+            addBeast({.name = QStringLiteral("Pup %1").arg(5000 - n).toUtf8().constData(),
+                      .prefix = n % 7 ? "" : "Oak's"});
+        ASSERT_TRUE(transaction.commit());
+    }
+    AnimalSelectionList* list = treatments->SearchList;
+    tick(treatments->optCStock);
+    ASSERT_FALSE(treatments->optCStock->isChecked());
+    std::vector<AnimalSelectionList::Chosen> expected;
+    for (const QStringList& row : lists::vacDietRows(false)) expected.push_back({row.at(0), row.at(1)});
+    ASSERT_EQ(list->rowCount(), 5007);
+
+    ASSERT_TRUE(list->isVisible());
+    QCoreApplication::processEvents(); // laid out for its rows
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    const int shown = list->indexAt(QPoint(4, 4)).row();
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(list->model()->index(shown, 1).data().toString(), expected[static_cast<size_t>(shown)].shownName);
+
+    QTest::mouseClick(treatments->cmdSelectAll, Qt::LeftButton);
+    const std::vector<AnimalSelectionList::Chosen> chosen = list->chosen();
+    ASSERT_EQ(chosen.size(), expected.size());
+    for (size_t row = 0; row < chosen.size(); ++row) {
+        ASSERT_EQ(chosen[row].id, expected[row].id) << row;
+        ASSERT_EQ(chosen[row].shownName, expected[row].shownName) << row;
+    }
 }
 
 TEST_F(SelectionList, TreatmentsAndCategoriesOfferWhatWasStoredKeepingTheTypedText)
