@@ -646,10 +646,9 @@ namespace {
 constexpr const char* kNameId[] = {"nameId"};
 constexpr const char* kFatherId[] = {"fatherId"};
 constexpr const char* kMotherId[] = {"motherId"};
-constexpr const char* kByName[] = {"name", "id", "callname", "tag"};
+constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob", "coi"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
-constexpr const char* kByDateOfBirth[] = {"dob", "id", "coi"};
 // The stock's own columns are there for the condition alone: without them
 // this SQLite reads each row of the table to test it.
 constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner"};
@@ -689,25 +688,31 @@ constexpr Index kIndexes[] = {
     Index{"weights_chart", "weights", kWeightChart},
     Index{"produce_chart", "produce", kProduceChart},
     // The search list by name: the ids in the list's order with the texts
-    // the simple search tests, without reading the table. Only a query that
-    // states the whole-herd condition may use it, so that the program's
-    // other queries sorted by name keep reading the table in one pass rather
-    // than row by row through this index.
+    // the simple search tests, without reading the table; and every record
+    // with its date of birth and stored coefficient for the run over all
+    // records. Only a query that states the whole-herd condition may use it,
+    // so that the program's other queries sorted by name keep reading the
+    // table in one pass rather than row by row through this index. One index
+    // serves them all: this SQLite rewrites the entry of every limited index
+    // whenever a row changes, whichever columns change.
     Index{"tree_name", "tree", kByName, wholeHerd},
     // The breeder's own living unsold animals by name, for the animal list
     // of the treatment and diet windows: limited alike, and to that stock.
     Index{"tree_stock_name", "tree", kStockByName, stockByName},
-    // Every record oldest first with its stored coefficient, for the run
-    // over all records, without reading the table; limited alike.
-    Index{"tree_dob", "tree", kByDateOfBirth, wholeHerd},
     // The animal picker's search by name: every animal in the list's order
     // with the titles and sexes it tests, without reading the table.
     Index{"tree_picker", "tree", kPicker, pickerHerd},
 };
 
+// Indexes earlier versions made that nothing reads any more: each costs
+// every write to its table.
+constexpr const char* kRetiredIndexes[] = {"tree_dob"};
+
 } // namespace
 
 std::span<const Index> indexes() { return kIndexes; }
+
+std::span<const char* const> retiredIndexes() { return kRetiredIndexes; }
 
 QString indexStatement(const Index& index)
 {
@@ -753,6 +758,24 @@ bool holdsColumns(db::Connection& connection, const QString& table, std::span<co
     });
 }
 
+// An index of ours that an earlier version made with other columns or
+// another condition is dropped, to be made again as it is now.
+bool dropIfChanged(db::Connection& connection, const schema::Index& index)
+{
+    const QString name = QString::fromLatin1(index.name);
+    QString stored;
+    {
+        db::Statement query = connection.prepare(
+            QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'index' AND name = ?"));
+        if (!query.isValid() || !query.bindAll({name})) return false;
+        if (query.step() != db::Statement::Step::Row) return true;
+        stored = query.text(0);
+    }
+    QString expected = schema::indexStatement(index);
+    expected.replace(QStringLiteral("IF NOT EXISTS "), QString());
+    return stored == expected || connection.exec(QStringLiteral("DROP INDEX %1").arg(name));
+}
+
 bool isDuplicateColumn(const db::Connection& connection, const QString& column)
 {
     return connection.lastErrorCode() == SQLITE_ERROR
@@ -790,10 +813,16 @@ bool makeFields(db::Connection& connection, QString* error)
         failedSql = sql;
         return fail(connection.lastError());
     }
+    for (const char* retired : schema::retiredIndexes()) {
+        const QString sql = QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(retired));
+        if (connection.exec(sql)) continue;
+        failedSql = sql;
+        return fail(connection.lastError());
+    }
     for (const schema::Index& index : schema::indexes()) {
         if (!holdsColumns(connection, QString::fromLatin1(index.table), index.columns)) continue;
         const QString sql = schema::indexStatement(index);
-        if (connection.exec(sql)) continue;
+        if (dropIfChanged(connection, index) && connection.exec(sql)) continue;
         failedSql = sql;
         return fail(connection.lastError());
     }

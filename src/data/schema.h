@@ -58,9 +58,11 @@ struct Index {
 // name. They change no table and hold no function of the program's own, so
 // files keep opening and taking writes in every SQLCipher reader.
 std::span<const Index> indexes();
+// Indexes of earlier versions, dropped by the schema step.
+std::span<const char* const> retiredIndexes();
 
-// The condition of the indexes over the whole herd (by name, by date of
-// birth): true of every row, but stated by no query other than those meant
+// The condition of the indexes over the whole herd (by name, the stock by
+// name): true of every row, but stated by no query other than those meant
 // to read these indexes, so that the program's other queries keep their
 // plans and the order their rows come in.
 inline constexpr const char* wholeHerd = "typeof(id) = 'integer'";

@@ -122,7 +122,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index heat_nameId heat", "index journal_nameId journal",
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
-                                "index soldstock_nameId soldstock", "index tree_dob tree", "index tree_fatherId tree",
+                                "index soldstock_nameId soldstock", "index tree_fatherId tree",
                                 "index tree_microchip tree", "index tree_motherId tree", "index tree_name tree",
                                 "index tree_picker tree", "index tree_stock_name tree", "index tree_tag tree",
                                 "index vaccinations_nameId vaccinations", "index weights_chart weights",
@@ -203,6 +203,29 @@ TEST(SchemaTest, SecondRunChangesNothing)
     ASSERT_TRUE(again.open(t.path(), TestDatabase::key));
     EXPECT_TRUE(dataConnect::makeFields(again));
     EXPECT_EQ(items(schemaSql(again)), items(before));
+}
+
+TEST(SchemaTest, IndexesOfEarlierVersionsAreMadeAgainOrDropped)
+{
+    TestDatabase t;
+    db::Connection& c = t.connection();
+    const QStringList current = schemaSql(c);
+    // As an earlier version left them: the index by name with fewer columns,
+    // and one by date of birth that nothing reads any more.
+    t.exec(QStringLiteral("DROP INDEX tree_name"));
+    t.exec(QStringLiteral("CREATE INDEX tree_name ON tree (name, id, callname, tag) WHERE typeof(id) = 'integer'"));
+    t.exec(QStringLiteral("CREATE INDEX tree_dob ON tree (dob, id, coi) WHERE typeof(id) = 'integer'"));
+    t.exec(QStringLiteral("INSERT INTO tree (name, dob, coi) VALUES ('Rex', '2020-01-01', '0.25')"));
+
+    QString error;
+    EXPECT_TRUE(dataConnect::makeFields(c, &error)) << error.toStdString();
+    // The same statements; the index made again stands later in the file's list.
+    QStringList after = schemaSql(c);
+    QStringList expected = current;
+    after.sort();
+    expected.sort();
+    EXPECT_EQ(items(after), items(expected));
+    EXPECT_EQ(items(firstColumn(c, QStringLiteral("PRAGMA integrity_check"))), items(QStringList{"ok"}));
 }
 
 TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
@@ -290,7 +313,7 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
               items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
-                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_dob", "tree_fatherId",
+                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
                                  "tree_microchip", "tree_motherId", "tree_picker", "vaccinations_nameId",
                                  "weights_chart", "weights_nameId"})));
 

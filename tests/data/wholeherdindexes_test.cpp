@@ -48,7 +48,10 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
              + " AND (name LIKE ? ESCAPE '\\' OR callname LIKE ? ESCAPE '\\' OR tag LIKE ? ESCAPE '\\') "
                "ORDER BY name, id",
          "tree_name"},
-        {"the run over all records", "SELECT id, coi FROM tree WHERE " + wholeHerd + " ORDER BY dob, id", "tree_dob"},
+        {"the run over all records", "SELECT id, dob, coi FROM tree WHERE " + wholeHerd, "tree_name"},
+        {"the run's results by coefficient and name",
+         "SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE " + wholeHerd + " ORDER BY name, id",
+         "tree_name"},
         {"the stock's animal list by name",
          "SELECT id FROM tree WHERE " + wholeHerd + " AND " + myStock + " ORDER BY name, id", "tree_stock_name"},
         {"names of one first letter, case-blind",
@@ -67,7 +70,7 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
         if (*c.index) {
             EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index))) << plan.toStdString();
         } else {
-            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) || plan.contains(QLatin1String("tree_dob")) ||
+            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) ||
                          plan.contains(QLatin1String("tree_stock_name")))
                 << plan.toStdString();
         }

@@ -1,6 +1,7 @@
 #include "engine/pedigree/inbreedingengine.h"
 
 #include "data/idindex.h"
+#include "data/oldestfirst.h"
 #include "data/publicvar.h"
 #include "data/schema.h"
 #include "base/language.h"
@@ -349,37 +350,21 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
     if (!connection || !connection->isOpen()) return results;
     // Highest coefficient first by number (not as text), records without
     // one last, equal values by name: the database turns the stored texts
-    // into numbers, the indexes by name and by date of birth hold all that
-    // is read, and the order is made here rather than by a sort of the table.
-    std::vector<qint64> byName;
-    {
-        db::Statement names = connection->prepare(
-            QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
-        while (names.step() == db::Statement::Step::Row) byName.push_back(names.integer(0));
-    }
-    // The rank by name of each id, in a table by id (row ids lie close together).
-    ids::NumberIndex nameRank;
-    if (!byName.empty()) {
-        const auto [lowest, highest] = std::minmax_element(byName.begin(), byName.end());
-        nameRank.prepare(*lowest, *highest, byName.size());
-    }
-    for (std::size_t rank = 0; rank < byName.size(); ++rank) nameRank.insert(byName[rank], static_cast<int>(rank));
+    // into numbers, the index by name holds all that is read in that order,
+    // and the rest of the order is made here rather than by a sort of the table.
     struct Item {
         bool none;
         double value;
-        int rank;
+        qint64 rank;
         qint64 id;
     };
     std::vector<Item> items;
-    items.reserve(byName.size());
     db::Statement values = connection->prepare(
         QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE %1 "
-                       "ORDER BY dob, id")
+                       "ORDER BY name, id")
             .arg(QLatin1String(schema::wholeHerd)));
-    while (values.step() == db::Statement::Step::Row) {
-        const qint64 id = values.integer(0);
-        items.push_back({values.integer(1) != 0, values.real(2), std::max(nameRank.find(id), 0), id});
-    }
+    while (values.step() == db::Statement::Step::Row)
+        items.push_back({values.integer(1) != 0, values.real(2), qint64(items.size()), values.integer(0)});
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.none != b.none) return b.none;
         if (a.value != b.value) return a.value > b.value;
@@ -409,26 +394,21 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) return result;
 
-    // The records oldest first with their stored values, which the index by
-    // date of birth holds: the table itself is not read. The stored texts
-    // go into one pool, not a string each.
+    // The records oldest first with their stored values; the stored texts
+    // lie in one pool, not a string each.
     struct Record {
         qint64 id = 0;
         double stored = 0;
         qint64 text = -1;  // place of the stored text in `texts`; -1 for none
     };
+    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(*connection);
+    if (!oldest) return result;
+    ids::TextPool& texts = oldest->texts;
     std::vector<Record> records;
-    ids::TextPool texts;
-    {
-        db::Statement statement = connection->prepare(
-            QStringLiteral("SELECT id, coi FROM tree WHERE %1 ORDER BY dob, id").arg(QLatin1String(schema::wholeHerd)));
-        if (!statement.isValid()) return result;
-        while (statement.step() == db::Statement::Step::Row) {
-            const QByteArray coi = statement.textInPlace(1);
-            records.push_back({statement.integer(0), coi.isEmpty() ? 0.0 : coi.toDouble(),
-                               coi.isEmpty() ? -1 : texts.add(QByteArrayView(coi.constData(), coi.size()))});
-        }
-    }
+    records.reserve(oldest->records.size());
+    for (const oldestFirst::StoredCoefficient& record : oldest->records)
+        records.push_back({record.id, record.text < 0 ? 0.0 : texts.at(record.text).toDouble(), record.text});
+    oldest->records = {};
     if (records.empty()) return result;
 
     running_ = true;
