@@ -1,5 +1,6 @@
 // The animal picker on the 50,000-animal herd, with the pedigree graph
-// loaded: opening it with the likely choices, Show All and a search keystroke.
+// loaded: opening it with the likely choices, Show All, a search keystroke
+// and the first keystroke right after the opening.
 
 #include "benchherd.h"
 
@@ -54,6 +55,14 @@ public:
         return picker;
     }
 
+    // The user reads the list before typing: the first search, which takes
+    // the herd read meanwhile (BM_PickerFirstKeystroke times it), is done.
+    static void firstSearch(frmNamePicker* picker)
+    {
+        picker->SelectForList();
+        QCoreApplication::processEvents();
+    }
+
 private:
     std::unique_ptr<messages::Handler> previous_;
     benchherd::ProgramFolders folders_;
@@ -89,6 +98,7 @@ void BM_PickerShowAll(benchmark::State& state)
         return;
     }
     frmNamePicker* picker = herd.openLikelyFathers();
+    PickerHerd::firstSearch(picker);
     qint64 rows = 0;
     for (auto _ : state) {
         picker->showAll();
@@ -109,6 +119,7 @@ void BM_PickerSearchKeystroke(benchmark::State& state)
         return;
     }
     frmNamePicker* picker = herd.openLikelyFathers();
+    PickerHerd::firstSearch(picker);
     const std::vector<QString> typed = {QStringLiteral("d"), QStringLiteral("da"), QStringLiteral("daw"),
                                         QStringLiteral("dawn"), QStringLiteral("daw"), QStringLiteral("da")};
     std::size_t next = 0;
@@ -122,5 +133,28 @@ void BM_PickerSearchKeystroke(benchmark::State& state)
     state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PickerSearchKeystroke)->Unit(benchmark::kMillisecond);
+
+// The first keystroke as soon as the likely choices are shown: it waits for
+// what is left of the herd's read, which began with the opening.
+void BM_PickerFirstKeystroke(benchmark::State& state)
+{
+    PickerHerd herd;
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmNamePicker* picker = herd.openLikelyFathers();
+        state.ResumeTiming();
+        picker->txtFind->setText(QStringLiteral("d"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        picker->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickerFirstKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -108,11 +108,11 @@ Statement selectIds(const Where& where, int listColumn, bool descending)
     return {QStringLiteral("SELECT id FROM tree") + whereClause(where) + orderBy(listColumn, descending), where.values};
 }
 
-Statement herd()
+Statement herdByName()
 {
-    return {QStringLiteral("SELECT id, prefix, name, suffix, sex FROM tree WHERE %1 ORDER BY name, id")
-                .arg(QLatin1String(schema::pickerHerd)),
-            {}};
+    return {QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)), {}};
 }
+
+Statement herdTexts() { return {QStringLiteral("SELECT id, prefix, name, suffix, sex FROM tree"), {}}; }
 
 } // namespace pickerQuery

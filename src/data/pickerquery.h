@@ -77,9 +77,11 @@ Statement select(const Where& where, int sortColumn = Name, bool descending = fa
 // The ids of those rows alone, in the same order.
 Statement selectIds(const Where& where, int sortColumn = Name, bool descending = false);
 
-// Every animal's id, prefix, name, suffix and sex, in the order select gives
-// them by name, read from the picker's index alone.
-Statement herd();
+// Every animal's id in the order select gives them by name, from the index
+// by name alone; and every animal's id, prefix, name, suffix and sex, in the
+// table's own order.
+Statement herdByName();
+Statement herdTexts();
 
 // The table column a list column sorts by; empty when out of range.
 QString sortColumn(int listColumn);

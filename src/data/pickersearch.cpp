@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -70,9 +71,9 @@ PickerSearch::~PickerSearch() { dropReadAhead(); }
 // on its own, and nobody waits for it.
 void PickerSearch::dropReadAhead()
 {
-    if (aheadStop_) aheadStop_->store(true);
+    if (aheadFlags_) aheadFlags_->stop.store(true);
     ahead_ = {};
-    aheadStop_.reset();
+    aheadFlags_.reset();
 }
 
 void PickerSearch::readAhead(const QByteArray& key)
@@ -81,12 +82,12 @@ void PickerSearch::readAhead(const QByteArray& key)
     // A write not yet committed would be missing from another connection's read.
     if (!connection || connection->inTransaction()) return;
     const db::Connection::ChangeStamp now = connection->changeStamp();
-    if ((herd_ && now == stamp_) || (aheadStop_ && now == aheadStamp_)) return;
+    if ((herd_ && now == stamp_) || (aheadFlags_ && now == aheadStamp_)) return;
     dropReadAhead();
     aheadStamp_ = now;
-    aheadStop_ = std::make_shared<std::atomic<bool>>(false);
+    aheadFlags_ = std::make_shared<AheadFlags>();
     ahead_ = QtConcurrent::run(
-        [path = connection->path(), key, stop = aheadStop_] { return readFile(path, key, *stop); });
+        [path = connection->path(), key, flags = aheadFlags_] { return readFile(path, key, *flags); });
 }
 
 bool PickerSearch::prepare()
@@ -100,7 +101,9 @@ bool PickerSearch::prepare()
     const db::Connection::ChangeStamp now = connection->changeStamp();
     if (herd_ && now == stamp_) return true;
     marks_.clear();
-    if (aheadStop_ && now == aheadStamp_) {
+    // A read ahead still opening the file (deriving the key takes a while)
+    // is overtaken by a read here: the reading itself is left either way.
+    if (aheadFlags_ && now == aheadStamp_ && (ahead_.isFinished() || aheadFlags_->fileOpen.load())) {
         herd_ = ahead_.takeResult();  // waits for the read to end
         stamp_ = aheadStamp_;
         dropReadAhead();
@@ -114,47 +117,90 @@ bool PickerSearch::prepare()
 }
 
 std::optional<PickerSearch::Herd> PickerSearch::readFile(const QString& path, const QByteArray& key,
-                                                         const std::atomic<bool>& stop)
+                                                         AheadFlags& flags)
 {
     db::Connection connection;
     QByteArray usedKey;
     if (!db::openUnderKeyOrPlain(connection, path, key, usedKey)) return std::nullopt;
-    // Reading only: the GUI thread's connection does every write.
+    // Reading only: the GUI thread's connection does every write. Its two
+    // passes read one state of the file.
     connection.exec(QStringLiteral("PRAGMA query_only = 1"));
-    return read(connection, stop);
+    db::Transaction snapshot(connection);
+    if (!snapshot.isActive()) return std::nullopt;
+    flags.fileOpen.store(true);
+    return read(connection, flags.stop);
 }
 
-// One pass over the picker's index. The titles are joined as the search's
-// SQL joins them: a missing part counts as empty, any other value as its
-// text.
+namespace {
+
+// The titles of the rows in the order they are read, to be put in the
+// list's order once all are read.
+struct ReadTitles {
+    std::string bytes;
+    std::vector<std::size_t> begins;  // per row read
+    std::vector<int> ranks;           // per row read, its place in the list
+};
+
+} // namespace
+
+// Two passes: the ids in the list's order from the index by name, which
+// orders them as SQLite does; then the texts from the table, each row put
+// in its place. The titles are joined as the search's SQL joins them: a
+// missing part counts as empty, any other value as its text.
 std::optional<PickerSearch::Herd> PickerSearch::read(db::Connection& connection, const std::atomic<bool>& stop)
 {
-    db::Statement query = connection.prepare(pickerQuery::herd().sql);
-    if (!query.isValid()) return std::nullopt;
     Herd herd;
+    {
+        db::Statement byName = connection.prepare(pickerQuery::herdByName().sql);
+        if (!byName.isValid()) return std::nullopt;
+        db::Statement::Step step;
+        while ((step = byName.step()) == db::Statement::Step::Row) herd.ids.push_back(byName.integer(0));
+        if (step == db::Statement::Step::Error) return std::nullopt;
+    }
+    if (!herd.ids.empty()) {
+        const auto [lowest, highest] = std::minmax_element(herd.ids.begin(), herd.ids.end());
+        herd.rowOfId.prepare(*lowest, *highest, herd.ids.size());
+    }
+    for (std::size_t row = 0; row < herd.ids.size(); ++row) herd.rowOfId.insert(herd.ids[row], static_cast<int>(row));
+
+    db::Statement texts = connection.prepare(pickerQuery::herdTexts().sql);
+    if (!texts.isValid()) return std::nullopt;
+    ReadTitles read;
+    herd.sexes.assign(herd.ids.size(), -1);
     SexPlaces sexPlaces;
     db::Statement::Step step;
-    while ((step = query.step()) == db::Statement::Step::Row) {
+    while ((step = texts.step()) == db::Statement::Step::Row) {
         if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-        herd.ids.push_back(query.integer(0));
-        const std::size_t begin = herd.titles.size();
+        const int rank = herd.rowOfId.find(texts.integer(0));
+        if (rank < 0) return std::nullopt;  // not the state the ids came from
+        read.ranks.push_back(rank);
+        read.begins.push_back(read.bytes.size());
         for (int part = 1; part <= 3; ++part) {
-            if (part > 1) herd.titles += ' ';
-            const QByteArray text = query.textInPlace(part);
-            herd.titles.append(text.constData(), static_cast<std::size_t>(text.size()));
+            if (part > 1) read.bytes += ' ';
+            const QByteArray text = texts.textInPlace(part);
+            read.bytes.append(text.constData(), static_cast<std::size_t>(text.size()));
         }
-        const std::size_t nul = herd.titles.find('\0', begin);
-        if (nul != std::string::npos) herd.titles.resize(nul);
-        std::transform(herd.titles.begin() + static_cast<std::ptrdiff_t>(begin), herd.titles.end(),
-                       herd.titles.begin() + static_cast<std::ptrdiff_t>(begin), foldedAscii);
-        herd.titleEnds.push_back(herd.titles.size());
-        herd.titles += '\0';
         // The kind is read before the text: asking for the text of a number
         // turns it into one.
-        const bool isText = query.kind(4) == db::SortValue::Kind::Text;
-        herd.sexes.push_back(sexPlaces.placeOf(isText, query.textInPlace(4), herd.sexValues));
+        const bool isText = texts.kind(4) == db::SortValue::Kind::Text;
+        herd.sexes[static_cast<std::size_t>(rank)] = sexPlaces.placeOf(isText, texts.textInPlace(4), herd.sexValues);
     }
-    if (step == db::Statement::Step::Error) return std::nullopt;
+    if (step == db::Statement::Step::Error || read.ranks.size() != herd.ids.size()) return std::nullopt;
+    read.begins.push_back(read.bytes.size());
+
+    // The titles in the list's order, as LIKE reads them.
+    std::vector<std::size_t> readOfRow(herd.ids.size());
+    for (std::size_t at = 0; at < read.ranks.size(); ++at) readOfRow[static_cast<std::size_t>(read.ranks[at])] = at;
+    herd.titles.reserve(read.bytes.size() + herd.ids.size());
+    herd.titleEnds.reserve(herd.ids.size());
+    for (const std::size_t at : readOfRow) {
+        std::string_view title =
+            std::string_view(read.bytes).substr(read.begins[at], read.begins[at + 1] - read.begins[at]);
+        title = title.substr(0, title.find('\0'));
+        std::transform(title.begin(), title.end(), std::back_inserter(herd.titles), foldedAscii);
+        herd.titleEnds.push_back(herd.titles.size());
+        herd.titles += '\0';
+    }
     return herd;
 }
 
@@ -172,21 +218,14 @@ const PickerSearch::Marks* PickerSearch::marks(db::Connection& connection, const
     const std::pair<QString, QString> key{condition, valueTexts.join(QChar(0))};
     if (const auto kept = marks_.find(key); kept != marks_.end()) return &kept->second;
 
-    Herd& herd = *herd_;
-    if (herd.rowsById.empty()) {
-        herd.rowsById.reserve(herd.ids.size());
-        for (std::size_t row = 0; row < herd.ids.size(); ++row)
-            herd.rowsById.emplace_back(herd.ids[row], static_cast<int>(row));
-        std::sort(herd.rowsById.begin(), herd.rowsById.end());
-    }
+    const Herd& herd = *herd_;
     db::Statement query = connection.prepare(QStringLiteral("SELECT id FROM tree WHERE ") + condition);
     if (!query.isValid() || !query.bindAll(values)) return nullptr;
     Marks marked(herd.ids.size(), false);
     db::Statement::Step step;
     while ((step = query.step()) == db::Statement::Step::Row) {
-        const qint64 id = query.integer(0);
-        const auto found = std::lower_bound(herd.rowsById.begin(), herd.rowsById.end(), std::make_pair(id, 0));
-        if (found != herd.rowsById.end() && found->first == id) marked[static_cast<std::size_t>(found->second)] = true;
+        const int row = herd.rowOfId.find(query.integer(0));
+        if (row >= 0) marked[static_cast<std::size_t>(row)] = true;
     }
     if (step == db::Statement::Step::Error) return nullptr;
     return &marks_.emplace(key, std::move(marked)).first->second;

@@ -1,8 +1,8 @@
 #pragma once
 // The animal picker's search over the whole herd held in memory: the id,
 // title and sex of every animal in the list's order (by name, then id), read
-// once from the picker's index and filtered on every keystroke instead of
-// asking the database again. It selects the rows pickerQuery::search's
+// once (the order from the index by name, the texts from the table) and
+// filtered on every keystroke instead of asking the database again. It selects the rows pickerQuery::search's
 // statement selects, in the order pickerQuery::select gives them. A test the
 // index cannot answer (the groups, My Stock) is asked of the table once and
 // kept as marks on the rows. Everything read is dropped when the file
@@ -13,6 +13,7 @@
 // when the file has not changed since it began.
 
 #include "data/database.h"
+#include "data/idindex.h"
 #include "data/pickerquery.h"
 
 #include <QByteArray>
@@ -50,10 +51,17 @@ public:
     // nothing when the herd cannot be read.
     std::optional<std::vector<qint64>> run(const pickerQuery::Search& filter);
 
-    // How many rows are held, for tests and benchmarks.
+    // How many rows are held, and whether a read ahead is under way, for
+    // tests and benchmarks.
     std::size_t heldRows() const { return herd_ ? herd_->ids.size() : 0; }
+    bool isReadingAhead() const { return ahead_.isRunning(); }
 
 private:
+    // What the GUI thread and a read ahead tell each other.
+    struct AheadFlags {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> fileOpen{false};  // the file is open: only the reading is left
+    };
     // A stored sex: the bytes of a text, or a value no text equals.
     struct StoredSex {
         bool isText = false;
@@ -68,8 +76,7 @@ private:
         std::vector<std::size_t> titleEnds;  // where each title ends, before its NUL
         std::vector<int> sexes;              // per row, its place in sexValues
         std::vector<StoredSex> sexValues;    // each stored sex once
-        // (id, row) sorted by id, made when marks are first asked for.
-        std::vector<std::pair<qint64, int>> rowsById;
+        ids::NumberIndex rowOfId;
     };
     using Marks = std::vector<bool>;
     // What one read gives, and the state of the file it holds.
@@ -79,7 +86,7 @@ private:
     };
 
     static std::optional<Herd> read(db::Connection& connection, const std::atomic<bool>& stop);
-    static std::optional<Herd> readFile(const QString& path, const QByteArray& key, const std::atomic<bool>& stop);
+    static std::optional<Herd> readFile(const QString& path, const QByteArray& key, AheadFlags& flags);
     void dropReadAhead();
     // The rows that meet a condition on `tree`, asked of the table once.
     const Marks* marks(db::Connection& connection, const QString& condition, const QVariantList& values);
@@ -90,8 +97,8 @@ private:
     std::optional<Herd> herd_;
     db::Connection::ChangeStamp stamp_;
     std::map<std::pair<QString, QString>, Marks> marks_;
-    // The read ahead under way, the state of the file when it began, and its stop.
+    // The read ahead under way, the state of the file when it began, and its flags.
     QFuture<std::optional<Herd>> ahead_;
     db::Connection::ChangeStamp aheadStamp_;
-    std::shared_ptr<std::atomic<bool>> aheadStop_;
+    std::shared_ptr<AheadFlags> aheadFlags_;
 };

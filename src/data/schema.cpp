@@ -656,7 +656,6 @@ constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner
 // states them.
 constexpr const char* stockByName =
     "typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
-constexpr const char* kPicker[] = {"name", "id", "prefix", "suffix", "sex"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 
@@ -699,9 +698,6 @@ constexpr Index kIndexes[] = {
     // The breeder's own living unsold animals by name, for the animal list
     // of the treatment and diet windows: limited alike, and to that stock.
     Index{"tree_stock_name", "tree", kStockByName, stockByName},
-    // The animal picker's search by name: every animal in the list's order
-    // with the titles and sexes it tests, without reading the table.
-    Index{"tree_picker", "tree", kPicker, pickerHerd},
 };
 
 // Indexes earlier versions made that nothing reads any more: each costs

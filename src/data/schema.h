@@ -66,10 +66,6 @@ std::span<const char* const> retiredIndexes();
 // to read these indexes, so that the program's other queries keep their
 // plans and the order their rows come in.
 inline constexpr const char* wholeHerd = "typeof(id) = 'integer'";
-// The condition of the index the animal picker reads the herd from (by name,
-// with the texts it searches): true of every row as well, but stated only by
-// the picker's reads, so that no other query changes its plan for it.
-inline constexpr const char* pickerHerd = "typeof(id) <> 'null'";
 QString indexStatement(const Index& index);
 
 } // namespace schema

@@ -317,12 +317,13 @@ void frmNamePicker::FillList()
         .lowerBound = childDob.isEmpty() ? QString() : mysystem::getLowerAge(subjectDOB),
         .subject = subject(),
     };
+    // The herd the search filters is read in the background while the
+    // likely choices are read and shown, so that the first keystroke finds
+    // it held.
+    search_.readAhead(programSettings::databaseKey());
     storedWhere_ = pickerQuery::likely(filter);
     fill(pickerQuery::selectIds(storedWhere_),
          language::gl(QStringLiteral("List of likely choices. Click SHOW ALL to view all choices.")));
-    // The herd the search filters is read in the background meanwhile, so
-    // that the first keystroke finds it held.
-    search_.readAhead(programSettings::databaseKey());
 }
 
 void frmNamePicker::SelectForList()

@@ -8,6 +8,9 @@
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -147,6 +150,25 @@ TEST_F(PickerSearchTest, AWriteIsInTheNextSearch)
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, byStatement(s));
     }
+}
+
+// The herd read ahead on a connection of its own, once it has been read,
+// serves the searches as a read on the program's connection would.
+TEST_F(PickerSearchTest, AHerdReadAheadListsTheSameRows)
+{
+    PickerSearch search;
+    search.readAhead(TestDatabase::key);
+    for (QDeadlineTimer patience(60000); search.isReadingAhead() && !patience.hasExpired();)
+        QThread::msleep(10);
+    ASSERT_FALSE(search.isReadingAhead());
+    EXPECT_EQ(search.heldRows(), 0u);  // not taken before it is needed
+    for (const pickerQuery::Search& s : {pickerQuery::Search{}, pickerQuery::Search{.text = "o'h"},
+                                         pickerQuery::Search{.text = "w_w"}, pickerQuery::Search{.sex = "male"}}) {
+        const std::optional<std::vector<qint64>> found = search.run(s);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(*found, byStatement(s));
+    }
+    EXPECT_EQ(search.heldRows(), byStatement({}).size());
 }
 
 TEST_F(PickerSearchTest, NoDatabaseGivesNothing)

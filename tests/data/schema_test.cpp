@@ -124,7 +124,7 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
                                 "index purchases_nameId purchases", "index shows_nameId shows",
                                 "index soldstock_nameId soldstock", "index tree_fatherId tree",
                                 "index tree_microchip tree", "index tree_motherId tree", "index tree_name tree",
-                                "index tree_picker tree", "index tree_stock_name tree", "index tree_tag tree",
+                                "index tree_stock_name tree", "index tree_tag tree",
                                 "index vaccinations_nameId vaccinations", "index weights_chart weights",
                                 "index weights_nameId weights"}));
 }
@@ -314,7 +314,7 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
               items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
-                                 "tree_microchip", "tree_motherId", "tree_picker", "vaccinations_nameId",
+                                 "tree_microchip", "tree_motherId", "vaccinations_nameId",
                                  "weights_chart", "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.

@@ -74,11 +74,10 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
                          plan.contains(QLatin1String("tree_stock_name")))
                 << plan.toStdString();
         }
-        EXPECT_FALSE(plan.contains(QLatin1String("tree_picker"))) << plan.toStdString();
     }
-    // The picker's read of the herd has an index of its own.
-    const QString picker = planOf(database.connection(), pickerQuery::herd().sql);
-    EXPECT_TRUE(picker.contains(QLatin1String("COVERING INDEX tree_picker"))) << picker.toStdString();
+    // The picker reads the order of the herd from the index by name.
+    const QString picker = planOf(database.connection(), pickerQuery::herdByName().sql);
+    EXPECT_TRUE(picker.contains(QLatin1String("COVERING INDEX tree_name"))) << picker.toStdString();
     EXPECT_FALSE(picker.contains(QLatin1String("TEMP B-TREE"))) << picker.toStdString();
 }
 
