@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
+#include "data/animalnames.h"
 #include "data/database.h"
 #include "data/identifiers.h"
 #include "data/schema.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 namespace lists {
@@ -228,20 +228,6 @@ std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condi
     return rows;
 }
 
-namespace {
-
-QString shownAnimalName(const db::Statement& query, int nameColumn)
-{
-    const QString name = validate::rpa(query.text(nameColumn));
-    const QString prefix = validate::rpa(query.text(nameColumn + 1));
-    return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
-}
-
-// Beyond this many ids one pass of the table costs less than the look-ups.
-constexpr size_t namesByLookupAtMost = 4096;
-
-} // namespace
-
 std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
     std::vector<qint64> ids;
@@ -265,26 +251,9 @@ std::vector<QString> vacDietNames(std::span<const qint64> ids)
 {
     std::vector<QString> names(ids.size());
     if (!databaseOpen() || ids.empty()) return names;
-    if (ids.size() <= namesByLookupAtMost) {
-        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT name, prefix FROM tree WHERE id = ?"));
-        if (!query.isValid()) return names;
-        for (size_t row = 0; row < ids.size(); ++row) {
-            query.reset();
-            if (query.bind(1, ids[row]) && query.step() == db::Statement::Step::Row)
-                names[row] = shownAnimalName(query, 0);
-        }
-        return names;
-    }
-    std::unordered_map<qint64, std::vector<size_t>> rowsOf;
-    rowsOf.reserve(ids.size());
-    for (size_t row = 0; row < ids.size(); ++row) rowsOf[ids[row]].push_back(row);
-    db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT id, name, prefix FROM tree"));
-    while (query.isValid() && query.step() == db::Statement::Step::Row) {
-        const auto found = rowsOf.find(query.integer(0));
-        if (found == rowsOf.end()) continue;
-        const QString name = shownAnimalName(query, 1);
-        for (const size_t row : found->second) names[row] = name;
-    }
+    const animalNames::Names found = animalNames::namesOf(*publicVar.db, QSet<qint64>(ids.begin(), ids.end()),
+                                                          animalNames::Form::NameThenPrefix);
+    for (size_t row = 0; row < ids.size(); ++row) names[row] = found.byId.value(ids[row]);
     return names;
 }
 
