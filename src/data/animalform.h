@@ -53,4 +53,6 @@ struct AnimalForm {
     // The animal's own heat stage lengths in days: proestrus, estrus,
     // diestrus, anestrus.
     std::array<QString, 4> cycle{};
+
+    bool operator==(const AnimalForm&) const = default;
 };

@@ -134,7 +134,9 @@ void Animal::DeletePictures()
         }
         // Another animal with the same prefix and name still shows these files.
         if (!ownFiles.isEmpty() && !animalPictures::fileBaseNamedByOther(fileBase, id)) {
-            for (const QString& path : ownFiles) QFile::remove(path);  // one that stays does not stop the rest
+            // One that stays does not stop the rest; the dictionary forgets the files that went.
+            for (const QString& path : ownFiles)
+                if (QFile::remove(path)) displayGraphics::dictionaryRemove(path);
         }
     }
 

@@ -200,10 +200,18 @@ struct StoredNames {
     QString name;
 };
 
+// A rename the user is asked about: letter case aside.
 bool isRename(const AnimalForm& form, const ValidationContext& loaded)
 {
     return form.name.trimmed().compare(loaded.oldName, Qt::CaseInsensitive) != 0
            || form.prefix.trimmed().compare(loaded.oldPrefix, Qt::CaseInsensitive) != 0;
+}
+
+// A rename of the files named after the animal: letter case too, as a file
+// system that tells case apart would no longer find them under the new name.
+bool filesFollowName(const AnimalForm& form, const ValidationContext& loaded)
+{
+    return form.name.trimmed() != loaded.oldName || form.prefix.trimmed() != loaded.oldPrefix;
 }
 
 bool renameConfirmed(const AnimalForm& form, const ValidationContext& loaded)
@@ -222,11 +230,20 @@ bool picturesAreFiles()
     return settings && settings->storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
+// Whether the new name is another folder's; on a case-blind file system a
+// change of letter case names the folder itself.
+bool takenByAnother(const QString& oldFolder, const QString& newFolder)
+{
+    const QFileInfo target(newFolder);
+    if (target.isSymLink()) return true;
+    return target.exists() && QFileInfo(oldFolder).canonicalFilePath() != target.canonicalFilePath();
+}
+
 // Renames the folder as renameDocuments says; false only when the rename failed.
 bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, RenameJournal& journal)
 {
     if (oldFolder.isEmpty() || newFolder.isEmpty() || !QFileInfo(oldFolder).isDir()) return true;
-    if (QFileInfo::exists(newFolder) || QFileInfo(newFolder).isSymLink()) return true;
+    if (oldFolder == newFolder || takenByAnother(oldFolder, newFolder)) return true;
     if (const atomicFile::WriteResult renamed = journal.rename(oldFolder, newFolder, false); !renamed) {
         qWarning().noquote() << renamed.error;
         return false;
@@ -375,7 +392,7 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         fail(action, failed + connection->lastError());
         return SaveOutcome::Failed;
     }
-    if (rename && !renameFiles(form, old, action.renames())) {  // the renamer has shown why
+    if (filesFollowName(form, loaded) && !renameFiles(form, old, action.renames())) {  // the renamer has shown why
         fail(action, QString());
         return SaveOutcome::Failed;
     }

@@ -100,9 +100,10 @@ enum class SaveOutcome {
 };
 
 // Writes the form over the stored animal `loaded.ownId`. A changed name or
-// prefix (letter case aside) is a rename: asked first ("Rename?"), then the
-// animal's picture files and documents folder follow the new name within
-// the same save. Does not validate.
+// prefix (letter case aside) is a rename: asked first ("Rename?"). The
+// animal's picture files and documents folder follow every change of name
+// or prefix, one of letter case alone included, within the same save. Does
+// not validate.
 SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks);
 
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing

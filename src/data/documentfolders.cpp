@@ -5,6 +5,7 @@
 #include "data/publicvar.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -12,31 +13,61 @@ namespace documentFolders {
 
 namespace {
 
+// The folder name as it was before leading dots were coded.
+QString formerFolderName(const QString& prefix, const QString& name)
+{
+    QString base = validate::rma((prefix + QLatin1Char('_') + name).trimmed());
+    if (base.startsWith(QLatin1Char('_'))) base.remove(0, 1);
+    base.remove(QChar(0));
+    return base;
+}
+
 bool isDotsOnly(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('.'); });
 }
 
+bool isEntry(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// The folder of that name inside Docfiles; empty when the name would lead
+// elsewhere. The stored-text form codes "/" already; the check also catches
+// a link that leads out of Docfiles.
+QString folderInside(const QString& docfiles, const QString& base)
+{
+    const QString folder = QDir(docfiles).filePath(base);
+    if (base.contains(QLatin1Char('/')) || !liesInside(docfiles, folder)) return {};
+    return folder;
+}
+
 } // namespace
+
+QString visibleName(const QString& name)
+{
+    qsizetype dots = 0;
+    while (dots < name.size() && name.at(dots) == QLatin1Char('.')) ++dots;
+    return name.mid(dots).prepend(QStringLiteral("-chr46-").repeated(dots));
+}
 
 QString folderName(const QString& prefix, const QString& name)
 {
-    QString base = validate::rma((prefix + QLatin1Char('_') + name).trimmed());
-    if (base.startsWith(QLatin1Char('_'))) base.remove(0, 1);
-    base.remove(QChar(0));
-    if (isDotsOnly(base)) base.replace(QLatin1Char('.'), QLatin1String("-chr46-"));
-    return base;
+    return visibleName(formerFolderName(prefix, name));
 }
 
 QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name)
 {
     const QString base = folderName(prefix, name);
     if (base.isEmpty() || docfiles.isEmpty()) return {};
-    const QString folder = QDir(docfiles).filePath(base);
-    // The stored-text form codes "/" already; the check also catches a link
-    // that leads out of Docfiles.
-    if (base.contains(QLatin1Char('/')) || !liesInside(docfiles, folder)) return {};
-    return folder;
+    const QString folder = folderInside(docfiles, base);
+    if (folder.isEmpty() || isEntry(folder)) return folder;
+    // Names of dots only were coded before too: only a hidden name can be former.
+    const QString former = formerFolderName(prefix, name);
+    if (former == base || isDotsOnly(former)) return folder;
+    const QString formerFolder = folderInside(docfiles, former);
+    return !formerFolder.isEmpty() && QFileInfo(formerFolder).isDir() ? formerFolder : folder;
 }
 
 QString animalFolder(const QString& prefix, const QString& name)

@@ -8,17 +8,25 @@
 
 namespace documentFolders {
 
+// A file or folder name whose leading dots would hide it from the user (or,
+// dots only, stand for a folder itself or its parent) with each of those
+// dots written as "-chr46-", the stored-text code of "."; the rest stays.
+QString visibleName(const QString& name);
+
 // The name of an animal's documents folder: prefix, "_" and name cleaned as
 // file names are (mysystem::formatFileName: trimmed, in the stored-text form,
 // one leading "_" dropped), so prefix "Oak" and name "O'Hara" give
 // "Oak_O`Hara" and an animal without a prefix is named by its name alone.
-// A name of dots only would stand for Docfiles itself or the data folder:
-// each of its dots becomes "-chr46-". Empty when nothing is left.
+// Leading dots are coded (visibleName): ".Rex" gets "-chr46-Rex", ".."
+// gets "-chr46--chr46-". Empty when nothing is left.
 QString folderName(const QString& prefix, const QString& name);
 
 // The animal's documents folder inside `docfiles`, whether or not it exists
 // yet. Empty when there is no name, `docfiles` does not exist, or the path
 // would not resolve inside `docfiles` (a link leading elsewhere).
+// A folder made before leading dots were coded keeps its hidden name: while
+// no entry of the coded name exists it is the animal's folder, so its
+// documents stay found, and a rename of the animal gives it the coded name.
 QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name);
 
 // The same inside the open data folder's Docfiles (publicVar.documentFolder).

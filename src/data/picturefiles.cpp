@@ -182,9 +182,18 @@ std::optional<StoredNames> storedNames(const QString& id)
                        dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true)};
 }
 
-bool overwriteAllowed(const QString& target)
+// One entry under two spellings: a change of letter case on a case-blind
+// file system names the picture itself.
+bool sameEntry(const QString& a, const QString& b)
 {
-    if (!QFileInfo::exists(target)) return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// A file of the new name that is not the picture itself is asked about first.
+bool overwriteAllowed(const QString& current, const QString& target)
+{
+    if (!QFileInfo::exists(target) || sameEntry(current, target)) return true;
     return messages::askYesNo(language::gl(QStringLiteral("The file already exists in this folder. Do you want to overwrite it?")),
                               language::gl(QStringLiteral("Overwrite File")))
            == messages::Answer::Yes;
@@ -220,10 +229,11 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
         const qsizetype at = file.fileName().indexOf(oldBase, 0, Qt::CaseInsensitive);
         if (at < 0) continue;
         const QString newName = QString(file.fileName()).replace(at, oldBase.size(), newBase);
-        if (newName.compare(file.fileName(), Qt::CaseInsensitive) == 0) continue;
+        // A change of letter case alone renames the file too.
+        if (newName == file.fileName()) continue;
         const std::optional<QString> target = childPath(file.absolutePath(), newName);
-        if (!target || !overwriteAllowed(*target)) continue;
-        const bool replaces = QFileInfo::exists(*target);
+        if (!target || !overwriteAllowed(current, *target)) continue;
+        const bool replaces = QFileInfo::exists(*target) && !sameEntry(current, *target);
         const auto undone = [current, target = *target, replaces, refreshCurrent] {
             dictionaryRename(target, current);
             if (replaces) dictionaryAdd(target);

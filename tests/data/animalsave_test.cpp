@@ -174,7 +174,10 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
     const std::vector<Case> cases{
         {"declined", "Oak", " Daisy ", Answer::No, SaveOutcome::Cancelled, "Bella", before, {"Oak_Bella"},
          {question, "Operation cancelled"}},
-        {"letter case only", "OAK", "bella", std::nullopt, SaveOutcome::Saved, "bella", before, {"Oak_Bella"}, {}},
+        // No question, but the files take the new spelling: else a file system
+        // that tells case apart no longer finds them.
+        {"letter case only", "OAK", "bella", std::nullopt, SaveOutcome::Saved, "bella",
+         {"OAK_bella(0)[].jpg", "OAK_bella(1)[Show].jpg", "Oak_Rose(0)[].jpg"}, {"OAK_bella"}, {}},
         {"accepted", "Oak", " Daisy ", Answer::Yes, SaveOutcome::Saved, "Daisy",
          {"Oak_Daisy(0)[].jpg", "Oak_Daisy(1)[Show].jpg", "Oak_Rose(0)[].jpg"}, {"Oak_Daisy"}, {question}},
     };
@@ -203,6 +206,38 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
     }
     // The documents went with their folder.
     EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath("Oak_Daisy/papers.txt")));
+}
+
+// The folder a rename moves is the one the Documents tab finds, a former
+// hidden one included; the folder it makes is never hidden.
+TEST_F(AnimalSaveTest, ARenameMovesTheFolderTheTabFindsAndNeverHidesIt)
+{
+    struct Case {
+        const char* what;
+        QString from, folder, to;
+        QStringList folders;
+    };
+    const std::vector<Case> cases{
+        {"from a former hidden folder", ".hidden", ".hidden", "Visible", {"Visible"}},
+        {"to a leading dot", "Visible", "Visible", ".Rex", {"-chr46-Rex"}},
+        {"letter case of a former hidden folder", ".hidden", ".hidden", ".HIDDEN", {"-chr46-HIDDEN"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(publicVar.documentFolder).removeRecursively();
+        QDir().mkpath(publicVar.documentFolder);
+        testfiles::writeFile(QDir(publicVar.documentFolder).filePath(c.folder + QStringLiteral("/papers.txt")), "x");
+        const QString id = insertRow({{"name", c.from}, {"sex", "Doe"}});
+        ScriptedMessages shown;
+        shown.answer(Answer::Yes);
+        const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(id);
+        AnimalForm form = loaded.form;
+        form.name = c.to;
+
+        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+        EXPECT_EQ(documentFolders(), c.folders);
+        EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(c.folders.front() + "/papers.txt")));
+    }
 }
 
 TEST_F(AnimalSaveTest, ARenameKeepsAFolderOfTheNewNameAndPicturesStoredInTheDatabase)

@@ -51,7 +51,9 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
         {"", ".", "-chr46-"},
         {"", "...", "-chr46--chr46--chr46-"},
         {"Oak", "..", "Oak_.."},              // harmless once prefixed
-        {"", ".Rex", ".Rex"},
+        {"", ".Rex", "-chr46-Rex"},           // never a hidden folder
+        {"", "..Rex.", "-chr46--chr46-Rex."},
+        {".Oak", "Rex", "-chr46-Oak_Rex"},
         {"", "", ""},
         {"", "   ", ""},
     };
@@ -63,6 +65,36 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
         EXPECT_EQ(folder, expected.isEmpty() ? QString() : docfiles + QLatin1Char('/') + expected);
         // Never Docfiles itself, the data folder or anything outside.
         if (!folder.isEmpty()) EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles);
+    }
+}
+
+// Folders made while leading dots were not coded keep their documents: the
+// hidden folder is the animal's until one of the coded name exists.
+TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
+{
+    struct Case {
+        const char* what;
+        QStringList folders;  // made in Docfiles first
+        QStringList files;
+        const char* found;
+    };
+    const std::vector<Case> cases{
+        {"none yet", {}, {}, "-chr46-Rex"},
+        {"the former folder", {".Rex"}, {}, ".Rex"},
+        {"both", {".Rex", "-chr46-Rex"}, {}, "-chr46-Rex"},
+        {"a file of the former name", {}, {".Rex"}, "-chr46-Rex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(docfiles).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(docfiles));
+        for (const QString& folder : c.folders) ASSERT_TRUE(QDir(docfiles).mkdir(folder));
+        for (const QString& file : c.files) {
+            QFile made(docfiles + QLatin1Char('/') + file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral(".Rex")),
+                  docfiles + QLatin1Char('/') + QString::fromLatin1(c.found));
     }
 }
 

@@ -215,12 +215,17 @@ TEST_F(PictureFilesTest, RenamingOntoExistingFilesAsksAndKeepsBothOnNo)
     EXPECT_EQ(msgs.shown().front().title, "Overwrite File");
 }
 
-TEST_F(PictureFilesTest, ACaseOnlyRenameLeavesTheFilesAlone)
+// A file system that tells letter case apart finds the files under the new
+// spelling only: a change of case alone renames them too, asking nothing.
+TEST_F(PictureFilesTest, ACaseOnlyRenameGivesTheFilesTheNewSpelling)
 {
-    addFiles({"Oak_Bella(0)[].jpg"});
+    addFiles({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg"});
     const QString id = addAnimal("Oak", "Bella");
     ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_bella"));
-    EXPECT_EQ(files(), QStringList({"Oak_Bella(0)[].jpg"}));
+    EXPECT_EQ(files(), QStringList({"Oak_bella(0)[].jpg", "Oak_bella(1)[Show].jpg"}));
+    EXPECT_EQ(testfiles::readFile(path("Oak_bella(1)[Show].jpg")), QByteArray("Oak_Bella(1)[Show].jpg"));
+    expectSameAsRebuild({"Oak_Bella(0)", "Oak_bella(1)"});
+    EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
 TEST_F(PictureFilesTest, RemovingPrefixesKeepsEveryAnimalsFiles)

@@ -25,16 +25,6 @@ OutputResult failure(const QString& path, const QString& reason)
     return {false, path, reason};
 }
 
-// A name whose file would be hidden (".." gives ".. - pedigree.pdf") keeps
-// its leading dots in their coded form, as the documents folder's name does.
-QString visibleName(const QString& name)
-{
-    QString base = name.trimmed();
-    qsizetype dots = 0;
-    while (dots < base.size() && base.at(dots) == QLatin1Char('.')) ++dots;
-    return base.mid(dots).prepend(QStringLiteral("-chr46-").repeated(dots));
-}
-
 } // namespace
 
 QString certificatePdfPath(const QString& prefix, const QString& name, QString* error)
@@ -53,7 +43,10 @@ QString certificatePdfPath(const QString& prefix, const QString& name, QString* 
         setError(error, QStringLiteral("The folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
-    const std::optional<QString> file = childPath(folder, visibleName(name) + QStringLiteral(" - pedigree.pdf"));
+    // A name whose file would be hidden (".." gives ".. - pedigree.pdf") keeps
+    // its leading dots in their coded form, as the documents folder's name does.
+    const std::optional<QString> file =
+        childPath(folder, documentFolders::visibleName(name.trimmed()) + QStringLiteral(" - pedigree.pdf"));
     if (!file) {
         setError(error, QStringLiteral("The animal's name makes no file name"));
         return {};

@@ -68,11 +68,13 @@ void AnimalSection::chartAddPhotos(const QString& id)
     if (auto* pages = record->control<TabPanel>(QStringLiteral("TabAddRecord"))) pages->setValue(photosPage);
 }
 
-// The shown tab reloads whatever the answer was.
+// The shown tab reloads whatever the answer was; a deleted animal leaves the
+// search list, and the current one (box 0) every section, as the list's own
+// Delete has it.
 void AnimalSection::chartDeleteAnimal(const QString& id)
 {
     publicVar.editmode = false;
-    window_.deleteThisRecord(id, true);
+    if (window_.deleteThisRecord(id, true)) window_.searchPane().forgetDeletedAnimals({id});
     window_.refreshTab();
 }
 

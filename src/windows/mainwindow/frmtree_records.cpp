@@ -15,6 +15,7 @@
 void frmTree::connectRecordEvents()
 {
     RecordEvents& events = RecordEvents::instance();
+    connect(&events, &RecordEvents::addedAnimalChosen, this, &frmTree::SetCurrentAnimal);
     connect(&events, &RecordEvents::animalAdded, this, &frmTree::recordAdded);
     connect(&events, &RecordEvents::animalUpdated, this, &frmTree::recordUpdated);
     connect(&events, &RecordEvents::refreshTabRequested, this, &frmTree::refreshTab);

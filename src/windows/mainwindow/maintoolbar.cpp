@@ -250,9 +250,9 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             window_.openPage().listDatabases();
         } else if (sameText(name, "btnAdd")) {
             if (!needDatabase()) return;
-            publicVar.editmode = false;
+            // A user who keeps editing an animal keeps it as the current one too.
+            if (!frmAddRecord::openForNewAnimal()) return;
             publicVar.A = std::make_shared<Animal>();
-            frmAddRecord::openForNewAnimal();
         } else if (sameText(name, "btnEdit")) {
             window_.recordBar().editRecords();
         } else if (sameText(name, "btnNew")) {

@@ -75,6 +75,11 @@ public:
     // Deletes the selected animals after asking (by name for one, once for
     // several), then fills the list again.
     void deleteBulkRecords();
+    // After animals were deleted (the ids; none when nothing went): the list
+    // is filled again and a deleted current animal is cleared, with the
+    // subject line. True when the current animal went: the sections still
+    // show it until the caller reloads them.
+    bool forgetDeletedAnimals(const QStringList& deleted);
 
     // Prints the names of a list's animals under a title: (list, first column
     // to print, title, width; 0 = the list's own). Unset, the program's list

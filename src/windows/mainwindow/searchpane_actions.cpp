@@ -196,26 +196,29 @@ void SearchPane::deleteBulkRecords()
         QStringList deleted;
         for (const QString& id : ids)
             if (window_.deleteThisRecord(id, ask)) deleted << id;
-        if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));
-
-        if (chkRecent->isChecked())
-            loadRecentList();
-        else
-            searchCharacter();
-
-        // A deleted current animal is no longer shown: the sections show no animal.
-        if (publicVar.A && !publicVar.A->id.isEmpty() && deleted.contains(publicVar.A->id)) {
-            publicVar.A = std::make_shared<Animal>();
-            window_.lblSubjectAnimal->clear();
-            window_.refreshTab();
-        }
+        if (forgetDeletedAnimals(deleted)) window_.refreshTab();
     } catch (const std::exception& error) {
         // What was deleted stays deleted; the list is left as it was.
         Error::writeErrorLog(QStringLiteral("SearchPane.deleteBulkRecords"), QString::fromUtf8(error.what()));
     }
+}
+
+bool SearchPane::forgetDeletedAnimals(const QStringList& deleted)
+{
+    if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
+    if (chkRecent->isChecked())
+        loadRecentList();
+    else
+        searchCharacter();
+
+    // A deleted current animal is no longer shown: the sections show no animal.
+    if (!publicVar.A || publicVar.A->id.isEmpty() || !deleted.contains(publicVar.A->id)) return false;
+    publicVar.A = std::make_shared<Animal>();
+    window_.lblSubjectAnimal->clear();
+    return true;
 }
 
 // ---- Print and export of the list ----

@@ -29,6 +29,7 @@ frmAddRecord::frmAddRecord()
     buildControls();
     connectHandlers();
     Event_Open();
+    rememberShownInput();
 }
 
 frmAddRecord::~frmAddRecord() = default;

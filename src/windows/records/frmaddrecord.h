@@ -62,13 +62,19 @@ public:
     static frmAddRecord* shared();
     // The shared window when one is open, else null.
     static frmAddRecord* sharedIfOpen();
-    // The openers: the shared window for a new animal (an open window turns
-    // to adding, keeping what it shows), or loaded with a stored animal
-    // (empty id: the current animal). Both centre and show it; a window
-    // waiting to save many animals or a chart's missing parent is closed
-    // and a fresh one opens.
+    // The openers: the shared window for a new animal, or loaded with a
+    // stored animal (empty id: the current animal). Both centre and show it;
+    // a window waiting to save many animals or a chart's missing parent is
+    // closed and a fresh one opens.
+    // For a new animal, an open window that is adding stays as it is; one
+    // that edits an animal gives way to a fresh, empty add form, after the
+    // question about its unsaved input. Null when the user keeps that input:
+    // the edit window is raised unchanged and nothing else is done.
     static frmAddRecord* openForNewAnimal();
     static frmAddRecord* openForEdit(const QString& id = QString());
+
+    // The user changed the form since the window was opened or filled.
+    bool hasUnsavedInput() const;
 
     // ---- mode and state, fixed by the opener or by a fill ----
     records::RecordMode mode() const { return mode_; }
@@ -133,14 +139,17 @@ public:
 
     // ---- multi-edit: every animal selected in the search list at once ----
     // The shared window turned to multi-edit and filled (a window that shows
-    // one animal is closed first, so no value of it reaches the others).
+    // one animal is closed first, so no value of it reaches the others; with
+    // unsaved input only after the user lets it go: else null, and that
+    // window is raised unchanged).
     static frmAddRecord* openForMultiEdit();
     // Applies the window to every selected animal; true when that worked.
     // It runs the replaceable save below.
     bool updateRecordMulti();
     using MultiEditSave = std::function<bool(frmAddRecord&)>;
-    // Replaces the multi-edit save; an empty one brings back the default,
-    // which writes nothing and fails. Returns the save in use before.
+    // Replaces the multi-edit save; an empty one brings back the default:
+    // none, so Save says that saving many records at once is not available.
+    // Returns the save in use before.
     static MultiEditSave setMultiEditSave(MultiEditSave save);
 
     // ---- duplicating an animal ----
@@ -160,6 +169,13 @@ private:
     frmAddRecord();
     static QPointer<frmAddRecord>& sharedSlot();
     static void closeSharedIfBusyElsewhere();
+    // Closes the shared window; the next reach makes a fresh one.
+    static void closeShared();
+    // True when the window holds no unsaved input or the user lets it go;
+    // else the window is raised as it stands and false.
+    bool mayDropInput();
+    // What the window shows now counts as shown by the program, not typed.
+    void rememberShownInput();
 
     void buildControls();
     void applyTextSize();
@@ -197,6 +213,8 @@ private:
     QString oldRecordName_;
     bool holdEditMode_ = false;
     bool saved_ = false;
+    // The form as the program last filled or prepared it.
+    AnimalForm shownInput_;
     QString loadedTitleName_;
     QString loadedDateDeceased_;
     std::unique_ptr<layout::Builder> builder_;

@@ -49,6 +49,7 @@ void frmAddRecord::fillfrmAdd(const QString& id)
     // The loading's own unticking of Sold or Purchased deletes nothing.
     promptSaleDelete = false;
     promptPurchaseDelete = false;
+    rememberShownInput();
 }
 
 void frmAddRecord::fillGroupsList(QStringList& names, RecordList* list)

@@ -44,8 +44,8 @@ QString directions()
 frmAddRecord* frmAddRecord::openForMultiEdit()
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
-        open->close();
-        sharedSlot() = nullptr; // the closed window deletes itself later
+        if (!open->mayDropInput()) return nullptr;
+        closeShared();
     }
     frmAddRecord* window = shared();
     window->mode_ = records::RecordMode::MultiEdit;
@@ -75,6 +75,12 @@ bool frmAddRecord::updateRecordMulti()
 // apply them a second time; after a failure they stay for the next try.
 bool frmAddRecord::saveMultiEdit()
 {
+    // Without a multi-edit save nothing failed: the user learns what is missing.
+    if (!multiEditSave()) {
+        messages::msgBox(language::gl(
+            QStringLiteral("Saving many records at once is not available in this version of the program.")));
+        return false;
+    }
     saved_ = true;
     if (!updateRecordMulti()) {
         messages::msgBox(language::gl(QStringLiteral("Failed to update multiple records")));

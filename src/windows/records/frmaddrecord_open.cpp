@@ -74,25 +74,59 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// A window prepared for many animals or for a chart's missing parent would
-// save the new animal into those: a fresh window takes its place.
+void frmAddRecord::closeShared()
+{
+    if (frmAddRecord* open = sharedIfOpen()) {
+        open->close();
+        sharedSlot().clear(); // the closed window deletes itself later
+    }
+}
+
 // A window waiting to save many animals, or a chart's missing parent, is
 // no window for one animal: it closes and a fresh one takes its place.
 void frmAddRecord::closeSharedIfBusyElsewhere()
 {
     if (frmAddRecord* open = sharedIfOpen();
-        open && (open->mode_ == records::RecordMode::MultiEdit || !open->linkRecordafterSave.isEmpty())) {
-        open->close();
-        sharedSlot().clear();
-    }
+        open && (open->mode_ == records::RecordMode::MultiEdit || !open->linkRecordafterSave.isEmpty()))
+        closeShared();
 }
 
+void frmAddRecord::rememberShownInput()
+{
+    shownInput_ = currentForm();
+}
+
+bool frmAddRecord::hasUnsavedInput() const
+{
+    return currentForm() != shownInput_;
+}
+
+bool frmAddRecord::mayDropInput()
+{
+    if (!hasUnsavedInput()) return true;
+    const QString question = language::gl(QStringLiteral("The changes to this record have not been saved.")) +
+                             QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to discard them")) +
+                             QLatin1Char('?');
+    if (messages::askYesNo(question, QStringLiteral("Discard changes?"), messages::Icon::Question) ==
+        messages::Answer::Yes)
+        return true;
+    show();
+    raise();
+    activateWindow();
+    return false;
+}
+
+// An edit window turned to adding would keep the animal's fields and save
+// a copy of her: a fresh, empty window takes its place.
 frmAddRecord* frmAddRecord::openForNewAnimal()
 {
+    if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ == records::RecordMode::Edit) {
+        if (!open->mayDropInput()) return nullptr;
+        closeShared();
+    }
     publicVar.editmode = false;
     closeSharedIfBusyElsewhere();
     frmAddRecord* window = shared();
-    if (window->mode_ == records::RecordMode::Edit) window->startAdding();
     mysystem::centreMe(window, false);
     return window;
 }

@@ -45,6 +45,7 @@ frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& child
     // program-wide flag back when the parent window closes.
     window->holdEditMode_ = publicVar.editmode;
     window->parentRequester_ = this;
+    window->rememberShownInput();
     window->move(pos() + parentWindowOffset);
     window->show();
     if (auto* name = window->control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
@@ -64,6 +65,7 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
     for (const char* name : {"picFather", "picMother"})
         if (auto* chooser = control<nameChooser>(QString::fromLatin1(name))) chooser->clear();
     hideParentInputs();
+    rememberShownInput();
 }
 
 frmAddRecord* frmAddRecord::openForMissingParent(const QString& kind, const QString& childRowId)

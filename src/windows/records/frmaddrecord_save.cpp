@@ -48,6 +48,8 @@ std::optional<QString> frmAddRecord::insertNewAnimal()
     std::optional<QString> newId = animalRecord::insertAnimal(currentForm(), link);
     if (!newId) return std::nullopt;
     saved_ = true;
+    if (mode_ == records::RecordMode::Add && !link && !workingCopy_)
+        Q_EMIT RecordEvents::instance().addedAnimalChosen(*newId);
     Q_EMIT RecordEvents::instance().animalAdded(*newId, pageToRefresh);
     if (link) {
         // Done: a further animal added in this window is no parent of the child.
@@ -131,6 +133,7 @@ void frmAddRecord::addSimilar()
     if (auto* notes = control<QTextEdit>(QStringLiteral("txtAwards"))) notes->clear();
     for (const char* name : {"txtDateBought", "txtPurchasePrice", "txtDateSold", "txtSoldPrice"})
         if (auto* box = control<QLineEdit>(QString::fromLatin1(name))) box->clear();
+    rememberShownInput();
 }
 
 // The next Save adds another animal, whatever this window did before: the
@@ -183,6 +186,7 @@ void frmAddRecord::becomeEditOf(const QString& id)
     oldRecordSuffix = form.suffix.trimmed();
     promptSaleDelete = false;
     promptPurchaseDelete = false;
+    rememberShownInput();
 }
 
 void frmAddRecord::reloadPhotos()

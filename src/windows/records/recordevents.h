@@ -18,6 +18,10 @@ Q_SIGNALS:
     // the section named by `pageToRefresh` when it is not empty, and mark
     // the tree changed. `id` is the new animal's tree id.
     void animalAdded(const QString& id, const QString& pageToRefresh);
+    // The animal just added is the one the user works on now (neither a
+    // missing parent nor a copy): it becomes the current animal. Comes
+    // before animalAdded.
+    void addedAnimalChosen(const QString& id);
     // A stored animal was updated: reload the current animal, reload the
     // section named by `pageToRefresh` unless it is empty or "Cage", refresh
     // the search list and mark the tree changed.

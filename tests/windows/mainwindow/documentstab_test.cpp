@@ -215,6 +215,37 @@ TEST_F(DocumentsTabTest, WithoutAnAnimalAddAsksForOneFirst)
     EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+// An animal named ".hidden" gets a folder the user can see; a folder made
+// for it under the hidden name before is still its folder.
+TEST_F(DocumentsTabTest, ANameWithALeadingDotGetsAVisibleFolderAndKeepsAFormerHiddenOne)
+{
+    struct Case {
+        const char* what;
+        bool formerFolder;
+        QStringList listed;
+        const char* folder;
+    };
+    const std::vector<Case> cases{
+        {"no folder yet", false, {}, "-chr46-hidden"},
+        {"a folder made under the hidden name", true, {"old.txt"}, ".hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(publicVar.documentFolder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        if (c.formerFolder) testfiles::writeFile(docs(QStringLiteral(".hidden/old.txt")), "old");
+        showAnimal(QString(), QStringLiteral(".hidden"));
+        EXPECT_EQ(column(3), c.listed);
+
+        pressAdd(pick(QStringLiteral("papers.txt"), "new"));
+
+        EXPECT_EQ(contents(docs(QString::fromLatin1(c.folder) + QStringLiteral("/papers.txt"))), QByteArray("new"));
+        EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(c.folder)});
+        EXPECT_EQ(column(3), QStringList(c.listed) << QStringLiteral("papers.txt"));
+    }
+}
+
 TEST_F(DocumentsTabTest, AnAnimalNamedLikeAFolderOfItsOwnStaysInsideDocfiles)
 {
     const QString data = QFileInfo(publicVar.documentFolder).path();

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 // Stands in for the multi-edit save: records what each call found queued.
@@ -115,6 +117,60 @@ TEST_F(MultiEditTest, AWindowShowingAnAnimalStartsAfresh)
     EXPECT_TRUE(window->id().isEmpty());
 }
 
+// A window holding the user's unsaved input closes for the multi-edit face
+// only when the user lets the input go; else it stays as it was, raised.
+TEST_F(MultiEditTest, AWindowWithUnsavedInputGivesWayOnlyAfterTheQuestion)
+{
+    struct Case {
+        const char* what;
+        bool adding;
+        const char* typed; // into the name box; none: untouched
+        std::optional<messages::Answer> answer; // none: no question may come
+        bool facesMany;
+    };
+    const Case cases[] = {
+        {"editing, untouched", false, nullptr, std::nullopt, true},
+        {"editing, typed, let go", false, "Rexa", messages::Answer::Yes, true},
+        {"editing, typed, kept", false, "Rexa", messages::Answer::No, false},
+        {"adding, typed, kept", true, "Newbie", messages::Answer::No, false},
+        {"adding, typed, let go", true, "Newbie", messages::Answer::Yes, true},
+    };
+    const QString question = QStringLiteral(
+        "The changes to this record have not been saved.\nDo you want to discard them?");
+    const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages local;
+        if (c.answer) local.answer(*c.answer);
+        frmAddRecord* one = c.adding ? frmAddRecord::openForNewAnimal() : frmAddRecord::openForEdit(id);
+        auto* name = one->control<QLineEdit>(QStringLiteral("txtName"));
+        if (c.typed) {
+            name->clear();
+            QTest::keyClicks(name, QString::fromLatin1(c.typed));
+        }
+
+        frmAddRecord* window = frmAddRecord::openForMultiEdit();
+
+        QStringList asked;
+        if (c.answer) asked << question;
+        EXPECT_EQ(local.texts(), asked);
+        if (c.answer && !local.shown().empty())
+            EXPECT_EQ(local.shown().front().title, QStringLiteral("Discard changes?"));
+        if (c.facesMany) {
+            ASSERT_NE(window, nullptr);
+            EXPECT_NE(window, one);
+            EXPECT_EQ(window->mode(), records::RecordMode::MultiEdit);
+        } else {
+            EXPECT_EQ(window, nullptr);
+            EXPECT_EQ(frmAddRecord::sharedIfOpen(), one);
+            EXPECT_EQ(one->mode(), c.adding ? records::RecordMode::Add : records::RecordMode::Edit);
+            EXPECT_EQ(name->text(), QString::fromLatin1(c.typed));
+            EXPECT_TRUE(one->isVisible());
+        }
+        closeWindow();
+    }
+}
+
 // The other way round: editing one animal never reaches every selected one.
 TEST_F(MultiEditTest, EditingOneAnimalStartsAfreshFromTheMultiEditFace)
 {
@@ -214,8 +270,9 @@ TEST_F(MultiEditTest, ACommaNameIsRefusedBeforeAnySave)
     EXPECT_EQ(msgs.texts(), QStringList({"A group name cannot contain a comma"}));
 }
 
-// Until the multi-record edit is there, Save writes nothing and says so.
-TEST_F(MultiEditTest, SaveWithoutAMultiEditSaveFailsAndKeepsTheWindow)
+// Until the multi-record edit is there, Save writes nothing and says that
+// it is not there, not that it failed.
+TEST_F(MultiEditTest, SaveWithoutAMultiEditSaveSaysItIsNotAvailableAndKeepsTheWindow)
 {
     const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
     frmAddRecord* window = frmAddRecord::openForMultiEdit();
@@ -223,7 +280,8 @@ TEST_F(MultiEditTest, SaveWithoutAMultiEditSaveFailsAndKeepsTheWindow)
 
     press(window, "cmdSave");
 
-    EXPECT_EQ(msgs.texts(), QStringList({"Failed to update multiple records"}));
+    EXPECT_EQ(msgs.texts(),
+              QStringList({"Saving many records at once is not available in this version of the program."}));
     EXPECT_TRUE(window->isVisible());
     db::Statement st = db.connection().prepare(QStringLiteral("SELECT breed FROM tree WHERE id = ?"));
     st.bind(1, id);
