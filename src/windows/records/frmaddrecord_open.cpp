@@ -107,7 +107,7 @@ bool frmAddRecord::mayDropInput()
     const QString question = language::gl(QStringLiteral("The changes to this record have not been saved.")) +
                              QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to discard them")) +
                              QLatin1Char('?');
-    if (messages::askYesNo(question, QStringLiteral("Discard changes?"), messages::Icon::Question) ==
+    if (messages::askYesNo(question, language::gl(QStringLiteral("Discard changes?")), messages::Icon::Question) ==
         messages::Answer::Yes)
         return true;
     show();
