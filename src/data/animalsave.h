@@ -60,6 +60,8 @@ struct ValidationContext {
 // questions (a No ends it with false), then reports every input error in one
 // message "Error adding record - ..." and gives false. A father or mother
 // that is the animal itself or one of its descendants is such an error.
+// Last, a father or mother of the other recorded sex is asked about
+// (parentLink::confirmSex); a No gives false.
 bool validate(const AnimalForm& form, const ValidationContext& context);
 
 // ---- saving

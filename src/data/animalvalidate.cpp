@@ -100,9 +100,13 @@ bool validate(const AnimalForm& form, const ValidationContext& context)
 {
     if (!userGoesOnDespiteDuplicates(form, context)) return false;
     const QString errors = inputErrors(form, context);
-    if (errors.isEmpty()) return true;
-    messages::msgBox(QStringLiteral("Error adding record - ") + errors);
-    return false;
+    if (!errors.isEmpty()) {
+        messages::msgBox(QStringLiteral("Error adding record - ") + errors);
+        return false;
+    }
+    // A parent of the other recorded sex is kept only when the user says so.
+    return parentLink::confirmSex(parentLink::Parent::Father, form.fatherId)
+           && parentLink::confirmSex(parentLink::Parent::Mother, form.motherId);
 }
 
 } // namespace animalRecord

@@ -10,6 +10,7 @@
 #include "data/undodata.h"
 
 #include <QMap>
+#include <QTime>
 
 #include <sqlite3.h>
 
@@ -53,6 +54,29 @@ QString storedCage(db::Connection& connection, const QString& motherId)
 } // namespace
 
 // ---- dates
+
+QString storedDay(const QString& stored)
+{
+    // Only a real date with a real time of day loses its time: anything else
+    // stays as it is, so the lists still log and show a broken value.
+    if (stored.size() <= 10 || (stored.at(10) != QLatin1Char(' ') && stored.at(10) != QLatin1Char('T'))) return stored;
+    const QString day = stored.left(10);
+    if (!QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid()) return stored;
+    const QString time = stored.mid(11);
+    for (const char* form : {"HH:mm:ss", "HH:mm", "HH:mm:ss.zzz"})
+        if (QTime::fromString(time, QLatin1String(form)).isValid()) return day;
+    return stored;
+}
+
+mysystem::Date storedDate(const QString& stored)
+{
+    return mysystem::convSqlToDate(storedDay(stored));
+}
+
+QString shownDate(const QString& stored)
+{
+    return mysystem::convSqlToShortDate(storedDay(stored));
+}
 
 std::optional<QDate> readDate(const QString& text)
 {

@@ -8,6 +8,8 @@
 // is taken once, before its first write, and keeps the state before the
 // command.
 
+#include "base/mysystem_dates.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -23,6 +25,19 @@ class Connection;
 namespace breedingRecords {
 
 // ---- dates
+
+// A date as a `breeding` row stores it: "yyyy-mm-dd", or, in files of
+// earlier versions, with a time of day ("2024-03-01 00:00:00", also
+// "2024-03-01 13:45" or with a "T" before the time). Every reader of those
+// columns goes through these. The day part of such a value; any other text
+// (empty, a display date, a broken one) as it stands.
+QString storedDay(const QString& stored);
+// The stored value as a date; none when its day part is no date.
+mysystem::Date storedDate(const QString& stored);
+// The stored value as the lists and windows show it: the display form of its
+// day, the empty text for an empty value, or a text that is no SQL date as
+// the display conversion leaves it.
+QString shownDate(const QString& stored);
 
 // A date as a breeding window reads any date field: an SQL date, also with a
 // time ("2024-03-01 00:00:00"), or a date in the user's locale. None for an

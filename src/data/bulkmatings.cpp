@@ -83,6 +83,8 @@ bool insertAll(db::Connection& connection, const Mating& mating, const QStringLi
         RowRecord row;
         row.setValue(QStringLiteral("breed"), mating.breed);
         row.setValue(QStringLiteral("fatherId"), mating.fatherId);
+        // The lists name a father outside the database by this name.
+        if (!mating.boar.isEmpty()) row.setValue(QStringLiteral("Boar"), mating.boar);
         row.setValue(QStringLiteral("motherId"), motherId);
         row.setValue(QStringLiteral("mated"), mating.mated);
         row.setValue(QStringLiteral("due"), mating.due);

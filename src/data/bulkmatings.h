@@ -18,6 +18,7 @@ namespace bulkMatings {
 struct Mating {
     QString breed;
     QString fatherId;
+    QString boar;  // the father's name when he is no animal of the database; written only then
     QString mated; // "yyyy-mm-dd" or empty
     QString due;   // "yyyy-mm-dd" or empty
     QString notes;

@@ -4,9 +4,12 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/lookups.h"
+#include "data/mysystem_sex.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
 #include "data/undodata.h"
+#include "data/words.h"
 
 #include <vector>
 
@@ -41,6 +44,39 @@ bool closesCycle(const PedigreeGraph& graph, const QString& parentId, const QStr
     return parent >= 0 && child >= 0 && graph.isSelfOrDescendant(parent, child);
 }
 
+std::optional<Parent> fitsAs(const QString& storedSex)
+{
+    const QString word = storedSex.trimmed();
+    if (word.isEmpty()) return std::nullopt;
+    // The breeders' words first; the species' words of the settings cover
+    // what those do not know ("Cob", "Pen").
+    QString sex = mysystem::convertSex(word);
+    if (sex == QLatin1String("undefined")) sex = validate::getMaleFemaleSex(word);
+    if (sex == QLatin1String("male")) return Parent::Father;
+    if (sex == QLatin1String("female")) return Parent::Mother;
+    return std::nullopt;
+}
+
+QString sexQuestion(Parent parent, const QString& animalId)
+{
+    if (animalId.isEmpty()) return {};
+    const std::optional<Parent> fits = fitsAs(dataConnect::getSex(animalId));
+    if (!fits || *fits == parent) return {};
+    const char* question = parent == Parent::Father ? "is recorded as female. Link her as the sire?"
+                                                    : "is recorded as male. Link him as the dam?";
+    return (dataConnect::getName(animalId, QStringLiteral("titleName")) + QLatin1Char(' ')
+            + language::gl(QString::fromLatin1(question)))
+        .trimmed();
+}
+
+bool confirmSex(Parent parent, const QString& animalId)
+{
+    const QString question = sexQuestion(parent, animalId);
+    if (question.isEmpty()) return true;
+    return messages::askYesNo(question, language::gl(QStringLiteral("Link Parent")), messages::Icon::Question)
+           == messages::Answer::Yes;
+}
+
 namespace {
 
 bool write(const QString& column, const QString& parentId, const QString& childId, QString& error)
@@ -62,9 +98,15 @@ bool write(const QString& column, const QString& parentId, const QString& childI
 bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId)
 {
     QString column;
-    if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) column = QStringLiteral("fatherId");
-    else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) column = QStringLiteral("motherId");
-    else return false;
+    Parent parent = Parent::Father;
+    if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) {
+        column = QStringLiteral("fatherId");
+    } else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) {
+        column = QStringLiteral("motherId");
+        parent = Parent::Mother;
+    } else {
+        return false;
+    }
 
     if (!publicVar.db || !publicVar.db->isOpen()) {
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
@@ -74,6 +116,7 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
+    if (!confirmSex(parent, parentId)) return false;
     QString error;
     if (write(column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);

@@ -1,10 +1,14 @@
 #pragma once
-// Making an existing animal the father or mother of another, and the rule
-// that keeps the pedigree free of cycles: no animal becomes a parent of
-// itself or of one of its ancestors.
+// Making an existing animal the father or mother of another, the rule that
+// keeps the pedigree free of cycles (no animal becomes a parent of itself or
+// of one of its ancestors), and the question asked before an animal of the
+// other recorded sex becomes a father or mother. Every window that links a
+// parent asks it through here.
 
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 class PedigreeGraph;
 
@@ -17,9 +21,29 @@ QSet<QString> selfAndDescendants(const PedigreeGraph& graph, const QString& id);
 // Whether linking the parent to the child would close a cycle.
 bool closesCycle(const PedigreeGraph& graph, const QString& parentId, const QString& childId);
 
+// Which parent an animal is chosen as.
+enum class Parent { Father, Mother };
+
+// The parent a stored sex word makes an animal fit to be: "male" and
+// "female" in any letter case or spacing, the other words breeders store for
+// a sex, and the species' own words of the settings. None for "undefined",
+// an empty or any other word.
+std::optional<Parent> fitsAs(const QString& storedSex);
+
+// The question asked before the animal becomes this parent while its
+// recorded sex is the other one ("Bella is recorded as female. Link her as
+// the sire?"); empty when its sex fits, is not known, or no animal has the id.
+QString sexQuestion(Parent parent, const QString& animalId);
+
+// Whether the animal may become this parent: at once when there is no
+// question to ask (an empty id included), otherwise only when the user
+// answers Yes.
+bool confirmSex(Parent parent, const QString& animalId);
+
 // Stores the parent as the child's father (sex "male") or mother ("female"),
 // letter case ignored, in one transaction with one auto-save copy. A link
-// that would close a cycle is refused with a message; a failed write shows
+// that would close a cycle is refused with a message; a parent of the other
+// recorded sex is linked only when the user says Yes; a failed write shows
 // "Error saving record - " and the reason. Another sex writes nothing.
 // True when the link is stored.
 bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId);

@@ -1,14 +1,17 @@
 // The names of a litter that animals bear already: the same as lowering
-// every name of the herd finds.
+// every name of the herd finds; and the dates of a breeding row in every
+// form stored files hold them.
 
 #include "data/breedingrecords.h"
 
 #include "data/database.h"
+#include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -64,6 +67,46 @@ TEST_F(TakenNamesTest, FindsWhatLoweringEveryNameFinds)
         const QStringList expected = byEveryName(names);
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(breedingRecords::takenNames(db_.connection(), names), expected);
+    }
+}
+
+// Files of earlier versions hold dates mated and born with a time of day;
+// every reader takes their day.
+TEST(StoredBreedingDates, TheDayOfEveryStoredFormIsReadAndShown)
+{
+    const LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    struct Case {
+        QString stored;
+        QString day;
+        std::optional<QDate> date;
+        QString shown;
+    };
+    const QDate first(2024, 3, 1);
+    const Case cases[] = {
+        {"2024-03-01", "2024-03-01", first, "01/03/2024"},
+        {"2024-03-01 00:00:00", "2024-03-01", first, "01/03/2024"},
+        {"2024-03-01 13:45:10", "2024-03-01", first, "01/03/2024"},
+        {"2024-03-01 13:45", "2024-03-01", first, "01/03/2024"},
+        {"2024-03-01T13:45:10", "2024-03-01", first, "01/03/2024"},
+        {"2024-03-01 13:45:10.250", "2024-03-01", first, "01/03/2024"},
+        {"2024-02-29 23:59:59", "2024-02-29", QDate(2024, 2, 29), "29/02/2024"},
+        {"", "", std::nullopt, ""},
+        {QString(), QString(), std::nullopt, ""},
+        // Not a date with a time: left as stored, shown as the display
+        // conversion shows any text.
+        {"2024-02-30 00:00:00", "2024-02-30 00:00:00", std::nullopt, ""},
+        {"2024-03-01 25:00:00", "2024-03-01 25:00:00", first, ""},
+        {"2024-03-01 noon", "2024-03-01 noon", first, ""},
+        {"2024-02-30", "2024-02-30", std::nullopt, "2024-02-30"},
+        {"01/03/2024", "01/03/2024", first, "01/03/2024"},
+        {"soon", "soon", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.isNull() ? std::string("<null>") : c.stored.toStdString());
+        EXPECT_EQ(breedingRecords::storedDay(c.stored), c.day);
+        const mysystem::Date read = breedingRecords::storedDate(c.stored);
+        EXPECT_EQ(read ? std::optional<QDate>(read->date()) : std::nullopt, c.date);
+        EXPECT_EQ(breedingRecords::shownDate(c.stored), c.shown);
     }
 }
 

@@ -1,15 +1,20 @@
-// Linking an existing animal as a parent, and the rule that no animal becomes
-// its own ancestor.
+// Linking an existing animal as a parent, the rule that no animal becomes
+// its own ancestor, and the question before a parent of the other sex.
 
 #include "data/database.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/treevalue.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -74,6 +79,58 @@ TEST_F(ParentLinkTest, RefusesALinkThatWouldMakeAnAnimalItsOwnAncestor)
     EXPECT_FALSE(parentLink::linkChildToParent(QStringLiteral("male"), son_, grandsire_));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
     EXPECT_EQ(messages_.texts(), QStringList({"An animal cannot be its own ancestor."}));
+}
+
+// The stored sex words an animal may carry, and the parent each makes it.
+TEST_F(ParentLinkTest, StoredSexWordsDecideWhichParentAnAnimalFits)
+{
+    using parentLink::Parent;
+    auto settings = std::make_shared<User>();
+    settings->male = QStringLiteral("Cob");
+    settings->female = QStringLiteral("Pen");
+    publicVar.U = settings;
+    struct Case {
+        const char* stored;
+        std::optional<Parent> fits;
+    };
+    const Case cases[] = {
+        {"male", Parent::Father},   {"Male", Parent::Father},     {" MALE ", Parent::Father},
+        {"female", Parent::Mother}, {"FEMALE", Parent::Mother},   {"Female ", Parent::Mother},
+        {"buck", Parent::Father},   {"Doe", Parent::Mother},      {"cob", Parent::Father},
+        {"PEN", Parent::Mother},    {"undefined", std::nullopt},  {"", std::nullopt},
+        {"  ", std::nullopt},       {"unknown", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(parentLink::fitsAs(QString::fromLatin1(c.stored)), c.fits);
+    }
+    publicVar.U.reset();
+    EXPECT_EQ(parentLink::fitsAs(QStringLiteral("cob")), std::nullopt) << "no settings, no species words";
+    EXPECT_EQ(parentLink::fitsAs(QStringLiteral("Female")), Parent::Mother);
+}
+
+TEST_F(ParentLinkTest, AParentOfTheOtherSexIsLinkedOnlyOnYes)
+{
+    database_.exec(QStringLiteral("UPDATE tree SET sex = 'female', prefix = 'Oak' WHERE id = ?"), {dam_});
+    database_.exec(QStringLiteral("UPDATE tree SET sex = 'Male' WHERE id = ?"), {stranger_});
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, dam_),
+              QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Mother, stranger_),
+              QStringLiteral("Stranger is recorded as male. Link him as the dam?"));
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Mother, dam_), QString());
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, grandsire_), QString()) << "no sex recorded";
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, QStringLiteral("999")), QString());
+    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, QString()), QString());
+
+    EXPECT_FALSE(parentLink::linkChildToParent(QStringLiteral("male"), dam_, grandsire_));
+    EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
+    messages_.answer(messages::Answer::Yes);
+    EXPECT_TRUE(parentLink::linkChildToParent(QStringLiteral("female"), stranger_, grandsire_));
+    EXPECT_EQ(parentOf(grandsire_, "motherId"), stranger_);
+    ASSERT_EQ(messages_.shown().size(), 2u);
+    EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
+    EXPECT_TRUE(messages_.shown()[0].question);
+    EXPECT_EQ(messages_.shown()[1].text, QStringLiteral("Stranger is recorded as male. Link him as the dam?"));
 }
 
 } // namespace

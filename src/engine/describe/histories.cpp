@@ -7,6 +7,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
+#include "data/breedingrecords.h"
 #include "data/database.h"
 #include "data/user.h"
 
@@ -73,8 +74,7 @@ QString matingHistory(Render& render, const Animal& animal)
                    });
         if (!latest) return {};
         QString text;
-        const mysystem::Date mated =
-            latest->mated.isEmpty() ? mysystem::Date() : mysystem::convSqlToDate(latest->mated);
+        const mysystem::Date mated = breedingRecords::storedDate(latest->mated);
         if (mated)
             text = lineBreak + QStringLiteral("Last Mated - ") + mysystem::cShortDate(mated) + QLatin1Char(' ') +
                    language::gl(QStringLiteral("with")) + QLatin1Char(' ') + render.titleName(latest->partnerId);

@@ -42,6 +42,7 @@ struct DateTexts {
     const char* firstLabel;  // the two names in "You must enter either 'A' or 'B'"
     const char* bornLabel;
     const char* bornNoDate;  // only the date born is given, and it is no date
+    const char* bornLater;   // the date born is after today
 };
 
 // Where a column's value comes from.

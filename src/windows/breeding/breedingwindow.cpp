@@ -296,7 +296,7 @@ QString BreedingWindow::chosenId(const char* name) const
 
 void BreedingWindow::startSave()
 {
-    if (findValidateBoxErrors()) return;
+    if (findValidateBoxErrors() || !parentsConfirmed()) return;
     if (mode() == editwindows::Mode::Edit) {
         if (UpdateRecord())
             close();

@@ -46,6 +46,9 @@ public:
     // True when the entries have faults; they have been shown. May complete
     // the first date from the date born.
     bool findValidateBoxErrors();
+    // Whether the chosen parents may be stored: a parent of the other
+    // recorded sex only when the user says Yes.
+    bool parentsConfirmed() const;
     // Inserts (updates) the row; false when nothing was stored, after the
     // database's message.
     bool SaveRecord();
@@ -84,6 +87,7 @@ private:
     // The validation's parts.
     QString collectFaults();
     QString dateFault();
+    QString futureBirthFault() const;
     QString parentsWarning() const;
 
     // Texts of controls by name: a field's, a combo's, a chooser's name.

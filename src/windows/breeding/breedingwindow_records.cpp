@@ -33,7 +33,7 @@ QString gl(const char* text)
 // question, then all the young in one transaction.
 void BreedingWindow::makeRecords()
 {
-    if (findValidateBoxErrors()) return;
+    if (findValidateBoxErrors() || !parentsConfirmed()) return;
     if (!breedingRecords::readDate(textOf(spec_.bornDate))) {
         messages::msgBox(gl(spec_.noBornDate));
         return;

@@ -1,12 +1,14 @@
 // Checking a mating or clutch before it is stored: every fault in one
-// message, a missing first date counted back from the date born, and the
-// warning about parents who were never alive at the same time.
+// message, a missing first date counted back from the date born, a birth
+// that has not happened yet, the warning about parents who were never alive
+// at the same time, and the question about a parent of the other sex.
 #include "windows/breeding/breedingwindow.h"
 
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/lookups.h"
 #include "data/mysystem_sex.h"
+#include "data/parentlink.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
@@ -83,6 +85,7 @@ QString BreedingWindow::collectFaults()
             break;
         case Check::Dates:
             if (const QString fault = dateFault(); !fault.isEmpty()) lines << fault;
+            if (const QString fault = futureBirthFault(); !fault.isEmpty()) lines << fault;
             break;
         case Check::Count: {
             const QString count = textOf(line.control);
@@ -116,6 +119,21 @@ QString BreedingWindow::dateFault()
         ->setText(first.isValid() ? first.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
                                   : QString());
     return {};
+}
+
+// Young born after today would be listed with ages below nothing; the date
+// the young are due stays free.
+QString BreedingWindow::futureBirthFault() const
+{
+    const std::optional<QDate> born = breedingRecords::readDate(textOf(spec_.bornDate));
+    if (!born || *born <= QDate::currentDate()) return {};
+    return gl(spec_.dates.bornLater);
+}
+
+bool BreedingWindow::parentsConfirmed() const
+{
+    return parentLink::confirmSex(parentLink::Parent::Father, chosenId("picFather"))
+           && parentLink::confirmSex(parentLink::Parent::Mother, chosenId("picMother"));
 }
 
 QString BreedingWindow::parentsWarning() const

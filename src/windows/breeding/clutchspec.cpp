@@ -170,7 +170,8 @@ const BreedingSpec& clutchSpec()
                   .firstLabel = "Date Layed",
                   .bornLabel = "Date Hatched",
                   .bornNoDate = "Please enter the date of lay in the same date format as your Operating System "
-                                "Settings."},
+                                "Settings.",
+                  .bornLater = "The date hatched cannot be after today."},
         .warnsOfParentsLives = false,
         .columns = columns,
         .addAnother = "Do you want to add another clutch of eggs",

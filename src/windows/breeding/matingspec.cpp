@@ -169,7 +169,8 @@ const BreedingSpec& matingSpec()
                   .firstLabel = "Date Mated",
                   .bornLabel = "Date Born",
                   .bornNoDate = "Please enter the date of birth in the same date format as your Operating System "
-                                "Settings."},
+                                "Settings.",
+                  .bornLater = "The date born cannot be after today."},
         .warnsOfParentsLives = true,
         .columns = columns,
         .addAnother = "Do you want to add another breeding event",

@@ -7,6 +7,7 @@
 #include "data/bulkmatings.h"
 #include "data/database.h"
 #include "data/groups.h"
+#include "data/parentlink.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
@@ -230,9 +231,12 @@ bool frmAddBulkMating::findValidateBoxErrors()
 void frmAddBulkMating::SaveRecord()
 {
     if (findValidateBoxErrors()) return;
+    if (!parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())) return;
     bulkMatings::Mating mating;
     mating.breed = cboBreed->currentText();
     mating.fatherId = picFather->txtId->text();
+    // A male named without one of the animals behind him is kept by his name.
+    if (mating.fatherId.isEmpty()) mating.boar = validate::rma(picFather->txtName->text());
     mating.mated = mysystem::convDisplayDateToSql(txtMated->text());
     // Counted from the date stored, whichever form it was typed in.
     mating.due = bulkMatings::dueDate(mating.mated, publicVar.U ? publicVar.U->gestation : QString());

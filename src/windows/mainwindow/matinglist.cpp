@@ -5,6 +5,7 @@
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
+#include "data/breedingrecords.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
@@ -41,7 +42,7 @@ struct Record {
     QString motherId;
     QString boar;
     QString sow;
-    QString mated; // as stored
+    QString mated; // the day part of what is stored
     QString born;
     QString unsuccessful;
     QString numBoars; // as stored
@@ -67,8 +68,8 @@ Record readRecord(const db::Statement& statement)
             statement.text(MotherId),
             shown(Boar),
             shown(Sow),
-            statement.text(StoredMated),
-            shown(Born),
+            breedingRecords::storedDay(statement.text(StoredMated)),
+            breedingRecords::storedDay(shown(Born)),
             shown(Unsuccessful),
             statement.text(NumBoars),
             statement.text(NumSows),
@@ -303,7 +304,9 @@ std::optional<Query> condition(const Request& request)
             values << request.motherId;
         }
         if (request.birthDate.isEmpty() || parents.isEmpty()) return std::nullopt;
-        return Query{QStringLiteral("b.born = ? AND (%1)").arg(parents.join(QStringLiteral(" OR "))), values};
+        // A date born stored with a time of day matches by its day.
+        return Query{QStringLiteral("substr(b.born, 1, 10) = ? AND (%1)").arg(parents.join(QStringLiteral(" OR "))),
+                     values};
     }
     case Filter::All: return Query{QStringLiteral("1"), {}};
     case Filter::Mate:

@@ -160,7 +160,10 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
         } else if (is("Create Group")) {
             lists::createGroup(lstSearch->selectionModel(), true);
         } else if (is("Add Bulk Matings")) {
-            addBulkMatings(window_.editWindows(), *lstSearch);
+            if (databaseOpen())
+                addBulkMatings(window_.editWindows(), *lstSearch);
+            else
+                askForDatabase();
         } else if (is("Add To Waiting List")) {
             addToWaitingList(window_.editWindows(), *lstSearch);
         }

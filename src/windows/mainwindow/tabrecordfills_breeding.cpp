@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "data/animaldates.h"
+#include "data/breedingrecords.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -42,7 +43,7 @@ void fillParents(const WindowFill& fill, const StoredRow& row)
 // Born or hatched: an empty one empties what an earlier record left there.
 QString bornDate(const StoredRow& row)
 {
-    return mysystem::convSqlToShortDate(row.text("born"));
+    return breedingRecords::shownDate(row.text("born"));
 }
 
 void fillMating(frmTree& window, const QString& id, const StoredRow& row)
@@ -54,7 +55,7 @@ void fillMating(frmTree& window, const QString& id, const StoredRow& row)
     fill.field("txtID", row.raw("id"));
     fill.comboText("cboBreed", row.text("breed"));
     fillParents(fill, row);
-    fill.field("txtMated", mysystem::convSqlToShortDate(row.raw("mated")));
+    fill.field("txtMated", breedingRecords::shownDate(row.raw("mated")));
     fill.area("txtNotes", row.text("notes"));
     fill.check("chkMatingUnsuccessful", mysystem::CBool(row.text("unsuccessful")));
     fill.field("TxtBorn", bornDate(row));
@@ -72,7 +73,7 @@ void fillClutch(frmTree& window, const QString& id, const StoredRow& row)
     fill.field("txtID", row.raw("id"));
     fill.comboText("cboBreed", row.text("breed"));
     fillParents(fill, row);
-    fill.field("txtLayed", mysystem::convSqlToShortDate(row.raw("mated")));
+    fill.field("txtLayed", breedingRecords::shownDate(row.raw("mated")));
     fill.area("txtNotes", row.text("notes"));
     fill.field("TxtHatched", bornDate(row));
     fill.field("txtEggNum", row.text("numEggs"));

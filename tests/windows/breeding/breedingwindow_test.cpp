@@ -206,6 +206,61 @@ TEST_F(BreedingWindowTest, EachWindowChecksItsEntriesAndShowsEveryFaultInOneBox)
     }
 }
 
+// Young born after today would be listed with ages below nothing: Save and
+// Make Records refuse such a date in the window's own words, and only that
+// date; a due date after today is what a mating plans.
+TEST_F(BreedingWindowTest, ABirthAfterTodayIsRefusedWhileADueDateAfterTodayIsNot)
+{
+    const auto day = [](qint64 fromToday) {
+        return mysystem::cShortDate(QDateTime(QDate::currentDate().addDays(fromToday), QTime(0, 0)));
+    };
+    const QString mating = QStringLiteral("The date born cannot be after today.\n");
+    const QString clutch = QStringLiteral("The date hatched cannot be after today.");
+    struct Case {
+        const char* name;
+        const char* window;
+        const char* button;
+        QString first; // the date mated or laid
+        QString born;  // the date born or hatched
+        QString refusal; // empty: stored
+    };
+    const Case cases[] = {
+        {"mating born tomorrow", "frmAddBreed", "cmdSave", day(-63), day(1), mating},
+        {"mating born next year, mated counted back", "frmAddBreed", "cmdSave", "", day(365), mating},
+        {"mating born tomorrow, as yyyy-mm-dd", "frmAddBreed", "cmdSave", day(-63),
+         QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd")), mating},
+        {"litter born tomorrow", "frmAddBreed", "cmdMakeLitter", day(-63), day(1), mating},
+        {"mating born today", "frmAddBreed", "cmdSave", day(-63), day(0), ""},
+        {"mating born yesterday", "frmAddBreed", "cmdSave", day(-63), day(-1), ""},
+        {"mating mated today, due later", "frmAddBreed", "cmdSave", day(0), "", ""},
+        {"mating mated tomorrow, no birth yet", "frmAddBreed", "cmdSave", day(1), "", ""},
+        {"clutch hatched tomorrow", "frmAddClutch", "cmdSave", day(-21), day(1), clutch},
+        {"hatchlings hatched tomorrow", "frmAddClutch", "cmdMakeRecords", day(-21), day(1), clutch},
+        {"clutch hatched today", "frmAddClutch", "cmdSave", day(-21), day(0), ""},
+        {"clutch laid today, due later", "frmAddClutch", "cmdSave", day(0), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int matings = count("breeding");
+        const int animals = count("tree");
+        BreedingWindow& window = matingOf(c.window, "");
+        window.combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Silkie"));
+        type(window, window.spec().firstDate, c.first);
+        type(window, window.spec().bornDate, c.born);
+        const QString another = QString::fromLatin1(window.spec().addAnother) + QLatin1Char('?');
+        {
+            ScriptedMessages shown;
+            shown.answer(Answer::No);
+            press(window, c.button);
+            EXPECT_EQ(shown.texts(), QStringList{c.refusal.isEmpty() ? another : c.refusal});
+        }
+        EXPECT_EQ(count("breeding"), matings + (c.refusal.isEmpty() ? 1 : 0));
+        EXPECT_EQ(count("tree"), animals) << "no young of a birth to come";
+        if (!c.refusal.isEmpty()) EXPECT_EQ(opened(c.window), &window) << "the window keeps its entries";
+        if (BreedingWindow* open = opened(c.window)) open->close();
+    }
+}
+
 TEST_F(BreedingWindowTest, ParentsNeverAliveTogetherAreWarnedOfBeforeTheFaults)
 {
     const QString old = animal(QString(), QStringLiteral("Old Tom"), QStringLiteral("male"), "2001-01-01");

@@ -135,6 +135,42 @@ TEST_F(BulkMating, OneMessageListsEveryProblemAndNothingIsStored)
     bulk->close();
 }
 
+// A male the chooser names without an animal of the database behind him is
+// stored by his name, as the Matings list names such a father.
+TEST_F(BulkMating, AMaleNamedOutsideTheDatabaseIsStoredByHisName)
+{
+    const QString duke = animal({{"name", "Duke"}, {"sex", "male"}});
+    struct Case {
+        QString name;
+        QString id;
+        QString fatherId;
+        QString boar; // as stored; "<null>" for none
+        QString listed;
+    };
+    const Case cases[] = {
+        {"O'Malley", "", "", "O`Malley", "(Not in Database) O'Malley"},
+        {"Duke", duke, duke, "<null>", "Duke"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        frmAddBulkMating* bulk = open();
+        bulk->fillBulkMatingList({female("Cleo")});
+        bulk->picFather->setChosen(c.name, c.id);
+        bulk->txtMated->setText(QStringLiteral("2024-01-10"));
+        bulk->cmdSave->click();
+        EXPECT_EQ(window->editWindows().find(QLatin1String(frmAddBulkMating::windowName)), nullptr) << "stored";
+        const auto rs =
+            dataConnect::GetRecordset(QStringLiteral("SELECT fatherId, ifnull(Boar, '<null>') AS boar FROM breeding"));
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true), c.fatherId);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("boar"), true), c.boar);
+        section().fillMatingList(5);
+        ASSERT_EQ(section().lstMating->rowCount(), 1);
+        EXPECT_EQ(section().lstMating->cell(0, 9), c.listed);
+    }
+}
+
 TEST_F(BulkMating, MinusRemovesTheSelectedRowsAndSaysSoWhenNoneIs)
 {
     QStringList ids;

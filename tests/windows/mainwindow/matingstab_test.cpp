@@ -101,6 +101,64 @@ TEST_F(MatingsTab, ALitterBornShowsAndSortsByItsOwnDatesAndAnUnreadableBirthIsLo
     EXPECT_EQ(column(list(), 0), (QStringList{due, early, broken, failed}));
 }
 
+// Files of earlier versions hold dates mated and born with a time of day:
+// the list shows, counts and sorts by their days.
+TEST_F(MatingsTab, DatesStoredWithATimeOfDayShowTheirDaysInBothViews)
+{
+    const QString dam = animal({{"name", "Dora"}, {"sex", "female"}});
+    struct Case {
+        const char* mated;
+        const char* born; // nullptr: NULL
+        QStringList mating; // columns 1, 11, 15 and 16 of the matings view
+        QStringList clutch; // columns 1, 11 and 15 of the clutch view
+    };
+    const Case cases[] = {
+        {"2024-03-01", "2024-05-03", {"2024-03-01", "01/03/2024", "Born 03/05/2024", "28/06/2024"},
+         {"2024-03-01", "01/03/2024", "03/05/2024"}},
+        {"2024-03-01 00:00:00", "2024-05-03 00:00:00", {"2024-03-01", "01/03/2024", "Born 03/05/2024", "28/06/2024"},
+         {"2024-03-01", "01/03/2024", "03/05/2024"}},
+        {"2024-03-01 13:45:10", "2024-05-03 08:30:00", {"2024-03-01", "01/03/2024", "Born 03/05/2024", "28/06/2024"},
+         {"2024-03-01", "01/03/2024", "03/05/2024"}},
+        {"2024-03-01 00:00:00", "", {"2024-03-01", "01/03/2024", "Due 03/05/2024", ""},
+         {"2024-03-01", "01/03/2024", "Due 22/03/2024"}},
+        {"2024-03-01 00:00:00", nullptr, {"2024-03-01", "01/03/2024", "Due 03/05/2024", ""},
+         {"2024-03-01", "01/03/2024", "Due 22/03/2024"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mated + std::string(" / ") + (c.born ? c.born : "<null>"));
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        const QString id = row("breeding", {{"motherId", dam}, {"mated", QString::fromLatin1(c.mated)}});
+        if (c.born)
+            EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE breeding SET born = ? WHERE id = ?"),
+                                           {QString::fromLatin1(c.born), id}));
+        settings({{"egglayer", "False"}, {"Gestation", "63"}});
+        showPage(1);
+        section().fillMatingList(5);
+        ASSERT_EQ(list()->rowCount(), 1);
+        const QStringList mating = rowCells(list(), 0);
+        EXPECT_EQ((QStringList{mating[1], mating[11], mating[15], mating[16]}), c.mating);
+
+        settings({{"egglayer", "True"}, {"Gestation", "21"}});
+        showPage(1);
+        section().fillHatchList(5);
+        ASSERT_EQ(list()->rowCount(), 1);
+        const QStringList clutch = rowCells(list(), 0);
+        EXPECT_EQ((QStringList{clutch[1], clutch[11], clutch[15]}), c.clutch);
+    }
+}
+
+// The litter an animal was born of is found by the day of its date born.
+TEST_F(MatingsTab, TheOffspringOptionFindsALitterBornWithATimeOfDay)
+{
+    const QString dam = animal({{"name", "Dora"}, {"sex", "female"}});
+    const QString litter = row("breeding", {{"motherId", dam}, {"mated", "2024-03-01 00:00:00"},
+                                            {"born", "2024-05-03 00:00:00"}});
+    const QString pup = animal({{"name", "Pup"}, {"sex", "male"}, {"dob", "2024-05-03"}, {"motherId", dam}});
+    showPage(1, pup);
+    section().fillMatingList(4);
+    EXPECT_EQ(column(list(), 0), QStringList{litter});
+}
+
 TEST_F(MatingsTab, EachOptionListsItsMatingsWithTheYearComboAndTheMateChooser)
 {
     const QString sireOfDuke = animal({{"name", "Old"}, {"sex", "male"}});

@@ -433,19 +433,18 @@ TEST_F(SearchContextMenu, TheMenuOffersItsSixItemsWhateverIsListedOrSelected)
     }
 }
 
-TEST_F(SearchContextMenu, DeleteAndDuplicateAskForAnOpenDatabaseAndItemsMatchWhateverTheirCase)
+TEST_F(SearchContextMenu, DeleteDuplicateAndAddBulkMatingsAskForAnOpenDatabaseAndItemsMatchWhateverTheirCase)
 {
     ScriptedMessages msgs;
-    contextMenu(window, QStringLiteral("Delete"));
-    contextMenu(window, QStringLiteral("Duplicate"));
+    for (const char* item : {"Delete", "Duplicate", "Add Bulk Matings"}) contextMenu(window, QString::fromLatin1(item));
     QAction shouted(QStringLiteral("DELETE"));
     EXPECT_TRUE(window->searchPane().lstSearch_ContextualMenuAction(&shouted));
-    EXPECT_EQ(msgs.texts(), (QStringList{"Please open a database first", "Please open a database first",
-                                         "Please open a database first"}));
+    EXPECT_EQ(msgs.texts(), QStringList(4, QStringLiteral("Please open a database first")));
+    EXPECT_EQ(openWindow(QStringLiteral("frmAddBulkMating")), nullptr) << "no bulk mating without a database";
 
     QAction other(QStringLiteral("Print"));
     EXPECT_TRUE(window->searchPane().lstSearch_ContextualMenuAction(&other)) << "another item does nothing";
-    EXPECT_EQ(msgs.texts().size(), 3);
+    EXPECT_EQ(msgs.texts().size(), 4);
 }
 
 TEST_F(SearchContextMenu, DuplicateCopiesTheCurrentAnimalOnlyUnderTheFirstFreeNameAndListsIt)

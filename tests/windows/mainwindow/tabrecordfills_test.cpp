@@ -309,6 +309,63 @@ TEST_F(TabRecordFills, AMatingRowRefillsTheOpenWindowEmptyFieldsIncluded)
     }
 }
 
+// Files of earlier versions hold the dates of a mating or clutch with a time
+// of day: Edit shows their days, and an Update stores the days alone.
+TEST_F(TabRecordFills, DatesStoredWithATimeOfDayFillTheMatingAndClutchWindowsWithTheirDays)
+{
+    struct Case {
+        const char* stored; // nullptr: NULL
+        QString shown;
+        QString updated; // what the Update of the mating window stores
+    };
+    const Case cases[] = {
+        {"2024-03-01", shortDate("2024-03-01"), "2024-03-01"},
+        {"2024-03-01 00:00:00", shortDate("2024-03-01"), "2024-03-01"},
+        {"2024-03-01 13:45:10", shortDate("2024-03-01"), "2024-03-01"},
+        {"", "", ""},
+        {nullptr, "", ""},
+    };
+    struct Window {
+        const char* egglayer;
+        const char* name;
+        const char* first;
+        const char* born;
+    };
+    const Window windows[] = {{"", "frmAddBreed", "txtMated", "TxtBorn"},
+                              {"True", "frmAddClutch", "txtLayed", "TxtHatched"}};
+    for (const Window& w : windows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " " + (c.stored ? c.stored : "<null>"));
+            publicVar.U->egglayer = QString::fromLatin1(w.egglayer);
+            std::vector<Value> row{{"fatherId", rex}, {"motherId", bella}, {"breed", "Silkie"}};
+            // Mated and born in the same stored form.
+            if (c.stored) {
+                row.push_back({"mated", QString::fromLatin1(c.stored)});
+                row.push_back({"born", QString::fromLatin1(c.stored)});
+            }
+            const QString id = addRow("breeding", row);
+            window->breedingSection().currentMatingId = id;
+            tabrecordfills::editMatingRecord(*window);
+            EditWindow* edit = opened(w.name);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(field(edit, w.first), c.shown);
+            EXPECT_EQ(field(edit, w.born), c.shown);
+            if (c.shown.isEmpty()) {
+                edit->close();
+                continue;
+            }
+            QTest::mouseClick(edit->button(QStringLiteral("cmdSave")), Qt::LeftButton);
+            EXPECT_EQ(opened(w.name), nullptr) << "the Update was stored";
+            db::Statement stored =
+                publicVar.db->prepare(QStringLiteral("SELECT mated, born FROM breeding WHERE id = ?"));
+            ASSERT_TRUE(stored.bindAll({id}));
+            ASSERT_EQ(stored.step(), db::Statement::Step::Row);
+            EXPECT_EQ(stored.text(0), c.updated);
+            EXPECT_EQ(stored.text(1), c.updated);
+        }
+    }
+}
+
 TEST_F(TabRecordFills, AMatingRowThatIsGoneOpensTheWindowEmpty)
 {
     window->breedingSection().currentMatingId = QStringLiteral("999");

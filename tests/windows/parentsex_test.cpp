@@ -1,0 +1,278 @@
+// A father or mother whose recorded sex is the other one, chosen through the
+// animal picker in every window that links a parent: the question comes
+// first, and only Yes links. One table of cases serves every window.
+
+#include "windows/mainwindow/breedingfixture.h"
+
+#include "data/lookups.h"
+#include "support/scriptedmessages.h"
+#include "widgets/ccpedigree.h"
+#include "widgets/frmnamepicker.h"
+#include "widgets/namechooser.h"
+#include "widgets/pickerlistmodel.h"
+#include "windows/breeding/breedingwindow.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
+#include "windows/editwindows/editwindowregistry.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+using messages::Answer;
+
+enum class Role { Sire, Dam };
+
+// The animal chosen, by its recorded sex, and what follows.
+struct SexCase {
+    Role role;
+    const char* sex; // as stored
+    Answer answer;   // to the question, when it comes
+    bool asked;
+    bool linked;
+};
+
+const SexCase sexCases[] = {
+    {Role::Sire, "male", Answer::Yes, false, true},       {Role::Sire, "male", Answer::No, false, true},
+    {Role::Sire, "female", Answer::Yes, true, true},      {Role::Sire, "female", Answer::No, true, false},
+    {Role::Sire, "FEMALE", Answer::No, true, false},      {Role::Sire, "undefined", Answer::Yes, false, true},
+    {Role::Sire, "undefined", Answer::No, false, true},   {Role::Sire, "", Answer::No, false, true},
+    {Role::Dam, "female", Answer::Yes, false, true},      {Role::Dam, "female", Answer::No, false, true},
+    {Role::Dam, "male", Answer::Yes, true, true},         {Role::Dam, "male", Answer::No, true, false},
+    {Role::Dam, "Male", Answer::No, true, false},         {Role::Dam, "undefined", Answer::Yes, false, true},
+    {Role::Dam, "undefined", Answer::No, false, true},    {Role::Dam, "", Answer::No, false, true},
+};
+
+QString question(Role role, const QString& name)
+{
+    return role == Role::Sire ? name + QStringLiteral(" is recorded as female. Link her as the sire?")
+                              : name + QStringLiteral(" is recorded as male. Link him as the dam?");
+}
+
+// The windows that link a parent.
+enum class Linker { Mating, Clutch, BulkMating, Record, Chart };
+
+std::string linkerName(Linker linker)
+{
+    switch (linker) {
+    case Linker::Mating: return "Mating";
+    case Linker::Clutch: return "Clutch";
+    case Linker::BulkMating: return "BulkMating";
+    case Linker::Record: return "Record";
+    case Linker::Chart: return "Chart";
+    }
+    return "Unknown";
+}
+
+void PrintTo(Linker linker, std::ostream* out) { *out << linkerName(linker); }
+
+class ParentSex : public BreedingFixture, public ::testing::WithParamInterface<Linker> {
+protected:
+    void SetUp() override
+    {
+        BreedingFixture::SetUp();
+        window->resize(1024, 768);
+        animal({{"name", "Duke"}, {"sex", "male"}, {"owner", "True"}});
+        dora = animal({{"name", "Dora"}, {"sex", "female"}, {"owner", "True"}});
+        pup = animal({{"name", "Pup"}, {"sex", "male"}});
+        showPage(1);
+    }
+    void TearDown() override
+    {
+        closeEverything();
+        BreedingFixture::TearDown();
+    }
+
+    // The picker of a chooser: the name searched for, its row clicked, OK.
+    static void pickThrough(nameChooser* chooser, const QString& name)
+    {
+        QTest::mouseClick(chooser->btnChoose, Qt::LeftButton);
+        searchAndOk(name);
+    }
+    static void searchAndOk(const QString& name)
+    {
+        frmNamePicker* picker = frmNamePicker::current();
+        ASSERT_NE(picker, nullptr);
+        QTest::keyClicks(picker->txtFind, name);
+        const PickerListModel& model = *picker->model();
+        int row = -1;
+        for (int at = 0; at < model.rowCount(); ++at)
+            if (model.index(at, pickerQuery::Name).data().toString() == name) row = at;
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QRect cell = picker->lstPickName->visualRect(model.index(row, pickerQuery::Name));
+        QTest::mouseClick(picker->lstPickName->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(picker->btnOk, Qt::LeftButton);
+    }
+
+    void closeEverything()
+    {
+        if (frmNamePicker* picker = frmNamePicker::current()) picker->close();
+        for (const char* name : {"frmAddBreed", "frmAddClutch", frmAddBulkMating::windowName})
+            if (QWidget* open = window->editWindows().find(QString::fromLatin1(name))) open->close();
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    int stored(const QString& sql, const QVariantList& values) const
+    {
+        db::Statement query = publicVar.db->prepare(sql);
+        if (!query.isValid() || !query.bindAll(values) || query.step() != db::Statement::Step::Row) return -1;
+        return static_cast<int>(query.integer(0));
+    }
+    bool matingLinks(Role role, const QString& chosen) const
+    {
+        const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
+        return stored(QStringLiteral("SELECT count(*) FROM breeding WHERE %1 = ?").arg(column), {chosen}) > 0;
+    }
+
+    // ---- the windows
+
+    breeding::BreedingWindow* breedingWindow(const char* name)
+    {
+        auto* opened = qobject_cast<breeding::BreedingWindow*>(window->editWindows().reused(QString::fromLatin1(name)));
+        EXPECT_NE(opened, nullptr) << name;
+        if (opened) opened->show();
+        return opened;
+    }
+
+    // The mating or clutch window: both parents picked, a date, Save.
+    bool throughBreedingWindow(const char* name, Role role, const QString& chosen)
+    {
+        breeding::BreedingWindow* breed = breedingWindow(name);
+        if (!breed) return false;
+        pickThrough(breed->chooser(QStringLiteral("picFather")), role == Role::Sire ? chosen : QStringLiteral("Duke"));
+        pickThrough(breed->chooser(QStringLiteral("picMother")), role == Role::Dam ? chosen : QStringLiteral("Dora"));
+        breed->combo(QStringLiteral("cboBreed"))->setEditText(QStringLiteral("Leghorn"));
+        QLineEdit* first = breed->field(QString::fromLatin1(breed->spec().firstDate));
+        first->clear();
+        QTest::keyClicks(first, QStringLiteral("01/03/2024"));
+        QTest::mouseClick(breed->button(QStringLiteral("cmdSave")), Qt::LeftButton);
+        return matingLinks(role, dataConnect::getIdFromName(chosen, QString(), QString()));
+    }
+
+    bool throughBulkMating(const QString& chosen)
+    {
+        frmAddBulkMating* bulk = frmAddBulkMating::reach(window->editWindows());
+        if (!bulk) return false;
+        bulk->fillBulkMatingList({dora});
+        pickThrough(bulk->picFather, chosen);
+        QTest::mouseClick(bulk->cmdSave, Qt::LeftButton);
+        return matingLinks(Role::Sire, dataConnect::getIdFromName(chosen, QString(), QString()));
+    }
+
+    // A new animal of the record window with the chosen parent picked.
+    bool throughRecordWindow(Role role, const QString& chosen, int number)
+    {
+        frmAddRecord* record = frmAddRecord::shared();
+        record->show();
+        const QString name = QStringLiteral("Newborn%1").arg(number);
+        record->control<QLineEdit>(QStringLiteral("txtName"))->setText(name);
+        auto* sex = record->control<QComboBox>(QStringLiteral("cboSex"));
+        sex->showPopup(); // fills the list as a click does
+        sex->hidePopup();
+        sex->setCurrentIndex(sex->findText(publicVar.U->male, Qt::MatchFixedString));
+        const char* chooser = role == Role::Sire ? "picFather" : "picMother";
+        pickThrough(record->control<nameChooser>(QString::fromLatin1(chooser)), chosen);
+        QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
+        return stored(QStringLiteral("SELECT count(*) FROM tree WHERE name = ? AND %1 = ?").arg(column),
+                      {name, dataConnect::getIdFromName(chosen, QString(), QString())})
+               > 0;
+    }
+
+    // The Tree page's chart: the box menu's Choose item, then the picker.
+    bool throughChart(Role role, const QString& chosen)
+    {
+        EXPECT_TRUE(
+            publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = '', motherId = '' WHERE id = ?"), {pup}));
+        window->chooseTabHeading(0);
+        window->SetCurrentAnimal(pup);
+        window->animalSection().tabstripIndividual->setValue(2);
+        window->refreshTab();
+        ccPedigree* chart = window->animalSection().familyTree_Five;
+        QMenu menu;
+        if (!chart->buildBoxMenu(menu, chart->boxGeometry(0).center())) return false;
+        // Edit, Add photos, Delete, Create new father and mother, Choose father and mother.
+        const QList<QAction*> items = menu.actions();
+        if (items.size() != 7) return false;
+        items.at(role == Role::Sire ? 5 : 6)->trigger();
+        searchAndOk(chosen);
+        const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
+        return dataConnect::getIdFromName(chosen, QString(), QString()) == treeColumnOf(pup, column);
+    }
+    QString treeColumnOf(const QString& id, const QString& column) const
+    {
+        db::Statement query = publicVar.db->prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(column));
+        if (!query.isValid() || !query.bindAll({id}) || query.step() != db::Statement::Step::Row) return {};
+        return query.text(0);
+    }
+
+    // The message a stored save of the window ends with; empty for none.
+    static QString afterSave(Linker linker)
+    {
+        switch (linker) {
+        case Linker::Mating: return QStringLiteral("Do you want to add another breeding event?");
+        case Linker::Clutch: return QStringLiteral("Do you want to add another clutch of eggs?");
+        case Linker::Record: return QStringLiteral("Add another record with similar details?");
+        case Linker::BulkMating:
+        case Linker::Chart: break;
+        }
+        return {};
+    }
+
+    // Chooses `chosen` as the role's parent in the window (the other parent,
+    // where the window needs one, from the test's own pair), saves, and
+    // tells whether the link was stored.
+    bool link(Linker linker, Role role, const QString& chosen, int number)
+    {
+        switch (linker) {
+        case Linker::Mating: return throughBreedingWindow("frmAddBreed", role, chosen);
+        case Linker::Clutch: return throughBreedingWindow("frmAddClutch", role, chosen);
+        case Linker::BulkMating: return throughBulkMating(chosen);
+        case Linker::Record: return throughRecordWindow(role, chosen, number);
+        case Linker::Chart: return throughChart(role, chosen);
+        }
+        return false;
+    }
+
+    QString dora, pup;
+};
+
+TEST_P(ParentSex, AParentOfTheOtherRecordedSexIsLinkedOnlyAfterYes)
+{
+    const Linker linker = GetParam();
+    int number = 0;
+    for (const SexCase& c : sexCases) {
+        // The bulk mating window takes its females from a list of females only.
+        if (linker == Linker::BulkMating && c.role == Role::Dam) continue;
+        ++number;
+        const QString name = QStringLiteral("Chosen%1").arg(number);
+        SCOPED_TRACE(name.toStdString() + " as " + (c.role == Role::Sire ? "sire" : "dam") + ", stored sex '" + c.sex
+                     + "', answer " + (c.answer == Answer::Yes ? "Yes" : "No"));
+        animal({{"name", name}, {"sex", QString::fromLatin1(c.sex)}, {"owner", "True"}});
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+
+        QStringList expected;
+        if (c.asked) expected << question(c.role, name);
+        if (c.linked && !afterSave(linker).isEmpty()) expected << afterSave(linker);
+        {
+            ScriptedMessages shown;
+            if (c.asked) shown.answer(c.answer);
+            shown.answer(Answer::No); // no further record after a save
+            EXPECT_EQ(link(linker, c.role, name, number), c.linked);
+            EXPECT_EQ(shown.texts(), expected);
+        }
+        closeEverything();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ParentSex,
+                         ::testing::Values(Linker::Mating, Linker::Clutch, Linker::BulkMating, Linker::Record,
+                                           Linker::Chart),
+                         [](const ::testing::TestParamInfo<Linker>& info) { return linkerName(info.param); });
+
+} // namespace
