@@ -21,7 +21,7 @@ std::string_view keptForever(const QByteArray& text)
     return *names.insert(text.toStdString()).first;
 }
 
-// The text as a piece of a LIKE pattern, its own "%", "_" and "\" matching
+// The text within a LIKE pattern, its own "%", "_" and "\" matching
 // only themselves (with ESCAPE '\').
 QString likeLiteral(const QString& text)
 {
