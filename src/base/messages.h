@@ -37,7 +37,8 @@ Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Que
 Answer askQuestion(const QString& text, const QString& explanation);
 
 // Asks for one line of text with a default; the text exactly as typed, or the
-// empty text when cancelled.
+// null text when cancelled. An emptied field answered with OK gives an empty
+// text that is not null, so a caller can tell Cancel from "no text".
 QString askText(const QString& prompt, const QString& defaultText);
 using TextAsker = std::function<QString(const QString& prompt, const QString& defaultText)>;
 // Replaces the asker; returns the previous one.

@@ -109,6 +109,21 @@ QStringList groupChoices(QStringList groups)
     return rows;
 }
 
+std::optional<sql::Condition> groupCondition(const QString& groupText)
+{
+    const QString name = groupText.trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    const bool bracketed = name.startsWith(QLatin1Char('(')) && name.endsWith(QLatin1Char(')'));
+    QStringList items{bracketed ? name : QLatin1Char('(') + name + QLatin1Char(')')};
+    if (!items.contains(groupText)) items << groupText;
+    std::optional<sql::Condition> condition;
+    for (const QString& item : std::as_const(items)) {
+        const sql::Condition holds = sql::Condition::holdsItem("grouped", validate::rma(item));
+        condition = condition ? condition->or_(holds) : holds;
+    }
+    return condition;
+}
+
 bool holdsGroup(const QStringList& groups, const QString& name)
 {
     return std::any_of(groups.cbegin(), groups.cend(), [&name](const QString& group) { return sameText(group, name); });

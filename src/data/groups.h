@@ -4,6 +4,8 @@
 // The parentheses let a list look for "(Sale)" anywhere in the text without
 // matching a longer group name. There is no table of groups.
 
+#include "data/sqlcondition.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,14 @@ QStringList getAllGroups();
 // The rows of a group box: the names unescaped, sorted, each once (letter
 // case ignored), then an empty row.
 QStringList groupChoices(QStringList groups);
+
+// The animals of the group a group box names, as a condition on `tree`:
+// "(name)" as the box lists it, or the name alone, matched as one whole item
+// of `grouped` (letter case ignored, no wildcards), so "Show" finds neither
+// "(Show team)" nor "(Big Show)". An item stored as the text stands (without
+// parentheses, or with the blanks the box kept) is found too. None for an
+// empty or blank text: that is no group.
+std::optional<sql::Condition> groupCondition(const QString& groupText);
 
 // Whether `groups` holds `name`, letter case ignored.
 bool holdsGroup(const QStringList& groups, const QString& name);

@@ -9,6 +9,22 @@ namespace showresults {
 
 namespace {
 
+// The row's values from nameId to awards, in the columns' order: every text in
+// the stored form, as every reader of the table unescapes them (a text that
+// earlier versions stored as typed reads back the same).
+QVariantList storedValues(const ShowResult& result)
+{
+    return {result.animalId,
+            validate::rma(result.show),
+            result.date,
+            validate::rma(result.className),
+            validate::rma(result.entries),
+            validate::rma(result.judge),
+            validate::rma(result.place),
+            validate::rma(result.points),
+            validate::rma(result.awards)};
+}
+
 // A write of a row that must exist: NoSuchRow when it does not.
 Outcome onExistingRow(db::Connection& connection, const QString& table, const QString& id,
                       const std::function<bool()>& write)
@@ -29,9 +45,7 @@ Outcome addShowResult(db::Connection& connection, const ShowResult& result)
     return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
         if (!connection.exec(QStringLiteral("INSERT INTO shows (nameId, show, showDate, class, competitorNum, judge, "
                                             "place, points, awards) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {result.animalId, validate::rma(result.show), result.date, result.className,
-                              result.entries, validate::rma(result.judge), validate::rma(result.place),
-                              validate::rma(result.points), validate::rma(result.awards)}))
+                             storedValues(result)))
             return std::nullopt;
         return rowWrite::written(connection.lastInsertId());
     });
@@ -43,9 +57,7 @@ Outcome updateShowResult(db::Connection& connection, const QString& id, const Sh
         return connection.exec(QStringLiteral("UPDATE shows SET nameId = ?, show = ?, showDate = ?, class = ?, "
                                               "competitorNum = ?, judge = ?, place = ?, points = ?, awards = ? "
                                               "WHERE id = ?"),
-                               {result.animalId, validate::rma(result.show), result.date, result.className,
-                                result.entries, validate::rma(result.judge), result.place, result.points,
-                                validate::rma(result.awards), id})
+                               storedValues(result) << id)
                && connection.exec(QStringLiteral("UPDATE shows SET nameId = ? WHERE id = ?"), {result.animalId, id});
     });
 }

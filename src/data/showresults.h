@@ -29,11 +29,10 @@ struct ShowResult {
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
-// Inserts the result: the show, judge, place, points and awards in the
-// stored text form, the class and number of entries as typed.
+// Inserts the result, every text (show, class, number of entries, judge,
+// place, points, awards) in the stored text form.
 Outcome addShowResult(db::Connection& connection, const ShowResult& result);
-// Rewrites the row: the show, judge and awards in the stored text form, the
-// class, number of entries, place and points as typed; the animal's id is
+// Rewrites the row in the same forms as an insertion; the animal's id is
 // written once more by a statement of its own, in the same transaction.
 Outcome updateShowResult(db::Connection& connection, const QString& id, const ShowResult& result);
 Outcome deleteShowResult(db::Connection& connection, const QString& id);

@@ -21,19 +21,23 @@ std::string_view keptForever(const QByteArray& text)
     return *names.insert(text.toStdString()).first;
 }
 
-// A LIKE pattern matching the text anywhere, its own "%", "_" and "\"
-// matching only themselves (with ESCAPE '\').
+// The text within a LIKE pattern, its own "%", "_" and "\" matching
+// only themselves (with ESCAPE '\').
+QString likeLiteral(const QString& text)
+{
+    QString literal;
+    literal.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) literal += QLatin1Char('\\');
+        literal += c;
+    }
+    return literal;
+}
+
+// A LIKE pattern matching the text anywhere.
 QString containsPattern(const QString& text)
 {
-    QString pattern;
-    pattern.reserve(text.size() + 2);
-    pattern += QLatin1Char('%');
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    pattern += QLatin1Char('%');
-    return pattern;
+    return QStringLiteral("%") + likeLiteral(text) + QStringLiteral("%");
 }
 
 bool isNullValue(const QVariant& value) { return !value.isValid() || value.isNull(); }
@@ -73,6 +77,14 @@ Condition Condition::contains(Column column, const QString& text)
 {
     // lower() is the connection's own, which folds every alphabet.
     return {QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(column.sql()), {containsPattern(text)}};
+}
+
+Condition Condition::holdsItem(Column column, const QString& item)
+{
+    if (item.isEmpty() || item.contains(QLatin1Char(','))) return {QStringLiteral("0 = 1"), {}};
+    // Commas around the whole text give every item a comma on either side.
+    return {QStringLiteral("lower(',' || ifnull(%1, '') || ',') LIKE lower(?) ESCAPE '\\'").arg(column.sql()),
+            {QStringLiteral("%,") + likeLiteral(item) + QStringLiteral(",%")}};
 }
 
 Condition Condition::isNull(Column column) { return {column.sql() + QStringLiteral(" IS NULL"), {}}; }

@@ -136,6 +136,11 @@ public:
     // themselves. The text is compared as given: for columns in the stored
     // form, pass validate::rma(text).
     static Condition contains(Column column, const QString& text);
+    // The column, a comma-separated list such as "(Show),(Sale),", holds the
+    // item as one whole item: letters compared without regard to case in
+    // every alphabet, "%", "_" and "\" matching only themselves. An empty
+    // item, or one holding a comma, selects no row.
+    static Condition holdsItem(Column column, const QString& item);
     static Condition isNull(Column column);
     static Condition isNotNull(Column column);
     // The column equals one of the values; a null among them matches NULL

@@ -105,7 +105,8 @@ QString Inputbox::showBox(const QString& caption, const QString& defaultText)
     // The caller needs the answer before it goes on: the one modal loop of the box.
     box->exec();
     if (!box || !box->OK) return {};
-    return box->txtInput->text();
+    const QString typed = box->txtInput->text();
+    return typed.isNull() ? QStringLiteral("") : typed;
 }
 
 void Inputbox::btnOK_Action()

@@ -21,8 +21,9 @@ class Inputbox : public QDialog {
 public:
     // Shows the box modally over the main window with the prompt (shown as
     // given: callers translate it) and the default text in the field, and
-    // returns the field's text exactly as typed when OK is pressed; the empty
-    // text when the box is cancelled or closed.
+    // returns the field's text exactly as typed when OK is pressed (an empty
+    // field as an empty text that is not null); the null text when the box is
+    // cancelled or closed.
     // Goes through messages::askText, so whoever answers questions answers it.
     static QString getInputbox(const QString& caption, const QString& defaultText);
     // The box itself, whatever answers questions.

@@ -381,14 +381,16 @@ void pictureChooser::editCaption(int slot, bool stored)
     if (!animal_ || animal_->name.isEmpty()) return;
     const CurrentAnimalScope scope(animal_);
     const QString question = language::gl(QStringLiteral("Picture caption"));
+    // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
-        if (displayGraphics::updateStoredCaption(slot, caption)) announceChange();
+        if (!caption.isNull() && displayGraphics::updateStoredCaption(slot, caption)) announceChange();
         return;
     }
     const QString path = animal_->picturePath(slot);
     if (path.isEmpty()) return;
     const QString caption = messages::askText(question, animal_->pictureLabel(slot));
+    if (caption.isNull()) return;
     const std::optional<QString> renamed = displayGraphics::renameCaption(path, caption);
     if (renamed && *renamed != path) announceChange();
 }

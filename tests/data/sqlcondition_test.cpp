@@ -90,6 +90,14 @@ TEST_F(SqlConditionTest, ConditionsSelectTheRowsTheyDescribe)
         {"contains an underscore", [] { return Condition::contains("name", "_"); }, {4}},
         {"contains a backslash", [] { return Condition::contains("name", "\\"); }, {5}},
         {"contains nothing", [] { return Condition::contains("name", ""); }, {1, 2, 3, 4, 5, 6}},
+        {"holds an item", [] { return Condition::holdsItem("name", "rex"); }, {1}},
+        {"holds an item in any alphabet", [] { return Condition::holdsItem("name", "élodie"); }, {2}},
+        {"holds an item with a percent sign", [] { return Condition::holdsItem("name", "100% rex"); }, {3}},
+        {"holds no wildcard item", [] { return Condition::holdsItem("name", "100_Rex"); }, {}},
+        {"holds an item with an underscore", [] { return Condition::holdsItem("name", "a_b"); }, {4}},
+        {"holds an item with a backslash", [] { return Condition::holdsItem("name", "back\\slash"); }, {5}},
+        {"holds no empty item", [] { return Condition::holdsItem("name", ""); }, {}},
+        {"holds no item with a comma", [] { return Condition::holdsItem("name", "Rex,Rexa"); }, {}},
         {"is null", [] { return Condition::isNull("litter"); }, {5, 7}},
         {"is not null", [] { return Condition::isNotNull("name"); }, {1, 2, 3, 4, 5, 6}},
         {"in", [] { return Condition::in("id", {6, 1, 3}); }, {1, 3, 6}},
@@ -129,6 +137,24 @@ TEST_F(SqlConditionTest, ConditionsSelectTheRowsTheyDescribe)
         const Condition condition = c.condition();
         EXPECT_EQ(condition.values().size(), condition.sqlText().count(QLatin1Char('?')));
         EXPECT_EQ(ids(condition), c.ids);
+    }
+}
+
+TEST_F(SqlConditionTest, AnItemIsFoundWhereverItStandsInAListButNoPartOfOne)
+{
+    exec("UPDATE animals SET litter = ? WHERE id = 1", {"(Show),(Sale),"});
+    exec("UPDATE animals SET litter = ? WHERE id = 2", {"(Sale),(Show Team)"});
+    exec("UPDATE animals SET litter = ? WHERE id = 3", {"(Show)"});
+    exec("UPDATE animals SET litter = ? WHERE id = 4", {"(Big Show),"});
+    const std::vector<SelectCase> cases{
+        {"first, last and alone", [] { return Condition::holdsItem("litter", "(show)"); }, {1, 3}},
+        {"in the middle or at the end", [] { return Condition::holdsItem("litter", "(Sale)"); }, {1, 2}},
+        {"a longer item", [] { return Condition::holdsItem("litter", "(Show Team)"); }, {2}},
+        {"part of an item", [] { return Condition::holdsItem("litter", "Show"); }, {}},
+    };
+    for (const SelectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ids(c.condition()), c.ids);
     }
 }
 

@@ -10,7 +10,8 @@
 
 class ScriptedInput {
 public:
-    // Gives the answers in turn, then the empty text (as Cancel does).
+    // Gives the answers in turn, then the null text (as Cancel does); an
+    // answer of QStringLiteral("") is OK on an emptied field.
     explicit ScriptedInput(std::deque<QString> answers) : answers_(std::move(answers)) { install(); }
     // Gives the same answer every time.
     explicit ScriptedInput(const QString& answer) : always_(answer), repeat_(true) { install(); }

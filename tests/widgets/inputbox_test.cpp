@@ -93,6 +93,31 @@ TEST_F(InputBoxTest, AnswersAreReturnedUntrimmedOrEmpty)
     }
 }
 
+TEST_F(InputBoxTest, CancelAnswersTheNullTextAndOKOnAnEmptiedFieldAnEmptyOne)
+{
+    struct Case {
+        const char* name;
+        Action act;
+        bool cancelled;
+    };
+    const std::vector<Case> cases{
+        {"OK with the field emptied",
+         [](Inputbox* box) {
+             box->txtInput->clear();
+             clickOK(box);
+         },
+         false},
+        {"Cancel", [](Inputbox* box) { QTest::mouseClick(box->btnCancel, Qt::LeftButton); }, true},
+        {"the close button", [](Inputbox* box) { box->close(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString answer = ask(QStringLiteral("Picture caption"), QStringLiteral("Summer show"), c.act);
+        EXPECT_TRUE(answer.isEmpty());
+        EXPECT_EQ(answer.isNull(), c.cancelled);
+    }
+}
+
 TEST_F(InputBoxTest, TheBoxIsModalCentredAndHiddenNotClosedAfterAnAnswer)
 {
     QPointer<Inputbox> seen;

@@ -339,6 +339,44 @@ TEST_F(PicturePanelTest, AStoredCaptionIsKeptAsTyped)
     EXPECT_EQ(panel.animal()->storedCaption(4), QStringLiteral("Bella's best"));
 }
 
+TEST_F(PicturePanelTest, CancelInTheCaptionQuestionKeepsTheCaptionAndAnEmptiedAnswerClearsIt)
+{
+    struct Case {
+        const char* what;
+        bool stored;
+        std::deque<QString> answers; // none: Cancel
+        QString caption;             // the slot's caption afterwards
+        QStringList files;           // the Pictures folder afterwards
+    };
+    const QStringList summer{QStringLiteral("Oakfield_Bella(3)[Summer show].jpg")};
+    const Case cases[] = {
+        {"a picture file, Cancel", false, {}, QStringLiteral("Summer show"), summer},
+        {"a picture file, OK on an emptied field", false, {QStringLiteral("")}, QString(),
+         {QStringLiteral("Oakfield_Bella(3)[].jpg")}},
+        {"a stored picture, Cancel", true, {}, QStringLiteral("Summer show"), {}},
+        {"a stored picture, OK on an emptied field", true, {QStringLiteral("")}, QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        displayGraphics::buildPictureDictionary();
+        publicVar.U->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
+        if (c.stored)
+            storeFor(bella, 3, QStringLiteral("Summer show"));
+        else
+            pictureFile(summer.front());
+        ScriptedInput input(c.answers);
+        pictureChooser panel;
+        panel.show();
+        panel.showAnimal(load(bella));
+        chooseFromMenu(c.stored ? panel.thumbDb(3) : panel.thumb(3), QStringLiteral("Add caption"));
+        EXPECT_EQ(input.defaults(), QStringList{QStringLiteral("Summer show")});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.files);
+        EXPECT_EQ(c.stored ? load(bella)->storedCaption(3) : load(bella)->pictureLabel(3), c.caption);
+    }
+}
+
 TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "windows/editwindows/editwindow.h"
 
 #include "base/language.h"
+#include "base/messages.h"
 #include "data/publicvar.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
@@ -53,6 +54,14 @@ EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
     build();
+    // A stand-in holds what is typed but stores nothing yet: Save says so
+    // and the window stays as it is.
+    if (QPushButton* save = button(text(table.saveButton))) {
+        connect(save, &QPushButton::clicked, this, [] {
+            messages::msgBox(
+                language::gl(QStringLiteral("Saving these records is not available in this version of the program.")));
+        });
+    }
 }
 
 EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls)

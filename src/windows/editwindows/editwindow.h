@@ -31,7 +31,9 @@ enum class Mode { Add, Edit };
 class EditWindow : public QWidget {
     Q_OBJECT
 public:
-    // A top-level window over `parent` (the main window).
+    // A top-level stand-in window over `parent` (the main window), built from
+    // the table's rows. Its Save tells the user that these records cannot be
+    // stored yet.
     EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent);
 
     const StandInTable& table() const { return table_; }

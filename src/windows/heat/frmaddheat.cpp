@@ -230,10 +230,12 @@ void frmAddHeat::saveRecord()
     const heatCycles::Cycle cycle = shownCycle();
     const heatCycles::Outcome outcome = publicVar.db ? heatCycles::insertCycle(*publicVar.db, cycle)
                                                      : heatCycles::Outcome{.error = QStringLiteral("No database is open")};
-    if (outcome.written())
-        savedFemale_ = cycle.femaleId;
-    else
+    if (!outcome.written()) {
+        // Nothing was stored: the window stays with what was typed, to try again.
         messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
+        return;
+    }
+    savedFemale_ = cycle.femaleId;
     publicVar.editmode = false;
     close();
 }
@@ -244,14 +246,14 @@ bool frmAddHeat::updateRecord()
     const heatCycles::Cycle cycle = shownCycle();
     const heatCycles::Outcome outcome = publicVar.db ? heatCycles::updateCycle(*publicVar.db, rowId(), cycle)
                                                      : heatCycles::Outcome{.error = QStringLiteral("No database is open")};
+    // A failure leaves the row as it was and the window with what it shows.
     switch (outcome.result) {
     case heatCycles::Result::NoSuchRow:
-        // The row went meanwhile: the window stays with what it shows.
         messages::msgBox(QStringLiteral("Error updating record - ") + outcome.error);
         return false;
     case heatCycles::Result::Failed:
         messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
-        break;
+        return false;
     case heatCycles::Result::Written:
         savedFemale_ = cycle.femaleId;
         break;

@@ -110,8 +110,9 @@ void AnimalSection::addDocument()
 
     const QString folder = currentDocumentsFolder();
     if (folder.isEmpty() || !(QFileInfo(folder).isDir() || QDir().mkdir(folder))) {
-        // Ends without a message box, as a failed add always has; the log keeps why.
         qWarning().noquote() << QStringLiteral("No documents folder for the animal:") << folder;
+        const QString where = folder.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(folder);
+        messages::msgBox(language::gl(QStringLiteral("The animal's documents folder could not be made.")) + where);
         return;
     }
     // Both sides canonical, so a file picked from this very folder is recognised.

@@ -42,10 +42,12 @@ std::optional<QString> listFilePath(const QString& species, const char* suffix)
     return path;
 }
 
+// A failure is logged and told, so the breeder knows the list did not open.
 void openWithDesktop(const QString& path)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        Error::writeErrorLog(QStringLiteral("frmSettings"), QStringLiteral("Could not open ") + path);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    Error::writeErrorLog(QStringLiteral("frmSettings"), QStringLiteral("Could not open ") + path);
+    messages::msgBox(gl("The list file could not be opened.") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -152,7 +154,9 @@ void frmSettings::openListFile(const char* suffix, const char* createdLine, cons
     }
     QFile file(*path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        Error::writeErrorLog(QStringLiteral("frmSettings"), *path + QStringLiteral(" - ") + file.errorString());
+        const QString reason = QDir::toNativeSeparators(*path) + QStringLiteral(" - ") + file.errorString();
+        Error::writeErrorLog(QStringLiteral("frmSettings"), reason);
+        messages::msgBox(gl("The list file could not be created.") + QLatin1Char('\n') + reason);
         return;
     }
     file.close();

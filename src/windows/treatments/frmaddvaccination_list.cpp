@@ -36,13 +36,6 @@ QString storedForm(const QString& text)
     return stored.isNull() ? QStringLiteral("") : stored;
 }
 
-// The animals whose groups hold the text anywhere (the stored items carry
-// their parentheses, so "(Show team)" is not found in "(Show team 2)").
-sql::Condition groupCondition(const QString& group)
-{
-    return sql::Condition::contains("grouped", storedForm(group));
-}
-
 void emptyText(ComboBox* box)
 {
     const QSignalBlocker quiet(box);
@@ -124,18 +117,24 @@ void frmAddVaccination::cmdClear_Action()
 // The group typed or chosen is applied again; a cage is not.
 void frmAddVaccination::optCStock_Action()
 {
-    const QString group = cboGroup->currentText();
-    refillList(optCStock->isChecked(), group.isEmpty() ? std::nullopt : std::optional(groupCondition(group)));
+    refillList(optCStock->isChecked(), lists::groupCondition(cboGroup->currentText()));
 }
 
-// Choosing a group chooses all its animals, whoever owns them.
+// Choosing a group chooses all its animals, whoever owns them. The empty
+// entry (or Return in an empty box) is no group: the list goes back to My
+// Stock as the box stands, nothing chosen.
 void frmAddVaccination::cboGroup_Change()
 {
+    const std::optional<sql::Condition> group = lists::groupCondition(cboGroup->currentText());
+    if (!group) {
+        refillList(optCStock->isChecked(), std::nullopt);
+        return;
+    }
     {
         const QSignalBlocker quiet(optCStock);
         optCStock->setChecked(false);
     }
-    refillList(false, groupCondition(cboGroup->currentText()));
+    refillList(false, group);
     ChooseSelect(true);
 }
 

@@ -9,6 +9,7 @@
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "widgets/namechooser.h"
 
@@ -220,6 +221,39 @@ TEST_F(StandInSteps, PriceAndDepositShowAsMoneyAndTheDepositWorksOutWhatIsOwing)
     window.field(QStringLiteral("txtDeposit"))->setText(QStringLiteral("100"));
     EXPECT_EQ(window.field(QStringLiteral("txtOwing"))->text(), QStringLiteral("200.00"));
     EXPECT_EQ(window.label(QStringLiteral("lblmnyPrice"))->text(), QStringLiteral("\u00A3300.00"));
+}
+
+TEST_F(StandInSteps, SaveSaysTheRecordsCannotBeStoredYetAndKeepsTheWindowAsTyped)
+{
+    struct Case {
+        const char* window;
+        const char* save;
+        const char* field; // typed into
+    };
+    const Case cases[] = {
+        {"frmJournal", "btnSave", "txtJournalTime"},       {"frmAddPurchase", "cmdSave", "txtPrice"},
+        {"frmAddSold", "cmdSave", "txtPrice"},             {"frmAddProduce", "btnSave", "txtAmount"},
+        {"frmAddExpenditure", "cmdSave", "txtAmount"},     {"frmAddWaiting", "cmdSave", "txtOffpringName"},
+    };
+    for (const Case& c : cases) {
+        for (const bool editing : {false, true}) {
+            SCOPED_TRACE(std::string(c.window) + (editing ? " edit" : " add"));
+            EditWindow& window = open(c.window, editing);
+            QLineEdit* field = window.field(QString::fromLatin1(c.field));
+            ASSERT_NE(field, nullptr);
+            type(field, QStringLiteral("12 May"));
+            ScriptedMessages messages;
+            QTest::mouseClick(window.button(QString::fromLatin1(c.save)), Qt::LeftButton);
+            EXPECT_EQ(messages.texts(),
+                      QStringList{"Saving these records is not available in this version of the program."});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(registry.find(QString::fromLatin1(c.window)), &window) << "still open";
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(field->text(), QStringLiteral("12 May"));
+            EXPECT_TRUE(window.hasUnsavedChanges());
+            window.close();
+        }
+    }
 }
 
 } // namespace

@@ -275,6 +275,61 @@ TEST_F(HeatWindow, UpdateRewritesItsOwnRowAndAGoneRowKeepsTheWindowOpen)
     }
 }
 
+TEST_F(HeatWindow, AFailedWriteKeepsTheWindowOpenWithWhatWasTypedToSaveAgain)
+{
+    const QString molly = female("Molly");
+    database.exec(QStringLiteral("INSERT INTO heat (nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate) "
+                                 "VALUES (?, '2024-01-01', '2024-01-05', '2024-01-20', '2024-03-01')"),
+                  {molly});
+    const QString id = QString::number(database.connection().lastInsertId());
+    const QString before = heatRows();
+    struct Case {
+        const char* what;
+        bool editing;
+        const char* trigger;
+        QString message; // its start; the database's own words follow
+        QString rows;    // after the second Save
+    };
+    const Stages march = {"01/03/2024", "04/03/2024", "13/03/2024", "22/05/2024"};
+    const QString marchRow = molly + QStringLiteral(" 2024-03-01 2024-03-04 2024-03-13 2024-05-22");
+    const Case cases[] = {
+        {"a new cycle", false, "INSERT", QStringLiteral("Error saving record - "), before + QStringLiteral("; ") + marchRow},
+        {"an edited cycle", true, "UPDATE", QStringLiteral("Error Updating record - "), marchRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database.exec(QStringLiteral("CREATE TRIGGER refused BEFORE %1 ON heat BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
+                          .arg(QLatin1String(c.trigger)));
+        ScriptedMessages messages;
+        frmAddHeat& heat = open(c.editing);
+        if (c.editing) heat.setRowId(id);
+        heat.picName->setChosen(QStringLiteral("Molly"), molly);
+        pick(heat, 0, day(1, 3, 2024));
+        lists.refills.clear();
+        QTest::mouseClick(heat.btnSave, Qt::LeftButton);
+
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts().front().startsWith(c.message)) << messages.texts().front().toStdString();
+        EXPECT_TRUE(messages.texts().front().contains(QStringLiteral("disk is full")));
+        EXPECT_FALSE(closed()) << "stays open";
+        EXPECT_EQ(stages(heat), march);
+        EXPECT_EQ(heat.picName->txtId->text(), molly);
+        EXPECT_EQ(heat.mode(), c.editing ? Mode::Edit : Mode::Add);
+        EXPECT_EQ(heatRows(), before) << "nothing stored";
+        EXPECT_TRUE(lists.refills.empty());
+
+        // Once the database takes it, the same Save stores what was typed.
+        database.exec(QStringLiteral("DROP TRIGGER refused"));
+        QTest::mouseClick(heat.btnSave, Qt::LeftButton);
+        EXPECT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(heatRows(), c.rows);
+        database.exec(QStringLiteral("DELETE FROM heat WHERE id <> ?"), {id});
+        database.exec(QStringLiteral("UPDATE heat SET proestrusDate = '2024-01-01', estrusDate = '2024-01-05', "
+                                     "diestrusDate = '2024-01-20', anestrusDate = '2024-03-01'"));
+    }
+}
+
 TEST_F(HeatWindow, DeleteAsksFirstThenRefillsTheListAndCloses)
 {
     const QString molly = female("Molly");

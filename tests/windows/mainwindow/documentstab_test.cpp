@@ -204,6 +204,18 @@ TEST_F(DocumentsTabTest, AddCopiesTheChosenFileIntoTheAnimalsFolder)
     }
 }
 
+TEST_F(DocumentsTabTest, AFolderThatCannotBeMadeIsToldAndNothingIsCopied)
+{
+    showAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"));
+    testfiles::writeFile(docs(QStringLiteral("Oak_Bella")), "a file where the folder belongs");
+    ScriptedMessages shown;
+    EXPECT_EQ(pressAdd(pick(QStringLiteral("papers.txt"), "new")), QStringList({QStringLiteral("Select Document")}));
+    EXPECT_EQ(shown.texts(), QStringList({QStringLiteral("The animal's documents folder could not be made.\n")
+                                          + docs(QStringLiteral("Oak_Bella"))}));
+    EXPECT_EQ(contents(docs(QStringLiteral("Oak_Bella"))), QByteArray("a file where the folder belongs"));
+    EXPECT_EQ(list()->rowCount(), 0);
+}
+
 TEST_F(DocumentsTabTest, WithoutAnAnimalAddAsksForOneFirst)
 {
     publicVar.A = std::make_shared<Animal>();

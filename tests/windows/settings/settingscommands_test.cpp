@@ -4,6 +4,7 @@
 
 #include "settingswindowfixture.h"
 
+#include "data/errorlog.h"
 #include "support/scriptedchooser.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -169,6 +171,37 @@ TEST_F(ListFiles, ASpeciesThatLeadsOutOfTheDataFolderCreatesOpensAndDeletesNothi
     EXPECT_EQ(testfiles::readFile(outside), QByteArray("Rex\n"));
     EXPECT_EQ(testfiles::readFile(inside), QByteArray("Red\n"));
     EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList(QDir::Files), QStringList{"x-Colors.txt"});
+}
+
+TEST_F(ListFiles, AListFileThatCannotBeCreatedOrOpenedIsToldAsWellAsLogged)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the desktop of this platform may open the file";
+    struct Case {
+        const char* what;
+        QString species;
+        bool exists;
+        QString message; // its start; the system's reason may follow
+    };
+    const QString tooLong(300, QLatin1Char('x')); // longer than a file name may be
+    const Case cases[] = {
+        {"not created", tooLong, false,
+         QStringLiteral("The list file could not be created.\n") + inData(tooLong + QStringLiteral("-Breeds.txt"))
+             + QStringLiteral(" - ")},
+        {"not opened", QStringLiteral("Cavy"), true,
+         QStringLiteral("The list file could not be opened.\n") + inData(QStringLiteral("Cavy-Breeds.txt"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.exists) testfiles::writeFile(inData(c.species + QStringLiteral("-Breeds.txt")), "Abyssinian\n");
+        frmSettings* window = openFor(c.species);
+        ScriptedMessages shown; // no URL handler: this platform opens nothing
+        click(window, window->btnBreedList, Options);
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_TRUE(shown.texts().front().startsWith(c.message)) << shown.texts().front().toStdString();
+        const QByteArray file = inData(c.species + QStringLiteral("-Breeds.txt")).toUtf8();
+        EXPECT_TRUE(testfiles::readFile(Error::logFilePath()).contains(file)) << "logged";
+    }
 }
 
 class BackupFolder : public SettingsCommands {

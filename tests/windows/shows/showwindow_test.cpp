@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <optional>
 
@@ -223,7 +224,66 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
     EXPECT_EQ(showCount(), 1) << "an update, not a second row";
     EXPECT_EQ(stored(id),
-              bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1/2|20|Best -chr60-Junior-chr62-"));
+              bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
+}
+
+// Class, entries, place and points are texts like the others: stored in the
+// one stored form whichever Save writes them, and read back as typed from
+// that form and from the forms earlier versions left.
+TEST_F(ShowWindow, ClassEntriesPlaceAndPointsAreStoredAlikeByInsertAndUpdate)
+{
+    const auto typeFour = [](frmAddShow* show) {
+        for (QLineEdit* box : {show->cboClass->lineEdit(), static_cast<QLineEdit*>(show->txtCompetitorNumber),
+                               static_cast<QLineEdit*>(show->txtPlace), static_cast<QLineEdit*>(show->txtPoints)})
+            box->clear();
+        QTest::keyClicks(show->cboClass->lineEdit(), QStringLiteral("Open/Novice"));
+        QTest::keyClicks(show->txtCompetitorNumber, QStringLiteral("12?"));
+        QTest::keyClicks(show->txtPlace, QStringLiteral("1/2"));
+        QTest::keyClicks(show->txtPoints, QStringLiteral("5*"));
+    };
+    const QString four = QStringLiteral("|Open-chr47-Novice|12-chr63-|Ann Lee|1-chr47-2|5-chr42-|");
+    const QString expected =
+        bella + QStringLiteral("|Royal`s Show|2019-03-09") + four + QStringLiteral("Best -chr60-Junior-chr62-");
+
+    frmAddShow* added = pressAdd();
+    ASSERT_NE(added, nullptr);
+    fill(added);
+    typeFour(added);
+    added->cmdSave->click(); // another? No
+    const QString id = QString::number(publicVar.db->lastInsertId());
+    EXPECT_EQ(stored(id), expected) << "insert";
+
+    const QString other = storedShow();
+    frmAddShow* edited = editRow(other);
+    ASSERT_NE(edited, nullptr);
+    fill(edited);
+    typeFour(edited);
+    edited->cmdSave->click();
+    EXPECT_EQ(stored(other), expected) << "update";
+
+    struct Stored {
+        const char* what;
+        QString className, entries, place, points;
+    };
+    const Stored forms[] = {
+        {"as saved now", "Open-chr47-Novice", "12-chr63-", "1-chr47-2", "5-chr42-"},
+        {"as an earlier insert left it", "Open/Novice", "12?", "1-chr47-2", "5-chr42-"},
+        {"as an earlier update left it", "Open/Novice", "12?", "1/2", "5*"},
+    };
+    for (const Stored& form : forms) {
+        SCOPED_TRACE(form.what);
+        ASSERT_TRUE(publicVar.db->exec(
+            QStringLiteral("UPDATE shows SET class = ?, competitorNum = ?, place = ?, points = ? WHERE id = ?"),
+            {form.className, form.entries, form.place, form.points, other}));
+        frmAddShow* shown = editRow(other);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->cboClass->currentText(), QStringLiteral("Open/Novice"));
+        EXPECT_EQ(shown->txtCompetitorNumber->text(), QStringLiteral("12?"));
+        EXPECT_EQ(shown->txtPlace->text(), QStringLiteral("1/2"));
+        EXPECT_EQ(shown->txtPoints->text(), QStringLiteral("5*"));
+        shown->close();
+    }
+    EXPECT_EQ(messages.texts().size(), 1) << "only the question of another show";
 }
 
 TEST_F(ShowWindow, ARowGoneMeanwhileFailsToUpdateAndKeepsTheWindow)

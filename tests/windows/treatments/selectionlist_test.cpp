@@ -11,6 +11,34 @@
 
 namespace {
 
+// Opens a box's list, as a press on its arrow does.
+void openList(ComboBox* box)
+{
+    box->showPopup();
+    box->hidePopup();
+}
+// Picks an entry from the box's open list with the keyboard.
+void pickEntry(ComboBox* box, const QString& text)
+{
+    box->showPopup();
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box->view()->setCurrentIndex(box->model()->index(row, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+}
+void typeAndReturn(ComboBox* box, const QString& text)
+{
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+QStringList entries(const ComboBox* box)
+{
+    QStringList rows;
+    for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
+    return rows;
+}
+
 class SelectionList : public TreatmentWindowFixture {
 protected:
     void SetUp() override
@@ -24,33 +52,6 @@ protected:
         teamTwo = addBeast({.name = "Gus", .grouped = "(Show team 2),", .cage = "A1"});
         quoted = addBeast({.name = "Hope", .grouped = "(Owner's pick),", .cage = "Rex's run"});
         treatments = frmAddVaccination::openForAdd();
-    }
-
-    // Opens a box's list, as a press on its arrow does.
-    static void openList(ComboBox* box)
-    {
-        box->showPopup();
-        box->hidePopup();
-    }
-    // Picks an entry from the box's open list with the keyboard.
-    static void pickEntry(ComboBox* box, const QString& text)
-    {
-        box->showPopup();
-        const int row = box->findText(text);
-        ASSERT_GE(row, 0) << text.toStdString();
-        box->view()->setCurrentIndex(box->model()->index(row, 0));
-        QTest::keyClick(box->view(), Qt::Key_Return);
-    }
-    static void typeAndReturn(ComboBox* box, const QString& text)
-    {
-        type(box, text);
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-    }
-    static QStringList entries(const ComboBox* box)
-    {
-        QStringList rows;
-        for (int i = 0; i < box->count(); ++i) rows << box->itemText(i);
-        return rows;
     }
 
     QString mine, deadUnknown, soldUnknown, notOwned, dead, teamTwo, quoted;
@@ -217,6 +218,97 @@ TEST_F(SelectionList, TreatmentsAndCategoriesOfferWhatWasStoredKeepingTheTypedTe
     EXPECT_EQ(treatments->cboVaccination->currentText(), QStringLiteral("Ra"));
     openList(treatments->cboCategory);
     EXPECT_EQ(entries(treatments->cboCategory), QStringList{"Vaccine"});
+}
+
+// A group is one whole stored item: neither a longer group that holds its
+// name, nor a shorter one, nor a wildcard reading of "%" or "_" finds
+// animals; the empty entry is no group at all.
+class GroupEntries : public TreatmentWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TreatmentWindowFixture::SetUp();
+        show = addBeast({.name = "Ace", .grouped = "(Show),"});
+        showSmall = addBeast({.name = "Bo", .grouped = "(Sale),(show),"});
+        showBare = addBeast({.name = "Cy", .grouped = "Show,"}); // stored before groups had parentheses
+        showTeam = addBeast({.name = "Di", .grouped = "(Show Team),"});
+        showTeamTwo = addBeast({.name = "Ed", .grouped = "(Show Team 2),"});
+        bigShow = addBeast({.name = "Fay", .grouped = "(Big Show),"});
+        fifty = addBeast({.name = "Gil", .grouped = "(50%),"});
+        hundredFifty = addBeast({.name = "Hal", .grouped = "(150%),"});
+        underscore = addBeast({.name = "Ida", .grouped = "(a_b),"});
+        lookalike = addBeast({.name = "Jo", .grouped = "(axb),"});
+        ungrouped = addBeast({.name = "Kit"});
+        notMine = addBeast({.name = "Lu", .owner = "False", .grouped = "(Show),"});
+        treatments = frmAddVaccination::openForAdd();
+    }
+    QStringList myStock() const
+    {
+        return {show, showSmall, showBare, showTeam, showTeamTwo, bigShow, fifty, hundredFifty, underscore,
+                lookalike, ungrouped};
+    }
+
+    QString show, showSmall, showBare, showTeam, showTeamTwo, bigShow, fifty, hundredFifty, underscore, lookalike,
+        ungrouped, notMine;
+    frmAddVaccination* treatments = nullptr;
+};
+
+TEST_F(GroupEntries, AGroupFindsTheAnimalsOfThatWholeGroupAndTheEmptyEntryNone)
+{
+    enum class How { Picked, Typed };
+    struct Case {
+        const char* entry;
+        How how;
+        QStringList listed;
+        bool groupChosen; // all rows chosen, My Stock off
+    };
+    const std::vector<Case> cases = {
+        {"", How::Picked, myStock(), false},
+        {"", How::Typed, myStock(), false},
+        {"Show", How::Typed, {show, showSmall, showBare, notMine}, true},
+        {"(Show)", How::Picked, {show, showSmall, notMine}, true},
+        {"Show Team", How::Typed, {showTeam}, true},
+        {"(Show Team)", How::Picked, {showTeam}, true},
+        {"show team 2", How::Typed, {showTeamTwo}, true},
+        {"Show Te", How::Typed, {}, true},
+        {"Team", How::Typed, {}, true},
+        {"(50%)", How::Picked, {fifty}, true},
+        {"50%", How::Typed, {fifty}, true},
+        {"a_b", How::Typed, {underscore}, true},
+        {"(a_b)", How::Picked, {underscore}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how == How::Picked ? "picked " : "typed ") + '"' + c.entry + '"');
+        treatments->cboGroup->lineEdit()->clear();
+        if (!treatments->optCStock->isChecked()) tick(treatments->optCStock);
+        ASSERT_EQ(shownIds(treatments->SearchList), myStock());
+        pick(treatments->SearchList, {fifty});
+
+        const QString entry = QString::fromUtf8(c.entry);
+        if (c.how == How::Picked) {
+            openList(treatments->cboGroup);
+            pickEntry(treatments->cboGroup, entry);
+        } else {
+            typeAndReturn(treatments->cboGroup, entry);
+        }
+        EXPECT_EQ(shownIds(treatments->SearchList), c.listed);
+        EXPECT_EQ(chosenIds(treatments->SearchList), c.groupChosen ? c.listed : QStringList());
+        EXPECT_EQ(treatments->optCStock->isChecked(), !c.groupChosen);
+        EXPECT_EQ(treatments->lblFilter->text(), c.groupChosen ? QStringLiteral("All Records") : QStringLiteral("My Dogs"));
+    }
+}
+
+TEST_F(GroupEntries, MyStockAppliesTheWholeGroupAgainAndNoGroupForAnEmptyBox)
+{
+    typeAndReturn(treatments->cboGroup, QStringLiteral("Show"));
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(treatments->SearchList), (QStringList{show, showSmall, showBare}));
+    typeAndReturn(treatments->cboGroup, QString());
+    tick(treatments->optCStock);
+    EXPECT_EQ(shownIds(treatments->SearchList), (QStringList{show, showSmall, showBare, showTeam, showTeamTwo, bigShow,
+                                                             fifty, hundredFifty, underscore, lookalike, ungrouped,
+                                                             notMine}))
+        << "All Records";
 }
 
 } // namespace
