@@ -54,14 +54,18 @@ EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
     build();
-    // A stand-in holds what is typed but stores nothing yet: Save says so
-    // and the window stays as it is.
-    if (QPushButton* save = button(text(table.saveButton))) {
-        connect(save, &QPushButton::clicked, this, [] {
-            messages::msgBox(
-                language::gl(QStringLiteral("Saving these records is not available in this version of the program.")));
-        });
-    }
+    // A stand-in holds what is typed but stores and deletes nothing yet:
+    // Save and Delete say so and the window stays as it is.
+    sayNotAvailable(table.saveButton, "Saving these records is not available in this version of the program.");
+    sayNotAvailable(table.deleteButton, "Deleting these records is not available in this version of the program.");
+}
+
+void EditWindow::sayNotAvailable(const char* buttonName, const char* message)
+{
+    QPushButton* pressed = button(text(buttonName));
+    if (!pressed) return;
+    const QString said = text(message);
+    connect(pressed, &QPushButton::clicked, this, [said] { messages::msgBox(language::gl(said)); });
 }
 
 EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls)

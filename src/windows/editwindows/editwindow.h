@@ -118,6 +118,9 @@ protected:
 
 private:
     void build();
+    // The button of the table, if it has one, tells the user its work is not
+    // available yet.
+    void sayNotAvailable(const char* buttonName, const char* message);
     QWidget* make(const ControlRow& row, QWidget* parent);
     void watch(QWidget* control);
     void noteChange();

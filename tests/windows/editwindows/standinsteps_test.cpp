@@ -256,4 +256,30 @@ TEST_F(StandInSteps, SaveSaysTheRecordsCannotBeStoredYetAndKeepsTheWindowAsTyped
     }
 }
 
+TEST_F(StandInSteps, DeleteSaysTheRecordCannotBeDeletedHereYetAndKeepsTheWindow)
+{
+    struct Case {
+        const char* window;
+        const char* remove;
+    };
+    const Case cases[] = {
+        {"frmJournal", "btnDelete"},        {"frmAddPurchase", "cmdDelete"}, {"frmAddSold", "cmdDelete"},
+        {"frmAddProduce", "btnDelete"},     {"frmAddExpenditure", "cmdDelete"}, {"frmAddWaiting", "cmdDelete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        EditWindow& window = open(c.window, true);
+        QPushButton* remove = window.button(QString::fromLatin1(c.remove));
+        ASSERT_NE(remove, nullptr);
+        ASSERT_TRUE(remove->isVisible());
+        ScriptedMessages messages;
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Deleting these records is not available in this version of the program."});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(registry.find(QString::fromLatin1(c.window)), &window) << "still open";
+        window.close();
+    }
+}
+
 } // namespace
