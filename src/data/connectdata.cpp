@@ -25,6 +25,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace dataConnect {
 namespace {
@@ -57,30 +58,55 @@ bool holdsAnimals(db::Connection& connection)
     return statement.isValid() && statement.step() == db::Statement::Step::Row;
 }
 
+// Whether every table of ours that the file holds has the columns the
+// schema step cannot add (a bare "tree" of another program lacks dob, breed
+// and the rest): a file that lacks one would fail wherever it is read. Says
+// what is missing in the error log. Reads only.
+bool holdsWholeTables(db::Connection& connection)
+{
+    const std::optional<QStringList> missing = schema::missingOriginalColumns(connection);
+    if (missing && missing->isEmpty()) return true;
+    Error::writeErrorLog(QStringLiteral("dataConnect.connectData"),
+                         missing ? QStringLiteral("Not a herd file, it lacks ") + missing->join(QStringLiteral(", "))
+                                 : QStringLiteral("Not a herd file: ") + connection.lastError());
+    return false;
+}
+
+void sayNotOurs(const QString& path)
+{
+    messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
+                     + QDir::toNativeSeparators(path));
+}
+
 // Opens the file under the database key, encrypting a plain file of ours first.
 // False leaves the file as it was: a missing or empty file (SQLite would take
 // an empty file for a new database), one under another key, one that is no
-// database, a plain database of another program and one cut short.
+// database, a plain database of another program, one cut short and one whose
+// tables lack columns the schema step would not add.
 bool openUnderKey(db::Connection& connection, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0) return false;
     const QByteArray key = programSettings::databaseKey();
     if (connection.open(path, key)) {
-        if (isWholeFile(connection, path)) return true;
+        if (!isWholeFile(connection, path)) {
+            connection.close();
+            return false;
+        }
+        if (holdsWholeTables(connection)) return true;
         connection.close();
+        sayNotOurs(path);
         return false;
     }
     if (!connection.open(path, QByteArray())) return false;
     const bool whole = isWholeFile(connection, path);
-    const bool ours = whole && holdsAnimals(connection);
+    const bool ours = whole && holdsAnimals(connection) && holdsWholeTables(connection);
     connection.close();
     if (!whole) return false;
     // Another program's database: encrypting it and adding our tables would
     // make it useless to that program.
     if (!ours) {
-        messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
-                         + QDir::toNativeSeparators(path));
+        sayNotOurs(path);
         return false;
     }
 

@@ -7,6 +7,7 @@
 #include "data/rowrecord.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -125,6 +126,17 @@ qint64 wholeNumber(const QString& text)
     if (value >= 9.2e18) return std::numeric_limits<qint64>::max();
     if (value <= -9.2e18) return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(value);
+}
+
+std::optional<double> fontSize(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]*)?$|^\\.[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double size = trimmed.toDouble(&ok);
+    if (!ok || size < smallestFontSize || size > largestFontSize) return std::nullopt;
+    return size;
 }
 
 QByteArray pictureBytes(const QImage& picture)

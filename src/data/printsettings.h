@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 class RecordSet;
@@ -148,5 +149,19 @@ double number(const QString& text);
 qint64 wholeNumber(const QString& text);
 // A picture as stored: PNG bytes; empty for a null picture.
 QByteArray pictureBytes(const QImage& picture);
+
+// The font sizes a certificate takes, in points: the range the designer's
+// size lists offer. A size outside it blanks the page or runs off it.
+inline constexpr double smallestFontSize = 6;
+inline constexpr double largestFontSize = 128;
+// The size a size box holds when it is emptied or holds no size.
+inline constexpr double titleFontSizeDefault = 12;
+inline constexpr double subjectFontSizeDefault = 10;
+inline constexpr double otherFontSizeDefault = 8;
+inline constexpr double customFontSizeDefault = 12;
+// The size a size text stands for: a plain decimal number ("12", "12.5",
+// blanks around it allowed) within those bounds; none for any other text
+// ("", "abc", "0", "-3", "1e9", "200").
+std::optional<double> fontSize(const QString& text);
 
 } // namespace printSettings

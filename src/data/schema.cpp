@@ -620,6 +620,43 @@ QString columnDefinition(const Column& column)
 
 } // namespace
 
+QStringList originalColumns(const Table& table)
+{
+    QStringList added;
+    for (const Addition& addition : upgradeList())
+        if (QString::fromLatin1(addition.table).compare(QLatin1String(table.name), Qt::CaseInsensitive) == 0)
+            added << QString::fromLatin1(addition.column.name);
+    QStringList original{QStringLiteral("id")};
+    for (const Column& column : table.columns) {
+        const QString name = QString::fromLatin1(column.name);
+        if (!added.contains(name, Qt::CaseInsensitive)) original << name;
+    }
+    return original;
+}
+
+std::optional<QStringList> missingOriginalColumns(db::Connection& connection)
+{
+    QStringList missing;
+    for (const Table& table : tables()) {
+        const QString name = QString::fromLatin1(table.name);
+        QStringList present;
+        {
+            // Any table, view or other object of the name: a table that is
+            // no table is the schema step's to report.
+            db::Statement info = connection.prepare(QStringLiteral("PRAGMA main.table_info(%1)").arg(name));
+            if (!info.isValid()) return std::nullopt;
+            for (db::Statement::Step step = info.step(); step != db::Statement::Step::Done; step = info.step()) {
+                if (step != db::Statement::Step::Row) return std::nullopt;
+                present << info.text(1);
+            }
+        }
+        if (present.isEmpty()) continue; // made whole by the schema step
+        for (const QString& column : originalColumns(table))
+            if (!present.contains(column, Qt::CaseInsensitive)) missing << name + QLatin1Char('.') + column;
+    }
+    return missing;
+}
+
 QString createStatement(const Table& table)
 {
     QString sql = QStringLiteral("CREATE TABLE %1 (id integer NOT NULL PRIMARY KEY").arg(QString::fromLatin1(table.name));

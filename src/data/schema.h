@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace db { class Connection; }
@@ -38,6 +39,16 @@ struct Addition {
 std::span<const Table> tables();
 // The 168 columns of the upgrade list, in the order they are added.
 std::span<const Addition> upgradeList();
+
+// The columns of the table that every herd file holding it has had since
+// the table was made: `id` and those of its creating statement that the
+// upgrade list does not add. The schema step never adds them.
+QStringList originalColumns(const Table& table);
+// Each original column that a table of the file lacks, as "table.column",
+// in creating order; empty for a herd file of any version (a table it lacks
+// is made whole by the schema step). None when the file cannot be read.
+// Reads only.
+std::optional<QStringList> missingOriginalColumns(db::Connection& connection);
 
 QString createStatement(const Table& table);
 QString addColumnStatement(const Addition& addition);

@@ -110,10 +110,13 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
 void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, qint64 y, qint64 width,
                                  qint64& height)
 {
-    // The sex markers a descendant list puts after a name to colour it.
+    // The sex markers a descendant list puts after a name to colour it; in
+    // other lists "%m" is the user's text.
     QString text = source->cell(row, column);
-    text.remove(QStringLiteral("%m"));
-    text.remove(QStringLiteral("%f"));
+    if (source->carriesSexMarkers()) {
+        text.remove(QStringLiteral("%m"));
+        text.remove(QStringLiteral("%f"));
+    }
 
     useListFont(page);
     page.setBold(source->cellBold(row, column));

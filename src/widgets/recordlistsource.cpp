@@ -87,3 +87,8 @@ double RecordListSource::fontSize() const
     const QFont font = view_.font();
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
 }
+
+bool RecordListSource::carriesSexMarkers() const
+{
+    return records_ ? records_->carriesSexMarkers() : true;
+}

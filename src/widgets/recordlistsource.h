@@ -38,6 +38,9 @@ public:
 
     QString fontFamily() const override;
     double fontSize() const override;
+    // A record list says so itself; the other tree view of rows, the
+    // descendant table, carries them.
+    bool carriesSexMarkers() const override;
 
 private:
     QFont cellFont(int row, int column) const;

@@ -56,6 +56,7 @@ exchange::ShownList shownList(const RecordList& list)
         shown.rows.push_back(std::move(cells));
     }
     shown.selectedRows = list.selectedRows();
+    shown.sexMarkers = list.carriesSexMarkers();
     return shown;
 }
 

@@ -10,6 +10,7 @@
 #include "data/databaseevents.h"
 #include "data/schema.h"
 #include "data/user.h"
+#include "support/oldschema.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -85,27 +86,6 @@ QString runPython(const QString& script, const QStringList& arguments, bool* ok 
     const bool finished = process.waitForFinished(30000);
     if (ok) *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardError());
-}
-
-// The creating statement of a table as files of the oldest version have it:
-// without the columns that the upgrade list adds.
-QString oldCreateStatement(const char* tableName)
-{
-    QStringList added;
-    for (const schema::Addition& a : schema::upgradeList()) {
-        if (QString::fromLatin1(a.table).compare(QLatin1String(tableName), Qt::CaseInsensitive) == 0)
-            added << QString::fromLatin1(a.column.name).toLower();
-    }
-    for (const schema::Table& t : schema::tables()) {
-        if (QLatin1String(t.name) != QLatin1String(tableName)) continue;
-        QStringList columns{QStringLiteral("id integer NOT NULL PRIMARY KEY")};
-        for (const schema::Column& c : t.columns) {
-            if (added.contains(QString::fromLatin1(c.name).toLower())) continue;
-            columns << (QString::fromLatin1(c.name) + QLatin1Char(' ') + QString::fromLatin1(c.type)).trimmed();
-        }
-        return QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(tableName), columns.join(QStringLiteral(", ")));
-    }
-    return {};
 }
 
 // Every folder entry but the error log, which the failing steps may write.
@@ -318,7 +298,7 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
     const QString script = QStringLiteral(
         "import sqlite3, sys, os\n"
         "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-        "c.execute('CREATE TABLE tree (id integer PRIMARY KEY, name Varchar)')\n"
+        "c.execute(sys.argv[2])\n"
         "c.execute('BEGIN')\n"
         "c.executemany('INSERT INTO tree (name) VALUES (?)', [('Animal %d' % i,) for i in range(1000)])\n"
         "c.execute('COMMIT')\n"
@@ -328,7 +308,7 @@ TEST_F(ConnectTest, APlainFileLeftInTheMiddleOfAWriteIsRolledBackAndEncrypted)
         "c.execute('INSERT INTO tree (name) SELECT name FROM tree')\n"
         "os._exit(0)\n");
     bool written = false;
-    const QString errors = runPython(script, {path}, &written);
+    const QString errors = runPython(script, {path, oldCreateStatement("tree")}, &written);
     ASSERT_TRUE(written) << errors.toStdString();
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal")));
 
@@ -422,6 +402,87 @@ TEST_F(ConnectTest, APlainDatabaseOfAnotherProgramIsRefusedAndLeftAsItWas)
         EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Other.sqlite")});
         ASSERT_TRUE(publicVar.db);
         EXPECT_FALSE(publicVar.db->isOpen());
+    }
+}
+
+// The schema step adds only the columns of its upgrade list: a table of ours
+// lacking any other column (a bare "tree" of another program) is no herd
+// file of any version, and would fail wherever it is read. Such a file is
+// refused before anything is written to it, plain or encrypted; the tables of
+// older herd files, which lack only columns the step adds, still open.
+TEST_F(ConnectTest, AFileWhoseTablesLackColumnsTheSchemaStepCannotAddIsRefusedAsItWas)
+{
+    QString noId = oldCreateStatement("tree");
+    noId.replace(QStringLiteral("id integer NOT NULL PRIMARY KEY, "), QString());
+    QString otherSpelling = oldCreateStatement("tree");
+    otherSpelling.replace(QStringLiteral(" dob DATE"), QStringLiteral(" DOB DATE"));
+    otherSpelling.replace(QStringLiteral(" breed Varchar"), QStringLiteral(" BREED Varchar"));
+    otherSpelling.chop(1);
+    otherSpelling += QStringLiteral(", legacyNote Varchar)");
+    const QString bareTree = QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name Varchar)");
+    const QString oldTree = oldCreateStatement("tree");
+    struct Case {
+        const char* name;
+        bool encrypted;
+        QStringList statements;
+        const char* missing; // in the log line; null: the file opens
+    };
+    const std::vector<Case> cases{
+        {"plain, a bare tree", false, {bareTree}, "tree.colour, tree.breed, tree.sex, tree.dob"},
+        {"plain, a tree without its id", false, {noId}, "lacks tree.id"},
+        {"plain, an older tree beside a bare settings", false,
+         {oldTree, QStringLiteral("CREATE TABLE settings (id integer PRIMARY KEY, Breeder Varchar)")}, "settings.Email"},
+        {"plain, a bare print", false, {oldTree, QStringLiteral("CREATE TABLE print (id integer PRIMARY KEY, Name varChar)")},
+         "print.FontSize"},
+        {"encrypted, a bare tree", true, {bareTree}, "tree.breed"},
+        {"encrypted, a bare journal", true,
+         {oldTree, QStringLiteral("CREATE TABLE journal (id integer PRIMARY KEY, note Varchar)")},
+         "lacks journal.nameId, journal.journalDate"},
+        {"plain, the oldest tree", false, {oldTree}, nullptr},
+        {"plain, a tree of other spellings and a column of its own", false, {otherSpelling}, nullptr},
+        {"encrypted, no tables yet", true, {}, nullptr},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dataFile(QStringLiteral("Herd%1.qbx").arg(++number));
+        QStringList statements = c.statements;
+        if (!statements.isEmpty()) statements << QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')");
+        makeFile(path, c.encrypted ? key_ : QByteArray(), statements);
+        const QByteArray before = testfiles::readFile(path);
+        const QString logPath = QDir(dataFolder_).filePath(QStringLiteral("log.txt"));
+        QFile::remove(logPath);
+        ScriptedMessages shown;
+
+        const bool opened = dataConnect::connectData(path);
+
+        const QString log = QString::fromUtf8(testfiles::readFile(logPath));
+        if (c.missing) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("This file is not a Velmoran database.\n") +
+                                                 QDir::toNativeSeparators(path)});
+            EXPECT_EQ(testfiles::readFile(path), before) << "the file stays as it was";
+            EXPECT_EQ(readableUnder(path, QByteArray()), !c.encrypted);
+            EXPECT_TRUE(log.contains(QLatin1String(c.missing))) << log.toStdString();
+            ASSERT_TRUE(publicVar.db);
+            EXPECT_FALSE(publicVar.db->isOpen());
+        } else {
+            ASSERT_TRUE(opened) << log.toStdString();
+            EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(readableUnder(path, QByteArray())) << "encrypted";
+            // Every table whole: what the program reads of an animal is there.
+            EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) || '/' || count(dob) || count(breed) || "
+                                                              "count(microchip) FROM tree")),
+                      statements.isEmpty() ? QStringLiteral("0/000") : QStringLiteral("1/000"));
+            EXPECT_EQ(tableNames(*publicVar.db).size(), 22);
+            publicVar.db->close();
+        }
+        QStringList expectedFiles;
+        for (int n = 1; n <= number; ++n) expectedFiles << QStringLiteral("Herd%1.qbx").arg(n);
+        QStringList files = folderFiles(dataFolder_);
+        files.sort();
+        expectedFiles.sort();
+        EXPECT_EQ(files, expectedFiles) << "no journal or copy is left beside it";
     }
 }
 

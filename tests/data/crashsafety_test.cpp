@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "data/encryption.h"
 #include "data/schema.h"
+#include "support/oldschema.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 
@@ -63,10 +64,8 @@ void makeOldFile(const QString& path, const QByteArray& key)
 {
     db::Connection c;
     ASSERT_TRUE(c.open(path, key, true));
-    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE tree (id integer NOT NULL PRIMARY KEY, name Varchar, sex Varchar, "
-                                      "dob DATE, notes varchar)")));
-    ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE settings (id integer NOT NULL PRIMARY KEY, Animal Varchar, "
-                                      "Country Varchar, Male Varchar, Female Varchar)")));
+    ASSERT_TRUE(c.exec(oldCreateStatement("tree")));
+    ASSERT_TRUE(c.exec(oldCreateStatement("settings")));
     db::Transaction t(c);
     for (int i = 0; i < animals; ++i) {
         ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO tree (name, sex, notes) VALUES (?, 'female', ?)"),

@@ -323,6 +323,36 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     EXPECT_EQ(items(schemaSql(c)), items(upgraded));
 }
 
+// What a table of ours held from its making: the columns the upgrade list
+// never adds, and so those a file of any version has.
+TEST(SchemaTest, OriginalColumnsAreThoseTheUpgradeListDoesNotAdd)
+{
+    const struct {
+        const char* table;
+        QStringList original;
+        QStringList added;
+    } cases[] = {
+        {"tree", {"id", "name", "breed", "dob", "callname", "tag", "owner"}, {"prefix", "microchip", "fatherId", "Sold"}},
+        {"settings", {"id", "Breeder", "Version"}, {"showCalendar", "deleteBackups", "Logo"}},
+        {"print", {"id", "FontSize", "objectPositions", "logoPic"}, {"Name", "Orientation", "signed", "showBorder"}},
+        {"soldstock", {"id", "Offspring", "DateSold", "SoldTo"}, {"nameId", "Price"}},
+        {"purchases", {"id", "nameId", "Price"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const schema::Table* table = nullptr;
+        for (const schema::Table& t : schema::tables())
+            if (QLatin1String(t.name) == QLatin1String(c.table)) table = &t;
+        ASSERT_NE(table, nullptr);
+        const QStringList original = schema::originalColumns(*table);
+        EXPECT_EQ(original.first(), QStringLiteral("id"));
+        for (const QString& column : c.original) EXPECT_TRUE(original.contains(column, Qt::CaseInsensitive)) << column.toStdString();
+        for (const QString& column : c.added) EXPECT_FALSE(original.contains(column, Qt::CaseInsensitive)) << column.toStdString();
+    }
+    TestDatabase current;
+    EXPECT_EQ(schema::missingOriginalColumns(current.connection()), QStringList());
+}
+
 TEST(SchemaTest, SettingsOfTheLastVersionsGainTheirLastColumnsInListOrder)
 {
     // A settings table with every other column of today's, as the versions just

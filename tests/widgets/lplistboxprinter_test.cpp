@@ -94,11 +94,22 @@ TEST_F(ListPrinter, CellsLoseTheirSexMarkers)
 {
     ListTable list = fixture(1);
     list.rows[0].cells = QStringList{QStringLiteral("Rex%m"), QStringLiteral("Bella%f")};
+    list.sexMarkers = true; // a descendant list
     printer.Print(list, QStringLiteral("Descendants"), true, false);
     const QString page = pdfTools::pageTexts(paper.files.constLast()).value(0);
     EXPECT_TRUE(page.contains(QLatin1String("Rex")));
     EXPECT_TRUE(page.contains(QLatin1String("Bella")));
     EXPECT_FALSE(page.contains(QLatin1String("%"))) << page.toStdString();
+}
+
+TEST_F(ListPrinter, CellsOfOtherListsKeepTheirPercentTexts)
+{
+    ListTable list = fixture(1, {300, 100});
+    list.rows[0].cells = QStringList{QStringLiteral("5%mix and 2%fat"), QStringLiteral("Rex%m")};
+    printer.Print(list, QStringLiteral("Journal"), false, false);
+    const QString page = pdfTools::pageTexts(paper.files.constLast()).value(0);
+    EXPECT_TRUE(page.contains(QLatin1String("5%mix and 2%fat"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("Rex%m"))) << page.toStdString();
 }
 
 TEST_F(ListPrinter, OnlySelectedRowsWhenAsked)

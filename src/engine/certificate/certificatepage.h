@@ -37,7 +37,8 @@ public:
 
     Graphics& g;
     const Certificate& certificate;
-    const PrintSettings& settings;
+    // The certificate's settings, each font size one the page can draw.
+    const PrintSettings settings;
     double width = 0;  // the page, in g's units
     double height = 0;
     QSizeF preview;    // the designed preview canvas
@@ -71,6 +72,11 @@ private:
     std::optional<CertificateAnimals> animals_;
     std::optional<describe::Render> render_;
 };
+
+// The settings with every size text that holds no font size (see
+// printSettings::fontSize) replaced by its box's default: a stored "abc" or
+// "0" would draw every text of that font too small to see.
+PrintSettings withDrawableFontSizes(const PrintSettings& settings);
 
 void drawBrackets(Page& page);
 void drawPhoto(Page& page);

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace certificate {
 
@@ -47,8 +48,24 @@ QSizeF previewSize(const QString& orientation)
 
 namespace detail {
 
+PrintSettings withDrawableFontSizes(const PrintSettings& settings)
+{
+    using namespace printSettings;
+    PrintSettings drawable = settings;
+    const std::pair<QString PrintSettings::*, double> sizes[] = {
+        {&PrintSettings::titlefontSize, titleFontSizeDefault},
+        {&PrintSettings::subjectfontSize, subjectFontSizeDefault},
+        {&PrintSettings::fontSize, otherFontSizeDefault},
+        {&PrintSettings::customFontSize, customFontSizeDefault},
+        {&PrintSettings::customFontSize_1, customFontSizeDefault},
+    };
+    for (const auto& [member, fallback] : sizes)
+        drawable.*member = QString::number(fontSize(settings.*member).value_or(fallback));
+    return drawable;
+}
+
 Page::Page(Graphics& graphics, const Certificate& c)
-    : g(graphics), certificate(c), settings(c.settings), width(graphics.width()), height(graphics.height()),
+    : g(graphics), certificate(c), settings(withDrawableFontSizes(c.settings)), width(graphics.width()), height(graphics.height()),
       preview(previewSize(c.settings.Orientation))
 {
     if (c.layout.width <= 0 || c.layout.height <= 0) throw StepFailure("the layout surface has no size");

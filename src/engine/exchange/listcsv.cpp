@@ -79,12 +79,17 @@ QString headingText(const QString& heading)
     return validate::rpa(heading, false);
 }
 
-QString cellText(const QString& cell)
+QString cellText(const QString& cell, bool sexMarkers)
 {
     QString text = cell;
-    text.remove(QStringLiteral("%m"));
-    text.remove(QStringLiteral("%f"));
-    text.replace(lineEnd, QStringLiteral(" "));
+    if (sexMarkers) {
+        text.remove(QStringLiteral("%m"));
+        text.remove(QStringLiteral("%f"));
+    }
+    // A row stays one line of the file, whichever line ends its cells hold.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return validate::rpa(text, true);
 }
 
@@ -118,7 +123,7 @@ QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvForm
     appendLine(out, fields, format);
     for (const int row : rows) {
         fields.clear();
-        for (const QString& cell : list.rows.at(static_cast<size_t>(row))) fields << cellText(cell);
+        for (const QString& cell : list.rows.at(static_cast<size_t>(row))) fields << cellText(cell, list.sexMarkers);
         appendLine(out, fields, format);
     }
     return out.toUtf8();

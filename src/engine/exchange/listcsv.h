@@ -20,6 +20,10 @@ struct ShownList {
     QStringList headings;
     std::vector<QStringList> rows;
     QList<int> selectedRows; // ascending
+    // The list puts the sex markers "%m" and "%f" after its names (the
+    // descendant lists do, to colour them): they are not written. In any
+    // other list they are the user's text ("5%mix") and stay.
+    bool sexMarkers = false;
 };
 
 // How the fields of a line are written.
@@ -42,9 +46,10 @@ CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle);
 
 // The text of a heading as it goes out: the stored escapes fully undone.
 QString headingText(const QString& heading);
-// The text of a cell as it goes out: without the sex markers "%m" and "%f",
-// each line end a blank, backticks as apostrophes (character codes stay).
-QString cellText(const QString& cell);
+// The text of a cell as it goes out: without the sex markers "%m" and "%f"
+// when the list carries them, each line end (CR LF, LF or a lone CR) a
+// blank, backticks as apostrophes (character codes stay).
+QString cellText(const QString& cell, bool sexMarkers);
 
 // Which rows go out; empty when the list has none.
 enum class RowChoice {

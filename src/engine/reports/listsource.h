@@ -37,6 +37,10 @@ public:
     // The list's font: family and size in points.
     virtual QString fontFamily() const = 0;
     virtual double fontSize() const = 0;
+
+    // Whether the cells carry the sex markers "%m" and "%f" after names (the
+    // descendant lists), which no page shows; elsewhere they are text.
+    virtual bool carriesSexMarkers() const = 0;
 };
 
 // A list held as values.
@@ -59,6 +63,7 @@ public:
     bool showHeadings = true;
     QString family;
     double size = 10;
+    bool sexMarkers = false;
 
     int columnCount() const override { return static_cast<int>(columns.size()); }
     int actualWidth(int column) const override;
@@ -76,6 +81,7 @@ public:
 
     QString fontFamily() const override { return family; }
     double fontSize() const override { return size; }
+    bool carriesSexMarkers() const override { return sexMarkers; }
 
 private:
     const Row* rowAt(int row) const;

@@ -9,7 +9,6 @@
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/listsource.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,8 +57,8 @@ QSizeF photoBox(const QSize& picture)
 std::optional<QImage> mainPhoto(const Animal& animal, bool photosStored)
 {
     if (photosStored) return animal.dbPic0;
-    if (animal.picture.isEmpty() || !QFileInfo::exists(animal.picture)) return std::nullopt;
-    if (!animal.picture.contains(QLatin1String("jpg"), Qt::CaseInsensitive)) return std::nullopt;
+    // Any picture the file holds, whatever its name ends in: the reader goes
+    // by the file's content.
     QImage picture = displayGraphics::openPicture(animal.picture);
     if (picture.isNull()) return std::nullopt;
     return picture;

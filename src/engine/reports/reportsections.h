@@ -35,8 +35,9 @@ bool addPdfBasicInfo(ReportPages& pages, const QString& name, const QString& det
 // proportion, cut to whole points.
 QSizeF photoBox(const QSize& picture);
 // The animal's main photo as the details page shows it: the stored one when
-// photos are kept in the database, else the photo file when its path holds
-// "jpg" (in any letter case); none otherwise.
+// photos are kept in the database, else any picture its photo file holds,
+// read by content (PNG, JPEG, ... whatever the file's name ends in); none
+// when there is no such picture.
 std::optional<QImage> mainPhoto(const Animal& animal, bool photosStored);
 
 // The list as a table under the title, over as many pages as it needs; the

@@ -61,6 +61,12 @@ public:
     int rowCount() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Whether the cells carry the sex markers "%m" and "%f" after names, to
+    // be painted in the sex's colour (the descendant lists): the list's CSV
+    // file and its printout leave them out. Off: "%m" in a cell is the
+    // user's own text and goes out as it stands.
+    void setCarriesSexMarkers(bool on) { sexMarkers_ = on; }
+    bool carriesSexMarkers() const { return sexMarkers_; }
     // A value kept with a row for the program's own use (not shown).
     void setRowTag(int row, const QVariant& tag);
     QVariant rowTag(int row) const;
@@ -175,5 +181,6 @@ private:
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool headingSorts_ = true;
     bool sortOrderPerColumn_ = false;
+    bool sexMarkers_ = false;
     QHash<int, Qt::SortOrder> keyColumnOrders_;
 };

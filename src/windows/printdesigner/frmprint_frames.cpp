@@ -6,6 +6,7 @@
 #include "data/animal.h"
 #include "data/certificatefields.h"
 #include "data/certificatepictures.h"
+#include "data/printsettings.h"
 #include "data/publicvar.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/colourswatch.h"
@@ -14,7 +15,13 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QValidator>
+
+#include <optional>
+#include <vector>
 
 namespace printFrames {
 namespace {
@@ -42,23 +49,48 @@ private:
     frmPrint& designer_;
 };
 
-QString defaultOf(const frmPrint& d, const QComboBox* box)
+// Keys that cannot lead to a font size are refused: a size box holds digits
+// with at most one decimal point. What is on the way to a size ("", "1" of
+// "14", "200") is let through, and set right when the box is left.
+class FontSizeValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        static const QRegularExpression partial(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+        if (!partial.match(input).hasMatch()) return Invalid;
+        return printSettings::fontSize(input) ? Acceptable : Intermediate;
+    }
+};
+
+// The size a size box falls back to; none for a font box.
+std::optional<double> sizeDefault(const frmPrint& d, const QComboBox* box)
 {
-    if (box == d.cboTitleFontSize) return QStringLiteral("12");
-    if (box == d.cboSubjectFontSize) return QStringLiteral("10");
-    if (box == d.cboFontSize) return QStringLiteral("8");
+    if (box == d.cboTitleFontSize) return printSettings::titleFontSizeDefault;
+    if (box == d.cboSubjectFontSize) return printSettings::subjectFontSizeDefault;
+    if (box == d.cboFontSize) return printSettings::otherFontSizeDefault;
     for (const ComboBox* size : d.cboCustomFontSize)
-        if (box == size) return QStringLiteral("12");
-    return QStringLiteral("Arial");
+        if (box == size) return printSettings::customFontSizeDefault;
+    return std::nullopt;
+}
+
+std::vector<ComboBox*> sizeBoxes(const frmPrint& d)
+{
+    std::vector<ComboBox*> boxes{d.cboTitleFontSize, d.cboSubjectFontSize, d.cboFontSize};
+    boxes.insert(boxes.end(), d.cboCustomFontSize.begin(), d.cboCustomFontSize.end());
+    return boxes;
 }
 
 void watchEmptyBoxes(frmPrint& d)
 {
     auto* filter = new EmptyBoxDefaults(d);
-    std::vector<ComboBox*> boxes{d.cboTitleFont, d.cboTitleFontSize, d.cboSubjectFont,
-                                 d.cboSubjectFontSize, d.cboFont, d.cboFontSize};
+    std::vector<ComboBox*> boxes{d.cboTitleFont, d.cboSubjectFont, d.cboFont};
     boxes.insert(boxes.end(), d.cboCustomFont.begin(), d.cboCustomFont.end());
-    boxes.insert(boxes.end(), d.cboCustomFontSize.begin(), d.cboCustomFontSize.end());
+    for (ComboBox* box : sizeBoxes(d)) {
+        boxes.push_back(box);
+        if (box && box->lineEdit()) box->lineEdit()->setValidator(new FontSizeValidator(box));
+    }
     for (ComboBox* box : boxes)
         if (box) box->installEventFilter(filter);
 }
@@ -151,7 +183,13 @@ void connectHandlers(frmPrint& designer)
 void comboLostFocus(frmPrint& designer, QComboBox* box)
 {
     // Setting the text is a change like any other: the box's own handler redraws.
-    if (box->currentText().isEmpty()) box->setCurrentText(defaultOf(designer, box));
+    const std::optional<double> size = sizeDefault(designer, box);
+    if (!size) {
+        if (box->currentText().isEmpty()) box->setCurrentText(QStringLiteral("Arial"));
+        return;
+    }
+    // A size box is left holding a size: anything else becomes its default.
+    if (!printSettings::fontSize(box->currentText())) box->setCurrentText(QString::number(*size));
 }
 
 void chkHighlight_Action(frmPrint& designer, QCheckBox* box)

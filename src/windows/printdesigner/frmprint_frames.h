@@ -1,7 +1,8 @@
 #pragma once
 // What the designer's option frames do beyond redrawing the preview on every
-// change (which the designer's refresh rule does): empty font and size boxes
-// get their defaults back when left, the two whole-name highlights exclude
+// change (which the designer's refresh rule does): size boxes take only keys
+// that can make a font size, empty font boxes and size boxes that hold no
+// size get their defaults back when left, the two whole-name highlights exclude
 // each other, the overlay box shows its choices, the background list is
 // rebuilt as it opens, the main picture and a custom background are put in
 // place, the field list opens beside the frame and its lines are dragged into
@@ -21,7 +22,8 @@ namespace printFrames {
 void connectHandlers(frmPrint& designer);
 
 // ---- Fonts ----
-// The default an emptied font or size box gets when it is left.
+// The default an emptied font box, or a size box holding no font size
+// (printSettings::fontSize), gets when it is left.
 void comboLostFocus(frmPrint& designer, QComboBox* box);
 // A whole-name highlight ticked unticks the other; also while a template is
 // put in, and without a redraw of its own.

@@ -2,6 +2,7 @@
 // fillings the opening does on the frames.
 #include "windows/printdesigner/frmprint.h"
 
+#include "data/printsettings.h"
 #include "data/publicvar.h"
 #include "windows/printdesigner/flagscope.h"
 
@@ -47,6 +48,14 @@ void setText(QTextEdit* area, const QString& text)
     area->setPlainText(text);
 }
 
+// A template's font size as its box shows it: the box's default for a size
+// the certificate cannot take (a stored "abc" reads as 0).
+QString sizeText(qint64 size, double fallback)
+{
+    const QString text = QString::number(size);
+    return printSettings::fontSize(text) ? text : QString::number(fallback);
+}
+
 // The design sizes of the font size boxes (there is no 20: 22 follows 18).
 const int fontSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 22, 24, 28, 32, 36, 48, 72, 96, 128};
 
@@ -66,7 +75,7 @@ void frmPrint::setfrmPrintControls(const certificate::TemplateValues& v)
         setSlider(sldMargin, v.Margin);
         DisplayMarginPreview();
         // The other text
-        setText(cboFontSize, QString::number(v.fontSize));
+        setText(cboFontSize, sizeText(v.fontSize, printSettings::otherFontSizeDefault));
         setText(cboFont, v.FontName);
         setText(lblColor, v.FontColour);
         chkBodyBold->setChecked(v.FontBold != 0);
@@ -74,22 +83,22 @@ void frmPrint::setfrmPrintControls(const certificate::TemplateValues& v)
         setSlider(sldWrap, v.wrapLength);
         publicVar.wrapPoint = v.wrapLength;
         // The title, the main animal's name and the two custom texts
-        setText(cboTitleFontSize, QString::number(v.titlefontSize));
+        setText(cboTitleFontSize, sizeText(v.titlefontSize, printSettings::titleFontSizeDefault));
         setText(cboTitleFont, v.TitleFontName);
         setText(lblTitleColour, v.TitleFontColour);
         chkTitleBold->setChecked(v.titleFontBold != 0);
         chkTitleItalic->setChecked(v.titlefontitalic != 0);
-        setText(cboSubjectFontSize, QString::number(v.subjectfontSize));
+        setText(cboSubjectFontSize, sizeText(v.subjectfontSize, printSettings::subjectFontSizeDefault));
         setText(cboSubjectFont, v.subjectFontName);
         setText(lblSubjectColour, v.subjectFontColour);
         chkSubjectBold->setChecked(v.subjectFontBold != 0);
         chkSubjectItalic->setChecked(v.subjectfontitalic != 0);
-        setText(cboCustomFontSize[0], QString::number(v.customFontSize));
+        setText(cboCustomFontSize[0], sizeText(v.customFontSize, printSettings::customFontSizeDefault));
         setText(cboCustomFont[0], v.customFontName);
         setText(lblCustomColor[0], v.customFontColour);
         chkCustomBold[0]->setChecked(v.customfontBold != 0);
         chkCustomItalic[0]->setChecked(v.customfontItalic != 0);
-        setText(cboCustomFontSize[1], QString::number(v.customFontSize_1));
+        setText(cboCustomFontSize[1], sizeText(v.customFontSize_1, printSettings::customFontSizeDefault));
         setText(cboCustomFont[1], v.customFontName_1);
         setText(lblCustomColor[1], v.customFontColour_1);
         chkCustomBold[1]->setChecked(v.customfontBold_1 != 0);

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -144,6 +146,30 @@ TEST_F(CertificatePdf, NameRunsStandAlikeOnThePreviewAndInThePdf)
     const double bisOffset = suffix->position.x() + preview.stringWidth(QStringLiteral(" ")) - prefix->position.x();
     EXPECT_NEAR(line[1].xMin - line[0].xMin, sireOffset, 1);
     EXPECT_NEAR(line[2].xMin - line[0].xMin, bisOffset, 1);
+}
+
+// Sizes a stored template cannot hold as sizes: the PDF is sound and its
+// names stand at the boxes' default sizes, not shrunk out of sight.
+TEST_F(CertificatePdf, SizesThatHoldNoFontSizePrintAtTheDefaults)
+{
+    for (QString* size : {&settings.titlefontSize, &settings.subjectfontSize, &settings.fontSize,
+                          &settings.customFontSize, &settings.customFontSize_1})
+        *size = QStringLiteral("abc");
+    const QString path = QDir(docfiles()).filePath(QStringLiteral("abc sizes.pdf"));
+    ASSERT_TRUE(certificate::writeCertificatePdf(certificateOf(), path).ok);
+    EXPECT_TRUE(pdfTools::sound(path));
+    // A word's box is about as tall as its font size.
+    const struct {
+        const char* word;
+        double size;
+    } expected[] = {{"Oakridge", 12}, {"Bella", 10}, {"Sire", 8}, {"Anc62", 8}, {"Cavy", 8}};
+    const std::vector<pdfTools::Word> words = pdfTools::words(path);
+    for (const auto& e : expected) {
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&e](const pdfTools::Word& w) { return w.text == QLatin1String(e.word); });
+        ASSERT_NE(found, words.end()) << e.word << " in " << pdfTools::text(path).toStdString();
+        EXPECT_NEAR(found->yMax - found->yMin, e.size, e.size * 0.35) << e.word;
+    }
 }
 
 } // namespace

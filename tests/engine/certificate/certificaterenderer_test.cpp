@@ -466,6 +466,48 @@ TEST_F(CertificateRenderer, TheTitleNamePictureColoursPrefixNameAndSuffix)
     }
 }
 
+// A size text that holds no font size (stored templates may hold any text)
+// draws at its box's default, so no text of the page shrinks out of sight.
+TEST_F(CertificateRenderer, SizesThatHoldNoFontSizeDrawAtTheirBoxesDefault)
+{
+    settings.otherDetails = QStringLiteral("First custom");
+    settings.otherDetails_1 = QStringLiteral("Second custom");
+    // Each font's size and a text drawn in it.
+    const struct {
+        QString PrintSettings::*size;
+        const char* text;
+        double fallback;
+    } fonts[] = {
+        {&PrintSettings::titlefontSize, "Oakridge Stud", 12},
+        {&PrintSettings::subjectfontSize, "Ch Bella", 10},
+        {&PrintSettings::fontSize, "Bred with care", 8},
+        {&PrintSettings::customFontSize, "First custom", 12},
+        {&PrintSettings::customFontSize_1, "Second custom", 12},
+    };
+    const struct {
+        const char* stored;
+        double drawn; // 0: the box's default
+    } cases[] = {
+        {"abc", 0}, {"", 0},     {"0", 0},       {"-3", 0},       {"12", 12},     {"12.5", 12.5}, {"1e9", 0},
+        {"9", 9},   {" 14 ", 14}, {"6", 6},      {"128", 128},    {"5.9", 0},     {"129", 0},     {"1,5", 0},
+        {"nan", 0}, {"inf", 0},  {"14pt", 0},   {"+12", 0},      {"0x10", 0},    {"20.", 20},    {".5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (const auto& font : fonts) settings.*font.size = QString::fromUtf8(c.stored);
+        const RecordingGraphics g = record(certificateOf());
+        for (const auto& font : fonts) {
+            const auto* drawn = g.findText(QLatin1String(font.text));
+            ASSERT_NE(drawn, nullptr) << font.text << ": " << g.texts().join('|').toStdString();
+            EXPECT_EQ(drawn->size, c.drawn == 0 ? font.fallback : c.drawn) << font.text;
+        }
+        // The other text's size also spaces the details lines and sizes the boxes' names.
+        const auto* sire = g.findText(QStringLiteral("Sire"));
+        ASSERT_NE(sire, nullptr);
+        EXPECT_EQ(sire->size, c.drawn == 0 ? 8 : c.drawn);
+    }
+}
+
 TEST_F(CertificateRenderer, ThePreviewPictureMatchesTheRecordingToAPoint)
 {
     const certificate::Certificate cert = certificateOf();

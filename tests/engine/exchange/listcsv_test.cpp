@@ -26,11 +26,51 @@ TEST(ListCsv, WritesTheHeadingsAndRowsAsShownInDoubleQuotes)
         {QStringLiteral("02/05/2024"), QStringLiteral("Said \"fine\""), QStringLiteral("kept -chr47- code%m")},
         {QString(), QString(), QString()},
     };
+    list.sexMarkers = true; // as a descendant list carries them
     const QByteArray file = exchange::fileText(list, {0, 1, 2}, exchange::formatFor(",", "Double Quotes"));
     EXPECT_EQ(text(file), QStringLiteral("\"Date\",\"Owner's note\",\"Win/Loss\"\n"
                                          "\"01/05/2024\",\"Bella's first show\",\"Bella, 2nd\"\n"
                                          "\"02/05/2024\",\"Said \"\"fine\"\"\",\"kept -chr47- code\"\n"
                                          "\"\",\"\",\"\"\n"));
+}
+
+// A cell goes out as the list shows it on one line: the sex markers leave
+// only the lists that put them after names, and every kind of line end,
+// a lone carriage return too, becomes a blank.
+TEST(ListCsv, CellsKeepTheirTextOnOneLineAndLoseOnlyTheMarkersOfMarkedLists)
+{
+    const struct {
+        const char* cell;
+        const char* plain;   // in a list without markers
+        const char* marked;  // in a descendant list
+    } cases[] = {
+        {"5%mix and 2%fat", "5%mix and 2%fat", "5ix and 2at"},
+        {"Rex%m", "Rex%m", "Rex"},
+        {"Bella%f", "Bella%f", "Bella"},
+        {"100% sure", "100% sure", "100% sure"},
+        {"%M and %F", "%M and %F", "%M and %F"},
+        {"first\nsecond", "first second", "first second"},
+        {"first\rsecond", "first second", "first second"},
+        {"first\r\nsecond", "first second", "first second"},
+        {"a\n\nb\r\rc", "a  b  c", "a  b  c"},
+        {"line end\r", "line end ", "line end "},
+        {"Bella`s -chr47-", "Bella's -chr47-", "Bella's -chr47-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const QString cell = QString::fromUtf8(c.cell);
+        EXPECT_EQ(exchange::cellText(cell, false), QString::fromUtf8(c.plain));
+        EXPECT_EQ(exchange::cellText(cell, true), QString::fromUtf8(c.marked));
+        for (const bool marked : {false, true}) {
+            ShownList list;
+            list.headings = {QStringLiteral("Note")};
+            list.rows = {{cell}};
+            list.sexMarkers = marked;
+            const QString file = text(exchange::fileText(list, {0}, exchange::formatFor(",", "None")));
+            EXPECT_EQ(file.count(QLatin1Char('\n')), 2) << "a heading line and one row line";
+            EXPECT_FALSE(file.contains(QLatin1Char('\r')));
+        }
+    }
 }
 
 TEST(ListCsv, WritesOnlyTheChosenRowsInListOrder)

@@ -5,6 +5,9 @@
 #include "engine/reports/reportsections.h"
 #include "../pdf/pdftools.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -170,6 +173,71 @@ TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.pixelColor(575, 230).green(), 160) << "inside the box";
     EXPECT_EQ(page.pixelColor(575, 380), QColor(Qt::white)) << "below the 262-point box";
+}
+
+// The main photo is whatever picture the animal's photo file or its stored
+// picture holds, read by its content: the file's extension does not decide.
+TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
+{
+    enum class Where { File, Stored };
+    const struct {
+        const char* file;   // the photo file's name; for stored pictures unused
+        const char* format; // the bytes written: a picture format, or null for text
+        Where where;
+        bool drawn;
+    } cases[] = {
+        {"Bella(0).png", "PNG", Where::File, true},
+        {"Bella(0).jpeg", "JPEG", Where::File, true},
+        {"Bella(0).JPG", "JPEG", Where::File, true},
+        {"Bella(0).jpg", "JPEG", Where::File, true},
+        {"Bella(0).bmp", "BMP", Where::File, true},
+        {"png named jpg(0).jpg", "PNG", Where::File, true},
+        {"jpeg named png(0).png", "JPEG", Where::File, true},
+        {"no extension", "PNG", Where::File, true},
+        {"text named jpg(0).jpg", nullptr, Where::File, false},
+        {"", "PNG", Where::File, false},
+        {"stored png", "PNG", Where::Stored, true},
+        {"stored jpeg", "JPEG", Where::Stored, true},
+    };
+    const QString bella = addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0, 160, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + (c.format ? c.format : "text"));
+        QByteArray bytes = "not a picture";
+        if (c.format) {
+            QBuffer buffer(&bytes);
+            ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(photo.save(&buffer, c.format));
+        }
+        ASSERT_TRUE(database.exec(QStringLiteral("DELETE FROM pictures")));
+        if (c.where == Where::Stored)
+            ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {bella, bytes}));
+        // The animal as the report reads it, with its pictures.
+        choose(bella);
+        publicVar.U->storePhotos = c.where == Where::Stored ? QStringLiteral("True") : QStringLiteral("False");
+        if (c.where == Where::File && *c.file) {
+            const QString path = folder.filePath(QStringLiteral("Pictures/") + QLatin1String(c.file));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+            file.close();
+            publicVar.A->picture = path;
+        }
+
+        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        ASSERT_FALSE(page.isNull());
+        const QColor inside = page.pixelColor(575, 230);
+        if (c.drawn) {
+            EXPECT_LT(inside.red(), 40);
+            EXPECT_NEAR(inside.green(), 160, 20);
+            EXPECT_LT(inside.blue(), 40);
+        } else {
+            EXPECT_EQ(inside, QColor(Qt::white));
+        }
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)

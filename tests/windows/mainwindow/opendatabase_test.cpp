@@ -343,6 +343,50 @@ TEST_F(OpenDatabaseTest, AFailedConnectionIsReportedAndLoggedAndReturnsToTheOpen
     }
 }
 
+// A plain SQLite file whose tables are not a herd file's (a bare "tree"):
+// the open page refuses it and the file is left as it was, plain and
+// unchanged; nothing of it is encrypted or upgraded first.
+TEST_F(OpenDatabaseTest, APlainFileWithABareTreeIsRefusedAndLeftAsItWas)
+{
+    const struct {
+        const char* name;
+        QStringList statements;
+    } cases[] = {
+        {"a bare tree",
+         {QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name Varchar)"),
+          QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")}},
+        {"a tree of its own kind",
+         {QStringLiteral("CREATE TABLE tree (id integer PRIMARY KEY, name Varchar, parent integer, depth integer)"),
+          QStringLiteral("INSERT INTO tree (name, parent, depth) VALUES ('Rex', 0, 1)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDatabase();
+        const QString path = dataFile(QStringLiteral("Bare.qbx"));
+        QFile::remove(path);
+        {
+            db::Connection plain;
+            ASSERT_TRUE(plain.open(path, QByteArray(), true));
+            for (const QString& sql : c.statements) ASSERT_TRUE(plain.exec(sql)) << sql.toStdString();
+        }
+        const QByteArray before = testfiles::readFile(path);
+        ScriptedMessages msgs;
+
+        window->OpenFile(QStringLiteral("Bare.qbx"), false);
+
+        EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("This file is not a Velmoran database.\n") + path,
+                                             QStringLiteral("Cannot connect to database\n") + path}));
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_EQ(valueIn(path, QStringLiteral("SELECT name FROM tree"), QByteArray()), QStringLiteral("Rex"))
+            << "still a plain file";
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+        EXPECT_TRUE(window->isOpenPageShown());
+        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        window->overrideVelmoranFolder.clear();
+    }
+}
+
 // What each repair leaves, in a file whose stored version is `stored`.
 struct RepairFixture {
     qint64 animalId = 0;

@@ -148,7 +148,7 @@ TEST_F(RecordBarExport, TheFileHoldsTheShownColumnsOfTheSelectedRowsInDoubleQuot
     fill(window->animalSection().lstJournal,
          {{QStringLiteral("7"), QStringLiteral("01/05/2024"), QStringLiteral("Bella`s first\nshow"), QStringLiteral("2024-05-01")},
           {QStringLiteral("8"), QStringLiteral("02/05/2024"), QStringLiteral("not chosen"), QStringLiteral("2024-05-02")},
-          {QStringLiteral("9"), QStringLiteral("03/05/2024"), QStringLiteral("Said \"fine\", twice%f"), QStringLiteral("2024-05-03")}},
+          {QStringLiteral("9"), QStringLiteral("03/05/2024"), QStringLiteral("Said \"fine\", twice\ron 5%mix and 2%fat"), QStringLiteral("2024-05-03")}},
          {0, 2});
     onTab("Journal");
     const QString chosen = QDir(publicVar.exportFolder).filePath(QStringLiteral("bella"));
@@ -158,8 +158,28 @@ TEST_F(RecordBarExport, TheFileHoldsTheShownColumnsOfTheSelectedRowsInDoubleQuot
 
     EXPECT_EQ(read(chosen + QStringLiteral(".csv")), QByteArrayLiteral("\"Date\",\"Owner's note\"\n"
                                                                        "\"01/05/2024\",\"Bella's first show\"\n"
-                                                                       "\"03/05/2024\",\"Said \"\"fine\"\", twice\"\n"));
+                                                                       "\"03/05/2024\",\"Said \"\"fine\"\", twice on 5%mix and 2%fat\"\n"));
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(chosen + QStringLiteral(".csv"))});
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A list says whether its cells carry sex markers; only then do they go.
+TEST_F(RecordBarExport, SexMarkersLeaveOnlyAListThatSaysItCarriesThem)
+{
+    window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Bella"))));
+    RecordList* list = window->animalSection().lstJournal;
+    onTab("Journal");
+    const QString chosen = QDir(publicVar.exportFolder).filePath(QStringLiteral("marks.csv"));
+    const ScriptedChooser chooser([&chosen](const QString&, const QString&, const QString&) { return chosen; });
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        fill(list, {{QStringLiteral("1"), QStringLiteral("Rex%m"), QStringLiteral("5%mix and 2%fat"), QString()}});
+        list->setCarriesSexMarkers(marked);
+        pressExport();
+        EXPECT_EQ(read(chosen), marked ? QByteArrayLiteral("\"Date\",\"Owner's note\"\n\"Rex\",\"5ix and 2at\"\n")
+                                       : QByteArrayLiteral("\"Date\",\"Owner's note\"\n\"Rex%m\",\"5%mix and 2%fat\"\n"));
+    }
+    list->setCarriesSexMarkers(false);
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QDrag>
 #include <QTest>
@@ -158,9 +159,13 @@ TEST_F(DesignerFrames, AnEmptiedBoxGetsItsDefaultWhenLeft)
         {designer->cboCustomFont[1], "", "Arial"},
         {designer->cboCustomFontSize[1], "", "12"},
         {designer->cboCustomFontSize[0], "", "12"},
-        {designer->cboFontSize, "abc", "abc"},
+        // A size box holding no size (as a stored template may put in) is
+        // set right as well; a size outside the lists but within their range stays.
+        {designer->cboFontSize, "abc", "8"},
+        {designer->cboSubjectFontSize, "0", "10"},
         {designer->cboTitleFontSize, "13", "13"},
         {designer->cboFont, "  ", "  "},
+        {designer->cboFont, "abc", "abc"},
     };
     for (const auto& c : cases) {
         c.box->setCurrentText(QString::fromUtf8(c.typed));
@@ -168,9 +173,56 @@ TEST_F(DesignerFrames, AnEmptiedBoxGetsItsDefaultWhenLeft)
         leave(c.box);
         EXPECT_EQ(c.box->currentText(), QString::fromUtf8(c.left)) << c.box->objectName().toStdString();
         // Only a default put in is a change, and it is drawn.
-        EXPECT_EQ(rendersSince(), QString::fromUtf8(c.typed).isEmpty() ? 1 : 0) << c.box->objectName().toStdString();
+        EXPECT_EQ(rendersSince(), qstrcmp(c.typed, c.left) != 0 ? 1 : 0) << c.box->objectName().toStdString();
     }
     EXPECT_EQ(designer->cboCustomFontSize[0]->currentText(), QStringLiteral("12"));
+}
+
+// Keys typed into a size box: those that cannot make a size are refused
+// (the text stays as it was), and a box left without a size gets its default.
+TEST_F(DesignerFrames, ASizeBoxRefusesKeysThatMakeNoSizeAndIsLeftHoldingASize)
+{
+    const struct {
+        QComboBox* box;
+        const char* fallback;
+    } boxes[] = {
+        {designer->cboTitleFontSize, "12"},     {designer->cboSubjectFontSize, "10"},
+        {designer->cboFontSize, "8"},           {designer->cboCustomFontSize[0], "12"},
+        {designer->cboCustomFontSize[1], "12"},
+    };
+    const struct {
+        const char* keys;
+        const char* shown;  // after the keys, "14" standing before them
+        const char* left;   // null: the box's default
+    } cases[] = {
+        {"abc", "14", "14"},  {"1e9", "19", "19"},   {"-3", "3", nullptr},  {"0", "0", nullptr},
+        {"12.5", "12.5", "12.5"}, {"1.2.3", "1.23", nullptr}, {"200", "200", nullptr}, {" 9", "9", "9"},
+        {"128", "128", "128"}, {"6", "6", "6"},
+    };
+    for (const auto& b : boxes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " / " + c.keys);
+            QLineEdit* field = b.box->lineEdit();
+            ASSERT_NE(field, nullptr);
+            b.box->setCurrentText(QStringLiteral("14"));
+            leave(b.box);
+            b.box->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            if (qstrcmp(c.keys, "abc") != 0) QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, QString::fromLatin1(c.keys));
+            EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.shown));
+            designer->lstPresets->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(b.box->currentText(), QString::fromLatin1(c.left ? c.left : b.fallback));
+        }
+        // Emptied with the keys: its default, as before.
+        b.box->setFocus(Qt::OtherFocusReason);
+        b.box->lineEdit()->selectAll();
+        QTest::keyClick(b.box->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(b.box->currentText(), QString());
+        designer->lstPresets->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(b.box->currentText(), QString::fromLatin1(b.fallback));
+    }
+    EXPECT_TRUE(designer->cboFont->lineEdit()->validator() == nullptr) << "font boxes take any name";
 }
 
 TEST_F(DesignerFrames, OneWholeNameHighlightUnticksTheOtherAlsoWhileATemplateIsPutIn)

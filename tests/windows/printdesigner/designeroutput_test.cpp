@@ -3,10 +3,15 @@
 #include "designerfixture.h"
 
 #include "../../engine/pdf/pdftools.h"
+#include "engine/certificate/mastertemplates.h"
+#include "engine/certificate/storedtemplates.h"
 #include "support/urlcatcher.h"
 #include "widgets/printdialogs.h"
 
 #include <QPrinter>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +65,47 @@ TEST_F(DesignerOutput, PdfWritesTheAnimalsCertificateAndPaperThenSkipsTheHint)
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(pdfTools::text(paper).contains(QStringLiteral("Oakridge Stud")));
     EXPECT_TRUE(designer->msgShown);
+}
+
+// A stored template whose sizes hold no font size (as older rows of table
+// print may): its boxes show the defaults and its PDF is sound, with every
+// text at a size that can be read.
+TEST_F(DesignerOutput, AStoredTemplateWithoutFontSizesPrintsAtTheDefaults)
+{
+    PrintSettings stored =
+        certificate::settingsFrom(certificate::masterTemplateValues(certificate::MasterTemplate::Basic));
+    stored.fontSize = QStringLiteral("abc");
+    stored.titlefontSize = QString();
+    stored.subjectfontSize = QStringLiteral("0");
+    stored.customFontSize = QStringLiteral("-3");
+    stored.customFontSize_1 = QStringLiteral("1e9");
+    store(stored, QStringLiteral("Old sizes"));
+    frmPrint* designer = open();
+    designer->tabTemplates->setValue(1);
+    ASSERT_EQ(rows(designer->lstCustom), QStringList{QStringLiteral("Old sizes")});
+    const QRect row = designer->lstCustom->visualRect(designer->lstCustom->model()->index(0, 0));
+    QTest::mouseClick(designer->lstCustom->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    ASSERT_EQ(designer->currentCustomLayout, QStringLiteral("Old sizes"));
+    EXPECT_EQ(designer->cboFontSize->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(designer->cboTitleFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(designer->cboSubjectFontSize->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(designer->cboCustomFontSize[0]->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(designer->cboCustomFontSize[1]->currentText(), QStringLiteral("12"));
+
+    UrlCatcher viewer;
+    ScriptedMessages messages;
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    const QString pdf = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << messages.texts().join(QLatin1Char('\n')).toStdString() << logText().toStdString();
+    EXPECT_TRUE(pdfTools::sound(pdf));
+    const std::vector<pdfTools::Word> words = pdfTools::words(pdf);
+    for (const char* word : {"Oakridge", "Bella", "Sire", "Dam"}) {
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [word](const pdfTools::Word& w) { return w.text == QLatin1String(word); });
+        ASSERT_NE(found, words.end()) << word << " in " << pdfTools::text(pdf).toStdString();
+        EXPECT_GT(found->yMax - found->yMin, 5) << word;
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(DesignerOutput, HtmlNeedsACurrentAnimal)
