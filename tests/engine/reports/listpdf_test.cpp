@@ -47,6 +47,24 @@ TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
+TEST_F(ListPdf, ColumnsShareTheWidthByWhatTheirTextsNeed)
+{
+    std::vector<std::pair<QString, int>> columns;
+    for (int c = 0; c < 6; ++c) columns.push_back({QStringLiteral("Date%1").arg(c), 100});
+    columns.push_back({QStringLiteral("Notes"), 100});
+    ListTable list = fixtureList(columns, 3);
+    const QString notes =
+        QStringLiteral("Calm and steady with her litter, good feet, kept back for the show season next spring");
+    for (ListTable::Row& row : list.rows) {
+        for (int c = 0; c < 6; ++c) row.cells[c] = QStringLiteral("13/03/2024");
+        row.cells[6] = notes;
+    }
+    const QString page = pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Shows"))).value(0);
+    // Equal shares would wrap the notes over several lines.
+    EXPECT_EQ(page.count(notes), 3) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("13/03/2024")), 18);
+}
+
 TEST_F(ListPdf, TheTitleStandsCentredOnTheFirstPageOnly)
 {
     const QString path = Print::printPdfList(fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
