@@ -102,7 +102,10 @@ TEST_F(AnimalPdf, DetailsFrameTakesTheAccentColourOfTheSex)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sex);
         addAnimal(QString(), QStringLiteral("Bella"), QString::fromLatin1(c.sex));
-        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        const QString written = report({0});
+        const QImage page = pdfTools::page(written, folder.path(), 72);
+        // Each case writes its report afresh.
+        EXPECT_TRUE(QFile::remove(written));
         ASSERT_FALSE(page.isNull());
         // The frame's left edge runs down from (20, 20) two points wide.
         const QColor left = page.pixelColor(21, 300);
@@ -226,7 +229,10 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
             publicVar.A->picture = path;
         }
 
-        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        const QString written = report({0});
+        const QImage page = pdfTools::page(written, folder.path(), 72);
+        // Each case writes its report afresh.
+        EXPECT_TRUE(QFile::remove(written));
         ASSERT_FALSE(page.isNull());
         const QColor inside = page.pixelColor(575, 230);
         if (c.drawn) {
