@@ -1,6 +1,7 @@
 #include "engine/reports/animalpdf.h"
 
 #include "base/childpath.h"
+#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
@@ -12,10 +13,8 @@
 #include "engine/pdf/pdfinfo.h"
 #include "engine/reports/inbreedingrows.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace pdfs {
 
@@ -173,7 +172,7 @@ QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& ti
         reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
         return {};
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    desktop::showWrittenFile(path);
     return path;
 }
 

@@ -2,6 +2,7 @@
 // goes, what its pages hold and look like, and how a failure ends it.
 #include "reportfixture.h"
 
+#include "engine/reports/listpdf.h"
 #include "engine/reports/reportsections.h"
 #include "../pdf/pdftools.h"
 
@@ -244,6 +245,38 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
         }
     }
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// With no viewer on the desktop the file is still written, and the user
+// learns where.
+TEST_F(AnimalPdf, AFileNoViewerOpensSaysWhereItWasSaved)
+{
+    addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Sound"));
+    const struct {
+        const char* what;
+        std::function<QString()> write;
+        const char* file;
+    } cases[] = {
+        {"a list", [] { return Print::printPdfList(fixtureList({{"Date", 80}}, 1), QStringLiteral("Diet Records")); },
+         "Diet Records.pdf"},
+        {"a chart",
+         [] { return Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella")); },
+         "Weight - Oak Bella.pdf"},
+        {"a report", [this] { return report({8}, true, QStringLiteral("Health Notes - Oak Bella")); },
+         "Health Notes - Oak Bella.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClosedDesktop closed;
+        const std::size_t before = messages.shown().size();
+        const QString path = c.write();
+        EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
+        EXPECT_TRUE(pdfTools::sound(path));
+        EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+        EXPECT_EQ(messages.texts().mid(static_cast<qsizetype>(before)),
+                  QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(path)});
+    }
+    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)
