@@ -52,8 +52,8 @@ public:
     QColor PageNumberColor = QColor(0x99, 0x99, 0x99);
 
     // Draws above the heading row of each page, on the page within the four
-    // margins with its origin at their top left corner; returns the height
-    // used. None: nothing is drawn above the headings.
+    // margins below the title, with its origin at that area's top left
+    // corner; returns the height used. None: nothing is drawn there.
     std::function<qint64(Graphics& area)> DrawHeader;
 
     // Prints the list after the printer dialog. A list without rows says
