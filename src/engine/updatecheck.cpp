@@ -1,5 +1,6 @@
 #include "engine/updatecheck.h"
 
+#include "base/desktop.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -8,7 +9,6 @@
 #include "data/connectdata.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -78,7 +78,7 @@ QString withLineBreaks(const QString& text)
 
 void showHelp()
 {
-    showHelp([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    showHelp(&desktop::openAddress);
 }
 
 void showHelp(const UrlOpener& open)

@@ -35,8 +35,9 @@ QString withLineBreaks(const QString& text);
 
 // Hands a web address to the desktop's browser; false when it could not.
 using UrlOpener = std::function<bool(const QUrl&)>;
-// Opens the online help document with the desktop's default program; a
-// failure is ignored. The opener is the desktop's unless a test passes one.
+// Opens the online help document in the browser; when the desktop cannot,
+// the user is told the address (base/desktop.h). A test may pass an opener
+// of its own, which then answers for the failure.
 void showHelp();
 void showHelp(const UrlOpener& open);
 

@@ -1,5 +1,6 @@
 #include "widgets/lplistboxprinter.h"
 
+#include "base/columnlayout.h"
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -23,6 +24,10 @@ qint64 truncated(double value)
 
 // The box of the page number at the foot of the page.
 constexpr qint64 footerHeight = 28;
+// The title stands this much larger than the list's text, and this far
+// above the headings.
+constexpr double titleGrowth = 2;
+constexpr qint64 titleGap = 6;
 
 } // namespace
 
@@ -63,26 +68,20 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
 
     source = &list;
     job_ = job.get();
+    title_ = title;
     pageNumber = 0;
-    if (fitToPage) {
-        double total = static_cast<double>(LeftMargin + RightMargin);
-        for (int column = 0; column < list.columnCount(); ++column) total += list.actualWidth(column);
-        const double printable = pSetup_->pageLayout().paintRect(QPageLayout::Point).width();
-        columnScale_ = static_cast<float>(total > 0 ? printable / total : 1.0);
-    } else {
-        columnScale_ = 1;
-    }
-
     Graphics& page = job->page();
+    layOutColumns(page, fitToPage, pSetup_->pageLayout().paintRect(QPageLayout::Point).width());
+
     std::vector<qint64> positions;
     lastPixel_ = printFooter(page) - 3;
-    qint64 y = printHeaders(0, page, columnScale_, positions) + 3;
+    qint64 y = printHeaders(0, page, positions) + 3;
     bool whole = true;
     for (int row = 0; row < list.rowCount() && whole; ++row) {
         if (selectedOnly && !list.isRowSelected(row)) continue;
         qint64 rowHeight = 0;
         for (int column = 0; column < list.columnCount(); ++column) {
-            const qint64 width = scaledWidth(column, columnScale_);
+            const qint64 width = printedWidth(column);
             if (width <= 0) continue;
             qint64 height = 0;
             printCell(row, column, page, positions.at(static_cast<size_t>(column)), y, width, height);
@@ -95,7 +94,7 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
             drawVerticalRules(page, positions);
             whole = job->newPage();
             if (!whole) break;
-            y = printHeaders(0, page, columnScale_, positions) + 3;
+            y = printHeaders(0, page, positions) + 3;
             lastPixel_ = printFooter(page) - 3;
         }
     }
@@ -105,10 +104,62 @@ void lpListboxPrinter::Print(const ListSource& list, const QString& title, bool 
     }
     job_ = nullptr;
     source = nullptr;
+    title_.clear();
 }
 
-void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, qint64 y, qint64 width,
-                                 qint64& height)
+void lpListboxPrinter::layOutColumns(Graphics& page, bool fitToPage, double printable)
+{
+    // Fitted, the margins enter the factor with the columns.
+    float scale = 1;
+    if (fitToPage) {
+        double total = static_cast<double>(LeftMargin + RightMargin);
+        for (int column = 0; column < source->columnCount(); ++column) total += source->actualWidth(column);
+        scale = static_cast<float>(total > 0 ? printable / total : 1.0);
+    }
+    std::vector<double> scaled;
+    for (int column = 0; column < source->columnCount(); ++column)
+        scaled.push_back(std::trunc(static_cast<double>(source->actualWidth(column)) * static_cast<double>(scale)));
+    const std::vector<double> chosen =
+        fitToPage ? fittedWidths(page, scaled, printable - static_cast<double>(LeftMargin + RightMargin)) : scaled;
+    widths_.clear();
+    for (const double width : chosen) widths_.push_back(truncated(width));
+}
+
+std::vector<double> lpListboxPrinter::fittedWidths(Graphics& page, const std::vector<double>& scaled, double room)
+{
+    std::vector<int> shown;
+    for (int column = 0; column < source->columnCount(); ++column)
+        if (source->actualWidth(column) > 0) shown.push_back(column);
+    // Measured in the fonts they are printed in.
+    std::vector<columnLayout::Need> needs(shown.size());
+    const double padding = static_cast<double>(CellPadding);
+    useListFont(page);
+    page.setItalic(false);
+    page.setUnderline(false);
+    if (source->headingVisible()) {
+        page.setBold(true);
+        for (size_t i = 0; i < shown.size(); ++i)
+            columnLayout::hold(needs[i], page, source->heading(shown[i]), padding, columnLayout::Text::Heading);
+    }
+    for (int row = 0; row < source->rowCount(); ++row) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            page.setBold(source->cellBold(row, shown[i]));
+            page.setItalic(source->cellItalic(row, shown[i]));
+            columnLayout::hold(needs[i], page, cellText(row, shown[i]), padding, columnLayout::Text::Entry);
+        }
+    }
+    page.setBold(false);
+    page.setItalic(false);
+
+    std::vector<double> preferred;
+    for (const int column : shown) preferred.push_back(scaled[static_cast<size_t>(column)]);
+    const std::vector<double> fitted = columnLayout::widths(needs, preferred, room);
+    std::vector<double> result(scaled.size(), 0);
+    for (size_t i = 0; i < shown.size(); ++i) result[static_cast<size_t>(shown[i])] = fitted[i];
+    return result;
+}
+
+QString lpListboxPrinter::cellText(int row, int column) const
 {
     // The sex markers a descendant list puts after a name to colour it; in
     // other lists "%m" is the user's text.
@@ -117,7 +168,13 @@ void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, 
         text.remove(QStringLiteral("%m"));
         text.remove(QStringLiteral("%f"));
     }
+    return text;
+}
 
+void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, qint64 y, qint64 width,
+                                 qint64& height)
+{
+    const QString text = cellText(row, column);
     useListFont(page);
     page.setBold(source->cellBold(row, column));
     page.setItalic(source->cellItalic(row, column));
@@ -154,31 +211,49 @@ void lpListboxPrinter::printCell(int row, int column, Graphics& page, qint64 x, 
     page.setUnderline(false);
 }
 
-qint64 lpListboxPrinter::scaledWidth(int column, float scale) const
+qint64 lpListboxPrinter::printedWidth(int column) const
 {
-    return truncated(static_cast<double>(source->actualWidth(column)) * static_cast<double>(scale));
+    return column >= 0 && static_cast<size_t>(column) < widths_.size() ? widths_[static_cast<size_t>(column)] : 0;
 }
 
 qint64 lpListboxPrinter::tableRight(const std::vector<qint64>& positions) const
 {
     if (positions.empty()) return LeftMargin;
-    const int last = source->columnCount() - 1;
-    return truncated(static_cast<double>(positions.back()) +
-                 static_cast<double>(source->actualWidth(last)) * static_cast<double>(columnScale_));
+    return positions.back() + printedWidth(source->columnCount() - 1);
 }
 
-qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float scale, std::vector<qint64>& positions)
+qint64 lpListboxPrinter::printTitle(Graphics& page, qint64 right)
+{
+    if (title_.trimmed().isEmpty()) return 0;
+    useListFont(page);
+    page.setTextSize(source->fontSize() + titleGrowth);
+    page.setBold(true);
+    page.setItalic(false);
+    page.setUnderline(false);
+    page.setForeColor(TextColor);
+    const double left = static_cast<double>(LeftMargin + right) / 2 - page.stringWidth(title_) / 2;
+    page.drawString(title_, std::max(static_cast<double>(LeftMargin), left),
+                    static_cast<double>(TopMargin) + page.ascent());
+    const qint64 height = truncated(page.lineSpacing()) + titleGap;
+    useListFont(page);
+    page.setBold(false);
+    return height;
+}
+
+qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, std::vector<qint64>& positions)
 {
     positions.clear();
     qint64 x = LeftMargin;
     for (int column = 0; column < source->columnCount(); ++column) {
         positions.push_back(x);
-        x += scaledWidth(column, scale);
+        x += printedWidth(column);
     }
     const qint64 right = tableRight(positions);
+    const qint64 titleHeight = printTitle(page, right);
     useListFont(page);
 
     if (!source->headingVisible()) {
+        headerHeight = titleHeight;
         if (DrawLines) {
             page.setForeColor(LineColor);
             page.setPenWidth(1);
@@ -188,21 +263,22 @@ qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float sca
                           static_cast<double>(lastPixel_));
             page.setForeColor(TextColor);
         }
-        return TopMargin;
+        return TopMargin + titleHeight;
     }
 
-    headerHeight = 0;
+    // What DrawHeader draws comes below the title.
+    headerHeight = titleHeight;
     if (DrawHeader && job_) {
         QPainter& painter = job_->painter();
         painter.save();
         const double scaleToDevice = page.width() > 0 ? painter.device()->width() / page.width() : 1.0;
-        const QRectF area(static_cast<double>(LeftMargin), static_cast<double>(TopMargin),
+        const QRectF area(static_cast<double>(LeftMargin), static_cast<double>(TopMargin + titleHeight),
                           page.width() - static_cast<double>(LeftMargin + RightMargin),
-                          page.height() - static_cast<double>(TopMargin + BottomMargin));
+                          page.height() - static_cast<double>(TopMargin + titleHeight + BottomMargin));
         painter.translate(area.topLeft() * scaleToDevice);
         painter.setClipRect(QRectF(QPointF(0, 0), area.size() * scaleToDevice));
         PainterGraphics clipped(painter, area.size());
-        headerHeight = DrawHeader(clipped);
+        headerHeight += DrawHeader(clipped);
         painter.restore();
     }
     const qint64 top = headerHeight + TopMargin;
@@ -214,7 +290,7 @@ qint64 lpListboxPrinter::printHeaders(int firstColumn, Graphics& page, float sca
     x = LeftMargin;
     qint64 tallest = 0;
     for (int column = firstColumn; column < source->columnCount(); ++column) {
-        const qint64 width = scaledWidth(column, scale);
+        const qint64 width = printedWidth(column);
         if (width <= 0) continue;
         const QString heading = source->heading(column);
         const QStringList lines = textwrap::wrappedLines(page, heading, static_cast<double>(width));

@@ -1,6 +1,7 @@
 #include "windows/exportlist.h"
 
 #include "base/choosers.h"
+#include "base/desktop.h"
 #include "base/filetypes.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -8,9 +9,7 @@
 #include "widgets/controls/recordlist.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace Export {
 namespace {
@@ -83,7 +82,7 @@ Outcome exportCSV(const QString& title, const RecordList* list, const QString& d
         messages::msgBox(gl("Cannot write the file") + QStringLiteral(" - ") + error);
         return Outcome::Failed;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    desktop::showWrittenFile(path);
     return Outcome::Written;
 }
 

@@ -3,6 +3,8 @@
 #include "base/mysystem_dates.h"
 
 #include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "support/urlcatcher.h"
 
 #include <QHostAddress>
 #include <QMap>
@@ -280,6 +282,21 @@ TEST(UpdateCheck, AddressesAreSettingsWithDefaults)
         return false;  // a failure is ignored
     });
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080/h.pdf"))});
+}
+
+TEST(UpdateCheck, HelpThatNoBrowserOpensNamesItsAddress)
+{
+    PublicVarGuard guard;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    publicVar.appDataFolder = dir.path();
+    const QUrl address(QStringLiteral("http://127.0.0.1:8080/h.pdf"));
+    programSettings::setHelpDocumentUrl(address);
+    ScriptedMessages messages;
+    const ClosedDesktop closed;
+    internet::showHelp();
+    EXPECT_EQ(closed.urls, QList<QUrl>{address});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The address could not be opened: http://127.0.0.1:8080/h.pdf")});
 }
 
 } // namespace

@@ -22,3 +22,16 @@ void UrlCatcher::open(const QUrl& url)
 {
     urls << url;
 }
+
+ClosedDesktop::ClosedDesktop()
+{
+    previous_ = desktop::setOpener([this](const QUrl& url) {
+        urls << url;
+        return false;
+    });
+}
+
+ClosedDesktop::~ClosedDesktop()
+{
+    desktop::setOpener(std::move(previous_));
+}

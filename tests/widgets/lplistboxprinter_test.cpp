@@ -90,6 +90,21 @@ TEST_F(ListPrinter, LongListsBreakWithHeadingsAndNumbersOnEveryPage)
     EXPECT_TRUE(pages.constLast().contains(QLatin1String("r119c1")));
 }
 
+TEST_F(ListPrinter, TheTitleStandsAboveTheHeadingsOnEveryPage)
+{
+    for (const bool fit : {true, false}) {
+        SCOPED_TRACE(fit);
+        printer.Print(fixture(120), QStringLiteral("Shows - 01/02/2026"), fit, false);
+        const QStringList pages = pdfTools::pageTexts(paper.files.constLast());
+        ASSERT_GE(pages.size(), 3);
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const qsizetype title = pages.at(p).indexOf(QLatin1String("Shows - 01/02/2026"));
+            EXPECT_GE(title, 0) << p;
+            EXPECT_LT(title, pages.at(p).indexOf(QLatin1String("Head0"))) << p;
+        }
+    }
+}
+
 TEST_F(ListPrinter, CellsLoseTheirSexMarkers)
 {
     ListTable list = fixture(1);

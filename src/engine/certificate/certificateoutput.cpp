@@ -1,16 +1,15 @@
 #include "engine/certificate/certificateoutput.h"
 
 #include "base/childpath.h"
+#include "base/desktop.h"
 #include "base/messages.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "engine/pdf/pdfdocument.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace certificate {
 namespace {
@@ -86,7 +85,7 @@ OutputResult printPdfGraphic(const Certificate& certificate, const QString& pref
     }
     flags.pdfMade = true;
     flags.msgShown = true;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(result.path)))
+    if (!desktop::showWrittenFile(result.path))
         Error::writeErrorLog(QStringLiteral("Certificate PDF"),
                              QStringLiteral("No viewer opened %1").arg(QDir::toNativeSeparators(result.path)));
     return result;

@@ -1,5 +1,6 @@
 #include "engine/pdf/pdftable.h"
 
+#include "base/columnlayout.h"
 #include "base/graphics.h"
 #include "base/textwrap.h"
 
@@ -8,8 +9,31 @@
 namespace pdf {
 
 Table::Table(int columns, double width, Style style)
-    : columns_(std::max(1, columns)), width_(width), style_(std::move(style))
+    : columns_(std::max(1, columns)), width_(width), style_(std::move(style)),
+      widths_(static_cast<size_t>(columns_), width / columns_)
 {
+}
+
+double Table::columnLeft(int column) const
+{
+    double left = 0;
+    for (int c = 0; c < column; ++c) left += columnWidth(c);
+    return left;
+}
+
+void Table::fitColumns(const Graphics& g)
+{
+    fitted_ = true;
+    if (!style_.fitColumns) return;
+    std::vector<columnLayout::Need> needs(static_cast<size_t>(columns_));
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        const columnLayout::Text kind = static_cast<int>(row) < style_.headingRows ? columnLayout::Text::Heading
+                                                                                   : columnLayout::Text::Entry;
+        for (int column = 0; column < columns_; ++column)
+            columnLayout::hold(needs[static_cast<size_t>(column)], g, rows_[row].cells.value(column), style_.padding,
+                               kind);
+    }
+    widths_ = columnLayout::widths(needs, widths_, width_);
 }
 
 int Table::addRow(const QStringList& cells)
@@ -29,10 +53,10 @@ void Table::applyFont(Graphics& g) const
 Table::LaidOut Table::layOut(Graphics& g, const Row& row) const
 {
     LaidOut laidOut;
-    const double textWidth = std::max(1.0, columnWidth() - 2 * style_.padding);
     const double lineHeight = g.lineSpacing();
     size_t tallest = 1;
     for (int column = 0; column < columns_; ++column) {
+        const double textWidth = std::max(1.0, columnWidth(column) - 2 * style_.padding);
         laidOut.lines.push_back(textwrap::wrappedLines(g, row.cells.value(column), textWidth));
         tallest = std::max(tallest, static_cast<size_t>(laidOut.lines.back().size()));
     }
@@ -52,7 +76,7 @@ void Table::drawRow(Graphics& g, const LaidOut& row, double x, double y) const
         double top = y + style_.padding;
         if (style_.vertical == VerticalAlignment::Centre) top += room / 2;
         if (style_.vertical == VerticalAlignment::Bottom) top += room;
-        const double left = x + column * columnWidth() + style_.padding;
+        const double left = x + columnLeft(column) + style_.padding;
         for (qsizetype line = 0; line < lines.size(); ++line) {
             const QString text = lines.at(line).trimmed();
             if (!text.isEmpty()) g.drawString(text, left, top + static_cast<double>(line) * lineHeight + ascent);
@@ -65,7 +89,6 @@ void Table::drawLines(Graphics& g, double x, double y, const std::vector<double>
     if (rowHeights.empty()) return;
     double total = 0;
     for (double height : rowHeights) total += height;
-    const double column = columnWidth();
     // The grid between rows and between columns.
     if (style_.gridWidthHorizontal > 0) {
         g.setPenWidth(style_.gridWidthHorizontal);
@@ -79,7 +102,7 @@ void Table::drawLines(Graphics& g, double x, double y, const std::vector<double>
     if (style_.gridWidthVertical > 0) {
         g.setPenWidth(style_.gridWidthVertical);
         g.setForeColor(style_.gridColourVertical);
-        for (int c = 1; c < columns_; ++c) g.drawLine(x + c * column, y, x + c * column, y + total);
+        for (int c = 1; c < columns_; ++c) g.drawLine(x + columnLeft(c), y, x + columnLeft(c), y + total);
     }
     // Every cell's frame over it: neighbouring cells share their edges, so
     // each edge is drawn once, centred on it.
@@ -92,13 +115,14 @@ void Table::drawLines(Graphics& g, double x, double y, const std::vector<double>
             top += rowHeight;
             g.drawLine(x, top, x + width_, top);
         }
-        for (int c = 0; c <= columns_; ++c) g.drawLine(x + c * column, y, x + c * column, y + total);
+        for (int c = 0; c <= columns_; ++c) g.drawLine(x + columnLeft(c), y, x + columnLeft(c), y + total);
     }
 }
 
 double Table::draw(Graphics& g, double x, double y, double height)
 {
     applyFont(g);
+    if (!fitted_) fitColumns(g);
     std::vector<LaidOut> page;
     std::vector<double> heights;
     double used = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // A table drawn on PDF pages a page at a time: equal column shares of the
-// table's width, each cell's text wrapped within its padding, grid lines and
-// cell borders in widths and colours of their own. Each draw lays out as
+// table's width, or shares fitted to the texts (base/columnlayout.h), each
+// cell's text wrapped within its padding, grid lines and cell borders in
+// widths and colours of their own. Each draw lays out as
 // many of the rows not yet drawn as fit from a point within a height; the
 // caller begins a new page and draws again while rows are left.
 
@@ -34,6 +35,11 @@ public:
         double borderWidth = 1;
         QColor borderColour = QColor(100, 100, 100);
         QColor textColour = Qt::black;
+        // The columns share the width by what their texts need, measured
+        // when the table is first drawn, rather than equally.
+        bool fitColumns = false;
+        // The first rows hold the headings, which may wrap between words.
+        int headingRows = 0;
     };
 
     Table(int columns, double width, Style style);
@@ -62,13 +68,17 @@ private:
     LaidOut layOut(Graphics& g, const Row& row) const;
     void drawRow(Graphics& g, const LaidOut& row, double x, double y) const;
     void drawLines(Graphics& g, double x, double y, const std::vector<double>& rowHeights) const;
-    double columnWidth() const { return width_ / columns_; }
+    double columnWidth(int column) const { return widths_[static_cast<size_t>(column)]; }
+    double columnLeft(int column) const;
     void applyFont(Graphics& g) const;
+    void fitColumns(const Graphics& g);
 
     int columns_;
     double width_;
     Style style_;
     std::vector<Row> rows_;
+    std::vector<double> widths_;
+    bool fitted_ = false;
     size_t next_ = 0;
 };
 

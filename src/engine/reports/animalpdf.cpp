@@ -1,6 +1,7 @@
 #include "engine/reports/animalpdf.h"
 
 #include "base/childpath.h"
+#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
@@ -12,9 +13,8 @@
 #include "engine/pdf/pdfinfo.h"
 #include "engine/reports/inbreedingrows.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
+#include <QFileInfo>
 
 namespace pdfs {
 
@@ -76,6 +76,31 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
     }
 }
 
+// Beyond this many files of one name something is amiss.
+constexpr int mostNumbered = 9999;
+
+// The first "<name> (n).pdf" from 2 on that is not in the folder.
+std::optional<QString> nextFreeFile(const QString& folder, const QString& name)
+{
+    for (int number = 2; number <= mostNumbered; ++number) {
+        const std::optional<QString> path =
+            childPath(folder, name + QStringLiteral(" (%1).pdf").arg(number));
+        if (!path) return std::nullopt;
+        if (!QFileInfo::exists(*path)) return path;
+    }
+    return std::nullopt;
+}
+
+// Yes replaces the file, No keeps it and gives the next free name.
+bool replaceAsked(const QString& path, const QString& instead)
+{
+    const QString text = gl("A file of this name is already in the animal's documents folder:") + QLatin1Char('\n') +
+                         QFileInfo(path).fileName() + QStringLiteral("\n\n") +
+                         gl("Replace it? No keeps it and saves the new file as:") + QLatin1Char('\n') +
+                         QFileInfo(instead).fileName();
+    return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
+}
+
 } // namespace
 
 void reportFailure(const QString& source, const QString& reason)
@@ -97,14 +122,24 @@ QString documentFile(const QString& title, const QString& fallback, QString& err
         return {};
     }
     // A title that cleans to nothing names the file after the animal.
-    const QString base = title.trimmed().isEmpty() ? fallback : title;
-    std::optional<QString> path = childPath(folder, base + QStringLiteral(".pdf"));
-    if (!path) path = childPath(folder, fallback + QStringLiteral(".pdf"));
+    QString name = title.trimmed().isEmpty() ? fallback : title;
+    std::optional<QString> path = childPath(folder, name + QStringLiteral(".pdf"));
     if (!path) {
-        error = gl("No file name can be made of ") + base;
+        path = childPath(folder, fallback + QStringLiteral(".pdf"));
+        if (!path) {
+            error = gl("No file name can be made of ") + name;
+            return {};
+        }
+        name = fallback;
+    }
+    // Another list or report of the same name is not replaced unasked.
+    if (!QFileInfo::exists(*path)) return *path;
+    const std::optional<QString> instead = nextFreeFile(folder, name);
+    if (!instead) {
+        error = gl("No free file name is left for ") + name;
         return {};
     }
-    return *path;
+    return replaceAsked(*path, *instead) ? *path : *instead;
 }
 
 QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
@@ -137,7 +172,7 @@ QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& ti
         reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
         return {};
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    desktop::showWrittenFile(path);
     return path;
 }
 

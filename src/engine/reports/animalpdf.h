@@ -45,7 +45,9 @@ QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& ti
 // A PDF file of the current animal: in its documents folder (made when
 // missing), named after the title cleaned as file names are, or after
 // `fallback` when the title is empty or cleans to no name; empty with
-// `error` set when there is no such file.
+// `error` set when there is no such file. When a file of that name is there,
+// the user is asked whether to replace it: Yes gives its path, No the next
+// free "<name> (2).pdf", "(3)" and so on.
 QString documentFile(const QString& title, const QString& fallback, QString& error);
 
 // Logs the failure and says "Error creating PDF: " and the reason.

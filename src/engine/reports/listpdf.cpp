@@ -1,5 +1,6 @@
 #include "engine/reports/listpdf.h"
 
+#include "base/desktop.h"
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -10,9 +11,6 @@
 #include "engine/reports/animalpdf.h"
 #include "engine/reports/listsource.h"
 #include "engine/reports/reportsections.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <cmath>
 
@@ -37,14 +35,15 @@ QString fileFor(const QString& title)
     return path;
 }
 
-// Ends the document and opens the file; the file, or empty after saying why.
+// Ends the document and opens the file (or says where it was written when
+// nothing opens it); the file, or empty after saying why.
 QString finished(pdf::Document& document, const char* source)
 {
     if (!document.isOpen() || !document.finish()) {
         pdfs::reportFailure(QString::fromLatin1(source), document.error());
         return {};
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(document.path()));
+    desktop::showWrittenFile(document.path());
     return document.path();
 }
 

@@ -107,7 +107,11 @@ pdf::Table listTable(const ListSource& list, const QString& title, int narrowest
     std::vector<int> shown;
     for (int column = 0; column < list.columnCount(); ++column)
         if (list.actualWidth(column) > narrowest) shown.push_back(column);
-    pdf::Table table(static_cast<int>(shown.size()), width, style);
+    // Fitted to the texts, so that a date or a number is never broken.
+    pdf::Table::Style fitted = style;
+    fitted.fitColumns = true;
+    fitted.headingRows = 1;
+    pdf::Table table(static_cast<int>(shown.size()), width, fitted);
     QStringList headings;
     for (int column : shown) headings << list.heading(column);
     table.addRow(headings);

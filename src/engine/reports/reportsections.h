@@ -63,7 +63,8 @@ bool addPdfChart(ReportPages& pages, const ChartPicture& chart, const QString& t
 QString pairsCell(const QString& cell, const QString& title);
 
 // The list as a table `width` wide, its headings in the first row: only the
-// columns wider than `narrowest` on screen, every cell through pairsCell.
+// columns wider than `narrowest` on screen, every cell through pairsCell;
+// the columns share the width by what their texts need.
 pdf::Table listTable(const ListSource& list, const QString& title, int narrowest, double width,
                      const pdf::Table::Style& style);
 

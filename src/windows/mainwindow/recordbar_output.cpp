@@ -151,13 +151,15 @@ struct PdfRow {
 
 const std::array<PdfRow, 17> pdfRows = {{
     {nullptr, 0, nullptr, {.source = Source::TitleName, .ending = " - Summary"}},
-    {"journal", 2, nullptr, {.source = Source::Option, .option = OSTREVANE_COMBO(animalSection, cboJournalOptions)}},
-    {"Shows", 3, nullptr, {.source = Source::Option, .option = OSTREVANE_COMBO(animalSection, cboShowOptions)}},
+    // The report of one tab is named by the tab and its option (or the
+    // animal), so that one tab's file does not take another's name.
+    {"journal", 2, nullptr, {"Journal", " - ", Source::Option, "", OSTREVANE_COMBO(animalSection, cboJournalOptions)}},
+    {"Shows", 3, nullptr, {"Shows", " - ", Source::Option, "", OSTREVANE_COMBO(animalSection, cboShowOptions)}},
     {"Treatments", 4, nullptr,
-     {.source = Source::Option, .option = OSTREVANE_COMBO(healthSection, cboVaccinationOptions)}},
-    {"Weights", 5, nullptr, {}},
-    {"Mating", 6, nullptr, {.source = Source::Option, .option = OSTREVANE_COMBO(breedingSection, cboBreedOptions)}},
-    {"Health Notes", 8, nullptr, {}},
+     {"Treatments", " - ", Source::Option, "", OSTREVANE_COMBO(healthSection, cboVaccinationOptions)}},
+    {"Weights", 5, nullptr, {"Weights", " - ", Source::TitleName}},
+    {"Mating", 6, nullptr, {"Matings", " - ", Source::Option, "", OSTREVANE_COMBO(breedingSection, cboBreedOptions)}},
+    {"Health Notes", 8, nullptr, {"Health Notes", " - ", Source::TitleName}},
     {"Descendants", std::nullopt, OSTREVANE_LIST(animalSection, DescendantsTable1),
      {"Descendants", " - ", Source::TitleName}},
     {"Diet", std::nullopt, OSTREVANE_LIST(healthSection, lstDiet), {"Diet Records", " - ", Source::TitleName}},

@@ -46,6 +46,20 @@ TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndTheViewer)
         EXPECT_TRUE(text.contains(QLatin1String(shownText))) << shownText;
 }
 
+TEST_F(CertificatePdf, ACertificateNoViewerOpensSaysWhereItWasSaved)
+{
+    ScriptedMessages shown;
+    const ClosedDesktop closed;
+    certificate::OutputFlags flags;
+    const certificate::OutputResult result =
+        certificate::printPdfGraphic(certificateOf(), QStringLiteral("Ch"), QStringLiteral("Bella"), flags);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(pdfTools::sound(result.path));
+    EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(result.path)});
+    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(result.path)});
+    EXPECT_TRUE(flags.pdfMade);
+}
+
 TEST_F(CertificatePdf, NamesThatWouldLeaveTheFolderStayInside)
 {
     struct Case {

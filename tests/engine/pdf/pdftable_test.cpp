@@ -62,6 +62,27 @@ TEST(PdfTable, CellsShareTheWidthAndWrapWithinTheirPadding)
         if (item.position.x() == 50 + 200 + 5) EXPECT_LE(g.stringWidth(item.text), 190);
 }
 
+TEST(PdfTable, FittedColumnsGiveTheLongTextTheRoomTheDatesLeave)
+{
+    RecordingGraphics g(842, 595);
+    pdf::Table::Style fitted = style();
+    fitted.fitColumns = true;
+    fitted.headingRows = 1;
+    pdf::Table table(3, 600, fitted);
+    const QString notes = QStringLiteral("a long text that stands on one line when the dates leave it room");
+    table.addRow({QStringLiteral("Mated"), QStringLiteral("Notes"), QStringLiteral("Due")});
+    table.addRow({QStringLiteral("13/03/2024"), notes, QStringLiteral("Due 13/05/2024")});
+    table.draw(g, 50, 80, 495);
+    EXPECT_NE(g.findText(QStringLiteral("13/03/2024")), nullptr);
+    EXPECT_NE(g.findText(notes), nullptr) << "on one line";
+    EXPECT_NE(g.findText(QStringLiteral("Due 13/05/2024")), nullptr);
+    // The columns still make up the table's width.
+    double right = 0;
+    for (const auto& line : g.itemsOf(RecordingGraphics::Kind::Line))
+        right = std::max({right, line.points.at(0).x(), line.points.at(1).x()});
+    EXPECT_DOUBLE_EQ(right, 650);
+}
+
 TEST(PdfTable, EveryCellEdgeIsDrawnOnceInTheBorderColour)
 {
     RecordingGraphics g(842, 595);

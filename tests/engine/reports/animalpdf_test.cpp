@@ -2,6 +2,7 @@
 // goes, what its pages hold and look like, and how a failure ends it.
 #include "reportfixture.h"
 
+#include "engine/reports/listpdf.h"
 #include "engine/reports/reportsections.h"
 #include "../pdf/pdftools.h"
 
@@ -102,7 +103,10 @@ TEST_F(AnimalPdf, DetailsFrameTakesTheAccentColourOfTheSex)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sex);
         addAnimal(QString(), QStringLiteral("Bella"), QString::fromLatin1(c.sex));
-        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        const QString written = report({0});
+        const QImage page = pdfTools::page(written, folder.path(), 72);
+        // Each case writes its report afresh.
+        EXPECT_TRUE(QFile::remove(written));
         ASSERT_FALSE(page.isNull());
         // The frame's left edge runs down from (20, 20) two points wide.
         const QColor left = page.pixelColor(21, 300);
@@ -226,7 +230,10 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
             publicVar.A->picture = path;
         }
 
-        const QImage page = pdfTools::page(report({0}), folder.path(), 72);
+        const QString written = report({0});
+        const QImage page = pdfTools::page(written, folder.path(), 72);
+        // Each case writes its report afresh.
+        EXPECT_TRUE(QFile::remove(written));
         ASSERT_FALSE(page.isNull());
         const QColor inside = page.pixelColor(575, 230);
         if (c.drawn) {
@@ -238,6 +245,38 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
         }
     }
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// With no viewer on the desktop the file is still written, and the user
+// learns where.
+TEST_F(AnimalPdf, AFileNoViewerOpensSaysWhereItWasSaved)
+{
+    addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Sound"));
+    const struct {
+        const char* what;
+        std::function<QString()> write;
+        const char* file;
+    } cases[] = {
+        {"a list", [] { return Print::printPdfList(fixtureList({{"Date", 80}}, 1), QStringLiteral("Diet Records")); },
+         "Diet Records.pdf"},
+        {"a chart",
+         [] { return Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella")); },
+         "Weight - Oak Bella.pdf"},
+        {"a report", [this] { return report({8}, true, QStringLiteral("Health Notes - Oak Bella")); },
+         "Health Notes - Oak Bella.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClosedDesktop closed;
+        const std::size_t before = messages.shown().size();
+        const QString path = c.write();
+        EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
+        EXPECT_TRUE(pdfTools::sound(path));
+        EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+        EXPECT_EQ(messages.texts().mid(static_cast<qsizetype>(before)),
+                  QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(path)});
+    }
+    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)

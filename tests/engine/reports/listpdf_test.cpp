@@ -47,6 +47,24 @@ TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
     EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
 }
 
+TEST_F(ListPdf, ColumnsShareTheWidthByWhatTheirTextsNeed)
+{
+    std::vector<std::pair<QString, int>> columns;
+    for (int c = 0; c < 6; ++c) columns.push_back({QStringLiteral("Date%1").arg(c), 100});
+    columns.push_back({QStringLiteral("Notes"), 100});
+    ListTable list = fixtureList(columns, 3);
+    const QString notes =
+        QStringLiteral("Calm and steady with her litter, good feet, kept back for the show season next spring");
+    for (ListTable::Row& row : list.rows) {
+        for (int c = 0; c < 6; ++c) row.cells[c] = QStringLiteral("13/03/2024");
+        row.cells[6] = notes;
+    }
+    const QString page = pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Shows"))).value(0);
+    // Equal shares would wrap the notes over several lines.
+    EXPECT_EQ(page.count(notes), 3) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("13/03/2024")), 18);
+}
+
 TEST_F(ListPdf, TheTitleStandsCentredOnTheFirstPageOnly)
 {
     const QString path = Print::printPdfList(fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
@@ -69,6 +87,8 @@ TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
         {"..", "Oak Bella.pdf"},
         {"Pairs Records - Oak Bella", "Pairs Records - Oak Bella.pdf"},
     };
+    // ".." takes the name "" took: replaced after the question.
+    messages.answer(messages::Answer::Yes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const QString path = Print::printPdfList(fixtureList({{"Date", 80}}, 1), QString::fromLatin1(c.title));
@@ -76,6 +96,47 @@ TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
         EXPECT_TRUE(QFileInfo::exists(path));
     }
     EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::Files), QStringList()) << "nothing beside the folders";
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(ListPdf, AFileOfTheSameNameIsReplacedOnlyAfterYesNoTakesTheNextFreeNumber)
+{
+    const auto list = [](int version) {
+        ListTable table = fixtureList({{"Show", 120}}, 1);
+        table.rows[0].cells = QStringList{QStringLiteral("version%1").arg(version)};
+        return table;
+    };
+    ASSERT_EQ(Print::printPdfList(list(0), QStringLiteral("Shows")), docfiles(QStringLiteral("Oak_Bella/Shows.pdf")));
+    EXPECT_TRUE(messages.shown().empty()) << "a new name is not asked about";
+
+    const struct {
+        messages::Answer answer;
+        const char* file;
+        const char* offered;  // the name No would write
+    } cases[] = {
+        {messages::Answer::No, "Shows (2).pdf", "Shows (2).pdf"},
+        {messages::Answer::No, "Shows (3).pdf", "Shows (3).pdf"},
+        {messages::Answer::Yes, "Shows.pdf", "Shows (4).pdf"},
+    };
+    int version = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        messages.answer(c.answer);
+        const std::size_t before = messages.shown().size();
+        const QString path = Print::printPdfList(list(++version), QStringLiteral("Shows"));
+        EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
+        ASSERT_EQ(messages.shown().size(), before + 1);
+        const ScriptedMessages::Shown& question = messages.shown().back();
+        EXPECT_TRUE(question.question);
+        EXPECT_TRUE(question.text.contains(QLatin1String("Shows.pdf"))) << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains(QLatin1String(c.offered))) << question.text.toStdString();
+        EXPECT_TRUE(pdfTools::pageTexts(path).value(0).contains(QStringLiteral("version%1").arg(version)));
+    }
+    EXPECT_EQ(QDir(docfiles(QStringLiteral("Oak_Bella"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Shows (2).pdf"), QStringLiteral("Shows (3).pdf"), QStringLiteral("Shows.pdf")}));
+    EXPECT_TRUE(pdfTools::pageTexts(docfiles(QStringLiteral("Oak_Bella/Shows (2).pdf"))).value(0).contains(
+        QLatin1String("version1")))
+        << "No keeps the earlier files";
 }
 
 TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)

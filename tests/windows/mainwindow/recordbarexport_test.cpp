@@ -163,6 +163,26 @@ TEST_F(RecordBarExport, TheFileHoldsTheShownColumnsOfTheSelectedRowsInDoubleQuot
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(RecordBarExport, AFileNoProgramOpensSaysWhereItWasSaved)
+{
+    window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Bella"))));
+    fill(window->animalSection().lstJournal,
+         {{QStringLiteral("7"), QStringLiteral("01/05/2024"), QStringLiteral("first show"), QStringLiteral("2024-05-01")}},
+         {0});
+    onTab("Journal");
+    const QString chosen = QDir(publicVar.exportFolder).filePath(QStringLiteral("bella"));
+    const ScriptedChooser chooser([&chosen](const QString&, const QString&, const QString&) { return chosen; });
+    const ClosedDesktop closed;
+
+    pressExport();
+
+    const QString written = chosen + QStringLiteral(".csv");
+    EXPECT_TRUE(QFileInfo::exists(written));
+    EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(written)});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(written)});
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
 // A list says whether its cells carry sex markers; only then do they go.
 TEST_F(RecordBarExport, SexMarkersLeaveOnlyAListThatSaysItCarriesThem)
 {

@@ -150,12 +150,12 @@ TEST_F(RecordOutput, PdfHandsEachTabsReportOrListWithItsTitle)
     };
     const std::vector<Case> cases = {
         {animalTypeWord(), report("0", "Bella - Summary"), {}},
-        {"Journal", report("2", "cboJournalOptions choice"), {}},
-        {"shows", report("3", "cboShowOptions choice"), {}},
-        {"Treatments", report("4", "cboVaccinationOptions choice"), {}},
-        {"Weights", report("5", ""), {}},
-        {"MATING", report("6", "cboBreedOptions choice"), {}},
-        {"Health Notes", report("8", ""), {}},
+        {"Journal", report("2", "Journal - cboJournalOptions choice"), {}},
+        {"shows", report("3", "Shows - cboShowOptions choice"), {}},
+        {"Treatments", report("4", "Treatments - cboVaccinationOptions choice"), {}},
+        {"Weights", report("5", "Weights - Bella"), {}},
+        {"MATING", report("6", "Matings - cboBreedOptions choice"), {}},
+        {"Health Notes", report("8", "Health Notes - Bella"), {}},
         {"Descendants", list("DescendantsTable1", "Descendants - Bella"), {}},
         {"Diet", list("lstDiet", "Diet Records - Bella"), {}},
         {"Heat", list("lstHeat", "Heat Records - Bella"), {}},

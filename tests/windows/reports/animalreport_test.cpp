@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -64,9 +65,20 @@ protected:
     {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
-    QString reportFile() const
+    QString reportFile() const { return animalFile("Ch Rosebud - report.pdf"); }
+    QString animalFile(const char* name) const
     {
-        return QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf"));
+        return QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/") + QString::fromUtf8(name));
+    }
+    // The record bar's Pdf on a tab, its options showing "All Records".
+    void tabPdf(const char* tab, QComboBox* options)
+    {
+        window->cboLoadOptions(options);
+        const int all = options->findText(QStringLiteral("All Records"));
+        ASSERT_GE(all, 0) << tab;
+        options->setCurrentIndex(all);
+        publicVar.activeTab = QString::fromLatin1(tab);
+        window->recordBar().btnGenericPdf->click();
     }
 
     QString rosebud;
@@ -137,7 +149,7 @@ TEST_F(AnimalReport, TheWeightsPageLeavesTheChartsComparisonAsItWas)
     chart->setSearchCriteria(QStringLiteral("compareSex"));
     publicVar.activeTab = QStringLiteral("Weights");
     window->recordBar().btnGenericPdf->click();
-    const QStringList pages = pdfTools::pageTexts(reportFile());
+    const QStringList pages = pdfTools::pageTexts(animalFile("Weights - Ch Rosebud.pdf"));
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.at(1).contains(QLatin1String("Weights Comparison All / Siblings")));
     EXPECT_EQ(chart->searchCriteria(), QStringLiteral("compareSex"));
@@ -148,12 +160,40 @@ TEST_F(AnimalReport, RecordBarPdfOfATabWritesItsSectionAsShown)
 {
     publicVar.activeTab = QStringLiteral("Health Notes");
     window->recordBar().btnGenericPdf->click();
-    const QString file = QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Rosebud/Ch Rosebud - report.pdf"));
+    const QString file = animalFile("Health Notes - Ch Rosebud.pdf");
     ASSERT_TRUE(QFileInfo::exists(file));
     const QStringList pages = pdfTools::pageTexts(file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages.at(0).contains(QLatin1String("Sound in wind and limb")));
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(AnimalReport, TabPdfsAreNamedByTabAndOptionAndReplaceOneAnotherOnlyAfterYes)
+{
+    tabPdf("Mating", window->breedingSection().cboBreedOptions);
+    tabPdf("Treatments", window->healthSection().cboVaccinationOptions);
+    const QString matings = animalFile("Matings - All Records.pdf");
+    const QString treatments = animalFile("Treatments - All Records.pdf");
+    ASSERT_TRUE(QFileInfo::exists(matings));
+    ASSERT_TRUE(QFileInfo::exists(treatments));
+    EXPECT_TRUE(pdfTools::pageTexts(matings).value(0).contains(QLatin1String("Rex")));
+    EXPECT_TRUE(pdfTools::pageTexts(treatments).value(0).contains(QLatin1String("Rabies")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+
+    // Again: asked first; No keeps the file and writes the next free name.
+    messages.answer(messages::Answer::No);
+    tabPdf("Mating", window->breedingSection().cboBreedOptions);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().back().question);
+    EXPECT_TRUE(messages.shown().back().text.contains(QLatin1String("Matings - All Records.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(animalFile("Matings - All Records (2).pdf")));
+
+    messages.answer(messages::Answer::Yes);
+    tabPdf("Mating", window->breedingSection().cboBreedOptions);
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_FALSE(QFileInfo::exists(animalFile("Matings - All Records (3).pdf"))) << "Yes replaced the file";
+    EXPECT_EQ(QDir(QFileInfo(matings).path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(desktop.urls.size(), 4);
 }
 
 } // namespace
