@@ -105,14 +105,15 @@ QDate dateOf(QByteArrayView bytes)
     return date ? date->date() : QDate();
 }
 
-// A stored number: plain digits directly, anything else with the user's
-// separators, as the program reads the numbers it stored.
+// A stored number: plain digits directly, anything else as the program reads
+// the numbers it stored (a point first, so decimal pounds chart alike on a
+// desktop that writes a decimal comma; then the user's separators).
 double valueOf(QByteArrayView bytes)
 {
     if (bytes.isEmpty()) return 0;
     double whole = 0;
     for (const char c : bytes) {
-        if (c < '0' || c > '9') return textnumbers::localeReading(validate::rpa(QString::fromUtf8(bytes)));
+        if (c < '0' || c > '9') return textnumbers::storedReading(validate::rpa(QString::fromUtf8(bytes)));
         whole = whole * 10 + (c - '0');
     }
     return whole;

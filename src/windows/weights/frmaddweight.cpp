@@ -51,6 +51,13 @@ QString storedNumber(double value)
     return QString::number(value, 'g', 10);
 }
 
+// The ounces as the user typed them: in the desktop's notation, or with a
+// point; 0 when the text holds no number.
+double typedOunces(const QString& text)
+{
+    return textnumbers::typedNumber(text).value_or(0);
+}
+
 // A notes area as the weight window wants it: plain text, wrapped, and Tab
 // moves on to the next control.
 QWidget* makeNotesArea(QWidget* parent)
@@ -176,18 +183,17 @@ bool frmAddWeight::Validate()
                                    : txtWeight->text().isEmpty();
     if (nothing) problem("Please enter a weight");
     if (!inPounds_) {
-        if (!txtWeight->text().isEmpty() && !textnumbers::typedNumber(txtWeight->text())) problem("Weight must be a number");
+        if (!txtWeight->text().isEmpty() && !textnumbers::isNumeric(txtWeight->text())) problem("Weight must be a number");
     } else {
         const EditWindow::ProgramWrite writing(*this);
         if (txtPounds->text().isEmpty())
             txtPounds->setText(QStringLiteral("0"));
-        else if (!textnumbers::typedNumber(txtPounds->text()))
+        else if (!textnumbers::isNumeric(txtPounds->text()))
             problem("Pounds must be a number");
         if (txtOunces->text().isEmpty()) txtOunces->setText(QStringLiteral("0"));
-        const std::optional<double> ounces = textnumbers::typedNumber(txtOunces->text());
-        if (!ounces)
+        if (!textnumbers::isNumeric(txtOunces->text()))
             problem("Ounces must be a number");
-        else if (*ounces >= 16)
+        else if (typedOunces(txtOunces->text()) >= 16)
             problem("Ounces is 16 or more, please convert extra ounces to pounds.");
     }
     if (!mysystem::IsDate(txtWeightDate->text())) problem("Please enter the weight date in a date format");
@@ -201,16 +207,14 @@ bool frmAddWeight::Validate()
 
 // ---- Storing ----
 
+// In pounds and ounces the weight is stored as decimal pounds with a point;
+// a single box is stored as typed.
 void frmAddWeight::settleWeight()
 {
+    if (!inPounds_) return;
     const EditWindow::ProgramWrite writing(*this);
-    if (inPounds_) {
-        const double pounds = textnumbers::typedNumber(txtPounds->text()).value_or(0);
-        const double ounces = textnumbers::typedNumber(txtOunces->text()).value_or(0);
-        txtWeight->setText(storedNumber(pounds + ounces / 16));
-    } else if (const std::optional<double> weight = textnumbers::typedNumber(txtWeight->text())) {
-        txtWeight->setText(storedNumber(*weight));
-    }
+    const double pounds = textnumbers::plainReading(txtPounds->text());
+    txtWeight->setText(storedNumber(pounds + typedOunces(txtOunces->text()) / 16));
 }
 
 weighings::Weighing frmAddWeight::shownWeighing() const

@@ -72,8 +72,10 @@ private:
     void applyTextSize();
     void connectHandlers();
     void Event_Open();
-    // The weight as stored: the shown row's number with a point as the
-    // decimal separator; written into txtWeight, which is what is stored.
+    // The weight as stored, in txtWeight: the single box as typed; in
+    // pounds and ounces, the pounds read with a point alone (up to the first
+    // other character) plus the ounces in the desktop's notation or with a
+    // point, as decimal pounds with a point.
     void settleWeight();
     weighings::Weighing shownWeighing() const;
 

@@ -3,6 +3,9 @@
 
 #include "chartfixture.h"
 
+#include "engine/charts/chartpoints.h"
+#include "support/locale_guard.h"
+
 #include <functional>
 
 namespace {
@@ -74,6 +77,39 @@ TEST_F(ChartPoints, AllRecordsAreKeptAcrossSubjects)
     EXPECT_EQ(reds, 1u);
     // Its own set is read afresh.
     EXPECT_EQ(marks(state(Mode::Weight, daisy, QStringLiteral("current"))), 2u);
+}
+
+// Weighings are stored with a point (decimal pounds) or as typed in a single
+// box: each charts at its own value on a desktop that writes a decimal comma
+// as on one that writes a point.
+TEST_F(ChartPoints, AStoredWeightChartsAtItsValueOnEveryDesktop)
+{
+    const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("2023-09-23"));
+    struct Case {
+        QLocale::Language language;
+        QLocale::Country country;
+        const char* stored;
+        double value;
+    };
+    const Case cases[] = {
+        {QLocale::German, QLocale::Germany, "2.59375", 2.59375},
+        {QLocale::German, QLocale::Germany, "2,4", 2.4},
+        {QLocale::German, QLocale::Germany, "1.234,5", 1234.5},
+        {QLocale::German, QLocale::Germany, "12", 12},
+        {QLocale::English, QLocale::UnitedKingdom, "2.59375", 2.59375},
+        {QLocale::English, QLocale::UnitedKingdom, "1,234.5", 1234.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const LocaleGuard desktop{QLocale(c.language, c.country)};
+        database.exec(QStringLiteral("DELETE FROM weights"));
+        weigh(bella, QStringLiteral("2024-01-01"), QString::fromLatin1(c.stored));
+        const charts::ChartPoints read =
+            charts::readPoints(database.connection(), state(Mode::Weight, bella, QStringLiteral("current")));
+        ASSERT_EQ(read.points.size(), 1);
+        EXPECT_DOUBLE_EQ(read.points.front().y(), c.value);
+        EXPECT_DOUBLE_EQ(read.firstValue, c.value);
+    }
 }
 
 } // namespace

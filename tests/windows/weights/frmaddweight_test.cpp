@@ -344,31 +344,62 @@ TEST_F(WeightWindow, InOneBoxAnEmptyWeightIsRefusedAtEverySave)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM weights")), QStringLiteral("0"));
 }
 
-TEST_F(WeightWindow, InACommaLocaleCommasAndPointsReadAlikeAndAPointIsStored)
+// A weight is a number in the desktop's notation or with a point. One box
+// keeps the text as typed; in pounds and ounces the pounds are read with a
+// point alone (up to the first other character), the ounces in either
+// notation, and the sum is stored as decimal pounds with a point.
+TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
 {
-    const LocaleGuard german{QLocale(QLocale::German, QLocale::Germany)};
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
     struct Case {
+        QLocale locale;
         const char* unit;
         const char* pounds;
         const char* ounces;
         const char* weight;
+        QString problem;  // empty: stored
         QString stored;
         QString field;
     };
     const Case cases[] = {
-        {"pounds and ounces", "2,5", "", "", "2.5", "2 lb 8 oz ( 05/03/2024 )"},
-        {"pounds and ounces", "2.5", "1,5", "", "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
-        {"kilograms", "", "", "2,4", "2.4", "2.4 kilograms ( 05/03/2024 )"},
+        {british, "kilograms", "", "", "950,5", "Weight must be a number\n", {}, {}},
+        {british, "kilograms", "", "", "950.5", {}, "950.5", "950.5 kilograms ( 05/03/2024 )"},
+        {british, "kilograms", "", "", "12.50", {}, "12.50", "12.50 kilograms ( 05/03/2024 )"},
+        {british, "grams", "", "", "1,234.5", {}, "1,234.5", "1,234.5 grams ( 05/03/2024 )"},
+        {british, "pounds and ounces", "2,5", "", "", "Pounds must be a number\n", {}, {}},
+        {british, "pounds and ounces", "2", "1,5", "", "Ounces must be a number\n", {}, {}},
+        {british, "pounds and ounces", "2.5", "1.5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
+        {german, "kilograms", "", "", "2,4", {}, "2,4", "2,4 kilograms ( 05/03/2024 )"},
+        {german, "kilograms", "", "", "2.4", {}, "2.4", "2.4 kilograms ( 05/03/2024 )"},
+        {german, "pounds and ounces", "2,5", "", "", {}, "2", "2 lb  ( 05/03/2024 )"},
+        {german, "pounds and ounces", "2.5", "1,5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
+        {german, "pounds and ounces", "2", "1.5", "", {}, "2.09375", "2 lb 1 oz ( 05/03/2024 )"},
+        {german, "pounds and ounces", "1", "15,5", "", {}, "1.96875", "1 lb 15 oz ( 05/03/2024 )"},
+        {german, "pounds and ounces", "1", "16,5", "", "Ounces is 16 or more, please convert extra ounces to pounds.\n",
+         {}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pounds) + c.ounces + c.weight);
+        SCOPED_TRACE((c.locale.name() + QLatin1Char(' ') + QString::fromLatin1(c.unit) + QStringLiteral(": ") +
+                      QString::fromLatin1(c.pounds) + QLatin1Char('|') + QString::fromLatin1(c.ounces) +
+                      QLatin1Char('|') + QString::fromLatin1(c.weight))
+                         .toStdString());
+        const LocaleGuard desktop{c.locale};
         settings->weightMeasure = QString::fromLatin1(c.unit);
         ScriptedMessages messages;
+        messages.answer(messages::Answer::No); // no other weight
         frmAddWeight& weight = open();
+        const QString before = lastRow();
         type(weight.txtPounds, QString::fromLatin1(c.pounds));
         type(weight.txtOunces, QString::fromLatin1(c.ounces));
         type(weight.txtWeight, QString::fromLatin1(c.weight));
         save(weight);
+        if (!c.problem.isEmpty()) {
+            EXPECT_EQ(messages.texts(), QStringList{c.problem});
+            EXPECT_EQ(lastRow(), before) << "nothing stored";
+            continue;
+        }
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Do you want to add another weight?")});
         EXPECT_EQ(value(QStringLiteral("SELECT weight FROM weights ORDER BY id DESC LIMIT 1")), c.stored);
         EXPECT_EQ(weightField(bella), c.field);
     }
