@@ -51,9 +51,11 @@ QString storedNumber(double value)
     return QString::number(value, 'g', 10);
 }
 
-// The ounces as the user typed them: in the desktop's notation, or with a
-// point; 0 when the text holds no number.
-double typedOunces(const QString& text)
+// Pounds or ounces as the user typed them: in the desktop's notation, or
+// with a point; 0 when the text holds no number. Pounds are read so too: the
+// check lets "2,5" pass on a desktop with a decimal comma, and a reading with
+// a point alone would store it as 2 lb without a word.
+double typedAmount(const QString& text)
 {
     return textnumbers::typedNumber(text).value_or(0);
 }
@@ -193,7 +195,7 @@ bool frmAddWeight::Validate()
         if (txtOunces->text().isEmpty()) txtOunces->setText(QStringLiteral("0"));
         if (!textnumbers::isNumeric(txtOunces->text()))
             problem("Ounces must be a number");
-        else if (typedOunces(txtOunces->text()) >= 16)
+        else if (typedAmount(txtOunces->text()) >= 16)
             problem("Ounces is 16 or more, please convert extra ounces to pounds.");
     }
     if (!mysystem::IsDate(txtWeightDate->text())) problem("Please enter the weight date in a date format");
@@ -213,8 +215,7 @@ void frmAddWeight::settleWeight()
 {
     if (!inPounds_) return;
     const EditWindow::ProgramWrite writing(*this);
-    const double pounds = textnumbers::plainReading(txtPounds->text());
-    txtWeight->setText(storedNumber(pounds + typedOunces(txtOunces->text()) / 16));
+    txtWeight->setText(storedNumber(typedAmount(txtPounds->text()) + typedAmount(txtOunces->text()) / 16));
 }
 
 weighings::Weighing frmAddWeight::shownWeighing() const

@@ -345,9 +345,9 @@ TEST_F(WeightWindow, InOneBoxAnEmptyWeightIsRefusedAtEverySave)
 }
 
 // A weight is a number in the desktop's notation or with a point. One box
-// keeps the text as typed; in pounds and ounces the pounds are read with a
-// point alone (up to the first other character), the ounces in either
-// notation, and the sum is stored as decimal pounds with a point.
+// keeps the text as typed; in pounds and ounces the pounds and the ounces are
+// read in either notation (a pounds text the check lets pass is never cut at
+// its comma), and the sum is stored as decimal pounds with a point.
 TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
 {
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
@@ -372,7 +372,7 @@ TEST_F(WeightWindow, TheWeightIsANumberInTheDesktopsNotationOrWithAPoint)
         {british, "pounds and ounces", "2.5", "1.5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
         {german, "kilograms", "", "", "2,4", {}, "2,4", "2,4 kilograms ( 05/03/2024 )"},
         {german, "kilograms", "", "", "2.4", {}, "2.4", "2.4 kilograms ( 05/03/2024 )"},
-        {german, "pounds and ounces", "2,5", "", "", {}, "2", "2 lb  ( 05/03/2024 )"},
+        {german, "pounds and ounces", "2,5", "", "", {}, "2.5", "2 lb 8 oz ( 05/03/2024 )"},
         {german, "pounds and ounces", "2.5", "1,5", "", {}, "2.59375", "2 lb 9 oz ( 05/03/2024 )"},
         {german, "pounds and ounces", "2", "1.5", "", {}, "2.09375", "2 lb 1 oz ( 05/03/2024 )"},
         {german, "pounds and ounces", "1", "15,5", "", {}, "1.96875", "1 lb 15 oz ( 05/03/2024 )"},
