@@ -213,6 +213,20 @@ TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWrit
     }
 }
 
+// The list's one column is as wide as the list, whatever width the pane has:
+// names are not cut at a default column width.
+TEST_F(SearchPaneLayout, TheNameColumnTakesTheWholeWidthOfTheList)
+{
+    openDatabase();
+    RecordList* list = window->searchPane().lstSearch;
+    for (const int paneWidth : {240, 320, 200}) {
+        SCOPED_TRACE(paneWidth);
+        window->imSplitSearch->moveTo(paneWidth);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
+    }
+}
+
 TEST_F(SearchPaneLayout, ACaptionNamingNeitherPageOnlyFitsTheListAboveTheResultLine)
 {
     openDatabase();
