@@ -439,12 +439,26 @@ void Builder::apply(QWidget* control, const ControlSpec& spec)
     control->setVisible(spec.visible);
 }
 
+namespace {
+
+// A list box whose widths are not set shares its width among its columns
+// rather than giving each a default width that cuts its texts.
+QString widthsOrShares(const ListSpec& columns)
+{
+    if (*columns.widths || columns.columns < 1) return QString::fromUtf8(columns.widths);
+    QStringList shares;
+    for (int column = 0; column < columns.columns; ++column) shares << QStringLiteral("*");
+    return shares.join(QLatin1Char(','));
+}
+
+} // namespace
+
 void Builder::applyList(RecordList* list, const ListSpec& columns)
 {
     list->setColumnCount(columns.columns);
     if (!columns.headings.empty()) list->setHeadings(texts(columns.headings));
     list->setHeadingVisible(columns.headingVisible);
-    list->setColumnWidthsText(str(columns.widths));
+    list->setColumnWidthsText(widthsOrShares(columns));
     list->setMultiSelect(columns.multiSelect);
     list->setAlternateRows(columns.alternateRows);
     list->setGridLines(static_cast<int>(columns.gridLines));

@@ -131,7 +131,7 @@ const std::vector<ControlSpec>& searchPaneControls()
 const std::vector<ListSpec>& searchPaneLists()
 {
     static const std::vector<ListSpec> lists = {
-        {.name = "lstSearch", .columns = 1, .widths = "*", .headings = {"Name"}, .multiSelect = true},
+        {.name = "lstSearch", .columns = 1, .headings = {"Name"}, .multiSelect = true},
     };
     return lists;
 }
