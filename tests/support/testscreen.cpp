@@ -20,7 +20,10 @@ QSize requestedScreenSize()
 
 TestScreen::TestScreen() : configuration_(QDir::tempPath() + QStringLiteral("/ostrevane-screen-XXXXXX.json"))
 {
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen")) return;
+    // Headless either way: asked for, or no display to run on.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform != QLatin1String("offscreen") && !(platform.isEmpty() && noDisplay)) return;
     const QSize size = requestedScreenSize();
     const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("test")},
                              {QStringLiteral("x"), 0},

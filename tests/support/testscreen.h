@@ -3,8 +3,9 @@
 // 800 x 800 screen, too small for the main window's design; the tests get a
 // screen of the size that OSTREVANE_TEST_SCREEN names ("1024x640"), by default
 // 1280 x 800, a common laptop screen that holds every window at its design
-// size. Only the plain offscreen platform is configured; any other platform
-// (a real display, Xvfb) keeps its own screens.
+// size. Only the plain offscreen platform (asked for, or taken for want of a
+// display) is configured; any other platform (a real display, Xvfb) keeps
+// its own screens.
 
 #include <QSize>
 #include <QTemporaryFile>

@@ -11,6 +11,7 @@
 #include "widgets/designscroll.h"
 #include "widgets/windowplacement.h"
 #include "windows/printdesigner/frmprint.h"
+#include "windows/printdesigner/frmreposition.h"
 #include "windows/reports/frmreports.h"
 #include "windows/settings/frmsettings.h"
 
@@ -155,6 +156,25 @@ TEST_F(ScreenPlacement, WindowsOpenedFromTheMainWindowLieOnTheScreenCentredOverI
                                     .arg(QString::fromLatin1(o.name).remove(QLatin1Char(' ')).remove(QLatin1Char('/'))));
         closeOpenedWindows();
     }
+}
+
+// The arrange window opens beside the designer, as far right as the screen
+// lets it.
+TEST_F(ScreenPlacement, TheArrangeWindowOpensBesideTheDesignerWithinTheScreen)
+{
+    openWithAnimal();
+    press(QStringLiteral("btnPedigree"));
+    frmPrint* designer = designer::frmPrintIfOpen();
+    ASSERT_NE(designer, nullptr);
+    designer->runToolbarItem(QStringLiteral("btnReposition"));
+    const frmReposition* arrange = designer::frmRepositionIfOpen();
+    ASSERT_NE(arrange, nullptr);
+    ASSERT_TRUE(arrange->isVisible());
+    const QRect frame = arrange->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << ::testing::PrintToString(frame);
+    const int beside = static_cast<int>(QGuiApplication::primaryScreen()->geometry().height() / 2.0 + designer->height() / 2.0);
+    EXPECT_EQ(frame.left(), std::min(beside, available.right() + 1 - frame.width()));
+    if (frmReposition* open = designer::frmRepositionIfOpen()) open->close();
 }
 
 } // namespace
