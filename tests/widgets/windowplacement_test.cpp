@@ -155,8 +155,9 @@ class ScreenPlacementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), testSession::requestedScreenSize());
+        }
         available = mysystem::availableArea(nullptr);
         main.setObjectName(QStringLiteral("frmTree"));
         main.resize(std::min(1024, available.width() - 10), std::min(600, available.height() - 40));

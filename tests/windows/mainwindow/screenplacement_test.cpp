@@ -38,8 +38,9 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), testSession::requestedScreenSize());
+        }
         available = mysystem::availableArea(window);
     }
     void TearDown() override
