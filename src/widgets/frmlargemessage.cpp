@@ -38,7 +38,7 @@ frmLargeMessage* frmLargeMessage::instance()
     if (!opener) opener = mysystem::mainWindow();
     auto* window = new frmLargeMessage();  // deletes itself when closed
     current() = window;
-    if (opener) window->move(mysystem::placementOver(opener->geometry(), window->size(), false));
+    if (opener) mysystem::placeOver(window, opener);
     window->show();
     return window;
 }

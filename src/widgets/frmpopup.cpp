@@ -34,8 +34,7 @@ frmPopUp* frmPopUp::sharedUnshown()
     // Floats above the main window, which owns it.
     auto* window = new frmPopUp(mysystem::mainWindow());  // deletes itself when closed
     current() = window;
-    if (opener && opener != window)
-        window->move(mysystem::placementOver(opener->geometry(), window->size(), false));
+    if (opener && opener != window) mysystem::placeOver(window, opener);
     return window;
 }
 
@@ -114,7 +113,7 @@ QRect frmPopUp::placement(const QRect& mainGeometry, const QRect& searchPane)
 void frmPopUp::place(const QRect& geometry)
 {
     setFixedSize(geometry.size());
-    move(geometry.topLeft());
+    mysystem::placeWithinScreen(this, geometry.topLeft(), mysystem::mainWindow());
 }
 
 void frmPopUp::showPicture(const QImage& picture)

@@ -130,8 +130,7 @@ void frmWait::showEvent(QShowEvent* event)
     // A plain show, without a place given by the caller, centres the window
     // over the main window.
     if (!testAttribute(Qt::WA_Moved)) {
-        if (const QWidget* main = mysystem::mainWindow())
-            move(mysystem::placementOver(main->geometry(), size(), false));
+        if (const QWidget* main = mysystem::mainWindow()) mysystem::placeOver(this, main);
     }
     QDialog::showEvent(event);
 }

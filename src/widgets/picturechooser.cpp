@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/animal.h"
+#include "data/currentanimalscope.h"
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -83,22 +84,6 @@ QPixmap pixmapOf(const Animal::Picture& picture)
 {
     return picture ? QPixmap::fromImage(*picture) : QPixmap();
 }
-
-// The data layer's picture operations work on publicVar.A; for their span it
-// is the animal this panel shows.
-class CurrentAnimalScope {
-public:
-    explicit CurrentAnimalScope(std::shared_ptr<Animal> animal) : saved_(std::move(publicVar.A))
-    {
-        publicVar.A = std::move(animal);
-    }
-    ~CurrentAnimalScope() { publicVar.A = std::move(saved_); }
-    CurrentAnimalScope(const CurrentAnimalScope&) = delete;
-    CurrentAnimalScope& operator=(const CurrentAnimalScope&) = delete;
-
-private:
-    std::shared_ptr<Animal> saved_;
-};
 
 // The chosen or dropped file's picture; a null image, reported, when it is none.
 QImage openSource(const QString& path)

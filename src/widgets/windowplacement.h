@@ -1,6 +1,8 @@
 #pragma once
-// Placing secondary windows over the main window.
+// Placing windows: secondary windows over the main window, every window
+// within the screen's available area.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,20 +13,55 @@ namespace mysystem {
 
 // Centres the window over the main window (or puts it at the main window's
 // top-left corner in remote-desktop mode) and shows it, brought to the front.
+// The window is placed with the size it will show with, and kept within the
+// available area of the main window's screen (see placeWithinScreen).
 // A modal window is made application-modal, so it blocks the rest of the
 // program while it is open, but the call itself returns at once: nothing here
 // waits on a nested event loop, and callers rely on that. A window that is
 // already shown is only moved and brought forward (its modality is changed by
 // hiding and showing it again, which Qt requires).
 // Without a main window (or for the main window itself) the window is shown
-// where it stands.
+// where it stands, kept within its screen.
 void centreMe(QWidget* window, bool modal = false);
 
 // Where centreMe puts a window of this size over a main window with this
-// geometry: centred, computed in double precision and truncated toward zero,
-// not clamped to the screen (a window larger than the main window may get a
-// negative position); the main window's top-left corner in remote-desktop mode.
+// geometry before the screen is taken into account: centred, computed in
+// double precision and truncated toward zero (a window larger than the main
+// window may get a negative position); the main window's top-left corner in
+// remote-desktop mode.
 QPoint placementOver(const QRect& mainGeometry, const QSize& windowSize, bool remoteDesktop);
+
+// The rule that keeps a window on the screen, on its frame rectangle (title
+// bar and borders included): a frame larger than the available area becomes
+// no larger than the area, but not smaller than `minimumFrame`; it is then
+// moved to lie inside the area, and a frame that still cannot fit keeps its
+// top-left corner inside, so its title bar stays within reach. An empty area
+// (no screen) changes nothing.
+QRect keptWithin(const QRect& frame, const QSize& minimumFrame, const QRect& available);
+
+// The available geometry (the screen less the desktop's panels) of the
+// screen `reference` stands on; the primary screen's without one.
+QRect availableArea(const QWidget* reference);
+
+// Gives a window that is not shown yet the size it will show with: its
+// layout's size and, for a window nobody sized, its size hint, as showing it
+// would. Placing by the size before that puts a window off its centre.
+void settleSize(QWidget* window);
+
+// Puts the window's frame with its top-left corner at `topLeft` and keeps it
+// within the available area of the screen `reference` stands on (the
+// window's own screen without one). A window larger than the area shrinks
+// where it can: a resizable one to the area, one made of a fixed-size design
+// area by putting that area into a scroll area first.
+void placeWithinScreen(QWidget* window, const QPoint& topLeft, const QWidget* reference = nullptr);
+
+// The window centred over `opener` by placementOver, with its settled size,
+// and kept within the opener's screen. Does not show it.
+void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop = false);
+
+// The window centred in the available area of its screen (the main window's
+// own place when it opens) and kept within it. Does not show it.
+void centreOnScreen(QWidget* window);
 
 // The main window, found by its object name "frmTree"; null before it exists.
 QWidget* mainWindow();

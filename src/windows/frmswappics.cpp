@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/animal.h"
+#include "data/currentanimalscope.h"
 #include "data/databaseevents.h"
 #include "data/pictureswap.h"
 #include "data/publicvar.h"
@@ -138,18 +139,23 @@ void frmSwapPics::FillCombo(QComboBox* combo)
     combo->clearEditText();
 }
 
-void frmSwapPics::getThumbnail(ImageWell* well, const QComboBox* combo)
+void frmSwapPics::getThumbnail(ImageWell* well, const QComboBox* combo, Animal* animal)
 {
     const int row = swapChoices::rowOf(combo->currentText());
-    if (row < 0 || !publicVar.A) return;
-    if (const std::optional<QPixmap> picture = swapChoices::rowPicture(*publicVar.A, row))
+    if (row < 0 || !animal) return;
+    if (const std::optional<QPixmap> picture = swapChoices::rowPicture(*animal, row))
         displayGraphics::drawImageWellPic(well, *picture, 0);
 }
 
 void frmSwapPics::cboPicChoice_Change(int index)
 {
     thumb(index)->setImage(pictures::photos());
-    getThumbnail(thumb(index), cboPicChoice(index));
+    getThumbnail(thumb(index), cboPicChoice(index), animal().get());
+}
+
+std::shared_ptr<Animal> frmSwapPics::animal() const
+{
+    return animal_ ? animal_ : publicVar.A;
 }
 
 void frmSwapPics::cmdSwap_Action()
@@ -160,17 +166,40 @@ void frmSwapPics::cmdSwap_Action()
         messages::msgBox(language::gl(QStringLiteral("Please choose two pictures to swap.")));
         return;
     }
+    const std::shared_ptr<Animal> moved = animal();
     // The swap holds the event loop: show the progress text before it starts.
     lblProgress->setText(language::gl(QStringLiteral("Processing")) + QStringLiteral("..."));
     lblProgress->repaint();
-    if (pictureSwap::swapRows(first, second)) Q_EMIT DatabaseEvents::instance().picturesChanged(publicVar.A->id);
+    bool swapped = false;
+    {
+        const CurrentAnimalScope scope(moved);
+        swapped = pictureSwap::swapRows(first, second);
+    }
+    if (swapped) Q_EMIT DatabaseEvents::instance().picturesChanged(moved->id);
     lblProgress->clear();
 }
 
-frmSwapPics* frmSwapPics::showWindow()
+QString frmSwapPics::idOf(const std::shared_ptr<Animal>& animal)
+{
+    return animal ? animal->id : QString();
+}
+
+void frmSwapPics::serve(std::shared_ptr<Animal> animal)
+{
+    const bool another = idOf(animal ? animal : publicVar.A) != idOf(this->animal());
+    animal_ = std::move(animal);
+    if (!another) return;
+    for (int index = 1; index <= 2; ++index) {
+        FillCombo(cboPicChoice(index));
+        thumb(index)->setImage(QPixmap());
+    }
+}
+
+frmSwapPics* frmSwapPics::showWindow(std::shared_ptr<Animal> animal)
 {
     QPointer<frmSwapPics>& window = current();
     if (!window) window = new frmSwapPics();
+    window->serve(std::move(animal));
     mysystem::centreMe(window);
     return window;
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The "Move Picture" window: two choice boxes of the current animal's picture
-// slots in both stores, a preview under each, and "Move", which exchanges
-// the two chosen pictures. One instance at a time, not modal, released when
-// closed.
+// The "Move Picture" window: two choice boxes of an animal's picture slots in
+// both stores, a preview under each, and "Move", which exchanges the two
+// chosen pictures. The animal is the one the window was opened for (the
+// record window's own), else the current animal. One instance at a time, not
+// modal, released when closed.
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
+class Animal;
 class ImageWell;
 class QComboBox;
 class QLabel;
@@ -17,10 +20,13 @@ class QPushButton;
 class frmSwapPics : public QMainWindow {
     Q_OBJECT
 public:
-    // Opens the window centred over the main window, or centres and shows
-    // the open one with its choices kept.
-    static frmSwapPics* showWindow();
+    // Opens the window for `animal` (none: the current animal) centred over
+    // the main window, or centres and shows the open one; it keeps its
+    // choices while it serves the same animal, and starts afresh for another.
+    static frmSwapPics* showWindow(std::shared_ptr<Animal> animal = nullptr);
     static frmSwapPics* openWindow();  // the open window, or null
+    // The animal whose pictures the window moves, or null.
+    std::shared_ptr<Animal> animal() const;
 
     // Set members by their index, 1 or 2: a choice in cboPicChoice(k) is
     // previewed in thumb(k).
@@ -32,9 +38,9 @@ public:
 
     // Fills a choice box with the 18 rows, choosing none.
     static void FillCombo(QComboBox* combo);
-    // Shows in the well the current animal's picture that the box names;
-    // what names no picture leaves the well as it is.
-    static void getThumbnail(ImageWell* well, const QComboBox* combo);
+    // Shows in the well the animal's picture that the box names; what names
+    // no picture leaves the well as it is.
+    static void getThumbnail(ImageWell* well, const QComboBox* combo, Animal* animal);
     void cboPicChoice_Change(int index);
     // Exchanges the two chosen pictures and announces the change.
     void cmdSwap_Action();
@@ -42,7 +48,13 @@ public:
 private:
     frmSwapPics();
     void buildControls();
+    // Serves this animal (none: the current one); another animal than before
+    // empties the choices and previews.
+    void serve(std::shared_ptr<Animal> animal);
+    static QString idOf(const std::shared_ptr<Animal>& animal);
     static QPointer<frmSwapPics>& current();
+
+    std::shared_ptr<Animal> animal_;  // null: the current animal
 
     std::array<QComboBox*, 2> choices_{};
     std::array<ImageWell*, 2> previews_{};

@@ -8,6 +8,9 @@
 #include "data/publicvar.h"
 #include "data/storedphotos.h"
 #include "widgets/controls/imagewell.h"
+#include "widgets/controls/tabpanel.h"
+#include "widgets/picturechooser.h"
+#include "windows/records/frmaddrecord.h"
 
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
@@ -269,6 +272,84 @@ TEST_F(SwapWindowTest, AChoiceThatNamesNoRowAsksForTwoPictures)
         EXPECT_EQ(files(), before);
         EXPECT_EQ(window->lblProgress->text(), "");
     }
+}
+
+// "Move picture" on the record window's Photos page moves the pictures of
+// the animal that window shows, not those of the main window's current one.
+class RecordWindowMovePicture : public SwapWindowTest {
+protected:
+    void SetUp() override
+    {
+        SwapWindowTest::SetUp();
+        publicVar.U->getSettings();
+        publicVar.U->pictureQuality = QStringLiteral("320");
+        publicVar.U->storePhotos = QStringLiteral("False");
+        max = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Max"));
+    }
+    void TearDown() override
+    {
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        SwapWindowTest::TearDown();
+    }
+    static pictureChooser* photosOf(frmAddRecord* record)
+    {
+        record->control<TabPanel>(QStringLiteral("TabAddRecord"))->setValue(photosPage);
+        return record->control<pictureChooser>(QStringLiteral("pictureChooser1"));
+    }
+
+    static constexpr int photosPage = 5;
+    QString max;
+};
+
+TEST_F(RecordWindowMovePicture, OpensTheSwapWindowForTheRecordWindowsAnimal)
+{
+    start({{"Oakfield_Bella(2).jpg", {40, 30}}, {"Oakfield_Max(2)[Show].jpg", {60, 30}}, {"Oakfield_Max(5).jpg", {70, 30}}},
+          {});
+    const std::shared_ptr<Animal> current = publicVar.A;
+    frmAddRecord* record = frmAddRecord::openForEdit(max);
+    pictureChooser* photos = photosOf(record);
+    ASSERT_NE(photos, nullptr);
+    ASSERT_TRUE(photos->btnSwapPictures()->isEnabled());
+
+    QTest::mouseClick(photos->btnSwapPictures(), Qt::LeftButton);
+    frmSwapPics* window = frmSwapPics::openWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(window->animal(), nullptr);
+    EXPECT_EQ(window->animal()->id, max);
+    choose(window->cboPicChoice(1), "File 2");
+    EXPECT_EQ(window->thumb(1)->image().size(), QSize(64, 32)) << "Max's picture of slot 2";
+
+    QSignalSpy announced(&DatabaseEvents::instance(), &DatabaseEvents::picturesChanged);
+    choose(window->cboPicChoice(2), "File 5");
+    QTest::mouseClick(window->cmdSwap, Qt::LeftButton);
+    EXPECT_EQ(files(), (FileSizes{{"Oakfield_Bella(2).jpg", {40, 30}},
+                                  {"Oakfield_Max(2).jpg", {70, 30}},
+                                  {"Oakfield_Max(5)[Show].jpg", {60, 30}}}));
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.front().front().toString(), max);
+    EXPECT_EQ(publicVar.A, current) << "the main window's current animal stays";
+    EXPECT_EQ(publicVar.A->id, bella);
+
+    // The main window's own command serves its current animal again, afresh.
+    EXPECT_EQ(frmSwapPics::showWindow(), window);
+    EXPECT_EQ(window->animal()->id, bella);
+    EXPECT_EQ(window->cboPicChoice(1)->currentText(), "");
+}
+
+TEST_F(RecordWindowMovePicture, ANewAnimalNotYetSavedHasNoPicturesToMove)
+{
+    start({{"Oakfield_Bella(2).jpg", {40, 30}}}, {});
+    frmAddRecord* record = frmAddRecord::openForNewAnimal();
+    msgs.answer(messages::Answer::No);  // not saved for the Photos page
+    pictureChooser* photos = photosOf(record);
+    ASSERT_NE(photos, nullptr);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.shown().front().text.startsWith(QStringLiteral("You need to save this new record before adding photos.")));
+    EXPECT_FALSE(photos->btnSwapPictures()->isEnabled());
+
+    QTest::mouseClick(photos->btnSwapPictures(), Qt::LeftButton);
+    EXPECT_EQ(frmSwapPics::openWindow(), nullptr);
 }
 
 } // namespace

@@ -18,7 +18,10 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/tables.h"
 
+#include "widgets/windowplacement.h"
+
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -152,6 +155,17 @@ void frmTree::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (content_ && isVisible()) Event_Resized();
+}
+
+// The first time it opens the window is centred on its screen, within the
+// screen's free area; a screen too small for the design size shrinks it.
+void frmTree::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (placedOnScreen_ || event->spontaneous()) return;
+    placedOnScreen_ = true;
+    if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) return;
+    mysystem::centreOnScreen(this);
 }
 
 void frmTree::changeEvent(QEvent* event)

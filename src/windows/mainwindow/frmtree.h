@@ -207,6 +207,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -242,6 +243,7 @@ private:
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;
     bool closing_ = false;
+    bool placedOnScreen_ = false;
 
     // ---- Option and year combos of the tab lists ----
     void wireYearCombos();

@@ -14,6 +14,7 @@
 #include "windows/layout/layoutbuilder.h"
 #include "widgets/textfit.h"
 #include "widgets/ccpedigree.h"
+#include "widgets/windowplacement.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QGuiApplication>
@@ -48,7 +49,8 @@ void frmTree::resetWindow()
     const QSize desk = screen->geometry().size();
     const int left = static_cast<int>(std::trunc(desk.width() / 2.0 - width() / 2.0));
     const int top = std::max(0, static_cast<int>(std::trunc(desk.height() / 2.0 - height() / 2.0 + 23)));
-    move(left, top);
+    // Within the screen's free area, shrunk to it on a smaller screen.
+    mysystem::placeWithinScreen(this, QPoint(left, top));
 }
 
 void frmTree::SetFormControls()

@@ -74,7 +74,15 @@ SearchPane::SearchPane(frmTree& window, const layout::ControlRegistry& controls)
     tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
     // At large text sizes the pane's title would run over the pin below it.
     TitleClearance::keep(fmeSearch, imgPin);
+    showSearchHint();
     connectHandlers();
+}
+
+// The hint stands in the empty box and goes as the user types: it is never
+// the box's text.
+void SearchPane::showSearchHint()
+{
+    txtFind->setPlaceholderText(language::gl(QStringLiteral("Enter search text")));
 }
 
 // Each handled event of a control reaches the method named after the control
@@ -233,17 +241,14 @@ void SearchPane::ShowSimpleAdvancedSearch(const QString& page)
         return page.compare(tabSearch->caption(tab), Qt::CaseInsensitive) == 0;
     };
     if (names(0)) {
-        const QString hint = language::gl(QStringLiteral("Enter search text"));
-        if (chkRecent->isChecked()) {
-            loadRecentList();
-            // The recent list stays: the hint must not set off a search.
+        showSearchHint();
+        {
+            // The empty box is the hint's "no search text": one search below.
             const QSignalBlocker quiet(txtFind);
-            txtFind->setText(hint);
-        } else {
-            txtFind->setText(QString());
-            // The hint the simple search reads as no search text.
-            txtFind->setText(hint);
+            txtFind->clear();
         }
+        if (chkRecent->isChecked()) loadRecentList();
+        else searchCharacter();
         ShowResultsCount();
         fmeSearch->resize(window_.imSplitSearch->x(), fmeSearch->height());
         lstSearch->resize(fmeSearch->width() - cvsShowSearch->width() - listMargin, lstSearch->height());

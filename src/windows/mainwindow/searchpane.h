@@ -126,6 +126,8 @@ public:
 
 private:
     void connectHandlers();
+    // The search box's hint, translated, as its placeholder.
+    void showSearchHint();
     void setWindowTop(QWidget* control, int top);
     void placeAnimalTabsBesidePane();
     void fillSearchCombos();

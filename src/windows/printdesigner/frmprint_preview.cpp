@@ -13,6 +13,7 @@
 #include "engine/certificate/certificaterenderer.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/certificateprint.h"
+#include "widgets/windowplacement.h"
 #include "windows/printdesigner/frmreposition.h"
 
 #include <QGuiApplication>
@@ -138,10 +139,11 @@ void frmPrint::showReposition(bool show)
         settleSurface();
         frmReposition* arrange = designer::frmReposition();
         // Beside the designer: half the screen's height plus half the
-        // designer's height from the left.
+        // designer's height from the left, within the screen's free area.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const int left = static_cast<int>(screen->geometry().height() / 2.0 + height() / 2.0);
-            arrange->move(left, arrange->y());
+            mysystem::settleSize(arrange);
+            mysystem::placeWithinScreen(arrange, QPoint(left, arrange->y()), this);
         }
         arrange->setVisible(show);
         arrange->repositionTree()->Filldetails();

@@ -98,6 +98,7 @@ void frmAddRecord::applyTextSize()
 void frmAddRecord::connectHandlers()
 {
     connectSaveHandlers();
+    connectPhotoHandlers();
     choiceCombos_ = std::make_unique<records::ChoiceCombos>(*this, controls());
     statusRules_ = std::make_unique<records::StatusRules>(*this, controls());
     customFields_ = std::make_unique<records::CustomFields>(*this, controls());

@@ -198,6 +198,7 @@ private:
     void becomeEditOf(const QString& id);
     void startAdding();
     void reloadPhotos();
+    void connectPhotoHandlers();
 
     // ---- multi-edit ----
     void prepareMultiEdit();

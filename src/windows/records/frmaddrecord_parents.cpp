@@ -46,7 +46,8 @@ frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& child
     window->holdEditMode_ = publicVar.editmode;
     window->parentRequester_ = this;
     window->rememberShownInput();
-    window->move(pos() + parentWindowOffset);
+    mysystem::settleSize(window);
+    mysystem::placeWithinScreen(window, pos() + parentWindowOffset, this);
     window->show();
     if (auto* name = window->control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
     return window;

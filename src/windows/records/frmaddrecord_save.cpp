@@ -14,6 +14,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
+#include "windows/frmswappics.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -193,6 +194,8 @@ void frmAddRecord::reloadPhotos()
 {
     auto* photos = control<pictureChooser>(QStringLiteral("pictureChooser1"));
     if (!photos) return;
+    // A new animal, not yet saved, has no pictures to move.
+    photos->btnSwapPictures()->setEnabled(!id_.isEmpty());
     if (id_.isEmpty()) {
         photos->showAnimal(nullptr);
         return;
@@ -200,6 +203,19 @@ void frmAddRecord::reloadPhotos()
     auto animal = std::make_shared<Animal>();
     animal->setAnimal(id_, true);
     photos->showAnimal(std::move(animal));
+}
+
+// "Move picture" moves the pictures of the animal this window shows, which
+// need not be the main window's current animal.
+void frmAddRecord::connectPhotoHandlers()
+{
+    auto* photos = control<pictureChooser>(QStringLiteral("pictureChooser1"));
+    if (!photos) return;
+    photos->btnSwapPictures()->setEnabled(false);
+    connect(photos, &pictureChooser::swapWanted, this, [photos] {
+        const std::shared_ptr<Animal>& shown = photos->animal();
+        if (shown && !shown->id.isEmpty()) frmSwapPics::showWindow(shown);
+    });
 }
 
 void frmAddRecord::connectSaveHandlers()

@@ -15,6 +15,7 @@
 #include "widgets/frmnamepicker.h"
 #include "widgets/frmpopup.h"
 #include "widgets/pickerlistmodel.h"
+#include "widgets/windowplacement.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -281,8 +282,12 @@ TEST_F(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClos
     const QWidget* pane = window->searchPane().fmeSearch;
     const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
     const QRect placed = frmPopUp::placement(window->geometry(), paneArea);
-    EXPECT_EQ(popup->pos(), placed.topLeft());
     EXPECT_EQ(popup->size(), placed.size());
+    // At the search pane, moved up where its title bar would take it below the screen.
+    const QSize frame = popup->frameGeometry().size();
+    const QRect available = mysystem::availableArea(window);
+    EXPECT_EQ(popup->pos(), mysystem::keptWithin(QRect(placed.topLeft(), frame), frame, available).topLeft());
+    EXPECT_TRUE(available.contains(popup->frameGeometry()));
     EXPECT_TRUE(popup->lblPopup->text().startsWith(QStringLiteral("D\n\n"))) << popup->lblPopup->text().toStdString();
 
     QEvent leave(QEvent::Leave);

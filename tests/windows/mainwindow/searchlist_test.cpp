@@ -17,9 +17,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QImage>
@@ -523,18 +526,58 @@ TEST_F(SimpleSearch, ControlsSwitchTheRecentListOff)
     }
 }
 
+// The hint is the empty box's placeholder, in the user's language: a click
+// into the box and typing give the typed text alone and its search, and the
+// empty box lists every animal as the hint did.
+TEST_F(SimpleSearch, TheHintStandsInTheEmptyBoxAndTypingSearchesOnlyWhatIsTyped)
+{
+    addNamed(QStringLiteral("Honey"));
+    addNamed(QStringLiteral("Max"));
+    struct Case {
+        const char* languageFile;
+        const char* hint;
+    };
+    const Case cases[] = {{"", "Enter search text"}, {"Enter search text,Suchtext eingeben\n", "Suchtext eingeben"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        useLanguageFile(c.languageFile);
+        window->searchPane().ShowSimpleAdvancedSearch(window->searchPane().tabSearch->caption(0));
+        QLineEdit* box = window->searchPane().txtFind;
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(box->placeholderText(), QString::fromLatin1(c.hint));
+        EXPECT_EQ(listed(), (QStringList{"Honey", "Max"}));
+
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QString shot = QStringLiteral("placement-%1x%2-search-%3-%4")
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .arg(QString::fromLatin1(c.hint).section(QLatin1Char(' '), 0, 0));
+        screenshots::saveScreen(shot.arg(QStringLiteral("hint")));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("Hon"));
+        screenshots::saveScreen(shot.arg(QStringLiteral("typing")));
+        QTest::keyClicks(box, QStringLiteral("ey"));
+        EXPECT_EQ(box->text(), QStringLiteral("Honey"));
+        EXPECT_EQ(listed(), QStringList{"Honey"});
+        EXPECT_TRUE(window->searchPane().lblResultsFound->text().startsWith(QStringLiteral("1 result."))) << window->searchPane().lblResultsFound->text().toStdString();
+    }
+    QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
+    language::loadLanguageFile();
+}
+
 TEST_F(SimpleSearch, ClickIntoTheBoxEmptiesTheGroupAndKeepsTheHint)
 {
     add({.name = "Rex", .grouped = "(Show team),"});
     add({.name = "Max"});
-    window->searchPane().txtFind->setText(language::gl(QStringLiteral("Enter search text")));
+    window->searchPane().ShowSimpleAdvancedSearch(window->searchPane().tabSearch->caption(0));
     window->searchPane().cboGroup_MouseDown(0, 0);
     window->searchPane().cboGroup->setCurrentIndex(window->searchPane().cboGroup->findText(QStringLiteral("(Show team)")));
     ASSERT_EQ(listed(), QStringList{"Rex"});
 
     QTest::mouseClick(window->searchPane().txtFind, Qt::LeftButton);
     EXPECT_TRUE(window->searchPane().cboGroup->currentText().isEmpty());
-    EXPECT_EQ(window->searchPane().txtFind->text(), language::gl(QStringLiteral("Enter search text")));
+    EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
+    EXPECT_EQ(window->searchPane().txtFind->placeholderText(), language::gl(QStringLiteral("Enter search text")));
     EXPECT_EQ(listed(), QStringList{"Rex"}) << "the click refills nothing";
     type(QString());
     EXPECT_EQ(listed(), (QStringList{"Max", "Rex"}));

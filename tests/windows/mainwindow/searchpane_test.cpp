@@ -182,7 +182,7 @@ class SearchExport : public MainWindowFixture {};
 
 // ---- Layout, collapse, pin and splitter ----
 
-TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWritesTheHint)
+TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageShowsTheHint)
 {
     openDatabase();
     // Whatever width the splitter gave the pane, the Simple page fits the list to it.
@@ -208,7 +208,8 @@ TEST_F(SearchPaneLayout, EachPagePlacesTheTabPanelAndTheListAndTheSimplePageWrit
             EXPECT_EQ(window->animalSection().tabstripIndividual->x(),
                       window->searchPane().fmeSearch->x() + window->searchPane().fmeSearch->width() + window->imSplitSearch->width());
             EXPECT_TRUE(window->searchPane().lstSearch->isVisible());
-            EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Enter search text"));
+            EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
+            EXPECT_EQ(window->searchPane().txtFind->placeholderText(), QStringLiteral("Enter search text"));
         }
     }
 }
@@ -268,7 +269,8 @@ TEST_F(SearchPaneLayout, WithRecentTickedTheSimplePageListsTheRecentAnimalsAndSt
     window->searchPane().ShowSimpleAdvancedSearch(window->searchPane().tabSearch->caption(0));
 
     EXPECT_EQ(listedIds(window), (QStringList{newer, older}));
-    EXPECT_EQ(window->searchPane().txtFind->text(), QStringLiteral("Enter search text"));
+    EXPECT_TRUE(window->searchPane().txtFind->text().isEmpty());
+    EXPECT_EQ(window->searchPane().txtFind->placeholderText(), QStringLiteral("Enter search text"));
 }
 
 TEST_F(SearchPaneLayout, PinStripAndSectionsMoveThePaneBetweenShownAndCollapsed)
