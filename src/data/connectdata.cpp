@@ -172,6 +172,10 @@ void CloseData()
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
     publicVar.DataPath.clear();
+    // The animal was one of the closed file: kept, it would be looked up (and
+    // recorded as viewed) in whatever file is open next, or in none.
+    publicVar.A = std::make_shared<Animal>();
+    Q_EMIT DatabaseEvents::instance().databaseClosed();
 }
 
 bool isPlainFileName(const QString& name)

@@ -18,7 +18,8 @@ namespace dataConnect {
 bool connectData(const QString& path);
 
 // Stores the column widths, trims the recent list, closes the connection and
-// forgets the file. Nothing happens while no file is open.
+// forgets the file and its current animal (publicVar.A becomes an empty one).
+// Nothing happens while no file is open.
 void CloseData();
 
 // Creates "<name>.qbx" in the data folder, encrypted from the start, and has

@@ -1,5 +1,6 @@
 // The current animal and the subject line under the sections.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
 #include "data/errorlog.h"
 
 #include "data/animaldates.h"
@@ -21,6 +22,12 @@ void frmTree::SetCurrentAnimal(const QString& id)
         // The previous subject line stays.
         Error::writeErrorLog(QStringLiteral("frmTree.SetCurrentAnimal"), QString::fromUtf8(error.what()));
     }
+}
+
+void frmTree::forgetCurrentAnimal()
+{
+    lblSubjectAnimal->clear();
+    animalSection().showNoAnimal();
 }
 
 QString frmTree::setTitle(const QString& text) const
