@@ -452,6 +452,8 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
                                  QStringLiteral("Cannot connect to database ") + publicVar.DataPath
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+            // A step that failed after the file opened may have left it open.
+            if (publicVar.db) publicVar.db->close();
             // The original stays where it was; the copy of it was never the user's.
             const QString shownPath = copy.isEmpty() ? publicVar.DataPath : chosen;
             removeFailedCopy(copy);
