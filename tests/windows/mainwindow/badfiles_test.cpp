@@ -5,6 +5,7 @@
 // mouse presses and real context-menu events on the real labels.
 #include "windows/mainwindow/mainwindowfixture.h"
 
+#include "base/version.h"
 #include "data/programfolders.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -275,6 +278,98 @@ TEST_F(BadFiles, TheRowMenusRebuildTheListUnderTheirOwnMenus)
         EXPECT_TRUE(icon.isNull());
         EXPECT_EQ(databaseFiles(), (QStringList{"Ewes.qbx", "Herd.qbx"}));
         EXPECT_TRUE(listedNames().contains(QStringLiteral("Ewes.qbx")));
+    }
+}
+
+// For one test: shows each message in a message box as the program does,
+// pictures it over the main window when a folder for shots is given, and
+// presses its OK; records the texts. Questions are answered No.
+class PicturedMessages {
+public:
+    PicturedMessages(frmTree* window, QString picture)
+        : previous_(messages::setHandler(std::make_unique<Handler>(*this))), window_(window),
+          picture_(std::move(picture))
+    {
+    }
+    ~PicturedMessages() { messages::setHandler(std::move(previous_)); }
+    PicturedMessages(const PicturedMessages&) = delete;
+    PicturedMessages& operator=(const PicturedMessages&) = delete;
+
+    QStringList shown;
+
+private:
+    class Handler final : public messages::Handler {
+    public:
+        explicit Handler(PicturedMessages& owner) : owner_(owner) {}
+        void show(const QString& text, const QString&, messages::Icon) override { owner_.showBox(text); }
+        messages::Answer askYesNo(const QString& text, const QString&, messages::Icon) override
+        {
+            owner_.shown << text;
+            return messages::Answer::No;
+        }
+
+    private:
+        PicturedMessages& owner_;
+    };
+
+    void showBox(const QString& text)
+    {
+        shown << text;
+        // Titled with the program's name, as in the program.
+        QMessageBox box(QMessageBox::NoIcon, App::name(), text, QMessageBox::Ok, window_);
+        box.setTextFormat(Qt::PlainText);
+        QTimer::singleShot(0, &box, [this, &box] {
+            save(box);
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        box.exec();
+    }
+
+    // The box under a title bar, centred over the window.
+    void save(QMessageBox& box) const
+    {
+        const QString folder = qEnvironmentVariable("OSTREVANE_SHOTS");
+        if (folder.isEmpty()) return;
+        constexpr int titleHeight = 26;
+        const QPixmap content = box.grab();
+        QImage shot = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&shot);
+        QRect place(QPoint(0, 0), content.deviceIndependentSize().toSize() + QSize(0, titleHeight));
+        place.moveCenter(shot.rect().center());
+        painter.fillRect(place, QColor(60, 60, 60));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(place.topLeft(), QSize(place.width(), titleHeight)), Qt::AlignCenter, box.windowTitle());
+        painter.drawPixmap(place.left(), place.top() + titleHeight, content);
+        painter.end();
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(picture_))) << picture_.toStdString();
+    }
+
+    std::unique_ptr<messages::Handler> previous_;
+    frmTree* window_;
+    QString picture_;
+};
+
+TEST_F(BadFiles, TheOpenPageStaysUnderTheMessageOfABadFileInBothWindowSizes)
+{
+    writeHerdFile(dataFile(QStringLiteral("Goats.qbx")), programSettings::databaseKey());
+    writeHerdFile(dataFile(QStringLiteral("Herd.qbx")), programSettings::databaseKey());
+    const BadFile& picture = badFiles().back();
+    const QString bad = dataFile(QStringLiteral("Holiday photos.qbx"));
+    picture.make(bad);
+    const QByteArray before = readFile(bad);
+    for (const QSize size : {QSize(1024, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        refresh();
+        Label* link = row(QStringLiteral("Holiday photos.qbx"));
+        ASSERT_NE(link, nullptr);
+        PicturedMessages msgs(window, QStringLiteral("openpage-badfile-%1.png").arg(size.width()));
+        clickAndSettle(link);
+
+        EXPECT_EQ(msgs.shown, QStringList{cannotConnect(bad, picture)});
+        EXPECT_EQ(readFile(bad), before);
+        EXPECT_TRUE(window->isOpenPageShown());
+        EXPECT_EQ(listedNames().size(), 3);
     }
 }
 
