@@ -136,8 +136,13 @@ protected:
     // of the rows that the opening replaced.
     static void clickAndSettle(Label* name)
     {
+        // The release goes to the name only while it is there, as the
+        // desktop's own release does.
+        const QPointer<Label> pressed(name);
         QTest::mousePress(name, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseRelease(name, Qt::LeftButton, {}, QPoint(3, 3));
+        // Nothing is removed inside its own event.
+        EXPECT_FALSE(pressed.isNull());
+        if (pressed) QTest::mouseRelease(name, Qt::LeftButton, {}, QPoint(3, 3));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
