@@ -375,12 +375,15 @@ void OpenPage::listDatabases()
                     [this, k](QAction* item) { linkIcon_ContextualMenuAction(k, item); });
             icon->show();
         }
+        // The rows' own members only: removed ones are still children until they go.
         int right = 0;
-        for (size_t row = 1; row < link.size(); ++row) {
-            for (const QWidget* part : {static_cast<const QWidget*>(link[row]), static_cast<const QWidget*>(linkIcon[row]),
-                                        static_cast<const QWidget*>(linkProperties_nl[row])})
-                right = std::max(right, part->geometry().right() + 1);
-        }
+        const auto widen = [&right](const auto& members) {
+            for (size_t row = 1; row < members.size(); ++row)
+                right = std::max(right, members[row]->geometry().right() + 1);
+        };
+        widen(link);
+        widen(linkIcon);
+        widen(linkProperties_nl);
         rows->resize(right, k * rowHeight);
 
         if (entries.empty()) {
