@@ -13,10 +13,12 @@
 void frmTree::SetCurrentAnimal(const QString& id)
 {
     try {
+        // A copy: the id may be the previous record's own, which goes below.
+        const QString chosen = id;
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
-        animal->setAnimal(id, true);
+        animal->setAnimal(chosen, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     } catch (const std::exception& error) {
         // The previous subject line stays.
