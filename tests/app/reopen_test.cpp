@@ -44,12 +44,28 @@ protected:
             AnimalRow rex{QStringLiteral("Rex")};
             rex.fatherId = sire;
             rex.motherId = damId;
-            ASSERT_FALSE(insertAnimalRow(connection, rex).isEmpty());
+            rexId = insertAnimalRow(connection, rex);
+            ASSERT_FALSE(rexId.isEmpty());
         }
+        herd = path;
         makeDatabase(QStringLiteral("Flock.qbx"));
         window->OpenFile(path, true);
         ASSERT_EQ(publicVar.DataPath, path);
     }
+
+    // How often the herd's recent list holds Rex.
+    QString rexInRecentList() const
+    {
+        db::Connection connection;
+        if (!connection.open(herd, programSettings::databaseKey())) return QStringLiteral("<no database>");
+        db::Statement statement = connection.prepare(QStringLiteral("SELECT count(*) FROM recent WHERE nameId = ?"));
+        if (!statement.isValid() || !statement.bindAll({rexId}) || statement.step() != db::Statement::Step::Row)
+            return QStringLiteral("<no row>");
+        return statement.text(0);
+    }
+
+    QString herd;
+    QString rexId;
 
     // Lists every animal and clicks the named one, as the user does.
     void chooseInSearchList(const QString& name)
@@ -150,6 +166,9 @@ TEST_F(ReopenTest, TheNextDatabaseShowsNoAnimalOfThePreviousOneAndNoMessage)
             EXPECT_TRUE(window->animalSection().lblHelp->text().startsWith(
                 QLatin1String("Choose a name from the SEARCH list")))
                 << window->animalSection().lblHelp->text().toStdString();
+
+            // Rex was recorded as viewed while his database was open.
+            EXPECT_EQ(rexInRecentList(), QStringLiteral("1"));
 
             dataConnect::CloseData();
             QFile::remove(flock);
