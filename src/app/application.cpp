@@ -36,6 +36,18 @@ void eventOpenDocument(const QString& file)
     Q_EMIT DatabaseEvents::instance().openFile(publicVar.strExternalFileName, true);
 }
 
+void takeOverLaunch(const QString& file)
+{
+    if (!file.isEmpty()) {
+        eventOpenDocument(file);
+        return;
+    }
+    frmTree* main = frmTree::instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
 bool eventUnhandledException(const QString& message)
 {
     Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), message, false);

@@ -17,6 +17,10 @@ bool eventOpen(const startup::Options& options = startup::defaultOptions());
 // publicVar.strExternalFileName and passed to the main window's open routine.
 void eventOpenDocument(const QString& file);
 
+// What a later launch handed over: its file is opened as a handed-over
+// document; without one the main window comes to the front.
+void takeOverLaunch(const QString& file);
+
 // Logs an error that nothing caught. Returns whether it has been dealt with:
 // never, so the caller reports it and ends the program.
 bool eventUnhandledException(const QString& message);

@@ -3,7 +3,6 @@
 #include "base/allocator.h"
 #include "base/version.h"
 #include "widgets/desktopinterfaces.h"
-#include "windows/mainwindow/frmtree.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -38,18 +37,8 @@ int main(int argc, char** argv)
     // wait until the main window is there.
     bool started = false;
     QStringList waiting;
-    const auto takeOver = [](const QString& received) {
-        if (received.isEmpty()) {
-            frmTree* main = frmTree::instance();
-            main->show();
-            main->raise();
-            main->activateWindow();
-        } else {
-            application::eventOpenDocument(received);
-        }
-    };
     QObject::connect(&instance, &SingleInstance::fileReceived, &app, [&](const QString& received) {
-        if (started) takeOver(received);
+        if (started) application::takeOverLaunch(received);
         else waiting << received;
     });
 
@@ -67,6 +56,6 @@ int main(int argc, char** argv)
 
     started = true;
     if (!file.isEmpty()) application::eventOpenDocument(file);
-    for (const QString& received : std::as_const(waiting)) takeOver(received);
+    for (const QString& received : std::as_const(waiting)) application::takeOverLaunch(received);
     return Application::exec();
 }

@@ -19,8 +19,11 @@
 #include "data/user.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <exception>
@@ -72,51 +75,97 @@ bool holdsWholeTables(db::Connection& connection)
     return false;
 }
 
-void sayNotOurs(const QString& path)
+// A new file of ours has no tables until its first connect gives them.
+bool holdsTables(db::Connection& connection)
 {
-    messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
-                     + QDir::toNativeSeparators(path));
+    db::Statement statement =
+        connection.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"));
+    return statement.isValid() && statement.step() == db::Statement::Step::Row;
 }
 
-// Opens the file under the database key, encrypting a plain file of ours first.
-// False leaves the file as it was: a missing or empty file (SQLite would take
-// an empty file for a new database), one under another key, one that is no
-// database, a plain database of another program, one cut short and one whose
-// tables lack columns the schema step would not add.
-bool openUnderKey(db::Connection& connection, const QString& path)
+// The page size of the files this program encrypts.
+qint64 encryptedPageSize()
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0) return false;
-    const QByteArray key = programSettings::databaseKey();
-    if (connection.open(path, key)) {
-        if (!isWholeFile(connection, path)) {
-            connection.close();
-            return false;
-        }
-        if (holdsWholeTables(connection)) return true;
-        connection.close();
-        sayNotOurs(path);
-        return false;
+    static const qint64 size = [] {
+        db::Connection memory;
+        if (!memory.open(QStringLiteral(":memory:"), QByteArray(), true)) return qint64(1024);
+        db::Statement statement = memory.prepare(QStringLiteral("PRAGMA cipher_default_page_size"));
+        const qint64 pageSize =
+            statement.isValid() && statement.step() == db::Statement::Step::Row ? statement.text(0).toLongLong() : 0;
+        return pageSize > 0 ? pageSize : qint64(1024);
+    }();
+    return size;
+}
+
+// The first bytes of every plain SQLite database; an encrypted one starts
+// with random bytes instead.
+bool startsAsPlainDatabase(const QString& path, bool& readable)
+{
+    static const QByteArray header("SQLite format 3\0", 16);
+    QFile file(path);
+    readable = file.open(QIODevice::ReadOnly);
+    return readable && file.read(header.size()) == header;
+}
+
+// Why a file failed to open: SQLite says "not a database" both for a file
+// under another key and for any other bytes. Another key leaves whole pages;
+// anything else rarely does.
+ConnectFailure openingFailure(const db::Connection& connection, const QString& path)
+{
+    switch (connection.lastErrorCode()) {
+    case SQLITE_NOTADB:
+        return QFileInfo(path).size() % encryptedPageSize() == 0 ? ConnectFailure::OtherKey : ConnectFailure::Damaged;
+    case SQLITE_CORRUPT: return ConnectFailure::Damaged;
+    default: return ConnectFailure::Unreadable;
     }
-    if (!connection.open(path, QByteArray())) return false;
+}
+
+// Opens a plain file of ours and encrypts it with the database key first.
+ConnectFailure openPlainUnderKey(db::Connection& connection, const QString& path, const QByteArray& key)
+{
+    if (!connection.open(path, QByteArray())) {
+        const ConnectFailure failure = openingFailure(connection, path);
+        return failure == ConnectFailure::OtherKey ? ConnectFailure::Damaged : failure;
+    }
     const bool whole = isWholeFile(connection, path);
     const bool ours = whole && holdsAnimals(connection) && holdsWholeTables(connection);
     connection.close();
-    if (!whole) return false;
+    if (!whole) return ConnectFailure::Damaged;
     // Another program's database: encrypting it and adding our tables would
     // make it useless to that program.
-    if (!ours) {
-        sayNotOurs(path);
-        return false;
-    }
+    if (!ours) return ConnectFailure::NotOurs;
 
-    // A plain file: from now on it is encrypted with the database key.
     QString error;
     if (!encryption::encryptFile(path, key, &error)) {
         Error::writeErrorLog(QStringLiteral("dataConnect.connectData"), error);
-        return false;
+        return ConnectFailure::Unwritable;
     }
-    return connection.open(path, key);
+    return connection.open(path, key) ? ConnectFailure::None : openingFailure(connection, path);
+}
+
+// Opens the file under the database key, encrypting a plain file of ours first.
+// A failure leaves the file as it was: a missing or empty file (SQLite would
+// take an empty file for a new database), one under another key, one that is
+// no database, a database of another program, one cut short and one whose
+// tables lack columns the schema step would not add.
+ConnectFailure openUnderKey(db::Connection& connection, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return ConnectFailure::Missing;
+    if (!info.isFile()) return ConnectFailure::Unreadable;
+    if (info.size() == 0) return ConnectFailure::Empty;
+    bool readable = false;
+    const QByteArray key = programSettings::databaseKey();
+    if (startsAsPlainDatabase(path, readable)) return openPlainUnderKey(connection, path, key);
+    if (!readable) return ConnectFailure::Unreadable;
+
+    if (!connection.open(path, key)) return openingFailure(connection, path);
+    ConnectFailure failure = ConnectFailure::None;
+    if (!isWholeFile(connection, path)) failure = ConnectFailure::Damaged;
+    else if (holdsTables(connection) && !holdsAnimals(connection)) failure = ConnectFailure::NotOurs;
+    else if (!holdsWholeTables(connection)) failure = ConnectFailure::NotOurs;
+    if (failure != ConnectFailure::None) connection.close();
+    return failure;
 }
 
 // The connection's page cache: 20000 pages, and no less than 32 MiB. Files
@@ -135,16 +184,18 @@ bool setCacheSize(db::Connection& connection)
     return connection.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(leastKiB));
 }
 
-bool connectSteps(const QString& path)
+bool connectSteps(const QString& path, ConnectFailure& failure)
 {
     if (path.isEmpty()) {
         // The main window asks for a file and connects it through here.
         Q_EMIT DatabaseEvents::instance().openFile(QString(), false);
     } else {
         publicVar.db = std::make_shared<db::Connection>();  // the previous one closes when released
-        if (!openUnderKey(*publicVar.db, path)) return false;
+        failure = openUnderKey(*publicVar.db, path);
+        if (failure != ConnectFailure::None) return false;
     }
 
+    failure = ConnectFailure::Failed;
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection) {
         messages::msgBox(noConnection);
@@ -166,7 +217,9 @@ bool connectSteps(const QString& path)
     publicVar.U = std::make_shared<User>();
     publicVar.U->getSettings();
     // The file must still read under the key now that the schema is in.
-    return connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return false;
+    failure = ConnectFailure::None;
+    return true;
 }
 
 
@@ -178,14 +231,44 @@ void showConversionProgress(int maximum, int value, const QString& message)
 
 } // namespace
 
-bool connectData(const QString& path)
+bool connectData(const QString& path, ConnectFailure& failure)
 {
+    failure = ConnectFailure::Failed;
     try {
-        return connectSteps(path);
-    } catch (const std::exception& failure) {
-        messages::msgBox(QString::fromLocal8Bit(failure.what()));
+        return connectSteps(path, failure);
+    } catch (const std::exception& error) {
+        failure = ConnectFailure::Failed;
+        messages::msgBox(QString::fromLocal8Bit(error.what()));
         return false;
     }
+}
+
+bool connectData(const QString& path)
+{
+    ConnectFailure failure = ConnectFailure::None;
+    if (connectData(path, failure)) return true;
+    if (failure == ConnectFailure::NotOurs) {
+        messages::msgBox(language::gl(QStringLiteral("This file is not a Velmoran database.")) + QLatin1Char('\n')
+                         + QDir::toNativeSeparators(path));
+    }
+    return false;
+}
+
+QString connectFailureText(ConnectFailure failure)
+{
+    const auto gl = [](const char* text) { return language::gl(QString::fromLatin1(text)); };
+    switch (failure) {
+    case ConnectFailure::Missing: return gl("The file does not exist.");
+    case ConnectFailure::Unreadable: return gl("The file cannot be read.");
+    case ConnectFailure::Unwritable: return gl("The file cannot be written.");
+    case ConnectFailure::Empty: return gl("The file is empty.");
+    case ConnectFailure::Damaged: return gl("The file is damaged or not a database.");
+    case ConnectFailure::OtherKey: return gl("The file is encrypted and the key does not open it.");
+    case ConnectFailure::NotOurs: return gl("The file is not a herd file of this program.");
+    case ConnectFailure::None:
+    case ConnectFailure::Failed: break;
+    }
+    return QString();
 }
 
 void CloseData()
@@ -198,6 +281,10 @@ void CloseData()
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
     publicVar.DataPath.clear();
+    // The animal was one of the closed file: kept, it would be looked up (and
+    // recorded as viewed) in whatever file is open next, or in none.
+    publicVar.A = std::make_shared<Animal>();
+    Q_EMIT DatabaseEvents::instance().databaseClosed();
 }
 
 bool isPlainFileName(const QString& name)

@@ -9,16 +9,37 @@
 
 namespace dataConnect {
 
+// Why a file was not connected.
+enum class ConnectFailure {
+    None,        // it was connected
+    Missing,     // there is no such file
+    Unreadable,  // the file cannot be read
+    Unwritable,  // a plain file of ours that could not be encrypted in place
+    Empty,       // the file holds no bytes
+    Damaged,     // damaged (cut short, say) or no database at all
+    OtherKey,    // an encrypted database that the database key does not open
+    NotOurs,     // a database, but not a herd file of this program
+    Failed,      // a step after opening failed and showed its own message
+};
+
 // Connects the file at `path` as publicVar.db: a plain file is encrypted
 // with the database key first, the schema is brought up to date, and the
 // current animal and the settings record are made afresh. False when the
-// file is not readable under the key (nothing shown, the file untouched) or
-// when a step fails (its message shown). An empty path asks the main
-// window's open routine for a file.
+// file is not readable under the key (the file untouched) or when a step
+// fails (its message shown). A plain database of another program is named
+// in a message; every other refused file is left to the caller to report.
+// An empty path asks the main window's open routine for a file.
 bool connectData(const QString& path);
+// The same, telling why a file was not connected; nothing is shown for a
+// refused file, the caller reports it (see connectFailureText).
+bool connectData(const QString& path, ConnectFailure& failure);
+// The sentence that tells the user what is wrong with the file, translated;
+// empty for None and Failed, whose steps have spoken for themselves.
+QString connectFailureText(ConnectFailure failure);
 
 // Stores the column widths, trims the recent list, closes the connection and
-// forgets the file. Nothing happens while no file is open.
+// forgets the file and its current animal (publicVar.A becomes an empty one).
+// Nothing happens while no file is open.
 void CloseData();
 
 // Creates "<name>.qbx" in the data folder, encrypted from the start, and has

@@ -19,6 +19,9 @@ Q_SIGNALS:
     void saveColumnWidths();
     // Give the lists their default widths again; sent after the close.
     void resetColumnWidths();
+    // The file has closed and the current animal is none again: nothing may
+    // go on showing an animal of the closed file.
+    void databaseClosed();
     // Open a database file: a name in the data folder, a full path when
     // fullPath is set, or an empty text to let the user choose one.
     void openFile(const QString& file, bool fullPath);

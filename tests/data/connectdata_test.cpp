@@ -486,6 +486,91 @@ TEST_F(ConnectTest, AFileWhoseTablesLackColumnsTheSchemaStepCannotAddIsRefusedAs
     }
 }
 
+TEST_F(ConnectTest, EachRefusedFileIsNamedForWhatIsWrongWithItAndLeftAsItWas)
+{
+    using dataConnect::ConnectFailure;
+    QStringList rows{oldCreateStatement("tree")};
+    for (int i = 0; i < 100; ++i)
+        rows << QStringLiteral("INSERT INTO tree (name, notes) VALUES ('Animal %1', '%2')").arg(i).arg(QString(300, 'x'));
+    const QString whole = root_.filePath(QStringLiteral("whole.qbx"));
+    makeFile(whole, key_, rows);
+    const QByteArray wholeBytes = testfiles::readFile(whole);
+    const QString plainWhole = root_.filePath(QStringLiteral("plain.qbx"));
+    makeFile(plainWhole, QByteArray(), rows);
+    const QByteArray plainBytes = testfiles::readFile(plainWhole);
+    constexpr int pageSize = 1024;
+    ASSERT_EQ(wholeBytes.size() % pageSize, 0);
+    ASSERT_GT(wholeBytes.size(), 8 * pageSize);
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        ConnectFailure failure;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"an empty file", [](const QString& p) { testfiles::writeFile(p, QByteArray()); }, ConnectFailure::Empty,
+         "The file is empty."},
+        {"a text file", [](const QString& p) { testfiles::writeFile(p, "Name,Sex\nRex,male\n"); },
+         ConnectFailure::Damaged, "The file is damaged or not a database."},
+        {"cut short in its last page", [&](const QString& p) { testfiles::writeFile(p, wholeBytes.chopped(100)); },
+         ConnectFailure::Damaged, "The file is damaged or not a database."},
+        {"cut after its third page", [&](const QString& p) { testfiles::writeFile(p, wholeBytes.left(3 * pageSize)); },
+         ConnectFailure::Damaged, "The file is damaged or not a database."},
+        {"plain, cut short", [&](const QString& p) { testfiles::writeFile(p, plainBytes.chopped(100)); },
+         ConnectFailure::Damaged, "The file is damaged or not a database."},
+        {"plain, cut after its third page",
+         [&](const QString& p) { testfiles::writeFile(p, plainBytes.left(3 * pageSize)); }, ConnectFailure::Damaged,
+         "The file is damaged or not a database."},
+        {"encrypted with another key", [&](const QString& p) { makeFile(p, "another key", rows); },
+         ConnectFailure::OtherKey, "The file is encrypted and the key does not open it."},
+        // Nothing tells such bytes from a database under another key.
+        {"whole pages of other bytes", [](const QString& p) { testfiles::writeFile(p, QByteArray(4 * pageSize, 'q')); },
+         ConnectFailure::OtherKey, "The file is encrypted and the key does not open it."},
+        {"a plain database of another program",
+         [&](const QString& p) {
+             makeFile(p, QByteArray(), {QStringLiteral("CREATE TABLE contacts (id integer PRIMARY KEY, name text)")});
+         },
+         ConnectFailure::NotOurs, "The file is not a herd file of this program."},
+        {"an encrypted database without the animals' table",
+         [&](const QString& p) {
+             makeFile(p, key_, {QStringLiteral("CREATE TABLE contacts (id integer PRIMARY KEY, name text)")});
+         },
+         ConnectFailure::NotOurs, "The file is not a herd file of this program."},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, ConnectFailure::Unreadable,
+         "The file cannot be read."},
+        {"no file at all", [](const QString&) {}, ConnectFailure::Missing, "The file does not exist."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dataFile(QStringLiteral("Refused.qbx"));
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        c.make(path);
+        const QByteArray before = testfiles::readFile(path);
+        ScriptedMessages shown;
+
+        ConnectFailure failure = ConnectFailure::None;
+        EXPECT_FALSE(dataConnect::connectData(path, failure));
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(dataConnect::connectFailureText(failure), QString::fromLatin1(c.text));
+        EXPECT_TRUE(shown.texts().isEmpty()) << shown.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(testfiles::readFile(path), before);
+        EXPECT_EQ(QFileInfo::exists(path), c.failure != ConnectFailure::Missing);
+        ASSERT_TRUE(publicVar.db);
+        EXPECT_FALSE(publicVar.db->isOpen());
+    }
+
+    // A whole file of ours connects, and so does a new one without tables.
+    for (const QString& good : {whole, root_.filePath(QStringLiteral("new.qbx"))}) {
+        if (!QFileInfo::exists(good)) makeFile(good, key_, {});
+        ConnectFailure failure = ConnectFailure::Failed;
+        EXPECT_TRUE(dataConnect::connectData(good, failure)) << good.toStdString();
+        EXPECT_EQ(failure, ConnectFailure::None);
+        EXPECT_TRUE(dataConnect::connectFailureText(failure).isEmpty());
+    }
+}
+
 TEST_F(ConnectTest, AFailingSchemaStepFailsTheConnectWithItsMessageAndLogLine)
 {
     const QString path = dataFile(QStringLiteral("Odd.qbx"));

@@ -1,4 +1,5 @@
 #include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/controlmenu.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -6,19 +7,10 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
-
-// Builds the menu through the signal and runs it when something filled it.
-template <typename Control>
-void runContextMenu(Control* control, QContextMenuEvent* event)
-{
-    QMenu menu(control);
-    Q_EMIT control->constructContextualMenu(&menu, event->pos().x(), event->pos().y());
-    if (menu.actions().isEmpty()) return;
-    if (QAction* chosen = menu.exec(event->globalPos())) Q_EMIT control->contextualMenuAction(chosen);
-}
 
 QStringList localFiles(const QMimeData* mime)
 {
@@ -38,39 +30,46 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setMouseTracking(true);
 }
 
+// A handler of the label's events may remove the label: what Qt itself does
+// with the event is then left undone.
 void Label::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<Label> alive(this);
     Q_EMIT mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
-    QLabel::mousePressEvent(event);
+    if (alive) QLabel::mousePressEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPointer<Label> alive(this);
     Q_EMIT mouseUp(event->position().toPoint().x(), event->position().toPoint().y());
-    QLabel::mouseReleaseEvent(event);
+    if (alive) QLabel::mouseReleaseEvent(event);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPointer<Label> alive(this);
     Q_EMIT mouseMove(event->position().toPoint().x(), event->position().toPoint().y());
-    QLabel::mouseMoveEvent(event);
+    if (alive) QLabel::mouseMoveEvent(event);
 }
 
 void Label::enterEvent(QEnterEvent* event)
 {
+    const QPointer<Label> alive(this);
     Q_EMIT mouseEnter();
-    QLabel::enterEvent(event);
+    if (alive) QLabel::enterEvent(event);
 }
 
 void Label::leaveEvent(QEvent* event)
 {
+    const QPointer<Label> alive(this);
     Q_EMIT mouseExit();
-    QLabel::leaveEvent(event);
+    if (alive) QLabel::leaveEvent(event);
 }
 
 void Label::contextMenuEvent(QContextMenuEvent* event)
 {
-    runContextMenu(this, event);
+    controlmenu::run(this, event);
 }
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
@@ -100,15 +99,16 @@ void GroupBox::dropEvent(QDropEvent* event)
 
 void GroupBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    runContextMenu(this, event);
+    controlmenu::run(this, event);
 }
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
 void TextField::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<TextField> alive(this);
     Q_EMIT mouseDown(event->position().toPoint().x(), event->position().toPoint().y());
-    QLineEdit::mousePressEvent(event);
+    if (alive) QLineEdit::mousePressEvent(event);
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}

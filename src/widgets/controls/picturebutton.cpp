@@ -1,7 +1,6 @@
 #include "widgets/controls/picturebutton.h"
+#include "widgets/controls/controlmenu.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPainter>
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {}
@@ -64,8 +63,5 @@ void PictureButton::leaveEvent(QEvent*)
 
 void PictureButton::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    Q_EMIT constructContextualMenu(&menu, event->pos().x(), event->pos().y());
-    if (menu.actions().isEmpty()) return;
-    if (QAction* chosen = menu.exec(event->globalPos())) Q_EMIT contextualMenuAction(chosen);
+    controlmenu::run(this, event);
 }

@@ -122,6 +122,14 @@ void AnimalSection::LoadAnimal()
     }
 }
 
+void AnimalSection::showNoAnimal()
+{
+    grpIndividual->setTitle(QString());
+    lblIndividual->clear();
+    pictureChooser1->showAnimal(nullptr);
+    lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
+}
+
 void AnimalSection::tabstripIndividual_Change()
 {
     window_.RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));

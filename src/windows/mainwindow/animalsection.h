@@ -68,6 +68,8 @@ public:
     // ---- Pages ----
     // The chosen page: its key, its record buttons, its content.
     void LoadAnimal();
+    // The Individual page as it is before any animal is chosen.
+    void showNoAnimal();
     void loadIndividual();
     void loadNotes();
     // A new awards window, on the current animal's awards text when one is chosen.

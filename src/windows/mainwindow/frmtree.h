@@ -111,6 +111,8 @@ public:
     void checkPositionAndFont();
     void resetWindow();
     void SetCurrentAnimal(const QString& id);
+    // The closed file's animal leaves the subject line and the Animal section.
+    void forgetCurrentAnimal();
     QString setTitle(const QString& text) const;
     void RunTabProcess(const QString& tabCaption);
     void refreshTab();

@@ -1,5 +1,6 @@
 // The current animal and the subject line under the sections.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/animalsection.h"
 #include "data/errorlog.h"
 
 #include "data/animaldates.h"
@@ -12,15 +13,23 @@
 void frmTree::SetCurrentAnimal(const QString& id)
 {
     try {
+        // A copy: the id may be the previous record's own, which goes below.
+        const QString chosen = id;
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
-        animal->setAnimal(id, true);
+        animal->setAnimal(chosen, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     } catch (const std::exception& error) {
         // The previous subject line stays.
         Error::writeErrorLog(QStringLiteral("frmTree.SetCurrentAnimal"), QString::fromUtf8(error.what()));
     }
+}
+
+void frmTree::forgetCurrentAnimal()
+{
+    lblSubjectAnimal->clear();
+    animalSection().showNoAnimal();
 }
 
 QString frmTree::setTitle(const QString& text) const

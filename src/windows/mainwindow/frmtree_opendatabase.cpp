@@ -38,6 +38,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -175,9 +176,9 @@ QString fileToOpen(frmTree& window, const QString& file, bool fullPath)
 }
 
 // A file outside the data folder: worked on where it lies (its folder becomes
-// the data folder) or copied into the data folder. False when the copy failed
-// and nothing is to be opened.
-bool settleOutsideFile(frmTree& window, const QString& path, const QString& previousFolder)
+// the data folder) or copied into the data folder, where `copy` names the
+// copy. False when the copy failed and nothing is to be opened.
+bool settleOutsideFile(frmTree& window, const QString& path, const QString& previousFolder, QString& copy)
 {
     frmWait::closeIfOpen();
     const bool whereItLies =
@@ -202,9 +203,9 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
         return true;
     }
 
-    const QString copy = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
+    const QString target = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
     QString error;
-    const bool copied = backupOptions::detail::copyFile(path, copy, &error) && QFileInfo(copy).isFile();
+    const bool copied = backupOptions::detail::copyFile(path, target, &error) && QFileInfo(target).isFile();
     frmWait::closeIfOpen();
     if (!copied) {
         // Working on the original after the user asked for a copy would change
@@ -213,11 +214,34 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
                          + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
         return false;
     }
+    copy = target;
     publicVar.DataPath = copy;
+    return true;
+}
+
+// The copy made of an outside file is the user's only once it has opened.
+void announceCopy(frmTree& window)
+{
+    frmWait::closeIfOpen();
     messages::msgBox(gl("You are now making changes to a copy of the file in your Velmoran folder.") + QLatin1Char('\n')
                      + publicVar.DataPath);
     window.openPage().listDatabases();
-    return true;
+}
+
+// A copy that did not open is no database of the user's: it goes again.
+void removeFailedCopy(const QString& copy)
+{
+    if (copy.isEmpty() || QFile::remove(copy)) return;
+    Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"), QStringLiteral("The copy could not be removed: ") + copy);
+}
+
+// What the user is told of a file that does not connect: which file, and
+// what is wrong with it when that is known.
+QString cannotConnectMessage(const QString& path, dataConnect::ConnectFailure failure)
+{
+    const QString reason = dataConnect::connectFailureText(failure);
+    return QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + path
+           + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
 }
 
 // The database view on the Animal section's first tab with the simple search.
@@ -378,9 +402,13 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         return;
     }
 
+    // The file chosen, and the copy of it when it is copied into the data folder.
+    QString chosen;
+    QString copy;
     try {
         const QString previousFolder = publicVar.VelmoranFolder;
         const QString path = fileToOpen(*this, file, fullPath);
+        chosen = path;
         if (path.isEmpty()) {
             frmWait::closeIfOpen();
             return;
@@ -399,7 +427,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 
         if (liesInside(publicVar.VelmoranFolder, path)) {
             overrideVelmoranFolder = publicVar.VelmoranFolder;
-        } else if (!settleOutsideFile(*this, path, previousFolder)) {
+        } else if (!settleOutsideFile(*this, path, previousFolder, copy)) {
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
             openPage().listDatabases();
@@ -417,19 +445,26 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         publicVar.overwriteAutosave = false;
         undoData::waitForFinished();
 
-        if (!dataConnect::connectData(publicVar.DataPath)) {
+        dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
+        if (!dataConnect::connectData(publicVar.DataPath, failure)) {
             frmWait::closeIfOpen();
             const QString reason = publicVar.db ? publicVar.db->lastError() : QString();
             Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
                                  QStringLiteral("Cannot connect to database ") + publicVar.DataPath
                                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-            messages::msgBox(QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + publicVar.DataPath);
+            // A step that failed after the file opened may have left it open.
+            if (publicVar.db) publicVar.db->close();
+            // The original stays where it was; the copy of it was never the user's.
+            const QString shownPath = copy.isEmpty() ? publicVar.DataPath : chosen;
+            removeFailedCopy(copy);
+            messages::msgBox(cannotConnectMessage(shownPath, failure));
             // Nothing is open: the window goes back to the open page.
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
             openPage().listDatabases();
             return;
         }
+        if (!copy.isEmpty()) announceCopy(*this);
         setWindowTitle(QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName());
         // The opening's own writes come before the readers below start: a
         // commit waits for every reader of the file, and on a large studbook

@@ -256,10 +256,16 @@ QWidget* OpenPage::addSetMember(const QString& setName)
 
 void OpenPage::removeSetMembers(const QString& setName, int firstIndex)
 {
-    const auto trim = [firstIndex](auto& members) {
+    // A member goes once the event that removed it is over: the rows are
+    // rebuilt from their own presses and menus, whose controls are still at
+    // work when the rebuild runs.
+    const auto trim = [this, firstIndex](auto& members) {
         while (static_cast<int>(members.size()) > firstIndex) {
-            delete members.back();
+            QWidget* member = members.back();
             members.pop_back();
+            member->hide();
+            disconnect(member, nullptr, this, nullptr);
+            member->deleteLater();
         }
     };
     if (setName == QLatin1String("link")) trim(link);
@@ -273,7 +279,9 @@ void OpenPage::clearLinks()
 {
     try {
         for (const char* set : {"linkIcon", "link", "linkProperties_nl"}) removeSetMembers(QLatin1String(set), 1);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // The rows removed so far stay removed.
+        Error::writeErrorLog(QStringLiteral("OpenPage.clearLinks"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -367,9 +375,15 @@ void OpenPage::listDatabases()
                     [this, k](QAction* item) { linkIcon_ContextualMenuAction(k, item); });
             icon->show();
         }
+        // The rows' own members only: removed ones are still children until they go.
         int right = 0;
-        for (QWidget* child : rows->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            right = std::max(right, child->geometry().right() + 1);
+        const auto widen = [&right](const auto& members) {
+            for (size_t row = 1; row < members.size(); ++row)
+                right = std::max(right, members[row]->geometry().right() + 1);
+        };
+        widen(link);
+        widen(linkIcon);
+        widen(linkProperties_nl);
         rows->resize(right, k * rowHeight);
 
         if (entries.empty()) {
@@ -394,11 +408,23 @@ void OpenPage::listDatabases()
 
 bool OpenPage::link_MouseDown(int index, int, int)
 {
-    try {
-        if (index <= 0) return false;
-        window_.OpenFile(link.at(static_cast<size_t>(index))->text(), false);
-    } catch (const std::exception&) {
-    }
+    if (index <= 0 || index >= static_cast<int>(link.size()) || openingQueued_) return false;
+    // The opening runs once the press is over: its messages and the list it
+    // rebuilds would otherwise run inside the name's own mouse event. A
+    // second press before then (a double click) opens nothing more.
+    const QString name = link[static_cast<size_t>(index)]->text();
+    openingQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            openingQueued_ = false;
+            try {
+                window_.OpenFile(name, false);
+            } catch (const std::exception& error) {
+                Error::writeErrorLog(QStringLiteral("OpenPage.link_MouseDown"), QString::fromUtf8(error.what()));
+            }
+        },
+        Qt::QueuedConnection);
     return false;
 }
 

@@ -97,4 +97,6 @@ private:
 
     frmTree& window_;
     layout::Builder& builder_;
+    // A name was pressed and its database is about to open.
+    bool openingQueued_ = false;
 };

@@ -118,7 +118,8 @@ TEST_F(FrmTreeTest, OpenFileConnectsTheDatabaseOrSaysItCannot)
     testfiles::writeFile(text, "not a database");
     window->OpenFile(QStringLiteral("Notes.qbx"), false);
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Cannot connect to database\n") + text
+                                        + QStringLiteral("\nThe file is damaged or not a database.")});
     EXPECT_EQ(testfiles::readFile(text), QByteArray("not a database"));
 }
 

@@ -328,7 +328,8 @@ TEST_F(OpenDatabaseTest, AFailedConnectionIsReportedAndLoggedAndReturnsToTheOpen
         messages::setHandler(std::move(previous));
 
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen.front().text, QStringLiteral("Cannot connect to database\n") + notes);
+        EXPECT_EQ(seen.front().text, QStringLiteral("Cannot connect to database\n") + notes
+                                         + QStringLiteral("\nThe file is damaged or not a database."));
         EXPECT_FALSE(seen.front().searchPane) << "the database view is not shown before the file is connected";
         EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_TRUE(window->openPage().grpOpenDatabase->isVisible());

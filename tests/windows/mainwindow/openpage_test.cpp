@@ -377,9 +377,13 @@ TEST_F(DatabaseList, APlainClickOpensTheRowsDatabaseAndAContextClickDoesNot)
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(herd, &press);
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(publicVar.DataPath.isEmpty());
     }
+    // The opening runs once the press is over.
     QTest::mouseClick(herd, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Herd.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
 }
@@ -716,7 +720,9 @@ TEST_F(DatabaseCommands, UploadAllWalksRowsOneToThirtyAndRebuildsOnlyWhenItGotTh
         EXPECT_EQ(window->openPage().link_ContextualMenuAction(1, all), c.result);
         // The archive comes later: the command says so.
         EXPECT_EQ(msgs.shown().size(), 1U);
-        EXPECT_EQ(before.isNull(), c.result);  // rebuilt rows are new members
+        // Rebuilt rows are new members; the old ones go once the event is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(before.isNull(), c.result);
     }
 }
 
@@ -789,7 +795,9 @@ TEST_F(OpenPageDrop, AFileOfTheDataFolderItselfIsNotCopiedOntoItself)
     drop({dataFile(QStringLiteral("Herd.qbx"))});
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("The destination folder is the same as the source folder")});
     EXPECT_EQ(readFile(dataFile(QStringLiteral("Herd.qbx"))), QByteArray("herd"));
-    EXPECT_TRUE(before.isNull());  // the list was rebuilt all the same
+    // The list was rebuilt all the same; the old rows go once the drop is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
     EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Herd.qbx")});
 }
 
