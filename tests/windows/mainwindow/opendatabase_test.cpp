@@ -375,8 +375,8 @@ TEST_F(OpenDatabaseTest, APlainFileWithABareTreeIsRefusedAndLeftAsItWas)
 
         window->OpenFile(QStringLiteral("Bare.qbx"), false);
 
-        EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("This file is not a Velmoran database.\n") + path,
-                                             QStringLiteral("Cannot connect to database\n") + path}));
+        EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("Cannot connect to database\n") + path +
+                                             QStringLiteral("\nThe file is not a herd file of this program.")}));
         EXPECT_EQ(testfiles::readFile(path), before);
         EXPECT_EQ(valueIn(path, QStringLiteral("SELECT name FROM tree"), QByteArray()), QStringLiteral("Rex"))
             << "still a plain file";
