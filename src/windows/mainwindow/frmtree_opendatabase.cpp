@@ -293,8 +293,12 @@ void frmTree::writeConfigToFile()
         v.checkForUpdates = openPage().chkUpdates->isChecked();
         v.fullScreen = isFullScreen();
         v.calendarAtStart = publicVar.showCalendarOnStartup;
-        configFile::write(configFile::path(), v);
-    } catch (const std::exception&) {
+        // Closing goes on; the old file stays and the log keeps the reason.
+        if (!configFile::write(configFile::path(), v))
+            Error::writeErrorLog(QStringLiteral("frmTree.writeConfigToFile"),
+                                 QStringLiteral("The configuration file could not be written: ") + configFile::path());
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.writeConfigToFile"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -322,7 +326,8 @@ void frmTree::checkBackup()
         messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
                          + QStringLiteral("Saving to local backup folder."));
         backupOptions::backupNow(publicVar.backupFolder, true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.checkBackup"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -551,7 +556,8 @@ void frmTree::btnDefaultFolder_MouseUp(int, int)
         // write an earlier one back.
         overrideVelmoranFolder.clear();
         openPage().listDatabases();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.btnDefaultFolder_MouseUp"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -569,7 +575,8 @@ bool frmTree::lblVelmoranFolder_MouseDown(int, int)
 {
     try {
         if (!publicVar.VelmoranFolder.isEmpty()) folderOpener()(publicVar.VelmoranFolder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("frmTree.lblVelmoranFolder_MouseDown"), QString::fromUtf8(error.what()));
     }
     return false;
 }

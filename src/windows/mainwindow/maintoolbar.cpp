@@ -9,6 +9,7 @@
 
 #include "base/builtinpictures.h"
 #include "base/pictures.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
 #include "engine/updatecheck.h"
@@ -141,7 +142,8 @@ void MainToolbar::clearToolbar()
             if (QMenu* menu = item->menu()) menu->deleteLater();
             item->deleteLater();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("MainToolbar.clearToolbar"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -165,7 +167,8 @@ void MainToolbar::showopenToolbar()
                               {{gl("Help file"), QIcon(pictures::help_file())},
                                {gl("Request Help"), QIcon(pictures::request_help())},
                                {gl("Repair"), QIcon(pictures::toolbox())}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("MainToolbar.showopenToolbar"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -212,7 +215,8 @@ void MainToolbar::showFullToolbar(const QString& section)
         add("btnCalculator", gl("Inbreeding"), pictures::calculator(), gl("View inbreeding details or test a mating"));
         add("btnCalendar", gl("Calendar"), pictures::calendar(), gl("View reminders sorted by date"));
         add("btnErrors", gl("Errors"), pictures::bug(), gl("Check database for errors"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("MainToolbar.showFullToolbar"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -290,7 +294,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnHelp")) {
             internet::showHelp();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("MainToolbar.Toolbar11_Action"), QString::fromUtf8(error.what()));
     }
 }
 
