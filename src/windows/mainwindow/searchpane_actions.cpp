@@ -244,7 +244,8 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
             listPrinter()(lstSearch, 0, title, 0);
         else
             Print::printPaintedNames(RecordListSource(*lstSearch), 0, title, 0, &window_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("SearchPane.cmdPrintList_MouseUp"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -254,6 +255,7 @@ void SearchPane::cmdExportSearch_MouseUp(int, int)
         frmExport* window = frmExport::shared();
         mysystem::centreMe(window, false);
         window->chooseRecords(frmExport::SearchList);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Error::writeErrorLog(QStringLiteral("SearchPane.cmdExportSearch_MouseUp"), QString::fromUtf8(error.what()));
     }
 }
