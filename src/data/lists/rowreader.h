@@ -1,0 +1,58 @@
+#pragma once
+// How a tab list reads its rows: one statement run with its bound values,
+// each row handed over with its stored texts decoded from the stored form as
+// they are read, and a failure written to the error log under the list's
+// name. The list's own function turns each row into its typed entry.
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+class Statement;
+}
+
+namespace lists {
+
+// One row of a list query.
+class Row {
+public:
+    explicit Row(const db::Statement& statement) : statement_(statement) {}
+
+    // The text as the user wrote it (the stored form decoded).
+    QString text(int column) const;
+    // The text as stored: ids, SQL dates, flags and other program texts.
+    QString stored(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
+
+private:
+    const db::Statement& statement_;
+};
+
+// Runs `sql` with `values` bound, calling `each` for every row. False after a
+// refusal (the statement, a value or a step), which the error log holds under
+// `logSource`; the rows handed over until then stand.
+[[nodiscard]] bool forEachRow(db::Connection& connection, const QString& sql, const QVariantList& values,
+                              const QString& logSource, const std::function<void(const Row&)>& each);
+
+// The entries `read` makes of the rows; a row it gives nothing for is left
+// out. A refusal ends the list where it happened (and is logged).
+template <typename Entry>
+std::vector<Entry> readRows(db::Connection& connection, const QString& sql, const QVariantList& values,
+                            const QString& logSource, const std::function<std::optional<Entry>(const Row&)>& read)
+{
+    std::vector<Entry> entries;
+    const bool complete = forEachRow(connection, sql, values, logSource, [&](const Row& row) {
+        if (std::optional<Entry> entry = read(row)) entries.push_back(std::move(*entry));
+    });
+    static_cast<void>(complete); // logged; the rows read so far are shown
+    return entries;
+}
+
+} // namespace lists
