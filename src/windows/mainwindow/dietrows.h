@@ -4,10 +4,11 @@
 // first row of a day names it; a blank row and a row of full stops stand
 // between two days.
 
+#include "data/lists/diet.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <vector>
 
@@ -30,12 +31,8 @@ struct Request {
     bool dayOnEveryRow = false;
 };
 
-struct Query {
-    QString sql;
-    QVariantList values;
-};
-
-Query query(const Request& request);
+// The feedings an option of the page lists.
+lists::diet::Filter filterFor(int option, bool animalIdKnown);
 
 // The six cells of each list row: the feeding's id, the day, time, the
 // animal's cage and name and the feed.
