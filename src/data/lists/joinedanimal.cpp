@@ -8,6 +8,7 @@ namespace lists::joined {
 
 namespace {
 
+// The joined columns in their order.
 enum Offset { Id, Name, Prefix, Suffix, Dob, Cage };
 
 } // namespace
@@ -36,9 +37,9 @@ AnimalOfRow Animals::of(const Row& row, int firstColumn)
         known = &others_[id];
     }
     if (!*known) {
-        *known = std::make_shared<const JoinedAnimal>(JoinedAnimal{
-            row.text(firstColumn + Name), row.text(firstColumn + Prefix), row.text(firstColumn + Suffix),
-            row.stored(firstColumn + Dob), row.text(firstColumn + Cage)});
+        *known = std::make_shared<const JoinedAnimal>(PackedTexts<JoinedAnimal::TextCount>::read(
+            row, {firstColumn + Name, firstColumn + Prefix, firstColumn + Suffix, firstColumn + Dob,
+                  firstColumn + Cage}));
     }
     return *known;
 }

@@ -3,6 +3,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/animalnames.h"
+#include "data/lists/listorder.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -144,13 +145,6 @@ private:
     std::array<Numbers, 4> numbers_;
 };
 
-// An entry as read, with the numbers of its date and time.
-struct Read {
-    Entry entry;
-    int date = 0;
-    int time = 0;
-};
-
 } // namespace
 
 QDate firstDayOfLastYear(const QDateTime& now)
@@ -174,7 +168,8 @@ std::vector<Entry> entries(db::Connection& connection, const Request& request)
                            animalNames::keyColumn(QStringLiteral("j.nameId")));
     if (where) sql += where->where();
 
-    std::vector<Read> read;
+    std::vector<Entry> listed;
+    std::vector<std::pair<int, int>> dateAndTime; // each entry's value numbers
     DistinctValues dates;
     DistinctValues times;
     const bool complete =
@@ -182,28 +177,32 @@ std::vector<Entry> entries(db::Connection& connection, const Request& request)
             const int date = dates.numberOf(row, DateColumn);
             if (row.integer(JudgedColumn) != 1 && !keepsOddDate(request, dates.text(date))) return;
             const int time = times.numberOf(row, TimeColumn);
-            Read entry{{row.integer(IdColumn), dates.text(date), times.text(time), row.text(NoteColumn),
-                        row.storedInPlace(NameIdColumn).isEmpty(), std::nullopt},
-                       date,
-                       time};
-            if (!row.isNull(AnimalColumn)) entry.entry.animal = row.integer(AnimalColumn);
-            read.push_back(std::move(entry));
+            Entry& entry = listed.emplace_back();
+            entry.id = row.integer(IdColumn);
+            entry.date = dates.text(date);
+            entry.time = times.text(time);
+            entry.note = row.text(NoteColumn);
+            entry.general = row.storedInPlace(NameIdColumn).isEmpty();
+            if (!row.isNull(AnimalColumn)) entry.animal = row.integer(AnimalColumn);
+            dateAndTime.emplace_back(date, time);
         });
     static_cast<void>(complete); // logged; the entries read so far are listed
 
     const std::vector<int> dateRank = dates.ranks();
     const std::vector<int> timeRank = times.ranks();
     std::vector<std::pair<quint64, int>> keyed;
-    keyed.reserve(read.size());
-    for (size_t index = 0; index < read.size(); ++index) {
-        const quint64 byDate = static_cast<quint64>(dateRank[static_cast<size_t>(read[index].date)]) << 32;
-        const quint64 byTimeDescending = 0xFFFFFFFFu - static_cast<quint32>(timeRank[static_cast<size_t>(read[index].time)]);
+    keyed.reserve(listed.size());
+    for (size_t index = 0; index < listed.size(); ++index) {
+        const auto [date, time] = dateAndTime[index];
+        const quint64 byDate = static_cast<quint64>(dateRank[static_cast<size_t>(date)]) << 32;
+        const quint64 byTimeDescending = 0xFFFFFFFFu - static_cast<quint32>(timeRank[static_cast<size_t>(time)]);
         keyed.emplace_back(byDate | byTimeDescending, static_cast<int>(index));
     }
     std::sort(keyed.begin(), keyed.end());
-    std::vector<Entry> listed;
-    listed.reserve(keyed.size());
-    for (const auto& [key, index] : keyed) listed.push_back(std::move(read[static_cast<size_t>(index)].entry));
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) order.push_back(index);
+    putInOrder(listed, order);
     return listed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
+#include "data/lists/listorder.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -25,20 +26,26 @@ std::optional<sql::Condition> condition(Filter filter, const QString& animalId)
     return std::nullopt;
 }
 
-// The moment a weighing sorts by, letter case ignored; most keys are a
-// stored date and a blank, taken as they are.
-QByteArray comparableKey(QByteArrayView date, QByteArrayView storedTime)
+// Appends the moment a weighing sorts by to `block`, letter case ignored;
+// most keys are a stored date and a blank, taken as they are.
+void appendComparableKey(QByteArray& block, QByteArrayView date, QByteArrayView storedTime)
 {
-    QByteArray key;
+    const qsizetype start = block.size();
     if (storedTime.isEmpty()) {
-        key.reserve(date.size() + 1);
-        key.append(date).append(' ');
+        block.append(date).append(' ');
     } else {
-        key = mysystem::makeSqlDateTime(QString::fromUtf8(date), validate::rpa(QString::fromUtf8(storedTime))).toUtf8();
+        const QString time = validate::rpa(QString::fromUtf8(storedTime));
+        block.append(mysystem::makeSqlDateTime(QString::fromUtf8(date), time).toUtf8());
     }
-    for (const char c : std::as_const(key))
-        if ((c >= 'A' && c <= 'Z') || (c & 0x80)) return QString::fromUtf8(key).toCaseFolded().toUtf8();
-    return key;
+    const QByteArrayView key = QByteArrayView(block).sliced(start);
+    for (const char c : key) {
+        if ((c >= 'A' && c <= 'Z') || (c & 0x80)) {
+            const QByteArray folded = QString::fromUtf8(key).toCaseFolded().toUtf8();
+            block.resize(start);
+            block.append(folded);
+            return;
+        }
+    }
 }
 
 // The keys of one fill in one block, each found by its place. The first
@@ -46,11 +53,21 @@ QByteArray comparableKey(QByteArrayView date, QByteArrayView storedTime)
 // without reaching the texts.
 class Keys {
 public:
-    void add(QByteArrayView key)
+    // The key of the next place, and its year when `yearText` is asked
+    // for: false, and no key kept, when its year differs.
+    bool add(QByteArrayView date, QByteArrayView storedTime, const QString* yearText)
     {
-        keys_.push_back({bigEndian(key, 0), bigEndian(key, 8), block_.size(), key.size(),
-                         static_cast<int>(keys_.size())});
-        block_.append(key);
+        const qsizetype start = block_.size();
+        appendComparableKey(block_, date, storedTime);
+        const QByteArrayView key = QByteArrayView(block_).sliced(start);
+        // The year of the key; a key folded differs in letters only.
+        if (yearText
+            && QString::number(mysystem::Year(mysystem::convSqlToDate(QString::fromUtf8(key)))) != *yearText) {
+            block_.resize(start);
+            return false;
+        }
+        keys_.push_back({bigEndian(key, 0), bigEndian(key, 8), start, key.size(), static_cast<int>(keys_.size())});
+        return true;
     }
 
     // The places in the order newest first; equal keys in the order added.
@@ -106,26 +123,22 @@ std::vector<Weighing> weighings(db::Connection& connection, Filter filter, const
     std::vector<Weighing> read;
     Keys keys;
     joined::Animals animals;
+    const QString* year = filter == Filter::Year ? &yearText : nullptr;
     const bool complete = forEachRow(
         connection, sql, where ? where->values() : QVariantList(), QStringLiteral("frmTree.fillWeightList"),
         [&](const Row& row) {
             const QByteArray date = row.storedInPlace(WeighedOn);
             const QByteArray time = row.storedInPlace(WeighedAt);
-            const QByteArray key = comparableKey(date, time);
-            // The year of the key; a key folded differs in letters only.
-            if (filter == Filter::Year
-                && QString::number(mysystem::Year(mysystem::convSqlToDate(QString::fromUtf8(key)))) != yearText)
-                return;
-            keys.add(key);
-            read.push_back({row.integer(Id), QString::fromUtf8(date), validate::rpa(QString::fromUtf8(time)),
-                            row.stored(Weight), row.storedInPlace(Pregnant).compare("true", Qt::CaseInsensitive) == 0,
-                            row.text(Notes), animals.of(row, AnimalColumns)});
+            if (!keys.add(date, time, year)) return;
+            read.emplace_back(row.integer(Id), row.storedInPlace(Pregnant).compare("true", Qt::CaseInsensitive) == 0,
+                              animals.of(row, AnimalColumns),
+                              PackedTexts<Weighing::TextCount>::of({QByteArrayView(date), QByteArrayView(time),
+                                                                    QByteArrayView(row.storedInPlace(Weight)),
+                                                                    QByteArrayView(row.storedInPlace(Notes))}));
         });
     static_cast<void>(complete); // logged; the weighings read so far are listed
-    std::vector<Weighing> sorted;
-    sorted.reserve(read.size());
-    for (const int place : keys.newestFirst()) sorted.push_back(std::move(read[static_cast<size_t>(place)]));
-    return sorted;
+    putInOrder(read, keys.newestFirst());
+    return read;
 }
 
 } // namespace lists::weights

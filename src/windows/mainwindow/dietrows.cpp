@@ -1,7 +1,6 @@
 #include "windows/mainwindow/dietrows.h"
 
 #include "base/mysystem_dates.h"
-#include "data/diet.h"
 #include "windows/mainwindow/healthrows.h"
 
 namespace dietrows {
@@ -15,11 +14,6 @@ enum Cell { IdCell, DayCell, TimeCell, CageCell, NameCell, FeedCell, CellCount }
 QString separatorText()
 {
     return QString(164, QLatin1Char('.'));
-}
-
-QString weekdayNumber(const QDate& date)
-{
-    return QString::number(diet::weekdayNumber(date));
 }
 
 lists::diet::Filter filterFor(int option, bool animalIdKnown)

@@ -21,9 +21,6 @@ namespace dietrows {
 // The text of every cell of the row between two days: 164 full stops.
 QString separatorText();
 
-// The weekday number as the feedings store it: "1" Sunday to "7" Saturday.
-QString weekdayNumber(const QDate& date);
-
 struct Request {
     int option = -1;   // 0 the animal today, 1 the animal's week, 2 all today, other all feedings
     QString animalId;  // the animal's options list every feeding without one

@@ -7,23 +7,25 @@ namespace healthrows {
 QString bracketTitleName(const lists::JoinedAnimal* animal)
 {
     if (!animal) return {};
-    return animal->prefix.isEmpty() ? animal->name : animal->name + QStringLiteral(" (") + animal->prefix + QLatin1Char(')');
+    const QString name = animal->name();
+    const QString prefix = animal->prefix();
+    return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
 }
 
 QString titleName(const lists::JoinedAnimal* animal)
 {
     if (!animal) return {};
-    return (animal->prefix + QLatin1Char(' ') + animal->name + QLatin1Char(' ') + animal->suffix).trimmed();
+    return (animal->prefix() + QLatin1Char(' ') + animal->name() + QLatin1Char(' ') + animal->suffix()).trimmed();
 }
 
 QString cage(const lists::JoinedAnimal* animal)
 {
-    return animal ? animal->cage : QString();
+    return animal ? animal->cage() : QString();
 }
 
 QString ageOrNoDob(const lists::JoinedAnimal* animal, const mysystem::Date& at)
 {
-    const QString age = animal ? mysystem::getAge(mysystem::convSqlToDate(animal->dob), at, false) : QString();
+    const QString age = animal ? mysystem::getAge(mysystem::convSqlToDate(animal->dob()), at, false) : QString();
     return age.isEmpty() ? language::gl(QStringLiteral("No DOB")) : age;
 }
 

@@ -25,17 +25,19 @@ public:
     QStringList cells(int row) const override
     {
         const lists::weights::Weighing& weighing = weighings_[static_cast<size_t>(row)];
-        const lists::JoinedAnimal* animal = weighing.animal.get();
-        QString shown = mysystem::convSqlToShortDate(weighing.date);
-        if (!weighing.time.isEmpty()) shown += QStringLiteral("  (") + weighing.time + QLatin1Char(')');
-        return {QString::number(weighing.id),
+        const lists::JoinedAnimal* animal = weighing.animal();
+        const QString date = weighing.date();
+        const QString time = weighing.time();
+        QString shown = mysystem::convSqlToShortDate(date);
+        if (!time.isEmpty()) shown += QStringLiteral("  (") + time + QLatin1Char(')');
+        return {QString::number(weighing.id()),
                 healthrows::titleName(animal),
-                mysystem::makeSqlDateTime(weighing.date, weighing.time),
+                mysystem::makeSqlDateTime(date, time),
                 shown,
-                healthrows::ageOrNoDob(animal, mysystem::convSqlToDate(weighing.date)),
-                weightText(weighing.weight, inPounds_),
-                weighing.pregnant ? QStringLiteral("yes") : QString(),
-                weighing.notes};
+                healthrows::ageOrNoDob(animal, mysystem::convSqlToDate(date)),
+                weightText(weighing.weight(), inPounds_),
+                weighing.pregnant() ? QStringLiteral("yes") : QString(),
+                weighing.notes()};
     }
 
 private:
