@@ -48,7 +48,7 @@ namespace joined {
 QString animalColumns();
 QString animalJoin(const char* rowAlias);
 
-// The animals of one fill, each decoded at its first row.
+// The animals of one fill, each read at its first row.
 class Animals {
 public:
     AnimalOfRow of(const Row& row, int firstColumn);

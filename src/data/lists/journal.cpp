@@ -147,6 +147,11 @@ private:
 
 } // namespace
 
+QString Entry::note() const
+{
+    return validate::rpa(storedNote_);
+}
+
 QDate firstDayOfLastYear(const QDateTime& now)
 {
     QDateTime movedBack = now;
@@ -177,13 +182,9 @@ std::vector<Entry> entries(db::Connection& connection, const Request& request)
             const int date = dates.numberOf(row, DateColumn);
             if (row.integer(JudgedColumn) != 1 && !keepsOddDate(request, dates.text(date))) return;
             const int time = times.numberOf(row, TimeColumn);
-            Entry& entry = listed.emplace_back();
-            entry.id = row.integer(IdColumn);
-            entry.date = dates.text(date);
-            entry.time = times.text(time);
-            entry.note = row.text(NoteColumn);
-            entry.general = row.storedInPlace(NameIdColumn).isEmpty();
-            if (!row.isNull(AnimalColumn)) entry.animal = row.integer(AnimalColumn);
+            listed.emplace_back(row.integer(IdColumn), dates.text(date), times.text(time), row.stored(NoteColumn),
+                                row.storedInPlace(NameIdColumn).isEmpty(),
+                                row.isNull(AnimalColumn) ? std::nullopt : std::optional(row.integer(AnimalColumn)));
             dateAndTime.emplace_back(date, time);
         });
     static_cast<void>(complete); // logged; the entries read so far are listed

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -30,14 +31,33 @@ struct Request {
     QDateTime now;
 };
 
-// One entry, its texts as the user wrote them.
-struct Entry {
-    qint64 id = 0;
-    QString date; // "yyyy-mm-dd" as a rule
-    QString time;
-    QString note;
-    bool general = false;         // no animal id stored
-    std::optional<qint64> animal; // the animal the stored id names, if it can name one
+// One entry, its texts as the user wrote them. Its note stays as stored
+// until a shown row asks for it (a journal may hold tens of thousands).
+class Entry {
+public:
+    Entry(qint64 id, QString date, QString time, QString storedNote, bool general, std::optional<qint64> animal)
+        : id_(id), date_(std::move(date)), time_(std::move(time)), storedNote_(std::move(storedNote)),
+          general_(general), animal_(animal)
+    {
+    }
+
+    qint64 id() const { return id_; }
+    // "yyyy-mm-dd" as a rule.
+    const QString& date() const { return date_; }
+    const QString& time() const { return time_; }
+    QString note() const;
+    // No animal id is stored.
+    bool general() const { return general_; }
+    // The animal the stored id names, if the text can name one.
+    std::optional<qint64> animal() const { return animal_; }
+
+private:
+    qint64 id_ = 0;
+    QString date_;
+    QString time_;
+    QString storedNote_;
+    bool general_ = false;
+    std::optional<qint64> animal_;
 };
 
 // The first day of the 12-month view: the date of one year before `now`,

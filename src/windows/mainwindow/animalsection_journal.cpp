@@ -55,7 +55,7 @@ public:
         std::vector<std::optional<qint64>> animalOfRow;
         animalOfRow.reserve(entries_.size());
         for (const lists::journal::Entry& entry : entries_)
-            animalOfRow.push_back(entry.general ? std::nullopt : entry.animal);
+            animalOfRow.push_back(entry.general() ? std::nullopt : entry.animal());
         names_.emplace(std::move(animalOfRow), animalNames::Form::Title);
     }
 
@@ -64,10 +64,10 @@ public:
     QStringList cells(int row) const override
     {
         const lists::journal::Entry& entry = entries_[static_cast<size_t>(row)];
-        const QString& sortPart = timeSortPart(entry.time);
-        return {QString::number(entry.id), sortPart.isEmpty() ? QString() : QString(entry.date % sortPart),
-                QString(shortDate(entry.date) % QStringLiteral(" - ") % entry.time),
-                entry.general ? generalEntry_ : animalName(row), entry.note};
+        const QString& sortPart = timeSortPart(entry.time());
+        return {QString::number(entry.id()), sortPart.isEmpty() ? QString() : QString(entry.date() % sortPart),
+                QString(shortDate(entry.date()) % QStringLiteral(" - ") % entry.time()),
+                entry.general() ? generalEntry_ : animalName(row), entry.note()};
     }
 
 private:

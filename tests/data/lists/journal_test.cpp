@@ -29,7 +29,7 @@ protected:
                       const QString& year = {})
     {
         QStringList listed;
-        for (const Entry& row : read(filter, search, animalId, year)) listed << row.note;
+        for (const Entry& row : read(filter, search, animalId, year)) listed << row.note();
         return listed;
     }
 
@@ -118,15 +118,15 @@ TEST_F(ListsJournal, AnEntryBringsItsTextsAsWrittenItsAnimalAndItsNote)
 
     const std::vector<Entry> rows = read(Filter::All);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(QString::number(rows[0].id), id);
-    EXPECT_EQ(rows[0].date, QStringLiteral("2024-01-01"));
-    EXPECT_EQ(rows[0].time, QStringLiteral("8'00"));
-    EXPECT_EQ(rows[0].note, QStringLiteral("Wormed: 2ml & more"));
-    EXPECT_FALSE(rows[0].general);
-    EXPECT_EQ(rows[0].animal, bella.toLongLong());
-    EXPECT_TRUE(rows[1].general);
-    EXPECT_FALSE(rows[2].general);
-    EXPECT_EQ(rows[2].animal, 999) << "the id the row names, whether an animal has it or not";
+    EXPECT_EQ(QString::number(rows[0].id()), id);
+    EXPECT_EQ(rows[0].date(), QStringLiteral("2024-01-01"));
+    EXPECT_EQ(rows[0].time(), QStringLiteral("8'00"));
+    EXPECT_EQ(rows[0].note(), QStringLiteral("Wormed: 2ml & more"));
+    EXPECT_FALSE(rows[0].general());
+    EXPECT_EQ(rows[0].animal(), bella.toLongLong());
+    EXPECT_TRUE(rows[1].general());
+    EXPECT_FALSE(rows[2].general());
+    EXPECT_EQ(rows[2].animal(), 999) << "the id the row names, whether an animal has it or not";
 
     EXPECT_EQ(lists::journal::note(connection(), id), QStringLiteral("Wormed: 2ml & more"));
     EXPECT_EQ(lists::journal::note(connection(), QStringLiteral("12345")), QString()) << "an entry gone";
