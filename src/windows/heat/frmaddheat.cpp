@@ -13,6 +13,7 @@
 #include "widgets/textfit.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QSignalBlocker>
 
@@ -27,7 +28,7 @@ const editwindows::WindowSpec heatSpec{
     .layout = heatwindow::controls,
     .designWidth = heatwindow::designWidth,
     .designHeight = heatwindow::designHeight,
-    .optionCombo = "cboHeatOptions",
+    .optionCombo = mainwindow::mainWindowControls("cboHeatOptions"),
     .list = TabList::Heat,
     .addTitle = "Add Heat Cycle",
     .editTitle = "Edit Heat Cycle",
