@@ -4,7 +4,7 @@
 // `breeding` row, the validation lines and the texts of their commands.
 // One window class (BreedingWindow) runs both from these tables.
 
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 #include "windows/layout/controlspec.h"
 
 #include <QSize>
@@ -78,7 +78,7 @@ struct SexCount {
 struct BreedingSpec {
     // Name, titles by mode, the option combo kept and the Save and Delete
     // buttons; its control rows stay empty.
-    editwindows::StandInTable window;
+    editwindows::WindowSpec window;
     const std::vector<layout::ControlSpec>& (*layout)();
     QSize designSize;
 

@@ -1,7 +1,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 
 #include "windows/editwindows/editwindow.h"
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 namespace editwindows {
 
@@ -57,7 +57,7 @@ QWidget* EditWindowRegistry::create(const QString& name)
     QWidget* window = nullptr;
     if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) {
         window = (*factory)();
-    } else if (const StandInTable* table = standInTable(name)) {
+    } else if (const WindowSpec* table = standInSpec(name)) {
         auto* standIn = new EditWindow(*table, lists_, parent_);
         standIn->runOpenStep();
         window = standIn;
