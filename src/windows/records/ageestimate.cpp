@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QEvent>
 
-
 namespace records {
 
 AgeEstimate::AgeEstimate(frmAddRecord& window, const layout::ControlRegistry& controls)

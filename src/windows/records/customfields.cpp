@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-
 namespace records {
 
 CustomFields::CustomFields(frmAddRecord& window, const layout::ControlRegistry& controls)
