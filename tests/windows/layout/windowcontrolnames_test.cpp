@@ -6,7 +6,11 @@
 // to cases() below.
 #include "data/settingsform.h"
 #include "data/speciespresets.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/namechooser.h"
+#include "widgets/printdesigner.h"
 #include "windows/layout/controlnames.h"
+#include "windows/mainwindow/layout/tables.h"
 #include "windows/printdesigner/layout/tables.h"
 #include "windows/printdesigner/printcontrols.h"
 #include "windows/records/ageestimate.h"
@@ -115,12 +119,19 @@ Names speciesPresetControls()
     return names;
 }
 
+Names designerNames()
+{
+    using namespace printDesigner::controlNames;
+    return {customDetail, certification, plainText, preview};
+}
+
 std::vector<NamesCase> cases()
 {
     const Table record = [] { return records::layout::allControls(); };
     const Table print = [] { return printdesigner::layout::allControls(); };
     const Table settings = [] { return settings::layout::allControls(); };
     const Table weightChart = [] { return layout::weightChartControls(); };
+    const Table mainWindow = [] { return layout::allControls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -134,6 +145,10 @@ std::vector<NamesCase> cases()
         heldAsData("frmSettings_SettingsForm", settingsFormControls, settings),
         heldAsData("frmSettings_SpeciesPresets", speciesPresetControls, settings),
         typedMembers("weightChart", weightchartwindow::chartControls, weightChart, true),
+        // The widgets name the controls of windows they cannot see.
+        heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
+        heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
+        heldAsData("frmPrint_PrintDesigner", designerNames, print),
     };
 }
 
