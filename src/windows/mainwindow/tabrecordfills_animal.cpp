@@ -7,6 +7,7 @@
 #include "widgets/windowplacement.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/shows/frmaddshow.h"
 
@@ -50,7 +51,7 @@ void editJournalRecord(frmTree& window)
     fill.field("txtJournalTime", row.text("journalTime"));
     fill.area("txtNote", row.text("note"));
     fill.field("txtJournalID", row.raw("id"));
-    edit->retainCboIndex = window.optionIndex(QStringLiteral("cboJournalOptions"));
+    edit->retainCboIndex = window.optionIndex(QString::fromLatin1(mainwindow::mainWindowControls("cboJournalOptions")));
 }
 
 // The show window fills itself from the row.

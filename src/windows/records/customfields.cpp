@@ -9,28 +9,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <stdexcept>
-#include <string>
-
 namespace records {
-namespace {
 
-template <typename Type>
-Type* member(const layout::ControlRegistry& controls, const char* name, int n)
-{
-    auto* control = controls.get<Type>(QString::fromLatin1(name), n);
-    if (!control) throw std::runtime_error(std::string("control set member missing: ") + name + ' ' + std::to_string(n));
-    return control;
-}
-
-} // namespace
-
-CustomFields::CustomFields(frmAddRecord&, const layout::ControlRegistry& controls)
+CustomFields::CustomFields(frmAddRecord& window, const layout::ControlRegistry& controls)
 {
     OSTREVANE_BIND_CONTROL(QLabel, lblCustomFieldInfo)
+    // Field n is member n of both sets; the window's binding made sure each is there.
+    static_assert(fieldCount == recordwindow::lastCustomField - recordwindow::firstCustomField + 1);
     for (int n = 1; n <= fieldCount; ++n) {
-        boxes_[n - 1] = member<ComboBox>(controls, "cboCustomField", n);
-        labels_[n - 1] = member<QLabel>(controls, "lblcustomName", n);
+        boxes_[n - 1] = window.cboCustomField.at(static_cast<std::size_t>(n));
+        labels_[n - 1] = window.lblcustomName.at(static_cast<std::size_t>(n));
     }
     connectHandlers();
 }
