@@ -4,8 +4,9 @@
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animal.h"
+#include "data/lists/rowreader.h"
+#include "data/sqlcondition.h"
 #include "data/user.h"
-
 
 #include <array>
 #include <optional>
@@ -132,6 +133,22 @@ QStringList flaggedListRows()
     if (!publicVar.U) return rows;
     for (QString User::*name : customNames) rows << publicVar.U.get()->*name;
     return rows;
+}
+
+QStringList storedCustomFieldNames(db::Connection& connection)
+{
+    QStringList columns;
+    for (int n = 1; n <= customFieldCount; ++n) columns << QStringLiteral("CustomName%1").arg(n);
+    const sql::Condition rowOne = sql::Condition::equals("id", 1);
+    QStringList names(customFieldCount);
+    const bool read = forEachRow(connection,
+                                 QStringLiteral("SELECT %1 FROM settings").arg(columns.join(QStringLiteral(", ")))
+                                     + rowOne.where(),
+                                 rowOne.values(), QStringLiteral("lists.storedCustomFieldNames"),
+                                 [&names](const Row& row) {
+                                     for (int n = 0; n < customFieldCount; ++n) names[n] = row.text(n);
+                                 });
+    return read ? names : QStringList(customFieldCount);
 }
 
 } // namespace lists
