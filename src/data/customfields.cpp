@@ -4,7 +4,8 @@
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animal.h"
-#include "data/lists/rowreader.h"
+#include "data/database.h"
+#include "data/errorlog.h"
 #include "data/sqlcondition.h"
 #include "data/user.h"
 
@@ -137,18 +138,21 @@ QStringList flaggedListRows()
 
 QStringList storedCustomFieldNames(db::Connection& connection)
 {
+    QStringList names(customFieldCount);
+    if (!connection.isOpen()) return names;
     QStringList columns;
     for (int n = 1; n <= customFieldCount; ++n) columns << QStringLiteral("CustomName%1").arg(n);
     const sql::Condition rowOne = sql::Condition::equals("id", 1);
-    QStringList names(customFieldCount);
-    const bool read = forEachRow(connection,
-                                 QStringLiteral("SELECT %1 FROM settings").arg(columns.join(QStringLiteral(", ")))
-                                     + rowOne.where(),
-                                 rowOne.values(), QStringLiteral("lists.storedCustomFieldNames"),
-                                 [&names](const Row& row) {
-                                     for (int n = 0; n < customFieldCount; ++n) names[n] = row.text(n);
-                                 });
-    return read ? names : QStringList(customFieldCount);
+    db::Statement select = connection.prepare(
+        QStringLiteral("SELECT %1 FROM settings").arg(columns.join(QStringLiteral(", "))) + rowOne.where());
+    db::Statement::Step step = db::Statement::Step::Error;
+    if (select.isValid() && rowOne.bindTo(select)) step = select.step();
+    if (step == db::Statement::Step::Row) {
+        for (int n = 0; n < customFieldCount; ++n) names[n] = validate::rpa(select.text(n), false);
+    } else if (step == db::Statement::Step::Error) {
+        Error::writeErrorLog(QStringLiteral("lists.storedCustomFieldNames"), connection.lastError());
+    }
+    return names;
 }
 
 } // namespace lists

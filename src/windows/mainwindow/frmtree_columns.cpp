@@ -12,7 +12,7 @@
 
 #include "data/errorlog.h"
 #include "data/animal.h"
-#include "data/columnwidths.h"
+#include "data/lists/columnwidths.h"
 #include "data/database.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -150,7 +150,7 @@ std::vector<bool> keyColumnsOf(const frmTree& window, const RecordList* list)
 
 QString storedWidthsText()
 {
-    return publicVar.db ? columnWidths::stored(*publicVar.db) : QString();
+    return publicVar.db ? lists::columnWidths::stored(*publicVar.db) : QString();
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void frmTree::saveColumnWidths()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     QString error;
-    if (!columnWidths::store(*publicVar.db, getColumnWidths(), error))
+    if (!lists::columnWidths::store(*publicVar.db, getColumnWidths(), error))
         Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), error);
 }
 
@@ -196,7 +196,7 @@ void frmTree::DeleteColumnWidths()
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     // The table holds nothing but the widths; the next close stores them anew.
     QString error;
-    if (!columnWidths::forget(*publicVar.db, error))
+    if (!lists::columnWidths::forget(*publicVar.db, error))
         Error::writeErrorLog(QStringLiteral("frmTree.DeleteColumnWidths"), error);
 }
 

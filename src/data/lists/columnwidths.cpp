@@ -1,4 +1,4 @@
-#include "data/columnwidths.h"
+#include "data/lists/columnwidths.h"
 
 #include "data/database.h"
 #include "data/dataconnect.h"
@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace columnWidths {
+namespace lists::columnWidths {
 namespace {
 
 sql::Condition rowOne() { return sql::Condition::equals("id", 1); }
@@ -24,7 +24,7 @@ std::optional<bool> holdsARow(db::Connection& connection, QString& error)
 {
     bool found = false;
     if (!lists::forEachRow(connection, QStringLiteral("SELECT 1 FROM preferences LIMIT 1"), {},
-                           QStringLiteral("columnWidths.store"), [&found](const lists::Row&) { found = true; })) {
+                           QStringLiteral("lists.columnWidths.store"), [&found](const lists::Row&) { found = true; })) {
         error = reasonOf(connection);
         return std::nullopt;
     }
@@ -38,7 +38,7 @@ QString stored(db::Connection& connection)
     QString widths;
     const sql::Condition condition = rowOne();
     if (!lists::forEachRow(connection, QStringLiteral("SELECT columnWidths FROM preferences") + condition.where(),
-                           condition.values(), QStringLiteral("columnWidths.stored"),
+                           condition.values(), QStringLiteral("lists.columnWidths.stored"),
                            [&widths](const lists::Row& row) { widths = row.text(0); }))
         return {};
     return widths;
@@ -78,4 +78,4 @@ bool forget(db::Connection& connection, QString& error)
     return false;
 }
 
-} // namespace columnWidths
+} // namespace lists::columnWidths

@@ -1,6 +1,6 @@
 // The list column widths kept in a herd file: stored, read back, replaced,
 // forgotten, and a write the database refuses reported with its reason.
-#include "data/columnwidths.h"
+#include "data/lists/columnwidths.h"
 
 #include "data/database.h"
 #include "data/errorlog.h"
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ColumnWidths, NothingStoredReadsAsNothing)
 {
-    EXPECT_EQ(columnWidths::stored(connection()), QString());
+    EXPECT_EQ(lists::columnWidths::stored(connection()), QString());
 }
 
 // The first store makes row 1, a later one rewrites it; either reads back.
@@ -66,8 +66,8 @@ TEST_F(ColumnWidths, StoredWidthsReadBackAndALaterStoreReplacesThem)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.widths);
         QString error;
-        ASSERT_TRUE(columnWidths::store(connection(), QString::fromLatin1(step.widths), error)) << error.toStdString();
-        EXPECT_EQ(columnWidths::stored(connection()), QString::fromLatin1(step.widths));
+        ASSERT_TRUE(lists::columnWidths::store(connection(), QString::fromLatin1(step.widths), error)) << error.toStdString();
+        EXPECT_EQ(lists::columnWidths::stored(connection()), QString::fromLatin1(step.widths));
         EXPECT_EQ(rows(), step.rows);
     }
 }
@@ -75,12 +75,12 @@ TEST_F(ColumnWidths, StoredWidthsReadBackAndALaterStoreReplacesThem)
 TEST_F(ColumnWidths, ForgottenWidthsReadAsNothingAndTheNextStoreMakesRowOneAgain)
 {
     QString error;
-    ASSERT_TRUE(columnWidths::store(connection(), QStringLiteral("10,20,"), error));
-    ASSERT_TRUE(columnWidths::forget(connection(), error)) << error.toStdString();
-    EXPECT_EQ(columnWidths::stored(connection()), QString());
+    ASSERT_TRUE(lists::columnWidths::store(connection(), QStringLiteral("10,20,"), error));
+    ASSERT_TRUE(lists::columnWidths::forget(connection(), error)) << error.toStdString();
+    EXPECT_EQ(lists::columnWidths::stored(connection()), QString());
     EXPECT_TRUE(rows().empty());
-    ASSERT_TRUE(columnWidths::store(connection(), QStringLiteral("30,"), error));
-    EXPECT_EQ(columnWidths::stored(connection()), QStringLiteral("30,"));
+    ASSERT_TRUE(lists::columnWidths::store(connection(), QStringLiteral("30,"), error));
+    EXPECT_EQ(lists::columnWidths::stored(connection()), QStringLiteral("30,"));
     EXPECT_EQ(rows(), (std::vector<std::pair<qint64, QString>>{{1, QStringLiteral("30,")}}));
 }
 
@@ -98,15 +98,15 @@ TEST_F(ColumnWidths, ARefusedWriteIsReportedWithItsReasonAndChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refused);
         QString error;
-        ASSERT_TRUE(columnWidths::forget(connection(), error));
+        ASSERT_TRUE(lists::columnWidths::forget(connection(), error));
         if (c.before) {
-            ASSERT_TRUE(columnWidths::store(connection(), QString::fromLatin1(c.before), error));
+            ASSERT_TRUE(lists::columnWidths::store(connection(), QString::fromLatin1(c.before), error));
         }
         refuse(c.refused);
         error.clear();
-        EXPECT_FALSE(columnWidths::store(connection(), QStringLiteral("1,2,3,"), error));
+        EXPECT_FALSE(lists::columnWidths::store(connection(), QStringLiteral("1,2,3,"), error));
         EXPECT_TRUE(error.contains(QLatin1String("widths refused"))) << error.toStdString();
-        EXPECT_EQ(columnWidths::stored(connection()), c.before ? QString::fromLatin1(c.before) : QString());
+        EXPECT_EQ(lists::columnWidths::stored(connection()), c.before ? QString::fromLatin1(c.before) : QString());
         ASSERT_TRUE(database.exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(c.refused))));
     }
 }
@@ -114,11 +114,11 @@ TEST_F(ColumnWidths, ARefusedWriteIsReportedWithItsReasonAndChangesNothing)
 TEST_F(ColumnWidths, ARefusedForgetIsReportedAndTheWidthsStay)
 {
     QString error;
-    ASSERT_TRUE(columnWidths::store(connection(), QStringLiteral("40,"), error));
+    ASSERT_TRUE(lists::columnWidths::store(connection(), QStringLiteral("40,"), error));
     refuse("DELETE");
-    EXPECT_FALSE(columnWidths::forget(connection(), error));
+    EXPECT_FALSE(lists::columnWidths::forget(connection(), error));
     EXPECT_TRUE(error.contains(QLatin1String("widths refused"))) << error.toStdString();
-    EXPECT_EQ(columnWidths::stored(connection()), QStringLiteral("40,"));
+    EXPECT_EQ(lists::columnWidths::stored(connection()), QStringLiteral("40,"));
 }
 
 // A file whose table cannot be read stores nothing and says why; the
@@ -127,8 +127,8 @@ TEST_F(ColumnWidths, ATableThatCannotBeReadIsAFailureNotAnEmptyTable)
 {
     ASSERT_TRUE(database.exec(QStringLiteral("DROP TABLE preferences")));
     QString error;
-    EXPECT_EQ(columnWidths::stored(connection()), QString());
-    EXPECT_FALSE(columnWidths::store(connection(), QStringLiteral("1,"), error));
+    EXPECT_EQ(lists::columnWidths::stored(connection()), QString());
+    EXPECT_FALSE(lists::columnWidths::store(connection(), QStringLiteral("1,"), error));
     EXPECT_TRUE(error.contains(QLatin1String("preferences"))) << error.toStdString();
     const QString log = QString::fromUtf8(testfiles::readFile(Error::logFilePath()));
     EXPECT_TRUE(log.contains(QLatin1String("columnWidths.stored"))) << log.toStdString();

@@ -9,7 +9,7 @@ namespace db {
 class Connection;
 }
 
-namespace columnWidths {
+namespace lists::columnWidths {
 
 // The widths stored in the file; "" when none are. A refused read is written
 // to the error log and reads as none stored.
@@ -24,4 +24,4 @@ QString stored(db::Connection& connection);
 // delete gives false with the reason in `error`.
 [[nodiscard]] bool forget(db::Connection& connection, QString& error);
 
-} // namespace columnWidths
+} // namespace lists::columnWidths
