@@ -1,8 +1,8 @@
 #include "windows/records/customfields.h"
 
 #include "base/language.h"
-#include "data/dataconnect.h"
-#include "data/recordset.h"
+#include "data/customfields.h"
+#include "data/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "windows/records/frmaddrecord.h"
 
@@ -58,12 +58,12 @@ bool CustomFields::eventFilter(QObject* watched, QEvent* event)
 
 void CustomFields::getUserSettings()
 {
-    const std::unique_ptr<RecordSet> settings =
-        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
+    const QStringList names =
+        publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
     // Every row hidden first: the hint then stays only while no name shows a row.
     for (int n = 1; n <= fieldCount; ++n) showCustomFieldInfo(false, n);
     for (int n = 1; n <= fieldCount; ++n) {
-        const QString name = dataConnect::GetFieldString(settings.get(), QStringLiteral("CustomName%1").arg(n));
+        const QString name = names.value(n - 1);
         if (name.isEmpty()) continue;
         nameLabel(n)->setText(name);
         showCustomFieldInfo(true, n);
