@@ -9,6 +9,9 @@
 #include "widgets/choiceboxes.h"
 #include "widgets/namechooser.h"
 #include "widgets/printdesigner.h"
+#include "windows/breeding/breedingspec.h"
+#include "windows/breeding/clutchlayout.h"
+#include "windows/breeding/matinglayout.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/tables.h"
 #include "windows/printdesigner/layout/tables.h"
@@ -125,6 +128,24 @@ Names designerNames()
     return {customDetail, certification, plainText, preview};
 }
 
+// Every control a mating or clutch spec names, the empty ones (a part the
+// window lacks) left out.
+Names breedingSpecNames(const breeding::BreedingSpec& spec)
+{
+    std::vector<const char*> names{spec.window.saveButton, spec.window.deleteButton, spec.firstDate, spec.bornDate,
+                                   spec.makeRecords,       spec.dueLabel,            spec.notPregnant, spec.birthsBox};
+    for (const breeding::CheckLine& line : spec.checks) names.push_back(line.control);
+    for (const breeding::Column& column : spec.columns) names.push_back(column.control);
+    for (const breeding::DatePicker& picker : spec.datePickers) names.insert(names.end(), {picker.button, picker.field});
+    for (const breeding::SexCount& count : spec.counts) names.push_back(count.field);
+    names.insert(names.end(), spec.cleared.begin(), spec.cleared.end());
+    for (const breeding::ShownText& shown : spec.shownCounts) names.push_back(shown.field);
+    Names given;
+    for (const char* name : names)
+        if (name && *name) given.emplace_back(name);
+    return given;
+}
+
 std::vector<NamesCase> cases()
 {
     const Table record = [] { return records::layout::allControls(); };
@@ -132,6 +153,8 @@ std::vector<NamesCase> cases()
     const Table settings = [] { return settings::layout::allControls(); };
     const Table weightChart = [] { return layout::weightChartControls(); };
     const Table mainWindow = [] { return layout::allControls(); };
+    const Table mating = [] { return matingwindow::controls(); };
+    const Table clutch = [] { return clutchwindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -145,6 +168,10 @@ std::vector<NamesCase> cases()
         heldAsData("frmSettings_SettingsForm", settingsFormControls, settings),
         heldAsData("frmSettings_SpeciesPresets", speciesPresetControls, settings),
         typedMembers("weightChart", weightchartwindow::chartControls, weightChart, true),
+        typedMembers("frmAddBreed", matingwindow::matingControls, mating, true),
+        heldAsData("frmAddBreed_Spec", [] { return breedingSpecNames(breeding::matingSpec()); }, mating),
+        typedMembers("frmAddClutch", clutchwindow::clutchControls, clutch, true),
+        heldAsData("frmAddClutch_Spec", [] { return breedingSpecNames(breeding::clutchSpec()); }, clutch),
         // The widgets name the controls of windows they cannot see.
         heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
         heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
