@@ -1,7 +1,10 @@
 #include "data/showresults.h"
 
+#include "base/language.h"
+#include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/lists/rowreader.h"
 
 #include <functional>
 
@@ -38,7 +41,57 @@ Outcome onExistingRow(db::Connection& connection, const QString& table, const QS
     });
 }
 
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+// The one row of `sql` (one id bound) made into a value by `read`.
+template <typename Value>
+std::optional<Value> readOne(db::Connection& connection, const QString& sql, const QString& id, const char* source,
+                             const std::function<Value(const lists::Row&)>& read)
+{
+    std::optional<Value> found;
+    const bool complete = lists::forEachRow(connection, sql, {id}, QString::fromLatin1(source),
+                                            [&](const lists::Row& row) { found = read(row); });
+    return complete ? found : std::nullopt;
+}
+
 } // namespace
+
+// The animal counts by its id: a name typed without choosing an animal would
+// store a result no list shows. The date is checked in its stored form, into
+// which a date typed in the user's form has turned and a text that is no
+// date has not.
+QStringList problems(const ShowResult& result)
+{
+    QStringList found;
+    if (result.animalId.trimmed().isEmpty()) found << gl("Please choose a name from the Search list first");
+    if (!mysystem::IsDate(result.date))
+        found << gl("Please enter the show date in the same date format as your Operating System Settings.")
+                     + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.");
+    if (result.show.isEmpty()) found << gl("Please choose a show or enter one in the box.");
+    return found;
+}
+
+std::optional<ShowResult> read(db::Connection& connection, const QString& id)
+{
+    return readOne<ShowResult>(
+        connection,
+        QStringLiteral("SELECT nameId, show, showDate, class, competitorNum, judge, place, points, awards "
+                       "FROM shows WHERE id = ?"),
+        id, "showresults.read", [](const lists::Row& row) {
+            return ShowResult{.animalId = row.stored(0),
+                              .show = row.text(1),
+                              .date = row.stored(2),
+                              .className = row.text(3),
+                              .entries = row.text(4),
+                              .judge = row.text(5),
+                              .place = row.text(6),
+                              .points = row.text(7),
+                              .awards = row.text(8)};
+        });
+}
 
 Outcome addShowResult(db::Connection& connection, const ShowResult& result)
 {
@@ -66,6 +119,12 @@ Outcome deleteShowResult(db::Connection& connection, const QString& id)
 {
     return onExistingRow(connection, QStringLiteral("shows"), id,
                          [&] { return connection.exec(QStringLiteral("DELETE FROM shows WHERE id = ?"), {id}); });
+}
+
+std::optional<QString> readAwards(db::Connection& connection, const QString& animalId)
+{
+    return readOne<QString>(connection, QStringLiteral("SELECT notes FROM tree WHERE id = ?"), animalId,
+                            "showresults.readAwards", [](const lists::Row& row) { return row.text(0); });
 }
 
 Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text)
