@@ -4,7 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/lists/rowreader.h"
+#include "data/errorlog.h"
 
 #include <functional>
 
@@ -46,15 +46,31 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-// The one row of `sql` (one id bound) made into a value by `read`.
-template <typename Value>
-std::optional<Value> readOne(db::Connection& connection, const QString& sql, const QString& id, const char* source,
-                             const std::function<Value(const lists::Row&)>& read)
+// The columns of the one row of `sql` (the id bound) as stored; none when no
+// row has the id or the database refused, which the error log holds under
+// `source`.
+std::optional<QStringList> storedRow(db::Connection& connection, const QString& sql, const QString& id,
+                                     const char* source)
 {
-    std::optional<Value> found;
-    const bool complete = lists::forEachRow(connection, sql, {id}, QString::fromLatin1(source),
-                                            [&](const lists::Row& row) { found = read(row); });
-    return complete ? found : std::nullopt;
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement statement = connection.prepare(sql);
+    if (statement.isValid() && statement.bindAll({id})) {
+        const db::Statement::Step step = statement.step();
+        if (step == db::Statement::Step::Done) return std::nullopt;
+        if (step == db::Statement::Step::Row) {
+            QStringList cells;
+            for (int column = 0; column < statement.columnCount(); ++column) cells << statement.text(column);
+            return cells;
+        }
+    }
+    Error::writeErrorLog(QString::fromLatin1(source), connection.lastError());
+    return std::nullopt;
+}
+
+// A stored text as the user wrote it.
+QString typed(const QString& stored)
+{
+    return validate::rpa(stored);
 }
 
 } // namespace
@@ -76,21 +92,22 @@ QStringList problems(const ShowResult& result)
 
 std::optional<ShowResult> read(db::Connection& connection, const QString& id)
 {
-    return readOne<ShowResult>(
+    const std::optional<QStringList> row = storedRow(
         connection,
         QStringLiteral("SELECT nameId, show, showDate, class, competitorNum, judge, place, points, awards "
                        "FROM shows WHERE id = ?"),
-        id, "showresults.read", [](const lists::Row& row) {
-            return ShowResult{.animalId = row.stored(0),
-                              .show = row.text(1),
-                              .date = row.stored(2),
-                              .className = row.text(3),
-                              .entries = row.text(4),
-                              .judge = row.text(5),
-                              .place = row.text(6),
-                              .points = row.text(7),
-                              .awards = row.text(8)};
-        });
+        id, "showresults.read");
+    if (!row) return std::nullopt;
+    const QStringList& cells = *row;
+    return ShowResult{.animalId = cells[0],
+                      .show = typed(cells[1]),
+                      .date = cells[2],
+                      .className = typed(cells[3]),
+                      .entries = typed(cells[4]),
+                      .judge = typed(cells[5]),
+                      .place = typed(cells[6]),
+                      .points = typed(cells[7]),
+                      .awards = typed(cells[8])};
 }
 
 Outcome addShowResult(db::Connection& connection, const ShowResult& result)
@@ -123,8 +140,10 @@ Outcome deleteShowResult(db::Connection& connection, const QString& id)
 
 std::optional<QString> readAwards(db::Connection& connection, const QString& animalId)
 {
-    return readOne<QString>(connection, QStringLiteral("SELECT notes FROM tree WHERE id = ?"), animalId,
-                            "showresults.readAwards", [](const lists::Row& row) { return row.text(0); });
+    const std::optional<QStringList> row = storedRow(connection, QStringLiteral("SELECT notes FROM tree WHERE id = ?"),
+                                                     animalId, "showresults.readAwards");
+    if (!row) return std::nullopt;
+    return typed(row->front());
 }
 
 Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text)

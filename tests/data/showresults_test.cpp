@@ -4,9 +4,13 @@
 
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,12 @@ using showresults::ShowResult;
 
 class ShowResults : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        Error::clearLog();
+    }
     QString insert(const QString& sql, const QVariantList& values)
     {
         database.exec(sql, values);
@@ -23,6 +33,7 @@ protected:
     }
 
     PublicVarGuard guard;
+    QTemporaryDir folder;
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TestDatabase database;
 };
@@ -100,6 +111,19 @@ TEST_F(ShowResults, AnAnimalsAwardsReadBackAsTyped)
     EXPECT_EQ(showresults::readAwards(database.connection(), bella), QStringLiteral("Rex's 1st <Best>"));
     EXPECT_EQ(showresults::readAwards(database.connection(), rex), QString()) << "no notes stored";
     EXPECT_FALSE(showresults::readAwards(database.connection(), QStringLiteral("999")).has_value());
+}
+
+// A refused read shows nothing and is written to the error log.
+TEST_F(ShowResults, ARefusedReadIsNoneAndLogged)
+{
+    database.exec(QStringLiteral("DROP TABLE shows"));
+    database.exec(QStringLiteral("ALTER TABLE tree RENAME TO treeGone"));
+    const auto log = [] { return QString::fromUtf8(testfiles::readFile(Error::logFilePath())); };
+    EXPECT_FALSE(showresults::read(database.connection(), QStringLiteral("1")).has_value());
+    EXPECT_TRUE(log().contains(QLatin1String("showresults.read"))) << log().toStdString();
+    Error::clearLog();
+    EXPECT_FALSE(showresults::readAwards(database.connection(), QStringLiteral("1")).has_value());
+    EXPECT_TRUE(log().contains(QLatin1String("showresults.readAwards"))) << log().toStdString();
 }
 
 } // namespace
