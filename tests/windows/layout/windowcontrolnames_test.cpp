@@ -12,6 +12,7 @@
 #include "windows/breeding/breedingspec.h"
 #include "windows/breeding/clutchlayout.h"
 #include "windows/breeding/matinglayout.h"
+#include "windows/contacts/contactlayout.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/tables.h"
 #include "windows/printdesigner/layout/tables.h"
@@ -26,6 +27,8 @@
 #include "windows/records/tagnumbers.h"
 #include "windows/settings/layout/tables.h"
 #include "windows/settings/settingscontrols.h"
+#include "windows/shows/awardslayout.h"
+#include "windows/shows/showlayout.h"
 #include "windows/weightchart/weightchartcontrols.h"
 #include "windows/weightchart/weightchartlayout.h"
 
@@ -155,6 +158,9 @@ std::vector<NamesCase> cases()
     const Table mainWindow = [] { return layout::allControls(); };
     const Table mating = [] { return matingwindow::controls(); };
     const Table clutch = [] { return clutchwindow::controls(); };
+    const Table show = [] { return showwindow::controls(); };
+    const Table awards = [] { return awardswindow::controls(); };
+    const Table contact = [] { return contactwindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -172,6 +178,9 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddBreed_Spec", [] { return breedingSpecNames(breeding::matingSpec()); }, mating),
         typedMembers("frmAddClutch", clutchwindow::clutchControls, clutch, true),
         heldAsData("frmAddClutch_Spec", [] { return breedingSpecNames(breeding::clutchSpec()); }, clutch),
+        typedMembers("frmAddShow", showwindow::showControls, show, true),
+        typedMembers("frmaddAwards", awardswindow::awardsControls, awards, true),
+        typedMembers("frmAddContact", contactwindow::contactControls, contact, true),
         // The widgets name the controls of windows they cannot see.
         heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
         heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
