@@ -297,6 +297,8 @@ void EditWindow::watch(QWidget* control)
         connect(field, &QLineEdit::textChanged, this, &EditWindow::noteChange);
     else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
         connect(area, &QPlainTextEdit::textChanged, this, &EditWindow::noteChange);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        connect(rich, &QTextEdit::textChanged, this, &EditWindow::noteChange);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         connect(combo, &QComboBox::currentTextChanged, this, &EditWindow::noteChange);
     else if (auto* box = qobject_cast<QAbstractButton*>(control); box && box->isCheckable())
@@ -330,17 +332,24 @@ void EditWindow::runOpenStep()
     const ProgramWrite writing(*this);
     mode_ = publicVar.editmode ? Mode::Edit : Mode::Add;
     if (*table_.optionCombo) retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
-    const char* title = mode_ == Mode::Edit ? table_.editTitle : table_.addTitle;
-    if (*title) setWindowTitle(language::gl(text(title)));
     setCaptionsByMode();
     if (table_.prepare) table_.prepare(*this);
     prepareOpen();
     changed_ = false;
 }
 
+void EditWindow::setMode(Mode mode)
+{
+    if (mode == mode_) return;
+    mode_ = mode;
+    setCaptionsByMode();
+}
+
 void EditWindow::setCaptionsByMode()
 {
     const bool editing = mode_ == Mode::Edit;
+    const char* title = editing ? table_.editTitle : table_.addTitle;
+    if (*title) setWindowTitle(language::gl(text(title)));
     if (QPushButton* save = button(text(table_.saveButton)))
         save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));
     if (QPushButton* remove = button(text(table_.deleteButton))) remove->setVisible(editing);

@@ -79,7 +79,9 @@ public:
     // Add or Edit reaches or fills the window; the program-wide edit flag is
     // only read by the open step.
     Mode mode() const { return mode_; }
-    void setMode(Mode mode) { mode_ = mode; }
+    // Also turns the titles and buttons to the mode: a window reached open
+    // for another row shows what its Save will do.
+    void setMode(Mode mode);
     const QString& rowId() const { return rowId_; }
     void setRowId(const QString& id) { rowId_ = id; }
 
