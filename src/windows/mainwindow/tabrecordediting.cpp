@@ -24,7 +24,6 @@
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
-#include "windows/shows/frmaddshow.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
 
@@ -139,7 +138,6 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::EditHealth: window.healthSection().editHealth(); break;
     case AddAction::OpenWindow: openAddWindow(window, row); break;
     case AddAction::Treatment: frmAddVaccination::openForAdd(window.editWindows()); break;
-    case AddAction::Show: frmAddShow::openForAdd(); break;
     case AddAction::Diet: frmAddDiet::openForAdd(window.editWindows()); break;
     }
 }
