@@ -13,9 +13,28 @@ QString key(const QString& name)
     return name.toLower();
 }
 
+QHash<const QWidget*, EditWindowRegistry*>& registriesByParent()
+{
+    static QHash<const QWidget*, EditWindowRegistry*> registries;
+    return registries;
+}
+
 } // namespace
 
-EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists) {}
+EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists)
+{
+    registriesByParent().insert(parent_, this);
+}
+
+EditWindowRegistry::~EditWindowRegistry()
+{
+    if (registriesByParent().value(parent_) == this) registriesByParent().remove(parent_);
+}
+
+EditWindowRegistry* EditWindowRegistry::of(const QWidget* parent)
+{
+    return parent ? registriesByParent().value(parent) : nullptr;
+}
 
 void EditWindowRegistry::setFactory(const QString& name, Factory factory)
 {

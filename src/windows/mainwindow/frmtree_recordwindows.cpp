@@ -8,6 +8,9 @@
 #include "windows/mainwindow/searchpane.h"
 #include "windows/shows/frmaddawards.h"
 #include "windows/shows/frmaddshow.h"
+#include "windows/treatments/frmadddiet.h"
+#include "windows/treatments/frmaddhealth.h"
+#include "windows/treatments/frmaddvaccination.h"
 #include "windows/weights/frmaddweight.h"
 
 #include <QCheckBox>
@@ -21,4 +24,8 @@ void frmTree::registerRecordWindows()
     editWindows_->setFactory(QLatin1String(frmAddBulkMating::windowName), [this] {
         return new frmAddBulkMating(*this, [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
     });
+    editWindows_->setFactory(QLatin1String(frmAddVaccination::windowName),
+                             [this] { return new frmAddVaccination(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
 }

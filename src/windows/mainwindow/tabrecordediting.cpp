@@ -21,6 +21,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/treatments/frmadddiet.h"
@@ -136,8 +137,8 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::AddDocument: window.animalSection().addDocument(); break;
     case AddAction::EditHealth: window.healthSection().editHealth(); break;
     case AddAction::OpenWindow: openAddWindow(window, row); break;
-    case AddAction::Treatment: frmAddVaccination::openForAdd(); break;
-    case AddAction::Diet: frmAddDiet::openForAdd(); break;
+    case AddAction::Treatment: frmAddVaccination::openForAdd(window.editWindows()); break;
+    case AddAction::Diet: frmAddDiet::openForAdd(window.editWindows()); break;
     }
 }
 
@@ -262,7 +263,7 @@ void animalRecord(frmTree& window, const QString&)
 
 void diet(frmTree& window, const QString& id)
 {
-    frmAddDiet::openForEdit(id, window.healthSection().cboDietOptions->currentIndex());
+    tabrecordfills::editFeeding(window, id, window.healthSection().cboDietOptions->currentIndex());
 }
 
 void healthNotes(frmTree& window, const QString&)

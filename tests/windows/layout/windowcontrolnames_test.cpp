@@ -29,6 +29,9 @@
 #include "windows/settings/settingscontrols.h"
 #include "windows/shows/awardslayout.h"
 #include "windows/shows/showlayout.h"
+#include "windows/treatments/dietlayout.h"
+#include "windows/treatments/healthnoteslayout.h"
+#include "windows/treatments/treatmentlayout.h"
 #include "windows/weightchart/weightchartcontrols.h"
 #include "windows/weightchart/weightchartlayout.h"
 
@@ -161,6 +164,9 @@ std::vector<NamesCase> cases()
     const Table show = [] { return showwindow::controls(); };
     const Table awards = [] { return awardswindow::controls(); };
     const Table contact = [] { return contactwindow::controls(); };
+    const Table treatment = [] { return treatmentwindow::controls(); };
+    const Table diet = [] { return dietwindow::controls(); };
+    const Table healthNotes = [] { return healthnoteswindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -181,6 +187,9 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddShow", showwindow::showControls, show, true),
         typedMembers("frmaddAwards", awardswindow::awardsControls, awards, true),
         typedMembers("frmAddContact", contactwindow::contactControls, contact, true),
+        typedMembers("frmAddVaccination", treatmentwindow::treatmentControls, treatment, true),
+        typedMembers("frmAddDiet", dietwindow::dietControls, diet, true),
+        typedMembers("frmAddHealth", healthnoteswindow::healthNotesControls, healthNotes, true),
         // The widgets name the controls of windows they cannot see.
         heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
         heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
