@@ -1,46 +1,131 @@
 #!/usr/bin/env python3
-"""Checks the include structure of src/: no include reaches a higher layer
-than the including file's own, and no two folders include each other (also
-through a chain). Prints each fault; exits 1 when there is any."""
+"""Checks the structure of src/ (or the folder given with --root):
+
+- no include reaches a higher layer than the including file's own, and no two
+  folders include each other (also through a chain);
+- no SQL text in a string literal under windows/: the windows format what the
+  data layer reads and writes;
+- no control reached by a name written as a string literal outside the layout
+  builder (windows/layout/): typed members or checked names instead.
+
+Prints each fault; exits 1 when there is any."""
+import argparse
 import collections
 import os
 import re
 import sys
 
 ORDER = ['base', 'data', 'engine', 'widgets', 'windows', 'app']
-root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src')
-include = re.compile(r'#include "(([a-z]+)(?:/[a-z]+)*)/[^/"]+"')
+INCLUDE = re.compile(r'#include "(([a-z]+)(?:/[a-z]+)*)/[^/"]+"')
 
-faults = 0
-edges = collections.defaultdict(set)
-for folder, _, files in os.walk(root):
-    here = os.path.relpath(folder, root)
-    layer = here.split(os.sep)[0]
-    if layer not in ORDER:
-        continue
-    for name in sorted(files):
-        path = os.path.join(folder, name)
-        for number, line in enumerate(open(path, encoding='utf-8'), 1):
-            match = include.match(line.strip())
-            if not match or match.group(2) not in ORDER:
+# A string literal's text (no escaped quotes inside the names and SQL the
+# program writes, so a plain scan suffices), outside comments.
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+SQL = re.compile(r'\b(?:SELECT\b.*\bFROM|INSERT\s+INTO|UPDATE\s+\w+\s+SET|DELETE\s+FROM|CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?'
+                 r'(?:TABLE|INDEX|VIEW)|DROP\s+(?:TABLE|INDEX|VIEW)|ALTER\s+TABLE|PRAGMA\s+\w+)')
+SQL_START = re.compile(r'^\s*(?:SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|PRAGMA)\b')
+
+# The look-ups of the made controls, and of the windows' own control maps.
+ACCESSORS = ('control|findChild|findChildren|get|field|area|combo|check|label|chooser|contact|button|group|list|radio|'
+             'caption|showControl|member|comboText|chooserIdFirst|contactName|bindControl|bindSet|designRect|members|'
+             'buttonGroup|buttonGroupOf')
+NAME_ARGUMENT = r'\s*(?:QStringLiteral\(|QLatin1String\(|QLatin1StringView\(|QString::fromLatin1\(|QString::fromUtf8\()?\s*u?"'
+LOOKUP = re.compile(r'(?:(?:\.|->)\s*(?:' + ACCESSORS + r')|\b(?:control|findChild|findChildren))\s*(?:<[^<>;()]*>)?\s*\('
+                    + NAME_ARGUMENT)
+
+
+def without_comments(text):
+    """The text with // and /* */ comments blanked, string literals kept."""
+    out = []
+    i = 0
+    while i < len(text):
+        if text.startswith('//', i):
+            end = text.find('\n', i)
+            i = len(text) if end < 0 else end
+        elif text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            stop = len(text) if end < 0 else end + 2
+            out.append(re.sub(r'[^\n]', ' ', text[i:stop]))
+            i = stop
+        elif text[i] == '"':
+            match = LITERAL.match(text, i)
+            if not match:
+                out.append(text[i])
+                i += 1
                 continue
-            if ORDER.index(match.group(2)) > ORDER.index(layer):
-                print(f'{os.path.relpath(path, root)}:{number}: includes a higher layer: {line.strip()}')
-                faults += 1
-            if match.group(1) != here:
-                edges[here].add(match.group(1))
+            out.append(match.group(0))
+            i = match.end()
+        elif text[i] == "'":
+            end = i + 1
+            while end < len(text) and text[end] != "'":
+                end += 2 if text[end] == '\\' else 1
+            out.append(text[i:end + 1])
+            i = end + 1
+        else:
+            out.append(text[i])
+            i += 1
+    return ''.join(out)
 
 
-def reaches(start, goal, seen):
-    for nxt in edges.get(start, ()):
-        if nxt == goal or (nxt not in seen and (seen.add(nxt) or reaches(nxt, goal, seen))):
-            return True
-    return False
+def line_of(text, offset):
+    return text.count('\n', 0, offset) + 1
 
 
-for folder in sorted(edges):
-    for other in sorted(edges[folder]):
-        if folder < other and reaches(other, folder, set()):
-            print(f'folders {folder} and {other} include each other')
-            faults += 1
-sys.exit(1 if faults else 0)
+def check(root, window_rules=True):
+    faults = []
+    edges = collections.defaultdict(set)
+    for folder, _, files in os.walk(root):
+        here = os.path.relpath(folder, root)
+        layer = here.split(os.sep)[0]
+        if layer not in ORDER:
+            continue
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            shown = os.path.relpath(path, root)
+            with open(path, encoding='utf-8') as source:
+                text = source.read()
+            for number, line in enumerate(text.splitlines(), 1):
+                match = INCLUDE.match(line.strip())
+                if not match or match.group(2) not in ORDER:
+                    continue
+                if ORDER.index(match.group(2)) > ORDER.index(layer):
+                    faults.append(f'{shown}:{number}: includes a higher layer: {line.strip()}')
+                if match.group(1) != here:
+                    edges[here].add(match.group(1))
+            code = without_comments(text)
+            if window_rules and layer == 'windows':
+                for literal in LITERAL.finditer(code):
+                    if SQL.search(literal.group(1)) or SQL_START.match(literal.group(1)):
+                        faults.append(f'{shown}:{line_of(code, literal.start())}: SQL text in a window file: '
+                                      f'"{literal.group(1)[:60]}"')
+            if window_rules and not here.replace(os.sep, '/').startswith('windows/layout'):
+                for lookup in LOOKUP.finditer(code):
+                    faults.append(f'{shown}:{line_of(code, lookup.start())}: a control reached by a string literal: '
+                                  f'{code[lookup.start():lookup.end() + 30].splitlines()[0]}')
+
+    def reaches(start, goal, seen):
+        for nxt in edges.get(start, ()):
+            if nxt == goal or (nxt not in seen and (seen.add(nxt) or reaches(nxt, goal, seen))):
+                return True
+        return False
+
+    for folder in sorted(edges):
+        for other in sorted(edges[folder]):
+            if folder < other and reaches(other, folder, set()):
+                faults.append(f'folders {folder} and {other} include each other')
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--root', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src'))
+    parser.add_argument('--includes-only', action='store_true', help='only the include rules')
+    arguments = parser.parse_args()
+    faults = check(arguments.root, window_rules=not arguments.includes_only)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

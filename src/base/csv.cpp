@@ -27,19 +27,32 @@ bool needsQuotes(const QString& text, QChar delimiter)
 
 QString field(const QString& text, QChar delimiter)
 {
-    if (!needsQuotes(text, delimiter)) return text;
+    return field(text, LineFormat{delimiter, QChar()});
+}
+
+QString field(const QString& text, const LineFormat& format)
+{
+    const QChar around = format.quoteEveryField.isNull() ? quote : format.quoteEveryField;
+    if (format.quoteEveryField.isNull() && !needsQuotes(text, format.delimiter)) return text;
     QString quoted = text;
-    quoted.replace(quote, QStringLiteral("\"\""));
-    return quote + quoted + quote;
+    quoted.replace(around, QString(2, around));
+    return around + quoted + around;
 }
 
 QString line(const QStringList& fields, QChar delimiter)
 {
-    if (fields.size() == 1 && fields.front().isEmpty()) return QStringLiteral("\"\"");
+    return line(fields, LineFormat{delimiter, QChar()});
+}
+
+QString line(const QStringList& fields, const LineFormat& format)
+{
+    // A lone field in quotes of its own is never blank.
+    if (fields.size() == 1 && fields.front().isEmpty() && format.quoteEveryField.isNull())
+        return QStringLiteral("\"\"");
     QString text;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) text += delimiter;
-        text += field(fields.at(i), delimiter);
+        if (i > 0) text += format.delimiter;
+        text += field(fields.at(i), format);
     }
     return text;
 }

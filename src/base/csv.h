@@ -20,13 +20,24 @@ class QIODevice;
 
 namespace csv {
 
+// How the fields of a line are written. Without `quoteEveryField` a field
+// goes in double quotes only when it needs them; with it every field goes in
+// that character (a double quote or an apostrophe, as some programs want),
+// each of it inside doubled. Neither character may be CR or LF.
+struct LineFormat {
+    QChar delimiter = QLatin1Char(',');
+    QChar quoteEveryField;
+};
+
 // The field as it is written: in quotes when it needs them, else unchanged.
 QString field(const QString& text, QChar delimiter = QLatin1Char(','));
+QString field(const QString& text, const LineFormat& format);
 
 // The fields of one row joined by the delimiter, without a line ending. A row
 // of one empty field is written as "" so that the line is not blank (some
 // readers skip blank lines); a row without fields is a blank line.
 QString line(const QStringList& fields, QChar delimiter = QLatin1Char(','));
+QString line(const QStringList& fields, const LineFormat& format);
 
 // Reads the whole text into rows. Quoted fields may hold delimiters, doubled
 // quotes and line breaks; rows end at CRLF, LF or CR; a line ending at the

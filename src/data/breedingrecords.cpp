@@ -1,11 +1,13 @@
 #include "data/breedingrecords.h"
 
 #include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/caseblindnames.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/errorlog.h"
 #include "data/schema.h"
 #include "data/undodata.h"
 
@@ -123,9 +125,83 @@ void CommandCopy::written(db::Connection& connection) const
 
 // ---- the breeding row
 
-WriteResult insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy, qint64& newId)
+namespace {
+
+// The columns the windows show, then each parent's name parts.
+constexpr const char* formColumns =
+    "b.id, b.breed, b.fatherId, b.motherId, b.mated, b.born, b.notes, b.unsuccessful, b.numEggs, b.numBoars, "
+    "b.numSows, b.numInfertile, b.stillBorn, b.undefined, "
+    "f.prefix, f.name, f.suffix, m.prefix, m.name, m.suffix";
+
+// The stored text of a column, and the text the user wrote.
+QString stored(const db::Statement& row, int column)
 {
-    if (!connection.isOpen()) return {false, QStringLiteral("No database is open")};
+    return row.text(column);
+}
+
+QString decoded(const db::Statement& row, int column)
+{
+    return validate::rpa(row.text(column));
+}
+
+// Prefix, name and suffix from `first` on, joined by blanks and trimmed;
+// empty where the join found no animal.
+QString titleName(const db::Statement& row, int first)
+{
+    return (decoded(row, first) + QLatin1Char(' ') + decoded(row, first + 1) + QLatin1Char(' ')
+            + decoded(row, first + 2))
+        .trimmed();
+}
+
+Form formOf(const db::Statement& row)
+{
+    Form form;
+    form.id = stored(row, 0);
+    form.breed = decoded(row, 1);
+    form.fatherId = stored(row, 2);
+    form.motherId = stored(row, 3);
+    form.mated = storedDay(stored(row, 4));
+    form.born = storedDay(decoded(row, 5));
+    form.notes = decoded(row, 6);
+    form.unsuccessful = mysystem::CBool(decoded(row, 7));
+    form.numEggs = decoded(row, 8);
+    form.numBoars = stored(row, 9);
+    form.numSows = stored(row, 10);
+    form.numInfertile = decoded(row, 11);
+    form.stillBorn = decoded(row, 12);
+    form.undefined = decoded(row, 13);
+    form.fatherName = titleName(row, 14);
+    form.motherName = titleName(row, 17);
+    return form;
+}
+
+} // namespace
+
+std::optional<Form> read(db::Connection& connection, const QString& id)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    // A parent is the animal whose id the stored id text equals, as a
+    // look-up of that animal by its id finds it.
+    db::Statement row = connection.prepare(
+        QStringLiteral("SELECT %1 FROM breeding b LEFT JOIN tree f ON f.id = b.fatherId "
+                       "LEFT JOIN tree m ON m.id = b.motherId WHERE b.id = ?")
+            .arg(QLatin1String(formColumns)));
+    if (!row.isValid() || !row.bindAll({id})) {
+        Error::writeErrorLog(QStringLiteral("breedingRecords.read"), connection.lastError());
+        return std::nullopt;
+    }
+    switch (row.step()) {
+    case db::Statement::Step::Row: return formOf(row);
+    case db::Statement::Step::Done: return std::nullopt;
+    case db::Statement::Step::Error: break;
+    }
+    Error::writeErrorLog(QStringLiteral("breedingRecords.read"), connection.lastError());
+    return std::nullopt;
+}
+
+rowWrite::Outcome insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy)
+{
+    if (!connection.isOpen()) return rowWrite::failed(connection);
     QStringList names;
     QVariantList values;
     for (const auto& [column, value] : columns) {
@@ -133,21 +209,21 @@ WriteResult insertRow(db::Connection& connection, const Columns& columns, Comman
         values << value;
     }
     db::Transaction transaction(connection);
-    if (!transaction.isActive()) return {false, connection.lastError()};
+    if (!transaction.isActive()) return rowWrite::failed(connection);
     copy.takeOnce();
     const QString sql = QStringLiteral("INSERT INTO breeding (%1) VALUES (%2)")
                             .arg(names.join(QStringLiteral(", ")), placeholders(names.size()));
-    if (!connection.exec(sql, values)) return {false, connection.lastError()};
+    if (!connection.exec(sql, values)) return rowWrite::failed(connection);
     const qint64 id = connection.lastInsertId();
-    if (!transaction.commit()) return {false, connection.lastError()};
+    if (!transaction.commit()) return rowWrite::failed(connection);
     copy.written(connection);
-    newId = id;
-    return {true, {}};
+    return rowWrite::written(id);
 }
 
-WriteResult updateRow(db::Connection& connection, const QString& id, const Columns& columns, CommandCopy& copy)
+rowWrite::Outcome updateRow(db::Connection& connection, const QString& id, const Columns& columns,
+                            CommandCopy& copy)
 {
-    if (!connection.isOpen()) return {false, QStringLiteral("No database is open")};
+    if (!connection.isOpen()) return rowWrite::failed(connection);
     QStringList settings;
     QVariantList values;
     for (const auto& [column, value] : columns) {
@@ -156,27 +232,27 @@ WriteResult updateRow(db::Connection& connection, const QString& id, const Colum
     }
     values << id;
     db::Transaction transaction(connection);
-    if (!transaction.isActive()) return {false, connection.lastError()};
+    if (!transaction.isActive()) return rowWrite::failed(connection);
     copy.takeOnce();
     const QString sql =
         QStringLiteral("UPDATE breeding SET %1 WHERE id = ?").arg(settings.join(QStringLiteral(", ")));
-    if (!connection.exec(sql, values)) return {false, connection.lastError()};
-    if (sqlite3_changes(connection.handle()) != 1) return {false, {}};
-    if (!transaction.commit()) return {false, connection.lastError()};
+    if (!connection.exec(sql, values)) return rowWrite::failed(connection);
+    if (sqlite3_changes(connection.handle()) != 1) return {.result = rowWrite::Result::NoSuchRow, .id = 0, .error = {}};
+    if (!transaction.commit()) return rowWrite::failed(connection);
     copy.written(connection);
-    return {true, {}};
+    return rowWrite::written();
 }
 
-bool deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy)
+rowWrite::Outcome deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy)
 {
-    if (!connection.isOpen()) return false;
+    if (!connection.isOpen()) return rowWrite::failed(connection);
     db::Transaction transaction(connection);
-    if (!transaction.isActive()) return false;
+    if (!transaction.isActive()) return rowWrite::failed(connection);
     copy.takeOnce();
-    if (!connection.exec(QStringLiteral("DELETE FROM breeding WHERE id = ?"), {id})) return false;
-    if (!transaction.commit()) return false;
+    if (!connection.exec(QStringLiteral("DELETE FROM breeding WHERE id = ?"), {id})) return rowWrite::failed(connection);
+    if (!transaction.commit()) return rowWrite::failed(connection);
     copy.written(connection);
-    return true;
+    return rowWrite::written();
 }
 
 // ---- the young

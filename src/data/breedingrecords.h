@@ -1,7 +1,7 @@
 #pragma once
 // The stored side of matings and clutches: the dates as the breeding windows
-// read them, the due date, one `breeding` row inserted or updated, and the
-// young of a litter or clutch inserted as new `tree` rows.
+// read them, the due date, one `breeding` row read for editing, inserted or
+// updated, and the young of a litter or clutch inserted as new `tree` rows.
 //
 // Each write here is one transaction. A user command that writes more than
 // once (a row, then its young) shares one CommandCopy, so the auto-save copy
@@ -9,6 +9,7 @@
 // command.
 
 #include "base/mysystem_dates.h"
+#include "data/rowwrite.h"
 
 #include <QDate>
 #include <QList>
@@ -68,22 +69,45 @@ private:
 
 // ---- the breeding row
 
+// A row as the mating and clutch windows show it for editing. Texts the
+// user wrote are decoded from the stored form; ids and counts the program
+// wrote stand as stored; the dates are their day part as stored (see
+// storedDay), so an empty or broken one stays as it is.
+struct Form {
+    QString id;
+    QString breed;
+    QString fatherId;
+    QString fatherName; // the animals' title names (prefix, name, suffix); empty
+    QString motherId;   // for an id no animal has
+    QString motherName;
+    QString mated;      // the date mated or laid
+    QString born;       // the date born or hatched
+    QString notes;
+    bool unsuccessful = false; // not pregnant
+    QString numEggs;
+    QString numBoars;
+    QString numSows;
+    QString numInfertile;
+    QString stillBorn; // the stillborn young, or the eggs that died
+    QString undefined;
+};
+
+// The row with this id, with its parents' names, in one query; none for an
+// id no row has, or when the query was refused (the error log says why).
+std::optional<Form> read(db::Connection& connection, const QString& id);
+
 // Column name and value, in the order they are written. Names are the
 // program's own column names of `breeding`; values are bound.
 using Columns = QList<std::pair<QString, QString>>;
 
-struct WriteResult {
-    bool ok = false;
-    QString error; // the database's message; empty for an update that found no row
-};
-
-// Inserts one row; its new id goes to `newId`.
-WriteResult insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy, qint64& newId);
-// Writes the columns of the row with this id in one statement. A row that no
-// longer exists gives a failure without an error text.
-WriteResult updateRow(db::Connection& connection, const QString& id, const Columns& columns, CommandCopy& copy);
-// Deletes the row; false when the statement failed.
-bool deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy);
+// Inserts one row; the outcome holds its new id.
+rowWrite::Outcome insertRow(db::Connection& connection, const Columns& columns, CommandCopy& copy);
+// Writes the columns of the row with this id in one statement; NoSuchRow for
+// a row that no longer exists.
+rowWrite::Outcome updateRow(db::Connection& connection, const QString& id, const Columns& columns,
+                            CommandCopy& copy);
+// Deletes the row.
+rowWrite::Outcome deleteRow(db::Connection& connection, const QString& id, CommandCopy& copy);
 
 // ---- the young of a litter or clutch
 

@@ -38,6 +38,13 @@ RowRecord rowOf(const ContactForm& form)
 
 } // namespace
 
+QStringList problems(const ContactForm& form)
+{
+    QStringList found;
+    if (form.name.isEmpty()) found << language::gl(QStringLiteral("Please enter the person's name."));
+    return found;
+}
+
 std::optional<QString> insertContact(const ContactForm& form)
 {
     const std::shared_ptr<db::Connection> connection = publicVar.db;
@@ -49,8 +56,8 @@ std::optional<QString> insertContact(const ContactForm& form)
         messages::msgBox(language::gl(QStringLiteral("There is already a contact record with this name")));
         return std::nullopt;
     }
-    if (form.name.isEmpty()) {
-        messages::msgBox(language::gl(QStringLiteral("Please enter the person's name.")));
+    if (const QStringList found = problems(form); !found.isEmpty()) {
+        messages::msgBox(found.join(QLatin1Char('\n')));
         return std::nullopt;
     }
     qint64 newId = 0;

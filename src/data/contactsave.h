@@ -4,6 +4,7 @@
 // number and the e-mail address, which are stored as typed.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,10 +24,14 @@ struct ContactForm {
     QString category;
 };
 
+// What keeps the contact from being stored, whatever the book holds: an
+// empty name "Please enter the person's name.". Empty when it may be.
+QStringList problems(const ContactForm& form);
+
 // Inserts the contact as a new row; its id, or nothing when it was refused or
 // failed, each reported with its own message: a name that a contact already
 // has (letter case counts) "There is already a contact record with this
-// name", checked first; an empty name "Please enter the person's name."; a
+// name", checked first; then the problems of the form, in one message; a
 // failed insert "Error saving record - " and the database's reason.
 std::optional<QString> insertContact(const ContactForm& form);
 

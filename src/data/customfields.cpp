@@ -4,8 +4,10 @@
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animal.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/sqlcondition.h"
 #include "data/user.h"
-
 
 #include <array>
 #include <optional>
@@ -132,6 +134,25 @@ QStringList flaggedListRows()
     if (!publicVar.U) return rows;
     for (QString User::*name : customNames) rows << publicVar.U.get()->*name;
     return rows;
+}
+
+QStringList storedCustomFieldNames(db::Connection& connection)
+{
+    QStringList names(customFieldCount);
+    if (!connection.isOpen()) return names;
+    QStringList columns;
+    for (int n = 1; n <= customFieldCount; ++n) columns << QStringLiteral("CustomName%1").arg(n);
+    const sql::Condition rowOne = sql::Condition::equals("id", 1);
+    db::Statement select = connection.prepare(
+        QStringLiteral("SELECT %1 FROM settings").arg(columns.join(QStringLiteral(", "))) + rowOne.where());
+    db::Statement::Step step = db::Statement::Step::Error;
+    if (select.isValid() && rowOne.bindTo(select)) step = select.step();
+    if (step == db::Statement::Step::Row) {
+        for (int n = 0; n < customFieldCount; ++n) names[n] = validate::rpa(select.text(n), false);
+    } else if (step == db::Statement::Step::Error) {
+        Error::writeErrorLog(QStringLiteral("lists.storedCustomFieldNames"), connection.lastError());
+    }
+    return names;
 }
 
 } // namespace lists

@@ -10,6 +10,10 @@
 
 class Animal;
 
+namespace db {
+class Connection;
+}
+
 namespace lists {
 
 // The label of a column (of `tree` or of any exported table), letter case
@@ -31,5 +35,11 @@ QString getCustomFieldFromIndex(int n, const Animal* animal);
 std::optional<int> customFieldNamed(const QString& name);
 // An empty row, then the custom field names of the settings.
 QStringList flaggedListRows();
+
+// The names the settings row 1 of the file gives the custom fields, as the
+// breeder wrote them: field n's name at n - 1, fifteen in all, "" for a field
+// without a name and for all without that row. A refused read is logged and
+// reads as no names.
+QStringList storedCustomFieldNames(db::Connection& connection);
 
 } // namespace lists

@@ -1,13 +1,12 @@
 #include "data/diet.h"
 
+#include "base/language.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/rowwrite.h"
 #include "data/dataconnect.h"
+#include "data/rowread.h"
+#include "data/rowwrite.h"
 #include "data/sqlcondition.h"
-#include "data/undodata.h"
-
-#include <exception>
 
 namespace diet {
 
@@ -30,6 +29,17 @@ QString storedText(const QString& text)
     const QString stored = validate::rma(text);
     return stored.isNull() ? QStringLiteral("") : stored;
 }
+
+// The day list's position of a stored day: "1" to "7" name their weekday,
+// anything else no entry.
+int listPositionOf(const QString& stored)
+{
+    for (int day = 1; day <= daysInWeek; ++day)
+        if (stored == QString::number(day)) return day;
+    return -1;
+}
+
+constexpr int everyDay = 0;
 
 } // namespace
 
@@ -61,26 +71,50 @@ QString storedTime(const QString& hour, const QString& minutes)
     return twoDigits(hour) + QLatin1Char(':') + twoDigits(minutes);
 }
 
-SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const QStringList& days,
-                           const FeedingForm& form)
+QStringList problems(const FeedingForm& form, Write write)
 {
+    QStringList found;
+    // A day no list entry names would be stored as a day nothing shows.
+    const bool noDay = form.day < everyDay || form.day > daysInWeek;
+    if (noDay || (write == Write::OneFeeding && form.day == everyDay))
+        found << language::gl(QStringLiteral("Please choose a day"));
+    if (form.feed.isEmpty()) found << language::gl(QStringLiteral("Please enter a short description of the diet"));
+    if (form.hour.isEmpty()) found << language::gl(QStringLiteral("Please choose the hour of the feeding"));
+    if (form.minutes.isEmpty()) found << language::gl(QStringLiteral("Please choose the minutes of the feeding"));
+    return found;
+}
+
+std::optional<StoredFeeding> readFeeding(db::Connection& connection, const QString& id)
+{
+    const std::optional<db::Statement> row = rowRead::byId(
+        connection, QStringLiteral("SELECT id, day, time, feed FROM diet WHERE id = ?"), id, QStringLiteral("diet"));
+    if (!row) return std::nullopt;
+    const auto shown = [&row](int column) { return validate::rpa(row->text(column)); };
+    const TimeOfDay time = splitTime(shown(2));
+    return StoredFeeding{row->text(0), {listPositionOf(shown(1)), time.hour, time.minutes, shown(3)}};
+}
+
+SaveOutcome insertFeedings(db::Connection& connection, const QStringList& animalIds, const FeedingForm& form)
+{
+    const QStringList days = storedDays(form.day);
     if (days.isEmpty()) return rowWrite::insertRows(connection, {}, 0, {});
+    const QString time = storedTime(form.hour, form.minutes);
     const QString feed = storedText(form.feed);
     const int perAnimal = int(days.size());
     // Animal by animal, and each animal's days in their order.
     return rowWrite::insertRows(connection,
                                 QStringLiteral("INSERT INTO diet (nameId, day, time, feed) VALUES (?, ?, ?, ?)"),
                                 int(animalIds.size()) * perAnimal, [&](int row) {
-                                    return QVariantList{animalIds.at(row / perAnimal), days.at(row % perAnimal),
-                                                        form.time, feed};
+                                    return QVariantList{animalIds.at(row / perAnimal), days.at(row % perAnimal), time,
+                                                        feed};
                                 });
 }
 
-UpdateOutcome updateFeeding(const QString& id, const QString& day, const FeedingForm& form)
+UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form)
 {
     return rowWrite::editRow(QStringLiteral("diet"), id,
-                             {{QStringLiteral("day"), day},
-                              {QStringLiteral("time"), form.time},
+                             {{QStringLiteral("day"), QString::number(form.day)},
+                              {QStringLiteral("time"), storedTime(form.hour, form.minutes)},
                               {QStringLiteral("feed"), storedText(form.feed)}},
                              QStringLiteral("the record lacks a diet column"));
 }

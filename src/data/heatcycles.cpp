@@ -1,6 +1,9 @@
 #include "data/heatcycles.h"
 
+#include "base/language.h"
 #include "data/database.h"
+
+#include <QDate>
 
 #include <sqlite3.h>
 
@@ -20,7 +23,31 @@ Outcome noSuchRow(const QString& id)
     return {Result::NoSuchRow, 0, QStringLiteral("no heat cycle has the id ") + id};
 }
 
+// What each stage's date must be, in stage order.
+constexpr const char* stageProblems[stageCount] = {
+    "Please enter a valid date for the start of the Proestrus stage",
+    "Please enter a valid date for the start of the Estrus stage",
+    "Please enter a valid date for the start of the Diestrus stage",
+    "Please enter a valid date for the start of the Anestrus stage",
+};
+
+// "yyyy-mm-dd" of a real day, as the window hands over a date it showed.
+bool isStoredDate(const QString& date)
+{
+    return date.size() == 10 && QDate::fromString(date, Qt::ISODate).isValid();
+}
+
 } // namespace
+
+QStringList problems(const Cycle& cycle)
+{
+    QStringList found;
+    if (cycle.femaleId.isEmpty()) found << language::gl(QStringLiteral("Please select a name to add this heat cycle to"));
+    for (int stage = 0; stage < stageCount; ++stage)
+        if (!isStoredDate(cycle.startDates[static_cast<size_t>(stage)]))
+            found << language::gl(QString::fromLatin1(stageProblems[stage]));
+    return found;
+}
 
 Outcome insertCycle(db::Connection& connection, const Cycle& cycle)
 {

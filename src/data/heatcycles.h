@@ -6,6 +6,7 @@
 #include "data/rowwrite.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -24,6 +25,10 @@ struct Cycle {
     QString femaleId;
     std::array<QString, stageCount> startDates; // "yyyy-mm-dd" as stored
 };
+
+// What keeps the cycle from being stored, one line each in the words the
+// user reads: no female, or a stage without a date. Empty when it may be.
+QStringList problems(const Cycle& cycle);
 
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;

@@ -82,4 +82,11 @@ void UpdateSettings(const QString& column, const QString& value)
     if (publicVar.U) publicVar.U->getSettings();
 }
 
+void storeVersion(const QString& version)
+{
+    const auto rs = GetRecordset(QStringLiteral("SELECT Version FROM settings"));
+    if (rs && GetFieldString(rs.get(), QStringLiteral("Version"), true) == version) return;
+    UpdateSettings(QStringLiteral("Version"), version);
+}
+
 } // namespace dataConnect

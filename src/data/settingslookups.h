@@ -25,4 +25,9 @@ bool GetStatusAliveNotSold(const QString& id);
 // row lacks changes nothing.
 void UpdateSettings(const QString& column, const QString& value);
 
+// Writes the program's version into the settings' Version column unless it
+// holds that text already: an opening that changes nothing leaves the file
+// (and its undo copy) as it was.
+void storeVersion(const QString& version);
+
 } // namespace dataConnect

@@ -1,7 +1,10 @@
 #include "data/showresults.h"
 
+#include "base/language.h"
+#include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 
 #include <functional>
 
@@ -38,7 +41,74 @@ Outcome onExistingRow(db::Connection& connection, const QString& table, const QS
     });
 }
 
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+// The columns of the one row of `sql` (the id bound) as stored; none when no
+// row has the id or the database refused, which the error log holds under
+// `source`.
+std::optional<QStringList> storedRow(db::Connection& connection, const QString& sql, const QString& id,
+                                     const char* source)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement statement = connection.prepare(sql);
+    if (statement.isValid() && statement.bindAll({id})) {
+        const db::Statement::Step step = statement.step();
+        if (step == db::Statement::Step::Done) return std::nullopt;
+        if (step == db::Statement::Step::Row) {
+            QStringList cells;
+            for (int column = 0; column < statement.columnCount(); ++column) cells << statement.text(column);
+            return cells;
+        }
+    }
+    Error::writeErrorLog(QString::fromLatin1(source), connection.lastError());
+    return std::nullopt;
+}
+
+// A stored text as the user wrote it.
+QString typed(const QString& stored)
+{
+    return validate::rpa(stored);
+}
+
 } // namespace
+
+// The animal counts by its id: a name typed without choosing an animal would
+// store a result no list shows. The date is checked in its stored form, into
+// which a date typed in the user's form has turned and a text that is no
+// date has not.
+QStringList problems(const ShowResult& result)
+{
+    QStringList found;
+    if (result.animalId.trimmed().isEmpty()) found << gl("Please choose a name from the Search list first");
+    if (!mysystem::IsDate(result.date))
+        found << gl("Please enter the show date in the same date format as your Operating System Settings.")
+                     + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.");
+    if (result.show.isEmpty()) found << gl("Please choose a show or enter one in the box.");
+    return found;
+}
+
+std::optional<ShowResult> read(db::Connection& connection, const QString& id)
+{
+    const std::optional<QStringList> row = storedRow(
+        connection,
+        QStringLiteral("SELECT nameId, show, showDate, class, competitorNum, judge, place, points, awards "
+                       "FROM shows WHERE id = ?"),
+        id, "showresults.read");
+    if (!row) return std::nullopt;
+    const QStringList& cells = *row;
+    return ShowResult{.animalId = cells[0],
+                      .show = typed(cells[1]),
+                      .date = cells[2],
+                      .className = typed(cells[3]),
+                      .entries = typed(cells[4]),
+                      .judge = typed(cells[5]),
+                      .place = typed(cells[6]),
+                      .points = typed(cells[7]),
+                      .awards = typed(cells[8])};
+}
 
 Outcome addShowResult(db::Connection& connection, const ShowResult& result)
 {
@@ -66,6 +136,14 @@ Outcome deleteShowResult(db::Connection& connection, const QString& id)
 {
     return onExistingRow(connection, QStringLiteral("shows"), id,
                          [&] { return connection.exec(QStringLiteral("DELETE FROM shows WHERE id = ?"), {id}); });
+}
+
+std::optional<QString> readAwards(db::Connection& connection, const QString& animalId)
+{
+    const std::optional<QStringList> row = storedRow(connection, QStringLiteral("SELECT notes FROM tree WHERE id = ?"),
+                                                     animalId, "showresults.readAwards");
+    if (!row) return std::nullopt;
+    return typed(row->front());
 }
 
 Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text)

@@ -6,6 +6,9 @@
 #include "data/rowwrite.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -29,6 +32,15 @@ struct ShowResult {
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 
+// What keeps the result from being stored, one entry each in the words the
+// user reads, in this order: no animal chosen (by its id), no date (the date
+// text over two lines), no show. Empty when it may be stored.
+QStringList problems(const ShowResult& result);
+
+// The stored result `id`, its texts as typed and its date as stored; none
+// when no row has the id or the read was refused (logged).
+std::optional<ShowResult> read(db::Connection& connection, const QString& id);
+
 // Inserts the result, every text (show, class, number of entries, judge,
 // place, points, awards) in the stored text form.
 Outcome addShowResult(db::Connection& connection, const ShowResult& result);
@@ -37,6 +49,9 @@ Outcome addShowResult(db::Connection& connection, const ShowResult& result);
 Outcome updateShowResult(db::Connection& connection, const QString& id, const ShowResult& result);
 Outcome deleteShowResult(db::Connection& connection, const QString& id);
 
+// The animal's awards and notes text as typed; none when no animal has the
+// id or the read was refused (logged).
+std::optional<QString> readAwards(db::Connection& connection, const QString& animalId);
 // Replaces the animal's awards and notes text (stored text form).
 Outcome saveAwards(db::Connection& connection, const QString& animalId, const QString& text);
 

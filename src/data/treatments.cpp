@@ -1,17 +1,19 @@
 #include "data/treatments.h"
 
+#include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/rowwrite.h"
 #include "data/dataconnect.h"
-#include "data/undodata.h"
+#include "data/rowread.h"
+#include "data/rowwrite.h"
+#include "data/sqlcondition.h"
+#include "data/words.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace treatments {
 
@@ -26,6 +28,24 @@ QString sqlDateOf(const QDate& date)
 }
 
 } // namespace
+
+QStringList problems(const TreatmentForm& form)
+{
+    if (!form.vaccination.isEmpty()) return {};
+    return {language::gl(QStringLiteral("Please enter a short description of the treatment"))};
+}
+
+std::optional<StoredTreatment> readTreatment(db::Connection& connection, const QString& id)
+{
+    const std::optional<db::Statement> row = rowRead::byId(
+        connection,
+        QStringLiteral("SELECT id, nameId, dueDate, vaccination, category, done, notes FROM vaccinations WHERE id = ?"),
+        id, QStringLiteral("treatments"));
+    if (!row) return std::nullopt;
+    const auto shown = [&row](int column) { return validate::rpa(row->text(column)); };
+    return StoredTreatment{row->text(0), row->text(1), shown(2),
+                           {shown(3), shown(4), lists::GetCheckValue(shown(5)), shown(6)}};
+}
 
 QString doneText(bool done)
 {

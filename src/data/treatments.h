@@ -1,8 +1,8 @@
 #pragma once
 // Treatments and vaccinations: rows of `vaccinations`, each due on a date for
-// one animal. Here are the dates of a repeat schedule and the writes of the
-// treatment window: a whole series stored as one action, one row written
-// back, one row deleted.
+// one animal. Here are the dates of a repeat schedule, the check of the
+// treatment window's form, its read of a stored treatment and its writes: a
+// whole series stored as one action, one row written back, one row deleted.
 
 #include "data/rowwrite.h"
 #include <QDate>
@@ -24,6 +24,21 @@ struct TreatmentForm {
     bool done = false;
     QString notes;
 };
+
+// What keeps the form from being stored, one line each in the words the user
+// reads: no treatment text (a text of spaces is one). Empty when it may be.
+QStringList problems(const TreatmentForm& form);
+
+// A stored treatment read back for editing: its id and animal as stored, its
+// due date as stored ("yyyy-mm-dd"), and its texts as the form shows them.
+struct StoredTreatment {
+    QString id;
+    QString animalId;
+    QString dueDate;
+    TreatmentForm form;
+};
+// None when no row has the id or the read was refused (which is logged).
+std::optional<StoredTreatment> readTreatment(db::Connection& connection, const QString& id);
 
 // The stored `done`: "yes" or "no".
 QString doneText(bool done);

@@ -50,10 +50,11 @@ void ccPedigree::Filldetails()
     }
     if (publicVar.A) texts.name = publicVar.A->titleName;
     // The designer's texts stand as typed: their [variables] are not replaced here.
-    texts.customDetails[0] = printDesigner::textArea(QStringLiteral("txtCustomDetail"), 0);
-    texts.customDetails[1] = printDesigner::textArea(QStringLiteral("txtCustomDetail"), 1);
-    texts.certification = printDesigner::textArea(QStringLiteral("txtSigned"));
-    texts.plainText = printDesigner::textArea(QStringLiteral("txtPlainText"));
+    using printDesigner::TextArea;
+    texts.customDetails[0] = printDesigner::textArea(TextArea::FirstCustomDetail);
+    texts.customDetails[1] = printDesigner::textArea(TextArea::SecondCustomDetail);
+    texts.certification = printDesigner::textArea(TextArea::Certification);
+    texts.plainText = printDesigner::textArea(TextArea::PlainText);
     charts::fillDetails(model_, texts);
     update();
 }

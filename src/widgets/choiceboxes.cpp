@@ -135,7 +135,7 @@ void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box)
 void FillMainSearch(QComboBox* box)
 {
     if (!box) return;
-    const bool second = box->objectName() == QLatin1String("cboSearch2");
+    const bool second = box->objectName() == QLatin1String(secondSearchFieldBox);
     box->clear();
     box->addItems(mainSearchFields(second));
 }

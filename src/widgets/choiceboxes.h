@@ -65,9 +65,13 @@ void FillFlaggedList(QComboBox* box);
 // Without a list the box is only emptied of rows.
 void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box);
 
+// The object name of the search pane's second field box (a control of the
+// main window's layout; a test checks that its table holds it).
+inline constexpr const char* secondSearchFieldBox = "cboSearch2";
+
 // Replaces the rows of a field box with the field names. The second filter's
-// box (object name "cboSearch2") offers "Breeder Name" and "Owner Name" in
-// place of "Status".
+// box (object name secondSearchFieldBox) offers "Breeder Name" and "Owner
+// Name" in place of "Status".
 void FillMainSearch(QComboBox* box);
 
 // Replaces the rows of a value box with the distinct stored values of the

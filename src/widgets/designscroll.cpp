@@ -12,7 +12,7 @@ const QString scrollName = QStringLiteral("contentScroll");
 
 QWidget* designArea(QWidget* window)
 {
-    auto* content = window->findChild<QWidget*>(QStringLiteral("content"), Qt::FindDirectChildrenOnly);
+    auto* content = window->findChild<QWidget*>(QLatin1String(designAreaName), Qt::FindDirectChildrenOnly);
     if (!content || content->minimumSize() != content->maximumSize()) return nullptr;
     return content;
 }

@@ -7,8 +7,11 @@ class QWidget;
 
 namespace mysystem {
 
+// The object name a window gives its fixed-size design area.
+inline constexpr const char* designAreaName = "content";
+
 // Puts the window's fixed-size design area (its direct child named
-// "content": a main window's central widget or a widget of the window's own
+// designAreaName: a main window's central widget or a widget of the window's own
 // layout) into a scroll area, and lets the window be sized from a small
 // minimum up to its full design size, which shows the area without scroll
 // bars. True when the window can now be made smaller (also when its area

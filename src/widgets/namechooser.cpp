@@ -13,7 +13,7 @@
 namespace {
 
 // The record window's own animal and birth date travel with it as the
-// property "recordId" and the field "txtDOB".
+// property "recordId" and its field childBirthDateField.
 const char* const recordIdProperty = "recordId";
 
 } // namespace
@@ -88,7 +88,7 @@ bool nameChooser::isRecordParentChooser() const
 mysystem::Date nameChooser::childBirthDate() const
 {
     if (!isRecordParentChooser()) return std::nullopt;
-    const auto* dob = window()->findChild<QLineEdit*>(QStringLiteral("txtDOB"));
+    const auto* dob = window()->findChild<QLineEdit*>(QLatin1String(childBirthDateField));
     return dob ? mysystem::CDate(dob->text()) : std::nullopt;
 }
 

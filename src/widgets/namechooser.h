@@ -35,6 +35,9 @@ public:
     // Whether this chooser is the father or mother chooser of the animal
     // record window, which hands the picker its animal and birth date.
     bool isRecordParentChooser() const;
+    // The field of that window holding the child's birth date (the window
+    // checks while compiling that it has a control of this name).
+    static constexpr const char* childBirthDateField = "txtDOB";
 
     QLineEdit* txtName = nullptr;
     QLineEdit* txtId = nullptr;  // the chosen animal's tree id; never shown

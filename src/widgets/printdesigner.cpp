@@ -15,13 +15,24 @@ QImage askForPicture(const char* method)
     return picture;
 }
 
-QWidget* control(const QString& name, int index)
+QWidget* control(const char* name, int index)
 {
     QWidget* found = nullptr;
     if (QWidget* designer = window())
         QMetaObject::invokeMethod(designer, "control", Qt::DirectConnection, Q_RETURN_ARG(QWidget*, found),
-                                  Q_ARG(QString, name), Q_ARG(int, index));
+                                  Q_ARG(QString, QString::fromLatin1(name)), Q_ARG(int, index));
     return found;
+}
+
+QWidget* control(TextArea area)
+{
+    switch (area) {
+    case TextArea::FirstCustomDetail: return control(controlNames::customDetail, 0);
+    case TextArea::SecondCustomDetail: return control(controlNames::customDetail, 1);
+    case TextArea::Certification: return control(controlNames::certification, -1);
+    case TextArea::PlainText: return control(controlNames::plainText, -1);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -62,9 +73,9 @@ void makePreset(const QString& templateName)
         QMetaObject::invokeMethod(designer, "makePreset", Qt::DirectConnection, Q_ARG(QString, templateName));
 }
 
-std::optional<QString> textArea(const QString& name, int index)
+std::optional<QString> textArea(TextArea which)
 {
-    const QWidget* area = control(name, index);
+    const QWidget* area = control(which);
     if (!area) return std::nullopt;
     // Text areas hold plain text; a one-line field its text.
     const QVariant plain = area->property("plainText");
@@ -73,7 +84,7 @@ std::optional<QString> textArea(const QString& name, int index)
 
 void hidePreview()
 {
-    if (QWidget* preview = control(QStringLiteral("picPreview"), -1)) preview->hide();
+    if (QWidget* preview = control(controlNames::preview, -1)) preview->hide();
 }
 
 } // namespace printDesigner

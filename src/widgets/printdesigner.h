@@ -11,8 +11,7 @@
 //   invokable  void makePreset(QString templateName)
 //   invokable  QWidget* control(QString name, int index): its control of that
 //              name (index -1) or the member of that control set, or null;
-//              the text areas "txtCustomDetail" (0 and 1), "txtSigned" and
-//              "txtPlainText", the preview canvas "picPreview".
+//              the names asked for here are those of controlNames below.
 
 #include <QImage>
 #include <QString>
@@ -22,6 +21,18 @@
 class QWidget;
 
 namespace printDesigner {
+
+// The designer's controls reached from here, by the names its layout table
+// gives them; the designer checks while compiling that it has each.
+namespace controlNames {
+inline constexpr const char* customDetail = "txtCustomDetail"; // a set: members 0 and 1
+inline constexpr const char* certification = "txtSigned";
+inline constexpr const char* plainText = "txtPlainText";
+inline constexpr const char* preview = "picPreview";
+} // namespace controlNames
+
+// The designer's text areas the certificate shows.
+enum class TextArea { FirstCustomDetail, SecondCustomDetail, Certification, PlainText };
 
 // The designer window, or null when none is open.
 QWidget* window();
@@ -40,7 +51,7 @@ QImage getOverlayPic();
 void makePreset(const QString& templateName);
 // The text of one of the designer's text areas; none without a designer or
 // such an area.
-std::optional<QString> textArea(const QString& name, int index = -1);
+std::optional<QString> textArea(TextArea area);
 // Hides the designer's preview canvas.
 void hidePreview();
 

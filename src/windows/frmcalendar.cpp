@@ -3,6 +3,7 @@
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <QCheckBox>
@@ -74,9 +75,14 @@ void frmCalendar::loadCalendar(bool)
 
 void frmCalendar::addTreatment()
 {
-    frmAddVaccination* treatments = frmAddVaccination::openFromCalendar();
-    connect(treatments, &frmAddVaccination::calendarHandBack, this, &frmCalendar::showAgainAfterTreatments,
-            Qt::UniqueConnection);
+    // The record windows are the main window's.
+    editwindows::EditWindowRegistry* windows = editwindows::EditWindowRegistry::of(mysystem::mainWindow());
+    if (!windows) return;
+    const QPointer<frmCalendar> calendar(this);
+    const auto backHere = [calendar] {
+        if (calendar) calendar->showAgainAfterTreatments();
+    };
+    if (!frmAddVaccination::openFromCalendar(*windows, backHere)) return;
     hide();
 }
 

@@ -8,7 +8,7 @@
 #include "base/mysystem_files.h"
 #include "data/animal.h"
 #include "data/animalrelations.h"
-#include "data/dataconnect.h"
+#include "data/lists/allanimals.h"
 #include "data/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/searchlistsource.h"
@@ -57,10 +57,7 @@ QStringList currentAndAncestors()
 
 QStringList allAnimals()
 {
-    QStringList ids;
-    std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM tree ORDER BY id"));
-    for (; rs && !rs->eof(); rs->moveNext()) ids << dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-    return ids;
+    return publicVar.db ? lists::allAnimalIds(*publicVar.db) : QStringList();
 }
 
 // The search list's animals, top to bottom; none without a main window.

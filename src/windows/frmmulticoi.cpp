@@ -10,9 +10,9 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "widgets/translation.h"
-#include "base/validate.h"
 #include "data/animal.h"
 #include "data/dataconnect.h"
+#include "data/lists/coicandidates.h"
 #include "data/lookups.h"
 #include "data/user.h"
 #include "engine/pedigree/coiresultslist.h"
@@ -240,29 +240,16 @@ void frmMultiCOI::fillSearchlist(RecordList* list, bool myStock, int listNumber)
     // A refill of it forgets the sex of the subject, so the partner list
     // admits every sex until a subject is clicked again.
     if (!partners) subjectSex.clear();
-    QString sql;
-    QVariantList values;
-    if (myStock) {
-        sql = QStringLiteral("SELECT id, name, sex FROM tree WHERE deceased <> 'True' AND sold <> 'True' "
-                             "AND owner = 'True' AND sex <> ?");
-        label->setText(myStockText());
-    } else {
-        sql = QStringLiteral("SELECT id, prefix, name, sex FROM tree WHERE sex <> ?");
-        label->setText(language::gl(QStringLiteral("All Records")));
-    }
-    values << (partners ? subjectSex : QString());
-    const QString group = cboGroup_->currentText();
-    if (partners && !group.isEmpty()) {
-        sql += QStringLiteral(" AND grouped LIKE ?");
-        values << QStringLiteral("%") + validate::rma(group) + QStringLiteral("%");
-    }
-    sql += QStringLiteral(" ORDER BY name");
+    label->setText(myStock ? myStockText() : language::gl(QStringLiteral("All Records")));
+    lists::CoiCandidateFilter filter;
+    filter.myStockOnly = myStock;
+    filter.sexDiffersFrom = partners ? subjectSex : QString();
+    if (partners) filter.group = cboGroup_->currentText();
 
     list->clearRows();
     try {
-        if (auto rs = dataConnect::GetRecordset(sql, values)) {
-            for (; !rs->eof(); rs->moveNext()) {
-                const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
+        if (publicVar.db) {
+            for (const QString& id : lists::coiCandidates(*publicVar.db, filter)) {
                 const int row = list->addRow({id, dataConnect::getName(id, QStringLiteral("titleName"))});
                 list->setRowTag(row, id);
             }

@@ -75,6 +75,52 @@ TEST(CsvTest, LinesJoinFieldsAndNeverLeaveALoneEmptyFieldBlank)
     EXPECT_EQ(csv::line({"a", "b"}, QLatin1Char(';')), "a;b");
 }
 
+// Some programs want every field quoted, some in apostrophes: only the
+// chosen character is doubled inside, whatever else the field holds.
+TEST(CsvTest, EveryFieldQuotedInTheChosenCharacterDoublesOnlyThatCharacter)
+{
+    const QChar comma = QLatin1Char(',');
+    const QChar tab = QLatin1Char('\t');
+    const QChar doubleQuote = QLatin1Char('"');
+    const QChar apostrophe = QLatin1Char('\'');
+    struct Case {
+        QString text;
+        csv::LineFormat format;
+        QString written;
+    };
+    const std::vector<Case> cases{
+        {"plain", {comma, doubleQuote}, "\"plain\""},
+        {"", {comma, doubleQuote}, "\"\""},
+        {"", {tab, apostrophe}, "''"},
+        {"a,b", {comma, doubleQuote}, "\"a,b\""},
+        {"say \"hi\"", {comma, doubleQuote}, "\"say \"\"hi\"\"\""},
+        {"say \"hi\"", {tab, apostrophe}, "'say \"hi\"'"},
+        {"it's", {tab, apostrophe}, "'it''s'"},
+        {"it's", {comma, doubleQuote}, "\"it's\""},
+        {"two\nlines", {comma, apostrophe}, "'two\nlines'"},
+        {" lead", {comma, apostrophe}, "' lead'"},
+        // Without a character of its own a field is quoted only where needed.
+        {"plain", {comma, QChar()}, "plain"},
+        {"it's", {comma, QChar()}, "it's"},
+        {" lead", {comma, QChar()}, "\" lead\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(csv::field(c.text, c.format), c.written);
+    }
+    EXPECT_EQ(csv::line({"a", "", "b'c"}, csv::LineFormat{QLatin1Char(':'), apostrophe}), "'a':'':'b''c'");
+    EXPECT_EQ(csv::line({""}, csv::LineFormat{comma, apostrophe}), "''");
+    EXPECT_EQ(csv::line({""}, csv::LineFormat{comma, QChar()}), "\"\"");
+    EXPECT_EQ(csv::line({}, csv::LineFormat{comma, doubleQuote}), "");
+}
+
+TEST(CsvTest, ALineWithEveryFieldInDoubleQuotesReadsBackWhole)
+{
+    const QStringList fields{"a,b", "say \"hi\"", "", "two\nlines", " lead"};
+    const QString written = csv::line(fields, csv::LineFormat{QLatin1Char(','), QLatin1Char('"')});
+    EXPECT_EQ(csv::parse(written), Rows{fields});
+}
+
 TEST(CsvTest, WriterEndsRowsWithCrLfInUtf8WithAnOptionalByteOrderMark)
 {
     csv::Writer plain;

@@ -1,10 +1,11 @@
 // The names of a litter that animals bear already: the same as lowering
-// every name of the herd finds; and the dates of a breeding row in every
-// form stored files hold them.
+// every name of the herd finds; the dates of a breeding row in every form
+// stored files hold them; and a row read for the windows' Edit.
 
 #include "data/breedingrecords.h"
 
 #include "data/database.h"
+#include "support/insertrow.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +110,86 @@ TEST(StoredBreedingDates, TheDayOfEveryStoredFormIsReadAndShown)
         EXPECT_EQ(read ? std::optional<QDate>(read->date()) : std::nullopt, c.date);
         EXPECT_EQ(breedingRecords::shownDate(c.stored), c.shown);
     }
+}
+
+// What the Edit of a mating or clutch shows: the texts the user wrote
+// decoded, ids and counts the program wrote as stored, the dates' days and
+// the parents' title names, all from one row.
+TEST(BreedingRowRead, ReadsEachColumnAsTheWindowsShowIt)
+{
+    const PublicVarGuard guard;
+    TestDatabase database;
+    db::Connection& connection = database.connection();
+    using Values = std::vector<std::pair<const char*, QVariant>>;
+    const QString rex = insertRow(connection, QStringLiteral("tree"), Values{{"name", "Rex"}});
+    const QString bella = insertRow(connection, QStringLiteral("tree"),
+                                    Values{{"prefix", "Oak`s"}, {"name", "Bella"}, {"suffix", "II"}});
+    using breedingRecords::Form;
+    const std::pair<const char*, QString Form::*> texts[] = {
+        {"breed", &Form::breed},       {"fatherId", &Form::fatherId},         {"fatherName", &Form::fatherName},
+        {"motherId", &Form::motherId}, {"motherName", &Form::motherName},     {"mated", &Form::mated},
+        {"born", &Form::born},         {"notes", &Form::notes},               {"numEggs", &Form::numEggs},
+        {"numBoars", &Form::numBoars}, {"numSows", &Form::numSows},           {"numInfertile", &Form::numInfertile},
+        {"stillBorn", &Form::stillBorn}, {"undefined", &Form::undefined},
+    };
+    struct Case {
+        const char* what;
+        Values row;
+        std::vector<std::pair<const char*, QString>> read; // the form's texts; the others empty
+        bool unsuccessful;
+    };
+    const std::vector<Case> cases = {
+        {"a whole mating",
+         {{"fatherId", rex}, {"motherId", bella}, {"breed", "Rex`s line"}, {"mated", "2024-01-10"},
+          {"born", "2024-03-15"}, {"notes", "Easy `birth`"}, {"unsuccessful", "False"}, {"numBoars", "3"},
+          {"numSows", "4"}, {"stillBorn", "1"}, {"undefined", "2"}},
+         {{"breed", "Rex's line"}, {"fatherId", rex}, {"fatherName", "Rex"}, {"motherId", bella},
+          {"motherName", "Oak's Bella II"}, {"mated", "2024-01-10"}, {"born", "2024-03-15"},
+          {"notes", "Easy 'birth'"}, {"numBoars", "3"}, {"numSows", "4"}, {"stillBorn", "1"}, {"undefined", "2"}},
+         false},
+        {"a whole clutch",
+         {{"motherId", bella}, {"mated", "2024-04-01"}, {"numEggs", "12"}, {"numInfertile", "5"},
+          {"numBoars", "6"}, {"numSows", "1"}, {"stillBorn", "0"}},
+         {{"motherId", bella}, {"motherName", "Oak's Bella II"}, {"mated", "2024-04-01"}, {"numEggs", "12"},
+          {"numBoars", "6"}, {"numSows", "1"}, {"numInfertile", "5"}, {"stillBorn", "0"}},
+         false},
+        {"dates with a time of day, as earlier versions stored them",
+         {{"mated", "2024-03-01 00:00:00"}, {"born", "2024-05-03 13:45"}},
+         {{"mated", "2024-03-01"}, {"born", "2024-05-03"}},
+         false},
+        {"a date with a T before its time", {{"mated", "2024-03-01T08:30:00"}}, {{"mated", "2024-03-01"}}, false},
+        {"an empty date born", {{"mated", "2024-03-01"}, {"born", ""}}, {{"mated", "2024-03-01"}}, false},
+        {"no dates at all", {{"breed", "Silkie"}}, {{"breed", "Silkie"}}, false},
+        {"dates that are no SQL dates stay as stored",
+         {{"mated", "2024-3-5"}, {"born", "2024-02-30 00:00:00"}},
+         {{"mated", "2024-3-5"}, {"born", "2024-02-30 00:00:00"}},
+         false},
+        {"not pregnant", {{"unsuccessful", "True"}}, {}, true},
+        {"not pregnant in another letter case", {{"unsuccessful", "true"}}, {}, true},
+        {"a flag that is no truth value", {{"unsuccessful", "yes"}}, {}, false},
+        {"counts the program wrote stand as stored, the others are decoded",
+         {{"numBoars", "2`"}, {"numSows", "007"}, {"stillBorn", "1`"}, {"undefined", "`"}, {"numEggs", "a`b"},
+          {"numInfertile", "`x"}},
+         {{"numBoars", "2`"}, {"numSows", "007"}, {"stillBorn", "1'"}, {"undefined", "'"}, {"numEggs", "a'b"},
+          {"numInfertile", "'x"}},
+         false},
+        {"a parent no animal has", {{"fatherId", "999"}, {"motherId", ""}}, {{"fatherId", "999"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString id = insertRow(connection, QStringLiteral("breeding"), c.row);
+        const std::optional<Form> read = breedingRecords::read(connection, id);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->id, id);
+        for (const auto& [name, member] : texts) {
+            QString expected;
+            for (const auto& [field, text] : c.read)
+                if (QLatin1String(field) == QLatin1String(name)) expected = text;
+            EXPECT_EQ((*read).*member, expected) << name;
+        }
+        EXPECT_EQ(read->unsuccessful, c.unsuccessful);
+    }
+    EXPECT_FALSE(breedingRecords::read(connection, QStringLiteral("999")).has_value()) << "a row that is gone";
 }
 
 } // namespace

@@ -76,6 +76,29 @@ TEST_F(ContactSaveTest, ANameAlreadyStoredOrEmptyIsRefusedWithItsOwnMessage)
     }
 }
 
+// Only the name must be given, and a name of blanks passes, as it always
+// has; the other texts may all be empty.
+TEST_F(ContactSaveTest, AContactWithoutANameHasOneProblem)
+{
+    const QStringList noName{QStringLiteral("Please enter the person's name.")};
+    ContactForm everythingButAName;
+    everythingButAName.organisation = QStringLiteral("Club");
+    everythingButAName.category = QStringLiteral("Judge");
+    everythingButAName.phone = QStringLiteral("01/234");
+    const struct {
+        const char* what;
+        ContactForm form;
+        QStringList expected;
+    } cases[] = {
+        {"a name alone", named(QStringLiteral("Ann")), {}},
+        {"a blank", named(QStringLiteral(" ")), {}},
+        {"nothing", ContactForm{}, noName},
+        {"everything but a name", everythingButAName, noName},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(contactRecord::problems(example.form), example.expected) << example.what;
+}
+
 TEST_F(ContactSaveTest, AFailedInsertSaysWhyAndStoresNothing)
 {
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON contacts BEGIN SELECT RAISE(ABORT, 'refused'); END"));

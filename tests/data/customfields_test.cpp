@@ -5,7 +5,13 @@
 #include "data/animal.h"
 #include "data/user.h"
 
+#include "base/validate.h"
 #include "data/customfieldsfixture.h"
+#include "data/errorlog.h"
+#include "support/testdatabase.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +124,60 @@ TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
 
     publicVar.U.reset();
     EXPECT_EQ(lists::flaggedListRows(), QStringList{QString()});
+}
+
+// ------------------------------------------- the names as the file holds them
+
+class StoredCustomFieldNames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        publicVar.VelmoranFolder = folder.path(); // the error log lies here
+        Error::clearLog();
+        database.clearSettings();
+    }
+
+    PublicVarGuard guard;
+    QTemporaryDir folder;
+    TestDatabase database;
+};
+
+TEST_F(StoredCustomFieldNames, RowOneGivesEachFieldItsNameAsWritten)
+{
+    struct Case {
+        const char* name;
+        const char* rows;  // the settings rows: "" none, "1" row 1, "2" only a row 2
+        QStringList names; // fields 1 to 15
+    };
+    QStringList named(15);
+    named[0] = QStringLiteral("Eye colour");
+    named[6] = QStringLiteral("Ben's mark");
+    named[14] = QStringLiteral("Last one");
+    const Case cases[] = {
+        {"row 1 with three names", "1", named},
+        {"no settings row", "", QStringList(15)},
+        {"no row 1", "2", QStringList(15)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.clearSettings();
+        if (*c.rows) {
+            database.exec(QStringLiteral("INSERT INTO settings (id, CustomName1, CustomName7, CustomName15) "
+                                         "VALUES (?, ?, ?, ?)"),
+                          {QString::fromLatin1(c.rows), validate::rma(named[0]), validate::rma(named[6]),
+                           validate::rma(named[14])});
+        }
+        EXPECT_EQ(lists::storedCustomFieldNames(database.connection()), c.names);
+    }
+}
+
+TEST_F(StoredCustomFieldNames, ARefusedReadIsLoggedAndGivesNoNames)
+{
+    database.exec(QStringLiteral("DROP TABLE settings"));
+    EXPECT_EQ(lists::storedCustomFieldNames(database.connection()), QStringList(15));
+    const QString log = QString::fromUtf8(testfiles::readFile(Error::logFilePath()));
+    EXPECT_TRUE(log.contains(QLatin1String("lists.storedCustomFieldNames"))) << log.toStdString();
 }
 
 } // namespace

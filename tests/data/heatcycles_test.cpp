@@ -85,3 +85,34 @@ TEST_F(HeatCycles, ARefusedWriteSaysWhyAndChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// What keeps a cycle from being stored: a line for each fault, in the order
+// the window shows them.
+struct ProblemCase {
+    const char* what;
+    heatCycles::Cycle cycle;
+    QStringList expected;
+};
+
+const QString noFemale = QStringLiteral("Please select a name to add this heat cycle to");
+const QString noEstrus = QStringLiteral("Please enter a valid date for the start of the Estrus stage");
+const QString noAnestrus = QStringLiteral("Please enter a valid date for the start of the Anestrus stage");
+
+TEST(HeatCycleProblems, EachFaultIsOneLineInStageOrder)
+{
+    const ProblemCase cases[] = {
+        {"a whole cycle", march, {}},
+        {"no female", {QString(), march.startDates}, {noFemale}},
+        {"an empty estrus", {QStringLiteral("4"), {"2024-03-01", "", "2024-03-13", "2024-05-22"}}, {noEstrus}},
+        {"no date as anestrus", {QStringLiteral("4"), {"2024-03-01", "2024-03-04", "2024-03-13", "22/05/2024"}},
+         {noAnestrus}},
+        {"nothing at all", {QString(), {"", "2024-03-04", "2024-03-13", ""}},
+         {noFemale, QStringLiteral("Please enter a valid date for the start of the Proestrus stage"), noAnestrus}},
+    };
+    for (const ProblemCase& example : cases)
+        EXPECT_EQ(heatCycles::problems(example.cycle), example.expected) << example.what;
+}
+
+} // namespace

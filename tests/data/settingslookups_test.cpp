@@ -159,4 +159,35 @@ TEST_F(SettingsLookupsTest, UpdateSettingsWritesTheValueAsGivenAndReloads)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
+// The opening stores the program's version; a file that holds it already is
+// not written at all, so its undo copy stays as it was.
+TEST_F(SettingsLookupsTest, TheVersionIsWrittenOnlyWhenTheSettingsHoldAnother)
+{
+    struct Case {
+        const char* name;
+        const char* stored;  // nullptr: no settings row
+        bool written;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"older version", "80000", true, "1:Dog:-:80902"},
+        {"no version yet", "", true, "1:Dog:-:80902"},
+        {"this version", "80902", false, "1:Dog:-:80902"},
+        {"no settings row", nullptr, true, "1:-:-:80902"},
+    };
+    publicVar.U = std::make_shared<User>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database_.clearSettings();
+        if (c.stored)
+            database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Version) VALUES (1, 'Dog', ?)"),
+                           {QString::fromLatin1(c.stored)});
+        const db::Connection::ChangeStamp before = database_.connection().changeStamp();
+        dataConnect::storeVersion(QStringLiteral("80902"));
+        EXPECT_EQ(database_.connection().changeStamp() != before, c.written);
+        EXPECT_EQ(settingsRow(), QString::fromLatin1(c.row));
+    }
+    EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/treatments.h"
 
 #include "data/database.h"
+#include "support/insertrow.h"
 #include "support/locale_guard.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
@@ -115,6 +116,44 @@ TEST_F(TreatmentSeries, ARefusedRowTakesTheWholeSeriesBackWithTheDatabasesWords)
     EXPECT_EQ(outcome.error, QStringLiteral("no room"));
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_FALSE(db.connection().inTransaction());
+}
+
+TEST(TreatmentProblems, OnlyATreatmentTextOfNoCharactersAtAllIsRefused)
+{
+    const QString missing = QStringLiteral("Please enter a short description of the treatment");
+    const struct {
+        const char* vaccination;
+        QStringList problems;
+    } cases[] = {{"", {missing}}, {" ", {}}, {"Rabies", {}}};
+    for (const auto& c : cases) {
+        const treatments::TreatmentForm form{QString::fromLatin1(c.vaccination), QString(), false, QString()};
+        EXPECT_EQ(treatments::problems(form), c.problems) << '"' << c.vaccination << '"';
+    }
+}
+
+TEST_F(TreatmentSeries, AStoredTreatmentReadsBackAsTheFormShowsIt)
+{
+    const struct {
+        const char* done;
+        bool ticked;
+    } cases[] = {{"yes", true}, {"Yes", true}, {"y", true}, {"no", false}, {"", false}};
+    for (const auto& c : cases) {
+        const std::vector<std::pair<const char*, QString>> columns{
+            {"nameId", QStringLiteral("7")},        {"dueDate", QStringLiteral("2024-05-01")},
+            {"vaccination", QStringLiteral("Myxo`s jab")}, {"category", QStringLiteral("Owner`s pick")},
+            {"done", QString::fromLatin1(c.done)},   {"notes", QStringLiteral("Left leg -chr38- right")}};
+        const QString id = insertRow(db.connection(), QStringLiteral("vaccinations"), columns);
+        const std::optional<treatments::StoredTreatment> read = treatments::readTreatment(db.connection(), id);
+        ASSERT_TRUE(read) << c.done;
+        EXPECT_EQ(read->id, id);
+        EXPECT_EQ(read->animalId, QStringLiteral("7"));
+        EXPECT_EQ(read->dueDate, QStringLiteral("2024-05-01"));
+        EXPECT_EQ(read->form.vaccination, QStringLiteral("Myxo's jab"));
+        EXPECT_EQ(read->form.category, QStringLiteral("Owner's pick"));
+        EXPECT_EQ(read->form.done, c.ticked) << c.done;
+        EXPECT_EQ(read->form.notes, QStringLiteral("Left leg & right"));
+    }
+    EXPECT_FALSE(treatments::readTreatment(db.connection(), QStringLiteral("999")));
 }
 
 } // namespace

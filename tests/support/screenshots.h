@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -20,8 +21,12 @@ inline void saveScreen(const QString& name)
 {
     const QString folder = qEnvironmentVariable("OSTREVANE_SHOTS");
     if (folder.isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowHandle()) (void)QTest::qWaitForWindowExposed(window->windowHandle());
+    // A closed window waiting for its deletion may go while another is awaited.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && window->isVisible() && window->windowHandle())
+            (void)QTest::qWaitForWindowExposed(window->windowHandle());
     }
     // Let the windows paint what they were asked to before the picture.
     QApplication::processEvents();

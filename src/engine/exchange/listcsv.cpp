@@ -1,10 +1,10 @@
 #include "engine/exchange/listcsv.h"
 
+#include "base/atomicfile.h"
 #include "base/csv.h"
 #include "base/validate.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <utility>
@@ -23,22 +23,9 @@ bool sameWord(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// A field in the format's quotes; a quote inside is doubled so that a reader
-// takes the field back whole.
-QString formatField(const QString& text, const CsvFormat& format)
-{
-    if (!format.quoteEveryField()) return csv::field(text, format.delimiter);
-    QString inner = text;
-    inner.replace(format.quote, QString(2, format.quote));
-    return format.quote + inner + format.quote;
-}
-
 void appendLine(QString& out, const QStringList& fields, const CsvFormat& format)
 {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += format.delimiter;
-        out += formatField(fields.at(i), format);
-    }
+    out += csv::line(fields, csv::LineFormat{format.delimiter, format.quote});
     out += lineEnd;
 }
 
@@ -142,21 +129,9 @@ QString withCsvExtension(const QString& path)
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    const atomicFile::WriteResult written = atomicFile::writeFile(path, bytes);
+    if (!written) error = written.error;
+    return written.ok;
 }
 
 } // namespace exchange

@@ -1,16 +1,17 @@
 #pragma once
 // What tells the mating window from its egg-layer twin, the clutch window:
-// their layouts, the controls that play each part, the columns of the
-// `breeding` row, the validation lines and the texts of their commands.
-// One window class (BreedingWindow) runs both from these tables.
+// their window specs (layout, titles, buttons, the list they refill), the
+// controls that play each part, the columns of the `breeding` row, the
+// validation lines and the texts of their commands. One window class
+// (BreedingWindow) runs both from these tables. Every control is named
+// through its layout's checked list (matingControls, clutchControls).
 
-#include "windows/editwindows/standintable.h"
-#include "windows/layout/controlspec.h"
-
-#include <QSize>
+#include "data/breedingrecords.h"
+#include "windows/editwindows/windowspec.h"
 
 #include <span>
-#include <vector>
+
+class QWidget;
 
 namespace breeding {
 
@@ -75,12 +76,16 @@ struct SexCount {
     const char* sex;  // stored, never translated
 };
 
+// A field that shows one text of an edited row as it was read.
+struct ShownText {
+    const char* field;
+    QString breedingRecords::Form::*value;
+};
+
 struct BreedingSpec {
-    // Name, titles by mode, the option combo kept and the Save and Delete
-    // buttons; its control rows stay empty.
-    editwindows::StandInTable window;
-    const std::vector<layout::ControlSpec>& (*layout)();
-    QSize designSize;
+    // Name, layout and design size, titles by mode, the option combo kept,
+    // the list refilled on closing and the Save and Delete buttons.
+    editwindows::WindowSpec window;
 
     // Controls by their part.
     const char* firstDate;   // the date mated or laid
@@ -95,6 +100,11 @@ struct BreedingSpec {
     std::span<const SexCount> counts;
     // What "add another" empties: fields, the combo's text, check boxes.
     std::span<const char* const> cleared;
+    // An edited row's counts; its dates go to the first and born dates.
+    std::span<const ShownText> shownCounts;
+    // Each Edit fill takes the main window's option again, to refill the
+    // list with it on closing; else the option kept at opening stands.
+    bool rereadsOptionOnEdit;
 
     // Validation.
     std::span<const CheckLine> checks;
@@ -116,5 +126,9 @@ struct BreedingSpec {
 
 const BreedingSpec& matingSpec();
 const BreedingSpec& clutchSpec();
+
+// The notes area both windows make for their PlainTextArea row: plain text,
+// Tab moves on, the edit items on its own menu.
+QWidget* makeNotesArea(QWidget* parent);
 
 } // namespace breeding

@@ -1,5 +1,6 @@
-// The window itself: built from its layout table, its open steps, the due
-// date, the breed list, the date pickers, Save, Delete and closing.
+// The window itself: its own fitting of the texts, its open steps, an
+// edited row shown, the due date, the breed list, the date pickers, Save and
+// Delete.
 #include "windows/breeding/breedingwindow.h"
 
 #include "base/language.h"
@@ -19,7 +20,6 @@
 #include "widgets/translation.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -30,7 +30,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -46,18 +45,6 @@ QString latin(const char* text)
 QString gl(const char* text)
 {
     return language::gl(latin(text));
-}
-
-// The notes: plain text, Tab moves on, the edit items on its own menu.
-QWidget* makeNotesArea(QWidget* parent)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setTabChangesFocus(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    return area;
 }
 
 QString today()
@@ -116,13 +103,23 @@ private:
     QFont caption_;
 };
 
-// A group box's bold is its caption's alone: what it holds is written plainly.
-void plainInsideBoldBoxes(QWidget* control)
+// A group box's bold is its caption's alone: what it holds is written
+// plainly. Whether the control's font changed.
+bool plainInsideBoldBoxes(QWidget* control)
 {
     const auto* box = qobject_cast<QGroupBox*>(control->parentWidget());
-    if (!box || !box->font().bold() || qobject_cast<QGroupBox*>(control)) return;
+    if (!box || !box->font().bold() || qobject_cast<QGroupBox*>(control)) return false;
     QFont font = control->font();
     font.setBold(false);
+    control->setFont(font);
+    return true;
+}
+
+// The control's font back at the user's text size.
+void atUserSize(QWidget* control)
+{
+    QFont font = control->font();
+    font.setPointSize(std::max(publicVar.gIntFontSize, textFit::smallestTextSize));
     control->setFont(font);
 }
 
@@ -143,61 +140,60 @@ void fitOwnRules(QWidget* control, const QStringList& dateFields)
 
 } // namespace
 
-BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, QWidget* parent)
-    : EditWindow(spec.window, lists, parent, OwnControls{}), spec_(spec)
+
+QWidget* makeNotesArea(QWidget* parent)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    build();
-    applyTextSize();
+    auto* area = new QPlainTextEdit(parent);
+    area->setTabChangesFocus(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    return area;
+}
+
+BreedingWindow::BreedingWindow(const BreedingSpec& spec, editwindows::TabListOwner& lists, QWidget* parent)
+    : EditWindow(spec.window, lists, parent), spec_(spec)
+{
+    bindControls();
+    fitOwnText();
     connectHandlers();
-    openSteps();
+    open();
 }
 
 BreedingWindow::~BreedingWindow() = default;
 
-void BreedingWindow::build()
+void BreedingWindow::bindControls()
 {
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    menus_ = MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(spec_.designSize);
-    frame->addWidget(content);
-    // The window takes the size of its menu bar and content and keeps it.
-    frame->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QStringLiteral("PlainTextArea"), makeNotesArea);
-    builder_->build(spec_.layout(), {});
-    builder_->applyTabOrder();
-    for (QObject* made : controls().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(made)) adopt(control->objectName(), control);
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_BREEDING_WINDOW_CONTROLS(OSTREVANE_BIND_CONTROL)
 }
 
-// The user's language and text size; a control whose text outgrows its box
-// at that size shrinks until it fits, the choosers' parts by their own rule.
-void BreedingWindow::applyTextSize()
+// After the common fitting: each box drawn with its caption on the frame,
+// what a bold box holds written plainly (and fitted again at the user's
+// size), the choosers' parts by their own rule, and the window's own rules
+// for one-line labels and date fields.
+void BreedingWindow::fitOwnText()
 {
-    language::setLanguageAndFontSize(this);
-    for (QObject* made : controls().inCreationOrder()) {
+    for (QObject* made : registry().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(made);
         if (!control) continue;
         if (auto* box = qobject_cast<QGroupBox*>(control)) new CaptionFrame(box); // owned by the box
-        plainInsideBoldBoxes(control);
+        if (plainInsideBoldBoxes(control)) {
+            atUserSize(control);
+            textFit::fitText(control, textFit::smallestTextSize);
+        }
         if (qobject_cast<nameChooser*>(control))
             textFit::fitTexts(control);
         else
-            fitText(control);
+            fitOwnRules(control, {latin(spec_.firstDate), latin(spec_.bornDate)});
     }
 }
 
 // Also for a text the window writes later, from the user's size again.
 void BreedingWindow::refitText(QLabel* caption) const
 {
-    QFont font = caption->font();
-    font.setPointSize(std::max(publicVar.gIntFontSize, textFit::smallestTextSize));
-    caption->setFont(font);
+    atUserSize(caption);
     fitText(caption);
 }
 
@@ -209,55 +205,65 @@ void BreedingWindow::fitText(QWidget* control) const
 
 void BreedingWindow::connectHandlers()
 {
-    connect(button(latin(spec_.window.saveButton)), &QPushButton::clicked, this, &BreedingWindow::startSave);
-    connect(button(latin(spec_.window.deleteButton)), &QPushButton::clicked, this, &BreedingWindow::deleteRecord);
     connect(button(latin(spec_.makeRecords)), &QPushButton::clicked, this, &BreedingWindow::makeRecords);
     // The breeds recorded so far, read again each time the list opens.
-    auto* breeds = controls().get<ComboBox>(QStringLiteral("cboBreed"));
-    connect(breeds, &ComboBox::mouseDown, this,
-            [breeds] { lists::GetList(QStringLiteral("tree"), QStringLiteral("Breed"), breeds); });
+    connect(cboBreed, &ComboBox::mouseDown, this,
+            [this] { lists::GetList(QStringLiteral("tree"), QStringLiteral("Breed"), cboBreed); });
     for (const DatePicker& picker : spec_.datePickers) {
-        QLineEdit* date = field(latin(picker.field));
-        connect(controls().get<PictureButton>(latin(picker.button)), &PictureButton::mouseUp, this,
+        QLineEdit* date = fieldOf(picker.field);
+        connect(registry().get<PictureButton>(latin(picker.button)), &PictureButton::mouseUp, this,
                 [date] { mysystem::setDatePicker(date); });
     }
-    if (*spec_.dueLabel) connect(field(latin(spec_.firstDate)), &QLineEdit::textChanged, this, &BreedingWindow::showDueDate);
+    if (*spec_.dueLabel) connect(fieldOf(spec_.firstDate), &QLineEdit::textChanged, this, &BreedingWindow::showDueDate);
     if (*spec_.notPregnant)
         connect(check(latin(spec_.notPregnant)), &QCheckBox::toggled, this,
                 [this](bool ticked) { ShowLitterDetails(!ticked); });
-    QPlainTextEdit* notes = area(QStringLiteral("txtNotes"));
-    connect(notes, &QPlainTextEdit::customContextMenuRequested, this, [this, notes](const QPoint& at) {
+    connect(txtNotes, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu;
-        menu.addActions({menus_->EditCut, menus_->EditCopy, menus_->EditPaste, menus_->EditSelectAll});
-        menu.exec(notes->mapToGlobal(at));
+        menu.addActions({menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll});
+        menu.exec(txtNotes->mapToGlobal(at));
     });
 }
 
 // After the common part (mode, kept option, titles and buttons by mode).
-void BreedingWindow::openSteps()
+void BreedingWindow::prepareOpen()
 {
-    runOpenStep();
-    const ProgramWrite writing(*this);
     if (const std::shared_ptr<User> settings = publicVar.U) {
-        label(QStringLiteral("lblMaleTitle"))->setText(settings->father);
-        label(QStringLiteral("lblFemaleTitle"))->setText(settings->mother);
-        refitText(label(QStringLiteral("lblMaleTitle")));
-        refitText(label(QStringLiteral("lblFemaleTitle")));
+        lblMaleTitle->setText(settings->father);
+        lblFemaleTitle->setText(settings->mother);
+        refitText(lblMaleTitle);
+        refitText(lblFemaleTitle);
     }
-    if (spec_.todayAsFirstDate) field(latin(spec_.firstDate))->setText(today());
+    if (spec_.todayAsFirstDate) fieldOf(spec_.firstDate)->setText(today());
     if (spec_.dateHints) {
         const QString hint = gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                              + gl("for example - ") + today();
-        field(latin(spec_.firstDate))->setToolTip(hint);
-        field(latin(spec_.bornDate))->setToolTip(hint);
+        fieldOf(spec_.firstDate)->setToolTip(hint);
+        fieldOf(spec_.bornDate)->setToolTip(hint);
     }
-    const std::pair<const char*, const char*> parents[] = {{"picFather", "male"}, {"picMother", "female"}};
-    for (const auto& [name, sex] : parents) {
-        nameChooser* parent = chooser(latin(name));
-        parent->findSex = latin(sex);
-        parent->listMine = true;
+    picFather->findSex = QStringLiteral("male");
+    picMother->findSex = QStringLiteral("female");
+    for (nameChooser* parent : {picFather, picMother}) parent->listMine = true;
+    cboBreed->setFocus();
+}
+
+void BreedingWindow::showForEdit(const breedingRecords::Form& row)
+{
+    {
+        const ProgramWrite writing(*this);
+        if (spec_.rereadsOptionOnEdit) retainCboIndex = lists().optionIndex(latin(spec_.window.optionCombo));
+        txtID->setText(row.id);
+        cboBreed->setCurrentText(row.breed);
+        picFather->setChosen(row.fatherName, row.fatherId);
+        picMother->setChosen(row.motherName, row.motherId);
+        fieldOf(spec_.firstDate)->setText(breedingRecords::shownDate(row.mated));
+        txtNotes->setPlainText(row.notes);
+        if (*spec_.notPregnant) check(latin(spec_.notPregnant))->setChecked(row.unsuccessful);
+        // An empty date born empties what an earlier row left there.
+        fieldOf(spec_.bornDate)->setText(breedingRecords::shownDate(row.born));
+        for (const ShownText& shown : spec_.shownCounts) fieldOf(shown.field)->setText(row.*shown.value);
     }
-    combo(QStringLiteral("cboBreed"))->setFocus();
+    forgetChanges();
 }
 
 // "Due" and the first date plus the gestation days; nothing without a date.
@@ -286,25 +292,25 @@ QString BreedingWindow::textOf(const char* name) const
     return {};
 }
 
-QString BreedingWindow::chosenId(const char* name) const
+QLineEdit* BreedingWindow::fieldOf(const char* name) const
 {
-    const nameChooser* animal = chooser(latin(name));
-    return animal ? animal->txtId->text() : QString();
+    return field(latin(name));
 }
 
 // ---- Save
 
-void BreedingWindow::startSave()
+void BreedingWindow::saveClicked()
 {
     if (findValidateBoxErrors() || !parentsConfirmed()) return;
+    breedingRecords::CommandCopy copy;
     if (mode() == editwindows::Mode::Edit) {
-        if (UpdateRecord())
-            close();
+        if (updateRow(copy))
+            closeSaved();
         else
             messages::msgBox(gl("Record failed to update"));
         return;
     }
-    if (!SaveRecord()) {
+    if (!insertRow(copy)) {
         messages::msgBox(gl("Record failed to save"));
         return;
     }
@@ -313,7 +319,7 @@ void BreedingWindow::startSave()
     if (another == messages::Answer::Yes)
         addAnother();
     else
-        close();
+        closeSaved();
 }
 
 // The next mating of the same pair, or of one of them: the notes and the
@@ -345,8 +351,8 @@ breedingRecords::Columns BreedingWindow::rowColumns() const
         case Source::Date: value = breedingRecords::sqlDate(textOf(column.control)); break;
         case Source::Notes: value = validate::rma(textOf(column.control)); break;
         case Source::Ticked: value = mysystem::GetCheckboxString(check(latin(column.control))->isChecked()); break;
-        case Source::FatherId: value = chosenId("picFather"); break;
-        case Source::MotherId: value = chosenId("picMother"); break;
+        case Source::FatherId: value = picFather->txtId->text(); break;
+        case Source::MotherId: value = picMother->txtId->text(); break;
         case Source::Due: {
             const std::optional<QDate> due =
                 breedingRecords::dueDate(textOf(spec_.firstDate), publicVar.U ? publicVar.U->gestation : QString());
@@ -359,74 +365,46 @@ breedingRecords::Columns BreedingWindow::rowColumns() const
     return columns;
 }
 
-bool BreedingWindow::SaveRecord()
+// A row gone from under an update says no more than that the update failed.
+bool BreedingWindow::stored(const rowWrite::Outcome& outcome) const
 {
-    breedingRecords::CommandCopy copy;
-    return insertRow(copy);
+    if (outcome.result == rowWrite::Result::NoSuchRow) return false;
+    return reportWrite(outcome);
 }
 
-bool BreedingWindow::UpdateRecord()
+std::optional<qint64> BreedingWindow::insertRow(breedingRecords::CommandCopy& copy)
 {
-    breedingRecords::CommandCopy copy;
-    return updateRow(copy);
-}
-
-bool BreedingWindow::insertRow(breedingRecords::CommandCopy& copy)
-{
-    if (!publicVar.db) return false;
-    qint64 id = 0;
-    const breedingRecords::WriteResult written = breedingRecords::insertRow(*publicVar.db, rowColumns(), copy, id);
-    if (!written.ok) {
-        messages::msgBox(QStringLiteral("Error saving record - ") + written.error);
-        return false;
-    }
-    savedFemaleId_ = chosenId("picMother");
-    lastInsertedId_ = id;
-    return true;
+    const breedingRecords::Columns columns = rowColumns();
+    const rowWrite::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return breedingRecords::insertRow(connection, columns, copy); });
+    if (!stored(outcome)) return std::nullopt;
+    savedFemaleId_ = picMother->txtId->text();
+    return outcome.id;
 }
 
 bool BreedingWindow::updateRow(breedingRecords::CommandCopy& copy)
 {
-    if (!publicVar.db) return false;
-    const breedingRecords::WriteResult written = breedingRecords::updateRow(*publicVar.db, rowId(), rowColumns(), copy);
-    if (!written.ok) {
-        if (!written.error.isEmpty()) messages::msgBox(QStringLiteral("Error Updating record - ") + written.error);
-        return false;
-    }
-    savedFemaleId_ = chosenId("picMother");
+    const breedingRecords::Columns columns = rowColumns();
+    const rowWrite::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return breedingRecords::updateRow(connection, rowId(), columns, copy); });
+    if (!stored(outcome)) return false;
+    savedFemaleId_ = picMother->txtId->text();
     return true;
 }
 
 // ---- Delete
 
-void BreedingWindow::deleteRecord()
+void BreedingWindow::deleteClicked()
 {
     const messages::Answer sure =
         messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
                            gl("Delete Record"), messages::Icon::Question);
     if (sure != messages::Answer::Yes) return;
     breedingRecords::CommandCopy copy;
-    if (!publicVar.db || !breedingRecords::deleteRow(*publicVar.db, rowId(), copy))
-        messages::msgBox(gl("Failed to delete record"));
+    const rowWrite::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return breedingRecords::deleteRow(connection, rowId(), copy); });
+    if (!outcome.written()) messages::msgBox(gl("Failed to delete record"));
     close();
-}
-
-// ---- Closing
-
-void BreedingWindow::closeEvent(QCloseEvent* event)
-{
-    if (!closeStepsDone_) {
-        closeStepsDone_ = true;
-        publicVar.editmode = false;
-        closeSteps();
-    }
-    EditWindow::closeEvent(event);
-}
-
-void BreedingWindow::closeSteps()
-{
-    lists().refillTabList(editwindows::TabList::Matings, retainCboIndex);
-    lists().clearTabRowId(editwindows::TabList::Matings);
 }
 
 } // namespace breeding

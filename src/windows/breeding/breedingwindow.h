@@ -1,22 +1,27 @@
 #pragma once
 // The window that records one mating, or one clutch of an egg-laying
 // species, as a row of `breeding`, and makes the records of its young.
-// The two twins differ only by their tables (breedingspec.h).
+// The two twins differ only by their tables (breedingspec.h); both run on
+// the one record-window base, which builds them from their layout tables.
 //
 // Save decides by the window's own mode and row id: Add inserts a row, Edit
 // updates the row it was filled from. Make Records stores the row first;
 // a new row turns the window to editing it, so nothing stores it twice.
 
 #include "data/breedingrecords.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/namechooser.h"
+#include "windows/breeding/breedingcontrols.h"
 #include "windows/breeding/breedingspec.h"
 #include "windows/editwindows/editwindow.h"
-#include "windows/layout/layoutbuilder.h"
+#include "windows/layout/controlbinding.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 
-#include <memory>
+#include <optional>
 
-class MenuAddEdit;
 class QLabel;
 
 namespace breeding {
@@ -29,15 +34,19 @@ public:
     ~BreedingWindow() override;
 
     const BreedingSpec& spec() const { return spec_; }
-    const layout::ControlRegistry& controls() const { return builder_->registry(); }
-    MenuAddEdit* menus() const { return menus_; }
+
+    OSTREVANE_BREEDING_WINDOW_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // Shows a stored row for editing, as the program's write: the fields the
+    // user typed into before give way to it.
+    void showForEdit(const breedingRecords::Form& row);
 
     // ---- the commands of the buttons
     // Save: validates, then updates the row (Edit) or inserts one (Add) and
     // offers to add another.
-    void startSave();
+    void saveClicked() override;
     // Delete: asks, deletes the row, closes.
-    void deleteRecord();
+    void deleteClicked() override;
     // Make Records: validates, stores the row, asks the temporary name and
     // the duplicate-name questions, then inserts every young in one go.
     void makeRecords();
@@ -49,35 +58,29 @@ public:
     // Whether the chosen parents may be stored: a parent of the other
     // recorded sex only when the user says Yes.
     bool parentsConfirmed() const;
-    // Inserts (updates) the row; false when nothing was stored, after the
-    // database's message.
-    bool SaveRecord();
-    bool UpdateRecord();
     // Shows or hides the births box with all it holds.
     void ShowLitterDetails(bool show);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // What closing does besides leaving edit mode: the Matings list is
-    // refilled with the option kept at opening, and no row counts as chosen.
-    virtual void closeSteps();
+    void prepareOpen() override;
     // The female of the last row this window stored; empty before.
     const QString& savedFemaleId() const { return savedFemaleId_; }
 
 private:
-    void build();
-    void applyTextSize();
+    void bindControls();
+    void fitOwnText();
     void fitText(QWidget* control) const;
     void refitText(QLabel* caption) const;
     void connectHandlers();
-    void openSteps();
     void showDueDate();
     void addAnother();
     void becomeEditOf(qint64 id);
 
-    bool insertRow(breedingRecords::CommandCopy& copy);
+    // The new row's id, or whether the row was updated; a failure has been shown.
+    std::optional<qint64> insertRow(breedingRecords::CommandCopy& copy);
     bool updateRow(breedingRecords::CommandCopy& copy);
     bool storeRow(breedingRecords::CommandCopy& copy);
+    bool stored(const rowWrite::Outcome& outcome) const;
     breedingRecords::Columns rowColumns() const;
     QList<breedingRecords::Young> plannedYoung(const QString& litterName) const;
     QList<breedingRecords::Young> withoutDeclinedNames(const QList<breedingRecords::Young>& young) const;
@@ -90,16 +93,13 @@ private:
     QString futureBirthFault() const;
     QString parentsWarning() const;
 
-    // Texts of controls by name: a field's, a combo's, a chooser's name.
+    // The spec's controls by their checked names: a field's, a combo's or a
+    // chooser's name text; the field itself.
     QString textOf(const char* name) const;
-    QString chosenId(const char* chooser) const;
+    QLineEdit* fieldOf(const char* name) const;
 
     const BreedingSpec& spec_;
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menus_ = nullptr;
     QString savedFemaleId_;
-    qint64 lastInsertedId_ = 0;
-    bool closeStepsDone_ = false;
 };
 
 } // namespace breeding

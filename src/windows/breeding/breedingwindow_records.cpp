@@ -10,8 +10,6 @@
 #include "data/publicvar.h"
 #include "widgets/inputbox.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace breeding {
 
@@ -70,11 +68,12 @@ bool BreedingWindow::storeRow(breedingRecords::CommandCopy& copy)
         messages::msgBox(gl("Record failed to update"));
         return false;
     }
-    if (!insertRow(copy)) {
+    const std::optional<qint64> id = insertRow(copy);
+    if (!id) {
         messages::msgBox(gl("Record failed to save"));
         return false;
     }
-    becomeEditOf(lastInsertedId_);
+    becomeEditOf(*id);
     return true;
 }
 
@@ -83,17 +82,17 @@ void BreedingWindow::becomeEditOf(qint64 id)
     const ProgramWrite writing(*this);
     setMode(editwindows::Mode::Edit);
     setRowId(QString::number(id));
-    field(QStringLiteral("txtID"))->setText(rowId());
+    txtID->setText(rowId());
     setWindowTitle(gl(spec_.window.editTitle));
-    button(latin(spec_.window.saveButton))->setText(gl("Update"));
-    button(latin(spec_.window.deleteButton))->setVisible(true);
+    cmdSave->setText(gl("Update"));
+    cmdDelete->setVisible(true);
 }
 
 QString BreedingWindow::defaultLitterName() const
 {
     return breedingRecords::sqlDate(textOf(spec_.bornDate)) + QLatin1Char('_')
-           + mysystem::getLastWord(textOf("picMother")) + QLatin1Char('_')
-           + mysystem::getLastWord(textOf("picFather"));
+           + mysystem::getLastWord(picMother->txtName->text()) + QLatin1Char('_')
+           + mysystem::getLastWord(picFather->txtName->text());
 }
 
 QList<breedingRecords::Young> BreedingWindow::plannedYoung(const QString& litterName) const
@@ -129,8 +128,8 @@ QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<b
 
 breedingRecords::Litter BreedingWindow::litter() const
 {
-    return {textOf("cboBreed"),  textOf("picFather"), chosenId("picFather"),
-            textOf("picMother"), chosenId("picMother"), textOf(spec_.bornDate)};
+    return {cboBreed->currentText(),     picFather->txtName->text(), picFather->txtId->text(),
+            picMother->txtName->text(), picMother->txtId->text(), textOf(spec_.bornDate)};
 }
 
 } // namespace breeding

@@ -115,7 +115,7 @@ QString BreedingWindow::dateFault()
     if (!bornDate) return withDateHint(spec_.dates.bornNoDate);
     const qint64 days = breedingRecords::gestationDays(publicVar.U ? publicVar.U->gestation : QString());
     const QDate first = bornDate->addDays(-days);
-    field(QString::fromLatin1(spec_.firstDate))
+    fieldOf(spec_.firstDate)
         ->setText(first.isValid() ? first.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00")
                                   : QString());
     return {};
@@ -132,14 +132,14 @@ QString BreedingWindow::futureBirthFault() const
 
 bool BreedingWindow::parentsConfirmed() const
 {
-    return parentLink::confirmSex(parentLink::Parent::Father, chosenId("picFather"))
-           && parentLink::confirmSex(parentLink::Parent::Mother, chosenId("picMother"));
+    return parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())
+           && parentLink::confirmSex(parentLink::Parent::Mother, picMother->txtId->text());
 }
 
 QString BreedingWindow::parentsWarning() const
 {
-    return mysystem::checkpossibleMate(QStringLiteral("m"), QStringLiteral("f"), birthDate(chosenId("picFather")),
-                                       birthDate(chosenId("picMother")));
+    return mysystem::checkpossibleMate(QStringLiteral("m"), QStringLiteral("f"), birthDate(picFather->txtId->text()),
+                                       birthDate(picMother->txtId->text()));
 }
 
 } // namespace breeding

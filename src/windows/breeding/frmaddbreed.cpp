@@ -9,28 +9,33 @@
 
 namespace breeding {
 
+namespace {
+
+QString nameOf(const BreedingSpec& spec)
+{
+    return QString::fromLatin1(spec.window.name);
+}
+
+} // namespace
+
 frmAddBreed::frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent) : BreedingWindow(matingSpec(), lists, parent)
 {
 }
 
 frmAddBreed* frmAddBreed::openFromCalendar(editwindows::EditWindowRegistry& windows)
 {
-    if (!windows.find(QString::fromLatin1(matingSpec().window.name))) publicVar.editmode = false;
-    auto* mating = qobject_cast<frmAddBreed*>(windows.reused(QString::fromLatin1(matingSpec().window.name)));
+    if (!windows.find(nameOf(matingSpec()))) publicVar.editmode = false;
+    auto* mating = qobject_cast<frmAddBreed*>(windows.reused(nameOf(matingSpec())));
     if (!mating) return nullptr;
-    mating->updateCalendar = true;
+    mating->returnToCalendarOnClose([mating] { mating->backToCalendar(); });
     if (frmCalendar* calendar = frmCalendar::existing()) calendar->hide();
     return mating;
 }
 
 // A mating saved from the calendar shows there only for a female of the
 // breeder's own stock: say so when it will not.
-void frmAddBreed::closeSteps()
+void frmAddBreed::backToCalendar() const
 {
-    if (!updateCalendar) {
-        BreedingWindow::closeSteps();
-        return;
-    }
     if (!savedFemaleId().isEmpty() && !dataConnect::GetStatusMyStock(savedFemaleId())) {
         messages::msgBox(language::gl(
             QStringLiteral("This mating has been saved but it wont appear in the calendar as it is not your stock.")));
@@ -46,10 +51,8 @@ frmAddClutch::frmAddClutch(editwindows::TabListOwner& lists, QWidget* parent) : 
 
 void registerWindows(editwindows::EditWindowRegistry& windows, editwindows::TabListOwner& lists, QWidget* parent)
 {
-    windows.setFactory(QString::fromLatin1(matingSpec().window.name),
-                       [&lists, parent]() -> QWidget* { return new frmAddBreed(lists, parent); });
-    windows.setFactory(QString::fromLatin1(clutchSpec().window.name),
-                       [&lists, parent]() -> QWidget* { return new frmAddClutch(lists, parent); });
+    windows.setFactory(nameOf(matingSpec()), [&lists, parent]() -> QWidget* { return new frmAddBreed(lists, parent); });
+    windows.setFactory(nameOf(clutchSpec()), [&lists, parent]() -> QWidget* { return new frmAddClutch(lists, parent); });
 }
 
 } // namespace breeding

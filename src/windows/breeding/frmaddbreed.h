@@ -16,16 +16,14 @@ class frmAddBreed : public BreedingWindow {
 public:
     frmAddBreed(editwindows::TabListOwner& lists, QWidget* parent);
 
-    // Opened from the calendar: closing rebuilds and shows the calendar
-    // instead of refilling the main window's list.
-    bool updateCalendar = false;
-
     // The calendar's Add: the mating window (the open one, or a new one in
-    // add mode) marked as the calendar's, and the calendar hidden meanwhile.
+    // add mode), which then rebuilds and shows the calendar when it closes
+    // instead of refilling the main window's list; the calendar hides
+    // meanwhile.
     static frmAddBreed* openFromCalendar(editwindows::EditWindowRegistry& windows);
 
-protected:
-    void closeSteps() override;
+private:
+    void backToCalendar() const;
 };
 
 class frmAddClutch : public BreedingWindow {

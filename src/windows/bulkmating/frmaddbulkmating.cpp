@@ -34,7 +34,7 @@ using editwindows::TabList;
 namespace {
 
 // Closing refills the Matings list with the option it shows then.
-const editwindows::StandInTable bulkTable{
+const editwindows::WindowSpec bulkTable{
     .name = "frmAddBulkMating",
     .defaultTitle = "Add Bulk Mating",
     .controls = {},

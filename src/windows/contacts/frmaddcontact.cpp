@@ -5,31 +5,62 @@
 #include "data/contactsave.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"
-#include "widgets/controls/basiccontrols.h"
-#include "widgets/menuaddedit.h"
-#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/tablistowner.h"
 
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-frmAddContact::frmAddContact()
+namespace {
+
+// The window works on no list of the main window.
+class NoLists : public editwindows::TabListOwner {
+public:
+    int optionIndex(const QString&) const override { return 0; }
+    void refillTabList(editwindows::TabList, int) override {}
+    void clearTabRowId(editwindows::TabList) override {}
+};
+
+NoLists& noLists()
 {
-    setObjectName(QStringLiteral("frmAddContact"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
-    language::setLanguageAndFontSize(this);
+    static NoLists lists;
+    return lists;
 }
 
-frmAddContact::~frmAddContact() = default;
+// Save is the window's own command, not the spec's: its caption stays "Save"
+// whatever the edit flag of the window that asked for a contact.
+const editwindows::WindowSpec contactSpec{
+    .name = "frmAddContact",
+    .defaultTitle = "Add contact",
+    .layout = contactwindow::controls,
+    .designWidth = contactwindow::designWidth,
+    .designHeight = contactwindow::designHeight,
+};
 
-QPointer<frmAddContact>& frmAddContact::sharedSlot()
+QPointer<frmAddContact>& sharedSlot()
 {
     static QPointer<frmAddContact> window;
     return window;
+}
+
+} // namespace
+
+frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_CONTACT_CONTROLS(OSTREVANE_BIND_CONTROL)
+    // Typed categories are the user's, never new entries of the box's list.
+    cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    cmdSave->setDefault(true);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    // The categories stored so far, refilled when the list opens.
+    connect(cboCategory, &ComboBox::mouseDown, this,
+            [this] { lists::GetList(QStringLiteral("contacts"), QStringLiteral("category"), cboCategory); });
+    // Released as it closes: the next request makes a fresh window even
+    // before this one's deletion comes round.
+    connect(this, &EditWindow::closed, this, [this] {
+        if (sharedSlot() == this) sharedSlot() = nullptr;
+    });
+    open();
 }
 
 frmAddContact* frmAddContact::shared()
@@ -44,34 +75,6 @@ frmAddContact* frmAddContact::sharedIfOpen()
     return sharedSlot();
 }
 
-void frmAddContact::buildControls()
-{
-    MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    setCentralWidget(content);
-
-    txtName = new QLineEdit(content);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    cboCategory = new ComboBox(content);
-    cboCategory->setObjectName(QStringLiteral("cboCategory"));
-    cboCategory->setEditable(true);
-    cboCategory->setInsertPolicy(QComboBox::NoInsert);
-    cmdSave = new QPushButton(QStringLiteral("Save"), content);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setDefault(true);
-
-    auto* fields = new QFormLayout;
-    fields->addRow(new QLabel(QStringLiteral("Name"), content), txtName);
-    fields->addRow(new QLabel(QStringLiteral("Category"), content), cboCategory);
-    auto* column = new QVBoxLayout(content);
-    column->addLayout(fields);
-    column->addWidget(cmdSave, 0, Qt::AlignRight);
-    txtName->setMinimumWidth(260);
-
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddContact::cmdSave_Action);
-    connect(cboCategory, &ComboBox::mouseDown, this, &frmAddContact::cboCategory_MouseDown);
-}
-
 void frmAddContact::addFor(contactChooser* chooser, const QString& title, const QString& category)
 {
     handBack_ = chooser;
@@ -81,12 +84,7 @@ void frmAddContact::addFor(contactChooser* chooser, const QString& title, const 
     mysystem::centreMe(this, false);
 }
 
-void frmAddContact::cboCategory_MouseDown()
-{
-    lists::GetList(QStringLiteral("contacts"), QStringLiteral("category"), cboCategory);
-}
-
-void frmAddContact::cmdSave_Action()
+void frmAddContact::saveClicked()
 {
     contactRecord::ContactForm form;
     form.name = txtName->text();

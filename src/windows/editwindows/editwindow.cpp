@@ -4,7 +4,12 @@
 #include "base/messages.h"
 #include "data/publicvar.h"
 #include "widgets/contactchooser.h"
+#include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace editwindows {
 
@@ -47,33 +54,142 @@ QString rowCaption(const ControlRow& row)
 
 } // namespace
 
-EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent)
+EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent)
     : QWidget(parent, Qt::Window), table_(table), lists_(lists)
 {
     setObjectName(text(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
-    build();
-    // A stand-in holds what is typed but stores and deletes nothing yet:
-    // Save and Delete say so and the window stays as it is.
-    sayNotAvailable(table.saveButton, "Saving these records is not available in this version of the program.");
-    sayNotAvailable(table.deleteButton, "Deleting these records is not available in this version of the program.");
+    if (table.layout)
+        buildFromLayout();
+    else
+        build();
+    connectCommands();
 }
 
-void EditWindow::sayNotAvailable(const char* buttonName, const char* message)
-{
-    QPushButton* pressed = button(text(buttonName));
-    if (!pressed) return;
-    const QString said = text(message);
-    connect(pressed, &QPushButton::clicked, this, [said] { messages::msgBox(language::gl(said)); });
-}
-
-EditWindow::EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls)
+EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls)
     : QWidget(parent, Qt::Window), table_(table), lists_(lists)
 {
     setObjectName(text(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
+}
+
+EditWindow::~EditWindow() = default;
+
+// The controls at their design places in a content area of the design size,
+// under the window's own menu bar; the window keeps the size of both.
+void EditWindow::buildFromLayout()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    menus_ = MenuAddEdit::attachTo(this);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(table_.designWidth, table_.designHeight);
+    column->addWidget(content);
+
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    for (const CustomClass& custom : table_.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
+    static const std::vector<layout::ListSpec> noLists;
+    builder_->build(table_.layout(), table_.lists ? table_.lists() : noLists);
+    builder_->applyTabOrder();
+    adoptMadeControls();
+    applyTextSize();
+}
+
+// Every made control counts for the user's changes; a set's members are
+// reached by name and index.
+void EditWindow::adoptMadeControls()
+{
+    const layout::ControlRegistry& made = builder_->registry();
+    for (QObject* object : made.inCreationOrder()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (!control) continue;
+        watch(control);
+        const QString name = control->objectName();
+        const layout::ControlSpec* spec = made.spec(name);
+        if (!spec || spec->index < 0) {
+            controls_.insert(name, control);
+        } else if (!fieldSets_.contains(name) && !radios_.contains(name)) {
+            for (QObject* member : made.members(name)) {
+                if (auto* field = qobject_cast<QLineEdit*>(member)) fieldSets_[name].push_back(field);
+                if (auto* radio = qobject_cast<QRadioButton*>(member)) radios_[name].push_back(radio);
+            }
+        }
+    }
+}
+
+// The user's language and text size; a text that outgrows its box at that
+// size shrinks until it fits.
+void EditWindow::applyTextSize()
+{
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : builder_->registry().inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+}
+
+const layout::ControlRegistry& EditWindow::registry() const
+{
+    return builder_->registry();
+}
+
+void EditWindow::connectCommands()
+{
+    if (QPushButton* save = button(text(table_.saveButton)))
+        connect(save, &QPushButton::clicked, this, [this] { saveClicked(); });
+    if (QPushButton* remove = button(text(table_.deleteButton)))
+        connect(remove, &QPushButton::clicked, this, [this] { deleteClicked(); });
+}
+
+// A stand-in holds what is typed but stores and deletes nothing yet: Save
+// and Delete say so and the window stays as it is.
+void EditWindow::saveClicked()
+{
+    messages::msgBox(language::gl(QStringLiteral("Saving these records is not available in this version of the program.")));
+}
+
+void EditWindow::deleteClicked()
+{
+    messages::msgBox(
+        language::gl(QStringLiteral("Deleting these records is not available in this version of the program.")));
+}
+
+void EditWindow::open()
+{
+    runOpenStep();
+    adjustSize();
+    mysystem::centreMe(this);
+}
+
+bool EditWindow::reportWrite(const rowWrite::Outcome& outcome) const
+{
+    if (outcome.written()) return true;
+    const WriteTexts& texts = table_.writeTexts;
+    const char* prefix = mode_ == Mode::Add                                 ? texts.insertFailed
+                         : outcome.result == rowWrite::Result::NoSuchRow ? texts.rowGone
+                                                                           : texts.updateFailed;
+    messages::msgBox(text(prefix) + outcome.error);
+    return false;
+}
+
+rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write)
+{
+    if (!publicVar.db) return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
+    return write(*publicVar.db);
+}
+
+bool EditWindow::confirmed(const QString& question)
+{
+    return messages::askYesNo(question, QString(), messages::Icon::Question) == messages::Answer::Yes;
+}
+
+void EditWindow::closeSaved()
+{
+    publicVar.editmode = false;
+    close();
 }
 
 void EditWindow::adopt(const QString& name, QWidget* control)
@@ -181,6 +297,8 @@ void EditWindow::watch(QWidget* control)
         connect(field, &QLineEdit::textChanged, this, &EditWindow::noteChange);
     else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
         connect(area, &QPlainTextEdit::textChanged, this, &EditWindow::noteChange);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        connect(rich, &QTextEdit::textChanged, this, &EditWindow::noteChange);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         connect(combo, &QComboBox::currentTextChanged, this, &EditWindow::noteChange);
     else if (auto* box = qobject_cast<QAbstractButton*>(control); box && box->isCheckable())
@@ -214,16 +332,24 @@ void EditWindow::runOpenStep()
     const ProgramWrite writing(*this);
     mode_ = publicVar.editmode ? Mode::Edit : Mode::Add;
     if (*table_.optionCombo) retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
-    const char* title = mode_ == Mode::Edit ? table_.editTitle : table_.addTitle;
-    if (*title) setWindowTitle(language::gl(text(title)));
     setCaptionsByMode();
     if (table_.prepare) table_.prepare(*this);
+    prepareOpen();
     changed_ = false;
+}
+
+void EditWindow::setMode(Mode mode)
+{
+    if (mode == mode_) return;
+    mode_ = mode;
+    setCaptionsByMode();
 }
 
 void EditWindow::setCaptionsByMode()
 {
     const bool editing = mode_ == Mode::Edit;
+    const char* title = editing ? table_.editTitle : table_.addTitle;
+    if (*title) setWindowTitle(language::gl(text(title)));
     if (QPushButton* save = button(text(table_.saveButton)))
         save->setText(language::gl(editing ? QStringLiteral("Update") : QStringLiteral("Save")));
     if (QPushButton* remove = button(text(table_.deleteButton))) remove->setVisible(editing);
@@ -232,6 +358,10 @@ void EditWindow::setCaptionsByMode()
 void EditWindow::runCloseStep()
 {
     publicVar.editmode = false;
+    if (calendarReturn_) {
+        calendarReturn_();
+        return;
+    }
     if (table_.rereadOptionOnClose && *table_.optionCombo)
         retainCboIndex = lists_.optionIndex(text(table_.optionCombo));
     if (table_.list != TabList::None) lists_.refillTabList(table_.list, retainCboIndex);

@@ -1,15 +1,27 @@
 #pragma once
-// A record window of a sub-tab made from its table: the named controls, its
-// own mode and row id, the option it keeps, its open and close steps, and
-// whether the user changed anything since the program last wrote into it.
+// The one base of the program's record windows, run from a WindowSpec: it
+// makes the controls (from the layout table under the window's own menu
+// bar, or a stand-in's labelled rows), keeps the window's own mode and row
+// id and the option it keeps, runs the open and close steps (refilling the
+// owning tab list, or going back to the calendar the window was opened
+// from), shows a write's failure in the spec's words, asks before a delete,
+// and knows whether the user changed anything since the program last wrote
+// into it.
+//
+// A window of its own derives from it: it binds its typed members from
+// registry(), overrides prepareOpen, saveClicked and deleteClicked, and
+// ends its constructor with open(). See src/windows/README.md.
 
-#include "windows/editwindows/standintable.h"
+#include "data/rowwrite.h"
 #include "windows/editwindows/tablistowner.h"
+#include "windows/editwindows/windowspec.h"
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -21,8 +33,14 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class MenuAddEdit;
 class contactChooser;
 class nameChooser;
+
+namespace layout {
+class Builder;
+class ControlRegistry;
+}
 
 namespace editwindows {
 
@@ -31,23 +49,39 @@ enum class Mode { Add, Edit };
 class EditWindow : public QWidget {
     Q_OBJECT
 public:
-    // A top-level stand-in window over `parent` (the main window), built from
-    // the table's rows. Its Save tells the user that these records cannot be
-    // stored yet.
-    EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent);
+    // A top-level window over `parent` (the main window), its controls made
+    // from the spec: its layout table when it has one, else its labelled
+    // rows. Until a window of its own overrides them, Save and Delete tell
+    // the user that these records cannot be stored yet.
+    EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent);
+    ~EditWindow() override;
 
-    const StandInTable& table() const { return table_; }
+    const WindowSpec& table() const { return table_; }
     TabListOwner& lists() const { return lists_; }
 
     // The open step: the mode from the program's edit flag, the option
-    // kept, titles and buttons by mode, then the window's own preparations.
+    // kept, titles and buttons by mode, then the window's own preparations
+    // (the spec's, then prepareOpen). The program's writes meanwhile are not
+    // the user's changes.
     void runOpenStep();
+
+    // The controls made from a layout table; only for a window that has one.
+    const layout::ControlRegistry& registry() const;
+    // The window's own menu bar (a window made from a layout table); null otherwise.
+    MenuAddEdit* menus() const { return menus_; }
+
+    // Opened from the calendar: closing runs `step` (the calendar made anew
+    // and shown) instead of refilling the main window's list.
+    void returnToCalendarOnClose(std::function<void()> step) { calendarReturn_ = std::move(step); }
+    bool returnsToCalendar() const { return static_cast<bool>(calendarReturn_); }
 
     // What a Save does: add a record, or update the row `rowId`. Fixed when
     // Add or Edit reaches or fills the window; the program-wide edit flag is
     // only read by the open step.
     Mode mode() const { return mode_; }
-    void setMode(Mode mode) { mode_ = mode; }
+    // Also turns the titles and buttons to the mode: a window reached open
+    // for another row shows what its Save will do.
+    void setMode(Mode mode);
     const QString& rowId() const { return rowId_; }
     void setRowId(const QString& id) { rowId_ = id; }
 
@@ -99,7 +133,28 @@ protected:
     // the window's name, option combo, list, titles and buttons; its rows
     // are not used.
     struct OwnControls {};
-    EditWindow(const StandInTable& table, TabListOwner& lists, QWidget* parent, OwnControls);
+    EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls);
+
+    // The last step of a window's constructor: the open step, then the
+    // window sized to its content and centred over the main window.
+    void open();
+
+    // The window's own part of the open step, after the common part.
+    virtual void prepareOpen() {}
+    // The commands of the spec's Save and Delete buttons.
+    virtual void saveClicked();
+    virtual void deleteClicked();
+
+    // Whether the write went through; a failure is shown in the spec's
+    // words (by the window's mode) with the database's own.
+    bool reportWrite(const rowWrite::Outcome& outcome) const;
+    // The outcome of `write` on the open database; a failure saying so
+    // when none is open.
+    static rowWrite::Outcome onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write);
+    // Yes to the question.
+    static bool confirmed(const QString& question);
+    // After a write: the window leaves edit mode and closes.
+    void closeSaved();
     // Under its objectName (or the name given); its changes count as the user's.
     void adopt(QWidget* control);
     void adopt(const QString& name, QWidget* control);
@@ -118,16 +173,20 @@ protected:
 
 private:
     void build();
-    // The button of the table, if it has one, tells the user its work is not
-    // available yet.
-    void sayNotAvailable(const char* buttonName, const char* message);
+    void buildFromLayout();
+    void adoptMadeControls();
+    void applyTextSize();
+    void connectCommands();
     QWidget* make(const ControlRow& row, QWidget* parent);
     void watch(QWidget* control);
     void noteChange();
     void setCaptionsByMode();
 
-    const StandInTable& table_;
+    const WindowSpec& table_;
     TabListOwner& lists_;
+    std::unique_ptr<layout::Builder> builder_;
+    MenuAddEdit* menus_ = nullptr;
+    std::function<void()> calendarReturn_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, std::vector<QRadioButton*>> radios_;
     QHash<QString, std::vector<QLineEdit*>> fieldSets_;

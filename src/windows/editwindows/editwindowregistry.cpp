@@ -1,7 +1,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 
 #include "windows/editwindows/editwindow.h"
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 namespace editwindows {
 
@@ -13,9 +13,28 @@ QString key(const QString& name)
     return name.toLower();
 }
 
+QHash<const QWidget*, EditWindowRegistry*>& registriesByParent()
+{
+    static QHash<const QWidget*, EditWindowRegistry*> registries;
+    return registries;
+}
+
 } // namespace
 
-EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists) {}
+EditWindowRegistry::EditWindowRegistry(QWidget* parent, TabListOwner& lists) : parent_(parent), lists_(lists)
+{
+    registriesByParent().insert(parent_, this);
+}
+
+EditWindowRegistry::~EditWindowRegistry()
+{
+    if (registriesByParent().value(parent_) == this) registriesByParent().remove(parent_);
+}
+
+EditWindowRegistry* EditWindowRegistry::of(const QWidget* parent)
+{
+    return parent ? registriesByParent().value(parent) : nullptr;
+}
 
 void EditWindowRegistry::setFactory(const QString& name, Factory factory)
 {
@@ -57,7 +76,7 @@ QWidget* EditWindowRegistry::create(const QString& name)
     QWidget* window = nullptr;
     if (const auto factory = factories_.constFind(key(name)); factory != factories_.cend()) {
         window = (*factory)();
-    } else if (const StandInTable* table = standInTable(name)) {
+    } else if (const WindowSpec* table = standInSpec(name)) {
         auto* standIn = new EditWindow(*table, lists_, parent_);
         standIn->runOpenStep();
         window = standIn;

@@ -22,6 +22,14 @@ public:
 
     // Stand-ins open over `parent` and work on the lists of `lists`.
     EditWindowRegistry(QWidget* parent, TabListOwner& lists);
+    ~EditWindowRegistry();
+    EditWindowRegistry(const EditWindowRegistry&) = delete;
+    EditWindowRegistry& operator=(const EditWindowRegistry&) = delete;
+
+    // The registry of the windows that open over `parent` (the main window);
+    // nullptr when it has none. For windows that cannot name the main window
+    // (the calendar).
+    static EditWindowRegistry* of(const QWidget* parent);
 
     // Replaces the window made under the name (a finished window for a stand-in).
     void setFactory(const QString& name, Factory factory);
@@ -31,6 +39,18 @@ public:
 
     // The open window, or a new one: made, its open step run, shown.
     QWidget* reused(const QString& name);
+
+    // The same for a finished window's class, by its windowName.
+    template <typename Window>
+    Window* find() const
+    {
+        return qobject_cast<Window*>(find(QLatin1String(Window::windowName)));
+    }
+    template <typename Window>
+    Window* reused()
+    {
+        return qobject_cast<Window*>(reused(QLatin1String(Window::windowName)));
+    }
 
     struct Reach {
         QWidget* window = nullptr;

@@ -1,5 +1,5 @@
 // The stand-in tables of the record windows of the sub-tabs, by name.
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -41,11 +41,11 @@ QString dateHint()
 
 } // namespace standins
 
-const StandInTable* standInTable(const QString& name)
+const WindowSpec* standInSpec(const QString& name)
 {
     const std::array sections{animalStandIns(), financeStandIns()};
     for (const auto& section : sections)
-        for (const StandInTable* table : section)
+        for (const WindowSpec* table : section)
             if (name.compare(QLatin1String(table->name), Qt::CaseInsensitive) == 0) return table;
     return nullptr;
 }

@@ -50,7 +50,7 @@ void prepareJournal(EditWindow& window)
     window.field(QStringLiteral("txtJournalTime"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
-const StandInTable journal{
+const WindowSpec journal{
     .name = "frmJournal",
     .defaultTitle = "Add Journal",
     .controls = journalControls,
@@ -61,11 +61,11 @@ const StandInTable journal{
     .prepare = prepareJournal,
 };
 
-const std::array<const StandInTable*, 1> tables{&journal};
+const std::array<const WindowSpec*, 1> tables{&journal};
 
 } // namespace
 
-std::span<const StandInTable* const> animalStandIns()
+std::span<const WindowSpec* const> animalStandIns()
 {
     return tables;
 }

@@ -49,7 +49,7 @@ void preparePurchase(EditWindow& window)
     hintDates(window, {"txtDatePurchased"});
 }
 
-const StandInTable purchase{
+const WindowSpec purchase{
     .name = "frmAddPurchase",
     .defaultTitle = "Add Purchase",
     .controls = purchaseControls,
@@ -106,7 +106,7 @@ void prepareSold(EditWindow& window)
 }
 
 // One window for the For Sale and the Sold sub-tabs: it refills whichever is shown.
-const StandInTable sold{
+const WindowSpec sold{
     .name = "frmAddSold",
     .defaultTitle = "Add Sale",
     .controls = soldControls,
@@ -136,7 +136,7 @@ void prepareProduce(EditWindow& window)
     hintDates(window, {"txtDate"});
 }
 
-const StandInTable produce{
+const WindowSpec produce{
     .name = "frmAddProduce",
     .defaultTitle = "Add Produce",
     .controls = produceControls,
@@ -177,7 +177,7 @@ void prepareExpenditure(EditWindow& window)
     if (window.mode() == Mode::Add) window.field(QStringLiteral("txtExpendDate"))->setText(standins::today());
 }
 
-const StandInTable expenditure{
+const WindowSpec expenditure{
     .name = "frmAddExpenditure",
     .defaultTitle = "Add Expenditure",
     .controls = expenditureControls,
@@ -247,7 +247,7 @@ void prepareWaiting(EditWindow& window)
 }
 
 // The chosen entry stays chosen after the window closes, so Edit opens it again.
-const StandInTable waiting{
+const WindowSpec waiting{
     .name = "frmAddWaiting",
     .defaultTitle = "Add to Waiting list",
     .controls = waitingControls,
@@ -262,11 +262,11 @@ const StandInTable waiting{
     .prepare = prepareWaiting,
 };
 
-const std::array<const StandInTable*, 5> tables{&purchase, &sold, &produce, &expenditure, &waiting};
+const std::array<const WindowSpec*, 5> tables{&purchase, &sold, &produce, &expenditure, &waiting};
 
 } // namespace
 
-std::span<const StandInTable* const> financeStandIns()
+std::span<const WindowSpec* const> financeStandIns()
 {
     return tables;
 }

@@ -2,7 +2,7 @@
 // The stand-in tables by section of the main window, and the small helpers
 // their open and close steps share.
 
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 #include <QString>
 
@@ -10,8 +10,8 @@
 
 namespace editwindows {
 
-std::span<const StandInTable* const> animalStandIns();
-std::span<const StandInTable* const> financeStandIns();
+std::span<const WindowSpec* const> animalStandIns();
+std::span<const WindowSpec* const> financeStandIns();
 
 namespace standins {
 

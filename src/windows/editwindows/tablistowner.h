@@ -3,7 +3,7 @@
 // option chosen for its list when it opens, the list refilled and its chosen
 // row forgotten when it closes.
 
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 class QString;
 

@@ -17,7 +17,6 @@
 
 #include <QPushButton>
 
-#include <memory>
 #include <optional>
 
 namespace editwindows {
@@ -26,9 +25,6 @@ class EditWindowRegistry;
 namespace heatCycles {
 struct Cycle;
 }
-namespace layout {
-class Builder;
-}
 
 class frmAddHeat : public editwindows::EditWindow {
     Q_OBJECT
@@ -36,7 +32,6 @@ public:
     // Built over `parent` (the main window), opened by the program's edit
     // flag, shown. Closing deletes it.
     frmAddHeat(editwindows::TabListOwner& lists, QWidget* parent);
-    ~frmAddHeat() override;
 
     // The registry's name of the window.
     static const char* const windowName;
@@ -46,15 +41,10 @@ public:
     // refilling the main window's list; the calendar hides meanwhile.
     static frmAddHeat* openFromCalendar(editwindows::EditWindowRegistry& windows);
 
-    // Set by the calendar: closing goes back to it.
-    bool updateCalendar = false;
-
     OSTREVANE_HEAT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEAT_SETS(OSTREVANE_DECLARE_SET)
 
     // ---- Handlers ----
-    void btnSave_Action();
-    void btnDelete_Action();
     // A date written into a stage's field (by the picker) fixes the cycle.
     void txtHeatDate_TextChange(int stage);
     // Opens the date picker on the stage's field.
@@ -69,25 +59,23 @@ public:
 
     // Lists every problem in one message; true when there is none.
     bool Validate();
-    // Inserts the cycle and closes the window (also when the insertion
-    // failed, after saying why).
-    void saveRecord();
-    // Rewrites the row of rowId(); true when the window closed.
-    bool updateRecord();
+    // Adds (or in edit mode rewrites) the cycle and closes; a failure leaves
+    // the window as it is, after saying why.
+    void saveClicked() override;
+    // Asks, deletes the row and closes.
+    void deleteClicked() override;
     // Deletes the row; false (after saying so) when that failed.
     bool deleteHeatCycle(const QString& id);
 
 protected:
-    void runCloseStep() override;
+    void prepareOpen() override;
 
 private:
-    void buildControls();
-    void applyTextSize();
+    void bindControls();
     void connectHandlers();
-    void Event_Open();
     heatCycles::Cycle shownCycle() const;
+    void backToCalendar() const;
 
-    std::unique_ptr<layout::Builder> builder_;
     // The female of the last cycle stored from this window, if any.
     std::optional<QString> savedFemale_;
 };

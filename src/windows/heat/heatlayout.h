@@ -2,6 +2,7 @@
 // The heat cycle window's controls as data, at its design size 476 x 327,
 // and as typed members of the window.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -30,5 +31,8 @@ constexpr int designHeight = 327;
 
 // In creation order.
 const std::vector<layout::ControlSpec>& controls();
+
+inline constexpr layout::ControlNames heatControls{
+    OSTREVANE_HEAT_CONTROLS(OSTREVANE_CONTROL_NAME) OSTREVANE_HEAT_SETS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace heatwindow

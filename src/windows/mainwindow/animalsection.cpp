@@ -1,6 +1,7 @@
 // The Animal section: Individual, Journal, Tree, Descendants, Shows and Documents pages.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "data/errorlog.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/recordbar.h"
@@ -32,8 +33,8 @@ QString currentAnimalId()
 } // namespace
 
 AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optTreeGenGroup_(controls.buttonGroup(QStringLiteral("optTreeGen"))),
-      optDescendantViewGroup_(controls.buttonGroup(QStringLiteral("optDescendantView")))
+    : QObject(&window), window_(window), optTreeGenGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optTreeGen")))),
+      optDescendantViewGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optDescendantView"))))
 {
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_BIND_SET)

@@ -65,7 +65,7 @@ void AnimalSection::chartAddPhotos(const QString& id)
     window_.SetCurrentAnimal(id);
     frmAddRecord* record = frmAddRecord::openForEdit();
     record->pageToRefresh = QStringLiteral("Tree");
-    if (auto* pages = record->control<TabPanel>(QStringLiteral("TabAddRecord"))) pages->setValue(photosPage);
+    record->TabAddRecord->setValue(photosPage);
 }
 
 // The shown tab reloads whatever the answer was; a deleted animal leaves the

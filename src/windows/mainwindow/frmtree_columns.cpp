@@ -12,11 +12,9 @@
 
 #include "data/errorlog.h"
 #include "data/animal.h"
+#include "data/lists/columnwidths.h"
 #include "data/database.h"
-#include "data/dataconnect.h"
 #include "data/publicvar.h"
-#include "data/recordset.h"
-#include "data/rowrecord.h"
 #include "data/user.h"
 #include "widgets/controls/recordlist.h"
 
@@ -152,10 +150,7 @@ std::vector<bool> keyColumnsOf(const frmTree& window, const RecordList* list)
 
 QString storedWidthsText()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return {};
-    const std::unique_ptr<RecordSet> stored =
-        dataConnect::GetRecordset(QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
-    return stored ? dataConnect::GetFieldString(stored.get(), QStringLiteral("columnWidths")) : QString();
+    return publicVar.db ? lists::columnWidths::stored(*publicVar.db) : QString();
 }
 
 } // namespace
@@ -191,24 +186,18 @@ void frmTree::AssignColumnWidths(const QString& widths)
 void frmTree::saveColumnWidths()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const QString widths = getColumnWidths();
-    if (dataConnect::preferenceRecordExists()) {
-        if (!publicVar.db->exec(QStringLiteral("UPDATE preferences SET columnWidths = ? WHERE id = 1"), {widths}))
-            Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), publicVar.db->lastError());
-        return;
-    }
-    RowRecord record;
-    record.setValue(QStringLiteral("columnWidths"), widths);
-    if (!dataConnect::saveToFile(*publicVar.db, record, QStringLiteral("preferences"), true))
-        Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), publicVar.db->lastError());
+    QString error;
+    if (!lists::columnWidths::store(*publicVar.db, getColumnWidths(), error))
+        Error::writeErrorLog(QStringLiteral("frmTree.saveColumnWidths"), error);
 }
 
 void frmTree::DeleteColumnWidths()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     // The table holds nothing but the widths; the next close stores them anew.
-    if (!publicVar.db->exec(QStringLiteral("DELETE FROM preferences")))
-        Error::writeErrorLog(QStringLiteral("frmTree.DeleteColumnWidths"), publicVar.db->lastError());
+    QString error;
+    if (!lists::columnWidths::forget(*publicVar.db, error))
+        Error::writeErrorLog(QStringLiteral("frmTree.DeleteColumnWidths"), error);
 }
 
 void frmTree::applyStoredColumnWidths()

@@ -74,16 +74,6 @@ QString versionText()
     return versionOverride() != 0 ? QString::number(versionOverride()) : dataConnect::getVersion(false);
 }
 
-// Writes the program's version into the settings unless they hold it: an
-// opening that changes nothing leaves the file (and its undo copy) as it was.
-void storeVersion()
-{
-    const QString version = versionText();
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT Version FROM settings"));
-    if (rs && dataConnect::GetFieldString(rs.get(), QStringLiteral("Version"), true) == version) return;
-    dataConnect::UpdateSettings(QStringLiteral("Version"), version);
-}
-
 void setTextColour(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
@@ -476,7 +466,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // they read for a while.
         // A file last written by a newer program is left as it is.
         if (dataConnect::getStoredVersion() <= programVersionNumber()) applyFixes();
-        storeVersion();
+        dataConnect::storeVersion(versionText());
 
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Read while the user looks at the window; the first pedigree

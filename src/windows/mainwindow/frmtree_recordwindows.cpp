@@ -6,6 +6,11 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/shows/frmaddawards.h"
+#include "windows/shows/frmaddshow.h"
+#include "windows/treatments/frmadddiet.h"
+#include "windows/treatments/frmaddhealth.h"
+#include "windows/treatments/frmaddvaccination.h"
 #include "windows/weights/frmaddweight.h"
 
 #include <QCheckBox>
@@ -14,7 +19,13 @@ void frmTree::registerRecordWindows()
 {
     editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddShow::windowName), [this] { return new frmAddShow(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmaddAwards::windowName), [this] { return new frmaddAwards(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddBulkMating::windowName), [this] {
         return new frmAddBulkMating(*this, [this] { return searchPane().chkShowPrefix->isChecked(); }, this);
     });
+    editWindows_->setFactory(QLatin1String(frmAddVaccination::windowName),
+                             [this] { return new frmAddVaccination(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
 }

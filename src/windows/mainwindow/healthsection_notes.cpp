@@ -20,7 +20,7 @@ void HealthSection::LoadHealthNotes()
 void HealthSection::editHealth()
 {
     try {
-        frmAddHealth::editHealth();
+        frmAddHealth::editHealth(window_.editWindows());
     } catch (const std::exception& error) {
         // Ends quietly; a window already opened stays as far as it was filled.
         Error::writeErrorLog(QStringLiteral("frmTree.editHealth"), QString::fromUtf8(error.what()));

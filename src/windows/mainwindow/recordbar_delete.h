@@ -5,7 +5,7 @@
 // animal type word, so that word wins over a fixed key of the same spelling.
 // A key without a row does nothing.
 
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "base/darkmode.h"
 #include "base/pictures.h"
 #include "data/publicvar.h"
-#include "data/choicelists.h"
+#include "data/lists/animallooks.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/rowpainting.h"
 #include "data/database.h"
@@ -22,18 +22,8 @@ namespace {
 
 db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
 
-// Lists up to this long look their own animals up; longer ones read the
-// whole table. Ids go to the database in groups of this many.
-constexpr qsizetype idsPerQuery = 500;
-
-// The columns of a look after the id: the stored sex and whether the
-// animal is the breeder's own stock.
-QString lookColumns() { return QStringLiteral("sex, (%1)").arg(QLatin1String(lists::myStockCondition)); }
-
-RowLook lookOf(const db::Statement& statement)
-{
-    return {sexOf(statement.text(1)), statement.text(2) == QLatin1String("1")};
-}
+// The looks of this many rows are read at once: a screenful and more.
+constexpr qsizetype rowsPerRead = 500;
 
 // Photos are kept no higher than this: enough for any row height in use,
 // and a full herd's pictures would not fit in memory at their stored size.
@@ -88,20 +78,14 @@ void RowLooks::loadFrom(int row, const QString& id)
     };
     take(id);
     const int count = list_.rowCount();
-    for (int r = std::max(0, row); r < count && ids.size() < idsPerQuery; ++r) take(list_.idAt(r));
+    for (int r = std::max(0, row); r < count && ids.size() < rowsPerRead; ++r) take(list_.idAt(r));
     loadListed(ids);
 }
 
 void RowLooks::loadListed(const QStringList& ids)
 {
-    for (qsizetype first = 0; first < ids.size(); first += idsPerQuery) {
-        const QStringList some = ids.mid(first, idsPerQuery);
-        QStringList marks(some.size(), QStringLiteral("?"));
-        db::Statement statement = openDatabase()->prepare(QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)")
-                                                              .arg(lookColumns(), marks.join(QLatin1Char(','))));
-        if (!statement.isValid() || !statement.bindAll(QVariantList(some.begin(), some.end()))) return;
-        while (statement.step() == db::Statement::Step::Row) byId_.insert(statement.text(0), lookOf(statement));
-    }
+    for (const lists::AnimalLook& look : lists::animalLooks(*openDatabase(), ids))
+        byId_.insert(look.id, RowLook{sexOf(look.storedSex), look.myStock});
 }
 
 QPixmap RowLooks::photo(const QString& id)
@@ -110,14 +94,10 @@ QPixmap RowLooks::photo(const QString& id)
     if (kept != photos_.constEnd()) return *kept;
     QPixmap pixmap;
     if (db::Connection* database = openDatabase(); database && !id.isEmpty()) {
-        db::Statement statement = database->prepare(
-            QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ? AND pic0 NOTNULL LIMIT 1"));
-        if (statement.isValid() && statement.bind(1, id) && statement.step() == db::Statement::Step::Row) {
-            QImage image = QImage::fromData(statement.blob(0));
-            if (!image.isNull() && image.height() > keptPhotoHeight)
-                image = image.scaledToHeight(keptPhotoHeight, Qt::SmoothTransformation);
-            pixmap = QPixmap::fromImage(image);
-        }
+        QImage image = lists::firstStoredPhoto(*database, id);
+        if (!image.isNull() && image.height() > keptPhotoHeight)
+            image = image.scaledToHeight(keptPhotoHeight, Qt::SmoothTransformation);
+        pixmap = QPixmap::fromImage(image);
     }
     photos_.insert(id, pixmap);
     return pixmap;

@@ -7,6 +7,7 @@
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
@@ -66,7 +67,7 @@ bool hasCurrentAnimal()
 
 
 SearchPane::SearchPane(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optContainsGroup_(controls.buttonGroup(QStringLiteral("optContains")))
+    : QObject(&window), window_(window), optContainsGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optContains"))))
 {
     OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)

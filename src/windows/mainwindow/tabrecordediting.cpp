@@ -21,9 +21,9 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
-#include "windows/shows/frmaddshow.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
 
@@ -137,9 +137,8 @@ void runAddRow(frmTree& window, const AddRow& row)
     case AddAction::AddDocument: window.animalSection().addDocument(); break;
     case AddAction::EditHealth: window.healthSection().editHealth(); break;
     case AddAction::OpenWindow: openAddWindow(window, row); break;
-    case AddAction::Treatment: frmAddVaccination::openForAdd(); break;
-    case AddAction::Show: frmAddShow::openForAdd(); break;
-    case AddAction::Diet: frmAddDiet::openForAdd(); break;
+    case AddAction::Treatment: frmAddVaccination::openForAdd(window.editWindows()); break;
+    case AddAction::Diet: frmAddDiet::openForAdd(window.editWindows()); break;
     }
 }
 
@@ -264,7 +263,7 @@ void animalRecord(frmTree& window, const QString&)
 
 void diet(frmTree& window, const QString& id)
 {
-    frmAddDiet::openForEdit(id, window.healthSection().cboDietOptions->currentIndex());
+    tabrecordfills::editFeeding(window, id, window.healthSection().cboDietOptions->currentIndex());
 }
 
 void healthNotes(frmTree& window, const QString&)

@@ -5,6 +5,9 @@
 // window filled is in its own edit mode for that row, whatever Add did
 // elsewhere meanwhile.
 
+class QString;
+class frmAddDiet;
+class frmAddVaccination;
 class frmTree;
 
 namespace tabrecordfills {
@@ -17,5 +20,11 @@ void editJournalRecord(frmTree& window);     // Journal
 void editShowRecord(frmTree& window);        // Shows
 void editWaitingRecord(frmTree& window);     // Waiting
 void editExpenditureRecord(frmTree& window); // Expenditure
+
+// The stored row in its window, in that window's edit mode; null when the
+// window cannot be reached. A feeding keeps `option`, the Diet option it was
+// chosen in.
+frmAddVaccination* editTreatment(frmTree& window, const QString& id);
+frmAddDiet* editFeeding(frmTree& window, const QString& id, int option);
 
 } // namespace tabrecordfills

@@ -4,9 +4,13 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/showresults.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/shows/frmaddshow.h"
 
@@ -50,15 +54,24 @@ void editJournalRecord(frmTree& window)
     fill.field("txtJournalTime", row.text("journalTime"));
     fill.area("txtNote", row.text("note"));
     fill.field("txtJournalID", row.raw("id"));
-    edit->retainCboIndex = window.optionIndex(QStringLiteral("cboJournalOptions"));
+    edit->retainCboIndex = window.optionIndex(QString::fromLatin1(mainwindow::mainWindowControls("cboJournalOptions")));
 }
 
-// The show window fills itself from the row.
+// A new show window in edit mode (the open one closes first, and its close
+// step lowers the edit flag), showing the stored result; a row gone shows
+// empty, and its update then fails.
 void editShowRecord(frmTree& window)
 {
     const QString id = window.animalSection().currentShowId;
     if (id.isEmpty()) return;
-    frmAddShow::openForEdit(id);
+    const std::optional<showresults::ShowResult> stored =
+        publicVar.db ? showresults::read(*publicVar.db, id) : std::nullopt;
+    editwindows::EditWindowRegistry& windows = window.editWindows();
+    const QString name = QLatin1String(frmAddShow::windowName);
+    if (QWidget* open = windows.find(name)) open->close();
+    publicVar.editmode = true;
+    if (auto* show = qobject_cast<frmAddShow*>(windows.reused(name)))
+        show->showForEdit(id, stored.value_or(showresults::ShowResult{}));
 }
 
 } // namespace tabrecordfills

@@ -1,4 +1,4 @@
-// Edit on the Health pages: a treatment and a weighing.
+// Edit on the Health pages: a treatment, a feeding and a weighing.
 #include "windows/mainwindow/tabrecordfills.h"
 
 #include "base/mysystem_dates.h"
@@ -12,6 +12,10 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/recordfill.h"
+#include "data/diet.h"
+#include "data/treatments.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 namespace tabrecordfills {
@@ -28,11 +32,42 @@ bool inPoundsAndOunces()
 
 } // namespace
 
+frmAddVaccination* editTreatment(frmTree& window, const QString& id)
+{
+    publicVar.editmode = true;
+    const std::optional<treatments::StoredTreatment> stored =
+        publicVar.db ? treatments::readTreatment(*publicVar.db, id) : std::nullopt;
+    auto* edit = qobject_cast<frmAddVaccination*>(recordfill::reachForEdit(window, frmAddVaccination::windowName, id));
+    if (!edit) return nullptr;
+    mysystem::centreMe(edit, false);
+    // A row gone meanwhile shows as an empty one.
+    edit->showForEdit(stored.value_or(treatments::StoredTreatment{}));
+    return edit;
+}
+
 void editTreatmentRecord(frmTree& window)
 {
     const QString id = window.healthSection().currentVaccinationId;
     if (id.isEmpty()) return;
-    frmAddVaccination::openForEdit(id);
+    editTreatment(window, id);
+}
+
+frmAddDiet* editFeeding(frmTree& window, const QString& id, int option)
+{
+    publicVar.editmode = true;
+    // An open window is used as it stands, brought to the front where it is.
+    const bool wasOpen = window.editWindows().find<frmAddDiet>() != nullptr;
+    auto* edit = qobject_cast<frmAddDiet*>(recordfill::reachForEdit(window, frmAddDiet::windowName, id));
+    if (!edit) return nullptr;
+    if (wasOpen) {
+        edit->show();
+        edit->raise();
+        edit->activateWindow();
+    }
+    const std::optional<diet::StoredFeeding> stored = publicVar.db ? diet::readFeeding(*publicVar.db, id) : std::nullopt;
+    // A row gone meanwhile shows as an empty one.
+    edit->showForEdit(stored.value_or(diet::StoredFeeding{}), option);
+    return edit;
 }
 
 void editWeightRecord(frmTree& window)

@@ -19,7 +19,7 @@ const AddRow addTable[] = {
     {"journal", A::OpenWindow, "frmJournal", Reach::Fresh, "Add Journal", Preset::Name},
     {"Tree", A::AnimalRecord},
     {"Descendants", A::AnimalRecord},
-    {"Shows", A::Show},
+    {"Shows", A::OpenWindow, "frmAddShow", Reach::Fresh, "Add Show", Preset::Name},
     {"Documents", A::AddDocument},
     {"Treatments", A::Treatment},
     {"Diet", A::Diet},

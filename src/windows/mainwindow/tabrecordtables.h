@@ -21,7 +21,6 @@ enum class AddAction {
     AddDocument,  // the Documents page's own Add
     EditHealth,   // the health notes of the current animal
     Treatment,    // the treatment window, opened anew for adding
-    Show,         // the show result window, opened anew for adding
     Diet,         // the diet window, opened anew for adding
 };
 

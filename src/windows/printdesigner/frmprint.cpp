@@ -7,6 +7,7 @@
 #include "data/animal.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
+#include "widgets/designscroll.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
@@ -18,6 +19,8 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +106,7 @@ void frmPrint::buildControls()
     // A document window with a close box only; the user cannot resize it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
+    content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);
     content->setFixedSize(printdesigner::layout::designWidth, printdesigner::layout::designHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -220,7 +223,7 @@ void frmPrint::fitTextsToBoxes()
     for (QObject* object : controls().inCreationOrder()) {
         auto* control = qobject_cast<QWidget*>(object);
         if (!control) continue;
-        if (control->objectName() == QLatin1String("lblPrintOption"))
+        if (std::find(lblPrintOption.begin(), lblPrintOption.end(), control) != lblPrintOption.end())
             control->resize(printdesigner::layout::frameWidth - control->x() - 4, control->height() + 6);
         textFit::fitText(control, textFit::smallestTextSize);
     }

@@ -3,6 +3,7 @@
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/frmprint.h"
 #include "data/errorlog.h"
+#include "widgets/designscroll.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/windowplacement.h"
@@ -44,7 +45,7 @@ frmReposition::frmReposition(QWidget* owner) : QMainWindow(owner)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
+    content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);
     // The surface keeps its size and place when the window is resized.
     repositionTree_ = new ccPedigree(ccPedigree::Surface::CertificateLayout, content);

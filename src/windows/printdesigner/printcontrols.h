@@ -1,7 +1,12 @@
 #pragma once
 // The print designer's controls as typed members, each bearing the name of
 // its control, and its control sets as vectors indexed by member index
-// (gaps are null).
+// (gaps are null). The same lists give the names code may write as text,
+// checked while compiling (printwindow::printControls).
+
+#include "widgets/printdesigner.h"
+#include "windows/layout/controlnames.h"
+
 #define OSTREVANE_PRINT_CONTROLS(X) \
     X(Toolbar1, ToolbarPreview) \
     X(TabPanel, tabTemplates) \
@@ -151,3 +156,16 @@
     X(QTextEdit, txtCustomDetail) \
     X(QPushButton, cmdUpdateCustomTxt) \
     X(Label, lblCustomColor)
+
+namespace printwindow {
+
+inline constexpr ::layout::ControlNames printControls{
+    OSTREVANE_PRINT_CONTROLS(OSTREVANE_CONTROL_NAME) OSTREVANE_PRINT_CONTROL_SETS(OSTREVANE_CONTROL_NAME)};
+
+// The controls the layers below reach through the designer's control().
+static_assert(printControls.holds(printDesigner::controlNames::customDetail));
+static_assert(printControls.holds(printDesigner::controlNames::certification));
+static_assert(printControls.holds(printDesigner::controlNames::plainText));
+static_assert(printControls.holds(printDesigner::controlNames::preview));
+
+} // namespace printwindow

@@ -6,18 +6,14 @@
 #include <QDateTime>
 #include <QEvent>
 
-#include <stdexcept>
-#include <string>
-
 namespace records {
 
-AgeEstimate::AgeEstimate(frmAddRecord&, const layout::ControlRegistry& controls)
+AgeEstimate::AgeEstimate(frmAddRecord& window, const layout::ControlRegistry& controls)
 {
     OSTREVANE_AGEESTIMATE_CONTROLS(OSTREVANE_BIND_CONTROL)
-    for (int index = 0; index < boxCount; ++index) {
-        ages_[index] = controls.get<QLineEdit>(QStringLiteral("txtAge"), index);
-        if (!ages_[index]) throw std::runtime_error("control set member missing: txtAge " + std::to_string(index));
-    }
+    // The window's binding made sure every box is there.
+    for (int index = 0; index < boxCount; ++index)
+        ages_[index] = window.txtAge.at(static_cast<std::size_t>(recordwindow::firstAgeBox + index));
     connectHandlers();
 }
 

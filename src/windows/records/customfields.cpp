@@ -1,36 +1,24 @@
 #include "windows/records/customfields.h"
 
 #include "base/language.h"
-#include "data/dataconnect.h"
-#include "data/recordset.h"
+#include "data/customfields.h"
+#include "data/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "windows/records/frmaddrecord.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <stdexcept>
-#include <string>
-
 namespace records {
-namespace {
 
-template <typename Type>
-Type* member(const layout::ControlRegistry& controls, const char* name, int n)
-{
-    auto* control = controls.get<Type>(QString::fromLatin1(name), n);
-    if (!control) throw std::runtime_error(std::string("control set member missing: ") + name + ' ' + std::to_string(n));
-    return control;
-}
-
-} // namespace
-
-CustomFields::CustomFields(frmAddRecord&, const layout::ControlRegistry& controls)
+CustomFields::CustomFields(frmAddRecord& window, const layout::ControlRegistry& controls)
 {
     OSTREVANE_BIND_CONTROL(QLabel, lblCustomFieldInfo)
+    // Field n is member n of both sets; the window's binding made sure each is there.
+    static_assert(fieldCount == recordwindow::lastCustomField - recordwindow::firstCustomField + 1);
     for (int n = 1; n <= fieldCount; ++n) {
-        boxes_[n - 1] = member<ComboBox>(controls, "cboCustomField", n);
-        labels_[n - 1] = member<QLabel>(controls, "lblcustomName", n);
+        boxes_[n - 1] = window.cboCustomField.at(static_cast<std::size_t>(n));
+        labels_[n - 1] = window.lblcustomName.at(static_cast<std::size_t>(n));
     }
     connectHandlers();
 }
@@ -70,12 +58,12 @@ bool CustomFields::eventFilter(QObject* watched, QEvent* event)
 
 void CustomFields::getUserSettings()
 {
-    const std::unique_ptr<RecordSet> settings =
-        dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
+    const QStringList names =
+        publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
     // Every row hidden first: the hint then stays only while no name shows a row.
     for (int n = 1; n <= fieldCount; ++n) showCustomFieldInfo(false, n);
     for (int n = 1; n <= fieldCount; ++n) {
-        const QString name = dataConnect::GetFieldString(settings.get(), QStringLiteral("CustomName%1").arg(n));
+        const QString name = names.value(n - 1);
         if (name.isEmpty()) continue;
         nameLabel(n)->setText(name);
         showCustomFieldInfo(true, n);

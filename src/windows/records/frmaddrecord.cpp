@@ -8,6 +8,7 @@
 #include "windows/records/newrecordbuttons.h"
 #include "windows/records/statusrules.h"
 #include "windows/records/tagnumbers.h"
+#include "widgets/designscroll.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
@@ -66,13 +67,14 @@ void frmAddRecord::buildControls()
     setWindowTitle(QStringLiteral("Add / Edit Record"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
+    content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);
     content->setFixedSize(designWidth, designHeight);
     // The window takes the size of its menu bar and content and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
     builder_->build(records::layout::allControls(), records::layout::allLists());
+    bindControls(builder_->registry());
     builder_->applyTabOrder();
     applyTextSize();
 }

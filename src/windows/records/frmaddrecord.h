@@ -9,6 +9,7 @@
 // the program-wide edit flag, which another window may change meanwhile.
 
 #include "windows/layout/layoutbuilder.h"
+#include "windows/records/layout/recordcontrols.h"
 #include "data/animalform.h"
 #include "data/animalsave.h"
 
@@ -19,19 +20,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTextEdit;
-class nameChooser;
-class contactChooser;
-class pictureChooser;
-class RecordList;
 
 namespace records {
 
@@ -53,7 +41,9 @@ enum class RecordMode {
 
 } // namespace records
 
-class frmAddRecord : public QMainWindow {
+// The controls are typed members (recordwindow::Controls), bound once the
+// window has made them.
+class frmAddRecord : public QMainWindow, public recordwindow::Controls {
     Q_OBJECT
 public:
     ~frmAddRecord() override;
@@ -98,7 +88,8 @@ public:
     QStringList addGroupsToMulti;
     QStringList removeGroupsFromMulti;
 
-    // ---- the controls, by name (and index for the sets) ----
+    // ---- the controls by a name known only while the program runs (and
+    // index for the sets); code names them through the typed members ----
     const layout::ControlRegistry& controls() const;
     template <typename T>
     T* control(const QString& name) const { return controls().get<T>(name); }

@@ -24,13 +24,10 @@ bool frmAddRecord::duplicateRecord()
     if (!publicVar.A || publicVar.A->id.isEmpty()) return false;
     const std::unique_ptr<frmAddRecord> copy = makeWorkingCopy();
     copy->fillfrmAdd(publicVar.A->id);
-    auto* name = copy->control<QLineEdit>(QStringLiteral("txtName"));
-    auto* tag = copy->control<QLineEdit>(QStringLiteral("txtTag"));
-    if (!name || !tag) return false;
-    const std::optional<QString> newName = animalRecord::copyName(name->text());
+    const std::optional<QString> newName = animalRecord::copyName(copy->txtName->text());
     if (!newName) return false;
-    name->setText(*newName);
-    tag->clear();
+    copy->txtName->setText(*newName);
+    copy->txtTag->clear();
     // A new animal; the loaded id stays with the window, so the validation
     // does not take the source's own microchip for another animal's.
     copy->mode_ = records::RecordMode::Add;

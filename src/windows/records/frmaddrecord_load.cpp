@@ -25,7 +25,6 @@ void frmAddRecord::fillfrmAdd(const QString& id)
     }
     const QString wanted = id.isEmpty() && publicVar.A ? publicVar.A->id : id;
     const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(wanted);
-    const layout::ControlRegistry& registry = controls();
 
     mode_ = records::RecordMode::Edit;
     id_ = loaded.id;
@@ -34,18 +33,16 @@ void frmAddRecord::fillfrmAdd(const QString& id)
     loadedTitleName_ = loaded.titleName;
     loadedDateDeceased_ = loaded.form.dateDeceased;
     setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + loaded.titleName);
-    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->setText(id_);
+    txtID->setText(id_);
 
-    records::showForm(registry, loaded.form);
+    records::showForm(*this, loaded.form);
     oldRecordPrefix = loaded.oldPrefix;
     oldRecordName_ = loaded.oldName;
     oldRecordSuffix = loaded.oldSuffix;
     localGroupList = loaded.form.groups;
-    fillGroupsList(localGroupList, control<RecordList>(QStringLiteral("lstGroups")));
-    if (auto* added = control<QLabel>(QStringLiteral("lblDateAdded"))) {
-        added->setText(loaded.dateAdded);
-        textFit::fitText(added, textFit::smallestTextSize);
-    }
+    fillGroupsList(localGroupList, lstGroups);
+    lblDateAdded->setText(loaded.dateAdded);
+    textFit::fitText(lblDateAdded, textFit::smallestTextSize);
     // The loading's own unticking of Sold or Purchased deletes nothing.
     promptSaleDelete = false;
     promptPurchaseDelete = false;

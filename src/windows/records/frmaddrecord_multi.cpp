@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr const char* singleAnimalInputs[] = {
-    "lblName", "txtName", "lblCallName", "txtCallName", "lblMicrochip", "txtMicrochip", "lblSex",
-    "cboSex", "lblTag", "txtTag", "btnInsertGeneratedNumber", "btnInsertRecNum", "cmdAddSimilar", "chkPurchased",
-};
-constexpr const char* notBoxes[] = {"chkNotBreeder", "chkNotOwner", "chkNotLeased", "chkNotRetired", "chkNotForSale"};
 constexpr const char* groupHints[] = {
     "Cannot display in multi edit mode.",
     "Use buttons to add and remove groups",
@@ -97,32 +92,28 @@ void frmAddRecord::prepareMultiEdit()
 {
     if (multiEditPrepared_) return;
     multiEditPrepared_ = true;
-    for (const char* name : {"lblDirections", "lblStatusDirections"}) {
-        if (auto* label = control<QLabel>(QString::fromLatin1(name))) {
-            label->setText(directions());
-            textFit::fitText(label, textFit::smallestTextSize);
-        }
+    for (Label* label : {lblDirections, lblStatusDirections}) {
+        label->setText(directions());
+        textFit::fitText(label, textFit::smallestTextSize);
     }
     hideSingleAnimalInputs();
     removeSingleAnimalPages();
-    for (const char* name : notBoxes)
-        if (auto* box = control<QCheckBox>(QString::fromLatin1(name))) box->show();
-    if (auto* groups = control<RecordList>(QStringLiteral("lstGroups"))) {
-        groups->clearRows();
-        for (const char* hint : groupHints) groups->addRow({language::gl(QString::fromLatin1(hint))});
-    }
+    for (QCheckBox* box : {chkNotBreeder, chkNotOwner, chkNotLeased, chkNotRetired, chkNotForSale}) box->show();
+    lstGroups->clearRows();
+    for (const char* hint : groupHints) lstGroups->addRow({language::gl(QString::fromLatin1(hint))});
 }
 
 void frmAddRecord::hideSingleAnimalInputs()
 {
-    for (const char* name : singleAnimalInputs)
-        if (auto* input = control<QWidget>(QString::fromLatin1(name))) input->hide();
+    const std::initializer_list<QWidget*> singleAnimalInputs = {
+        lblName, txtName, lblCallName, txtCallName, lblMicrochip, txtMicrochip, lblSex, cboSex, lblTag, txtTag,
+        btnInsertGeneratedNumber, btnInsertRecNum, cmdAddSimilar, chkPurchased,
+    };
+    for (QWidget* input : singleAnimalInputs) input->hide();
 }
 
 void frmAddRecord::removeSingleAnimalPages()
 {
-    auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord"));
-    if (!tabs) return;
-    tabs->removePage(heatCyclePage);
-    tabs->removePage(notesPage);
+    TabAddRecord->removePage(heatCyclePage);
+    TabAddRecord->removePage(notesPage);
 }

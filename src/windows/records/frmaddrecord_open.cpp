@@ -29,21 +29,17 @@ void frmAddRecord::Event_Open()
         setWindowTitle(language::gl(QStringLiteral("Edit")) + QStringLiteral(": ") + publicVar.A->titleName);
     else
         setWindowTitle(language::gl(QStringLiteral("Add Record")));
-    if (auto* icon = control<PictureButton>(QStringLiteral("cvsAnimalType")))
-        icon->setPicture(displayGraphics::getIcon(publicVar.U ? publicVar.U->animalType : QString()));
+    cvsAnimalType->setPicture(displayGraphics::getIcon(publicVar.U ? publicVar.U->animalType : QString()));
     openFormRules();
-    if (auto* dob = control<QLineEdit>(QStringLiteral("txtDOB")))
-        dob->setToolTip(language::gl(QStringLiteral("Enter the date in the same format as your system Short Date")) +
-                        QLatin1Char('\n') + mysystem::cShortDate(QDateTime::currentDateTime()));
+    txtDOB->setToolTip(language::gl(QStringLiteral("Enter the date in the same format as your system Short Date")) +
+                       QLatin1Char('\n') + mysystem::cShortDate(QDateTime::currentDateTime()));
     // The pickers start with every animal of the right sex, not only the
     // user's own stock.
-    for (const auto& [name, sex] : {std::pair{"picFather", "male"}, std::pair{"picMother", "female"}}) {
-        if (auto* chooser = control<nameChooser>(QString::fromLatin1(name))) {
-            chooser->findSex = QString::fromLatin1(sex);
-            chooser->listMine = false;
-        }
+    for (const auto& [chooser, sex] : {std::pair{picFather, "male"}, std::pair{picMother, "female"}}) {
+        chooser->findSex = QString::fromLatin1(sex);
+        chooser->listMine = false;
     }
-    if (auto* name = control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
+    txtName->setFocus();
 }
 
 // The opening steps of the form's own rules, after the language step, so
@@ -61,14 +57,13 @@ void frmAddRecord::closeEvent(QCloseEvent* event)
     RecordEvents& events = RecordEvents::instance();
     if (updateCalendar) {
         // Only an animal that was stored can be missing from the calendar.
-        const auto* owner = control<QCheckBox>(QStringLiteral("chkOwner"));
-        if (saved_ && owner && !owner->isChecked())
+        if (saved_ && !chkOwner->isChecked())
             messages::msgBox(language::gl(QStringLiteral(
                 "This animal has been saved but it wont appear in the calendar as it does not have status - 'I am the owner'")));
         Q_EMIT events.calendarRequested();
     } else if (pageToRefresh.compare(QLatin1String("Cage"), Qt::CaseInsensitive) == 0) {
         Q_EMIT events.cageListRequested(cageSortBy);
-    } else if (const auto* sex = control<QComboBox>(QStringLiteral("cboSex")); sex && sex->isEnabled()) {
+    } else if (cboSex->isEnabled()) {
         Q_EMIT events.refreshTabRequested();
     }
     QMainWindow::closeEvent(event);

@@ -49,7 +49,7 @@ frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& child
     mysystem::settleSize(window);
     mysystem::placeWithinScreen(window, pos() + parentWindowOffset, this);
     window->show();
-    if (auto* name = window->control<QLineEdit>(QStringLiteral("txtName"))) name->setFocus();
+    window->txtName->setFocus();
     return window;
 }
 
@@ -63,8 +63,7 @@ void frmAddRecord::prepareNewParent(const QString& kind, const QString& childRow
     lockSexFor(kind);
     // The new animal's own parents are not asked for here: none may stay
     // from an animal shown before.
-    for (const char* name : {"picFather", "picMother"})
-        if (auto* chooser = control<nameChooser>(QString::fromLatin1(name))) chooser->clear();
+    for (nameChooser* chooser : {picFather, picMother}) chooser->clear();
     hideParentInputs();
     rememberShownInput();
 }
@@ -80,8 +79,9 @@ frmAddRecord* frmAddRecord::openForMissingParent(const QString& kind, const QStr
 
 void frmAddRecord::hideParentInputs()
 {
-    for (const char* name : {"lblFather", "lblMother", "cmdCreateFather", "cmdCreateMother", "picFather", "picMother"})
-        if (auto* input = control<QWidget>(QString::fromLatin1(name))) input->hide();
+    for (QWidget* input : std::initializer_list<QWidget*>{lblFather, lblMother, cmdCreateFather, cmdCreateMother,
+                                                           picFather, picMother})
+        input->hide();
 }
 
 std::optional<animalRecord::ChildLink> frmAddRecord::childLinkToMake() const
@@ -93,16 +93,14 @@ std::optional<animalRecord::ChildLink> frmAddRecord::childLinkToMake() const
 // The parent's sex follows from what it is made for and cannot be changed.
 void frmAddRecord::lockSexFor(const QString& kind)
 {
-    if (publicVar.U && isKind(kind, "father")) records::setComboText(controls(), "cboSex", publicVar.U->male);
-    else if (publicVar.U && isKind(kind, "mother")) records::setComboText(controls(), "cboSex", publicVar.U->female);
-    if (auto* sex = control<QComboBox>(QStringLiteral("cboSex"))) sex->setEnabled(false);
+    if (publicVar.U && isKind(kind, "father")) records::setComboText(cboSex, publicVar.U->male);
+    else if (publicVar.U && isKind(kind, "mother")) records::setComboText(cboSex, publicVar.U->female);
+    cboSex->setEnabled(false);
 }
 
 // The chooser shows the parent's stored title name, found by its own id.
 void frmAddRecord::takeNewParent(const QString& kind, const QString& id)
 {
-    const char* name = isKind(kind, "father") ? "picFather" : isKind(kind, "mother") ? "picMother" : nullptr;
-    if (!name) return;
-    if (auto* chooser = control<nameChooser>(QString::fromLatin1(name)))
-        chooser->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
+    nameChooser* chooser = isKind(kind, "father") ? picFather : isKind(kind, "mother") ? picMother : nullptr;
+    if (chooser) chooser->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
 }

@@ -29,7 +29,7 @@ constexpr int photosPage = 5;
 
 AnimalForm frmAddRecord::currentForm() const
 {
-    return records::readForm(controls(), localGroupList);
+    return records::readForm(*this, localGroupList);
 }
 
 animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
@@ -92,8 +92,8 @@ bool frmAddRecord::saveEdit()
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     switch (animalRecord::updateAnimal(form, loadedAnimal(), marks)) {
     case animalRecord::SaveOutcome::Cancelled:
-        if (auto* name = control<QLineEdit>(QStringLiteral("txtName"))) name->setText(oldRecordName_);
-        records::setComboText(controls(), "cboPrefix", oldRecordPrefix);
+        txtName->setText(oldRecordName_);
+        records::setComboText(cboPrefix, oldRecordPrefix);
         return false;
     case animalRecord::SaveOutcome::Failed: return false;
     case animalRecord::SaveOutcome::Saved: break;
@@ -128,12 +128,10 @@ void frmAddRecord::addSimilar()
 {
     publicVar.editmode = false;
     startAdding();
-    for (const char* name : {"txtName", "txtCallName", "txtMicrochip", "txtCage", "txtTag"})
-        if (auto* box = control<QLineEdit>(QString::fromLatin1(name))) box->clear();
-    records::setComboText(controls(), "cboSex", QString());
-    if (auto* notes = control<QTextEdit>(QStringLiteral("txtAwards"))) notes->clear();
-    for (const char* name : {"txtDateBought", "txtPurchasePrice", "txtDateSold", "txtSoldPrice"})
-        if (auto* box = control<QLineEdit>(QString::fromLatin1(name))) box->clear();
+    for (TextField* box : {txtName, txtCallName, txtMicrochip, txtCage, txtTag}) box->clear();
+    records::setComboText(cboSex, QString());
+    txtAwards->clear();
+    for (TextField* box : {txtDateBought, txtPurchasePrice, txtDateSold, txtSoldPrice}) box->clear();
     rememberShownInput();
 }
 
@@ -144,7 +142,7 @@ void frmAddRecord::startAdding()
     mode_ = records::RecordMode::Add;
     id_.clear();
     setProperty("recordId", QString());
-    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->clear();
+    txtID->clear();
     oldRecordPrefix.clear();
     oldRecordName_.clear();
     oldRecordSuffix.clear();
@@ -157,8 +155,7 @@ void frmAddRecord::startAdding()
 // Save updates it instead of adding it again.
 void frmAddRecord::TabAddRecord_Change()
 {
-    const auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord"));
-    if (!tabs || mode_ == records::RecordMode::MultiEdit || tabs->value() != photosPage) return;
+    if (mode_ == records::RecordMode::MultiEdit || TabAddRecord->value() != photosPage) return;
     reloadPhotos();
     if (mode_ == records::RecordMode::Edit) return;
     const QString question = language::gl(QStringLiteral("You need to save this new record before adding photos.")) +
@@ -181,7 +178,7 @@ void frmAddRecord::becomeEditOf(const QString& id)
     mode_ = records::RecordMode::Edit;
     id_ = id;
     setProperty("recordId", id_);
-    if (auto* idBox = control<QLineEdit>(QStringLiteral("txtID"))) idBox->setText(id_);
+    txtID->setText(id_);
     oldRecordPrefix = form.prefix.trimmed();
     oldRecordName_ = form.name.trimmed();
     oldRecordSuffix = form.suffix.trimmed();
@@ -192,25 +189,22 @@ void frmAddRecord::becomeEditOf(const QString& id)
 
 void frmAddRecord::reloadPhotos()
 {
-    auto* photos = control<pictureChooser>(QStringLiteral("pictureChooser1"));
-    if (!photos) return;
     // A new animal, not yet saved, has no pictures to move.
-    photos->btnSwapPictures()->setEnabled(!id_.isEmpty());
+    pictureChooser1->btnSwapPictures()->setEnabled(!id_.isEmpty());
     if (id_.isEmpty()) {
-        photos->showAnimal(nullptr);
+        pictureChooser1->showAnimal(nullptr);
         return;
     }
     auto animal = std::make_shared<Animal>();
     animal->setAnimal(id_, true);
-    photos->showAnimal(std::move(animal));
+    pictureChooser1->showAnimal(std::move(animal));
 }
 
 // "Move picture" moves the pictures of the animal this window shows, which
 // need not be the main window's current animal.
 void frmAddRecord::connectPhotoHandlers()
 {
-    auto* photos = control<pictureChooser>(QStringLiteral("pictureChooser1"));
-    if (!photos) return;
+    pictureChooser* photos = pictureChooser1;
     photos->btnSwapPictures()->setEnabled(false);
     connect(photos, &pictureChooser::swapWanted, this, [photos] {
         const std::shared_ptr<Animal>& shown = photos->animal();
@@ -220,10 +214,7 @@ void frmAddRecord::connectPhotoHandlers()
 
 void frmAddRecord::connectSaveHandlers()
 {
-    if (auto* save = control<QPushButton>(QStringLiteral("cmdSave")))
-        connect(save, &QPushButton::clicked, this, [this] { promptSave(false); });
-    if (auto* sibling = control<QPushButton>(QStringLiteral("cmdAddSimilar")))
-        connect(sibling, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
-    if (auto* tabs = control<TabPanel>(QStringLiteral("TabAddRecord")))
-        connect(tabs, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { promptSave(false); });
+    connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
+    connect(TabAddRecord, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);
 }

@@ -3,9 +3,8 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
+#include "data/printtemplates.h"
 #include "data/publicvar.h"
-#include "data/recordset.h"
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
@@ -189,9 +188,7 @@ void frmReports::FillPrintTemplates()
 {
     const QString chosen = cboTemplate->currentText();
     QStringList names;
-    const std::unique_ptr<RecordSet> rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name FROM print"));
-    for (; rs && !rs->eof(); rs->moveNext())
-        names << QLatin1Char('*') + dataConnect::GetFieldString(rs.get(), QStringLiteral("Name"), false);
+    for (const QString& name : printTemplates::templateNames()) names << QLatin1Char('*') + name;
     names << builtInTemplateNames();
     // The rows change; the text the user chose or typed stays.
     const QSignalBlocker quiet(cboTemplate);

@@ -2,6 +2,7 @@
 
 #include "windows/settings/layout/tables.h"
 #include "windows/settings/settingshelp.h"
+#include "widgets/designscroll.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
@@ -54,7 +55,7 @@ void frmSettings::buildControls()
     // its only title-bar button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
+    content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);
     content->setFixedSize(settings::layout::designWidth, settings::layout::designHeight);
     // The window takes the size of its menu bar and content and keeps it.

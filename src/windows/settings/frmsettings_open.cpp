@@ -215,5 +215,5 @@ void frmSettings::showHoverHelp(const QString& control)
 
 void frmSettings::helpCustomFields()
 {
-    showHoverHelp(QStringLiteral("txtCustomName1"));
+    showHoverHelp(QString::fromLatin1(settingswindow::settingsControls("txtCustomName1")));
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The settings window's 131 controls as typed members, in creation order;
-// each member bears the name of its control.
+// each member bears the name of its control. The same list gives the names
+// code may write as text, checked while compiling
+// (settingswindow::settingsControls).
+
+#include "windows/layout/controlnames.h"
+
 #define OSTREVANE_SETTINGS_CONTROLS(X) \
     X(Label, lblHelp) \
     X(Label, lblHelpTitle) \
@@ -133,3 +138,9 @@
     X(QPushButton, cmdBackupViewFolder) \
     X(QPushButton, cmdSave) \
     X(PictureButton, cvsAnimalType)
+
+namespace settingswindow {
+
+inline constexpr ::layout::ControlNames settingsControls{OSTREVANE_SETTINGS_CONTROLS(OSTREVANE_CONTROL_NAME)};
+
+} // namespace settingswindow

@@ -1,11 +1,17 @@
 #include "windows/settings/settingshelp.h"
 
 #include "base/language.h"
+#include "windows/settings/settingscontrols.h"
 
 #include <QRegularExpression>
 
 namespace settingsHelp {
 namespace {
+
+using settingswindow::settingsControls;
+
+// The fifteen custom field boxes share the help of the first.
+constexpr const char* firstCustomName = settingsControls("txtCustomName1");
 
 constexpr Join space = Join::Space;
 constexpr Join line = Join::LineBreak;
@@ -49,136 +55,139 @@ const std::vector<Help>& helps()
 {
     static const std::vector<Help> table = {
         // Details
-        {"cboCountry", "Country",
+        {settingsControls("cboCountry"), "Country",
          {{"It is very important to set the country correctly. This setting adjusts spelling and date formats."},
           {"If your country is not listed choose one which has the same date format as yours.", space},
           {"Examples of date format", spaceTwoLines},
           kept("- "),
           {"Day/Month/Year (UK / Australia)", line},
           {"Month/Day/Year (USA)", line}}},
-        {"txtStud", "Organisation / Stud Name",
+        {settingsControls("txtStud"), "Organisation / Stud Name",
          {{"Enter your Organisation Stud or Breeding establishment name here."},
           {"If you don't want to display an organisation name on your pedigree just leave this box blank.", spaceLine},
           {"The program will use the Animal name as the main title on pedigrees.", spaceLine}}},
-        {"txtBreeder", "Breeder's Name",
+        {settingsControls("txtBreeder"), "Breeder's Name",
          {{"Enter your breeder name as you would like it to appear on your pedigrees and printouts."},
           {"The breeder name is normally a first name and surname.", line}}},
-        {"txtStudNum", "Stud Number",
+        {settingsControls("txtStudNum"), "Stud Number",
          {{"If you have a Stud number enter it here. The Stud number can be a combination of letters and numbers."}}},
-        {"txtEmail", "Email Address",
+        {settingsControls("txtEmail"), "Email Address",
          {{"If you want your email address to appear on your pedigrees and printouts enter it here."}}},
-        {"txtPhone", "Phone Number",
+        {settingsControls("txtPhone"), "Phone Number",
          {{"Enter your full phone number here or leave it blank if you don't want it to appear on your printouts."}}},
-        {"txtOrganisation", "Registration Association",
+        {settingsControls("txtOrganisation"), "Registration Association",
          {{"If your animals are registered with an association you may enter the name of the association here."}}},
-        {"cboWeightMeasure", "Weight Measure",
+        {settingsControls("cboWeightMeasure"), "Weight Measure",
          {{"The program can store your animal's weight on the Health page."},
           {"Choose your measure of weight from the list or type one in.", space}}},
         // Animal
-        {"cboAnimal", "Animal",
+        {settingsControls("cboAnimal"), "Animal",
          {{"Choose your animal from the list. Listed animals will display species specific information throughout "
            "the program."},
           {"If your animal isn't there just type it in. You can manually enter details about your species in the "
            "boxes below and on the other tabs.",
            line}}},
-        {"btnSuggest", "Autofill Details",
+        {settingsControls("btnSuggest"), "Autofill Details",
          {{"The program has basic settings for this species."},
           {"Click to fill all boxes. (You can edit them later)", line}}},
-        {"btnClear", "Clear Details", {{"Clear details and start again."}}},
-        {"txtMale", "Male", {{"What is the name of the male of the species eg. Boar"}, kept("?")}},
-        {"txtFemale", "Female", {{"What is the name of the female of the species eg. Sow"}, kept("?")}},
-        {"txtFather", "Father", {{"Is there a special name for the father in the species eg. Sire"}, kept("?")}},
-        {"txtMother", "Mother", {{"Is there a special name for the mother in the species eg. Dam"}, kept("?")}},
-        {"txtlifeYears", "Maximum Life Expectancy",
+        {settingsControls("btnClear"), "Clear Details", {{"Clear details and start again."}}},
+        {settingsControls("txtMale"), "Male", {{"What is the name of the male of the species eg. Boar"}, kept("?")}},
+        {settingsControls("txtFemale"), "Female",
+         {{"What is the name of the female of the species eg. Sow"}, kept("?")}},
+        {settingsControls("txtFather"), "Father",
+         {{"Is there a special name for the father in the species eg. Sire"}, kept("?")}},
+        {settingsControls("txtMother"), "Mother",
+         {{"Is there a special name for the mother in the species eg. Dam"}, kept("?")}},
+        {settingsControls("txtlifeYears"), "Maximum Life Expectancy",
          {{"What is the absolute maximum number of years your species can live for"},
           kept("?"),
           {"After this age the program will stop calculating age for animals that you no longer know about.", line}}},
-        {"chkEggLayer", "This animal lays eggs", {{"Display functions to monitor hatching of eggs"}}},
+        {settingsControls("chkEggLayer"), "This animal lays eggs", {{"Display functions to monitor hatching of eggs"}}},
         // Breeding
-        {"txtProestrus", "Proestrus",
+        {settingsControls("txtProestrus"), "Proestrus",
          {{"The first stage of the heat cycle. You will notice changes in your animal but it is not ready to mate."},
           {heatResearch, line}}},
-        {"txtEstrus", "Estrus",
+        {settingsControls("txtEstrus"), "Estrus",
          {{"The second stage of the heat cycle. Your animal is fertile and ready to mate."}, {heatResearch, line}}},
-        {"txtDiestrus", "Diestrus",
+        {settingsControls("txtDiestrus"), "Diestrus",
          {{"The third stage of the heat cycle. Your animal is returning to normal and no longer receptive to mate."},
           {heatResearch, line}}},
-        {"txtAnestrus", "Anestrus",
+        {settingsControls("txtAnestrus"), "Anestrus",
          {{"The time between the end of Diestrus and the start of Proestrus."}, {heatResearch, line}}},
-        {"txtGestation", "Gestation / Incubation", gestationPieces},
-        {"txtRemoveMale", "Gestation / Incubation", gestationPieces},
-        {"txtCheckPregnant", "Check for Pregnancy",
+        {settingsControls("txtGestation"), "Gestation / Incubation", gestationPieces},
+        {settingsControls("txtRemoveMale"), "Gestation / Incubation", gestationPieces},
+        {settingsControls("txtCheckPregnant"), "Check for Pregnancy",
          {{"How long after a mating would you check to see if the animal is pregnant"}, kept("?"), {days, line}}},
-        {"txtNestBox", "Prepare bed / nest",
+        {settingsControls("txtNestBox"), "Prepare bed / nest",
          {{"How long after a successful mating would you prepare a place for the animal to give birth"},
           kept("?"),
           {days, line}}},
-        {"txtRebreed", "Rebreed",
+        {settingsControls("txtRebreed"), "Rebreed",
          {{"How long after giving birth can the animal be safely mated again"}, kept("?"), {days, line}}},
-        {"txtWean", "Wean Offspring",
+        {settingsControls("txtWean"), "Wean Offspring",
          {{"How long after birth would you start to wean the offspring onto other foods"}, kept("?"), {days, line}}},
-        {"txtCustomEventName", "Custom Reminder",
+        {settingsControls("txtCustomEventName"), "Custom Reminder",
          {{"Enter a custom milestone reminder for after your offspring are born."}, {days, line}}},
-        {"txtCustomEventInterval", "Custom Reminder",
+        {settingsControls("txtCustomEventInterval"), "Custom Reminder",
          {{"Enter a custom milestone for a reminder in your mating information."}, {days, line}}},
         // Custom fields
-        {"txtCustomName", "Custom Fields",
+        {firstCustomName, "Custom Fields",
          {{"After using the program you may find there are other aspects that you would like to store. Just put the "
            "titles in the boxes eg. Tatoo etc."},
           {"You don't need to put a field name in every box but make sure you use them in order - ie. Field 1 Field 2 "
            "etc.",
            line}}},
         // Pedigree
-        {"cmdUseDefault", "Pedigree Certificate", {{certificate}}},
-        {"txtCustomDetails", "Pedigree Certificate", {{certificate}}},
-        {"logoChooser1", "Pedigree Certificate",
+        {settingsControls("cmdUseDefault"), "Pedigree Certificate", {{certificate}}},
+        {settingsControls("txtCustomDetails"), "Pedigree Certificate", {{certificate}}},
+        {settingsControls("logoChooser1"), "Pedigree Certificate",
          {{"Change the logo on your pedigree to any jpg or png image of your choice. Images with transparent "
            "backgrounds look best."}}},
-        {"chkSwapParents", "Pedigree Certificate",
+        {settingsControls("chkSwapParents"), "Pedigree Certificate",
          {{"Most pedigrees have the male above the female. Check this to change it to female above male. "}}},
         // Options
-        {"chkStorePicture", "Store Pictures",
+        {settingsControls("chkStorePicture"), "Store Pictures",
          {{"Check this box to store pictures inside your database instead of separately in your Pictures folder."},
           {"Important", line},
           kept(": "),
           {"This option may increase the size of your database file considerably and may prevent you from backing "
            "up online."}}},
-        {"sldQuality", "Stored picture quality",
+        {settingsControls("sldQuality"), "Stored picture quality",
          {{"Choose a size setting for pictures saved in the database."},
           {"High Quality adds 50kb per picture to the database file size.", space},
           {"If you have a lot of pictures do not store them in the database.", line}}},
-        {"chkAutoSave", "Enable Undo",
+        {settingsControls("chkAutoSave"), "Enable Undo",
          {{"Check this box to allow you to undo any operation (save,edit,delete) on this database immediately after "
            "making the change."},
           {"Turn this off if it slows performance.", line},
           {"The program will still be able to revert to the beginning of the current session.", line}}},
-        {"chkShowMonths", "Show Months In Age Calculations",
+        {settingsControls("chkShowMonths"), "Show Months In Age Calculations",
          {{"Check this box to include months when displaying age."},
           {"Important", line},
           kept(": "),
           {"Because the length of months is not constant and is subject to interpretation this option will produce "
            "inaccurate results for some users."},
           {"Note: Months will not show until after 90 days regardless of settings.", line}}},
-        {"chkUseFileLists", "Get Breed and Color names from file",
+        {settingsControls("chkUseFileLists"), "Get Breed and Color names from file",
          {{"If checked the Breed and Color list will come from a list you have created in a file."},
           {"This option is handy if there are strict rules on what breed names and colors you must use.", line},
           {"Do not check this if you want the program to display breed and color choices as you add them.", line},
           {"If you don't know what you are doing leave it unchecked.", line}}},
-        {"btnBreedList", "Create or edit an existing Breeds list file.",
+        {settingsControls("btnBreedList"), "Create or edit an existing Breeds list file.",
          {{"This file will contain your list of breeds. Enter one breed on each line. Save and close the file when "
            "finished."}}},
-        {"btnColors", "Create or edit an existing Colors list file.",
+        {settingsControls("btnColors"), "Create or edit an existing Colors list file.",
          {{"This file will contain your list of colors. Enter one color on each line. Save and close the file when "
            "finished."}}},
-        {"chkBackup", "Automatic Backup",
+        {settingsControls("chkBackup"), "Automatic Backup",
          {{"Check this box to automatically create a backup file each time you close the program."},
           {"Make sure there is a valid file location in the box below", line}}},
-        {"chkshowCalendar", "Show Calendar on startup ",
+        {settingsControls("chkshowCalendar"), "Show Calendar on startup ",
          {{"Check this box to display the calendar when you open a database"}}},
-        {"cmdFindBackup", "Select Backup Path",
+        {settingsControls("cmdFindBackup"), "Select Backup Path",
          {{"Choose a location where the program can automatically create backup files"}}},
-        {"cmdBackupDefault", "Reset", {{"Return the backup location to the default path"}}},
-        {"cmdBackupViewFolder", "View backup files",
+        {settingsControls("cmdBackupDefault"), "Reset", {{"Return the backup location to the default path"}}},
+        {settingsControls("cmdBackupViewFolder"), "View backup files",
          {{"Open a Window so you can see the backup files you have made"}}},
     };
     return table;
@@ -187,7 +196,7 @@ const std::vector<Help>& helps()
 const Help* helpOf(const QString& control)
 {
     static const QRegularExpression customField(QStringLiteral("^txtCustomName([1-9]|1[0-5])$"));
-    const QString key = customField.match(control).hasMatch() ? QStringLiteral("txtCustomName") : control;
+    const QString key = customField.match(control).hasMatch() ? QString::fromLatin1(firstCustomName) : control;
     for (const Help& help : helps())
         if (key == QLatin1String(help.control)) return &help;
     return nullptr;

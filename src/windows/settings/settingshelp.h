@@ -26,7 +26,7 @@ struct Piece {
 };
 
 struct Help {
-    const char* control; // "txtCustomName" stands for the fifteen custom field boxes
+    const char* control; // the first custom field box stands for all fifteen
     const char* title;   // always looked up
     std::vector<Piece> pieces;
 };

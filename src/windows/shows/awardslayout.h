@@ -2,6 +2,7 @@
 // The awards window's controls as data, at its design size 519 x 295, and as
 // typed members of the window, in creation order.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -20,5 +21,7 @@ constexpr int designWidth = 519;
 constexpr int designHeight = 295;
 
 const std::vector<layout::ControlSpec>& controls();
+
+inline constexpr layout::ControlNames awardsControls{OSTREVANE_AWARDS_CONTROLS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace awardswindow

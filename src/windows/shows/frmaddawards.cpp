@@ -3,101 +3,41 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/showresults.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
-#include "widgets/translation.h"
-#include "widgets/windowplacement.h"
-#include "windows/editwindows/tablistowner.h"
-#include "windows/layout/layoutbuilder.h"
 
-#include <QCloseEvent>
-#include <QLayout>
 #include <QMenu>
 
 using editwindows::TabList;
 
 namespace {
 
+// Closing reloads the main window's animal page.
+const editwindows::WindowSpec awardsSpec{
+    .name = "frmaddAwards",
+    .defaultTitle = "Add Notes",
+    .layout = awardswindow::controls,
+    .designWidth = awardswindow::designWidth,
+    .designHeight = awardswindow::designHeight,
+    .list = TabList::Individual,
+    .clearsRowId = false,
+    .saveButton = awardswindow::awardsControls("cmdSave"),
+};
+
 QString gl(const char* text)
 {
     return language::gl(QString::fromUtf8(text));
 }
 
-// The main window reloads its animal page through what every record window
-// asks of it, not through its class.
-void refreshMainPage()
-{
-    if (auto* lists = dynamic_cast<editwindows::TabListOwner*>(mysystem::mainWindow()))
-        lists->refillTabList(TabList::Individual, 0);
-}
-
-// The animal's stored awards and notes text, unescaped.
-QString storedNotes(const QString& id)
-{
-    const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT id, notes FROM tree WHERE id = ?"), {id});
-    return dataConnect::GetFieldString(row.get(), QStringLiteral("notes"));
-}
-
 } // namespace
 
-frmaddAwards::frmaddAwards()
-{
-    setObjectName(QStringLiteral("frmaddAwards"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
-    connect(cmdSave, &QPushButton::clicked, this, &frmaddAwards::cmdSave_Action);
-    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmaddAwards::showNotesMenu);
-    lblAddHealthDirections->setText(gl("Add Award below. Click Save when done."));
-    textFit::fitText(lblAddHealthDirections, textFit::smallestTextSize);
-}
+const char* const frmaddAwards::windowName = "frmaddAwards";
 
-frmaddAwards::~frmaddAwards() = default;
-
-QPointer<frmaddAwards>& frmaddAwards::sharedSlot()
+frmaddAwards::frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(awardsSpec, lists, parent)
 {
-    static QPointer<frmaddAwards> window;
-    return window;
-}
-
-frmaddAwards* frmaddAwards::sharedIfOpen()
-{
-    return sharedSlot();
-}
-
-frmaddAwards* frmaddAwards::openForCurrentAnimal()
-{
-    if (frmaddAwards* open = sharedIfOpen()) open->close();
-    publicVar.editmode = false;
-    auto* window = new frmaddAwards; // deletes itself when closed
-    sharedSlot() = window;
-    mysystem::centreMe(window, false);
-    const Animal* animal = publicVar.A.get();
-    if (!animal || animal->name.isEmpty()) return window;
-    window->setWindowTitle(gl("Edit Awards"));
-    window->picName->txtName->setText(animal->titleName);
-    window->picName->txtId->setText(animal->id);
-    window->txtNotes->setPlainText(storedNotes(animal->id));
-    return window;
-}
-
-void frmaddAwards::buildControls()
-{
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Add Notes"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(awardswindow::designWidth, awardswindow::designHeight);
-    // The window takes the size of its menu bar and content and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(awardswindow::controls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_AWARDS_CONTROLS(OSTREVANE_BIND_CONTROL)
     picName->findSex.clear();
     picName->listMine = false;
@@ -105,25 +45,33 @@ void frmaddAwards::buildControls()
     txtNotes->setFrameShape(QFrame::NoFrame);
     txtNotes->setTabChangesFocus(true);
     txtNotes->setContextMenuPolicy(Qt::CustomContextMenu);
-    applyTextSize();
+    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmaddAwards::showNotesMenu);
+    lblAddHealthDirections->setText(gl("Add Award below. Click Save when done."));
+    textFit::fitText(lblAddHealthDirections, textFit::smallestTextSize);
+    open();
 }
 
-void frmaddAwards::applyTextSize()
+void frmaddAwards::prepareOpen()
 {
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    const Animal* animal = publicVar.A.get();
+    if (!animal || animal->name.isEmpty()) return;
+    setWindowTitle(gl("Edit Awards"));
+    picName->txtName->setText(animal->titleName);
+    picName->txtId->setText(animal->id);
+    const std::optional<QString> stored =
+        publicVar.db ? showresults::readAwards(*publicVar.db, animal->id) : std::nullopt;
+    txtNotes->setPlainText(stored.value_or(QString()));
 }
 
 // Cut, Copy, Paste and Select All of the window's own Edit menu.
 void frmaddAwards::showNotesMenu(const QPoint& position)
 {
     QMenu menu(txtNotes);
-    menu.addActions({menu_->EditCut, menu_->EditCopy, menu_->EditPaste, menu_->EditSelectAll});
+    menu.addActions({menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll});
     menu.exec(txtNotes->mapToGlobal(position));
 }
 
-void frmaddAwards::cmdSave_Action()
+void frmaddAwards::saveClicked()
 {
     if (UpdateRecord()) return;
     messages::msgBox(gl("Record failed to update"));
@@ -137,25 +85,12 @@ bool frmaddAwards::UpdateRecord()
         messages::msgBox(gl("Please choose a name from the list."));
         return false;
     }
-    if (!publicVar.db) return false;
-    const showresults::Outcome outcome = showresults::saveAwards(*publicVar.db, id, txtNotes->toPlainText());
+    const showresults::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return showresults::saveAwards(connection, id, txtNotes->toPlainText()); });
     if (!outcome.written()) return false;
-    close();
+    closeSaved();
     // The current animal shows the text, whichever animal it went to.
     if (publicVar.A) publicVar.A->setAnimal(publicVar.A->id, true);
-    refreshMainPage();
+    lists().refillTabList(TabList::Individual, 0);
     return true;
-}
-
-void frmaddAwards::closeEvent(QCloseEvent* event)
-{
-    if (!closingStepsDone_) {
-        closingStepsDone_ = true;
-        // Released at once: the next opener makes a fresh window even before
-        // this one's deletion comes round.
-        if (sharedSlot() == this) sharedSlot() = nullptr;
-        publicVar.editmode = false;
-        refreshMainPage();
-    }
-    QMainWindow::closeEvent(event);
 }

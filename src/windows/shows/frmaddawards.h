@@ -1,65 +1,43 @@
 #pragma once
 // The awards window: the awards and notes text of one animal (its tree row's
-// notes), written back over the stored text. One window serves the program:
-// made on first use, released when it closes.
+// notes), written back over the stored text. One shared window, reached
+// through the main window's registry of record windows; it opens on the
+// current animal and its stored awards, or empty when none is chosen.
 
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
 #include "widgets/namechooser.h"
+#include "windows/editwindows/editwindow.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/shows/awardslayout.h"
 
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <memory>
-
-class MenuAddEdit;
-class QCloseEvent;
-
-namespace layout {
-class Builder;
-}
-
-class frmaddAwards : public QMainWindow {
+class frmaddAwards : public editwindows::EditWindow {
     Q_OBJECT
 public:
-    ~frmaddAwards() override;
+    // Built over `parent` (the main window) and shown; closing deletes it.
+    frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent);
 
-    // The open window, or null.
-    static frmaddAwards* sharedIfOpen();
-
-    // A new window (the open one closes first), centred over the main
-    // window; on the current animal and its stored awards when one is chosen,
-    // empty otherwise.
-    static frmaddAwards* openForCurrentAnimal();
+    // The registry's name of the window.
+    static const char* const windowName;
 
     OSTREVANE_AWARDS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    MenuAddEdit* menuAddEdit() const { return menu_; }
 
     // Save: on success the window has closed and the main window shows the
     // current animal reloaded; otherwise "Record failed to update" and the
     // window stays as it was.
-    void cmdSave_Action();
+    void saveClicked() override;
     // Writes the text into the chosen animal's notes; true when stored and
     // the window closed. No chosen animal is said, and gives false; so does
     // a write that failed or found no animal.
     bool UpdateRecord();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The current animal and its stored text, when one is chosen.
+    void prepareOpen() override;
 
 private:
-    frmaddAwards();
-    static QPointer<frmaddAwards>& sharedSlot();
-
-    void buildControls();
-    void applyTextSize();
     void showNotesMenu(const QPoint& position);
-
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
-    bool closingStepsDone_ = false;
 };

@@ -5,7 +5,6 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
-#include "data/database.h"
 #include "data/publicvar.h"
 #include "data/showresults.h"
 #include "widgets/formhelpers.h"
@@ -18,27 +17,13 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-showresults::Outcome noDatabase()
-{
-    return {showresults::Result::Failed, 0, QStringLiteral("No database is open")};
-}
-
 } // namespace
 
-// The animal counts by its id: a name typed without choosing an animal
-// would store a result no list shows.
 bool frmAddShow::findValidateBoxErrors() const
 {
-    QString problems;
-    if (picName->txtId->text().trimmed().isEmpty())
-        problems += gl("Please choose a name from the Search list first") + QLatin1Char('\n');
-    if (!mysystem::IsDate(txtDate->text()))
-        problems += gl("Please enter the show date in the same date format as your Operating System Settings.")
-                    + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.")
-                    + QLatin1Char('\n');
-    if (cboShow->currentText().isEmpty()) problems += gl("Please choose a show or enter one in the box.") + QLatin1Char('\n');
+    const QStringList problems = showresults::problems(shownResult());
     if (problems.isEmpty()) return false;
-    messages::msgBox(problems);
+    messages::msgBox(problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return true;
 }
 
@@ -55,11 +40,11 @@ showresults::ShowResult frmAddShow::shownResult() const
             .awards = txtAwards->toPlainText()};
 }
 
-void frmAddShow::cmdSave_Action()
+void frmAddShow::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (mode_ == Mode::Edit) {
-        if (UpdateRecord()) close();
+    if (mode() == editwindows::Mode::Edit) {
+        if (UpdateRecord()) closeSaved();
         else messages::msgBox(gl("Record failed to update"));
         return;
     }
@@ -70,41 +55,39 @@ void frmAddShow::cmdSave_Action()
     const messages::Answer another = messages::askYesNo(gl("Do you want to add another show event") + QLatin1Char('?'),
                                                         QStringLiteral("Add Show"), messages::Icon::Question);
     if (another != messages::Answer::Yes) {
-        close();
+        closeSaved();
         return;
     }
-    // The fields and both choosers empty, the awards stay for the next result.
+    // The fields and both choosers empty, the awards stay for the next
+    // result; nothing the window holds is unsaved.
     publicVar.editmode = false;
+    const ProgramWrite clearing(*this);
     mysystem::clearForm(this);
+    forgetChanges();
 }
 
 bool frmAddShow::SaveRecord()
 {
-    const showresults::Outcome outcome =
-        publicVar.db ? showresults::addShowResult(*publicVar.db, shownResult()) : noDatabase();
-    if (outcome.written()) return true;
-    messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
-    return false;
+    return reportWrite(onDatabase(
+        [&](db::Connection& connection) { return showresults::addShowResult(connection, shownResult()); }));
 }
 
 // A row that went meanwhile fails without a word of its own; the caller
 // says the update failed.
 bool frmAddShow::UpdateRecord()
 {
-    const showresults::Outcome outcome =
-        publicVar.db ? showresults::updateShowResult(*publicVar.db, txtID->text(), shownResult()) : noDatabase();
-    if (outcome.written()) return true;
-    if (outcome.result == showresults::Result::Failed)
-        messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
-    return false;
+    const showresults::Outcome outcome = onDatabase([&](db::Connection& connection) {
+        return showresults::updateShowResult(connection, rowId(), shownResult());
+    });
+    if (outcome.result == showresults::Result::NoSuchRow) return false;
+    return reportWrite(outcome);
 }
 
-void frmAddShow::cmdDelete_Action()
+void frmAddShow::deleteClicked()
 {
-    const QString question = gl("Are you sure you want to permanently delete this record") + QLatin1Char('?');
-    if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
-    const showresults::Outcome outcome =
-        publicVar.db ? showresults::deleteShowResult(*publicVar.db, txtID->text()) : noDatabase();
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    const showresults::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return showresults::deleteShowResult(connection, rowId()); });
     // A row that went already is no failure.
     if (outcome.result == showresults::Result::Failed) messages::msgBox(gl("Failed to delete record"));
     close();

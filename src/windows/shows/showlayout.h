@@ -2,6 +2,7 @@
 // The show result window's controls as data, at its design size 543 x 546,
 // and as typed members of the window, in creation order.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -39,5 +40,7 @@ constexpr int designWidth = 543;
 constexpr int designHeight = 546;
 
 const std::vector<layout::ControlSpec>& controls();
+
+inline constexpr layout::ControlNames showControls{OSTREVANE_SHOW_CONTROLS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace showwindow

@@ -2,9 +2,9 @@
 
 #include "base/pictures.h"
 
-namespace diet::layout {
+namespace dietwindow {
 
-using namespace ::layout;
+using namespace layout;
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr unsigned lockLeftTopBottom = LockLeft | LockTop | LockBottom;
 
 } // namespace
 
-const std::vector<ControlSpec>& dietControls()
+const std::vector<ControlSpec>& controls()
 {
     // In creation order, which is also the stacking order. The group box is
     // the parent of the rows that name it; every place is in window
@@ -69,4 +69,4 @@ const std::vector<ControlSpec>& dietControls()
     return rows;
 }
 
-} // namespace diet::layout
+} // namespace dietwindow

@@ -1,34 +1,38 @@
-// The diet window: building it, its openers, its open and close steps, its
-// two faces (adding for many animals, editing one stored feeding), the
-// feeding-time lists and the loading of a stored feeding.
+// The diet window: its spec, its Add opener, its two faces (adding for many
+// animals, editing one stored feeding), the feeding-time lists and the
+// showing of a stored feeding.
 #include "windows/treatments/frmadddiet.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
-#include "data/diet.h"
 #include "data/publicvar.h"
 #include "data/user.h"
-#include "widgets/animalselectionlist.h"
-#include "widgets/controls/basiccontrols.h"
-#include "widgets/controls/picturebutton.h"
-#include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
-#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "windows/treatments/dietlayout.h"
-#include "windows/treatments/mainlists.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/treatments/windowsteps.h"
 
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QLayout>
-#include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTextEdit>
+
+using editwindows::Mode;
 
 namespace {
+
+const editwindows::WindowSpec dietSpec{
+    .name = "frmAddDiet",
+    .defaultTitle = "Add Diet",
+    .layout = dietwindow::controls,
+    .designWidth = dietwindow::designWidth,
+    .designHeight = dietwindow::designHeight,
+    .optionCombo = mainwindow::mainWindowControls("cboDietOptions"),
+    .list = editwindows::TabList::Diet,
+    .saveButton = dietwindow::dietControls("cmdSave"),
+    .deleteButton = dietwindow::dietControls("cmdDelete"),
+    // The list shows again the option chosen in the main window as it closes.
+    .rereadOptionOnClose = true,
+};
 
 // The instructions are shown in the program's own words, whatever the language.
 const QString addInstructions = QStringLiteral("Check one or more names on the list.\nEnter the day and feed details.");
@@ -65,103 +69,27 @@ void refillEntries(ComboBox* box, const QStringList& entries)
 
 } // namespace
 
-frmAddDiet::frmAddDiet()
+const char* const frmAddDiet::windowName = "frmAddDiet";
+
+frmAddDiet::frmAddDiet(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(dietSpec, lists, parent)
 {
-    setObjectName(QStringLiteral("frmAddDiet"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
+    bindControls();
     connectHandlers();
-    Event_Open();
+    open();
 }
 
-frmAddDiet::~frmAddDiet() = default;
-
-QPointer<frmAddDiet>& frmAddDiet::sharedSlot()
+void frmAddDiet::bindControls()
 {
-    static QPointer<frmAddDiet> window;
-    return window;
-}
-
-frmAddDiet* frmAddDiet::sharedIfOpen()
-{
-    return sharedSlot();
-}
-
-frmAddDiet* frmAddDiet::shared()
-{
-    QPointer<frmAddDiet>& slot = sharedSlot();
-    if (!slot) slot = new frmAddDiet; // deletes itself when closed
-    return slot;
-}
-
-// ---- the openers ----
-
-frmAddDiet* frmAddDiet::openForAdd()
-{
-    publicVar.editmode = false;
-    if (frmAddDiet* open = sharedIfOpen()) open->close();
-    else runClosingSteps(); // what closing a window would have done
-    frmAddDiet* window = shared();
-    window->setWindowTitle(language::gl(QStringLiteral("Add Schedule")));
-    mysystem::centreMe(window, false);
-    return window;
-}
-
-frmAddDiet* frmAddDiet::openForEdit(const QString& id, int option)
-{
-    publicVar.editmode = true;
-    frmAddDiet* open = sharedIfOpen();
-    frmAddDiet* window = open ? open : shared();
-    if (open) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    } else {
-        mysystem::centreMe(window, false);
-    }
-    window->fillDietForm(id, option);
-    return window;
-}
-
-// ---- building ----
-
-void frmAddDiet::buildControls()
-{
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Add Diet"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(diet::layout::designWidth, diet::layout::designHeight);
-    // The window takes the size of its menu bar and content and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(diet::layout::dietControls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_DIET_CONTROLS(OSTREVANE_BIND_CONTROL)
     // Typed texts are the user's, never new entries of a box's list.
     for (ComboBox* box : {cboDay, cboHour, cboMinutes}) box->setInsertPolicy(QComboBox::NoInsert);
     txtDiet->setTabChangesFocus(true);
-    txtDiet->setContextMenuPolicy(Qt::CustomContextMenu);
-    applyTextSize();
-}
-
-// The user's language and text size; a control whose text outgrows its box
-// at a large size shrinks until it fits.
-void frmAddDiet::applyTextSize()
-{
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object); control && language::usesStandardFont(control))
-            textFit::fitText(control, textFit::smallestTextSize);
+    treatments::offerEditItems(txtDiet, menus());
 }
 
 void frmAddDiet::connectHandlers()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddDiet::cmdSave_Action);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAddDiet::cmdDelete_Action);
     connect(optCStock, &QCheckBox::clicked, this, &frmAddDiet::optCStock_Action);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmAddDiet::cmdSelectAll_Action);
     connect(cmdClear, &QPushButton::clicked, this, &frmAddDiet::cmdClear_Action);
@@ -169,16 +97,26 @@ void frmAddDiet::connectHandlers()
     connect(cboDay, &ComboBox::mouseDown, this, &frmAddDiet::fillDays);
     connect(cboHour, &ComboBox::mouseDown, this, &frmAddDiet::fillHours);
     connect(cboMinutes, &ComboBox::mouseDown, this, &frmAddDiet::fillMinutes);
-    connect(txtDiet, &QWidget::customContextMenuRequested, this, &frmAddDiet::showContextMenu);
+}
+
+frmAddDiet* frmAddDiet::openForAdd(editwindows::EditWindowRegistry& windows)
+{
+    publicVar.editmode = false;
+    treatments::closeAnyOpen(windows, windowName);
+    auto* window = windows.reused<frmAddDiet>();
+    if (!window) return nullptr;
+    window->setWindowTitle(language::gl(QStringLiteral("Add Schedule")));
+    mysystem::centreMe(window, false);
+    return window;
 }
 
 // ---- opening ----
 
-void frmAddDiet::Event_Open()
+void frmAddDiet::prepareOpen()
 {
     lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType());
     refillList(true);
-    if (publicVar.editmode) showEditFace();
+    if (mode() == Mode::Edit) showEditFace();
     else showAddFace();
     // Filled now, so a loaded feeding shows an entry of each list.
     fillDays();
@@ -189,14 +127,12 @@ void frmAddDiet::Event_Open()
 // The animal list at the left edge, the group box beside it.
 void frmAddDiet::showAddFace()
 {
-    mode_ = Mode::Add;
     lblInfo->setText(addInstructions);
     textFit::fitText(lblInfo, textFit::smallestTextSize);
     SearchList->show();
     SearchList->move(0, SearchList->y());
-    fmeEdit->move(SearchList->x() + SearchList->width() + diet::layout::listGap, fmeEdit->y());
-    centralWidget()->setFixedSize(fmeEdit->width() + SearchList->width() + diet::layout::listGap,
-                                  diet::layout::addHeight);
+    fmeEdit->move(SearchList->x() + SearchList->width() + dietwindow::listGap, fmeEdit->y());
+    contentArea()->setFixedSize(fmeEdit->width() + SearchList->width() + dietwindow::listGap, dietwindow::addHeight);
     cmdSave->setText(language::gl(QStringLiteral("Save")));
     cmdDelete->hide();
     for (QWidget* filter : std::initializer_list<QWidget*>{optCStock, lblFilter, imgHeart}) filter->show();
@@ -205,14 +141,13 @@ void frmAddDiet::showAddFace()
 // Only the feeding's own fields and its two buttons, at the left edge.
 void frmAddDiet::showEditFace()
 {
-    mode_ = Mode::Edit;
     const Animal* animal = publicVar.A.get();
     if (animal && !animal->name.isEmpty() && !animal->name.contains(QLatin1String("record"), Qt::CaseInsensitive))
         setWindowTitle(language::gl(QStringLiteral("Add diet for")) + QLatin1Char(' ') + animal->name);
     lblInfo->setText(editInstructions);
     textFit::fitText(lblInfo, textFit::smallestTextSize);
     fmeEdit->move(0, fmeEdit->y());
-    centralWidget()->setFixedSize(fmeEdit->width(), diet::layout::editHeight);
+    contentArea()->setFixedSize(fmeEdit->width(), dietwindow::editHeight);
     cmdSave->setText(language::gl(QStringLiteral("Update")));
     cmdDelete->show();
     // The selection buttons lie below the window's edge: hidden, no Tab reaches them.
@@ -251,63 +186,24 @@ int frmAddDiet::chosenDay() const
     return cboDay->findText(shown, Qt::MatchFixedString);
 }
 
-// ---- loading a stored feeding ----
+// ---- a stored feeding ----
 
-void frmAddDiet::fillDietForm(const QString& id, int option)
+void frmAddDiet::showForEdit(const diet::StoredFeeding& feeding, int option)
 {
+    const ProgramWrite writing(*this);
     publicVar.editmode = true;
-    mode_ = Mode::Edit;
-    rowId_ = id;
-    const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM diet WHERE id = ?"), {id});
+    setMode(Mode::Edit);
     retainCboIndex = option;
-    txtId->setText(dataConnect::GetFieldString(row.get(), QStringLiteral("id"), true));
+    txtId->setText(feeding.id);
     // Only "1" to "7" name a day: any other stored day shows none.
-    showText(cboDay, mysystem::extendDay(dataConnect::GetFieldString(row.get(), QStringLiteral("day"))));
-    const diet::TimeOfDay time = diet::splitTime(dataConnect::GetFieldString(row.get(), QStringLiteral("time")));
-    showText(cboHour, time.hour);
-    showText(cboMinutes, time.minutes);
-    txtDiet->setPlainText(dataConnect::GetFieldString(row.get(), QStringLiteral("feed")));
+    showText(cboDay, mysystem::extendDay(QString::number(feeding.form.day)));
+    showText(cboHour, feeding.form.hour);
+    showText(cboMinutes, feeding.form.minutes);
+    txtDiet->setPlainText(feeding.form.feed);
+    forgetChanges();
 }
 
-// ---- the feed's context menu ----
-
-bool frmAddDiet::txtDiet_ConstructContextualMenu(QMenu* menu)
+diet::FeedingForm frmAddDiet::shownFeeding() const
 {
-    if (!menu || !menu_) return false;
-    menu->addActions({menu_->EditCut, menu_->EditCopy, menu_->EditPaste, menu_->EditSelectAll});
-    return true;
-}
-
-void frmAddDiet::showContextMenu(const QPoint& at)
-{
-    // The edit items act on the focused text: the feed's.
-    txtDiet->setFocus(Qt::PopupFocusReason);
-    auto* menu = new QMenu(txtDiet);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (!txtDiet_ConstructContextualMenu(menu)) {
-        delete menu;
-        return;
-    }
-    menu->popup(txtDiet->viewport()->mapToGlobal(at));
-}
-
-// ---- closing ----
-
-void frmAddDiet::closeEvent(QCloseEvent* event)
-{
-    if (!closingStepsDone_) {
-        closingStepsDone_ = true;
-        // Released at once: the next opener makes a fresh window even before
-        // this one's deletion comes round.
-        if (sharedSlot() == this) sharedSlot() = nullptr;
-        runClosingSteps();
-    }
-    QMainWindow::closeEvent(event);
-}
-
-void frmAddDiet::runClosingSteps()
-{
-    publicVar.editmode = false;
-    diet::refillMainList(diet::mainOption());
-    diet::forgetChosenFeeding();
+    return {chosenDay(), cboHour->currentText(), cboMinutes->currentText(), txtDiet->toPlainText()};
 }

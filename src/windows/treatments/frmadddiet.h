@@ -1,88 +1,49 @@
 #pragma once
 // The diet window: feedings on a weekday, or every day, at a time of day,
 // added for many animals at once; or one stored feeding edited or deleted.
-// One window serves the program: made on first use, released when it closes.
 //
-// The window keeps its own mode and edited row, fixed when it is made (from
-// the program's edit flag) and by fillDietForm: Save decides by them alone,
-// never by the program-wide flag, which other windows change. The layout of
-// a mode is set once, when the window is made.
+// One shared window, reached through the main window's registry of record
+// windows (Add and Edit on the Diet page). It keeps its own mode and row id:
+// Save adds or updates by them alone, never by the program-wide flag, which
+// other windows change. The face of a mode (the animal list beside the
+// feeding, or the feeding alone) is set once, when the window opens.
 
+#include "data/diet.h"
+#include "widgets/animalselectionlist.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "windows/editwindows/editwindow.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/treatments/dietlayout.h"
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QString>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTextEdit>
 
-#include <memory>
+namespace editwindows {
+class EditWindowRegistry;
+}
 
-class AnimalSelectionList;
-class ComboBox;
-class GroupBox;
-class Label;
-class MenuAddEdit;
-class PictureButton;
-class QCheckBox;
-class QCloseEvent;
-class QMenu;
-class QPushButton;
-class QTextEdit;
-class TextField;
-
-namespace layout { class Builder; }
-
-// The controls by their names, in creation order.
-#define OSTREVANE_DIET_CONTROLS(X) \
-    X(GroupBox, fmeEdit) \
-    X(QPushButton, cmdDelete) \
-    X(QPushButton, cmdSave) \
-    X(Label, lblInfo) \
-    X(Label, Label4) \
-    X(TextField, txtId) \
-    X(ComboBox, cboMinutes) \
-    X(Label, Label3) \
-    X(ComboBox, cboHour) \
-    X(Label, Label2) \
-    X(ComboBox, cboDay) \
-    X(Label, Label1) \
-    X(QTextEdit, txtDiet) \
-    X(QPushButton, cmdClear) \
-    X(QPushButton, cmdSelectAll) \
-    X(AnimalSelectionList, SearchList) \
-    X(Label, lblFilter) \
-    X(PictureButton, imgHeart) \
-    X(QCheckBox, optCStock) \
-    X(PictureButton, Canvas1)
-
-class frmAddDiet : public QMainWindow {
+class frmAddDiet : public editwindows::EditWindow {
     Q_OBJECT
 public:
-    enum class Mode { Add, Edit };
+    // Built over `parent` (the main window), opened by the program's edit
+    // flag, shown. Closing deletes it.
+    frmAddDiet(editwindows::TabListOwner& lists, QWidget* parent);
 
-    ~frmAddDiet() override;
+    // The registry's name of the window.
+    static const char* const windowName;
 
-    // The open window, or null.
-    static frmAddDiet* sharedIfOpen();
-
-    // ---- the openers ----
-    // Add on the Diet page: the open window closes first (with none open,
-    // the closing steps run all the same), then a new window, centred over
-    // the main window, adds.
-    static frmAddDiet* openForAdd();
-    // Edit on the Diet page: the open window as it stands, or a new one that
-    // edits, loaded with the stored feeding `id`; `option` is the main
-    // window's Diet option.
-    static frmAddDiet* openForEdit(const QString& id, int option);
-
-    Mode mode() const { return mode_; }
-    // The stored feeding being edited; empty while adding.
-    const QString& rowId() const { return rowId_; }
-
-    // The main window's Diet option the feeding was loaded with.
-    int retainCboIndex = 0;
+    // Add on the Diet page: the open window closes first, whatever it holds
+    // (with none open, one is made only to be closed, so the closing steps
+    // run all the same), then a new one, titled and centred over the main
+    // window, adds.
+    static frmAddDiet* openForAdd(editwindows::EditWindowRegistry& windows);
 
     OSTREVANE_DIET_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    MenuAddEdit* menuAddEdit() const { return menu_; }
+
+    // The area under the menu bar that holds the controls.
+    QWidget* contentArea() const { return fmeEdit->parentWidget(); }
 
     // ---- the feeding-time lists ----
     // Each rebuilds its list, keeping the entry that matches the shown text.
@@ -93,8 +54,9 @@ public:
     // the entry a typed text names (letter case ignored); -1 for none.
     int chosenDay() const;
 
-    // Loads the stored feeding `id` to update or delete it.
-    void fillDietForm(const QString& id, int option);
+    // Edit on the Diet page: the stored feeding in the fields, to update or
+    // delete it; `option` is the main window's Diet option it was chosen in.
+    void showForEdit(const diet::StoredFeeding& feeding, int option);
 
     // ---- saving, updating, deleting ----
     // The form check: a day of the list (a weekday while editing), a feed,
@@ -102,11 +64,11 @@ public:
     // false, or gives true.
     bool Validate() const;
     // Updates the edited row in edit mode, stores new feedings otherwise.
-    void cmdSave_Action();
+    void saveClicked() override;
     void saveRecord();
     void updateRecord();
     // Asks, then deletes the edited row and closes.
-    void cmdDelete_Action();
+    void deleteClicked() override;
     void deleteDiet();
 
     // ---- the animal list ----
@@ -115,35 +77,16 @@ public:
     void cmdSelectAll_Action();
     void cmdClear_Action();
 
-    // The feed's context menu: the window's own Cut, Copy, Paste and Select All.
-    bool txtDiet_ConstructContextualMenu(QMenu* menu);
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void prepareOpen() override;
 
 private:
-    frmAddDiet();
-    static QPointer<frmAddDiet>& sharedSlot();
-    // The open window, or a new one in the mode the program's edit flag says.
-    static frmAddDiet* shared();
-    // What closing does: the edit flag lowered, the main window's Diet list
-    // refilled with the option it shows now and its chosen row forgotten.
-    static void runClosingSteps();
-
-    void buildControls();
-    void applyTextSize();
+    void bindControls();
     void connectHandlers();
     void refillList(bool myStockOnly);
-    void Event_Open();
     void showAddFace();
     void showEditFace();
-    void showContextMenu(const QPoint& at);
+    diet::FeedingForm shownFeeding() const;
     // Stores the feeding for the animals, or tells why nothing was stored.
     bool storeFor(const QStringList& animalIds);
-
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
-    Mode mode_ = Mode::Add;
-    QString rowId_;
-    bool closingStepsDone_ = false;
 };

@@ -9,15 +9,10 @@
 #include "data/diet.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
-#include "widgets/animalselectionlist.h"
-#include "widgets/controls/basiccontrols.h"
 #include "widgets/textfit.h"
+#include "windows/treatments/windowsteps.h"
 
-#include <QCheckBox>
 #include <QFont>
-#include <QTextEdit>
-
-#include <exception>
 
 namespace {
 
@@ -31,46 +26,31 @@ void say(const char* text)
     messages::msgBox(gl(text));
 }
 
-constexpr int everyday = 0;
-
 } // namespace
+
+using editwindows::Mode;
 
 bool frmAddDiet::Validate() const
 {
-    try {
-        QString message;
-        const QString lineEnd = QStringLiteral("\n");
-        // A day no list entry names would be stored as a day nothing shows;
-        // an update writes one row, so it takes a weekday, never every day.
-        const int day = chosenDay();
-        if (day < 0 || (mode_ == Mode::Edit && day == everyday)) message += gl("Please choose a day") + lineEnd;
-        if (txtDiet->toPlainText().isEmpty())
-            message += gl("Please enter a short description of the diet") + lineEnd;
-        if (cboHour->currentText().isEmpty()) message += gl("Please choose the hour of the feeding") + lineEnd;
-        if (cboMinutes->currentText().isEmpty()) message += gl("Please choose the minutes of the feeding") + lineEnd;
-        if (message.isEmpty()) return true;
-        messages::msgBox(message);
-    } catch (const std::exception& error) {
-        // Counts as not passed, without a word.
-        Error::writeErrorLog(QStringLiteral("frmAddDiet.Validate"), QString::fromUtf8(error.what()));
-    }
+    const diet::Write write = mode() == Mode::Edit ? diet::Write::OneFeeding : diet::Write::NewFeedings;
+    const QStringList problems = diet::problems(shownFeeding(), write);
+    if (problems.isEmpty()) return true;
+    messages::msgBox(problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return false;
 }
 
-void frmAddDiet::cmdSave_Action()
+void frmAddDiet::saveClicked()
 {
-    if (mode_ == Mode::Edit) updateRecord();
+    if (mode() == Mode::Edit) updateRecord();
     else saveRecord();
 }
 
 bool frmAddDiet::storeFor(const QStringList& animalIds)
 {
-    const diet::FeedingForm form{diet::storedTime(cboHour->currentText(), cboMinutes->currentText()),
-                                 txtDiet->toPlainText()};
-    const diet::SaveOutcome outcome =
-        diet::insertFeedings(*publicVar.db, animalIds, diet::storedDays(chosenDay()), form);
-    if (!outcome.saved) messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
-    return outcome.saved;
+    const diet::FeedingForm form = shownFeeding();
+    return reportWrite(onDatabase([&](db::Connection& connection) {
+        return treatments::asOutcome(diet::insertFeedings(connection, animalIds, form));
+    }));
 }
 
 void frmAddDiet::saveRecord()
@@ -81,44 +61,39 @@ void frmAddDiet::saveRecord()
     if (animals.isEmpty()) {
         const Animal* current = publicVar.A.get();
         if (!current || current->id.isEmpty()) return say("Please select a name to add a diet");
-        const QString question =
-            gl("You haven't selected a name. Do you want to add this diet to ") + current->name + QLatin1Char('?');
-        if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) {
+        if (!confirmed(gl("You haven't selected a name. Do you want to add this diet to ") + current->name
+                       + QLatin1Char('?'))) {
             close();
             return;
         }
         animals << current->id;
     }
-    if (storeFor(animals)) close();
+    if (storeFor(animals)) closeSaved();
 }
 
 void frmAddDiet::updateRecord()
 {
     if (!Validate()) return;
-    const diet::FeedingForm form{diet::storedTime(cboHour->currentText(), cboMinutes->currentText()),
-                                 txtDiet->toPlainText()};
-    const diet::UpdateOutcome outcome = diet::updateFeeding(rowId_, QString::number(chosenDay()), form);
+    const diet::UpdateOutcome outcome = diet::updateFeeding(rowId(), shownFeeding());
     if (outcome.written) {
-        close();
+        closeSaved();
         return;
     }
     // A refused write has told the user why; anything else goes to the log.
     if (!outcome.failure.isEmpty()) Error::writeErrorLog(QStringLiteral("frmAddDiet"), outcome.failure, false);
 }
 
-void frmAddDiet::cmdDelete_Action()
+void frmAddDiet::deleteClicked()
 {
-    const QString question = gl("Are you sure you want to permanently delete this record") + QLatin1Char('?');
-    if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     deleteDiet();
-    publicVar.editmode = false;
-    if (!closingStepsDone_) close();
+    // After Yes the window closes, whether the row went or not.
+    closeSaved();
 }
 
 void frmAddDiet::deleteDiet()
 {
-    if (!diet::deleteFeeding(rowId_)) return say("Failed to delete record");
-    close();
+    if (!diet::deleteFeeding(rowId())) say("Failed to delete record");
 }
 
 // ---- the animal list ----

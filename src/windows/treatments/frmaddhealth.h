@@ -1,83 +1,66 @@
 #pragma once
 // The health notes window: the free health notes of one animal (the `health`
-// text of its tree row), the animal chosen in its name chooser. One window
-// serves the program: every opening replaces the open one, and it is
-// released when it closes.
+// text of its tree row), the animal chosen in its name chooser.
 //
-// Closing lowers the program's edit flag and has the main window reload the
-// section it shows; that reload closes the other windows, this one among
-// them, so the close runs its steps once and is never entered again.
+// One shared window, reached through the main window's registry of record
+// windows: every opening replaces the open one. Closing lowers the program's
+// edit flag and has the main window reload the section it shows; that reload
+// closes the other windows, this one among them, so the close runs its steps
+// once and is never entered again.
 
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/namechooser.h"
+#include "windows/editwindows/editwindow.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/treatments/healthnoteslayout.h"
 
-#include <QMainWindow>
-#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 
-#include <memory>
+namespace editwindows {
+class EditWindowRegistry;
+}
+namespace healthNotes {
+struct NotesForm;
+}
 
-class Label;
-class MenuAddEdit;
-class PictureButton;
-class QCloseEvent;
-class QMenu;
-class QPushButton;
-class QTextEdit;
-class nameChooser;
-
-namespace layout { class Builder; }
-
-// The controls by their names, in creation order.
-#define OSTREVANE_HEALTH_NOTES_CONTROLS(X) \
-    X(QPushButton, cmdSave) \
-    X(Label, lblAddHealthDirections) \
-    X(Label, Label11) \
-    X(PictureButton, Canvas1) \
-    X(nameChooser, picName) \
-    X(QTextEdit, txtHealth)
-
-class frmAddHealth : public QMainWindow {
+class frmAddHealth : public editwindows::EditWindow {
     Q_OBJECT
 public:
-    ~frmAddHealth() override;
+    // Built over `parent` (the main window), shown. Closing deletes it.
+    frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent);
 
-    // The open window, or null.
-    static frmAddHealth* sharedIfOpen();
+    // The registry's name of the window.
+    static const char* const windowName;
 
     // Add and Edit on the Health Notes page: the open window closes (with
-    // none open, the closing steps run all the same), then a new one opens
-    // centred over the main window, on the current animal's stored notes
-    // when there is a current animal, else empty.
-    static frmAddHealth* editHealth();
+    // none open, one is made only to be closed, so the closing steps run all
+    // the same), then a new one opens centred over the main window, on the
+    // current animal's stored notes when there is a current animal, else
+    // empty.
+    static frmAddHealth* editHealth(editwindows::EditWindowRegistry& windows);
 
     OSTREVANE_HEALTH_NOTES_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    MenuAddEdit* menuAddEdit() const { return menu_; }
+
+    // The area under the menu bar that holds the controls.
+    QWidget* contentArea() const { return txtHealth->parentWidget(); }
+
+    // The animal's stored notes in the window, to edit them.
+    void showForEdit(const healthNotes::NotesForm& notes);
 
     // Stores the notes for the chosen animal, closes the window and makes
     // that animal the current one; false when nothing was stored (an empty
-    // chooser has been reported).
+    // chooser, or a refused write, has been reported).
     bool UpdateRecord();
     // Save: UpdateRecord, and "Record failed to update" when it fails.
-    void cmdSave_Action();
-
-    // The notes' context menu: the window's own Cut, Copy, Paste and Select All.
-    bool txtHealth_ConstructContextualMenu(QMenu* menu);
+    void saveClicked() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void prepareOpen() override;
+    // The common close step, then the main window's section reloaded.
+    void runCloseStep() override;
 
 private:
-    frmAddHealth();
-    static QPointer<frmAddHealth>& sharedSlot();
-    // The edit flag lowered, the main window's section reloaded.
-    static void runClosingSteps();
-
-    void buildControls();
-    void Event_Open();
-    void showContextMenu(const QPoint& at);
-    // Fills the window with the animal's stored notes, to edit them.
-    void editAnimal(const QString& id);
-
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menu_ = nullptr;
-    bool closing_ = false;
+    healthNotes::NotesForm shownNotes() const;
 };

@@ -1,37 +1,44 @@
-// The treatment window: building it, its openers, its open and close steps
-// and its two faces (adding for many animals, editing one stored row).
+// The treatment window: its spec, its openers, its two faces (adding for many
+// animals, editing one stored row) and the showing of a stored treatment.
 #include "windows/treatments/frmaddvaccination.h"
 
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
-#include "base/validate.h"
 #include "data/animal.h"
-#include "data/dataconnect.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
 #include "data/settingslookups.h"
+#include "data/publicvar.h"
+#include "data/treatments.h"
 #include "data/user.h"
-#include "data/words.h"
-#include "widgets/animalselectionlist.h"
-#include "widgets/controls/basiccontrols.h"
-#include "widgets/controls/picturebutton.h"
-#include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
-#include "windows/treatments/mainlists.h"
-#include "windows/treatments/treatmentlayout.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/treatments/windowsteps.h"
 
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QLayout>
-#include <QPushButton>
-#include <QTextEdit>
+
+#include <algorithm>
+
+using editwindows::Mode;
 
 namespace {
+
+const editwindows::WindowSpec treatmentSpec{
+    .name = "frmAddVaccination",
+    .defaultTitle = "Treatment",
+    .layout = treatmentwindow::controls,
+    .designWidth = treatmentwindow::designWidth,
+    .designHeight = treatmentwindow::designHeight,
+    .optionCombo = mainwindow::mainWindowControls("cboVaccinationOptions"),
+    .list = editwindows::TabList::Treatments,
+    .saveButton = treatmentwindow::treatmentControls("cmdSave"),
+    .deleteButton = treatmentwindow::treatmentControls("cmdDelete"),
+    .writeTexts = {.insertFailed = "Error saving record - "},
+};
 
 // The instructions are shown in the program's own words, whatever the language.
 const QString addInstructions = QStringLiteral(
@@ -40,13 +47,26 @@ const QString addInstructions = QStringLiteral(
 const QString editInstructions =
     QStringLiteral("Edit the date and treatment.\nClick 'Done' if the treatment has been administered.");
 
+// The controls the user's text size reaches (pictures keep their own font).
+bool takesTheTextSize(const QWidget* control)
+{
+    if (qobject_cast<const QLabel*>(control)) return language::usesStandardFont(control);
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control)
+           || qobject_cast<const QComboBox*>(control) || qobject_cast<const QTextEdit*>(control);
+}
+
 // Only a group box's caption is bold: its controls keep the normal weight.
+// Those the user's text size reaches are fitted to their boxes again at that
+// weight, from that size, as the bold text may have been shrunk further.
 void keepCaptionAloneBold(QWidget* group)
 {
     for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QFont font = control->font();
         font.setBold(false);
+        const bool sized = takesTheTextSize(control);
+        if (sized) font.setPointSize(std::max(1, publicVar.gIntFontSize));
         control->setFont(font);
+        if (sized) textFit::fitText(control, textFit::smallestTextSize);
     }
 }
 
@@ -71,135 +91,79 @@ QString animalType()
 
 } // namespace
 
-frmAddVaccination::frmAddVaccination()
+const char* const frmAddVaccination::windowName = "frmAddVaccination";
+
+frmAddVaccination::frmAddVaccination(editwindows::TabListOwner& lists, QWidget* parent)
+    : EditWindow(treatmentSpec, lists, parent)
 {
-    setObjectName(QStringLiteral("frmAddVaccination"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
-    connectHandlers();
-    Event_Open();
+    bindControls();
+    fitTexts();
+    connectListHandlers();
+    open();
 }
 
-frmAddVaccination::~frmAddVaccination() = default;
-
-QPointer<frmAddVaccination>& frmAddVaccination::sharedSlot()
+void frmAddVaccination::bindControls()
 {
-    static QPointer<frmAddVaccination> window;
-    return window;
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_TREATMENT_CONTROLS(OSTREVANE_BIND_CONTROL)
+    // Typed texts are the user's, never new entries of a box's list.
+    for (ComboBox* box : {cboVaccination, cboCategory, cboGroup, cboCage}) box->setInsertPolicy(QComboBox::NoInsert);
+    txtNotes->setTabChangesFocus(true);
 }
 
-frmAddVaccination* frmAddVaccination::sharedIfOpen()
+void frmAddVaccination::fitTexts()
 {
-    return sharedSlot();
-}
-
-frmAddVaccination* frmAddVaccination::shared()
-{
-    QPointer<frmAddVaccination>& slot = sharedSlot();
-    if (!slot) slot = new frmAddVaccination; // deletes itself when closed
-    return slot;
+    keepCaptionAloneBold(fmeEdit);
+    keepCaptionAloneBold(fmeSchedule);
+    fitDateField(txtVacsDate);
+    fitDateField(txtVacsUntil);
 }
 
 // ---- the openers ----
 
-frmAddVaccination* frmAddVaccination::openForAdd()
+frmAddVaccination* frmAddVaccination::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    if (frmAddVaccination* open = sharedIfOpen()) {
-        open->close();
-    } else {
-        // What closing a fresh window would do: the list refilled with the
-        // option it would have kept, its chosen row forgotten.
-        runClosingSteps(treatments::mainOption(), false, {});
-    }
-    frmAddVaccination* window = shared();
+    treatments::closeAnyOpen(windows, windowName);
+    auto* window = windows.reused<frmAddVaccination>();
+    if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Treatment")));
     mysystem::centreMe(window, false);
     return window;
 }
 
-frmAddVaccination* frmAddVaccination::openForEdit(const QString& id)
+frmAddVaccination* frmAddVaccination::openFromCalendar(editwindows::EditWindowRegistry& windows,
+                                                       std::function<void()> backToCalendar)
 {
-    publicVar.editmode = true;
-    frmAddVaccination* window = shared();
-    mysystem::centreMe(window, false);
-    window->fillFromRow(id);
-    return window;
-}
-
-frmAddVaccination* frmAddVaccination::openFromCalendar()
-{
-    frmAddVaccination* window = sharedIfOpen();
+    auto* window = windows.find<frmAddVaccination>();
     if (!window) {
         // A new window adds, whatever another window left in the edit flag.
         const bool flag = publicVar.editmode;
         publicVar.editmode = false;
-        window = shared();
+        window = windows.reused<frmAddVaccination>();
         publicVar.editmode = flag;
     }
-    window->updateCalendar = true;
+    if (!window) return nullptr;
+    window->returnToCalendarOnClose([window, back = std::move(backToCalendar)] {
+        window->noteAnimalsOutsideStock();
+        if (back) back();
+    });
     mysystem::centreMe(window, false);
     return window;
 }
 
-// ---- building ----
-
-void frmAddVaccination::buildControls()
-{
-    menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(QStringLiteral("Treatment"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
-    content->setFixedSize(treatments::layout::designWidth, treatments::layout::designHeight);
-    // The window takes the size of its menu bar and content and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(treatments::layout::treatmentControls(), {});
-    builder_->applyTabOrder();
-    const layout::ControlRegistry& controls = builder_->registry();
-    OSTREVANE_TREATMENT_CONTROLS(OSTREVANE_BIND_CONTROL)
-    keepCaptionAloneBold(fmeEdit);
-    keepCaptionAloneBold(fmeSchedule);
-    // Typed texts are the user's, never new entries of a box's list.
-    for (ComboBox* box : {cboVaccination, cboCategory, cboGroup, cboCage}) box->setInsertPolicy(QComboBox::NoInsert);
-    txtNotes->setTabChangesFocus(true);
-    applyTextSize();
-}
-
-// The user's language and text size; a control whose text outgrows its box
-// at a large size shrinks until it fits.
-void frmAddVaccination::applyTextSize()
-{
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
-    fitDateField(txtVacsDate);
-    fitDateField(txtVacsUntil);
-}
-
-void frmAddVaccination::connectHandlers()
-{
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddVaccination::cmdSave_Action);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAddVaccination::cmdDelete_Action);
-    connectListHandlers();
-}
-
 // ---- opening ----
 
-void frmAddVaccination::Event_Open()
+void frmAddVaccination::prepareOpen()
 {
-    retainCboIndex = treatments::mainOption();
     lblFilter->setText(language::gl(QStringLiteral("My")) + QLatin1Char(' ') + animalType());
     refillList(true);
-    if (publicVar.editmode) showEditFace();
+    if (mode() == Mode::Edit) showEditFace();
     else showAddFace();
 }
 
 void frmAddVaccination::showAddFace()
 {
-    mode_ = Mode::Add;
     lblInfo->setText(addInstructions);
     textFit::fitText(lblInfo, textFit::smallestTextSize);
 }
@@ -207,7 +171,7 @@ void frmAddVaccination::showAddFace()
 // Only the treatment's own fields and its two buttons, at the left edge.
 void frmAddVaccination::showEditFace()
 {
-    mode_ = Mode::Edit;
+    setMode(Mode::Edit);
     if (editFaceShown_) return;
     editFaceShown_ = true;
     if (publicVar.A && !publicVar.A->name.contains(QLatin1String("record"), Qt::CaseInsensitive))
@@ -215,7 +179,7 @@ void frmAddVaccination::showEditFace()
     lblInfo->setText(editInstructions);
     textFit::fitText(lblInfo, textFit::smallestTextSize);
     fmeEdit->move(0, fmeEdit->y());
-    centralWidget()->setFixedSize(fmeEdit->width(), treatments::layout::editHeight);
+    contentArea()->setFixedSize(fmeEdit->width(), treatmentwindow::editHeight);
     SearchList->hide();
     cmdSave->setText(language::gl(QStringLiteral("Update")));
     cmdDelete->show();
@@ -224,30 +188,28 @@ void frmAddVaccination::showEditFace()
         choosing->hide();
 }
 
-// The Edit opener's fill: the stored row in the fields, the window set to
-// update it.
-void frmAddVaccination::fillFromRow(const QString& id)
+// ---- a stored treatment ----
+
+void frmAddVaccination::showForEdit(const treatments::StoredTreatment& treatment)
 {
-    const auto row = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM vaccinations WHERE id = ?"), {id});
-    const auto raw = [&row](const char* column) {
-        return dataConnect::GetFieldString(row.get(), QString::fromLatin1(column), true);
-    };
-    // Stored once more escaped than read: the texts pass the reversal twice.
-    const auto shown = [&row](const char* column) {
-        return validate::rpa(dataConnect::GetFieldString(row.get(), QString::fromLatin1(column)));
-    };
+    const ProgramWrite writing(*this);
     showEditFace();
-    rowId_ = id;
-    editedAnimalId_ = raw("nameId");
+    editedAnimalId_ = treatment.animalId;
     // The animal's name in these words, whatever the language.
     setWindowTitle(QStringLiteral("Edit treatment for ")
                    + dataConnect::getName(editedAnimalId_, QStringLiteral("bracketTitleName")));
-    txtID->setText(raw("id"));
-    txtVacsDate->setText(mysystem::convSqlToShortDate(dataConnect::GetFieldString(row.get(), QStringLiteral("dueDate"))));
-    cboVaccination->setEditText(shown("vaccination"));
-    cboCategory->setEditText(shown("category"));
-    chkDone->setChecked(lists::GetCheckValue(dataConnect::GetFieldString(row.get(), QStringLiteral("done"))));
-    txtNotes->setPlainText(shown("notes"));
+    txtID->setText(treatment.id);
+    txtVacsDate->setText(mysystem::convSqlToShortDate(treatment.dueDate));
+    cboVaccination->setEditText(treatment.form.vaccination);
+    cboCategory->setEditText(treatment.form.category);
+    chkDone->setChecked(treatment.form.done);
+    txtNotes->setPlainText(treatment.form.notes);
+    forgetChanges();
+}
+
+treatments::TreatmentForm frmAddVaccination::shownTreatment() const
+{
+    return {cboVaccination->currentText(), cboCategory->currentText(), chkDone->isChecked(), txtNotes->toPlainText()};
 }
 
 // ---- closing ----
@@ -255,35 +217,15 @@ void frmAddVaccination::fillFromRow(const QString& id)
 void frmAddVaccination::closeAfterSave(const QStringList& animals)
 {
     savedAnimals_ = animals;
-    close();
+    closeSaved();
 }
 
-void frmAddVaccination::closeEvent(QCloseEvent* event)
+void frmAddVaccination::noteAnimalsOutsideStock() const
 {
-    if (!closingStepsDone_) {
-        closingStepsDone_ = true;
-        // Released at once: the next opener makes a fresh window even before
-        // this one's deletion comes round.
-        if (sharedSlot() == this) sharedSlot() = nullptr;
-        runClosingSteps(retainCboIndex, updateCalendar, savedAnimals_);
-        if (updateCalendar) Q_EMIT calendarHandBack();
-    }
-    QMainWindow::closeEvent(event);
-}
-
-void frmAddVaccination::runClosingSteps(int option, bool toCalendar, const QStringList& savedAnimals)
-{
-    publicVar.editmode = false;
-    if (toCalendar) {
-        // The calendar shows the breeder's own stock only.
-        for (const QString& id : savedAnimals) {
-            if (dataConnect::GetStatusMyStock(id)) continue;
-            messages::msgBox(language::gl(QStringLiteral(
-                "Treatments has been saved but may not appear in the calendar if they are not your stock.")));
-            break;
-        }
+    for (const QString& id : savedAnimals_) {
+        if (dataConnect::GetStatusMyStock(id)) continue;
+        messages::msgBox(language::gl(
+            QStringLiteral("Treatments has been saved but may not appear in the calendar if they are not your stock.")));
         return;
     }
-    treatments::refillMainList(option);
-    treatments::forgetChosenTreatment();
 }

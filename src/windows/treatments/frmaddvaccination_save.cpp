@@ -2,7 +2,6 @@
 // series as one action or nothing; every refusal leaves the window open with
 // what the user entered.
 #include "windows/treatments/frmaddvaccination.h"
-#include "data/errorlog.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -10,21 +9,18 @@
 #include "data/animal.h"
 #include "data/publicvar.h"
 #include "data/treatments.h"
-#include "widgets/animalselectionlist.h"
-#include "widgets/controls/basiccontrols.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"
-#include "windows/treatments/mainlists.h"
+#include "windows/treatments/windowsteps.h"
 
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPushButton>
-#include <QTextEdit>
 
-#include <exception>
 #include <optional>
 #include <vector>
+
+using editwindows::Mode;
+using editwindows::TabList;
 
 namespace {
 
@@ -87,23 +83,18 @@ QString frmAddVaccination::getChkVacsString(bool done)
 
 bool frmAddVaccination::Validate() const
 {
-    try {
-        QString message;
-        if (cboVaccination->currentText().isEmpty())
-            message = gl("Please enter a short description of the treatment") + QLatin1Char('\n');
-        if (!mysystem::IsDate(txtVacsDate->text())) message += gl(dateMessage);
-        if (message.isEmpty()) return true;
-        messages::msgBox(message);
-    } catch (const std::exception& error) {
-        // Counts as not passed, without a word.
-        Error::writeErrorLog(QStringLiteral("frmAddVaccination.Validate"), QString::fromUtf8(error.what()));
-    }
+    QString message;
+    for (const QString& problem : treatments::problems(shownTreatment())) message += problem + QLatin1Char('\n');
+    // A typed date that is no date is the window's to tell, before it becomes a value.
+    if (!mysystem::IsDate(txtVacsDate->text())) message += gl(dateMessage);
+    if (message.isEmpty()) return true;
+    messages::msgBox(message);
     return false;
 }
 
-void frmAddVaccination::cmdSave_Action()
+void frmAddVaccination::saveClicked()
 {
-    if (mode_ == Mode::Edit) updateRecord();
+    if (mode() == Mode::Edit) updateRecord();
     else saveRecord();
 }
 
@@ -131,9 +122,8 @@ void frmAddVaccination::saveRecord()
     if (animals.empty() && !dates.empty()) {
         // Asked once for the whole series.
         if (!publicVar.A || publicVar.A->id.isEmpty()) return say("Please select a name to add a treatment");
-        const QString question = gl("You haven't selected a name. Do you want to add this treatment to ")
-                                 + publicVar.A->name + QLatin1Char('?');
-        if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) {
+        if (!confirmed(gl("You haven't selected a name. Do you want to add this treatment to ") + publicVar.A->name
+                       + QLatin1Char('?'))) {
             // A single date closes all the same; a series stays to be changed.
             if (!interval) close();
             return;
@@ -143,18 +133,13 @@ void frmAddVaccination::saveRecord()
 
     QStringList ids;
     for (const AnimalSelectionList::Chosen& animal : animals) ids << animal.id;
-    const treatments::TreatmentForm form{cboVaccination->currentText(), cboCategory->currentText(),
-                                         chkDone->isChecked(), txtNotes->toPlainText()};
-    treatments::SaveOutcome outcome;
-    {
+    const treatments::TreatmentForm form = shownTreatment();
+    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         SaveProgress progress(interval.has_value());
-        outcome = treatments::insertSeries(*publicVar.db, form, ids, dates,
-                                           [&](int animal) { progress.storing(animals.at(animal).shownName); });
-    }
-    if (!outcome.saved) {
-        messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
-        return;
-    }
+        return treatments::asOutcome(treatments::insertSeries(
+            connection, form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
+    });
+    if (!reportWrite(outcome)) return;
     closeAfterSave(ids);
 }
 
@@ -163,9 +148,7 @@ void frmAddVaccination::updateRecord()
     if (!Validate()) return;
     const std::optional<QDate> due = treatments::readDate(txtVacsDate->text());
     if (!due) return say(dateMessage);
-    const treatments::TreatmentForm form{cboVaccination->currentText(), cboCategory->currentText(),
-                                         chkDone->isChecked(), txtNotes->toPlainText()};
-    const treatments::UpdateOutcome outcome = treatments::updateTreatment(rowId_, *due, form);
+    const treatments::UpdateOutcome outcome = treatments::updateTreatment(rowId(), *due, shownTreatment());
     if (outcome.written) {
         closeAfterSave({editedAnimalId_});
         return;
@@ -174,16 +157,15 @@ void frmAddVaccination::updateRecord()
     else say("Record failed to update");
 }
 
-void frmAddVaccination::cmdDelete_Action()
+void frmAddVaccination::deleteClicked()
 {
-    const QString question = gl("Are you sure you want to permanently delete this record") + QLatin1Char('?');
-    if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     deleteTreatment();
     close();
 }
 
 void frmAddVaccination::deleteTreatment()
 {
-    if (!treatments::deleteTreatment(rowId_)) return say("Failed to delete record");
-    treatments::refillMainList(treatments::mainOption());
+    if (!treatments::deleteTreatment(rowId())) return say("Failed to delete record");
+    lists().refillTabList(TabList::Treatments, lists().optionIndex(QLatin1String(table().optionCombo)));
 }

@@ -2,11 +2,11 @@
 
 #include "base/pictures.h"
 
-namespace healthnotes::layout {
+namespace healthnoteswindow {
 
-using namespace ::layout;
+using namespace layout;
 
-const std::vector<ControlSpec>& healthNotesControls()
+const std::vector<ControlSpec>& controls()
 {
     // In creation order, which is also the stacking order.
     static const std::vector<ControlSpec> rows = {
@@ -27,4 +27,4 @@ const std::vector<ControlSpec>& healthNotesControls()
     return rows;
 }
 
-} // namespace healthnotes::layout
+} // namespace healthnoteswindow

@@ -2,9 +2,9 @@
 
 #include "base/pictures.h"
 
-namespace treatments::layout {
+namespace treatmentwindow {
 
-using namespace ::layout;
+using namespace layout;
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr const char* datePickerHint = "Choose a date using a date picker";
 
 } // namespace
 
-const std::vector<ControlSpec>& treatmentControls()
+const std::vector<ControlSpec>& controls()
 {
     // In creation order, which is also the stacking order. A group box is the
     // parent of the rows that name it; every place is in window coordinates.
@@ -100,4 +100,4 @@ const std::vector<ControlSpec>& treatmentControls()
     return rows;
 }
 
-} // namespace treatments::layout
+} // namespace treatmentwindow

@@ -63,9 +63,10 @@ void weightChart::CreateControls()
     builder_->build(layout::weightChartControls(), {});
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_WEIGHTCHART_CONTROLS(OSTREVANE_BIND_CONTROL)
-    layout::bindSet(controls, compareButtons_, "optCompare");
+    constexpr const char* compareSet = weightchartwindow::chartControls("optCompare");
+    layout::bindSet(controls, compareButtons_, compareSet);
     builder_->applyTabOrder();
-    compareGroup_ = controls.buttonGroup(QStringLiteral("optCompare"));
+    compareGroup_ = controls.buttonGroup(QString::fromLatin1(compareSet));
     // The buttons are controls of the chart's own class: their captions come
     // from the table here.
     for (const layout::ControlSpec& row : layout::weightChartControls())

@@ -23,7 +23,7 @@ using editwindows::TabList;
 
 namespace {
 
-const editwindows::StandInTable weightTable{
+const editwindows::WindowSpec weightTable{
     .name = "frmAddWeight",
     .defaultTitle = "Add Weight",
     .controls = {},

@@ -110,6 +110,29 @@ TEST(ListCsv, DelimiterNamesAndQuoteStylesShapeEachLine)
     }
 }
 
+// A list of one column whose cell is empty: the row is written as "" (or the
+// chosen quotes), not as a blank line that spreadsheets skip, losing the row.
+TEST(ListCsv, ALoneEmptyCellKeepsItsRowInEveryQuoteStyle)
+{
+    struct Case {
+        const char* quote;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"None", "Note\n\"\"\nlast\n"},
+        {"Double Quotes", "\"Note\"\n\"\"\n\"last\"\n"},
+        {"Single Quotes", "'Note'\n''\n'last'\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quote);
+        ShownList list;
+        list.headings = {QStringLiteral("Note")};
+        list.rows = {{QString()}, {QStringLiteral("last")}};
+        EXPECT_EQ(text(exchange::fileText(list, {0, 1}, exchange::formatFor("Comma", c.quote))),
+                  QString::fromUtf8(c.file));
+    }
+}
+
 TEST(ListCsv, OneRowOrASelectionGoesOutAtOnceSeveralUnselectedRowsAskFirst)
 {
     struct Case {

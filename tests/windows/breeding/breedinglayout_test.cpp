@@ -71,10 +71,10 @@ TEST_P(BreedingLayoutTest, EachWindowIsBuiltFixedWithItsCaptionsMenusAndTabOrder
         const Qt::WindowFlags flags = window.windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_EQ(window.controls().size(), 34);
+        EXPECT_EQ(window.registry().size(), 34);
 
         QStringList red;
-        for (QObject* made : window.controls().inCreationOrder()) {
+        for (QObject* made : window.registry().inCreationOrder()) {
             auto* control = qobject_cast<QWidget*>(made);
             if (auto* caption = qobject_cast<QLabel*>(control);
                 caption && caption->palette().color(QPalette::WindowText) == QColor(255, 0, 0))

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -33,7 +35,7 @@ protected:
     void TearDown() override
     {
         for (const char* name : {"frmJournal", "frmAddWaiting", "frmAddExpenditure", "frmAddHeat", "frmAddBreed",
-                                 "frmAddBulkMating", "frmAddClutch"})
+                                 "frmAddBulkMating", "frmAddClutch", "frmAddShow"})
             if (QWidget* open = registry().find(QString::fromLatin1(name))) open->close();
         MainWindowFixture::TearDown();
     }
@@ -175,6 +177,48 @@ TEST_F(EditWindowRegistryTest, MatingWindowsLeaveTheListFillersHoldToItsOwner)
         EXPECT_TRUE(window->dontFillList()) << "the close step does not end a hold it does not own";
     }
     EXPECT_FALSE(window->dontFillList());
+}
+
+} // namespace
+
+namespace {
+
+// Text typed into a window's rich text area (the show window's awards) is
+// the user's input that a fresh reach keeps.
+TEST_F(EditWindowRegistryTest, TextTypedIntoARichTextAreaIsKeptByAFreshReach)
+{
+    auto* show = journalWindow(registry().reused(QStringLiteral("frmAddShow")));
+    ASSERT_NE(show, nullptr);
+    auto* awards = show->findChild<QTextEdit*>();
+    ASSERT_NE(awards, nullptr);
+    EXPECT_FALSE(show->hasUnsavedChanges());
+    QTest::keyClicks(awards, QStringLiteral("Best in show"));
+    EXPECT_TRUE(show->hasUnsavedChanges());
+
+    const EditWindowRegistry::Reach reach = registry().fresh(QStringLiteral("frmAddShow"));
+    EXPECT_FALSE(reach.created);
+    EXPECT_EQ(reach.window, show);
+    show->close();
+}
+
+// A window open for adding that is reached to edit a row shows Update and
+// Delete: what its Save will now do.
+TEST_F(EditWindowRegistryTest, AnAddingWindowTurnedToEditingShowsUpdateAndDelete)
+{
+    auto* waiting = journalWindow(registry().reused(QStringLiteral("frmAddWaiting")));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_EQ(waiting->mode(), editwindows::Mode::Add);
+    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+
+    waiting->setMode(editwindows::Mode::Edit);
+    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+
+    waiting->setMode(editwindows::Mode::Add);
+    EXPECT_EQ(waiting->button(QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(waiting->button(QStringLiteral("cmdDelete"))->isVisibleTo(waiting));
+    waiting->close();
 }
 
 } // namespace

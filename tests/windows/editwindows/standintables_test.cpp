@@ -1,7 +1,7 @@
 // Every record window of the sub-tabs is made from its table with the
 // controls its fills and saves address by name, each of its own kind.
 #include "windows/editwindows/editwindow.h"
-#include "windows/editwindows/standintable.h"
+#include "windows/editwindows/windowspec.h"
 
 #include "support/publicvarguard.h"
 #include "widgets/contactchooser.h"
@@ -76,17 +76,17 @@ const Expected expectedWindows[] = {
      {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
 };
 
-class StandInTables : public ::testing::Test {
+class WindowSpecs : public ::testing::Test {
 protected:
     PublicVarGuard guard;
     CountingLists lists;
 };
 
-TEST_F(StandInTables, EveryWindowHasItsNamedControlsOfTheirKindsAndHidesItsIdFields)
+TEST_F(WindowSpecs, EveryWindowHasItsNamedControlsOfTheirKindsAndHidesItsIdFields)
 {
     for (const Expected& expected : expectedWindows) {
         SCOPED_TRACE(expected.window);
-        const editwindows::StandInTable* table = editwindows::standInTable(QString::fromLatin1(expected.window));
+        const editwindows::WindowSpec* table = editwindows::standInSpec(QString::fromLatin1(expected.window));
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(QString::fromLatin1(table->name), QString::fromLatin1(expected.window));
         const auto window = std::make_unique<EditWindow>(*table, lists, nullptr);
@@ -104,13 +104,13 @@ TEST_F(StandInTables, EveryWindowHasItsNamedControlsOfTheirKindsAndHidesItsIdFie
     }
 }
 
-TEST_F(StandInTables, NamesAreFoundWithoutRegardToCaseAndAnUnknownNameHasNoTable)
+TEST_F(WindowSpecs, NamesAreFoundWithoutRegardToCaseAndAnUnknownNameHasNoTable)
 {
-    EXPECT_EQ(editwindows::standInTable(QStringLiteral("FRMADDWAITING")), editwindows::standInTable(QStringLiteral("frmAddWaiting")));
-    EXPECT_EQ(editwindows::standInTable(QStringLiteral("frmNothing")), nullptr);
+    EXPECT_EQ(editwindows::standInSpec(QStringLiteral("FRMADDWAITING")), editwindows::standInSpec(QStringLiteral("frmAddWaiting")));
+    EXPECT_EQ(editwindows::standInSpec(QStringLiteral("frmNothing")), nullptr);
 }
 
-TEST_F(StandInTables, SetsOfMembersAreReachedByIndex)
+TEST_F(WindowSpecs, SetsOfMembersAreReachedByIndex)
 {
     struct Case {
         const char* window;
@@ -121,7 +121,7 @@ TEST_F(StandInTables, SetsOfMembersAreReachedByIndex)
     const Case cases[] = {{"frmAddExpenditure", "optFinance", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EditWindow window(*editwindows::standInTable(QString::fromLatin1(c.window)), lists, nullptr);
+        EditWindow window(*editwindows::standInSpec(QString::fromLatin1(c.window)), lists, nullptr);
         const QString name = QString::fromLatin1(c.name);
         for (int index = 0; index < c.members; ++index) {
             QWidget* member = c.radio ? static_cast<QWidget*>(window.radio(name, index)) : window.field(name, index);

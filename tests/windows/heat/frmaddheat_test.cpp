@@ -386,7 +386,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         publicVar.editmode = false;
         window = frmAddHeat::openFromCalendar(windows);
         ASSERT_TRUE(window);
-        EXPECT_TRUE(window->updateCalendar);
+        EXPECT_TRUE(window->returnsToCalendar());
         EXPECT_FALSE(calendar->isVisible());
         if (*c.owner) window->picName->setChosen(QStringLiteral("Molly"), female("Molly", "", c.owner));
         if (c.saves) {

@@ -78,9 +78,9 @@ protected:
             if (QWidget* found = window->editWindows().find(QString::fromLatin1(name)); found && found->isVisible())
                 names << QString::fromLatin1(name);
         if (frmAddRecord::sharedIfOpen()) names << QStringLiteral("frmAddRecord");
-        if (frmAddVaccination::sharedIfOpen()) names << QStringLiteral("frmAddVaccination");
-        if (frmAddDiet::sharedIfOpen()) names << QStringLiteral("frmAddDiet");
-        if (frmAddHealth::sharedIfOpen()) names << QStringLiteral("frmAddHealth");
+        if (window->editWindows().find<frmAddVaccination>()) names << QStringLiteral("frmAddVaccination");
+        if (window->editWindows().find<frmAddDiet>()) names << QStringLiteral("frmAddDiet");
+        if (window->editWindows().find<frmAddHealth>()) names << QStringLiteral("frmAddHealth");
         return names;
     }
     void closeRecordWindows()
@@ -88,9 +88,9 @@ protected:
         for (const char* name : recordWindows)
             if (QWidget* found = window->editWindows().find(QString::fromLatin1(name))) found->close();
         if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
-        if (frmAddVaccination* treatments = frmAddVaccination::sharedIfOpen()) treatments->close();
-        if (frmAddDiet* diet = frmAddDiet::sharedIfOpen()) diet->close();
-        if (frmAddHealth* notes = frmAddHealth::sharedIfOpen()) notes->close();
+        if (frmAddVaccination* treatments = window->editWindows().find<frmAddVaccination>()) treatments->close();
+        if (frmAddDiet* diet = window->editWindows().find<frmAddDiet>()) diet->close();
+        if (frmAddHealth* notes = window->editWindows().find<frmAddHealth>()) notes->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QString text(const EditWindow* w, const char* name)
@@ -455,7 +455,7 @@ TEST_F(TabRecordEditing, TheDietWindowKeepsTheListOptionItWasFilledWith)
 
     pressEdit();
 
-    frmAddDiet* diet = frmAddDiet::sharedIfOpen();
+    frmAddDiet* diet = window->editWindows().find<frmAddDiet>();
     ASSERT_NE(diet, nullptr);
     EXPECT_EQ(diet->rowId(), feeding);
     EXPECT_EQ(diet->retainCboIndex, 1);

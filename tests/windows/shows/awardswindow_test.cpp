@@ -7,11 +7,13 @@
 #include "data/animal.h"
 #include "support/scriptedmessages.h"
 #include "widgets/textfit.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/shows/frmaddawards.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -30,9 +32,16 @@ protected:
     }
     void TearDown() override
     {
-        if (frmaddAwards* open = frmaddAwards::sharedIfOpen()) open->close();
+        if (frmaddAwards* open = openAwards()) open->close();
         MainWindowFixture::TearDown();
     }
+    // The awards window open in the main window's registry; null when none is.
+    frmaddAwards* openAwards() const
+    {
+        return qobject_cast<frmaddAwards*>(window->editWindows().find(QLatin1String(frmaddAwards::windowName)));
+    }
+    // The area below the window's menu bar that holds its controls.
+    static QWidget* content(QWidget* shown) { return shown->findChild<QWidget*>(QStringLiteral("content")); }
     QString insert(const QString& sql, const QVariantList& values)
     {
         EXPECT_TRUE(publicVar.db->exec(sql, values)) << sql.toStdString();
@@ -53,7 +62,7 @@ protected:
 TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
 {
     window->animalSection().editAwards();
-    QPointer<frmaddAwards> awards = frmaddAwards::sharedIfOpen();
+    QPointer<frmaddAwards> awards = openAwards();
     ASSERT_TRUE(awards);
     EXPECT_EQ(awards->windowTitle(), QStringLiteral("Edit Awards"));
     EXPECT_EQ(awards->picName->txtName->text(), QStringLiteral("Oak Bella"));
@@ -66,21 +75,21 @@ TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
     window->animalSection().editAwards();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(awards) << "closed for a new one";
-    ASSERT_NE(frmaddAwards::sharedIfOpen(), nullptr);
-    EXPECT_EQ(frmaddAwards::sharedIfOpen()->windowTitle(), QStringLiteral("Add Notes"));
-    EXPECT_EQ(frmaddAwards::sharedIfOpen()->txtNotes->toPlainText(), QString());
+    ASSERT_NE(openAwards(), nullptr);
+    EXPECT_EQ(openAwards()->windowTitle(), QStringLiteral("Add Notes"));
+    EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QString());
     EXPECT_FALSE(publicVar.editmode);
 }
 
 TEST_F(AwardsWindow, SaveStoresTheTextEscapedAndReloadsTheIndividualPage)
 {
     window->animalSection().editAwards();
-    frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+    frmaddAwards* awards = openAwards();
     ASSERT_NE(awards, nullptr);
     awards->txtNotes->setPlainText(QStringLiteral("Rex's 1st"));
     awards->cmdSave->click();
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(frmaddAwards::sharedIfOpen(), nullptr);
+    EXPECT_EQ(openAwards(), nullptr);
     EXPECT_EQ(storedNotes(bella), QStringLiteral("Rex`s 1st"));
     EXPECT_EQ(publicVar.A->notes, QStringLiteral("Rex's 1st"));
     EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().contains(QStringLiteral("Rex's 1st")));
@@ -88,13 +97,13 @@ TEST_F(AwardsWindow, SaveStoresTheTextEscapedAndReloadsTheIndividualPage)
 
     // Shown back as it was typed.
     window->animalSection().editAwards();
-    ASSERT_NE(frmaddAwards::sharedIfOpen(), nullptr);
-    EXPECT_EQ(frmaddAwards::sharedIfOpen()->txtNotes->toPlainText(), QStringLiteral("Rex's 1st"));
+    ASSERT_NE(openAwards(), nullptr);
+    EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QStringLiteral("Rex's 1st"));
 
     // Another animal chosen in the window gets the text; the current one stays.
-    frmaddAwards::sharedIfOpen()->picName->txtId->setText(rex);
-    frmaddAwards::sharedIfOpen()->txtNotes->setPlainText(QString());
-    frmaddAwards::sharedIfOpen()->cmdSave->click();
+    openAwards()->picName->txtId->setText(rex);
+    openAwards()->txtNotes->setPlainText(QString());
+    openAwards()->cmdSave->click();
     EXPECT_EQ(storedNotes(rex), QString());
     EXPECT_EQ(storedNotes(bella), QStringLiteral("Rex`s 1st"));
     EXPECT_EQ(publicVar.A->id, bella);
@@ -120,7 +129,7 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         SCOPED_TRACE(c.what);
         ScriptedMessages said;
         window->animalSection().editAwards();
-        frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+        frmaddAwards* awards = openAwards();
         ASSERT_NE(awards, nullptr);
         if (c.refuseWrites) {
             ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
@@ -136,12 +145,29 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         window->animalSection().lblIndividual->clear();
         awards->cmdSave->click();
         EXPECT_EQ(said.texts(), c.said);
-        EXPECT_EQ(frmaddAwards::sharedIfOpen(), awards);
+        EXPECT_EQ(openAwards(), awards);
         EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
         EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().isEmpty()) << "nothing reloaded";
         if (c.refuseWrites) ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
         awards->close();
     }
+}
+
+// A new opening starts from the stored text, also when the open window holds
+// text typed and not saved.
+TEST_F(AwardsWindow, OpeningAgainDropsTextNotSaved)
+{
+    window->animalSection().editAwards();
+    QPointer<frmaddAwards> awards = openAwards();
+    ASSERT_TRUE(awards);
+    awards->txtNotes->clear();
+    QTest::keyClicks(awards->txtNotes, QStringLiteral("not saved"));
+    window->animalSection().editAwards();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(awards);
+    ASSERT_NE(openAwards(), nullptr);
+    EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QStringLiteral("Best Doe"));
+    EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
 }
 
 // Every label and button caption keeps to its box at the standard and the
@@ -152,11 +178,11 @@ TEST_F(AwardsWindow, EveryCaptionFitsItsBoxAtEachTextSize)
         SCOPED_TRACE(size);
         publicVar.gIntFontSize = size;
         window->animalSection().editAwards();
-        frmaddAwards* awards = frmaddAwards::sharedIfOpen();
+        frmaddAwards* awards = openAwards();
         ASSERT_NE(awards, nullptr);
         std::vector<const QWidget*> captions;
-        for (const QLabel* label : awards->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
-        for (const QPushButton* button : awards->centralWidget()->findChildren<QPushButton*>())
+        for (const QLabel* label : content(awards)->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : content(awards)->findChildren<QPushButton*>())
             captions.push_back(button);
         for (const QWidget* caption : captions)
             EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();

@@ -6,15 +6,18 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
+#include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
 #include "windows/contacts/frmaddcontact.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/shows/frmaddshow.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <optional>
@@ -36,7 +39,7 @@ protected:
     void TearDown() override
     {
         if (frmAddContact* contact = frmAddContact::sharedIfOpen()) contact->close();
-        if (frmAddShow* open = frmAddShow::sharedIfOpen()) open->close();
+        if (frmAddShow* open = openShow()) open->close();
         QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("Language.csv")));
         language::loadLanguageFile();
         MainWindowFixture::TearDown();
@@ -70,17 +73,24 @@ protected:
                                      "'Mrs O`Hara', ?, '15', 'Best Doe')"),
                       {bella, QString::fromLatin1(place)});
     }
+    // The show window open in the main window's registry; null when none is.
+    frmAddShow* openShow() const
+    {
+        return qobject_cast<frmAddShow*>(window->editWindows().find(QLatin1String(frmAddShow::windowName)));
+    }
+    // The area below the window's menu bar that holds its controls.
+    static QWidget* content(QWidget* shown) { return shown->findChild<QWidget*>(QStringLiteral("content")); }
     // Add on the Shows page, as the record bar's button does.
     frmAddShow* pressAdd()
     {
         window->recordBar().btnGenericAdd->click();
-        return frmAddShow::sharedIfOpen();
+        return openShow();
     }
     frmAddShow* editRow(const QString& id)
     {
         window->animalSection().currentShowId = id;
         window->recordBar().btnGenericEdit->click();
-        return frmAddShow::sharedIfOpen();
+        return openShow();
     }
     static void fill(frmAddShow* show)
     {
@@ -103,7 +113,7 @@ TEST_F(ShowWindow, AFreshWindowAddsForTheCurrentAnimal)
     frmAddShow* show = pressAdd();
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->windowTitle(), QStringLiteral("Add Show"));
-    EXPECT_EQ(show->mode(), frmAddShow::Mode::Add);
+    EXPECT_EQ(show->mode(), editwindows::Mode::Add);
     EXPECT_EQ(show->cmdSave->text(), QStringLiteral("Save"));
     EXPECT_FALSE(show->cmdDelete->isVisibleTo(show));
     EXPECT_EQ(show->txtID->text(), QStringLiteral("ID"));
@@ -112,7 +122,7 @@ TEST_F(ShowWindow, AFreshWindowAddsForTheCurrentAnimal)
     EXPECT_FALSE(show->picName->listMine);
     EXPECT_TRUE(show->picName->findSex.isEmpty());
     EXPECT_TRUE(show->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_EQ(show->menuAddEdit()->EditSelectAll->objectName(), QStringLiteral("EditSelectAll"));
+    EXPECT_EQ(show->menus()->EditSelectAll->objectName(), QStringLiteral("EditSelectAll"));
     EXPECT_FALSE(publicVar.editmode);
 }
 
@@ -155,7 +165,7 @@ TEST_F(ShowWindow, EveryMissingFieldIsOneLineOfOneMessage)
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_EQ(messages.texts().back(), QStringLiteral("Please choose a name from the Search list first\n"));
     EXPECT_EQ(showCount(), 0);
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(openShow(), show);
 }
 
 TEST_F(ShowWindow, AnInsertAsksForAnotherYesEmptiesTheFieldsNoClosesAndRefillsTheList)
@@ -174,7 +184,7 @@ TEST_F(ShowWindow, AnInsertAsksForAnotherYesEmptiesTheFieldsNoClosesAndRefillsTh
     EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Show"));
     EXPECT_EQ(stored(QString::number(publicVar.db->lastInsertId())),
               bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(openShow(), show);
     for (const QLineEdit* box : {static_cast<QLineEdit*>(show->txtDate), static_cast<QLineEdit*>(show->txtPlace),
                                  static_cast<QLineEdit*>(show->txtPoints), show->picName->txtName,
                                  show->picName->txtId, show->picJudge->txtName})
@@ -188,7 +198,7 @@ TEST_F(ShowWindow, AnInsertAsksForAnotherYesEmptiesTheFieldsNoClosesAndRefillsTh
     fill(show);
     shows.currentShowId = QStringLiteral("5");
     show->cmdSave->click();
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(openShow(), nullptr);
     EXPECT_EQ(showCount(), 2);
     // Listed by the option chosen when the window opened (every result), not
     // by the last twelve months chosen since.
@@ -204,7 +214,7 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     const QString id = storedShow();
     frmAddShow* show = editRow(id);
     ASSERT_NE(show, nullptr);
-    EXPECT_EQ(show->mode(), frmAddShow::Mode::Edit);
+    EXPECT_EQ(show->mode(), editwindows::Mode::Edit);
     EXPECT_EQ(show->windowTitle(), QStringLiteral("Add Show Result"));
     EXPECT_EQ(show->cmdSave->text(), QStringLiteral("Sichern"));
     EXPECT_TRUE(show->cmdDelete->isVisibleTo(show));
@@ -221,7 +231,7 @@ TEST_F(ShowWindow, EditShowsTheRowAndUpdatesItWhateverTheCaptionsSay)
     fill(show);
     show->cmdSave->click();
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(openShow(), nullptr);
     EXPECT_EQ(showCount(), 1) << "an update, not a second row";
     EXPECT_EQ(stored(id),
               bella + QStringLiteral("|Royal`s Show|2019-03-09|Junior|7|Ann Lee|1-chr47-2|20|Best -chr60-Junior-chr62-"));
@@ -294,7 +304,7 @@ TEST_F(ShowWindow, ARowGoneMeanwhileFailsToUpdateAndKeepsTheWindow)
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM shows")));
     show->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Record failed to update"});
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(openShow(), show);
     EXPECT_EQ(showCount(), 0);
 }
 
@@ -305,12 +315,12 @@ TEST_F(ShowWindow, DeleteAsksFirst)
     ASSERT_NE(show, nullptr);
     show->cmdDelete->click(); // answered No
     EXPECT_EQ(messages.texts(), QStringList{"Are you sure you want to permanently delete this record?"});
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(openShow(), show);
     EXPECT_EQ(showCount(), 1);
 
     messages.answer(messages::Answer::Yes);
     show->cmdDelete->click();
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), nullptr);
+    EXPECT_EQ(openShow(), nullptr);
     EXPECT_EQ(showCount(), 0);
     EXPECT_EQ(messages.texts().size(), 2);
 }
@@ -327,7 +337,66 @@ TEST_F(ShowWindow, NewOpensTheContactWindowForAJudgeWhoseNameComesBack)
     contact->txtName->setText(QStringLiteral("Ann Lee"));
     contact->cmdSave->click();
     EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Ann Lee"));
-    EXPECT_EQ(frmAddShow::sharedIfOpen(), show);
+    EXPECT_EQ(openShow(), show);
+}
+
+// Add makes a new window in place of one holding nothing typed, and raises
+// the one holding the user's input as it stands; Edit always closes the open
+// window, whose close step lowers the edit flag, and opens the row in a new
+// one in edit mode.
+TEST_F(ShowWindow, AddReplacesAnUntouchedWindowAndEditAlwaysOpensANewOneInEditMode)
+{
+    QPointer<frmAddShow> first = pressAdd();
+    ASSERT_TRUE(first);
+    QPointer<frmAddShow> second = pressAdd();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(first && first->isVisible()) << "the untouched window closed";
+
+    QTest::keyClicks(second->cboShow->lineEdit(), QStringLiteral("Spring"));
+    EXPECT_EQ(pressAdd(), second);
+    EXPECT_EQ(second->cboShow->currentText(), QStringLiteral("Spring"));
+
+    const QString id = storedShow();
+    frmAddShow* edited = editRow(id);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NE(edited, second);
+    EXPECT_EQ(edited->mode(), editwindows::Mode::Edit);
+    EXPECT_EQ(edited->cmdSave->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(edited->cmdDelete->isVisibleTo(edited));
+    EXPECT_EQ(edited->cboShow->currentText(), QStringLiteral("County's Fair"));
+    EXPECT_FALSE(edited->hasUnsavedChanges()) << "the fill is the program's";
+    EXPECT_TRUE(publicVar.editmode);
+}
+
+// The contact window opened over a result being edited saves a new contact
+// whatever the edit flag, and closing it leaves the flag and the Shows list
+// to the show window.
+TEST_F(ShowWindow, TheContactWindowLeavesTheEditFlagOfTheResultBeingEdited)
+{
+    const QString id = storedShow();
+    frmAddShow* show = editRow(id);
+    ASSERT_NE(show, nullptr);
+    window->animalSection().currentShowId = id;
+    show->cmdAddJudge->click();
+    frmAddContact* contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->cmdSave->text(), QStringLiteral("Save"));
+    contact->close();
+    EXPECT_TRUE(publicVar.editmode);
+    EXPECT_EQ(window->animalSection().currentShowId, id);
+
+    show->cmdAddJudge->click();
+    contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    contact->txtName->setText(QStringLiteral("Ann Lee"));
+    screenshots::saveScreen(QStringLiteral("showwindow-newjudge"));
+    contact->cmdSave->click();
+    EXPECT_EQ(show->picJudge->txtName->text(), QStringLiteral("Ann Lee"));
+    EXPECT_TRUE(publicVar.editmode);
+    show->cmdSave->click();
+    EXPECT_EQ(openShow(), nullptr);
+    EXPECT_TRUE(stored(id).contains(QStringLiteral("|Ann Lee|")));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // Every label and button caption keeps to its box at the standard and the
@@ -341,12 +410,12 @@ TEST_F(ShowWindow, EveryCaptionFitsItsBoxAtEachTextSize)
         frmAddShow* show = pressAdd();
         ASSERT_NE(show, nullptr);
         std::vector<const QWidget*> captions;
-        for (const QLabel* label : show->centralWidget()->findChildren<QLabel*>()) captions.push_back(label);
-        for (const QPushButton* button : show->centralWidget()->findChildren<QPushButton*>()) captions.push_back(button);
+        for (const QLabel* label : content(show)->findChildren<QLabel*>()) captions.push_back(label);
+        for (const QPushButton* button : content(show)->findChildren<QPushButton*>()) captions.push_back(button);
         for (const QWidget* caption : captions)
             EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
-        if (!designed) designed = show->centralWidget()->size();
-        EXPECT_EQ(show->centralWidget()->size(), *designed);
+        if (!designed) designed = content(show)->size();
+        EXPECT_EQ(content(show)->size(), *designed);
     }
 }
 

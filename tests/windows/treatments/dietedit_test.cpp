@@ -30,14 +30,14 @@ protected:
     {
         publicVar.activeTab = QStringLiteral("Diet");
         window->recordBar().btnGenericAdd->click();
-        return frmAddDiet::sharedIfOpen();
+        return window->editWindows().find<frmAddDiet>();
     }
     frmAddDiet* editRow(const QString& id)
     {
         health().currentDietId = id;
         publicVar.activeTab = QStringLiteral("Diet");
         window->recordBar().btnGenericEdit->click();
-        return frmAddDiet::sharedIfOpen();
+        return window->editWindows().find<frmAddDiet>();
     }
     static QStringList entries(const ComboBox* box)
     {
@@ -61,11 +61,11 @@ TEST_F(DietEdit, AddOpensAFreshWindowWithTheListAtTheLeftAndTheFilledTimeLists)
 
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->windowTitle(), QStringLiteral("Add Schedule"));
-    EXPECT_EQ(added->mode(), frmAddDiet::Mode::Add);
+    EXPECT_EQ(added->mode(), editwindows::Mode::Add);
     EXPECT_FALSE(publicVar.editmode);
     EXPECT_TRUE(health().currentDietId.isEmpty()) << "the closing steps ran with no window open";
     EXPECT_EQ(dietListIds(), QStringList{row}) << "and refilled the Diet list";
-    EXPECT_EQ(added->centralWidget()->size(), QSize(542, 431));
+    EXPECT_EQ(added->contentArea()->size(), QSize(542, 431));
     EXPECT_EQ(added->SearchList->geometry(), QRect(0, 46, 248, 342));
     EXPECT_EQ(added->fmeEdit->geometry(), QRect(268, 46, 274, 316));
     EXPECT_EQ(added->cmdSave->text(), QStringLiteral("Save"));
@@ -82,7 +82,7 @@ TEST_F(DietEdit, AddOpensAFreshWindowWithTheListAtTheLeftAndTheFilledTimeLists)
     for (int hour = 0; hour < 24; ++hour) hours << QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(entries(added->cboHour), hours);
     EXPECT_EQ(entries(added->cboMinutes), (QStringList{"00", "15", "30", "45"}));
-    EXPECT_NE(added->menuAddEdit(), nullptr);
+    EXPECT_NE(added->menus(), nullptr);
     EXPECT_TRUE(added->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_FALSE(added->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(added->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -92,7 +92,7 @@ TEST_F(DietEdit, AddOpensAFreshWindowWithTheListAtTheLeftAndTheFilledTimeLists)
     pressAdd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_NE(frmAddDiet::sharedIfOpen(), nullptr);
+    EXPECT_NE(window->editWindows().find<frmAddDiet>(), nullptr);
 }
 
 TEST_F(DietEdit, EditShowsTheGroupBoxAloneTitledWithTheCurrentAnimal)
@@ -109,11 +109,11 @@ TEST_F(DietEdit, EditShowsTheGroupBoxAloneTitledWithTheCurrentAnimal)
 
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(edited->windowTitle(), QString::fromLatin1(c.title));
-        EXPECT_EQ(edited->mode(), frmAddDiet::Mode::Edit);
+        EXPECT_EQ(edited->mode(), editwindows::Mode::Edit);
         EXPECT_EQ(edited->rowId(), row);
         EXPECT_EQ(edited->retainCboIndex, 3);
         EXPECT_TRUE(publicVar.editmode);
-        EXPECT_EQ(edited->centralWidget()->size(), QSize(274, 396));
+        EXPECT_EQ(edited->contentArea()->size(), QSize(274, 396));
         EXPECT_EQ(edited->fmeEdit->geometry(), QRect(0, 46, 274, 316));
         EXPECT_EQ(edited->cmdSave->text(), QStringLiteral("Update"));
         EXPECT_FALSE(edited->cmdDelete->isHidden());
@@ -214,7 +214,7 @@ TEST_F(DietEdit, UpdateRewritesTheDayTimeAndFeedAndStoresOnlyDaysTheListsShow)
         QStringList shown;
         for (size_t i = said; i < messages.shown().size(); ++i) shown << messages.shown()[i].text;
         EXPECT_EQ(shown, c.said);
-        if (frmAddDiet* open = frmAddDiet::sharedIfOpen()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
     EXPECT_EQ(feedings().size(), 1 + static_cast<qsizetype>(cases.size())) << "no row was added";
 }
@@ -283,7 +283,7 @@ TEST_F(DietEdit, EveryCloseRefillsTheDietListWithTheOptionShownNowAndForgetsTheC
 
         EXPECT_EQ(dietListIds(), QStringList{rexToday});
         EXPECT_TRUE(health().currentDietId.isEmpty());
-        if (frmAddDiet* open = frmAddDiet::sharedIfOpen()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(DietEdit, EditWhileTheWindowIsOpenLoadsTheFeedingIntoItAndItsSaveUpdates)
     ASSERT_NE(added, nullptr);
     frmAddDiet* edited = editRow(row);
     EXPECT_EQ(edited, added);
-    EXPECT_EQ(edited->centralWidget()->size(), QSize(542, 431)) << "the layout it opened with";
+    EXPECT_EQ(edited->contentArea()->size(), QSize(542, 431)) << "the layout it opened with";
     EXPECT_EQ(edited->cboDay->currentText(), QStringLiteral("Tuesday"));
     choose(edited->cboDay, QStringLiteral("Wednesday"));
     save(edited);
@@ -312,12 +312,12 @@ TEST_F(DietEdit, TheFeedsContextMenuHoldsTheWindowsOwnEditItems)
 {
     frmAddDiet* added = pressAdd();
     QApplication::setActiveWindow(added);
-    EXPECT_EQ(contextMenuOf(added->txtDiet), editItems(added->menuAddEdit()));
-    EXPECT_EQ(added->menuAddEdit()->EditCut->text(), QStringLiteral("Cu&t"));
+    EXPECT_EQ(contextMenuOf(added->txtDiet), editItems(added->menus()));
+    EXPECT_EQ(added->menus()->EditCut->text(), QStringLiteral("Cu&t"));
 
     typeFeed(added->txtDiet, QStringLiteral("Hay"));
     added->txtDiet->selectAll();
-    added->menuAddEdit()->EditCut->trigger(); // the first item of the menu above
+    added->menus()->EditCut->trigger(); // the first item of the menu above
     EXPECT_TRUE(added->txtDiet->toPlainText().isEmpty());
 }
 

@@ -31,7 +31,7 @@ protected:
     };
     frmAddDiet* fill(const Form& form, const QStringList& animals)
     {
-        frmAddDiet* diet = frmAddDiet::openForAdd();
+        frmAddDiet* diet = frmAddDiet::openForAdd(window->editWindows());
         const QString day = QString::fromUtf8(form.day);
         if (form.typed || day.isEmpty()) type(diet->cboDay, day);
         else choose(diet->cboDay, day);
@@ -92,7 +92,7 @@ TEST_F(DietSave, FeedingsGoInAnimalByAnimalDayByDayOrAreRefusedWithEveryMissingF
         EXPECT_EQ(saidSince(before), c.said);
         EXPECT_EQ(dietOpen(), !c.said.isEmpty()) << "a refusal keeps the window open, a save closes it";
         if (dietOpen()) EXPECT_EQ(chosenIds(diet->SearchList), c.animals) << "the entries stay";
-        if (frmAddDiet* open = frmAddDiet::sharedIfOpen()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
         if (*c.current) EXPECT_TRUE(messages.shown().back().question);
         EXPECT_EQ(dietOpen(), c.open);
         if (c.open) EXPECT_EQ(diet->txtDiet->toPlainText(), QStringLiteral("Hay")) << "the entries stay";
-        if (frmAddDiet* open = frmAddDiet::sharedIfOpen()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(DietSave, TheWindowSavesByItsOwnModeWhateverTheProgramsFlagSays)
     save(adding);
     EXPECT_EQ(feedings(), (QStringList{"2|3|07:30|Oats", "7|2|07:30|Hay"}));
 
-    frmAddDiet* editing = frmAddDiet::openForEdit(row, 0);
+    frmAddDiet* editing = tabrecordfills::editFeeding(*window, row, 0);
     choose(editing->cboDay, QStringLiteral("Friday"));
     publicVar.editmode = false;
     save(editing);

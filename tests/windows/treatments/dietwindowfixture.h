@@ -17,8 +17,8 @@ class DietWindowFixture : public TreatmentWindowFixture {
 protected:
     void TearDown() override
     {
-        if (frmAddDiet* open = frmAddDiet::sharedIfOpen()) open->close();
-        if (frmAddHealth* open = frmAddHealth::sharedIfOpen()) open->close();
+        if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
+        if (frmAddHealth* open = window->editWindows().find<frmAddHealth>()) open->close();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TreatmentWindowFixture::TearDown();
@@ -74,8 +74,8 @@ protected:
         QTest::keyClicks(area, text);
     }
     static void save(frmAddDiet* diet) { QTest::mouseClick(diet->cmdSave, Qt::LeftButton); }
-    static bool dietOpen() { return frmAddDiet::sharedIfOpen() != nullptr; }
-    static bool notesOpen() { return frmAddHealth::sharedIfOpen() != nullptr; }
+    bool dietOpen() const { return window->editWindows().find<frmAddDiet>() != nullptr; }
+    bool notesOpen() const { return window->editWindows().find<frmAddHealth>() != nullptr; }
 
     // The items of the context menu a right click on the text area opens;
     // the menu is closed again. None when no menu opened.

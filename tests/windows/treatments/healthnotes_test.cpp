@@ -40,7 +40,7 @@ protected:
         publicVar.activeTab = QStringLiteral("Health Notes");
         QPushButton* button = add ? window->recordBar().btnGenericAdd : window->recordBar().btnGenericEdit;
         button->click();
-        return frmAddHealth::sharedIfOpen();
+        return window->editWindows().find<frmAddHealth>();
     }
     static QString chosen(const frmAddHealth* notes)
     {
@@ -78,10 +78,10 @@ TEST_F(HealthNotes, AddAndEditOpenOnTheCurrentAnimalsNotesOrEmptyWithoutOne)
         EXPECT_EQ(notes->txtHealth->toPlainText(), QString::fromLatin1(c.notes));
         EXPECT_EQ(publicVar.editmode, c.current);
         EXPECT_EQ(notes->lblAddHealthDirections->text(), QStringLiteral("Add health notes below. Click Save when done."));
-        EXPECT_EQ(notes->centralWidget()->size(), QSize(587, 416));
+        EXPECT_EQ(notes->contentArea()->size(), QSize(587, 416));
         EXPECT_TRUE(notes->testAttribute(Qt::WA_DeleteOnClose));
         EXPECT_FALSE(notes->windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(contextMenuOf(notes->txtHealth), editItems(notes->menuAddEdit()));
+        EXPECT_EQ(contextMenuOf(notes->txtHealth), editItems(notes->menus()));
 
         // Opening again replaces the window, dropping what was typed.
         QTest::keyClicks(notes->txtHealth, QStringLiteral(" unsaved"));
@@ -90,8 +90,8 @@ TEST_F(HealthNotes, AddAndEditOpenOnTheCurrentAnimalsNotesOrEmptyWithoutOne)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(first.isNull());
         ASSERT_TRUE(notesOpen());
-        EXPECT_EQ(frmAddHealth::sharedIfOpen()->txtHealth->toPlainText(), QString::fromLatin1(c.notes));
-        frmAddHealth::sharedIfOpen()->close();
+        EXPECT_EQ(window->editWindows().find<frmAddHealth>()->txtHealth->toPlainText(), QString::fromLatin1(c.notes));
+        window->editWindows().find<frmAddHealth>()->close();
     }
     EXPECT_EQ(storedNotes(bella), QStringLiteral("Bella`s hip"));
 }
@@ -165,7 +165,7 @@ TEST_F(HealthNotes, ClosingWithoutSavingChangesNothingAndReloadsTheSectionOnce)
     ASSERT_NE(notes, nullptr);
     QTest::keyClicks(notes->txtHealth, QStringLiteral(" typed"));
     health().lblHealth->clear();
-    frmAddDiet* diet = frmAddDiet::openForAdd(); // another window the reload closes
+    frmAddDiet* diet = frmAddDiet::openForAdd(window->editWindows()); // another window the reload closes
     ASSERT_NE(diet, nullptr);
     QSignalSpy reloads(&HealthNotesEvents::instance(), &HealthNotesEvents::sectionReloadRequested);
 

@@ -51,7 +51,7 @@ protected:
         dead = addBeast({.name = "Fern", .deceased = "True", .grouped = "(show team),(Sale),", .cage = "a1"});
         teamTwo = addBeast({.name = "Gus", .grouped = "(Show team 2),", .cage = "A1"});
         quoted = addBeast({.name = "Hope", .grouped = "(Owner's pick),", .cage = "Rex's run"});
-        treatments = frmAddVaccination::openForAdd();
+        treatments = frmAddVaccination::openForAdd(window->editWindows());
     }
 
     QString mine, deadUnknown, soldUnknown, notOwned, dead, teamTwo, quoted;
@@ -240,7 +240,7 @@ protected:
         lookalike = addBeast({.name = "Jo", .grouped = "(axb),"});
         ungrouped = addBeast({.name = "Kit"});
         notMine = addBeast({.name = "Lu", .owner = "False", .grouped = "(Show),"});
-        treatments = frmAddVaccination::openForAdd();
+        treatments = frmAddVaccination::openForAdd(window->editWindows());
     }
     QStringList myStock() const
     {

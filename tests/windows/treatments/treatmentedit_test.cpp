@@ -44,7 +44,7 @@ protected:
         health().currentVaccinationId = id;
         publicVar.activeTab = QStringLiteral("Treatments");
         window->recordBar().btnGenericEdit->click();
-        return frmAddVaccination::sharedIfOpen();
+        return window->editWindows().find<frmAddVaccination>();
     }
 
     QString bella, rex, row;
@@ -57,18 +57,18 @@ TEST_F(TreatmentEdit, AddOnTheTreatmentsPageOpensAFreshWindowForManyAnimals)
     publicVar.editmode = true;
     window->recordBar().btnGenericAdd->click();
 
-    frmAddVaccination* added = frmAddVaccination::sharedIfOpen();
+    frmAddVaccination* added = window->editWindows().find<frmAddVaccination>();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->windowTitle(), QStringLiteral("Add Treatment"));
-    EXPECT_EQ(added->mode(), frmAddVaccination::Mode::Add);
+    EXPECT_EQ(added->mode(), editwindows::Mode::Add);
     EXPECT_FALSE(publicVar.editmode);
     EXPECT_TRUE(health().currentVaccinationId.isEmpty()) << "the closing steps ran with no window open";
-    EXPECT_EQ(added->centralWidget()->size(), QSize(674, 441));
+    EXPECT_EQ(added->contentArea()->size(), QSize(674, 441));
     EXPECT_EQ(added->cmdSave->text(), QStringLiteral("Save"));
     EXPECT_TRUE(added->cmdDelete->isHidden());
     EXPECT_TRUE(added->lblInfo->text().startsWith(QStringLiteral("Check one or more names on the list.\n")));
-    EXPECT_NE(added->menuAddEdit(), nullptr);
-    EXPECT_EQ(added->menuAddEdit()->FileQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_NE(added->menus(), nullptr);
+    EXPECT_EQ(added->menus()->FileQuit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     EXPECT_TRUE(added->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_FALSE(added->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -77,7 +77,7 @@ TEST_F(TreatmentEdit, AddOnTheTreatmentsPageOpensAFreshWindowForManyAnimals)
     window->recordBar().btnGenericAdd->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_NE(frmAddVaccination::sharedIfOpen(), nullptr);
+    EXPECT_NE(window->editWindows().find<frmAddVaccination>(), nullptr);
 }
 
 TEST_F(TreatmentEdit, EditShowsTheRowAloneInTheNarrowFaceTitledWithItsAnimal)
@@ -88,9 +88,9 @@ TEST_F(TreatmentEdit, EditShowsTheRowAloneInTheNarrowFaceTitledWithItsAnimal)
     frmAddVaccination* edit = editRow(row);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("Edit treatment for Bella (Oak)"));
-    EXPECT_EQ(edit->mode(), frmAddVaccination::Mode::Edit);
+    EXPECT_EQ(edit->mode(), editwindows::Mode::Edit);
     EXPECT_EQ(edit->rowId(), row);
-    EXPECT_EQ(edit->centralWidget()->size(), QSize(394, 325));
+    EXPECT_EQ(edit->contentArea()->size(), QSize(394, 325));
     EXPECT_EQ(edit->fmeEdit->x(), 0);
     for (QWidget* hidden : std::initializer_list<QWidget*>{edit->SearchList, edit->optCStock, edit->lblFilter,
                                                           edit->imgHeart, edit->cboGroup, edit->cboCage,
@@ -155,7 +155,7 @@ TEST_F(TreatmentEdit, UpdateWritesTheFiveColumnsOrRefusesWithoutWriting)
         for (size_t i = before; i < messages.shown().size(); ++i) said << messages.shown()[i].text;
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(isOpen(), c.open);
-        if (isOpen()) frmAddVaccination::sharedIfOpen()->close();
+        if (isOpen()) window->editWindows().find<frmAddVaccination>()->close();
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(TreatmentEdit, DeleteAsksAndOnlyYesRemovesTheRowAndClosesTheWindow)
     EXPECT_TRUE(messages.shown().back().question);
     EXPECT_EQ(stored().size(), 2);
     ASSERT_TRUE(isOpen());
-    EXPECT_EQ(edit->mode(), frmAddVaccination::Mode::Edit);
+    EXPECT_EQ(edit->mode(), editwindows::Mode::Edit);
 
     messages.answer(messages::Answer::Yes);
     QTest::mouseClick(edit->cmdDelete, Qt::LeftButton);
@@ -188,7 +188,7 @@ TEST_F(TreatmentEdit, ClosingRefillsTheMainListWithTheOptionKeptAtOpening)
     const QString notDone = addTreatment(rex, QStringLiteral("2024-05-03"));
     addTreatment(rex, QStringLiteral("2024-05-04"), QStringLiteral("yes"));
     health().cboVaccinationOptions->setCurrentIndex(4); // not done
-    frmAddVaccination* added = frmAddVaccination::openForAdd();
+    frmAddVaccination* added = frmAddVaccination::openForAdd(window->editWindows());
     health().cboVaccinationOptions->setCurrentIndex(5); // all, chosen meanwhile
     health().lstReminders->clearRows();
     health().currentVaccinationId = row;
@@ -225,10 +225,10 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
         ASSERT_NE(treatment, nullptr);
         EXPECT_EQ(treatment->text(), QStringLiteral("Treatment"));
         treatment->trigger();
-        frmAddVaccination* added = frmAddVaccination::sharedIfOpen();
+        frmAddVaccination* added = window->editWindows().find<frmAddVaccination>();
         ASSERT_NE(added, nullptr);
-        EXPECT_TRUE(added->updateCalendar);
-        EXPECT_EQ(added->mode(), frmAddVaccination::Mode::Add);
+        EXPECT_TRUE(added->returnsToCalendar());
+        EXPECT_EQ(added->mode(), editwindows::Mode::Add);
         EXPECT_FALSE(calendar->isVisible());
 
         if (c.animal.isEmpty()) {
@@ -263,7 +263,7 @@ TEST_F(TreatmentEdit, TheUsersLanguageReachesTheWordsButNotTheInstructionsOrTheT
         dictionary->insert(QString::fromUtf8(program), QString::fromUtf8(user));
     publicVar.dictLanguage = dictionary;
 
-    frmAddVaccination* added = frmAddVaccination::openForAdd();
+    frmAddVaccination* added = frmAddVaccination::openForAdd(window->editWindows());
     EXPECT_EQ(added->windowTitle(), QStringLiteral("Neue Behandlung"));
     EXPECT_EQ(added->lblFilter->text(), QStringLiteral("Meine Dogs"));
     EXPECT_EQ(added->Label3->text(), QStringLiteral("Alle"));

@@ -32,7 +32,7 @@ protected:
     };
     frmAddVaccination* fill(const Form& form, const QStringList& animals)
     {
-        frmAddVaccination* window = frmAddVaccination::openForAdd();
+        frmAddVaccination* window = frmAddVaccination::openForAdd(this->window->editWindows());
         type(window->txtVacsDate, QString::fromLatin1(form.due));
         type(window->txtVacsEvery, QString::fromLatin1(form.every));
         type(window->txtVacsUntil, QString::fromLatin1(form.until));
@@ -160,7 +160,7 @@ TEST_F(TreatmentSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOnceForTheWhole
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
-        if (frmAddVaccination* open = frmAddVaccination::sharedIfOpen()) open->close();
+        if (frmAddVaccination* open = window->editWindows().find<frmAddVaccination>()) open->close();
         const size_t before = messages.shown().size();
         messages.answer(c.answer);
         save(fill(c.form, {}));
@@ -201,7 +201,7 @@ TEST_F(TreatmentSave, TheWindowSavesByItsOwnModeWhateverTheProgramsFlagSays)
     save(adding);
     EXPECT_EQ(stored(), (QStringList{"2|2024-01-10", "7|2024-03-01"}));
 
-    frmAddVaccination* editing = frmAddVaccination::openForEdit(row);
+    frmAddVaccination* editing = tabrecordfills::editTreatment(*window, row);
     type(editing->txtVacsDate, QStringLiteral("02/02/2024"));
     publicVar.editmode = false;
     save(editing);

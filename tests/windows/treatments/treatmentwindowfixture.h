@@ -10,6 +10,8 @@
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/frmwait.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/tabrecordfills.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <QCheckBox>
@@ -29,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        if (frmAddVaccination* open = frmAddVaccination::sharedIfOpen()) open->close();
+        if (frmAddVaccination* open = window->editWindows().find<frmAddVaccination>()) open->close();
         frmWait::closeIfOpen();
         MainWindowFixture::TearDown();
     }
@@ -128,7 +130,7 @@ protected:
     }
 
     static void save(frmAddVaccination* window) { QTest::mouseClick(window->cmdSave, Qt::LeftButton); }
-    static bool isOpen() { return frmAddVaccination::sharedIfOpen() != nullptr; }
+    bool isOpen() const { return window->editWindows().find<frmAddVaccination>() != nullptr; }
 
     ScriptedMessages messages;
 };

@@ -1,13 +1,18 @@
 #pragma once
-// The record windows of the main window's sub-tabs as data: each window's
-// named controls, the option combo whose choice it keeps, the list it
-// refills when it closes and its titles by mode. One small builder
-// (EditWindow) makes a working stand-in from a table; a window's own
-// subsystem later replaces the stand-in by the finished window.
+// The record windows of the program as data: each window's controls (a
+// layout table at its design size, or the labelled rows of a stand-in), the
+// option combo whose choice it keeps, the list it refills when it closes,
+// its titles by mode, its Save and Delete buttons and the texts their
+// failures show. One base (EditWindow) runs every record window from its
+// spec; a window of its own adds its form and handlers.
+
+#include "windows/layout/controlspec.h"
 
 #include <span>
+#include <vector>
 
 class QString;
+class QWidget;
 
 namespace editwindows {
 
@@ -44,10 +49,31 @@ enum class TabList {
 
 class EditWindow;
 
-struct StandInTable {
+// A container control of a window's own kind, made for its Custom rows.
+struct CustomClass {
+    const char* name;
+    QWidget* (*make)(QWidget* parent);
+};
+
+// What a failed write shows: the text and then the database's own words.
+struct WriteTexts {
+    const char* insertFailed = "Error saving record - ";
+    const char* updateFailed = "Error saving record - ";
+    const char* rowGone = "Error saving record - "; // the edited row no longer exists
+};
+
+struct WindowSpec {
     const char* name;          // the window's name, its objectName
     const char* defaultTitle;  // until its open step titles it
-    std::span<const ControlRow> controls;
+    // A stand-in's labelled rows; empty for a window made from its layout.
+    std::span<const ControlRow> controls = {};
+    // A finished window's layout table and design size: the base makes the
+    // controls under the window's own menu bar, in the user's text size.
+    const std::vector<layout::ControlSpec>& (*layout)() = nullptr;
+    int designWidth = 0;
+    int designHeight = 0;
+    const std::vector<layout::ListSpec>& (*lists)() = nullptr; // the columns of its list boxes
+    std::span<const CustomClass> customClasses = {};
     const char* optionCombo = "";  // main-window combo whose index is kept at opening ("" none)
     TabList list = TabList::None;  // refilled with the kept index on closing
     bool clearsRowId = true;       // empties the list's row id on closing
@@ -56,14 +82,16 @@ struct StandInTable {
     const char* saveButton = "";   // captioned "Save" or "Update" by mode
     const char* deleteButton = ""; // shown only in edit mode
     bool rereadOptionOnClose = false; // takes the combo's index again as it closes
+    WriteTexts writeTexts = {};
     // The window's own part of its open step (texts, presets, reactions
-    // between its controls); runs after the common part.
+    // between its controls); runs after the common part. A window of its
+    // own overrides EditWindow::prepareOpen instead.
     void (*prepare)(EditWindow& window) = nullptr;
     // The window's own part of its close step; runs after the list refill.
     void (*closing)(EditWindow& window) = nullptr;
 };
 
-// The table of a stand-in window; nullptr for a name without one.
-const StandInTable* standInTable(const QString& name);
+// The spec of a stand-in window; nullptr for a name without one.
+const WindowSpec* standInSpec(const QString& name);
 
 } // namespace editwindows

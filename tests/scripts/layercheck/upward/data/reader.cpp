@@ -1,0 +1,2 @@
+// A data file that includes a window header.
+#include "windows/sample/list.h"

@@ -1,0 +1,229 @@
+// Every list of control names a window's code relies on, against the layout
+// table that makes the window's controls: the lists of typed members (whose
+// names code may write as checked texts), the lists of the window's parts,
+// and the tables that hold control names as data and reach the controls by
+// them while the program runs. A window added to the program adds its rows
+// to cases() below.
+#include "data/settingsform.h"
+#include "data/speciespresets.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/namechooser.h"
+#include "widgets/printdesigner.h"
+#include "windows/breeding/breedingspec.h"
+#include "windows/breeding/clutchlayout.h"
+#include "windows/breeding/matinglayout.h"
+#include "windows/contacts/contactlayout.h"
+#include "windows/layout/controlnames.h"
+#include "windows/mainwindow/layout/tables.h"
+#include "windows/printdesigner/layout/tables.h"
+#include "windows/printdesigner/printcontrols.h"
+#include "windows/records/ageestimate.h"
+#include "windows/records/choicecombos.h"
+#include "windows/records/groupbuttons.h"
+#include "windows/records/layout/recordcontrols.h"
+#include "windows/records/layout/tables.h"
+#include "windows/records/newrecordbuttons.h"
+#include "windows/records/statusrules.h"
+#include "windows/records/tagnumbers.h"
+#include "windows/settings/layout/tables.h"
+#include "windows/settings/settingscontrols.h"
+#include "windows/shows/awardslayout.h"
+#include "windows/shows/showlayout.h"
+#include "windows/treatments/dietlayout.h"
+#include "windows/treatments/healthnoteslayout.h"
+#include "windows/treatments/treatmentlayout.h"
+#include "windows/weightchart/weightchartcontrols.h"
+#include "windows/weightchart/weightchartlayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using layout::ControlSpec;
+using Names = std::vector<std::string>;
+using Table = std::function<std::vector<ControlSpec>()>;
+
+// The record window's parts bind their own typed members from its table.
+inline constexpr layout::ControlNames ageEstimateControls{OSTREVANE_AGEESTIMATE_CONTROLS(OSTREVANE_CONTROL_NAME)};
+inline constexpr layout::ControlNames choiceCombosControls{OSTREVANE_CHOICECOMBOS_CONTROLS(OSTREVANE_CONTROL_NAME)};
+inline constexpr layout::ControlNames groupButtonsControls{OSTREVANE_GROUPBUTTONS_CONTROLS(OSTREVANE_CONTROL_NAME)};
+inline constexpr layout::ControlNames newRecordButtonsControls{
+    OSTREVANE_NEWRECORDBUTTONS_CONTROLS(OSTREVANE_CONTROL_NAME)};
+inline constexpr layout::ControlNames statusRulesControls{OSTREVANE_STATUSRULES_CONTROLS(OSTREVANE_CONTROL_NAME)};
+inline constexpr layout::ControlNames tagNumbersControls{OSTREVANE_TAGNUMBERS_CONTROLS(OSTREVANE_CONTROL_NAME)};
+
+// One list of names and the table it must agree with.
+struct NamesCase {
+    std::string label;
+    // The listed names the table has no control of.
+    std::function<Names()> missing;
+    // The table's controls the list leaves out; none asked when the list
+    // names only some of them.
+    std::function<Names()> unlisted;
+};
+
+void PrintTo(const NamesCase& c, std::ostream* out) { *out << c.label; }
+
+Names tableNames(const std::vector<ControlSpec>& table)
+{
+    std::set<std::string> names;
+    for (const ControlSpec& row : table)
+        if (row.name) names.insert(row.name);
+    return {names.begin(), names.end()};
+}
+
+Names notIn(const Names& names, const Names& known)
+{
+    Names absent;
+    for (const std::string& name : names)
+        if (std::find(known.begin(), known.end(), name) == known.end()) absent.push_back(name);
+    return absent;
+}
+
+template <std::size_t N>
+Names listedNames(const layout::ControlNames<N>& names)
+{
+    return {std::begin(names.names), std::end(names.names)};
+}
+
+// A list of typed members: checked with missingFrom; with `complete`, every
+// control of the table must be listed as well.
+template <std::size_t N>
+NamesCase typedMembers(std::string label, const layout::ControlNames<N>& names, Table table, bool complete)
+{
+    NamesCase c{std::move(label), {}, {}};
+    c.missing = [&names, table] {
+        const std::vector<std::string_view> missing = layout::missingFrom(names, table());
+        return Names(missing.begin(), missing.end());
+    };
+    if (complete) c.unlisted = [&names, table] { return notIn(tableNames(table()), listedNames(names)); };
+    return c;
+}
+
+// Control names a table of the program holds as data.
+NamesCase heldAsData(std::string label, std::function<Names()> names, Table table)
+{
+    return {std::move(label), [names, table] { return notIn(names(), tableNames(table())); }, {}};
+}
+
+Names settingsFormControls()
+{
+    Names names;
+    for (const settingsForm::Setting& setting : settingsForm::settings()) names.emplace_back(setting.control);
+    return names;
+}
+
+Names speciesPresetControls()
+{
+    Names names;
+    for (const auto& [control, value] : speciesPresets::controlValues(speciesPresets::clearingPreset()))
+        names.emplace_back(control);
+    return names;
+}
+
+Names designerNames()
+{
+    using namespace printDesigner::controlNames;
+    return {customDetail, certification, plainText, preview};
+}
+
+// Every control a mating or clutch spec names, the empty ones (a part the
+// window lacks) left out.
+Names breedingSpecNames(const breeding::BreedingSpec& spec)
+{
+    std::vector<const char*> names{spec.window.saveButton, spec.window.deleteButton, spec.firstDate, spec.bornDate,
+                                   spec.makeRecords,       spec.dueLabel,            spec.notPregnant, spec.birthsBox};
+    for (const breeding::CheckLine& line : spec.checks) names.push_back(line.control);
+    for (const breeding::Column& column : spec.columns) names.push_back(column.control);
+    for (const breeding::DatePicker& picker : spec.datePickers) names.insert(names.end(), {picker.button, picker.field});
+    for (const breeding::SexCount& count : spec.counts) names.push_back(count.field);
+    names.insert(names.end(), spec.cleared.begin(), spec.cleared.end());
+    for (const breeding::ShownText& shown : spec.shownCounts) names.push_back(shown.field);
+    Names given;
+    for (const char* name : names)
+        if (name && *name) given.emplace_back(name);
+    return given;
+}
+
+std::vector<NamesCase> cases()
+{
+    const Table record = [] { return records::layout::allControls(); };
+    const Table print = [] { return printdesigner::layout::allControls(); };
+    const Table settings = [] { return settings::layout::allControls(); };
+    const Table weightChart = [] { return layout::weightChartControls(); };
+    const Table mainWindow = [] { return layout::allControls(); };
+    const Table mating = [] { return matingwindow::controls(); };
+    const Table clutch = [] { return clutchwindow::controls(); };
+    const Table show = [] { return showwindow::controls(); };
+    const Table awards = [] { return awardswindow::controls(); };
+    const Table contact = [] { return contactwindow::controls(); };
+    const Table treatment = [] { return treatmentwindow::controls(); };
+    const Table diet = [] { return dietwindow::controls(); };
+    const Table healthNotes = [] { return healthnoteswindow::controls(); };
+    return {
+        typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
+        typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
+        typedMembers("frmAddRecord_ChoiceCombos", choiceCombosControls, record, false),
+        typedMembers("frmAddRecord_GroupButtons", groupButtonsControls, record, false),
+        typedMembers("frmAddRecord_NewRecordButtons", newRecordButtonsControls, record, false),
+        typedMembers("frmAddRecord_StatusRules", statusRulesControls, record, false),
+        typedMembers("frmAddRecord_TagNumbers", tagNumbersControls, record, false),
+        typedMembers("frmPrint", printwindow::printControls, print, true),
+        typedMembers("frmSettings", settingswindow::settingsControls, settings, true),
+        heldAsData("frmSettings_SettingsForm", settingsFormControls, settings),
+        heldAsData("frmSettings_SpeciesPresets", speciesPresetControls, settings),
+        typedMembers("weightChart", weightchartwindow::chartControls, weightChart, true),
+        typedMembers("frmAddBreed", matingwindow::matingControls, mating, true),
+        heldAsData("frmAddBreed_Spec", [] { return breedingSpecNames(breeding::matingSpec()); }, mating),
+        typedMembers("frmAddClutch", clutchwindow::clutchControls, clutch, true),
+        heldAsData("frmAddClutch_Spec", [] { return breedingSpecNames(breeding::clutchSpec()); }, clutch),
+        typedMembers("frmAddShow", showwindow::showControls, show, true),
+        typedMembers("frmaddAwards", awardswindow::awardsControls, awards, true),
+        typedMembers("frmAddContact", contactwindow::contactControls, contact, true),
+        typedMembers("frmAddVaccination", treatmentwindow::treatmentControls, treatment, true),
+        typedMembers("frmAddDiet", dietwindow::dietControls, diet, true),
+        typedMembers("frmAddHealth", healthnoteswindow::healthNotesControls, healthNotes, true),
+        // The widgets name the controls of windows they cannot see.
+        heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
+        heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
+        heldAsData("frmPrint_PrintDesigner", designerNames, print),
+    };
+}
+
+class WindowControlNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(WindowControlNames, EveryListedNameIsAControlOfTheWindowsTable)
+{
+    const NamesCase& c = GetParam();
+    EXPECT_EQ(c.missing(), Names{}) << "names the layout table does not hold";
+    if (c.unlisted) EXPECT_EQ(c.unlisted(), Names{}) << "controls of the table the list leaves out";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowControlNames, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.label; });
+
+// The check itself finds a name the table lacks and a control the list lacks.
+TEST(WindowControlNamesCheck, FindsANameTheTableLacksAndAControlTheListLacks)
+{
+    static constexpr layout::ControlNames names{std::string_view("txtName"), std::string_view("cmdSave")};
+    const Table table = [] {
+        return std::vector<ControlSpec>{
+            {.order = 1, .name = "txtName", .kind = layout::Kind::TextField},
+            {.order = 2, .name = "lblName", .kind = layout::Kind::Label},
+        };
+    };
+    const NamesCase c = typedMembers("sample", names, table, true);
+    EXPECT_EQ(c.missing(), Names{"cmdSave"});
+    EXPECT_EQ(c.unlisted(), Names{"lblName"});
+    const NamesCase data = heldAsData("sampleData", [] { return Names{"txtName", "txtNmae"}; }, table);
+    EXPECT_EQ(data.missing(), Names{"txtNmae"});
+}
+
+} // namespace
