@@ -33,7 +33,8 @@ public:
     db::SortValue sortValue(int column) const;
     db::SortValue::Kind kind(int column) const;
     // The stored text's bytes without a copy, valid only while the row is
-    // handed over: to find a value seen in an earlier row.
+    // handed over: to find a value seen in an earlier row. A copy of the
+    // QByteArray still points into the row; QByteArray(data, size) keeps it.
     QByteArray storedInPlace(int column) const;
 
 private:

@@ -39,6 +39,7 @@ std::optional<sql::Condition> condition(const Request& request)
         return isDated().and_(sql::Condition::expression(
             "substr(s.showDate, 1, 10) >= ?", {firstDayOfLastYear(request.now).toString(QStringLiteral("yyyy-MM-dd"))}));
     case Filter::Year:
+        // No year is written so: no show (an id among none).
         if (!isYearText(request.yearText)) return sql::Condition::in("s.id", {});
         // A date that cannot be read has the year 0.
         if (request.yearText == QLatin1String("0")) return isDated().not_();
