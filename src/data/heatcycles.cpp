@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "data/database.h"
+#include "data/lists/rowreader.h"
 
 #include <QDate>
 
@@ -38,6 +39,22 @@ bool isStoredDate(const QString& date)
 }
 
 } // namespace
+
+std::optional<Cycle> read(db::Connection& connection, const QString& id)
+{
+    std::optional<Cycle> found;
+    const bool complete = lists::forEachRow(
+        connection,
+        QStringLiteral("SELECT nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat WHERE id = ?"),
+        {id}, QStringLiteral("heatCycles.read"), [&found](const lists::Row& row) {
+            Cycle cycle{.femaleId = row.stored(0), .startDates = {}};
+            for (int stage = 0; stage < stageCount; ++stage)
+                cycle.startDates[static_cast<size_t>(stage)] = row.text(stage + 1);
+            found = cycle;
+        });
+    static_cast<void>(complete); // logged; the window then shows no cycle
+    return found;
+}
 
 QStringList problems(const Cycle& cycle)
 {
