@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/database.h"
 #include "data/publicvar.h"
 #include "widgets/contactchooser.h"
 #include "widgets/menuaddedit.h"
@@ -177,7 +178,8 @@ bool EditWindow::reportWrite(const rowWrite::Outcome& outcome) const
 
 rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write)
 {
-    if (!publicVar.db) return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
+    if (!publicVar.db || !publicVar.db->isOpen())
+        return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
     return write(*publicVar.db);
 }
 
