@@ -1,8 +1,9 @@
 #include "data/heatcycles.h"
 
 #include "base/language.h"
+#include "base/validate.h"
 #include "data/database.h"
-#include "data/lists/rowreader.h"
+#include "data/errorlog.h"
 
 #include <QDate>
 
@@ -42,18 +43,17 @@ bool isStoredDate(const QString& date)
 
 std::optional<Cycle> read(db::Connection& connection, const QString& id)
 {
-    std::optional<Cycle> found;
-    const bool complete = lists::forEachRow(
-        connection,
-        QStringLiteral("SELECT nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat WHERE id = ?"),
-        {id}, QStringLiteral("heatCycles.read"), [&found](const lists::Row& row) {
-            Cycle cycle{.femaleId = row.stored(0), .startDates = {}};
-            for (int stage = 0; stage < stageCount; ++stage)
-                cycle.startDates[static_cast<size_t>(stage)] = row.text(stage + 1);
-            found = cycle;
-        });
-    static_cast<void>(complete); // logged; the window then shows no cycle
-    return found;
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row = connection.prepare(
+        QStringLiteral("SELECT nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat WHERE id = ?"));
+    const db::Statement::Step step =
+        row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error) Error::writeErrorLog(QStringLiteral("heatCycles.read"), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    Cycle cycle{.femaleId = row.text(0), .startDates = {}};
+    for (int stage = 0; stage < stageCount; ++stage)
+        cycle.startDates[static_cast<size_t>(stage)] = validate::rpa(row.text(stage + 1));
+    return cycle;
 }
 
 QStringList problems(const Cycle& cycle)

@@ -6,7 +6,7 @@
 #include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/lists/rowreader.h"
+#include "data/errorlog.h"
 #include "data/mysystem_weights.h"
 #include "data/repair.h"
 
@@ -91,20 +91,19 @@ QStringList weightProblems(const QString& weight)
 
 std::optional<Weighing> read(db::Connection& connection, const QString& id)
 {
-    std::optional<Weighing> found;
-    const bool complete = lists::forEachRow(
-        connection,
-        QStringLiteral("SELECT nameId, weightDate, weightTime, weight, pregnant, notes FROM weights WHERE id = ?"), {id},
-        QStringLiteral("weighings.read"), [&found](const lists::Row& row) {
-            found = Weighing{.animalId = row.stored(0),
-                             .date = row.stored(1),
-                             .time = row.text(2),
-                             .weight = row.stored(3),
-                             .pregnant = mysystem::CBool(row.text(4)),
-                             .notes = row.text(5)};
-        });
-    static_cast<void>(complete); // logged; the window then shows no weighing
-    return found;
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row = connection.prepare(
+        QStringLiteral("SELECT nameId, weightDate, weightTime, weight, pregnant, notes FROM weights WHERE id = ?"));
+    const db::Statement::Step step =
+        row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error) Error::writeErrorLog(QStringLiteral("weighings.read"), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    return Weighing{.animalId = row.text(0),
+                    .date = row.text(1),
+                    .time = validate::rpa(row.text(2)),
+                    .weight = row.text(3),
+                    .pregnant = mysystem::CBool(validate::rpa(row.text(4))),
+                    .notes = validate::rpa(row.text(5))};
 }
 
 QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight)
