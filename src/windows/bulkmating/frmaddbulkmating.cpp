@@ -70,7 +70,7 @@ frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::functi
 
 frmAddBulkMating* frmAddBulkMating::reach(editwindows::EditWindowRegistry& windows)
 {
-    return qobject_cast<frmAddBulkMating*>(windows.reused(QLatin1String(windowName)));
+    return windows.reused<frmAddBulkMating>();
 }
 
 void frmAddBulkMating::setUpControls(std::function<bool()> showTitles)
