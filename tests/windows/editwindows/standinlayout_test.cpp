@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -40,6 +42,23 @@ const char* const standIns[] = {"frmJournal",        "frmAddPurchase", "frmAddSo
 QRect placeOf(const ControlSpec& spec)
 {
     return {spec.left, spec.top, spec.width, spec.height};
+}
+
+// A window is made from the very table its checked names come from.
+TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
+{
+    namespace standins = editwindows::standins;
+    const std::pair<const char*, std::span<const ControlRow>> tables[] = {
+        {"frmJournal", standins::journalRows},   {"frmAddPurchase", standins::purchaseRows},
+        {"frmAddSold", standins::soldRows},      {"frmAddProduce", standins::produceRows},
+        {"frmAddExpenditure", standins::expenditureRows}, {"frmAddWaiting", standins::waitingRows},
+    };
+    for (const auto& [name, rows] : tables) {
+        const editwindows::WindowSpec* spec = editwindows::standInSpec(QString::fromLatin1(name));
+        ASSERT_NE(spec, nullptr) << name;
+        EXPECT_EQ(spec->controls.data(), rows.data()) << name;
+        EXPECT_EQ(spec->controls.size(), rows.size()) << name;
+    }
 }
 
 TEST(StandInLayout, EveryStandInIsAFormOfLinesThatNeitherOverlapNorLeaveItsArea)
@@ -143,6 +162,9 @@ TEST(StandInWindows, TheMadeWindowsKeepTheirCaptionsBesideTheirControls)
         window->runOpenStep();
         window->show();
         ASSERT_NE(window->menus(), nullptr) << "its own menu bar";
+        for (const ControlRow& row : spec->controls)
+            EXPECT_TRUE(window->control(QString::fromLatin1(row.name)) || window->radio(QString::fromLatin1(row.name), 0))
+                << row.name << ": made and reached by its name";
         for (const ControlRow& row : spec->controls) {
             QLabel* caption = window->caption(QString::fromLatin1(row.name));
             QWidget* control = window->control(QString::fromLatin1(row.name));
