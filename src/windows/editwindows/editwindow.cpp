@@ -48,14 +48,6 @@ EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* pa
     connectCommands();
 }
 
-EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls)
-    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
-{
-    setObjectName(text(table.name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(language::gl(text(table.defaultTitle)));
-}
-
 EditWindow::~EditWindow() = default;
 
 // The controls at their design places in a content area of the design size
@@ -122,9 +114,7 @@ void EditWindow::applyTextSize()
 
 const layout::ControlRegistry& EditWindow::registry() const
 {
-    // A window that makes its own controls has none made from a table.
-    static const layout::ControlRegistry none;
-    return builder_ ? builder_->registry() : none;
+    return builder_->registry();
 }
 
 void EditWindow::connectCommands()
@@ -182,24 +172,6 @@ void EditWindow::closeSaved()
 {
     publicVar.editmode = false;
     close();
-}
-
-void EditWindow::adopt(const QString& name, QWidget* control)
-{
-    controls_.insert(name, control);
-    watch(control);
-}
-
-void EditWindow::adopt(QWidget* control)
-{
-    controls_.insert(control->objectName(), control);
-    watch(control);
-}
-
-void EditWindow::adoptSet(const QString& name, const std::vector<QLineEdit*>& members)
-{
-    fieldSets_.insert(name, members);
-    for (QLineEdit* member : members) watch(member);
 }
 
 // Any change counts as the user's unless the program is writing.

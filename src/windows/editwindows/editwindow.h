@@ -68,9 +68,9 @@ public:
     // the user's changes.
     void runOpenStep();
 
-    // The controls made from the spec (none for a window making its own).
+    // The controls made from the spec.
     const layout::ControlRegistry& registry() const;
-    // The window's own menu bar; null for a window making its own controls.
+    // The window's own menu bar.
     MenuAddEdit* menus() const { return menus_; }
 
     // Opened from the calendar: closing runs `step` (the calendar made anew
@@ -131,13 +131,6 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    // A finished window: it makes its own controls and hands over, by name,
-    // those the fills and the common steps address. The table then gives
-    // the window's name, option combo, list, titles and buttons; its rows
-    // are not used.
-    struct OwnControls {};
-    EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls);
-
     // The last step of a window's constructor: the open step, then the
     // window sized to its content and centred over the main window.
     void open();
@@ -158,11 +151,6 @@ protected:
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
     void closeSaved();
-    // Under its objectName (or the name given); its changes count as the user's.
-    void adopt(QWidget* control);
-    void adopt(const QString& name, QWidget* control);
-    // A set of fields under one name, reached by index.
-    void adoptSet(const QString& name, const std::vector<QLineEdit*>& members);
 
     // Whether a ProgramWrite is alive.
     bool isProgramWriting() const { return programWrites_ > 0; }

@@ -39,13 +39,6 @@ public:
 
     // The open window, or a new one: made, its open step run, shown.
     QWidget* reused(const QString& name);
-    // The same for a window of its own, by its registry name; nullptr when
-    // the registry holds another window under the name.
-    template <typename Window>
-    Window* reused()
-    {
-        return qobject_cast<Window*>(reused(QLatin1String(Window::windowName)));
-    }
 
     // The same for a finished window's class, by its windowName.
     template <typename Window>
