@@ -48,7 +48,8 @@ std::optional<Cycle> read(db::Connection& connection, const QString& id)
         QStringLiteral("SELECT nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat WHERE id = ?"));
     const db::Statement::Step step =
         row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
-    if (step == db::Statement::Step::Error) Error::writeErrorLog(QStringLiteral("heatCycles.read"), connection.lastError());
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("heatCycles.read"), connection.lastError());
     if (step != db::Statement::Step::Row) return std::nullopt;
     Cycle cycle{.femaleId = row.text(0), .startDates = {}};
     for (int stage = 0; stage < stageCount; ++stage)

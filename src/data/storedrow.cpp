@@ -32,7 +32,8 @@ StoredRow::StoredRow(db::Connection& connection, const QString& table, const QSt
         return;
     }
     const db::Statement::Step step = statement.step();
-    if (step == db::Statement::Step::Error) Error::writeErrorLog(QStringLiteral("records.StoredRow"), connection.lastError());
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("records.StoredRow"), connection.lastError());
     if (step != db::Statement::Step::Row) return;
     exists_ = true;
     for (int column = 0; column < statement.columnCount(); ++column)

@@ -96,7 +96,8 @@ std::optional<Weighing> read(db::Connection& connection, const QString& id)
         QStringLiteral("SELECT nameId, weightDate, weightTime, weight, pregnant, notes FROM weights WHERE id = ?"));
     const db::Statement::Step step =
         row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
-    if (step == db::Statement::Step::Error) Error::writeErrorLog(QStringLiteral("weighings.read"), connection.lastError());
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("weighings.read"), connection.lastError());
     if (step != db::Statement::Step::Row) return std::nullopt;
     return Weighing{.animalId = row.text(0),
                     .date = row.text(1),

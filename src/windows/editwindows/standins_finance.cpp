@@ -171,9 +171,11 @@ void prepareWaiting(EditWindow& window)
     window.chooser(name(waitingControls("picFather")))->findSex = QStringLiteral("male");
     window.chooser(name(waitingControls("picMother")))->findSex = QStringLiteral("female");
     QComboBox* status = window.combo(name(waitingControls("cboStatus")));
-    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"}) status->addItem(language::gl(QString::fromLatin1(choice)));
+    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"})
+        status->addItem(language::gl(QString::fromLatin1(choice)));
     status->setCurrentIndex(-1);
-    hintDates(window, {waitingControls("txtDateApplied"), waitingControls("txtDateDue"), waitingControls("txtDateReceived")});
+    hintDates(window,
+              {waitingControls("txtDateApplied"), waitingControls("txtDateDue"), waitingControls("txtDateReceived")});
     // Both react to the program's writes too: a fill relies on them.
     QObject::connect(window.field(name(waitingControls("txtPrice"))), &QLineEdit::textChanged, &window,
                      [&window](const QString& amount) {
