@@ -48,7 +48,7 @@ protected:
     weighings::Weighing on(const QString& animal, const char* time, const char* weight) const
     {
         return {.animalId = animal, .date = QStringLiteral("2024-03-05"), .time = QString::fromLatin1(time),
-                .weight = QString::fromLatin1(weight)};
+                .weight = QString::fromLatin1(weight), .pregnant = false, .notes = {}};
     }
 
     PublicVarGuard guard;

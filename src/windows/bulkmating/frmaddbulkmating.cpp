@@ -101,8 +101,7 @@ void frmAddBulkMating::connectHandlers()
             [this](QMenu* menu, int, int) { lstFemales_ConstructContextualMenu(menu); });
     connect(lstFemales, &RecordList::contextualMenuAction, this,
             [this](QAction* action) { lstFemales_ContextualMenuAction(action); });
-    txtNotes->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmAddBulkMating::txtNotes_ConstructContextualMenu);
+    offerEditItems(txtNotes);
 }
 
 // The species' words and today's date; the list starts empty.
@@ -268,10 +267,3 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
         lists::createGroup(lstFemales->selectionModel(), true);
 }
 
-void frmAddBulkMating::txtNotes_ConstructContextualMenu(const QPoint& at)
-{
-    QMenu menu(txtNotes);
-    for (QAction* item : {menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll})
-        menu.addAction(item);
-    menu.exec(txtNotes->mapToGlobal(at));
-}

@@ -77,7 +77,6 @@ public:
     void btnDatePicker_MouseUp();
     void lstFemales_ConstructContextualMenu(QMenu* menu);
     void lstFemales_ContextualMenuAction(const QAction* action);
-    void txtNotes_ConstructContextualMenu(const QPoint& at);
 
 protected:
     void prepareOpen() override;

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -166,6 +168,21 @@ rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(d
 bool EditWindow::confirmed(const QString& question)
 {
     return messages::askYesNo(question, QString(), messages::Icon::Question) == messages::Answer::Yes;
+}
+
+void EditWindow::offerEditItems(QAbstractScrollArea* area) const
+{
+    if (!area || !menus_) return;
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, area, [area, bar = QPointer<const MenuAddEdit>(menus_)](const QPoint& at) {
+        if (!bar) return;
+        // The edit items act on the focused text: the area's.
+        area->setFocus(Qt::PopupFocusReason);
+        auto* menu = new QMenu(area); // the area owns it until it closes
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions({bar->EditCut, bar->EditCopy, bar->EditPaste, bar->EditSelectAll});
+        menu->popup(area->viewport()->mapToGlobal(at));
+    });
 }
 
 void EditWindow::closeSaved()

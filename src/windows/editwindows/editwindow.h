@@ -35,6 +35,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class MenuAddEdit;
+class QAbstractScrollArea;
 class contactChooser;
 class nameChooser;
 
@@ -151,6 +152,9 @@ protected:
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
     void closeSaved();
+    // The area's context menu: the window's own Edit items (Cut, Copy, Paste
+    // and Select All of its menu bar), acting on the area.
+    void offerEditItems(QAbstractScrollArea* area) const;
 
     // Whether a ProgramWrite is alive.
     bool isProgramWriting() const { return programWrites_ > 0; }

@@ -66,6 +66,13 @@ EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
     return {create(name), true};
 }
 
+void EditWindowRegistry::closeAnyOpen(const QString& name)
+{
+    QWidget* open = find(name);
+    if (!open) open = create(name); // made only to be closed
+    if (open) open->close();
+}
+
 EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
 {
     return qobject_cast<EditWindow*>(window);

@@ -61,6 +61,10 @@ public:
     // step runs either way). An open window holding the user's unsaved input
     // is raised as it stands instead, and nothing is made.
     Reach fresh(const QString& name);
+    // Closes the open window of that name, whatever it holds; with none open,
+    // one is made only to be closed, so its close step runs either way. The
+    // next reach of the name then makes a new window.
+    void closeAnyOpen(const QString& name);
 
     // The stand-in or finished window as an EditWindow, when it is one.
     static EditWindow* asEditWindow(QWidget* window);

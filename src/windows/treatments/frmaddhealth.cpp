@@ -11,7 +11,6 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/treatments/healthnotesevents.h"
-#include "windows/treatments/windowsteps.h"
 
 using editwindows::Mode;
 
@@ -43,7 +42,7 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_HEALTH_NOTES_CONTROLS(OSTREVANE_BIND_CONTROL)
     txtHealth->setTabChangesFocus(true);
-    treatments::offerEditItems(txtHealth, menus());
+    offerEditItems(txtHealth);
     // Not the spec's Save button: its caption stays "Save" whatever the mode.
     connect(cmdSave, &QPushButton::clicked, this, &frmAddHealth::saveClicked);
     open();
@@ -53,7 +52,7 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
 
 frmAddHealth* frmAddHealth::editHealth(editwindows::EditWindowRegistry& windows)
 {
-    treatments::closeAnyOpen(windows, windowName);
+    windows.closeAnyOpen(QLatin1String(windowName));
     publicVar.editmode = false;
     auto* window = windows.reused<frmAddHealth>();
     if (!window) return nullptr;

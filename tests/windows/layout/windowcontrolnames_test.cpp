@@ -326,7 +326,9 @@ TEST_P(WindowControlNames, EveryListedNameIsAControlOfTheWindowsTable)
 {
     const NamesCase& c = GetParam();
     EXPECT_EQ(c.missing(), Names{}) << "names the layout table does not hold";
-    if (c.unlisted) EXPECT_EQ(c.unlisted(), Names{}) << "controls of the table the list leaves out";
+    if (c.unlisted) {
+        EXPECT_EQ(c.unlisted(), Names{}) << "controls of the table the list leaves out";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowControlNames, ::testing::ValuesIn(cases()),
