@@ -16,7 +16,8 @@
 #include <QMenu>
 
 BreedingSection::BreedingSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optLitterGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optLitter"))))
+    : QObject(&window), window_(window),
+      optLitterGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optLitter"))))
 {
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)

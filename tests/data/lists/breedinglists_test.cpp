@@ -23,7 +23,8 @@ protected:
     {
         QStringList ids;
         const bool complete = lists::forEachRow(
-            connection(), QStringLiteral("SELECT s.id FROM sample s") + condition.where() + QStringLiteral(" ORDER BY s.id"),
+            connection(),
+            QStringLiteral("SELECT s.id FROM sample s") + condition.where() + QStringLiteral(" ORDER BY s.id"),
             condition.values(), QStringLiteral("test.sample"), [&](const lists::Row& row) { ids << row.stored(0); });
         EXPECT_TRUE(complete) << logText().toStdString();
         return ids;
@@ -128,7 +129,8 @@ TEST_F(BreedingLists, ANameIsReadDecodedWithWhetherItsAnimalWasFound)
 {
     const QString oak = row("tree", {{"prefix", stored("Oak's")}, {"name", stored("Bella")}, {"suffix", "Jr"}});
     const QString plain = row("tree", {{"name", "Rex"}});
-    ASSERT_TRUE(connection().exec(QStringLiteral("INSERT INTO sample (day) VALUES (?), (?), (?)"), {oak, plain, "999"}));
+    ASSERT_TRUE(
+        connection().exec(QStringLiteral("INSERT INTO sample (day) VALUES (?), (?), (?)"), {oak, plain, "999"}));
     std::vector<StoredName> names;
     const bool complete = lists::forEachRow(
         connection(),

@@ -86,7 +86,8 @@ TEST_F(HeatsList, ACycleCarriesItsFourDatesItsFemaleAndHerOwnCycle)
     ASSERT_EQ(cycles.size(), 1u);
     HeatCycle expected;
     expected.id = id;
-    expected.dates = {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-10"), QString(), QStringLiteral("2024-05-22")};
+    expected.dates = {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-10"), QString(),
+                      QStringLiteral("2024-05-22")};
     expected.female = {"", "Dora's", "", true};
     expected.cycle = QStringLiteral("9.9.60.30");
     EXPECT_EQ(cycles[0], expected);

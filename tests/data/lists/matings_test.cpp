@@ -13,7 +13,8 @@ using lists::matings::Request;
 
 class MatingsList : public BreedingListFixture {
 protected:
-    QString mating(const QString& father, const QString& mother, const QVariant& mated, const QVariant& born = QString())
+    QString mating(const QString& father, const QString& mother, const QVariant& mated,
+                   const QVariant& born = QString())
     {
         return row("breeding", {{"fatherId", father}, {"motherId", mother}, {"mated", mated}, {"born", born}});
     }
@@ -61,7 +62,8 @@ TEST_F(MatingsList, EachFilterListsItsRecordsInOrderAndLogsTheRecordsItCannotSho
          {withDaisy, withTime, brokenBirth, swapped, shownForm}, {impossible, brokenBirth}},
         {"year mated", Filter::YearMated, {}, {}, "2023",
          {swapped, dukesLitter, unknownFather, shownBefore, shownForm}, {}},
-        {"year mated: this year's", Filter::YearMated, {}, {}, "2024", {withDaisy, withTime, brokenBirth}, {brokenBirth}},
+        {"year mated: this year's", Filter::YearMated, {}, {}, "2024", {withDaisy, withTime, brokenBirth},
+         {brokenBirth}},
         {"year mated: no year", Filter::YearMated, {}, {}, "0", {}, {}},
         {"year mated: a text", Filter::YearMated, {}, {}, "twenty", {}, {}},
         {"year born, by the date born", Filter::YearBorn, {}, {}, "2023", {dukesLitter, unknownFather}, {}},
