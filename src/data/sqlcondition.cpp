@@ -114,6 +114,12 @@ Condition Condition::inSubquery(Column column, ProgramSql subquery, const QVaria
     return {column.sql() + QStringLiteral(" IN (") + subquery.text() + QLatin1Char(')'), values};
 }
 
+Condition Condition::expression(ProgramSql test, const QVariantList& values)
+{
+    if (values.size() != test.placeholders()) throw std::invalid_argument("the expression takes another number of values");
+    return {QLatin1Char('(') + test.text() + QLatin1Char(')'), values};
+}
+
 Condition Condition::joined(const char* joiner, const Condition& other) const
 {
     return {QLatin1Char('(') + text_ + QLatin1String(joiner) + other.text_ + QLatin1Char(')'), values_ + other.values_};
@@ -122,6 +128,8 @@ Condition Condition::joined(const char* joiner, const Condition& other) const
 Condition Condition::and_(const Condition& other) const { return joined(" AND ", other); }
 
 Condition Condition::or_(const Condition& other) const { return joined(" OR ", other); }
+
+Condition Condition::not_() const { return {QStringLiteral("NOT (") + text_ + QLatin1Char(')'), values_}; }
 
 bool Condition::bindTo(db::Statement& statement, int firstIndex) const
 {

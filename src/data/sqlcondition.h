@@ -149,11 +149,19 @@ public:
     // "column IN (subquery)" with the subquery's values for its "?"s, in
     // order. Throws std::invalid_argument when their number differs.
     static Condition inSubquery(Column column, ProgramSql subquery, const QVariantList& values = {});
+    // A test the program writes itself over its columns, where no column
+    // comparison says it (a stored date checked with date(), a part of a
+    // text), with the values for its "?"s in order. Throws
+    // std::invalid_argument when their number differs.
+    static Condition expression(ProgramSql test, const QVariantList& values = {});
 
     // Both or either; each side keeps its own grouping, so a.or_(b).and_(c)
     // is "(a OR b) AND c".
     Condition and_(const Condition& other) const;
     Condition or_(const Condition& other) const;
+    // The opposite; a row for which the condition is unknown (NULL) passes
+    // neither.
+    Condition not_() const;
 
     // The condition with "?" for each value, and the values in that order.
     const QString& sqlText() const { return text_; }

@@ -108,6 +108,11 @@ TEST_F(SqlConditionTest, ConditionsSelectTheRowsTheyDescribe)
         {"in a subquery", [] { return Condition::inSubquery("id", "SELECT mother FROM litters"); }, {2, 6}},
         {"in a subquery with a value",
          [] { return Condition::inSubquery("id", "SELECT mother FROM litters WHERE litter = ?", {"L2"}); }, {6}},
+        {"an expression", [] { return Condition::expression("length(name) = ?", {3}); }, {1, 4}},
+        {"an expression without values", [] { return Condition::expression("substr(name, 1, 1) = 'R'"); }, {1, 6}},
+        {"not: unknown rows pass neither way", [] { return Condition::equals("sex", "male").not_(); }, {2, 5, 6}},
+        {"not of an or",
+         [] { return Condition::equals("id", 1).or_(Condition::expression("id > ?", {5})).not_(); }, {2, 3, 4, 5}},
         {"with a table name", [] { return Condition::equals("animals.id", 2); }, {2}},
         {"and", [] { return Condition::equals("sex", "male").and_(Condition::equals("litter", "L2")); }, {3}},
         {"or", [] { return Condition::equals("id", 1).or_(Condition::equals("id", 2)); }, {1, 2}},
@@ -208,6 +213,13 @@ TEST(SqlConditionShapeTest, ASubqueryMustTakeAsManyValuesAsItHasPlaces)
 {
     EXPECT_THROW(Condition::inSubquery("id", "SELECT mother FROM litters WHERE litter = ?"), std::invalid_argument);
     EXPECT_THROW(Condition::inSubquery("id", "SELECT mother FROM litters", {"L1"}), std::invalid_argument);
+}
+
+TEST(SqlConditionShapeTest, AnExpressionMustTakeAsManyValuesAsItHasPlaces)
+{
+    EXPECT_THROW(Condition::expression("id = ?"), std::invalid_argument);
+    EXPECT_THROW(Condition::expression("id = 1", {1}), std::invalid_argument);
+    EXPECT_NO_THROW(Condition::expression("name = '?' AND id = ?", {1}));
 }
 
 } // namespace
