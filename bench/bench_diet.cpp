@@ -12,6 +12,9 @@
 #include "data/user.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/tabrecordfills.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddhealth.h"
 
@@ -27,25 +30,42 @@
 
 namespace {
 
-// The herd as the program's database; its windows closed when done.
+// The herd in the main window, whose registry opens the record windows; a
+// copy of it when the benchmark writes. The windows closed when done.
 class DietHerd {
 public:
-    explicit DietHerd(bool writable) : herd_(writable, QStringLiteral("DietHerd.qbx")) {}
-    ~DietHerd() { closeWindows(); }
+    explicit DietHerd(bool writable)
+    {
+        QString file = benchherd::herdFile();
+        if (writable) {
+            const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("DietHerd.qbx"));
+            if (!QFile::copy(file, copy)) return;
+            file = copy;
+        }
+        open_ = herd_.open(file);
+    }
+    ~DietHerd()
+    {
+        if (open_) closeWindows();
+        undoData::waitForFinished();
+    }
     DietHerd(const DietHerd&) = delete;
     DietHerd& operator=(const DietHerd&) = delete;
 
-    bool isOpen() const { return herd_.isOpen(); }
+    bool isOpen() const { return open_; }
+    frmTree& window() const { return herd_.window(); }
+    editwindows::EditWindowRegistry& windows() const { return window().editWindows(); }
 
-    static void closeWindows()
+    void closeWindows() const
     {
-        if (frmAddDiet* window = frmAddDiet::sharedIfOpen()) window->close();
-        if (frmAddHealth* window = frmAddHealth::sharedIfOpen()) window->close();
+        if (frmAddDiet* open = windows().find<frmAddDiet>()) open->close();
+        if (frmAddHealth* open = windows().find<frmAddHealth>()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
-    benchherd::ProgramHerd herd_;
+    benchherd::MainWindowHerd herd_;
+    bool open_ = false;
 };
 
 // A stored feeding of the herd's first animal, to open for editing.
@@ -66,11 +86,12 @@ void BM_DietWindowOpen(benchmark::State& state)
     const QString feeding = state.range(0) ? addFeeding() : QString();
     int listed = 0;
     for (auto _ : state) {
-        frmAddDiet* window = state.range(0) ? frmAddDiet::openForEdit(feeding, 3) : frmAddDiet::openForAdd();
+        frmAddDiet* window = state.range(0) ? tabrecordfills::editFeeding(herd.window(), feeding, 3)
+                                            : frmAddDiet::openForAdd(herd.windows());
         QCoreApplication::processEvents(); // shown and painted
         listed = window->SearchList->rowCount();
         state.PauseTiming();
-        DietHerd::closeWindows();
+        herd.closeWindows();
         state.ResumeTiming();
     }
     state.counters["listed"] = listed;
@@ -87,11 +108,11 @@ void BM_HealthNotesWindowOpen(benchmark::State& state)
     publicVar.A->setAnimal(QStringLiteral("1"), true);
     int shown = 0;
     for (auto _ : state) {
-        frmAddHealth* window = frmAddHealth::editHealth();
+        frmAddHealth* window = frmAddHealth::editHealth(herd.windows());
         QCoreApplication::processEvents(); // shown and painted
         shown = static_cast<int>(window->txtHealth->toPlainText().size());
         state.PauseTiming();
-        DietHerd::closeWindows();
+        herd.closeWindows();
         state.ResumeTiming();
     }
     state.counters["notes chars"] = shown;
@@ -110,7 +131,7 @@ void BM_DietSaveEverydayFor200(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         undoData::waitForFinished();
-        frmAddDiet* window = frmAddDiet::openForAdd();
+        frmAddDiet* window = frmAddDiet::openForAdd(herd.windows());
         if (window->SearchList->rowCount() < 200) {
             state.SkipWithError("fewer than 200 animals of the breeder's own");
             break;
@@ -125,8 +146,8 @@ void BM_DietSaveEverydayFor200(benchmark::State& state)
         state.ResumeTiming();
         window->cmdSave->click();
         state.PauseTiming();
-        const bool saved = frmAddDiet::sharedIfOpen() == nullptr;
-        DietHerd::closeWindows();
+        const bool saved = herd.windows().find<frmAddDiet>() == nullptr;
+        herd.closeWindows();
         state.ResumeTiming();
         if (!saved) {
             state.SkipWithError("the feedings were not saved");

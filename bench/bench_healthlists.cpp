@@ -1,11 +1,12 @@
 // The Health section's lists on the 50,000-animal herd: every treatment
 // ("All Records"), every weighing ("Compare with all records"), each filled
-// alone and then also shown and painted; and the Health section loaded for
-// one animal on each of its four pages.
+// alone and then also shown and painted; the Health section loaded for one
+// animal on each of its four pages; and every weighing read without the list.
 
 #include "benchherd.h"
 
 #include "data/dataconnect.h"
+#include "data/lists/weights.h"
 #include "data/publicvar.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
@@ -103,5 +104,19 @@ void BM_HealthSectionOneAnimal(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_HealthSectionOneAnimal)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The weighings of the whole herd read alone, without the list.
+void BM_WeighingsRead(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = lists::weights::weighings(*publicVar.db, lists::weights::Filter::All, QString(), QString()).size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_WeighingsRead)->Unit(benchmark::kMillisecond);
 
 } // namespace

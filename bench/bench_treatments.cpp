@@ -12,6 +12,8 @@
 #include "data/user.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/controls/basiccontrols.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/mainwindow/frmtree.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 #include <benchmark/benchmark.h>
@@ -27,24 +29,40 @@
 
 namespace {
 
-// The herd as the program's database; its window closed when done.
+// The herd in the main window, whose registry opens the treatment window; a
+// copy of it when the benchmark writes. The window closed when done.
 class TreatmentHerd {
 public:
-    explicit TreatmentHerd(bool writable) : herd_(writable, QStringLiteral("TreatmentHerd.qbx")) {}
-    ~TreatmentHerd() { closeWindow(); }
+    explicit TreatmentHerd(bool writable)
+    {
+        QString file = benchherd::herdFile();
+        if (writable) {
+            const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("TreatmentHerd.qbx"));
+            if (!QFile::copy(file, copy)) return;
+            file = copy;
+        }
+        open_ = herd_.open(file);
+    }
+    ~TreatmentHerd()
+    {
+        if (open_) closeWindow();
+        undoData::waitForFinished();
+    }
     TreatmentHerd(const TreatmentHerd&) = delete;
     TreatmentHerd& operator=(const TreatmentHerd&) = delete;
 
-    bool isOpen() const { return herd_.isOpen(); }
+    bool isOpen() const { return open_; }
+    editwindows::EditWindowRegistry& windows() const { return herd_.window().editWindows(); }
 
-    static void closeWindow()
+    void closeWindow() const
     {
-        if (frmAddVaccination* window = frmAddVaccination::sharedIfOpen()) window->close();
+        if (frmAddVaccination* open = windows().find<frmAddVaccination>()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
-    benchherd::ProgramHerd herd_;
+    benchherd::MainWindowHerd herd_;
+    bool open_ = false;
 };
 
 void BM_TreatmentListAllRecords(benchmark::State& state)
@@ -71,11 +89,11 @@ void BM_TreatmentWindowOpen(benchmark::State& state)
     }
     int listed = 0;
     for (auto _ : state) {
-        frmAddVaccination* window = frmAddVaccination::openForAdd();
+        frmAddVaccination* window = frmAddVaccination::openForAdd(herd.windows());
         QCoreApplication::processEvents(); // shown and painted
         listed = window->SearchList->rowCount();
         state.PauseTiming();
-        TreatmentHerd::closeWindow();
+        herd.closeWindow();
         state.ResumeTiming();
     }
     state.counters["listed"] = listed;
@@ -94,7 +112,7 @@ void BM_TreatmentSaveWeeklyYear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         undoData::waitForFinished();
-        frmAddVaccination* window = frmAddVaccination::openForAdd();
+        frmAddVaccination* window = frmAddVaccination::openForAdd(herd.windows());
         window->txtVacsDate->setText(QStringLiteral("2024-01-01"));
         window->txtVacsEvery->setText(QStringLiteral("7"));
         window->txtVacsUntil->setText(QStringLiteral("2024-12-29"));
@@ -105,8 +123,8 @@ void BM_TreatmentSaveWeeklyYear(benchmark::State& state)
         state.ResumeTiming();
         window->cmdSave->click();
         state.PauseTiming();
-        const bool saved = frmAddVaccination::sharedIfOpen() == nullptr;
-        TreatmentHerd::closeWindow();
+        const bool saved = herd.windows().find<frmAddVaccination>() == nullptr;
+        herd.closeWindow();
         state.ResumeTiming();
         if (!saved) {
             state.SkipWithError("the year was not saved");

@@ -28,6 +28,17 @@ const std::array<Escape, 14> escapeTable{{
     {QChar(0x007E), "-chr126-"},
 }};
 
+// Whether the text holds "-chr" anywhere: a search for its dashes, which
+// most stored texts have none of, is several times faster than a search for
+// the four characters.
+bool holdsCode(const QString& text)
+{
+    static const QLatin1String code("-chr");
+    for (qsizetype dash = text.indexOf(QLatin1Char('-')); dash >= 0; dash = text.indexOf(QLatin1Char('-'), dash + 1))
+        if (QStringView(text).sliced(dash).startsWith(code)) return true;
+    return false;
+}
+
 } // namespace
 
 QString removeIllegalCharacter(const QString& text)
@@ -63,7 +74,7 @@ QString rpa(const QString& text, bool keepCodes)
     result.replace(QLatin1Char('`'), QLatin1Char('\''));
     // Most stored texts hold no code: they skip the replacement passes, which
     // dominate the reading of a large list.
-    if (keepCodes || !result.contains(QLatin1String("-chr"))) return result;
+    if (keepCodes || !holdsCode(result)) return result;
     return replaceIllegalCharacter(result);
 }
 

@@ -41,6 +41,8 @@ TEST(Validate, ReadingEdgeCases)
         {QStringLiteral("-chr36-"), false, QStringLiteral("$")},
         {QStringLiteral("-chr -chr33- -CHR92- -chr92"), false, QStringLiteral("-chr -chr33- -CHR92- -chr92")},
         {QStringLiteral("-chr36-chr92-"), false, QStringLiteral("-chr36\\")},  // row order takes the shared dash
+        {QStringLiteral("2024-05-01 -chr38- x-y"), false, QStringLiteral("2024-05-01 & x-y")}, // dashes before a code
+        {QStringLiteral("2024-05-01 - x"), false, QStringLiteral("2024-05-01 - x")},
         {QStringLiteral("A`s -chr38- B"), true, QStringLiteral("A's -chr38- B")},
         {QString(), true, QString()},
     };

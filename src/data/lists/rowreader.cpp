@@ -31,6 +31,21 @@ bool Row::isNull(int column) const
     return statement_.isNull(column);
 }
 
+db::SortValue Row::sortValue(int column) const
+{
+    return statement_.sortValue(column);
+}
+
+db::SortValue::Kind Row::kind(int column) const
+{
+    return statement_.kind(column);
+}
+
+QByteArray Row::storedInPlace(int column) const
+{
+    return statement_.textInPlace(column);
+}
+
 bool forEachRow(db::Connection& connection, const QString& sql, const QVariantList& values,
                 const QString& logSource, const std::function<void(const Row&)>& each)
 {

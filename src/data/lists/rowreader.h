@@ -4,17 +4,15 @@
 // they are read, and a failure written to the error log under the list's
 // name. The list's own function turns each row into its typed entry.
 
+#include "data/database.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Connection;
-class Statement;
-}
 
 namespace lists {
 
@@ -30,6 +28,14 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     bool isNull(int column) const;
+    // The value as an ORDER BY compares it, for a list put in order after
+    // the read, and its kind.
+    db::SortValue sortValue(int column) const;
+    db::SortValue::Kind kind(int column) const;
+    // The stored text's bytes without a copy, valid only while the row is
+    // handed over: to find a value seen in an earlier row. A copy of the
+    // QByteArray still points into the row; QByteArray(data, size) keeps it.
+    QByteArray storedInPlace(int column) const;
 
 private:
     const db::Statement& statement_;

@@ -1,17 +1,12 @@
 #include "windows/mainwindow/dietrows.h"
 
 #include "base/mysystem_dates.h"
-#include "base/validate.h"
-#include "data/database.h"
-#include "data/diet.h"
 #include "windows/mainwindow/healthrows.h"
 
 namespace dietrows {
 
 namespace {
 
-// The query's columns, in its order; the animal's follow.
-enum Column { Id, Day, Time, Feed, AnimalColumns };
 enum Cell { IdCell, DayCell, TimeCell, CageCell, NameCell, FeedCell, CellCount };
 
 } // namespace
@@ -21,49 +16,26 @@ QString separatorText()
     return QString(164, QLatin1Char('.'));
 }
 
-QString weekdayNumber(const QDate& date)
+lists::diet::Filter filterFor(int option, bool animalIdKnown)
 {
-    return QString::number(diet::weekdayNumber(date));
-}
-
-Query query(const Request& request)
-{
-    Query asked;
-    asked.sql = QStringLiteral("SELECT d.id, d.day, d.time, d.feed, ") + healthrows::animalColumns()
-                + QStringLiteral(" FROM diet d") + healthrows::animalJoin(QStringLiteral("d"));
-    const bool animal = !request.animalId.isEmpty();
-    switch (request.option) {
-    case 0:
-        if (!animal) break;
-        asked.sql += QStringLiteral(" WHERE d.nameId = ? AND d.day = ?");
-        asked.values << request.animalId << weekdayNumber(request.today);
-        break;
-    case 1:
-        if (!animal) break;
-        asked.sql += QStringLiteral(" WHERE d.nameId = ?");
-        asked.values << request.animalId;
-        break;
-    case 2:
-        asked.sql += QStringLiteral(" WHERE d.day = ?");
-        asked.values << weekdayNumber(request.today);
-        break;
-    default:
-        break;
+    using lists::diet::Filter;
+    switch (option) {
+    case 0: return animalIdKnown ? Filter::AnimalToday : Filter::All;
+    case 1: return animalIdKnown ? Filter::AnimalWeek : Filter::All;
+    case 2: return Filter::EveryAnimalToday;
+    default: return Filter::All;
     }
-    asked.sql += QStringLiteral(" ORDER BY d.day, d.time DESC, d.id");
-    return asked;
 }
 
 std::vector<QStringList> rows(db::Connection& connection, const Request& request)
 {
+    const std::vector<lists::diet::Feeding> feedings = lists::diet::feedings(
+        connection, filterFor(request.option, !request.animalId.isEmpty()), request.animalId, request.today);
     std::vector<QStringList> listed;
-    const Query asked = query(request);
-    db::Statement statement = connection.prepare(asked.sql);
-    if (!statement.isValid() || !statement.bindAll(asked.values)) return listed;
     const QStringList blank(CellCount);
     QString previousDay;
-    while (statement.step() == db::Statement::Step::Row) {
-        const QString day = mysystem::extendDay(validate::rpa(statement.text(Day)));
+    for (const lists::diet::Feeding& feeding : feedings) {
+        const QString day = mysystem::extendDay(feeding.day);
         listed.push_back(blank);
         if (day != previousDay && listed.size() > 1) {
             // The row just added stays blank between the two days.
@@ -73,14 +45,13 @@ std::vector<QStringList> rows(db::Connection& connection, const Request& request
         } else if (listed.size() == 1) {
             listed.back()[DayCell] = day;
         }
-        const healthrows::JoinedAnimal animal = healthrows::readAnimal(statement, AnimalColumns);
         QStringList& row = listed.back();
-        row[IdCell] = statement.text(Id);
+        row[IdCell] = QString::number(feeding.id);
         if (request.dayOnEveryRow) row[DayCell] = day;
-        row[TimeCell] = validate::rpa(statement.text(Time));
-        row[CageCell] = healthrows::cage(animal);
-        row[NameCell] = healthrows::bracketTitleName(animal);
-        row[FeedCell] = validate::rpa(statement.text(Feed));
+        row[TimeCell] = feeding.time;
+        row[CageCell] = healthrows::cage(feeding.animal.get());
+        row[NameCell] = healthrows::bracketTitleName(feeding.animal.get());
+        row[FeedCell] = feeding.feed;
         previousDay = day;
     }
     return listed;

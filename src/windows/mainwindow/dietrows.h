@@ -4,10 +4,11 @@
 // first row of a day names it; a blank row and a row of full stops stand
 // between two days.
 
+#include "data/lists/diet.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <vector>
 
@@ -20,9 +21,6 @@ namespace dietrows {
 // The text of every cell of the row between two days: 164 full stops.
 QString separatorText();
 
-// The weekday number as the feedings store it: "1" Sunday to "7" Saturday.
-QString weekdayNumber(const QDate& date);
-
 struct Request {
     int option = -1;   // 0 the animal today, 1 the animal's week, 2 all today, other all feedings
     QString animalId;  // the animal's options list every feeding without one
@@ -30,12 +28,8 @@ struct Request {
     bool dayOnEveryRow = false;
 };
 
-struct Query {
-    QString sql;
-    QVariantList values;
-};
-
-Query query(const Request& request);
+// The feedings an option of the page lists.
+lists::diet::Filter filterFor(int option, bool animalIdKnown);
 
 // The six cells of each list row: the feeding's id, the day, time, the
 // animal's cage and name and the feed.

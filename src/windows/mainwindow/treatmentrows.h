@@ -3,9 +3,10 @@
 // lists, each with its animal's name and age on the due date, earliest due
 // first.
 
+#include "data/lists/treatments.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QVariantList>
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace treatmentrows {
 // The page's option combo, by index. The two options of the current animal
 // list every treatment while no animal is chosen; any other index lists
 // every treatment.
-enum class Filter { LastTwelveMonths, Year, Animal, AnimalNotDone, NotDone, All };
+using Filter = lists::treatments::Filter;
 Filter filterFor(int option, bool animalChosen);
 
 // What is asked for: the option, the current animal's id, the year combo's
@@ -31,16 +32,6 @@ struct Request {
     QString yearText;
     QDateTime now;
 };
-
-struct Query {
-    QString sql;
-    QVariantList values;
-};
-
-Query query(const Request& request);
-
-// Whether a stored done text reads as done: it holds a "y" in either case.
-bool isDone(const QString& stored);
 
 // The nine cells per treatment of the page's list, in the statement's order
 // (by due date, empty dates first); empty when the database refuses the query.

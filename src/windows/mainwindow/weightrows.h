@@ -4,7 +4,6 @@
 // newest first.
 
 #include <QString>
-#include <QVariantList>
 
 #include <memory>
 
@@ -28,13 +27,6 @@ struct Request {
     QString yearText;
     bool inPounds = false; // the settings' unit is pounds and ounces
 };
-
-struct Query {
-    QString sql;
-    QVariantList values;
-};
-
-Query query(const Request& request);
 
 // The weight as the list shows it: pounds and ounces from decimal pounds, or
 // the stored text in any other unit.

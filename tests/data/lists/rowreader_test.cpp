@@ -70,6 +70,27 @@ TEST_F(RowReader, ARefusedStatementIsLoggedUnderTheListsName)
     EXPECT_TRUE(log.contains(QLatin1String("nothing"))) << log.toStdString();
 }
 
+TEST_F(RowReader, ARowGivesItsValuesAsAnOrderByComparesThemAndItsStoredBytes)
+{
+    std::vector<db::SortValue> values;
+    std::vector<db::SortValue::Kind> kinds;
+    QList<QByteArray> bytes;
+    EXPECT_TRUE(lists::forEachRow(database.connection(),
+                                  QStringLiteral("SELECT id FROM sample UNION ALL SELECT name FROM sample"), {},
+                                  QStringLiteral("test.sample"), [&](const lists::Row& row) {
+                                      values.push_back(row.sortValue(0));
+                                      kinds.push_back(row.kind(0));
+                                      const QByteArray inPlace = row.storedInPlace(0);
+                                      bytes << QByteArray(inPlace.constData(), inPlace.size()); // copied now
+                                  }));
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_EQ(kinds.front(), db::SortValue::Kind::Number);
+    EXPECT_EQ(kinds.back(), db::SortValue::Kind::Text);
+    EXPECT_TRUE(values[2] < values[3]) << "numbers before texts";
+    EXPECT_EQ(bytes.at(3), validate::rma(QStringLiteral("Ben's Girl")).toUtf8()) << "as stored";
+    EXPECT_EQ(bytes.at(0), QByteArray("1"));
+}
+
 TEST_F(RowReader, AMissingValueIsARefusal)
 {
     EXPECT_FALSE(lists::forEachRow(database.connection(), QStringLiteral("SELECT id FROM sample WHERE id = ?"),
