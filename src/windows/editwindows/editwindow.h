@@ -5,7 +5,7 @@
 // labelled rows lay out, standinlayout.h), keeps the window's own mode and row
 // id and the option it keeps, runs the open and close steps (refilling the
 // owning tab list, or going back to the calendar the window was opened
-// from), shows a write's failure in the spec's words, asks before a delete,
+// from), shows a write's failure in the window's own words, asks before a delete,
 // and knows whether the user changed anything since the program last wrote
 // into it.
 //
@@ -54,7 +54,7 @@ class EditWindow : public QWidget {
     Q_OBJECT
 public:
     // A top-level window over `parent` (the main window), its controls made
-    // from the spec: its layout table when it has one, else the layout of its
+    // from its WindowSpec: its layout table when it has one, else the layout of its
     // labelled rows. Until a window of its own overrides them, Save and
     // Delete tell the user that these records cannot be stored yet.
     EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent);
@@ -65,11 +65,11 @@ public:
 
     // The open step: the mode from the program's edit flag, the option
     // kept, titles and buttons by mode, then the window's own preparations
-    // (the spec's, then prepareOpen). The program's writes meanwhile are not
+    // (the table's prepare step, then prepareOpen). The program's writes meanwhile are not
     // the user's changes.
     void runOpenStep();
 
-    // The controls made from the spec.
+    // The controls made from the window's table.
     const layout::ControlRegistry& registry() const;
     // The window's own menu bar.
     MenuAddEdit* menus() const { return menus_; }
@@ -138,11 +138,11 @@ protected:
 
     // The window's own part of the open step, after the common part.
     virtual void prepareOpen() {}
-    // The commands of the spec's Save and Delete buttons.
+    // The commands of the table's Save and Delete buttons.
     virtual void saveClicked();
     virtual void deleteClicked();
 
-    // Whether the write went through; a failure is shown in the spec's
+    // Whether the write went through; a failure is shown in the table's
     // words (by the window's mode) with the database's own.
     bool reportWrite(const rowWrite::Outcome& outcome) const;
     // The outcome of `write` on the open database; a failure saying so

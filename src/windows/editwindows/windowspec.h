@@ -99,7 +99,7 @@ struct WindowSpec {
     void (*closing)(EditWindow& window) = nullptr;
 };
 
-// The spec of a stand-in window; nullptr for a name without one.
+// The table of a stand-in window; nullptr for a name without one.
 const WindowSpec* standInSpec(const QString& name);
 
 } // namespace editwindows

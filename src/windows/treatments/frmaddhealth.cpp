@@ -43,7 +43,7 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
     OSTREVANE_HEALTH_NOTES_CONTROLS(OSTREVANE_BIND_CONTROL)
     txtHealth->setTabChangesFocus(true);
     offerEditItems(txtHealth);
-    // Not the spec's Save button: its caption stays "Save" whatever the mode.
+    // Not the table's Save button: its caption stays "Save" whatever the mode.
     connect(cmdSave, &QPushButton::clicked, this, &frmAddHealth::saveClicked);
     open();
 }

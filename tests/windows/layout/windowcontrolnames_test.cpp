@@ -172,7 +172,7 @@ Names recordSpecNames(const editwindows::WindowSpec& spec)
     return names;
 }
 
-// The spec of a window of its own, as the made window runs it.
+// The WindowSpec of a window of its own, as the made window runs it.
 template <typename Window, typename... Arguments>
 std::function<Names()> madeSpecNames(Arguments... arguments)
 {
