@@ -270,6 +270,14 @@ void EditWindow::runCloseStep()
     if (table_.closing) table_.closing(*this);
 }
 
+void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner& lists)
+{
+    publicVar.editmode = false;
+    const int option = *table.optionCombo ? lists.optionIndex(text(table.optionCombo)) : 0;
+    if (table.list != TabList::None) lists.refillTabList(table.list, option);
+    if (table.clearsRowId) lists.clearTabRowId(table.list);
+}
+
 void EditWindow::closeEvent(QCloseEvent* event)
 {
     if (!closeStepDone_) {

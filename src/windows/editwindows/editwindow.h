@@ -69,6 +69,11 @@ public:
     // the user's changes.
     void runOpenStep();
 
+    // What the close step of a window never made does to the main window's
+    // lists: the edit flag cleared, the list refilled with the option its
+    // combo shows and its chosen row forgotten.
+    static void runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner& lists);
+
     // The controls made from the window's table.
     const layout::ControlRegistry& registry() const;
     // The window's own menu bar.

@@ -101,7 +101,7 @@ void frmAddDiet::connectHandlers()
 frmAddDiet* frmAddDiet::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    windows.closeAnyOpen(QLatin1String(windowName));
+    windows.closeAnyOpen(QLatin1String(windowName), dietSpec);
     auto* window = windows.reused<frmAddDiet>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Schedule")));

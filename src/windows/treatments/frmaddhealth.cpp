@@ -52,7 +52,8 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
 
 frmAddHealth* frmAddHealth::editHealth(editwindows::EditWindowRegistry& windows)
 {
-    windows.closeAnyOpen(QLatin1String(windowName));
+    windows.closeAnyOpen(QLatin1String(windowName), healthNotesSpec,
+                         [] { Q_EMIT HealthNotesEvents::instance().sectionReloadRequested(); });
     publicVar.editmode = false;
     auto* window = windows.reused<frmAddHealth>();
     if (!window) return nullptr;

@@ -123,7 +123,7 @@ void frmAddVaccination::fitTexts()
 frmAddVaccination* frmAddVaccination::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    windows.closeAnyOpen(QLatin1String(windowName));
+    windows.closeAnyOpen(QLatin1String(windowName), treatmentSpec);
     auto* window = windows.reused<frmAddVaccination>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Treatment")));
