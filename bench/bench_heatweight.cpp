@@ -192,7 +192,7 @@ void BM_SaveWeighingFromWindow(benchmark::State& state)
         weight->picName->setChosen(QStringLiteral("x"), animals.at(next++ % animals.size()));
         weight->txtWeight->setText(QStringLiteral("412"));
         state.ResumeTiming();
-        weight->btnSave_Action();
+        weight->saveClicked();
     }
     removeAdded(before + 1);
 }

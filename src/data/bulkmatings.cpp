@@ -1,10 +1,11 @@
 #include "data/bulkmatings.h"
 
+#include "base/language.h"
+#include "base/textnumbers.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/rowrecord.h"
-#include "base/textnumbers.h"
-#include "base/validate.h"
 
 #include <QDate>
 
@@ -34,6 +35,12 @@ QString likeLiteral(QString text)
 }
 
 } // namespace
+
+QStringList problems(const Mating& mating, const QString& fatherWord)
+{
+    if (!mating.fatherId.isEmpty() || !mating.boar.isEmpty()) return {};
+    return {language::gl(QStringLiteral("Please choose a")) + QLatin1Char(' ') + fatherWord};
+}
 
 std::optional<Listed> lookUp(db::Connection& connection, const QString& id)
 {

@@ -47,6 +47,11 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
 // is no date.
 QString dueDate(const QString& mated, const QString& gestation);
 
+// What keeps the matings from being stored, one line each in the words the
+// user reads: no father, neither an animal nor a name ("Please choose a" and
+// `fatherWord`, the settings' word for a father). Empty when they may be.
+QStringList problems(const Mating& mating, const QString& fatherWord);
+
 // Inserts one row per mother, in the given order, in one transaction that
 // takes the auto-save copy once. False, with the database's message in
 // `error`, when a row could not be stored: then none is.

@@ -1,7 +1,9 @@
 #include "data/heatcycles.h"
 
 #include "base/language.h"
+#include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 
 #include <QDate>
 
@@ -38,6 +40,22 @@ bool isStoredDate(const QString& date)
 }
 
 } // namespace
+
+std::optional<Cycle> read(db::Connection& connection, const QString& id)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row = connection.prepare(
+        QStringLiteral("SELECT nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate FROM heat WHERE id = ?"));
+    const db::Statement::Step step =
+        row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("heatCycles.read"), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    Cycle cycle{.femaleId = row.text(0), .startDates = {}};
+    for (int stage = 0; stage < stageCount; ++stage)
+        cycle.startDates[static_cast<size_t>(stage)] = validate::rpa(row.text(stage + 1));
+    return cycle;
+}
 
 QStringList problems(const Cycle& cycle)
 {

@@ -30,6 +30,11 @@ struct Cycle {
 // user reads: no female, or a stage without a date. Empty when it may be.
 QStringList problems(const Cycle& cycle);
 
+// The stored cycle of that id, its dates as stored (the stored text form
+// undone); none when no row has it (a refused read is written to the error
+// log and counts as none).
+std::optional<Cycle> read(db::Connection& connection, const QString& id);
+
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;
 

@@ -6,6 +6,11 @@
 
 namespace rowWrite {
 
+Outcome outcomeOf(const BatchOutcome& batch)
+{
+    return {batch.saved ? Result::Written : Result::Failed, 0, batch.error};
+}
+
 Outcome written(qint64 id)
 {
     return {Result::Written, id, {}};

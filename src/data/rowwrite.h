@@ -53,6 +53,10 @@ struct BatchOutcome {
     QString error; // the database's own words for a refusal
 };
 
+// A save of many rows as one write's outcome: written, or refused with the
+// database's words.
+Outcome outcomeOf(const BatchOutcome& batch);
+
 // Stores `rowCount` rows through the one prepared INSERT `sql`, `values(row)`
 // giving each row's values, in one transaction that takes the auto-save copy
 // once. The first row the database refuses rolls everything back. No rows is

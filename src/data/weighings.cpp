@@ -1,7 +1,12 @@
 #include "data/weighings.h"
 
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/mysystem_weights.h"
 #include "data/repair.h"
 
@@ -69,7 +74,50 @@ Outcome asOneAction(db::Connection& connection, const std::function<std::optiona
     });
 }
 
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+// The weight as one box holds it: typed, and a number.
+QStringList weightProblems(const QString& weight)
+{
+    if (weight.isEmpty()) return {gl("Please enter a weight")};
+    if (!textnumbers::isNumeric(weight)) return {gl("Weight must be a number")};
+    return {};
+}
+
 } // namespace
+
+std::optional<Weighing> read(db::Connection& connection, const QString& id)
+{
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement row = connection.prepare(
+        QStringLiteral("SELECT nameId, weightDate, weightTime, weight, pregnant, notes FROM weights WHERE id = ?"));
+    const db::Statement::Step step =
+        row.isValid() && row.bind(1, id) ? row.step() : db::Statement::Step::Error;
+    if (step == db::Statement::Step::Error)
+        Error::writeErrorLog(QStringLiteral("weighings.read"), connection.lastError());
+    if (step != db::Statement::Step::Row) return std::nullopt;
+    return Weighing{.animalId = row.text(0),
+                    .date = row.text(1),
+                    .time = validate::rpa(row.text(2)),
+                    .weight = row.text(3),
+                    .pregnant = mysystem::CBool(validate::rpa(row.text(4))),
+                    .notes = validate::rpa(row.text(5))};
+}
+
+QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight)
+{
+    QStringList found;
+    if (weighing.animalId.isEmpty()) found << gl("Please select a name to add this weight to");
+    found << typedWeight.value_or(weightProblems(weighing.weight));
+    // A date the window could not read reaches here empty.
+    if (!mysystem::IsDate(weighing.date)) found << gl("Please enter the weight date in a date format");
+    if (weighing.time.left(2) == QLatin1String("24")) found << gl("Weight time hours must be 0 to 23");
+    if (weighing.time.size() < 4) found << gl("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
+    return found;
+}
 
 Outcome addWeighing(db::Connection& connection, const Weighing& weighing)
 {

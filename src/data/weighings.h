@@ -7,6 +7,9 @@
 #include "data/rowwrite.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -22,6 +25,19 @@ struct Weighing {
     bool pregnant = false;
     QString notes;     // as typed; stored in the stored text form
 };
+
+// The stored weighing of that id, as the window shows it: the notes and the
+// time in the user's own words, the rest as stored; none when no row has it
+// (a refused read is written to the error log and counts as none).
+std::optional<Weighing> read(db::Connection& connection, const QString& id);
+
+// What keeps the weighing from being stored, one line each in the words the
+// user reads and in this order: no animal, the weight, a date that is none,
+// the time (hours of 24, or too short a text). Empty when it may be stored.
+// The weight is checked here as one box holds it (none typed, or no number)
+// unless `typedWeight` gives what the window found wrong in a weight typed
+// in pounds and ounces; those lines then stand in its place.
+QStringList problems(const Weighing& weighing, const std::optional<QStringList>& typedWeight = std::nullopt);
 
 using Result = rowWrite::Result;
 using Outcome = rowWrite::Outcome;

@@ -116,3 +116,38 @@ TEST(HeatCycleProblems, EachFaultIsOneLineInStageOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeatCycles, AStoredCycleIsReadWithItsDatesAsStored)
+{
+    struct Case {
+        const char* what;
+        QVariantList stored; // nameId and the four dates
+        heatCycles::Cycle expected;
+    };
+    const Case cases[] = {
+        {"a whole cycle", {"4", "2024-03-01", "2024-03-04", "2024-03-13", "2024-05-22"}, march},
+        {"dates not in the SQL form, one missing",
+         {"5", "2024-3-1", QVariant(), "", "someday"},
+         {QStringLiteral("5"), {"2024-3-1", "", "", "someday"}}},
+        {"no female", {QVariant(), "2024-03-01", "2024-03-04", "2024-03-13", "2024-05-22"},
+         {QString(), march.startDates}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database.exec(QStringLiteral("INSERT INTO heat (nameId, proestrusDate, estrusDate, diestrusDate, anestrusDate) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      c.stored);
+        const std::optional<heatCycles::Cycle> read =
+            heatCycles::read(database.connection(), QString::number(database.connection().lastInsertId()));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->femaleId, c.expected.femaleId);
+        for (int stage = 0; stage < heatCycles::stageCount; ++stage)
+            EXPECT_EQ(read->startDates[static_cast<size_t>(stage)], c.expected.startDates[static_cast<size_t>(stage)])
+                << stage;
+    }
+    EXPECT_FALSE(heatCycles::read(database.connection(), QStringLiteral("999")).has_value()) << "no such row";
+}
+
+} // namespace

@@ -47,7 +47,8 @@ ShowResult result(const char* animalId, const char* date, const char* show)
 {
     return {.animalId = QString::fromLatin1(animalId),
             .show = QString::fromLatin1(show),
-            .date = QString::fromLatin1(date)};
+            .date = QString::fromLatin1(date),
+            .className = {}, .entries = {}, .judge = {}, .place = {}, .points = {}, .awards = {}};
 }
 
 TEST_F(ShowResults, EveryMissingPartIsOneProblemInTheOrderAnimalDateShow)

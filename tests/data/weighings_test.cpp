@@ -48,7 +48,7 @@ protected:
     weighings::Weighing on(const QString& animal, const char* time, const char* weight) const
     {
         return {.animalId = animal, .date = QStringLiteral("2024-03-05"), .time = QString::fromLatin1(time),
-                .weight = QString::fromLatin1(weight)};
+                .weight = QString::fromLatin1(weight), .pregnant = false, .notes = {}};
     }
 
     PublicVarGuard guard;
@@ -150,6 +150,109 @@ TEST_F(Weighings, AFailureOrAMissingRowChangesNothing)
         EXPECT_EQ(weightField(bella), kept);
         EXPECT_FALSE(connection.inTransaction());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stored weighing as the weight window shows it for editing.
+TEST_F(Weighings, AStoredWeighingIsReadAsTheWindowShowsIt)
+{
+    struct Case {
+        const char* what;
+        QVariantList stored; // nameId, weightDate, weightTime, weight, pregnant, notes
+        weighings::Weighing expected;
+    };
+    const Case cases[] = {
+        {"as the window stores it",
+         {bella, "2024-02-03", "08:30", "7.75", "True", "After food`s"},
+         {.animalId = bella, .date = "2024-02-03", .time = "08:30", .weight = "7.75", .pregnant = true,
+          .notes = "After food's"}},
+        {"a time in the stored form, not pregnant",
+         {rex, "2024-2-3", "8`30", "heavy", "False", ""},
+         {.animalId = rex, .date = "2024-2-3", .time = "8'30", .weight = "heavy", .pregnant = false, .notes = ""}},
+        {"empty columns",
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+         {.animalId = "", .date = "", .time = "", .weight = "", .pregnant = false, .notes = ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight, pregnant, notes) "
+                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                      c.stored);
+        const std::optional<weighings::Weighing> read =
+            weighings::read(database.connection(), QString::number(database.connection().lastInsertId()));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->animalId, c.expected.animalId);
+        EXPECT_EQ(read->date, c.expected.date);
+        EXPECT_EQ(read->time, c.expected.time);
+        EXPECT_EQ(read->weight, c.expected.weight);
+        EXPECT_EQ(read->pregnant, c.expected.pregnant);
+        EXPECT_EQ(read->notes, c.expected.notes);
+    }
+    EXPECT_FALSE(weighings::read(database.connection(), QStringLiteral("999")).has_value()) << "no such row";
+}
+
+// What keeps a weighing from being stored: one line for each fault, in the
+// order the window shows them.
+TEST(WeighingProblems, EachFaultIsOneLineInTheWindowsOrder)
+{
+    const LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const weighings::Weighing whole{.animalId = "4", .date = "2024-03-05", .time = "13:23", .weight = "3.25",
+                                    .pregnant = false, .notes = ""};
+    const auto with = [&whole](auto change) {
+        weighings::Weighing weighing = whole;
+        change(weighing);
+        return weighing;
+    };
+    const QString noAnimal = QStringLiteral("Please select a name to add this weight to");
+    const QString noWeight = QStringLiteral("Please enter a weight");
+    const QString noNumber = QStringLiteral("Weight must be a number");
+    const QString noDate = QStringLiteral("Please enter the weight date in a date format");
+    const QString hours = QStringLiteral("Weight time hours must be 0 to 23");
+    const QString shortTime = QStringLiteral("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
+    const QString pounds = QStringLiteral("Pounds must be a number");
+    struct Case {
+        const char* what;
+        weighings::Weighing weighing;
+        std::optional<QStringList> typed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a whole weighing", whole, std::nullopt, {}},
+        {"no animal", with([](auto& w) { w.animalId.clear(); }), std::nullopt, {noAnimal}},
+        {"no weight", with([](auto& w) { w.weight.clear(); }), std::nullopt, {noWeight}},
+        {"no number", with([](auto& w) { w.weight = "heavy"; }), std::nullopt, {noNumber}},
+        {"a comma where the desktop has a point", with([](auto& w) { w.weight = "950,5"; }), std::nullopt, {noNumber}},
+        {"no date", with([](auto& w) { w.date.clear(); }), std::nullopt, {noDate}},
+        {"no such day", with([](auto& w) { w.date = "2024-02-30"; }), std::nullopt, {noDate}},
+        {"hour 24", with([](auto& w) { w.time = "24:00"; }), std::nullopt, {hours}},
+        {"a time too short", with([](auto& w) { w.time = "9:5"; }), std::nullopt, {shortTime}},
+        {"hour 24 alone", with([](auto& w) { w.time = "24"; }), std::nullopt, {hours, shortTime}},
+        {"another hour past the day", with([](auto& w) { w.time = "25:00"; }), std::nullopt, {}},
+        {"pounds and ounces found wrong by the window", with([](auto& w) { w.weight.clear(); }), QStringList{pounds},
+         {pounds}},
+        {"pounds and ounces the window found right", with([](auto& w) { w.weight = "heavy"; }), QStringList{}, {}},
+        {"everything at once",
+         with([](auto& w) {
+             w.animalId.clear();
+             w.date = "someday";
+             w.time = "24";
+             w.weight.clear();
+         }),
+         std::nullopt,
+         {noAnimal, noWeight, noDate, hours, shortTime}},
+        {"everything at once in pounds and ounces",
+         with([](auto& w) {
+             w.animalId.clear();
+             w.date.clear();
+             w.weight.clear();
+         }),
+         QStringList{pounds, QStringLiteral("Ounces must be a number")},
+         {noAnimal, pounds, QStringLiteral("Ounces must be a number"), noDate}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(weighings::problems(c.weighing, c.typed), c.expected) << c.what;
 }
 
 } // namespace

@@ -148,7 +148,6 @@ QWidget* makeNotesArea(QWidget* parent)
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
     return area;
 }
 
@@ -218,11 +217,7 @@ void BreedingWindow::connectHandlers()
     if (*spec_.notPregnant)
         connect(check(latin(spec_.notPregnant)), &QCheckBox::toggled, this,
                 [this](bool ticked) { ShowLitterDetails(!ticked); });
-    connect(txtNotes, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu;
-        menu.addActions({menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll});
-        menu.exec(txtNotes->mapToGlobal(at));
-    });
+    offerEditItems(txtNotes);
 }
 
 // After the common part (mode, kept option, titles and buttons by mode).

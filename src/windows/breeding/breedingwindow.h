@@ -93,7 +93,7 @@ private:
     QString futureBirthFault() const;
     QString parentsWarning() const;
 
-    // The spec's controls by their checked names: a field's, a combo's or a
+    // The window table's controls by their checked names: a field's, a combo's or a
     // chooser's name text; the field itself.
     QString textOf(const char* name) const;
     QLineEdit* fieldOf(const char* name) const;

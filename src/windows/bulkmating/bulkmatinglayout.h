@@ -2,6 +2,7 @@
 // The bulk mating window's controls as data, at its design size 494 x 658
 // below its menu bar, and as typed members of the window.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -36,5 +37,7 @@ constexpr int designHeight = 658;
 // In creation order.
 const std::vector<layout::ControlSpec>& controls();
 const std::vector<layout::ListSpec>& lists();
+
+inline constexpr layout::ControlNames bulkMatingControls{OSTREVANE_BULKMATING_CONTROLS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace bulkmatingwindow

@@ -14,18 +14,14 @@
 #include "widgets/formhelpers.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/menuaddedit.h"
-#include "widgets/textfit.h"
-#include "widgets/translation.h"
-#include "widgets/windowplacement.h"
 #include "windows/bulkmating/femalesmodel.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,12 +30,16 @@ using editwindows::TabList;
 namespace {
 
 // Closing refills the Matings list with the option it shows then.
-const editwindows::WindowSpec bulkTable{
+const editwindows::WindowSpec bulkSpec{
     .name = "frmAddBulkMating",
     .defaultTitle = "Add Bulk Mating",
-    .controls = {},
-    .optionCombo = "cboBreedOptions",
+    .layout = bulkmatingwindow::controls,
+    .designWidth = bulkmatingwindow::designWidth,
+    .designHeight = bulkmatingwindow::designHeight,
+    .lists = bulkmatingwindow::lists,
+    .optionCombo = mainwindow::mainWindowControls("cboBreedOptions"),
     .list = TabList::Matings,
+    .saveButton = bulkmatingwindow::bulkMatingControls("cmdSave"),
     .rereadOptionOnClose = true,
 };
 
@@ -59,65 +59,37 @@ const char* const frmAddBulkMating::windowName = "frmAddBulkMating";
 
 frmAddBulkMating::frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles,
                                    QWidget* parent)
-    : EditWindow(bulkTable, lists, parent, OwnControls{})
+    : EditWindow(bulkSpec, lists, parent)
 {
-    buildControls(std::move(showTitles));
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_BULKMATING_CONTROLS(OSTREVANE_BIND_CONTROL)
+    setUpControls(std::move(showTitles));
     connectHandlers();
-    runOpenStep();
-    Event_Open();
-    adjustSize();
-    mysystem::centreMe(this);
+    open();
 }
-
-frmAddBulkMating::~frmAddBulkMating() = default;
 
 frmAddBulkMating* frmAddBulkMating::reach(editwindows::EditWindowRegistry& windows)
 {
-    return qobject_cast<frmAddBulkMating*>(windows.reused(QLatin1String(windowName)));
+    return windows.reused<frmAddBulkMating>();
 }
 
-void frmAddBulkMating::buildControls(std::function<bool()> showTitles)
+void frmAddBulkMating::setUpControls(std::function<bool()> showTitles)
 {
-    // A close button only: the window keeps its size.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar_ = MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(bulkmatingwindow::designWidth, bulkmatingwindow::designHeight);
-    column->addWidget(content);
-
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->build(bulkmatingwindow::controls(), bulkmatingwindow::lists());
-    const layout::ControlRegistry& controls = builder_->registry();
-    OSTREVANE_BULKMATING_CONTROLS(OSTREVANE_BIND_CONTROL)
     picFather->findSex.clear();
     picFather->listMine = false;
     picFather->multiselect = false;
     cboGroup->setInsertPolicy(QComboBox::NoInsert);
     cmdSave->setAutoDefault(false);
-    builder_->applyTabOrder();
 
     // The females: a model of their own, painted in their sex's colours.
     females_ = new bulkmating::FemalesModel(this);
     lstFemales->setExternalModel(females_, bulkmating::FemalesModel::IdRole);
     lstFemales->setItemDelegate(new bulkmating::FemalesDelegate(std::move(showTitles), lstFemales));
     lstFemales->setMultiSelect(true);
-
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : controls.inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
-
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdSave, picFather, lblMaleTitle, cboBreed, txtMated,
-                                                            cboGroup, lstFemales, txtNotes})
-        adopt(control);
 }
 
 void frmAddBulkMating::connectHandlers()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddBulkMating::SaveRecord);
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddBulkMating::addToList);
     connect(cmdRemove, &QPushButton::clicked, this, &frmAddBulkMating::removeFromList);
     // The combos refill as their lists open, keeping their text.
@@ -129,12 +101,11 @@ void frmAddBulkMating::connectHandlers()
             [this](QMenu* menu, int, int) { lstFemales_ConstructContextualMenu(menu); });
     connect(lstFemales, &RecordList::contextualMenuAction, this,
             [this](QAction* action) { lstFemales_ContextualMenuAction(action); });
-    txtNotes->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmAddBulkMating::txtNotes_ConstructContextualMenu);
+    offerEditItems(txtNotes);
 }
 
 // The species' words and today's date; the list starts empty.
-void frmAddBulkMating::Event_Open()
+void frmAddBulkMating::prepareOpen()
 {
     const User* settings = publicVar.U.get();
     lblMaleTitle->setText(settings ? settings->father : QString());
@@ -212,43 +183,50 @@ void frmAddBulkMating::removeFromList()
 
 // ---- Saving ----
 
-bool frmAddBulkMating::findValidateBoxErrors()
+bulkMatings::Mating frmAddBulkMating::shownMating() const
 {
-    QString problems;
-    if (picFather->txtName->text().isEmpty())
-        problems += gl("Please choose a") + QLatin1Char(' ') + (publicVar.U ? publicVar.U->father : QString())
-                    + QLatin1Char('\n');
-    const QString mated = txtMated->text();
-    if (!mated.isEmpty() && !mysystem::IsDate(mated))
-        problems += gl("Please enter the date mated in the same date format as your Operating System Settings.")
-                    + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.")
-                    + QLatin1Char('\n');
-    if (problems.isEmpty()) return false;
-    messages::msgBox(problems);
-    return true;
-}
-
-void frmAddBulkMating::SaveRecord()
-{
-    if (findValidateBoxErrors()) return;
-    if (!parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())) return;
     bulkMatings::Mating mating;
     mating.breed = cboBreed->currentText();
-    mating.fatherId = picFather->txtId->text();
+    // A male the chooser shows no name for is no male chosen.
+    const QString fatherName = picFather->txtName->text();
+    if (!fatherName.isEmpty()) mating.fatherId = picFather->txtId->text();
     // A male named without one of the animals behind him is kept by his name.
-    if (mating.fatherId.isEmpty()) mating.boar = validate::rma(picFather->txtName->text());
+    if (mating.fatherId.isEmpty()) mating.boar = validate::rma(fatherName);
     mating.mated = mysystem::convDisplayDateToSql(txtMated->text());
     // Counted from the date stored, whichever form it was typed in.
     mating.due = bulkMatings::dueDate(mating.mated, publicVar.U ? publicVar.U->gestation : QString());
     mating.notes = validate::rma(txtNotes->toPlainText());
+    return mating;
+}
+
+bool frmAddBulkMating::findValidateBoxErrors()
+{
+    QStringList problems = bulkMatings::problems(shownMating(), publicVar.U ? publicVar.U->father : QString());
+    // A date typed that is none cannot become the value the data checks.
+    const QString mated = txtMated->text();
+    if (!mated.isEmpty() && !mysystem::IsDate(mated))
+        problems << gl("Please enter the date mated in the same date format as your Operating System Settings.")
+                 << gl("Use yyyy-mm-dd if your local date format causes errors.");
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return true;
+}
+
+void frmAddBulkMating::saveClicked()
+{
+    if (findValidateBoxErrors()) return;
+    if (!parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())) return;
+    const bulkMatings::Mating mating = shownMating();
     DateDue = mating.due;
-    QString error = QStringLiteral("No database is open");
-    if (!publicVar.db || !publicVar.db->isOpen() || !bulkMatings::insertAll(*publicVar.db, mating, females_->ids(), &error)) {
-        // Nothing was stored: the window keeps its input for another try.
-        messages::msgBox(QStringLiteral("Error saving record - ") + error);
-        return;
-    }
-    close();
+    const QStringList mothers = females_->ids();
+    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
+        QString error;
+        if (bulkMatings::insertAll(connection, mating, mothers, &error)) return rowWrite::written();
+        return rowWrite::Outcome{.error = error};
+    });
+    // Nothing was stored: the window keeps its input for another try.
+    if (!reportWrite(outcome)) return;
+    closeSaved();
 }
 
 // ---- Other handlers ----
@@ -289,10 +267,3 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
         lists::createGroup(lstFemales->selectionModel(), true);
 }
 
-void frmAddBulkMating::txtNotes_ConstructContextualMenu(const QPoint& at)
-{
-    QMenu menu(txtNotes);
-    for (QAction* item : {menuBar_->EditCut, menuBar_->EditCopy, menuBar_->EditPaste, menuBar_->EditSelectAll})
-        menu.addAction(item);
-    menu.exec(txtNotes->mapToGlobal(at));
-}

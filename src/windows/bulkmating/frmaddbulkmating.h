@@ -6,7 +6,7 @@
 //
 // One shared window, reached through the main window's registry of record
 // windows (the Matings page's Add Bulk Matings, the search list's context
-// menu). Closing it refills the Matings list.
+// menu). It only adds; closing it refills the Matings list.
 
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/picturebutton.h"
@@ -22,18 +22,16 @@
 #include <QTextEdit>
 
 #include <functional>
-#include <memory>
 
-class MenuAddEdit;
 class QMenu;
 namespace editwindows {
 class EditWindowRegistry;
 }
-namespace layout {
-class Builder;
-}
 namespace bulkmating {
 class FemalesModel;
+}
+namespace bulkMatings {
+struct Mating;
 }
 
 class frmAddBulkMating : public editwindows::EditWindow {
@@ -42,7 +40,6 @@ public:
     // Built over `parent` (the main window) and shown; `showTitles` tells
     // whether the main window's "Titles" box is ticked. Closing deletes it.
     frmAddBulkMating(editwindows::TabListOwner& lists, std::function<bool()> showTitles, QWidget* parent);
-    ~frmAddBulkMating() override;
 
     // The registry's name of the window.
     static const char* const windowName;
@@ -70,8 +67,9 @@ public:
     // ---- Saving ----
     // Shows every problem of the input in one message; true when there was one.
     bool findValidateBoxErrors();
-    // One mating per listed female, all or none; closes the window when stored.
-    void SaveRecord();
+    // One mating per listed female, all or none; closes the window when
+    // stored, else says why and keeps the input for another try.
+    void saveClicked() override;
 
     // ---- Other handlers ----
     void cboBreed_MouseDown();
@@ -79,21 +77,20 @@ public:
     void btnDatePicker_MouseUp();
     void lstFemales_ConstructContextualMenu(QMenu* menu);
     void lstFemales_ContextualMenuAction(const QAction* action);
-    void txtNotes_ConstructContextualMenu(const QPoint& at);
 
 protected:
+    void prepareOpen() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls(std::function<bool()> showTitles);
+    void setUpControls(std::function<bool()> showTitles);
     void connectHandlers();
-    void Event_Open();
+    // The matings as shown, in stored form.
+    bulkMatings::Mating shownMating() const;
     // Lists one animal when she is a female not listed yet.
     void addFemale(const QString& id);
     void addPicked();
 
-    std::unique_ptr<layout::Builder> builder_;
-    MenuAddEdit* menuBar_ = nullptr;
     bulkmating::FemalesModel* females_ = nullptr;
     // The picker whose closing brings its females in.
     QPointer<QWidget> picker_;

@@ -26,7 +26,7 @@ NoLists& noLists()
     return lists;
 }
 
-// Save is the window's own command, not the spec's: its caption stays "Save"
+// Save is the window's own command, not the table's: its caption stays "Save"
 // whatever the edit flag of the window that asked for a contact.
 const editwindows::WindowSpec contactSpec{
     .name = "frmAddContact",

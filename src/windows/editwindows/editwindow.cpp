@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/database.h"
 #include "data/publicvar.h"
 #include "widgets/contactchooser.h"
 #include "widgets/menuaddedit.h"
@@ -9,21 +10,21 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/standinlayout.h"
 #include "windows/layout/layoutbuilder.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -36,22 +37,6 @@ QString text(const char* value)
     return QString::fromUtf8(value);
 }
 
-// The caption beside a control: translated, none for an empty one.
-QString rowCaption(const ControlRow& row)
-{
-    switch (row.kind) {
-    case ControlKind::Check:
-    case ControlKind::Button:
-    case ControlKind::Label:
-    case ControlKind::Group:
-    case ControlKind::Radio:
-    case ControlKind::TextFieldSet:
-        return {};
-    default:
-        return *row.caption ? language::gl(text(row.caption)) : QString();
-    }
-}
-
 } // namespace
 
 EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent)
@@ -60,27 +45,19 @@ EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* pa
     setObjectName(text(table.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(language::gl(text(table.defaultTitle)));
-    if (table.layout)
-        buildFromLayout();
-    else
-        build();
+    if (!table.layout) standIn_ = std::make_unique<StandInLayout>(table.controls);
+    buildFromLayout();
     connectCommands();
-}
-
-EditWindow::EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls)
-    : QWidget(parent, Qt::Window), table_(table), lists_(lists)
-{
-    setObjectName(text(table.name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(language::gl(text(table.defaultTitle)));
 }
 
 EditWindow::~EditWindow() = default;
 
-// The controls at their design places in a content area of the design size,
-// under the window's own menu bar; the window keeps the size of both.
+// The controls at their design places in a content area of the design size
+// (a stand-in's as its rows lay them out), under the window's own menu bar;
+// the window keeps the size of both.
 void EditWindow::buildFromLayout()
 {
+    const QSize size = standIn_ ? standIn_->size() : QSize(table_.designWidth, table_.designHeight);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -88,15 +65,21 @@ void EditWindow::buildFromLayout()
     menus_ = MenuAddEdit::attachTo(this);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(table_.designWidth, table_.designHeight);
+    content->setFixedSize(size);
     column->addWidget(content);
 
     builder_ = std::make_unique<layout::Builder>(this, content);
     for (const CustomClass& custom : table_.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
+    if (standIn_)
+        for (const CustomClass& custom : StandInLayout::customClasses())
+            builder_->addCustomClass(text(custom.name), custom.make);
     static const std::vector<layout::ListSpec> noLists;
-    builder_->build(table_.layout(), table_.lists ? table_.lists() : noLists);
+    builder_->build(standIn_ ? standIn_->controls() : table_.layout(), table_.lists ? table_.lists() : noLists);
     builder_->applyTabOrder();
     adoptMadeControls();
+    if (standIn_)
+        for (const StandInLayout::Caption& beside : standIn_->captions())
+            captions_.insert(beside.control, builder_->registry().get<QLabel>(beside.label));
     applyTextSize();
 }
 
@@ -177,7 +160,8 @@ bool EditWindow::reportWrite(const rowWrite::Outcome& outcome) const
 
 rowWrite::Outcome EditWindow::onDatabase(const std::function<rowWrite::Outcome(db::Connection&)>& write)
 {
-    if (!publicVar.db) return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
+    if (!publicVar.db || !publicVar.db->isOpen())
+        return rowWrite::Outcome{.error = QStringLiteral("No database is open")};
     return write(*publicVar.db);
 }
 
@@ -186,108 +170,25 @@ bool EditWindow::confirmed(const QString& question)
     return messages::askYesNo(question, QString(), messages::Icon::Question) == messages::Answer::Yes;
 }
 
+void EditWindow::offerEditItems(QAbstractScrollArea* area) const
+{
+    if (!area || !menus_) return;
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, area, [area, bar = QPointer<const MenuAddEdit>(menus_)](const QPoint& at) {
+        if (!bar) return;
+        // The edit items act on the focused text: the area's.
+        area->setFocus(Qt::PopupFocusReason);
+        auto* menu = new QMenu(area); // the area owns it until it closes
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions({bar->EditCut, bar->EditCopy, bar->EditPaste, bar->EditSelectAll});
+        menu->popup(area->viewport()->mapToGlobal(at));
+    });
+}
+
 void EditWindow::closeSaved()
 {
     publicVar.editmode = false;
     close();
-}
-
-void EditWindow::adopt(const QString& name, QWidget* control)
-{
-    controls_.insert(name, control);
-    watch(control);
-}
-
-void EditWindow::adopt(QWidget* control)
-{
-    controls_.insert(control->objectName(), control);
-    watch(control);
-}
-
-void EditWindow::adoptSet(const QString& name, const std::vector<QLineEdit*>& members)
-{
-    fieldSets_.insert(name, members);
-    for (QLineEdit* member : members) watch(member);
-}
-
-void EditWindow::build()
-{
-    auto* form = new QFormLayout(this);
-    QHash<QString, QFormLayout*> layouts;
-    layouts.insert(QString(), form);
-    for (const ControlRow& row : table_.controls) {
-        QFormLayout* into = layouts.value(text(row.parent), form);
-        QWidget* control = make(row, into->parentWidget());
-        if (row.kind == ControlKind::Group) layouts.insert(text(row.name), new QFormLayout(control));
-        const QString caption = rowCaption(row);
-        if (caption.isEmpty()) {
-            into->addRow(control);
-        } else {
-            auto* beside = new QLabel(caption, into->parentWidget());
-            captions_.insert(text(row.name), beside);
-            into->addRow(beside, control);
-        }
-        if (!row.visible) into->setRowVisible(control, false);
-    }
-}
-
-QWidget* EditWindow::make(const ControlRow& row, QWidget* parent)
-{
-    const QString name = text(row.name);
-    QWidget* control = nullptr;
-    switch (row.kind) {
-    case ControlKind::TextField: control = new QLineEdit(parent); break;
-    case ControlKind::TextArea: control = new QPlainTextEdit(parent); break;
-    case ControlKind::Combo: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        control = combo;
-        break;
-    }
-    case ControlKind::Check: control = new QCheckBox(language::gl(text(row.caption)), parent); break;
-    case ControlKind::Label: control = new QLabel(language::gl(text(row.caption)), parent); break;
-    case ControlKind::NameChooser: control = new nameChooser(parent); break;
-    case ControlKind::ContactChooser: control = new contactChooser(parent); break;
-    case ControlKind::Button: control = new QPushButton(language::gl(text(row.caption)), parent); break;
-    case ControlKind::Group: control = new QGroupBox(language::gl(text(row.caption)), parent); break;
-    case ControlKind::List: control = new QListWidget(parent); break;
-    case ControlKind::Radio: {
-        control = new QWidget(parent);
-        auto* line = new QHBoxLayout(control);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* set = new QButtonGroup(control);
-        const QStringList captions = text(row.caption).split(QLatin1Char('\n'));
-        std::vector<QRadioButton*>& members = radios_[name];
-        for (int index = 0; index < row.count; ++index) {
-            auto* member = new QRadioButton(language::gl(captions.value(index)), control);
-            member->setObjectName(name);
-            set->addButton(member, index);
-            line->addWidget(member);
-            members.push_back(member);
-            watch(member);
-        }
-        break;
-    }
-    case ControlKind::TextFieldSet: {
-        control = new QWidget(parent);
-        auto* lines = new QFormLayout(control);
-        lines->setContentsMargins(0, 0, 0, 0);
-        const QStringList captions = text(row.caption).split(QLatin1Char('\n'));
-        std::vector<QLineEdit*>& members = fieldSets_[name];
-        for (int index = 0; index < row.count; ++index) {
-            auto* member = new QLineEdit(control);
-            member->setObjectName(name);
-            lines->addRow(language::gl(captions.value(index)), member);
-            members.push_back(member);
-            watch(member);
-        }
-        break;
-    }
-    }
-    if (row.kind != ControlKind::Radio && row.kind != ControlKind::TextFieldSet) control->setObjectName(name);
-    controls_.insert(name, control);
-    watch(control);
-    return control;
 }
 
 // Any change counts as the user's unless the program is writing.
@@ -369,6 +270,14 @@ void EditWindow::runCloseStep()
     if (table_.closing) table_.closing(*this);
 }
 
+void EditWindow::runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner& lists)
+{
+    publicVar.editmode = false;
+    const int option = *table.optionCombo ? lists.optionIndex(text(table.optionCombo)) : 0;
+    if (table.list != TabList::None) lists.refillTabList(table.list, option);
+    if (table.clearsRowId) lists.clearTabRowId(table.list);
+}
+
 void EditWindow::closeEvent(QCloseEvent* event)
 {
     if (!closeStepDone_) {
@@ -405,6 +314,8 @@ QLabel* EditWindow::caption(const QString& name) const
 void EditWindow::showControl(const QString& name, bool shown)
 {
     if (QWidget* shownControl = control(name)) shownControl->setVisible(shown);
+    for (QRadioButton* member : radios_.value(name)) member->setVisible(shown);
+    for (QLineEdit* member : fieldSets_.value(name)) member->setVisible(shown);
     if (QLabel* beside = caption(name)) beside->setVisible(shown);
 }
 

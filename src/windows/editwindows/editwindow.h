@@ -1,10 +1,11 @@
 #pragma once
 // The one base of the program's record windows, run from a WindowSpec: it
-// makes the controls (from the layout table under the window's own menu
-// bar, or a stand-in's labelled rows), keeps the window's own mode and row
+// makes the controls under the window's own menu bar with the one layout
+// builder (from the window's layout table, or from the table a stand-in's
+// labelled rows lay out, standinlayout.h), keeps the window's own mode and row
 // id and the option it keeps, runs the open and close steps (refilling the
 // owning tab list, or going back to the calendar the window was opened
-// from), shows a write's failure in the spec's words, asks before a delete,
+// from), shows a write's failure in the window's own words, asks before a delete,
 // and knows whether the user changed anything since the program last wrote
 // into it.
 //
@@ -34,6 +35,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class MenuAddEdit;
+class QAbstractScrollArea;
 class contactChooser;
 class nameChooser;
 
@@ -44,15 +46,17 @@ class ControlRegistry;
 
 namespace editwindows {
 
+class StandInLayout;
+
 enum class Mode { Add, Edit };
 
 class EditWindow : public QWidget {
     Q_OBJECT
 public:
     // A top-level window over `parent` (the main window), its controls made
-    // from the spec: its layout table when it has one, else its labelled
-    // rows. Until a window of its own overrides them, Save and Delete tell
-    // the user that these records cannot be stored yet.
+    // from its WindowSpec: its layout table when it has one, else the layout of its
+    // labelled rows. Until a window of its own overrides them, Save and
+    // Delete tell the user that these records cannot be stored yet.
     EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent);
     ~EditWindow() override;
 
@@ -61,13 +65,18 @@ public:
 
     // The open step: the mode from the program's edit flag, the option
     // kept, titles and buttons by mode, then the window's own preparations
-    // (the spec's, then prepareOpen). The program's writes meanwhile are not
+    // (the table's prepare step, then prepareOpen). The program's writes meanwhile are not
     // the user's changes.
     void runOpenStep();
 
-    // The controls made from a layout table; only for a window that has one.
+    // What the close step of a window never made does to the main window's
+    // lists: the edit flag cleared, the list refilled with the option its
+    // combo shows and its chosen row forgotten.
+    static void runCloseStepWithoutWindow(const WindowSpec& table, TabListOwner& lists);
+
+    // The controls made from the window's table.
     const layout::ControlRegistry& registry() const;
-    // The window's own menu bar (a window made from a layout table); null otherwise.
+    // The window's own menu bar.
     MenuAddEdit* menus() const { return menus_; }
 
     // Opened from the calendar: closing runs `step` (the calendar made anew
@@ -119,33 +128,26 @@ public:
     QListWidget* list(const QString& name) const;
     QRadioButton* radio(const QString& name, int index) const;
     QLineEdit* field(const QString& name, int index) const; // a member of a TextFieldSet
-    // The caption shown beside a control; nullptr for a control without one.
+    // The caption a stand-in shows beside a control; nullptr for a control without one.
     QLabel* caption(const QString& name) const;
-    // Shows or hides a control together with its caption.
+    // Shows or hides a control (every member of a set) together with its caption.
     void showControl(const QString& name, bool shown);
 
 Q_SIGNALS:
     void closed();
 
 protected:
-    // A finished window: it makes its own controls and hands over, by name,
-    // those the fills and the common steps address. The table then gives
-    // the window's name, option combo, list, titles and buttons; its rows
-    // are not used.
-    struct OwnControls {};
-    EditWindow(const WindowSpec& table, TabListOwner& lists, QWidget* parent, OwnControls);
-
     // The last step of a window's constructor: the open step, then the
     // window sized to its content and centred over the main window.
     void open();
 
     // The window's own part of the open step, after the common part.
     virtual void prepareOpen() {}
-    // The commands of the spec's Save and Delete buttons.
+    // The commands of the table's Save and Delete buttons.
     virtual void saveClicked();
     virtual void deleteClicked();
 
-    // Whether the write went through; a failure is shown in the spec's
+    // Whether the write went through; a failure is shown in the table's
     // words (by the window's mode) with the database's own.
     bool reportWrite(const rowWrite::Outcome& outcome) const;
     // The outcome of `write` on the open database; a failure saying so
@@ -155,11 +157,9 @@ protected:
     static bool confirmed(const QString& question);
     // After a write: the window leaves edit mode and closes.
     void closeSaved();
-    // Under its objectName (or the name given); its changes count as the user's.
-    void adopt(QWidget* control);
-    void adopt(const QString& name, QWidget* control);
-    // A set of fields under one name, reached by index.
-    void adoptSet(const QString& name, const std::vector<QLineEdit*>& members);
+    // The area's context menu: the window's own Edit items (Cut, Copy, Paste
+    // and Select All of its menu bar), acting on the area.
+    void offerEditItems(QAbstractScrollArea* area) const;
 
     // Whether a ProgramWrite is alive.
     bool isProgramWriting() const { return programWrites_ > 0; }
@@ -172,18 +172,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build();
     void buildFromLayout();
     void adoptMadeControls();
     void applyTextSize();
     void connectCommands();
-    QWidget* make(const ControlRow& row, QWidget* parent);
     void watch(QWidget* control);
     void noteChange();
     void setCaptionsByMode();
 
     const WindowSpec& table_;
     TabListOwner& lists_;
+    std::unique_ptr<StandInLayout> standIn_; // the rows' layout the builder's specs point into
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menus_ = nullptr;
     std::function<void()> calendarReturn_;

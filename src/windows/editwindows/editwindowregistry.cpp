@@ -66,6 +66,18 @@ EditWindowRegistry::Reach EditWindowRegistry::fresh(const QString& name)
     return {create(name), true};
 }
 
+void EditWindowRegistry::closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep)
+{
+    if (QWidget* open = find(name)) {
+        open->close();
+        return;
+    }
+    // Making a window only to close it would cost a whole build (a list of
+    // the herd's animals) for nothing the user sees.
+    EditWindow::runCloseStepWithoutWindow(spec, lists_);
+    if (ownStep) ownStep();
+}
+
 EditWindow* EditWindowRegistry::asEditWindow(QWidget* window)
 {
     return qobject_cast<EditWindow*>(window);

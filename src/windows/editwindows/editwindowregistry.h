@@ -3,6 +3,8 @@
 // each, made on first use from its factory (a stand-in made from its table
 // until the window's own subsystem registers the finished window).
 
+#include "windows/editwindows/windowspec.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -61,6 +63,11 @@ public:
     // step runs either way). An open window holding the user's unsaved input
     // is raised as it stands instead, and nothing is made.
     Reach fresh(const QString& name);
+    // Closes the open window of that name, whatever it holds. With none
+    // open, what its close step does to the main window's lists is done
+    // without making one (then `ownStep`, the window's own part), so the
+    // step runs either way. The next reach of the name makes a new window.
+    void closeAnyOpen(const QString& name, const WindowSpec& spec, const std::function<void()>& ownStep = {});
 
     // The stand-in or finished window as an EditWindow, when it is one.
     static EditWindow* asEditWindow(QWidget* window);

@@ -2,38 +2,45 @@
 
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
-#include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
+#include "data/storedrow.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/standincontrols.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <memory>
+#include <optional>
 
 namespace editwindows {
 
 namespace {
 
-// One stored row, its columns read as stored or in display form.
+using mainwindow::mainWindowControls;
+using standins::produceControls;
+using standins::purchaseControls;
+using standins::soldControls;
+
+// One stored row of the open database, its columns read as stored or in
+// display form; every column empty without a row (or a database).
 class StoredRow {
 public:
     StoredRow(const char* table, const QString& id)
-        : rows_(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(QLatin1String(table)),
-                                          {id}))
     {
+        if (publicVar.db) row_.emplace(*publicVar.db, QLatin1String(table), id);
     }
-    QString raw(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column), true); }
-    QString shown(const char* column) const { return dataConnect::GetFieldString(rows_.get(), QLatin1String(column)); }
+    QString raw(const char* column) const { return row_ ? row_->stored(QLatin1String(column)) : QString(); }
+    QString shown(const char* column) const { return row_ ? row_->text(QLatin1String(column)) : QString(); }
 
 private:
-    std::unique_ptr<RecordSet> rows_;
+    std::optional<records::StoredRow> row_;
 };
 
 // The window reached for editing the row `id`; nullptr when there is none of that name.
@@ -60,10 +67,10 @@ void setText(EditWindow& window, const char* name, const QString& text)
         label->setText(text);
 }
 
-// The animal chooser: its id, then the title name for that id.
-void setAnimal(EditWindow& window, const QString& nameId)
+// The animal chooser (each window's picName): its id, then the title name for that id.
+void setAnimal(EditWindow& window, const char* name, const QString& nameId)
 {
-    if (nameChooser* chooser = window.chooser(QStringLiteral("picName"))) {
+    if (nameChooser* chooser = window.chooser(QLatin1String(name))) {
         chooser->txtId->setText(nameId);
         chooser->txtName->setText(dataConnect::getName(nameId, QStringLiteral("titleName")));
     }
@@ -89,14 +96,14 @@ EditWindow* fillPurchaseForm(EditWindowRegistry& windows, const QString& id)
     EditWindow* window = reachForEdit(windows, "frmAddPurchase", id);
     if (!window) return nullptr;
     const EditWindow::ProgramWrite writing(*window);
-    window->retainCboIndex = window->lists().optionIndex(QStringLiteral("cboPurchaseOptions"));
+    window->retainCboIndex = window->lists().optionIndex(QLatin1String(mainWindowControls("cboPurchaseOptions")));
     const StoredRow row("purchases", id);
-    setText(*window, "txtID", row.raw("id"));
-    setAnimal(*window, row.raw("nameId"));
-    setContactName(*window, "picSeller", row.shown("purchasedFrom"));
-    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
-    setText(*window, "txtDatePurchased", shortDateOrNothing(row.raw("DatePurchased")));
-    setText(*window, "txtPrice", row.raw("Price"));
+    setText(*window, purchaseControls("txtID"), row.raw("id"));
+    setAnimal(*window, purchaseControls("picName"), row.raw("nameId"));
+    setContactName(*window, purchaseControls("picSeller"), row.shown("purchasedFrom"));
+    setText(*window, purchaseControls("txtPurchaseNotes"), row.shown("Notes"));
+    setText(*window, purchaseControls("txtDatePurchased"), shortDateOrNothing(row.raw("DatePurchased")));
+    setText(*window, purchaseControls("txtPrice"), row.raw("Price"));
     return window;
 }
 
@@ -107,24 +114,25 @@ EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
     EditWindow* window = reachForEdit(windows, "frmAddSold", id);
     if (!window) return nullptr;
     const EditWindow::ProgramWrite writing(*window);
-    window->retainCboIndex = window->lists().optionIndex(QStringLiteral("cboSaleOptions"));
+    window->retainCboIndex = window->lists().optionIndex(QLatin1String(mainWindowControls("cboSaleOptions")));
     const StoredRow row("soldstock", id);
-    setText(*window, "txtID", row.raw("id"));
-    setAnimal(*window, row.raw("nameId"));
-    setContactName(*window, "picBuyer", row.shown("SoldTo"));
+    setText(*window, soldControls("txtID"), row.raw("id"));
+    setAnimal(*window, soldControls("picName"), row.raw("nameId"));
+    setContactName(*window, soldControls("picBuyer"), row.shown("SoldTo"));
     const QString price = row.raw("Price");
     const QString deposit = row.shown("Deposit");
-    setText(*window, "txtPrice", price);
-    setText(*window, "txtDateForSale", shortDateOrNothing(row.raw("dateForSale")));
-    setText(*window, "txtDeposit", deposit);
-    setText(*window, "txtOwing",
+    setText(*window, soldControls("txtPrice"), price);
+    setText(*window, soldControls("txtDateForSale"), shortDateOrNothing(row.raw("dateForSale")));
+    setText(*window, soldControls("txtDeposit"), deposit);
+    setText(*window, soldControls("txtOwing"),
             QString::number(textnumbers::plainReading(price) - textnumbers::plainReading(deposit)));
     // A collected text that is no date is shown as the breeder wrote it.
     const QString collected = row.shown("Collected");
-    setText(*window, "txtDateCollected", collected);
-    setText(*window, "txtDateSold", shortDateOrNothing(row.raw("DateSold")));
-    if (mysystem::IsDate(collected)) setText(*window, "txtDateCollected", mysystem::convSqlToShortDate(collected));
-    setText(*window, "txtPurchaseNotes", row.shown("Notes"));
+    setText(*window, soldControls("txtDateCollected"), collected);
+    setText(*window, soldControls("txtDateSold"), shortDateOrNothing(row.raw("DateSold")));
+    if (mysystem::IsDate(collected))
+        setText(*window, soldControls("txtDateCollected"), mysystem::convSqlToShortDate(collected));
+    setText(*window, soldControls("txtPurchaseNotes"), row.shown("Notes"));
     return window;
 }
 
@@ -134,14 +142,14 @@ EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
     if (!window) return nullptr;
     const EditWindow::ProgramWrite writing(*window);
     const StoredRow row("produce", id);
-    setText(*window, "txtID", row.raw("id"));
-    setAnimal(*window, row.raw("nameId"));
-    setText(*window, "txtDate", mysystem::convSqlToShortDate(row.raw("produceDate")));
-    setText(*window, "cboProduce", row.shown("product"));
-    setText(*window, "txtAmount", row.shown("amount"));
-    setText(*window, "txtNotes", row.shown("notes"));
-    if (QComboBox* product = window->combo(QStringLiteral("cboProduce")))
-        setText(*window, "lblProductMeasure", dataConnect::getProductMeasure(product->currentText()));
+    setText(*window, produceControls("txtID"), row.raw("id"));
+    setAnimal(*window, produceControls("picName"), row.raw("nameId"));
+    setText(*window, produceControls("txtDate"), mysystem::convSqlToShortDate(row.raw("produceDate")));
+    setText(*window, produceControls("cboProduce"), row.shown("product"));
+    setText(*window, produceControls("txtAmount"), row.shown("amount"));
+    setText(*window, produceControls("txtNotes"), row.shown("notes"));
+    if (QComboBox* product = window->combo(QLatin1String(produceControls("cboProduce"))))
+        setText(*window, produceControls("lblProductMeasure"), dataConnect::getProductMeasure(product->currentText()));
     return window;
 }
 

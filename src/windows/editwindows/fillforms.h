@@ -3,7 +3,8 @@
 // purchase, sale and produce windows. Each reaches its window (the open one,
 // or a new one), fixes it to updating the row and writes every field it
 // owns, empty ones too, so nothing of a record shown before stays. The row
-// is read by its id; an id without a row leaves the fields empty.
+// is read by its id (data/storedrow.h); an id without a row leaves the
+// fields empty. Controls are named through their tables (standincontrols.h).
 
 class QString;
 

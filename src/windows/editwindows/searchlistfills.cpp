@@ -5,6 +5,7 @@
 #include "data/lookups.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/standincontrols.h"
 
 #include <QLineEdit>
 
@@ -25,10 +26,15 @@ void fillWaitingFromModel(EditWindow& window, const QString& modelId)
     const EditWindow::ProgramWrite writing(window);
     window.setMode(Mode::Add);
     window.setRowId(QString());
-    window.field(QStringLiteral("txtOffpringName"))->setText(dataConnect::getName(modelId, QStringLiteral("titleName")));
-    chooseParent(window.chooser(QStringLiteral("picFather")), animalrelations::parentId(modelId, QStringLiteral("father")));
-    chooseParent(window.chooser(QStringLiteral("picMother")), animalrelations::parentId(modelId, QStringLiteral("mother")));
-    window.field(QStringLiteral("txtDateDue"))->setText(mysystem::cShortDate(dataConnect::GetDob(modelId)));
+    using standins::waitingControls;
+    const auto name = [](const char* checked) { return QString::fromLatin1(checked); };
+    window.field(name(waitingControls("txtOffpringName")))
+        ->setText(dataConnect::getName(modelId, QStringLiteral("titleName")));
+    chooseParent(window.chooser(name(waitingControls("picFather"))),
+                 animalrelations::parentId(modelId, QStringLiteral("father")));
+    chooseParent(window.chooser(name(waitingControls("picMother"))),
+                 animalrelations::parentId(modelId, QStringLiteral("mother")));
+    window.field(name(waitingControls("txtDateDue")))->setText(mysystem::cShortDate(dataConnect::GetDob(modelId)));
 }
 
 } // namespace editwindows

@@ -6,6 +6,8 @@
 #include "data/animal.h"
 #include "data/publicvar.h"
 #include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/standincontrols.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -18,25 +20,16 @@ namespace editwindows {
 
 namespace {
 
-using K = ControlKind;
+using standins::journalControls;
+using standins::name;
 
 // ---- frmJournal ----
 
-constexpr ControlRow journalControls[] = {
-    {"lblInfo", K::Label},
-    {"picName", K::NameChooser, "Name"},
-    {"txtJournalDate", K::TextField, "Date"},
-    {"txtJournalTime", K::TextField, "Time"},
-    {"txtNote", K::TextArea, "Note"},
-    {"txtJournalID", K::TextField, "", "", 1, false},
-    {"btnSave", K::Button, "Save"},
-    {"btnDelete", K::Button, "Delete"},
-};
-
 void prepareJournal(EditWindow& window)
 {
-    window.label(QStringLiteral("lblInfo"))->setText(standins::enterYour("Journal Notes"));
-    window.field(QStringLiteral("txtJournalDate"))->setToolTip(standins::dateHint());
+    window.label(name(journalControls("lblInfo")))->setText(standins::enterYour("Journal Notes"));
+    QLineEdit* date = window.field(name(journalControls("txtJournalDate")));
+    date->setToolTip(standins::dateHint());
     const Animal* animal = publicVar.A.get();
     if (window.mode() == Mode::Edit) {
         window.setWindowTitle(language::gl(QStringLiteral("Edit Journal")) + QStringLiteral(" - ")
@@ -46,18 +39,18 @@ void prepareJournal(EditWindow& window)
     window.setWindowTitle(language::gl(QStringLiteral("New Journal Entry")) + QStringLiteral(" - ")
                           + (animal ? animal->name : QString()));
     const QDateTime now = QDateTime::currentDateTime();
-    window.field(QStringLiteral("txtJournalDate"))->setText(mysystem::cShortDate(now));
-    window.field(QStringLiteral("txtJournalTime"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    date->setText(mysystem::cShortDate(now));
+    window.field(name(journalControls("txtJournalTime")))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 const WindowSpec journal{
     .name = "frmJournal",
     .defaultTitle = "Add Journal",
-    .controls = journalControls,
-    .optionCombo = "cboJournalOptions",
+    .controls = standins::journalRows,
+    .optionCombo = mainwindow::mainWindowControls("cboJournalOptions"),
     .list = TabList::Journal,
-    .saveButton = "btnSave",
-    .deleteButton = "btnDelete",
+    .saveButton = journalControls("btnSave"),
+    .deleteButton = journalControls("btnDelete"),
     .prepare = prepareJournal,
 };
 

@@ -1,4 +1,4 @@
-// The stand-in tables of the Finance section: purchases, sales, produce,
+// The stand-in specs of the Finance section: purchases, sales, produce,
 // income and expenses, and the waiting list.
 #include "windows/editwindows/standins_sections.h"
 
@@ -10,6 +10,8 @@
 #include "data/user.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/standincontrols.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,61 +25,37 @@ namespace editwindows {
 
 namespace {
 
-using K = ControlKind;
+using mainwindow::mainWindowControls;
+using standins::name;
 
 void hintDates(EditWindow& window, std::initializer_list<const char*> names)
 {
-    for (const char* name : names) window.field(QString::fromLatin1(name))->setToolTip(standins::dateHint());
+    for (const char* date : names) window.field(name(date))->setToolTip(standins::dateHint());
 }
 
 // ---- frmAddPurchase ----
 
-// The id field stands visible at the top, as the breeder has always seen it.
-constexpr ControlRow purchaseControls[] = {
-    {"txtID", K::TextField},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDatePurchased", K::TextField, "Date Purchased"},
-    {"txtPrice", K::TextField, "Price"},
-    {"picSeller", K::ContactChooser, "Seller"},
-    {"txtPurchaseNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
+using standins::purchaseControls;
 
 void preparePurchase(EditWindow& window)
 {
-    hintDates(window, {"txtDatePurchased"});
+    hintDates(window, {purchaseControls("txtDatePurchased")});
 }
 
 const WindowSpec purchase{
     .name = "frmAddPurchase",
     .defaultTitle = "Add Purchase",
-    .controls = purchaseControls,
-    .optionCombo = "cboPurchaseOptions",
+    .controls = standins::purchaseRows,
+    .optionCombo = mainWindowControls("cboPurchaseOptions"),
     .list = TabList::Purchases,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
+    .saveButton = purchaseControls("cmdSave"),
+    .deleteButton = purchaseControls("cmdDelete"),
     .prepare = preparePurchase,
 };
 
 // ---- frmAddSold ----
 
-constexpr ControlRow soldControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDateForSale", K::TextField, "Date ready for sale"},
-    {"txtPrice", K::TextField, "Price"},
-    {"picBuyer", K::ContactChooser, "Buyer"},
-    {"txtDeposit", K::TextField, "Deposit paid"},
-    {"lblmnyDeposit", K::Label},
-    {"txtOwing", K::TextField, "Owing"},
-    {"lblmnyOwing", K::Label},
-    {"txtDateSold", K::TextField, "Date paid in full"},
-    {"txtDateCollected", K::TextField, "Date collected"},
-    {"txtPurchaseNotes", K::TextArea, "Notes on this purchase"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
+using standins::soldControls;
 
 // The amount owing follows the deposit, and each money label its field, in
 // the money format of the breeder's country as the window opened. They react
@@ -85,11 +63,11 @@ constexpr ControlRow soldControls[] = {
 void followDeposit(EditWindow& window)
 {
     const QString format = mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
-    QLineEdit* price = window.field(QStringLiteral("txtPrice"));
-    QLineEdit* deposit = window.field(QStringLiteral("txtDeposit"));
-    QLineEdit* owing = window.field(QStringLiteral("txtOwing"));
-    QLabel* depositShown = window.label(QStringLiteral("lblmnyDeposit"));
-    QLabel* owingShown = window.label(QStringLiteral("lblmnyOwing"));
+    QLineEdit* price = window.field(name(soldControls("txtPrice")));
+    QLineEdit* deposit = window.field(name(soldControls("txtDeposit")));
+    QLineEdit* owing = window.field(name(soldControls("txtOwing")));
+    QLabel* depositShown = window.label(name(soldControls("lblmnyDeposit")));
+    QLabel* owingShown = window.label(name(soldControls("lblmnyOwing")));
     QObject::connect(deposit, &QLineEdit::textChanged, &window, [=](const QString& paid) {
         owing->setText(QString::number(textnumbers::plainReading(price->text()) - textnumbers::plainReading(paid)));
         depositShown->setText(numberformat::format(textnumbers::plainReading(paid), format));
@@ -101,7 +79,7 @@ void followDeposit(EditWindow& window)
 
 void prepareSold(EditWindow& window)
 {
-    hintDates(window, {"txtDateForSale", "txtDateSold", "txtDateCollected"});
+    hintDates(window, {soldControls("txtDateForSale"), soldControls("txtDateSold"), soldControls("txtDateCollected")});
     followDeposit(window);
 }
 
@@ -109,108 +87,67 @@ void prepareSold(EditWindow& window)
 const WindowSpec sold{
     .name = "frmAddSold",
     .defaultTitle = "Add Sale",
-    .controls = soldControls,
-    .optionCombo = "cboSaleOptions",
+    .controls = standins::soldRows,
+    .optionCombo = mainWindowControls("cboSaleOptions"),
     .list = TabList::ActiveSaleList,
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
+    .saveButton = soldControls("cmdSave"),
+    .deleteButton = soldControls("cmdDelete"),
     .prepare = prepareSold,
 };
 
 // ---- frmAddProduce ----
 
-constexpr ControlRow produceControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDate", K::TextField, "Date"},
-    {"cboProduce", K::Combo, "Product"},
-    {"txtAmount", K::TextField, "Amount"},
-    {"lblProductMeasure", K::Label},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"btnSave", K::Button, "Save"},
-    {"btnDelete", K::Button, "Delete"},
-};
+using standins::produceControls;
 
 void prepareProduce(EditWindow& window)
 {
-    hintDates(window, {"txtDate"});
+    hintDates(window, {produceControls("txtDate")});
 }
 
 const WindowSpec produce{
     .name = "frmAddProduce",
     .defaultTitle = "Add Produce",
-    .controls = produceControls,
-    .optionCombo = "cboProduceOptions",
+    .controls = standins::produceRows,
+    .optionCombo = mainWindowControls("cboProduceOptions"),
     .list = TabList::Produce,
-    .saveButton = "btnSave",
-    .deleteButton = "btnDelete",
+    .saveButton = produceControls("btnSave"),
+    .deleteButton = produceControls("btnDelete"),
     .prepare = prepareProduce,
 };
 
 // ---- frmAddExpenditure ----
 
-constexpr ControlRow expenditureControls[] = {
-    {"lblInfo", K::Label},
-    {"txtID", K::TextField, "", "", 1, false},
-    {"chkGeneralExpense", K::Check, "General Expense"},
-    {"lblName", K::Label, "Name"},
-    {"picName", K::NameChooser},
-    {"txtExpendDate", K::TextField, "Date"},
-    {"cboCategory", K::Combo, "Category"},
-    {"txtExpenditure", K::TextField, "Details"},
-    {"txtAmount", K::TextField, "Amount"},
-    {"optFinance", K::Radio, "Income\nExpense", "", 2},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
+using standins::expenditureControls;
 
 void prepareExpenditure(EditWindow& window)
 {
-    QCheckBox* general = window.check(QStringLiteral("chkGeneralExpense"));
+    QCheckBox* general = window.check(name(expenditureControls("chkGeneralExpense")));
     // A general entry names no animal; the program's ticks count as much as the user's.
     QObject::connect(general, &QCheckBox::toggled, &window, [&window](bool ticked) {
-        window.chooser(QStringLiteral("picName"))->setVisible(!ticked);
-        window.label(QStringLiteral("lblName"))->setVisible(!ticked);
+        window.chooser(name(expenditureControls("picName")))->setVisible(!ticked);
+        window.label(name(expenditureControls("lblName")))->setVisible(!ticked);
     });
-    window.radio(QStringLiteral("optFinance"), 1)->setChecked(true);
-    hintDates(window, {"txtExpendDate"});
-    if (window.mode() == Mode::Add) window.field(QStringLiteral("txtExpendDate"))->setText(standins::today());
+    window.radio(name(expenditureControls("optFinance")), 1)->setChecked(true);
+    hintDates(window, {expenditureControls("txtExpendDate")});
+    if (window.mode() == Mode::Add) window.field(name(expenditureControls("txtExpendDate")))->setText(standins::today());
 }
 
 const WindowSpec expenditure{
     .name = "frmAddExpenditure",
     .defaultTitle = "Add Expenditure",
-    .controls = expenditureControls,
-    .optionCombo = "cboFinanceOptions",
+    .controls = standins::expenditureRows,
+    .optionCombo = mainWindowControls("cboFinanceOptions"),
     .list = TabList::Expenditure,
     .addTitle = "Expense Record",
     .editTitle = "Expense Record",
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
+    .saveButton = expenditureControls("cmdSave"),
+    .deleteButton = expenditureControls("cmdDelete"),
     .prepare = prepareExpenditure,
 };
 
 // ---- frmAddWaiting ----
 
-constexpr ControlRow waitingControls[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picBuyer", K::ContactChooser, "Buyer"},
-    {"txtDateApplied", K::TextField, "Date Applied"},
-    {"txtPrice", K::TextField, "Price"},
-    {"lblmnyPrice", K::Label},
-    {"picFather", K::NameChooser, "Father"},
-    {"picMother", K::NameChooser, "Mother"},
-    {"txtOffpringName", K::TextField, "Offspring Name"},
-    {"cboStatus", K::Combo, "Status"},
-    {"txtDeposit", K::TextField, "Deposit"},
-    {"lblmnyDeposit", K::Label},
-    {"txtOwing", K::TextField, "Owing"},
-    {"txtDateDue", K::TextField, "Date Due"},
-    {"txtDateReceived", K::TextField, "Date Received"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
+using standins::waitingControls;
 
 // An amount as typed, in the money format of the breeder's country; empty for none.
 QString money(const QString& amount)
@@ -222,27 +159,29 @@ QString money(const QString& amount)
 
 void showOwing(EditWindow& window)
 {
-    const QString deposit = window.field(QStringLiteral("txtDeposit"))->text();
-    const double owing = mysystem::makeNumeric(window.field(QStringLiteral("txtPrice"))->text())
+    const QString deposit = window.field(name(waitingControls("txtDeposit")))->text();
+    const double owing = mysystem::makeNumeric(window.field(name(waitingControls("txtPrice")))->text())
                          - mysystem::makeNumeric(deposit);
-    window.field(QStringLiteral("txtOwing"))->setText(QString::number(owing, 'f', 2));
-    window.label(QStringLiteral("lblmnyDeposit"))->setText(money(deposit));
+    window.field(name(waitingControls("txtOwing")))->setText(QString::number(owing, 'f', 2));
+    window.label(name(waitingControls("lblmnyDeposit")))->setText(money(deposit));
 }
 
 void prepareWaiting(EditWindow& window)
 {
-    window.chooser(QStringLiteral("picFather"))->findSex = QStringLiteral("male");
-    window.chooser(QStringLiteral("picMother"))->findSex = QStringLiteral("female");
-    QComboBox* status = window.combo(QStringLiteral("cboStatus"));
-    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"}) status->addItem(language::gl(QString::fromLatin1(choice)));
+    window.chooser(name(waitingControls("picFather")))->findSex = QStringLiteral("male");
+    window.chooser(name(waitingControls("picMother")))->findSex = QStringLiteral("female");
+    QComboBox* status = window.combo(name(waitingControls("cboStatus")));
+    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"})
+        status->addItem(language::gl(QString::fromLatin1(choice)));
     status->setCurrentIndex(-1);
-    hintDates(window, {"txtDateApplied", "txtDateDue", "txtDateReceived"});
+    hintDates(window,
+              {waitingControls("txtDateApplied"), waitingControls("txtDateDue"), waitingControls("txtDateReceived")});
     // Both react to the program's writes too: a fill relies on them.
-    QLineEdit* price = window.field(QStringLiteral("txtPrice"));
-    QObject::connect(price, &QLineEdit::textChanged, &window, [&window](const QString& amount) {
-        window.label(QStringLiteral("lblmnyPrice"))->setText(money(amount));
-    });
-    QObject::connect(window.field(QStringLiteral("txtDeposit")), &QLineEdit::textChanged, &window,
+    QObject::connect(window.field(name(waitingControls("txtPrice"))), &QLineEdit::textChanged, &window,
+                     [&window](const QString& amount) {
+                         window.label(name(waitingControls("lblmnyPrice")))->setText(money(amount));
+                     });
+    QObject::connect(window.field(name(waitingControls("txtDeposit"))), &QLineEdit::textChanged, &window,
                      [&window] { showOwing(window); });
 }
 
@@ -250,14 +189,14 @@ void prepareWaiting(EditWindow& window)
 const WindowSpec waiting{
     .name = "frmAddWaiting",
     .defaultTitle = "Add to Waiting list",
-    .controls = waitingControls,
-    .optionCombo = "cboWaitingOptions",
+    .controls = standins::waitingRows,
+    .optionCombo = mainWindowControls("cboWaitingOptions"),
     .list = TabList::Waiting,
     .clearsRowId = false,
     .addTitle = "Add Waiting Information",
     .editTitle = "Edit Waiting Information",
-    .saveButton = "cmdSave",
-    .deleteButton = "cmdDelete",
+    .saveButton = waitingControls("cmdSave"),
+    .deleteButton = waitingControls("cmdDelete"),
     .rereadOptionOnClose = true,
     .prepare = prepareWaiting,
 };

@@ -15,6 +15,12 @@ std::span<const WindowSpec* const> financeStandIns();
 
 namespace standins {
 
+// A checked control name (standincontrols.h) as the window's look-ups take it.
+inline QString name(const char* checked)
+{
+    return QString::fromLatin1(checked);
+}
+
 // The settings' animal word ("Animal" until settings are read).
 QString animalWord();
 // "Enter your", the animal word and the topic, as the hints read.

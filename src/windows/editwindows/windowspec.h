@@ -31,6 +31,11 @@ enum class ControlKind {
     List,           // QListWidget
 };
 
+// Where a row stands: on a line of its own (its caption beside it), or on
+// the line of the row before it (a money or unit label right of its field; a
+// control right of a label that captions it).
+enum class Place { Line, Beside };
+
 struct ControlRow {
     const char* name;
     ControlKind kind;
@@ -38,6 +43,7 @@ struct ControlRow {
     const char* parent = "";   // a Group's name, "" = the window
     int count = 1;             // Radio, TextFieldSet: members
     bool visible = true;
+    Place place = Place::Line;
 };
 
 // The lists of the main window a record window refills when it closes.
@@ -65,7 +71,9 @@ struct WriteTexts {
 struct WindowSpec {
     const char* name;          // the window's name, its objectName
     const char* defaultTitle;  // until its open step titles it
-    // A stand-in's labelled rows; empty for a window made from its layout.
+    // A stand-in's labelled rows, which the base lays out as a form of
+    // captions and fields (standinlayout.h); empty for a window made from
+    // its layout.
     std::span<const ControlRow> controls = {};
     // A finished window's layout table and design size: the base makes the
     // controls under the window's own menu bar, in the user's text size.
@@ -91,7 +99,7 @@ struct WindowSpec {
     void (*closing)(EditWindow& window) = nullptr;
 };
 
-// The spec of a stand-in window; nullptr for a name without one.
+// The table of a stand-in window; nullptr for a name without one.
 const WindowSpec* standInSpec(const QString& name);
 
 } // namespace editwindows

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/animaldates.h"
 #include "data/heatcycles.h"
+#include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/settingslookups.h"
 #include "data/user.h"
@@ -120,6 +121,24 @@ void frmAddHeat::backToCalendar() const
     frmCalendar* calendar = frmCalendar::instance();
     calendar->loadCalendar(false);
     calendar->show();
+}
+
+void frmAddHeat::showForEdit(const std::optional<heatCycles::Cycle>& stored)
+{
+    const heatCycles::Cycle shown = stored.value_or(heatCycles::Cycle{});
+    {
+        const ProgramWrite writing(*this);
+        txtID->setText(rowId());
+        // The id first: the chooser shows that animal's name, then the name given.
+        picName->txtId->setText(shown.femaleId);
+        picName->txtName->setText(dataConnect::getName(shown.femaleId, QStringLiteral("titleName")));
+        for (size_t index = 0; index < shown.startDates.size(); ++index) {
+            const QSignalBlocker quiet(txtHeatDate[index]);
+            txtHeatDate[index]->setText(mysystem::convSqlToShortDate(shown.startDates[index]));
+        }
+        showNextHeat();
+    }
+    forgetChanges();
 }
 
 // ---- The stage dates ----

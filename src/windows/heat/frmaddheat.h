@@ -44,6 +44,13 @@ public:
     OSTREVANE_HEAT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEAT_SETS(OSTREVANE_DECLARE_SET)
 
+    // Edit: the stored cycle of the row the window edits (none for a row
+    // that is gone: no female, no dates). The stage dates show as stored,
+    // none derived from another, so an unchanged Update keeps them whatever
+    // the stage lengths are today; the next heat follows the female's own
+    // interval. None of it counts as the user's change.
+    void showForEdit(const std::optional<heatCycles::Cycle>& stored);
+
     // ---- Handlers ----
     // A date written into a stage's field (by the picker) fixes the cycle.
     void txtHeatDate_TextChange(int stage);

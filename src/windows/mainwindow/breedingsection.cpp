@@ -2,6 +2,7 @@
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/heatlist.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/matinglist.h"
 #include "windows/mainwindow/recordbar.h"
 
@@ -15,7 +16,8 @@
 #include <QMenu>
 
 BreedingSection::BreedingSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optLitterGroup_(controls.buttonGroup(QStringLiteral("optLitter")))
+    : QObject(&window), window_(window),
+      optLitterGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optLitter"))))
 {
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_BIND_SET)

@@ -3,10 +3,8 @@
 // names, the four stage dates and the next heat each female is expected,
 // newest proestrus first.
 
-#include "windows/mainwindow/breedinglists.h"
+#include "data/lists/heats.h"
 
-#include <QDateTime>
-#include <QString>
 #include <QStringList>
 
 #include <memory>
@@ -34,21 +32,13 @@ enum Column {
 
 // The option combo's rows: the last twelve months, all, the current animal's
 // (any other index, -1 included).
-enum class Filter { LastTwelveMonths, All, Animal };
+using Filter = lists::heats::Filter;
 Filter filterFor(int option);
 
-struct Request {
-    Filter filter = Filter::All;
-    QString animalId;
-    QDateTime now; // the moment the last twelve months end at
-};
+using Request = lists::heats::Request;
 
-// The cycles asked for with each female's name and own cycle, in list order.
-breedinglists::Query query(const Request& request);
-
-// The rows, their cells written as the list first needs them. A stored
-// proestrus date the program cannot read leaves its cycle out under the last
-// twelve months, with a line in the error log.
+// The rows of the program's database, their cells written as the list first
+// needs them; which cycles, lists::heats::cycles says.
 std::shared_ptr<RecordRowSource> rows(const Request& request);
 
 // The two rows the list shows instead while the settings lack a stage length.

@@ -4,13 +4,11 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/textnumbers.h"
-#include "base/validate.h"
-#include "data/breedingrecords.h"
 #include "data/database.h"
-#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/recordrowsource.h"
+#include "windows/mainwindow/breedinglists.h"
 
 #include <optional>
 #include <vector>
@@ -19,69 +17,9 @@ namespace matinglist {
 
 namespace {
 
-using breedinglists::Query;
-using breedinglists::StoredName;
+using lists::breeding::StoredName;
+using lists::matings::Mating;
 using mysystem::Date;
-
-const QString matedColumn = QStringLiteral("b.mated");
-const QString bornColumn = QStringLiteral("b.born");
-
-// The query's columns, in its order.
-enum QueryColumn {
-    Id, FatherId, MotherId, Boar, Sow, StoredMated, Born, Unsuccessful, NumBoars, NumSows, Undefined, StillBorn,
-    NumInfertile, StoredNotes,
-    FatherPrefix, FatherName, FatherSuffix, FatherFound,
-    MotherPrefix, MotherName, MotherSuffix, MotherFound,
-    MotherSold, MotherDeceased, MatedJudged, BornJudged
-};
-
-// One `breeding` row as read, in display form where the list shows it so.
-struct Record {
-    QString id;
-    QString fatherId;
-    QString motherId;
-    QString boar;
-    QString sow;
-    QString mated; // the day part of what is stored
-    QString born;
-    QString unsuccessful;
-    QString numBoars; // as stored
-    QString numSows;  // as stored
-    QString undefined;
-    QString stillBorn;
-    QString numInfertile;
-    QString notes;
-    StoredName father;
-    StoredName mother;
-    bool motherSold = false;
-    bool motherDeceased = false;
-};
-
-Record readRecord(const db::Statement& statement)
-{
-    const auto shown = [&statement](int column) { return validate::rpa(statement.text(column)); };
-    const auto flag = [&statement](int column) {
-        return statement.text(column).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    };
-    return {statement.text(Id),
-            statement.text(FatherId),
-            statement.text(MotherId),
-            shown(Boar),
-            shown(Sow),
-            breedingRecords::storedDay(statement.text(StoredMated)),
-            breedingRecords::storedDay(shown(Born)),
-            shown(Unsuccessful),
-            statement.text(NumBoars),
-            statement.text(NumSows),
-            shown(Undefined),
-            shown(StillBorn),
-            shown(NumInfertile),
-            shown(StoredNotes),
-            breedinglists::storedName(statement, FatherPrefix),
-            breedinglists::storedName(statement, MotherPrefix),
-            flag(MotherSold),
-            flag(MotherDeceased)};
-}
 
 // What the cells are counted and worded by, taken from the settings once per fill.
 struct Periods {
@@ -143,20 +81,23 @@ QString gl(const char* text)
 
 class BreedingRows : public RecordRowSource {
 public:
-    BreedingRows(bool clutches, Periods periods) : clutches_(clutches), periods_(std::move(periods)) {}
+    BreedingRows(bool clutches, Periods periods, std::vector<Mating> matings)
+        : records(std::move(matings)), clutches_(clutches), periods_(std::move(periods))
+    {
+    }
 
-    std::vector<Record> records;
+    std::vector<Mating> records;
 
     int rowCount() const override { return static_cast<int>(records.size()); }
 
     QStringList cells(int row) const override
     {
-        const Record& record = records[static_cast<size_t>(row)];
+        const Mating& record = records[static_cast<size_t>(row)];
         return clutches_ ? clutchCells(record) : matingCells(record);
     }
 
 private:
-    QStringList commonCells(const Record& record, const Date& mated) const
+    QStringList commonCells(const Mating& record, const Date& mated) const
     {
         QStringList cells(ColumnCount, QString());
         cells[IdColumn] = record.id;
@@ -168,7 +109,7 @@ private:
         return cells;
     }
 
-    QStringList matingCells(const Record& record) const
+    QStringList matingCells(const Mating& record) const
     {
         const Date mated = dates_.read(record.mated);
         QStringList cells = commonCells(record, mated);
@@ -212,7 +153,7 @@ private:
         return cells;
     }
 
-    QStringList clutchCells(const Record& record) const
+    QStringList clutchCells(const Mating& record) const
     {
         const Date laid = dates_.read(record.mated);
         QStringList cells = commonCells(record, laid);
@@ -244,80 +185,6 @@ private:
     const QString deadWord_ = gl("Dead");
 };
 
-// Which dates a filter judges, and by which column.
-bool judgesMated(Filter filter)
-{
-    return filter == Filter::LastTwelveMonths || filter == Filter::YearMated;
-}
-
-// The program's reading of the tested date when the query could not judge it.
-bool keepsOddDate(const Record& record, const Request& request)
-{
-    switch (request.filter) {
-    case Filter::LastTwelveMonths: {
-        const Date mated = mysystem::convSqlToDate(record.mated);
-        return mated && breedinglists::withinLastYear(*mated, request.now);
-    }
-    case Filter::YearMated: return breedinglists::inYear(mysystem::convSqlToDate(record.mated), request.yearText);
-    case Filter::YearBorn: return breedinglists::inYear(mysystem::convSqlToDate(record.born), request.yearText);
-    default: return true;
-    }
-}
-
-void logRecordError(const Record& record, bool clutches)
-{
-    const QString text = QString::fromLatin1(clutches ? "Clutch record error" : "Mating record error")
-                         + QStringLiteral(" - Record Id: ") + record.id + QStringLiteral(" - Father: ")
-                         + record.father.titleName() + QStringLiteral(" Mated: ") + record.mated;
-    Error::writeErrorLog(QString::fromLatin1(clutches ? "Clutches" : "Matings"), text);
-}
-
-// The condition of a filter and its values; none when it lists nothing.
-std::optional<Query> condition(const Request& request)
-{
-    const QString matedDated = breedinglists::datedSql(matedColumn);
-    const QString bornDated = breedinglists::datedSql(bornColumn);
-    switch (request.filter) {
-    case Filter::LastTwelveMonths:
-        return Query{QStringLiteral("((%1 AND substr(b.mated, 1, 10) >= ?) OR NOT %1)").arg(matedDated),
-                     {breedinglists::firstDayOfLastYear(request.now)}};
-    case Filter::YearMated:
-        return Query{QStringLiteral("((%1 AND substr(b.mated, 1, 4) = ?) OR NOT %1)").arg(matedDated),
-                     {breedinglists::yearDigits(request.yearText)}};
-    case Filter::YearBorn:
-        return Query{QStringLiteral("ifnull(b.born, '') <> '' AND ((%1 AND substr(b.born, 1, 4) = ?) OR NOT %1)")
-                         .arg(bornDated),
-                     {breedinglists::yearDigits(request.yearText)}};
-    case Filter::Parent:
-        if (request.animalId.isEmpty()) return std::nullopt;
-        return Query{QStringLiteral("(b.fatherId = ? OR b.motherId = ?)"), {request.animalId, request.animalId}};
-    case Filter::Offspring: {
-        // Only a parent that is known can name the litter.
-        QStringList parents;
-        QVariantList values{request.birthDate};
-        if (!request.fatherId.isEmpty()) {
-            parents << QStringLiteral("b.fatherId = ?");
-            values << request.fatherId;
-        }
-        if (!request.motherId.isEmpty()) {
-            parents << QStringLiteral("b.motherId = ?");
-            values << request.motherId;
-        }
-        if (request.birthDate.isEmpty() || parents.isEmpty()) return std::nullopt;
-        // A date born stored with a time of day matches by its day.
-        return Query{QStringLiteral("substr(b.born, 1, 10) = ? AND (%1)").arg(parents.join(QStringLiteral(" OR "))),
-                     values};
-    }
-    case Filter::All: return Query{QStringLiteral("1"), {}};
-    case Filter::Mate:
-        if (request.animalId.isEmpty()) return std::nullopt;
-        return Query{QStringLiteral("((b.fatherId = ? AND b.motherId = ?) OR (b.fatherId = ? AND b.motherId = ?))"),
-                     {request.animalId, request.mateId, request.mateId, request.animalId}};
-    case Filter::None: break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Filter filterFor(int option)
@@ -328,57 +195,11 @@ Filter filterFor(int option)
     return filters[option];
 }
 
-Query query(const Request& request)
-{
-    const std::optional<Query> where = condition(request);
-    if (!where) return {};
-    // The parents' names and the mother's sale and death come with the row.
-    const QString sql =
-        QStringLiteral("SELECT b.id, b.fatherId, b.motherId, b.Boar, b.Sow, b.mated, b.born, b.unsuccessful, "
-                       "b.numBoars, b.numSows, b.undefined, b.stillBorn, b.numInfertile, b.notes, %1, %2, m.sold, "
-                       "m.deceased, %3, %4 FROM breeding b LEFT JOIN tree f ON f.id = b.fatherId "
-                       "LEFT JOIN tree m ON m.id = b.motherId WHERE ifnull(b.mated, '') <> '' AND %5 ORDER BY %6 DESC")
-            .arg(breedinglists::nameColumns(QStringLiteral("f")), breedinglists::nameColumns(QStringLiteral("m")),
-                 breedinglists::datedSql(matedColumn), breedinglists::datedSql(bornColumn), where->sql,
-                 request.filter == Filter::YearBorn ? bornColumn : matedColumn);
-    return {sql, where->values};
-}
-
 std::shared_ptr<RecordRowSource> rows(const Request& request)
 {
-    auto result = std::make_shared<BreedingRows>(request.clutches, Periods::ofSettings());
-    if (!publicVar.db || !publicVar.db->isOpen()) return result;
-    const Query asked = query(request);
-    if (asked.sql.isEmpty()) return result;
-    db::Statement statement = publicVar.db->prepare(asked.sql);
-    const QString source = request.clutches ? QStringLiteral("frmTree.fillHatchList") : QStringLiteral("frmTree.fillMatingList");
-    if (!statement.isValid() || !statement.bindAll(asked.values)) {
-        Error::writeErrorLog(source, publicVar.db->lastError());
-        return result;
-    }
-    const bool matedTested = judgesMated(request.filter);
-    const bool bornTested = request.filter == Filter::YearBorn;
-    db::Statement::Step step;
-    while ((step = statement.step()) == db::Statement::Step::Row) {
-        Record record = readRecord(statement);
-        const bool matedJudged = statement.integer(MatedJudged) != 0;
-        const bool bornJudged = statement.integer(BornJudged) != 0;
-        const bool judged = (!matedTested || matedJudged) && (!bornTested || bornJudged);
-        // Every date shown counts from the date mated: a record without one
-        // that reads cannot be listed. The year view passes over it as a
-        // record of no year; anywhere else it is logged.
-        if (!matedJudged && !mysystem::convSqlToDate(record.mated)) {
-            const bool bornInYear = !bornTested || judged || keepsOddDate(record, request);
-            if (request.filter != Filter::YearMated && bornInYear) logRecordError(record, request.clutches);
-            continue;
-        }
-        if (!judged && !keepsOddDate(record, request)) continue;
-        if (!request.clutches && !record.born.isEmpty() && !bornJudged && !mysystem::convSqlToDate(record.born))
-            logRecordError(record, false);
-        result->records.push_back(std::move(record));
-    }
-    if (step == db::Statement::Step::Error) Error::writeErrorLog(source, publicVar.db->lastError());
-    return result;
+    std::vector<Mating> matings;
+    if (publicVar.db) matings = lists::matings::matings(*publicVar.db, request);
+    return std::make_shared<BreedingRows>(request.clutches, Periods::ofSettings(), std::move(matings));
 }
 
 } // namespace matinglist

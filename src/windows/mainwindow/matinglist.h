@@ -4,10 +4,7 @@
 // litter and the notes; for an egg-laying species the same rows as clutches
 // with their hatch result.
 
-#include "windows/mainwindow/breedinglists.h"
-
-#include <QDateTime>
-#include <QString>
+#include "data/lists/matings.h"
 
 #include <memory>
 
@@ -42,30 +39,17 @@ enum Column {
 };
 
 // The option combo's rows, by index; any other index lists nothing.
-enum class Filter { LastTwelveMonths, YearMated, YearBorn, Parent, Offspring, All, Mate, None };
+using Filter = lists::matings::Filter;
 Filter filterFor(int option);
 
 // What one fill asks for.
-struct Request {
-    Filter filter = Filter::None;
-    bool clutches = false;  // the egg-laying form
-    QString animalId;       // the current animal
-    QString fatherId;       // its parents and birth date (Offspring)
-    QString motherId;
-    QString birthDate;      // "yyyy-mm-dd"
-    QString mateId;         // the chosen mate (Mate)
-    QString yearText;       // the year combo's text (YearMated, YearBorn)
-    QDateTime now;          // the moment the last twelve months end at
-};
+using Request = lists::matings::Request;
 
-// The statement of a request; none (empty sql) when it can list nothing.
-breedinglists::Query query(const Request& request);
-
-// The rows, their cells written as the list first needs them. The settings
-// record gives the periods and the species' words. A record whose date mated
-// (date laid) cannot be read is left out with a line in the error log; a date
-// born that cannot be read leaves the dates counted from it empty, with a
-// line in the error log.
+// The rows of the program's database, their cells written as the list first
+// needs them. The settings record gives the periods and the species' words.
+// Which records are listed, and which are logged, lists::matings::matings
+// says; a date born that cannot be read leaves the dates counted from it
+// empty.
 std::shared_ptr<RecordRowSource> rows(const Request& request);
 
 } // namespace matinglist

@@ -1,6 +1,6 @@
 #include "windows/mainwindow/recordfill.h"
 
-#include "data/dataconnect.h"
+#include "data/publicvar.h"
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -25,18 +25,18 @@ QString latin(const char* value)
 } // namespace
 
 StoredRow::StoredRow(const char* table, const QString& id)
-    : rows_(dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(latin(table)), {id}))
 {
+    if (publicVar.db) row_.emplace(*publicVar.db, latin(table), id);
 }
 
 QString StoredRow::raw(const char* column) const
 {
-    return dataConnect::GetFieldString(rows_.get(), latin(column), true);
+    return row_ ? row_->stored(latin(column)) : QString();
 }
 
 QString StoredRow::text(const char* column) const
 {
-    return dataConnect::GetFieldString(rows_.get(), latin(column), false);
+    return row_ ? row_->text(latin(column)) : QString();
 }
 
 editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId)

@@ -1,20 +1,23 @@
 #pragma once
-// What every Edit fill of a sub-tab's record window shares: the stored row
-// read by its id, and the window reached and written for editing that row.
+// What every Edit fill of a sub-tab's record window shares: the window
+// reached for editing the row and, for a window whose form is not built yet,
+// the stored row read by its id and written into its controls by the names
+// its table checks (windowspec.h, standincontrols.h).
 
-#include "data/recordset.h"
+#include "data/storedrow.h"
 #include "windows/editwindows/editwindow.h"
 
 #include <QString>
 
-#include <memory>
+#include <optional>
 
 class frmTree;
 
 namespace recordfill {
 
-// One row of one of the program's own tables, read by its id with one query.
-// A missing row (or a failed query) reads every column as the empty text.
+// One row of one of the program's own record tables on the open database,
+// read by its id with one query. A missing row (or a failed query, or no
+// database open) reads every column as the empty text.
 class StoredRow {
 public:
     StoredRow(const char* table, const QString& id);
@@ -24,16 +27,24 @@ public:
     QString text(const char* column) const;
 
 private:
-    std::unique_ptr<RecordSet> rows_;
+    std::optional<records::StoredRow> row_;
 };
 
 // The shared record window of that name, reached (opened when it is not) and
 // put into its own edit mode for the row; null when it cannot be reached.
 editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId);
+// The same for a window of its own, reached by its registry name.
+template <typename Window>
+Window* reachForEdit(frmTree& window, const QString& rowId)
+{
+    return qobject_cast<Window*>(reachForEdit(window, Window::windowName, rowId));
+}
 
 // Writes into the window's controls by name, as the program: none of it
 // counts as the user's change, and the window forgets changes the user made
-// before the fill, which it replaces. A name the window lacks is skipped.
+// before the fill, which it replaces. Names are the checked names of the
+// window's table (standins::purchaseControls("txtPrice")); a name the window
+// lacks is skipped.
 class WindowFill {
 public:
     explicit WindowFill(editwindows::EditWindow& window);

@@ -79,22 +79,29 @@ void presetIdFirst(nameChooser* chooser, const Animal& animal)
     chooser->txtName->setText(animal.titleName);
 }
 
-void presetBySex(QWidget& window, const Animal& animal)
+// The chooser of that name in the window's table; none for no name.
+nameChooser* chooserOf(QWidget& window, const char* name)
 {
-    if (animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
-        presetChooser(window.findChild<nameChooser*>(QStringLiteral("picFather")), animal);
-    else if (animal.sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0)
-        presetChooser(window.findChild<nameChooser*>(QStringLiteral("picMother")), animal);
+    EditWindow* record = EditWindowRegistry::asEditWindow(&window);
+    return record && *name ? record->chooser(QLatin1String(name)) : nullptr;
 }
 
-void preset(QWidget& window, Preset kind)
+void presetBySex(QWidget& window, const AddRow& row, const Animal& animal)
+{
+    if (animal.sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0)
+        presetChooser(chooserOf(window, row.chooser), animal);
+    else if (animal.sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0)
+        presetChooser(chooserOf(window, row.motherChooser), animal);
+}
+
+void preset(QWidget& window, const AddRow& row)
 {
     const Animal& animal = currentAnimal();
-    switch (kind) {
+    switch (row.preset) {
     case Preset::None: break;
-    case Preset::Name: presetChooser(window.findChild<nameChooser*>(QStringLiteral("picName")), animal); break;
-    case Preset::NameIdFirst: presetIdFirst(window.findChild<nameChooser*>(QStringLiteral("picName")), animal); break;
-    case Preset::BySex: presetBySex(window, animal); break;
+    case Preset::Name: presetChooser(chooserOf(window, row.chooser), animal); break;
+    case Preset::NameIdFirst: presetIdFirst(chooserOf(window, row.chooser), animal); break;
+    case Preset::BySex: presetBySex(window, row, animal); break;
     }
 }
 
@@ -125,7 +132,7 @@ void openAddWindow(frmTree& window, const AddRow& row)
         record->setRowId(QString());
     }
     if (*title) reached->setWindowTitle(language::gl(QString::fromLatin1(title)));
-    preset(*reached, row.preset);
+    preset(*reached, row);
     if (row.further == Further::ForSaleOnly && record) record->forSaleOnly = true;
     if (row.centred) mysystem::centreMe(reached, false);
 }

@@ -8,6 +8,7 @@
 #include "data/showresults.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
@@ -18,6 +19,7 @@ namespace tabrecordfills {
 
 namespace {
 
+using editwindows::standins::journalControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;
 
@@ -27,15 +29,17 @@ void fillJournalAnimal(const WindowFill& fill, const StoredRow& row)
 {
     const QString animal = row.raw("nameId");
     if (!animal.isEmpty()) {
-        fill.chooser("picName", dataConnect::getName(animal, QStringLiteral("titleName")), animal);
+        fill.chooser(journalControls("picName"), dataConnect::getName(animal, QStringLiteral("titleName")), animal);
         return;
     }
     const QString storedName = row.text("name");
     if (!storedName.isEmpty()) {
-        fill.chooser("picName", storedName, dataConnect::getIdFromName(storedName, QString(), QString()));
+        fill.chooser(journalControls("picName"), storedName,
+                     dataConnect::getIdFromName(storedName, QString(), QString()));
         return;
     }
-    fill.chooser("picName", QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")), QString());
+    fill.chooser(journalControls("picName"), QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")),
+                 QString());
 }
 
 } // namespace
@@ -50,10 +54,10 @@ void editJournalRecord(frmTree& window)
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);
     fillJournalAnimal(fill, row);
-    fill.field("txtJournalDate", mysystem::convSqlToShortDate(row.text("journalDate")));
-    fill.field("txtJournalTime", row.text("journalTime"));
-    fill.area("txtNote", row.text("note"));
-    fill.field("txtJournalID", row.raw("id"));
+    fill.field(journalControls("txtJournalDate"), mysystem::convSqlToShortDate(row.text("journalDate")));
+    fill.field(journalControls("txtJournalTime"), row.text("journalTime"));
+    fill.area(journalControls("txtNote"), row.text("note"));
+    fill.field(journalControls("txtJournalID"), row.raw("id"));
     edit->retainCboIndex = window.optionIndex(QString::fromLatin1(mainwindow::mainWindowControls("cboJournalOptions")));
 }
 

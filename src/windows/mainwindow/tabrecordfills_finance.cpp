@@ -7,12 +7,15 @@
 #include "widgets/windowplacement.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
+#include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/recordfill.h"
 
 namespace tabrecordfills {
 
 namespace {
 
+using editwindows::standins::expenditureControls;
+using editwindows::standins::waitingControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;
 
@@ -30,8 +33,8 @@ QString shortDate(const StoredRow& row, const char* column)
 void fillBuyer(const WindowFill& fill, const StoredRow& row)
 {
     const QString buyer = row.text("contactId");
-    fill.contactName("picBuyer", buyer.isEmpty() ? QString() : lists::getContactName(buyer));
-    fill.contactId("picBuyer", buyer);
+    fill.contactName(waitingControls("picBuyer"), buyer.isEmpty() ? QString() : lists::getContactName(buyer));
+    fill.contactId(waitingControls("picBuyer"), buyer);
 }
 
 // A general entry names no animal: the box is ticked and the chooser hidden,
@@ -41,11 +44,11 @@ void fillAnimal(const WindowFill& fill, const StoredRow& row)
 {
     const QString animal = row.text("nameId");
     const bool general = animal.isEmpty();
-    fill.check("chkGeneralExpense", general);
-    for (const char* shown : {"picName", "lblName"})
-        if (QWidget* control = fill.window().control(QString::fromLatin1(shown))) control->setVisible(!general);
-    fill.chooser("picName", general ? QString() : dataConnect::getName(animal, QStringLiteral("bracketTitleName")),
-                 animal);
+    fill.check(expenditureControls("chkGeneralExpense"), general);
+    for (const char* shown : {expenditureControls("picName"), expenditureControls("lblName")})
+        fill.window().showControl(QString::fromLatin1(shown), !general);
+    fill.chooser(expenditureControls("picName"),
+                 general ? QString() : dataConnect::getName(animal, QStringLiteral("bracketTitleName")), animal);
 }
 
 } // namespace
@@ -59,20 +62,20 @@ void editWaitingRecord(frmTree& window)
     if (!edit) return;
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);
-    fill.field("txtID", id);
+    fill.field(waitingControls("txtID"), id);
     fillBuyer(fill, row);
-    fill.field("txtDateApplied", shortDate(row, "appliedDate"));
-    fill.field("txtPrice", row.text("agreedPrice"));
+    fill.field(waitingControls("txtDateApplied"), shortDate(row, "appliedDate"));
+    fill.field(waitingControls("txtPrice"), row.text("agreedPrice"));
     const QString father = row.text("father");
-    fill.chooserIdFirst("picFather", father, titleName(father));
+    fill.chooserIdFirst(waitingControls("picFather"), father, titleName(father));
     const QString mother = row.text("mother");
-    fill.chooserIdFirst("picMother", mother, titleName(mother));
-    fill.field("txtOffpringName", row.text("offspringName"));
-    fill.comboText("cboStatus", row.text("status"));
-    fill.field("txtDeposit", row.text("depositPaid"));
-    fill.field("txtDateDue", shortDate(row, "due"));
-    fill.field("txtDateReceived", shortDate(row, "received"));
-    fill.area("txtNotes", row.text("notes"));
+    fill.chooserIdFirst(waitingControls("picMother"), mother, titleName(mother));
+    fill.field(waitingControls("txtOffpringName"), row.text("offspringName"));
+    fill.comboText(waitingControls("cboStatus"), row.text("status"));
+    fill.field(waitingControls("txtDeposit"), row.text("depositPaid"));
+    fill.field(waitingControls("txtDateDue"), shortDate(row, "due"));
+    fill.field(waitingControls("txtDateReceived"), shortDate(row, "received"));
+    fill.area(waitingControls("txtNotes"), row.text("notes"));
 }
 
 void editExpenditureRecord(frmTree& window)
@@ -84,16 +87,16 @@ void editExpenditureRecord(frmTree& window)
     if (!edit) return;
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);
-    fill.field("txtID", id);
+    fill.field(expenditureControls("txtID"), id);
     fillAnimal(fill, row);
-    fill.field("txtExpendDate", shortDate(row, "expense_date"));
-    fill.comboText("cboCategory", row.text("category"));
-    fill.field("txtExpenditure", row.text("details"));
+    fill.field(expenditureControls("txtExpendDate"), shortDate(row, "expense_date"));
+    fill.comboText(expenditureControls("cboCategory"), row.text("category"));
+    fill.field(expenditureControls("txtExpenditure"), row.text("details"));
     // One amount column holds the row's amount: an expense's, else the income's.
     const QString expense = row.text("expense");
     const bool isExpense = !expense.isEmpty();
-    fill.field("txtAmount", isExpense ? expense : row.text("income"));
-    fill.radio("optFinance", isExpense ? 1 : 0);
+    fill.field(expenditureControls("txtAmount"), isExpense ? expense : row.text("income"));
+    fill.radio(expenditureControls("optFinance"), isExpense ? 1 : 0);
 }
 
 } // namespace tabrecordfills

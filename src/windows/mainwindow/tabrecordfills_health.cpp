@@ -1,36 +1,20 @@
 // Edit on the Health pages: a treatment, a feeding and a weighing.
 #include "windows/mainwindow/tabrecordfills.h"
 
-#include "base/mysystem_dates.h"
-#include "base/mysystem_numbers.h"
-#include "base/validate.h"
-#include "data/lookups.h"
-#include "data/mysystem_weights.h"
+#include "data/diet.h"
 #include "data/publicvar.h"
-#include "data/user.h"
+#include "data/treatments.h"
+#include "data/weighings.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/recordfill.h"
-#include "data/diet.h"
-#include "data/treatments.h"
-#include "windows/editwindows/editwindowregistry.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
+#include "windows/weights/frmaddweight.h"
 
 namespace tabrecordfills {
-
-namespace {
-
-using recordfill::StoredRow;
-using recordfill::WindowFill;
-
-bool inPoundsAndOunces()
-{
-    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
-}
-
-} // namespace
 
 frmAddVaccination* editTreatment(frmTree& window, const QString& id)
 {
@@ -74,24 +58,12 @@ void editWeightRecord(frmTree& window)
 {
     const QString id = window.healthSection().currentWeightId;
     if (id.isEmpty()) return;
-    const StoredRow row("weights", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddWeight", id);
-    if (!edit) return;
-    mysystem::centreMe(edit);
-    const WindowFill fill(*edit);
-    fill.field("txtWeightID", row.raw("id"));
-    const QString animal = row.raw("nameId");
-    fill.chooserIdFirst("picName", animal, dataConnect::getName(animal, QStringLiteral("TitleName")));
-    fill.field("txtWeightDate", mysystem::convSqlToShortDate(row.raw("weightDate")));
-    fill.field("txtWeightTime", row.text("WeightTime"));
-    const QString weight = row.raw("weight");
-    fill.field("txtWeight", weight);
-    fill.check("chkPregnant", mysystem::CBool(row.text("pregnant")));
-    // Stored once in the stored form: undone once.
-    fill.area("txtNotes", row.text("notes"));
-    if (!inPoundsAndOunces()) return;
-    fill.field("txtPounds", QString::number(mysystem::ConvertLbs(weight)));
-    fill.field("txtOunces", QString::number(mysystem::ConvertOZs(weight)));
+    const std::optional<weighings::Weighing> stored =
+        publicVar.db ? weighings::read(*publicVar.db, id) : std::nullopt;
+    frmAddWeight* weight = recordfill::reachForEdit<frmAddWeight>(window, id);
+    if (!weight) return;
+    mysystem::centreMe(weight);
+    weight->showForEdit(stored);
 }
 
 } // namespace tabrecordfills

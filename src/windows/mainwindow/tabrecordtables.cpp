@@ -1,42 +1,66 @@
 // The Add and Edit rows of the sub-tabs.
 #include "windows/mainwindow/tabrecordtables.h"
 
+#include "windows/breeding/clutchlayout.h"
+#include "windows/breeding/matinglayout.h"
+#include "windows/editwindows/standincontrols.h"
+#include "windows/heat/heatlayout.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/tabrecordfills.h"
+#include "windows/shows/showlayout.h"
+#include "windows/weights/weightlayout.h"
 
 namespace tabrecord {
 
 namespace {
 
 using A = AddAction;
+namespace standins = editwindows::standins;
+
+// The mating and clutch windows share their parents' choosers' names.
+constexpr const char* fatherChooser = matingwindow::matingControls("picFather");
+constexpr const char* motherChooser = matingwindow::matingControls("picMother");
+static_assert(clutchwindow::clutchControls.holds(fatherChooser) && clutchwindow::clutchControls.holds(motherChooser));
 
 const AddRow addTable[] = {
-    {nullptr, A::AnimalRecord},
-    {"journal", A::OpenWindow, "frmJournal", Reach::Fresh, "Add Journal", Preset::Name},
-    {"Tree", A::AnimalRecord},
-    {"Descendants", A::AnimalRecord},
-    {"Shows", A::OpenWindow, "frmAddShow", Reach::Fresh, "Add Show", Preset::Name},
-    {"Documents", A::AddDocument},
-    {"Treatments", A::Treatment},
-    {"Diet", A::Diet},
-    {"Weights", A::OpenWindow, "frmAddWeight", Reach::Fresh, "Add Weight", Preset::Name},
-    {"Health Notes", A::EditHealth},
-    {"Heat", A::OpenWindow, "frmAddHeat", Reach::Reused, "Add Heat Cycle", Preset::NameIdFirst,
-     Further::HeatSettingsFirst, false},
-    {"Mating", A::OpenWindow, "frmAddBreed", Reach::Fresh, "Add Mating", Preset::BySex, Further::None, true,
-     "frmAddClutch", "Add Clutch"},
-    {"Pairs", A::OpenWindow, "frmAddBreed", Reach::Fresh, "Add Mating", Preset::BySex, Further::None, true,
-     "frmAddClutch", "Add Clutch"},
-    {"Purchases", A::OpenWindow, "frmAddPurchase", Reach::Fresh, "Add Purchase", Preset::Name, Further::None, false},
-    {"For Sale", A::OpenWindow, "frmAddSold", Reach::Reused, "Add For Sale", Preset::Name, Further::ForSaleOnly},
-    {"Sold", A::OpenWindow, "frmAddSold", Reach::Reused, "Add Sale", Preset::Name},
-    {"Produce", A::OpenWindow, "frmAddProduce", Reach::Fresh, "Add Produce", Preset::Name},
-    {"Expenditure", A::OpenWindow, "frmAddExpenditure", Reach::Fresh, "Add Finance Record", Preset::Name},
-    {"Waiting", A::OpenWindow, "frmAddWaiting", Reach::Fresh, "Add to waiting list"},
+    {.key = nullptr, .action = A::AnimalRecord},
+    {.key = "journal", .action = A::OpenWindow, .window = "frmJournal", .title = "Add Journal",
+     .preset = Preset::Name, .chooser = standins::journalControls("picName")},
+    {.key = "Tree", .action = A::AnimalRecord},
+    {.key = "Descendants", .action = A::AnimalRecord},
+    {.key = "Shows", .action = A::OpenWindow, .window = "frmAddShow", .title = "Add Show", .preset = Preset::Name,
+     .chooser = showwindow::showControls("picName")},
+    {.key = "Documents", .action = A::AddDocument},
+    {.key = "Treatments", .action = A::Treatment},
+    {.key = "Diet", .action = A::Diet},
+    {.key = "Weights", .action = A::OpenWindow, .window = "frmAddWeight", .title = "Add Weight",
+     .preset = Preset::Name, .chooser = weightwindow::weightControls("picName")},
+    {.key = "Health Notes", .action = A::EditHealth},
+    {.key = "Heat", .action = A::OpenWindow, .window = "frmAddHeat", .reach = Reach::Reused,
+     .title = "Add Heat Cycle", .preset = Preset::NameIdFirst, .further = Further::HeatSettingsFirst,
+     .centred = false, .chooser = heatwindow::heatControls("picName")},
+    {.key = "Mating", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
+     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch",
+     .chooser = fatherChooser, .motherChooser = motherChooser},
+    {.key = "Pairs", .action = A::OpenWindow, .window = "frmAddBreed", .title = "Add Mating",
+     .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch",
+     .chooser = fatherChooser, .motherChooser = motherChooser},
+    {.key = "Purchases", .action = A::OpenWindow, .window = "frmAddPurchase", .title = "Add Purchase",
+     .preset = Preset::Name, .centred = false, .chooser = standins::purchaseControls("picName")},
+    {.key = "For Sale", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused,
+     .title = "Add For Sale", .preset = Preset::Name, .further = Further::ForSaleOnly,
+     .chooser = standins::soldControls("picName")},
+    {.key = "Sold", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused, .title = "Add Sale",
+     .preset = Preset::Name, .chooser = standins::soldControls("picName")},
+    {.key = "Produce", .action = A::OpenWindow, .window = "frmAddProduce", .title = "Add Produce",
+     .preset = Preset::Name, .chooser = standins::produceControls("picName")},
+    {.key = "Expenditure", .action = A::OpenWindow, .window = "frmAddExpenditure", .title = "Add Finance Record",
+     .preset = Preset::Name, .chooser = standins::expenditureControls("picName")},
+    {.key = "Waiting", .action = A::OpenWindow, .window = "frmAddWaiting", .title = "Add to waiting list"},
 };
 
 // The fills of the larger windows read their row ids themselves; the

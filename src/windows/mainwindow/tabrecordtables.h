@@ -30,10 +30,10 @@ enum class Reach {
 };
 
 enum class Preset {
-    None,      // the window's choosers stay as they are
-    Name,      // picName: the name, then the id
-    NameIdFirst, // picName: the id, then the name; only for a chosen animal
-    BySex,     // picFather for a male, picMother for a female, else neither
+    None,        // the window's choosers stay as they are
+    Name,        // the animal's chooser: the name, then the id
+    NameIdFirst, // the animal's chooser: the id, then the name; only for a chosen animal
+    BySex,       // the father's chooser for a male, the mother's for a female, else neither
 };
 
 enum class Further {
@@ -54,6 +54,10 @@ struct AddRow {
     // For an egg-laying species, this window and title instead.
     const char* eggLayerWindow = "";
     const char* eggLayerTitle = "";
+    // The choosers the preset writes, named as the window's table names them:
+    // the animal's (Name, NameIdFirst), or the father's and the mother's (BySex).
+    const char* chooser = "";
+    const char* motherChooser = "";
 };
 
 std::span<const AddRow> addRows();

@@ -44,8 +44,7 @@ frmaddAwards::frmaddAwards(editwindows::TabListOwner& lists, QWidget* parent) : 
     picName->multiselect = false;
     txtNotes->setFrameShape(QFrame::NoFrame);
     txtNotes->setTabChangesFocus(true);
-    txtNotes->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtNotes, &QWidget::customContextMenuRequested, this, &frmaddAwards::showNotesMenu);
+    offerEditItems(txtNotes);
     lblAddHealthDirections->setText(gl("Add Award below. Click Save when done."));
     textFit::fitText(lblAddHealthDirections, textFit::smallestTextSize);
     open();
@@ -64,13 +63,6 @@ void frmaddAwards::prepareOpen()
 }
 
 // Cut, Copy, Paste and Select All of the window's own Edit menu.
-void frmaddAwards::showNotesMenu(const QPoint& position)
-{
-    QMenu menu(txtNotes);
-    menu.addActions({menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll});
-    menu.exec(txtNotes->mapToGlobal(position));
-}
-
 void frmaddAwards::saveClicked()
 {
     if (UpdateRecord()) return;

@@ -39,5 +39,4 @@ protected:
     void prepareOpen() override;
 
 private:
-    void showNotesMenu(const QPoint& position);
 };

@@ -57,7 +57,6 @@ void frmAddShow::bindControls()
     // Typed texts are the user's, never new entries of a box's list.
     for (ComboBox* box : {cboShow, cboClass}) box->setInsertPolicy(QComboBox::NoInsert);
     txtAwards->setTabChangesFocus(true);
-    txtAwards->setContextMenuPolicy(Qt::CustomContextMenu);
     const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
     textFit::fitSample(txtDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
 }
@@ -72,7 +71,7 @@ void frmAddShow::connectHandlers()
             [this] { lists::GetList(QStringLiteral("shows"), QStringLiteral("show"), cboShow); });
     connect(cboClass, &ComboBox::mouseDown, this,
             [this] { lists::GetList(QStringLiteral("shows"), QStringLiteral("class"), cboClass); });
-    connect(txtAwards, &QWidget::customContextMenuRequested, this, &frmAddShow::showAwardsMenu);
+    offerEditItems(txtAwards);
 }
 
 void frmAddShow::prepareOpen()
@@ -109,9 +108,3 @@ void frmAddShow::btnDatePicker_MouseUp()
 }
 
 // Cut, Copy, Paste and Select All of the window's own Edit menu.
-void frmAddShow::showAwardsMenu(const QPoint& position)
-{
-    QMenu menu(txtAwards);
-    menu.addActions({menus()->EditCut, menus()->EditCopy, menus()->EditPaste, menus()->EditSelectAll});
-    menu.exec(txtAwards->mapToGlobal(position));
-}

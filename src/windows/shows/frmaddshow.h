@@ -64,5 +64,4 @@ private:
     void bindControls();
     void connectHandlers();
     showresults::ShowResult shownResult() const;
-    void showAwardsMenu(const QPoint& position);
 };

@@ -12,7 +12,6 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "windows/treatments/windowsteps.h"
 
 #include <QSignalBlocker>
 
@@ -85,7 +84,7 @@ void frmAddDiet::bindControls()
     // Typed texts are the user's, never new entries of a box's list.
     for (ComboBox* box : {cboDay, cboHour, cboMinutes}) box->setInsertPolicy(QComboBox::NoInsert);
     txtDiet->setTabChangesFocus(true);
-    treatments::offerEditItems(txtDiet, menus());
+    offerEditItems(txtDiet);
 }
 
 void frmAddDiet::connectHandlers()
@@ -102,7 +101,7 @@ void frmAddDiet::connectHandlers()
 frmAddDiet* frmAddDiet::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    treatments::closeAnyOpen(windows, windowName);
+    windows.closeAnyOpen(QLatin1String(windowName), dietSpec);
     auto* window = windows.reused<frmAddDiet>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Schedule")));

@@ -10,7 +10,6 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "widgets/textfit.h"
-#include "windows/treatments/windowsteps.h"
 
 #include <QFont>
 
@@ -49,7 +48,7 @@ bool frmAddDiet::storeFor(const QStringList& animalIds)
 {
     const diet::FeedingForm form = shownFeeding();
     return reportWrite(onDatabase([&](db::Connection& connection) {
-        return treatments::asOutcome(diet::insertFeedings(connection, animalIds, form));
+        return rowWrite::outcomeOf(diet::insertFeedings(connection, animalIds, form));
     }));
 }
 

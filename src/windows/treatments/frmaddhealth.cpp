@@ -11,7 +11,6 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/treatments/healthnotesevents.h"
-#include "windows/treatments/windowsteps.h"
 
 using editwindows::Mode;
 
@@ -43,8 +42,8 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_HEALTH_NOTES_CONTROLS(OSTREVANE_BIND_CONTROL)
     txtHealth->setTabChangesFocus(true);
-    treatments::offerEditItems(txtHealth, menus());
-    // Not the spec's Save button: its caption stays "Save" whatever the mode.
+    offerEditItems(txtHealth);
+    // Not the table's Save button: its caption stays "Save" whatever the mode.
     connect(cmdSave, &QPushButton::clicked, this, &frmAddHealth::saveClicked);
     open();
 }
@@ -53,7 +52,8 @@ frmAddHealth::frmAddHealth(editwindows::TabListOwner& lists, QWidget* parent)
 
 frmAddHealth* frmAddHealth::editHealth(editwindows::EditWindowRegistry& windows)
 {
-    treatments::closeAnyOpen(windows, windowName);
+    windows.closeAnyOpen(QLatin1String(windowName), healthNotesSpec,
+                         [] { Q_EMIT HealthNotesEvents::instance().sectionReloadRequested(); });
     publicVar.editmode = false;
     auto* window = windows.reused<frmAddHealth>();
     if (!window) return nullptr;

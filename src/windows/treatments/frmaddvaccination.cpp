@@ -16,7 +16,6 @@
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "windows/treatments/windowsteps.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -124,7 +123,7 @@ void frmAddVaccination::fitTexts()
 frmAddVaccination* frmAddVaccination::openForAdd(editwindows::EditWindowRegistry& windows)
 {
     publicVar.editmode = false;
-    treatments::closeAnyOpen(windows, windowName);
+    windows.closeAnyOpen(QLatin1String(windowName), treatmentSpec);
     auto* window = windows.reused<frmAddVaccination>();
     if (!window) return nullptr;
     window->setWindowTitle(language::gl(QStringLiteral("Add Treatment")));

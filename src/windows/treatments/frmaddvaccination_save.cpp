@@ -11,7 +11,6 @@
 #include "data/treatments.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"
-#include "windows/treatments/windowsteps.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -136,7 +135,7 @@ void frmAddVaccination::saveRecord()
     const treatments::TreatmentForm form = shownTreatment();
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         SaveProgress progress(interval.has_value());
-        return treatments::asOutcome(treatments::insertSeries(
+        return rowWrite::outcomeOf(treatments::insertSeries(
             connection, form, ids, dates, [&](int animal) { progress.storing(animals.at(animal).shownName); }));
     });
     if (!reportWrite(outcome)) return;

@@ -5,33 +5,48 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
+#include "data/lookups.h"
+#include "data/mysystem_weights.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "data/weighings.h"
 #include "widgets/formhelpers.h"
-#include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
-#include "widgets/translation.h"
-#include "widgets/windowplacement.h"
-#include "windows/layout/layoutbuilder.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QLocale>
-#include <QVBoxLayout>
 
 using editwindows::Mode;
 using editwindows::TabList;
 
 namespace {
 
-const editwindows::WindowSpec weightTable{
+// A notes area as the weight window wants it: plain text, wrapped, and Tab
+// moves on to the next control.
+QWidget* makeNotesArea(QWidget* parent)
+{
+    auto* area = new QPlainTextEdit(parent);
+    area->setTabChangesFocus(true);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return area;
+}
+
+const editwindows::CustomClass weightClasses[] = {{weightwindow::notesClass, makeNotesArea}};
+
+// The list is refilled with the option it shows as the window closes.
+const editwindows::WindowSpec weightSpec{
     .name = "frmAddWeight",
     .defaultTitle = "Add Weight",
-    .controls = {},
-    .optionCombo = "cboWeightOptions",
+    .layout = weightwindow::controls,
+    .designWidth = weightwindow::designWidth,
+    .designHeight = weightwindow::designHeight,
+    .customClasses = weightClasses,
+    .optionCombo = mainwindow::mainWindowControls("cboWeightOptions"),
     .list = TabList::Weights,
-    .saveButton = "btnSave",
-    .deleteButton = "btnDelete",
-    // The list is refilled with the option it shows as the window closes.
+    .saveButton = weightwindow::weightControls("btnSave"),
+    .deleteButton = weightwindow::weightControls("btnDelete"),
     .rereadOptionOnClose = true,
 };
 
@@ -43,6 +58,12 @@ QString gl(const char* text)
 QString currentAnimalName()
 {
     return publicVar.A ? publicVar.A->name : QString();
+}
+
+// Whether the settings' unit is pounds and ounces now.
+bool settingsInPounds()
+{
+    return publicVar.U && publicVar.U->weightMeasure.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
 }
 
 // The weighing's number as stored: a point as the decimal separator.
@@ -60,73 +81,26 @@ double typedAmount(const QString& text)
     return textnumbers::typedNumber(text).value_or(0);
 }
 
-// A notes area as the weight window wants it: plain text, wrapped, and Tab
-// moves on to the next control.
-QWidget* makeNotesArea(QWidget* parent)
-{
-    auto* area = new QPlainTextEdit(parent);
-    area->setTabChangesFocus(true);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return area;
-}
-
 } // namespace
 
 const char* const frmAddWeight::windowName = "frmAddWeight";
 
 frmAddWeight::frmAddWeight(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
-    : EditWindow(weightTable, lists, parent, OwnControls{}),
+    : EditWindow(weightSpec, lists, parent),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
-    buildControls();
-    applyTextSize();
-    connectHandlers();
-    runOpenStep();
-    Event_Open();
-    adjustSize();
-    mysystem::centreMe(this);
-}
-
-frmAddWeight::~frmAddWeight() = default;
-
-void frmAddWeight::buildControls()
-{
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    // The window takes the size of its menu bar and content and keeps it.
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    MenuAddEdit::attachTo(this);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(weightwindow::designWidth, weightwindow::designHeight);
-    column->addWidget(content);
-
-    builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->addCustomClass(QLatin1String(weightwindow::notesClass), makeNotesArea);
-    builder_->build(weightwindow::controls(), {});
-    const layout::ControlRegistry& controls = builder_->registry();
+    const layout::ControlRegistry& controls = registry();
     OSTREVANE_WEIGHT_CONTROLS(OSTREVANE_BIND_CONTROL)
-    builder_->applyTabOrder();
     picName->findSex.clear();
     picName->listMine = false;
-
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lblInfo, txtWeightDate, txtWeightTime, txtWeight, lblWeightFormat, btnDelete, btnSave, txtWeightID,
-             txtOunces, txtPounds, picName, chkPregnant, txtNotes})
-        adopt(control);
+    fitDateAndTime();
+    connectHandlers();
+    open();
 }
 
-// The user's language and text size; a text that outgrows its box at that
-// size shrinks until it fits.
-void frmAddWeight::applyTextSize()
+// The date and time the window presets show whole.
+void frmAddWeight::fitDateAndTime()
 {
-    language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
-    // The date and time the window presets show whole.
     const QDateTime widest(QDate(2024, 12, 28), QTime(23, 58));
     textFit::fitSample(txtWeightDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
     textFit::fitSample(txtWeightTime, QLocale().toString(widest.time(), QLocale::ShortFormat), textFit::smallestTextSize);
@@ -134,22 +108,17 @@ void frmAddWeight::applyTextSize()
 
 void frmAddWeight::connectHandlers()
 {
-    connect(btnSave, &QPushButton::clicked, this, &frmAddWeight::btnSave_Action);
-    connect(btnDelete, &QPushButton::clicked, this, &frmAddWeight::btnDelete_Action);
     connect(btnDatePicker, &PictureButton::mouseUp, this, &frmAddWeight::btnDatePicker_MouseUp);
 }
 
-// The window's own part of its open step, after the buttons by mode. The
-// title names the main window's animal, whichever weighing is edited.
-void frmAddWeight::Event_Open()
+// The title names the main window's animal, whichever weighing is edited.
+void frmAddWeight::prepareOpen()
 {
-    const EditWindow::ProgramWrite writing(*this);
     const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
     lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("weight"));
     // The unit as the settings hold it.
-    const QString unit = publicVar.U ? publicVar.U->weightMeasure : QString();
-    lblWeightFormat->setText(unit);
-    inPounds_ = unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive);
+    lblWeightFormat->setText(publicVar.U ? publicVar.U->weightMeasure : QString());
+    inPounds_ = settingsInPounds();
     showPounds(inPounds_);
     if (mode() == Mode::Edit) {
         setWindowTitle(gl("Edit Weight") + QStringLiteral(" - ") + currentAnimalName());
@@ -168,6 +137,28 @@ void frmAddWeight::showPounds(bool show)
     for (QWidget* part : std::initializer_list<QWidget*>{txtWeight, lblWeightFormat, lblWeight}) part->setVisible(!show);
 }
 
+void frmAddWeight::showForEdit(const std::optional<weighings::Weighing>& stored)
+{
+    const weighings::Weighing shown = stored.value_or(weighings::Weighing{});
+    {
+        const ProgramWrite writing(*this);
+        txtWeightID->setText(stored ? rowId() : QString());
+        // The id first: the chooser shows that animal's name, then the name given.
+        picName->txtId->setText(shown.animalId);
+        picName->txtName->setText(dataConnect::getName(shown.animalId, QStringLiteral("TitleName")));
+        txtWeightDate->setText(mysystem::convSqlToShortDate(shown.date));
+        txtWeightTime->setText(shown.time);
+        txtWeight->setText(shown.weight);
+        chkPregnant->setChecked(shown.pregnant);
+        txtNotes->setPlainText(shown.notes);
+        if (settingsInPounds()) {
+            txtPounds->setText(QString::number(mysystem::ConvertLbs(shown.weight)));
+            txtOunces->setText(QString::number(mysystem::ConvertOZs(shown.weight)));
+        }
+    }
+    forgetChanges();
+}
+
 void frmAddWeight::btnDatePicker_MouseUp()
 {
     mysystem::setDatePicker(txtWeightDate);
@@ -175,33 +166,29 @@ void frmAddWeight::btnDatePicker_MouseUp()
 
 // ---- Checks ----
 
-bool frmAddWeight::Validate()
+QStringList frmAddWeight::poundsAndOuncesProblems()
 {
     QStringList problems;
     const auto problem = [&problems](const char* text) { problems << gl(text); };
-    if (picName->txtId->text().isEmpty()) problem("Please select a name to add this weight to");
     // The shown row alone counts, before any box is filled in.
-    const bool nothing = inPounds_ ? txtPounds->text().isEmpty() && txtOunces->text().isEmpty()
-                                   : txtWeight->text().isEmpty();
-    if (nothing) problem("Please enter a weight");
-    if (!inPounds_) {
-        if (!txtWeight->text().isEmpty() && !textnumbers::isNumeric(txtWeight->text())) problem("Weight must be a number");
-    } else {
-        const EditWindow::ProgramWrite writing(*this);
-        if (txtPounds->text().isEmpty())
-            txtPounds->setText(QStringLiteral("0"));
-        else if (!textnumbers::isNumeric(txtPounds->text()))
-            problem("Pounds must be a number");
-        if (txtOunces->text().isEmpty()) txtOunces->setText(QStringLiteral("0"));
-        if (!textnumbers::isNumeric(txtOunces->text()))
-            problem("Ounces must be a number");
-        else if (typedAmount(txtOunces->text()) >= 16)
-            problem("Ounces is 16 or more, please convert extra ounces to pounds.");
-    }
-    if (!mysystem::IsDate(txtWeightDate->text())) problem("Please enter the weight date in a date format");
-    const QString time = txtWeightTime->text();
-    if (time.left(2) == QLatin1String("24")) problem("Weight time hours must be 0 to 23");
-    if (time.size() < 4) problem("Please enter time in valid time format eg 1:23pm, 13:23, 13.23");
+    if (txtPounds->text().isEmpty() && txtOunces->text().isEmpty()) problem("Please enter a weight");
+    const ProgramWrite writing(*this);
+    if (txtPounds->text().isEmpty())
+        txtPounds->setText(QStringLiteral("0"));
+    else if (!textnumbers::isNumeric(txtPounds->text()))
+        problem("Pounds must be a number");
+    if (txtOunces->text().isEmpty()) txtOunces->setText(QStringLiteral("0"));
+    if (!textnumbers::isNumeric(txtOunces->text()))
+        problem("Ounces must be a number");
+    else if (typedAmount(txtOunces->text()) >= 16)
+        problem("Ounces is 16 or more, please convert extra ounces to pounds.");
+    return problems;
+}
+
+bool frmAddWeight::Validate()
+{
+    const std::optional<QStringList> typed = inPounds_ ? std::optional(poundsAndOuncesProblems()) : std::nullopt;
+    const QStringList problems = weighings::problems(shownWeighing(), typed);
     if (problems.isEmpty()) return true;
     messages::msgBox(problems.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return false;
@@ -214,7 +201,7 @@ bool frmAddWeight::Validate()
 void frmAddWeight::settleWeight()
 {
     if (!inPounds_) return;
-    const EditWindow::ProgramWrite writing(*this);
+    const ProgramWrite writing(*this);
     txtWeight->setText(storedNumber(typedAmount(txtPounds->text()) + typedAmount(txtOunces->text()) / 16));
 }
 
@@ -228,60 +215,55 @@ weighings::Weighing frmAddWeight::shownWeighing() const
             .notes = txtNotes->toPlainText()};
 }
 
-bool frmAddWeight::saveRecord()
+bool frmAddWeight::store()
 {
     if (!Validate()) return false;
     settleWeight();
-    const weighings::Outcome outcome = publicVar.db ? weighings::addWeighing(*publicVar.db, shownWeighing())
-                                                    : weighings::Outcome{.error = QStringLiteral("No database is open")};
-    if (outcome.written()) return true;
-    messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
-    return false;
+    const weighings::Weighing weighing = shownWeighing();
+    const bool editing = mode() == Mode::Edit;
+    return reportWrite(onDatabase([&](db::Connection& connection) {
+        return editing ? weighings::updateWeighing(connection, rowId(), weighing)
+                       : weighings::addWeighing(connection, weighing);
+    }));
 }
 
-bool frmAddWeight::updateRecord()
+void frmAddWeight::saveClicked()
 {
-    if (!Validate()) return false;
-    settleWeight();
-    const weighings::Outcome outcome = publicVar.db
-                                           ? weighings::updateWeighing(*publicVar.db, rowId(), shownWeighing())
-                                           : weighings::Outcome{.error = QStringLiteral("No database is open")};
-    if (outcome.written()) return true;
-    messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
-    return false;
-}
-
-void frmAddWeight::btnSave_Action()
-{
-    if (mode() == Mode::Edit) {
-        if (updateRecord())
-            close();
-        else
-            messages::msgBox(gl("Record failed to update"));
+    const bool stored = store();
+    if (mode() == Mode::Add) {
+        if (stored) offerAnother();
         return;
     }
-    if (!saveRecord()) return;
+    if (!stored) {
+        messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    closeSaved();
+}
+
+void frmAddWeight::offerAnother()
+{
     const messages::Answer another = messages::askYesNo(gl("Do you want to add another weight") + QLatin1Char('?'),
                                                         gl("Add Weight"), messages::Icon::Question);
     if (another != messages::Answer::Yes) {
-        publicVar.editmode = false;
-        close();
+        closeSaved();
         return;
     }
     // The animal, date, time, pregnancy and notes stay for the next weighing.
-    const EditWindow::ProgramWrite writing(*this);
-    for (QLineEdit* box : {static_cast<QLineEdit*>(txtWeight), static_cast<QLineEdit*>(txtPounds),
-                           static_cast<QLineEdit*>(txtOunces)})
-        box->clear();
+    {
+        const ProgramWrite writing(*this);
+        for (QLineEdit* box : {static_cast<QLineEdit*>(txtWeight), static_cast<QLineEdit*>(txtPounds),
+                               static_cast<QLineEdit*>(txtOunces)})
+            box->clear();
+    }
     forgetChanges();
 }
 
-void frmAddWeight::btnDelete_Action()
+void frmAddWeight::deleteClicked()
 {
-    const QString question = gl("Are you sure you want to permanently delete this record") + QLatin1Char('?');
-    if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) return;
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
     const weighings::Outcome outcome =
-        publicVar.db ? weighings::deleteWeighing(*publicVar.db, rowId()) : weighings::Outcome{};
+        onDatabase([&](db::Connection& connection) { return weighings::deleteWeighing(connection, rowId()); });
     // A row that went already is no failure.
     if (!outcome.written() && outcome.result != weighings::Result::NoSuchRow) {
         messages::msgBox(gl("Failed to delete record"));

@@ -3,6 +3,7 @@
 // typed members of the window. Two weight rows lie one above the other: one
 // box in the settings' unit, or pounds and ounces; the window shows one.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -42,5 +43,7 @@ constexpr const char* notesClass = "NotesArea";
 
 // In creation order.
 const std::vector<layout::ControlSpec>& controls();
+
+inline constexpr layout::ControlNames weightControls{OSTREVANE_WEIGHT_CONTROLS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace weightwindow

@@ -128,8 +128,12 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         EditWindow& window = open(c.window, c.editing);
         EXPECT_EQ(window.mode(), c.editing ? Mode::Edit : Mode::Add);
         EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.title));
-        if (*c.save) EXPECT_EQ(window.button(QString::fromLatin1(c.save))->text(), c.editing ? "Update" : "Save");
-        if (*c.remove) EXPECT_EQ(window.button(QString::fromLatin1(c.remove))->isHidden(), !c.editing);
+        if (*c.save) {
+            EXPECT_EQ(window.button(QString::fromLatin1(c.save))->text(), c.editing ? "Update" : "Save");
+        }
+        if (*c.remove) {
+            EXPECT_EQ(window.button(QString::fromLatin1(c.remove))->isHidden(), !c.editing);
+        }
         EXPECT_FALSE(window.hasUnsavedChanges()) << "the open step's writes are the program's";
         window.close();
     }

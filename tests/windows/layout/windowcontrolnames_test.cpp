@@ -4,6 +4,7 @@
 // and the tables that hold control names as data and reach the controls by
 // them while the program runs. A window added to the program adds its rows
 // to cases() below.
+#include "../recordinglists.h"
 #include "data/settingsform.h"
 #include "data/speciespresets.h"
 #include "widgets/choiceboxes.h"
@@ -12,9 +13,15 @@
 #include "windows/breeding/breedingspec.h"
 #include "windows/breeding/clutchlayout.h"
 #include "windows/breeding/matinglayout.h"
+#include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/contacts/contactlayout.h"
+#include "windows/editwindows/standincontrols.h"
+#include "windows/editwindows/standinlayout.h"
+#include "windows/heat/frmaddheat.h"
 #include "windows/layout/controlnames.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/layout/tables.h"
+#include "windows/mainwindow/tabrecordtables.h"
 #include "windows/printdesigner/layout/tables.h"
 #include "windows/printdesigner/printcontrols.h"
 #include "windows/records/ageestimate.h"
@@ -34,11 +41,14 @@
 #include "windows/treatments/treatmentlayout.h"
 #include "windows/weightchart/weightchartcontrols.h"
 #include "windows/weightchart/weightchartlayout.h"
+#include "windows/weights/frmaddweight.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -152,6 +162,77 @@ Names breedingSpecNames(const breeding::BreedingSpec& spec)
     return given;
 }
 
+// The names a record window's spec gives the base: its Save and Delete
+// buttons (the option combo it keeps is the main window's).
+Names recordSpecNames(const editwindows::WindowSpec& spec)
+{
+    Names names;
+    for (const char* button : {spec.saveButton, spec.deleteButton})
+        if (*button) names.emplace_back(button);
+    return names;
+}
+
+// The WindowSpec of a window of its own, as the made window runs it.
+template <typename Window, typename... Arguments>
+std::function<Names()> madeSpecNames(Arguments... arguments)
+{
+    return [arguments...] {
+        RecordingLists lists;
+        Window window(lists, arguments..., nullptr);
+        return recordSpecNames(window.table());
+    };
+}
+
+// A stand-in's rows as the base lays them out; kept while the tests run,
+// since the laid-out rows name their captions from it.
+Table laidOut(std::span<const editwindows::ControlRow> rows)
+{
+    return [rows] {
+        static std::map<const void*, std::unique_ptr<editwindows::StandInLayout>> made;
+        auto& layout = made[rows.data()];
+        if (!layout) layout = std::make_unique<editwindows::StandInLayout>(rows);
+        return layout->controls();
+    };
+}
+
+std::function<Names()> standInSpecNames(const char* window)
+{
+    return [window] { return recordSpecNames(*editwindows::standInSpec(QString::fromLatin1(window))); };
+}
+
+// The option combos of the main window the record windows keep.
+Names keptOptions()
+{
+    Names names;
+    std::vector<const editwindows::WindowSpec*> specs;
+    for (const char* window :
+         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"})
+        specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
+    RecordingLists lists;
+    const frmAddHeat heat(lists, nullptr);
+    const frmAddWeight weight(lists, nullptr);
+    const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
+    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk})
+        specs.push_back(&window->table());
+    for (const editwindows::WindowSpec* spec : specs)
+        if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
+    return names;
+}
+
+// The choosers Add presets in a window with the current animal.
+std::function<Names()> addRowChoosers(const char* window)
+{
+    return [window] {
+        Names names;
+        for (const tabrecord::AddRow& row : tabrecord::addRows()) {
+            if (qstrcmp(row.window, window) != 0 && qstrcmp(row.eggLayerWindow, window) != 0) continue;
+            for (const char* chooser : {row.chooser, row.motherChooser})
+                if (*chooser) names.emplace_back(chooser);
+        }
+        return names;
+    };
+}
+
 std::vector<NamesCase> cases()
 {
     const Table record = [] { return records::layout::allControls(); };
@@ -167,6 +248,16 @@ std::vector<NamesCase> cases()
     const Table treatment = [] { return treatmentwindow::controls(); };
     const Table diet = [] { return dietwindow::controls(); };
     const Table healthNotes = [] { return healthnoteswindow::controls(); };
+    const Table heat = [] { return heatwindow::controls(); };
+    const Table weight = [] { return weightwindow::controls(); };
+    const Table bulk = [] { return bulkmatingwindow::controls(); };
+    namespace standins = editwindows::standins;
+    const Table journal = laidOut(standins::journalRows);
+    const Table purchase = laidOut(standins::purchaseRows);
+    const Table sold = laidOut(standins::soldRows);
+    const Table produce = laidOut(standins::produceRows);
+    const Table expenditure = laidOut(standins::expenditureRows);
+    const Table waiting = laidOut(standins::waitingRows);
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -190,6 +281,38 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddVaccination", treatmentwindow::treatmentControls, treatment, true),
         typedMembers("frmAddDiet", dietwindow::dietControls, diet, true),
         typedMembers("frmAddHealth", healthnoteswindow::healthNotesControls, healthNotes, true),
+        typedMembers("frmAddHeat", heatwindow::heatControls, heat, true),
+        heldAsData("frmAddHeat_Spec", madeSpecNames<frmAddHeat>(), heat),
+        typedMembers("frmAddWeight", weightwindow::weightControls, weight, true),
+        heldAsData("frmAddWeight_Spec", madeSpecNames<frmAddWeight>(), weight),
+        typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
+        heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
+                   bulk),
+        // The stand-ins' tables laid out add a caption label beside a captioned row.
+        typedMembers("frmJournal", standins::journalControls, journal, false),
+        heldAsData("frmJournal_Spec", standInSpecNames("frmJournal"), journal),
+        typedMembers("frmAddPurchase", standins::purchaseControls, purchase, false),
+        heldAsData("frmAddPurchase_Spec", standInSpecNames("frmAddPurchase"), purchase),
+        typedMembers("frmAddSold", standins::soldControls, sold, false),
+        heldAsData("frmAddSold_Spec", standInSpecNames("frmAddSold"), sold),
+        typedMembers("frmAddProduce", standins::produceControls, produce, false),
+        heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
+        typedMembers("frmAddExpenditure", standins::expenditureControls, expenditure, false),
+        heldAsData("frmAddExpenditure_Spec", standInSpecNames("frmAddExpenditure"), expenditure),
+        typedMembers("frmAddWaiting", standins::waitingControls, waiting, false),
+        heldAsData("frmAddWaiting_Spec", standInSpecNames("frmAddWaiting"), waiting),
+        heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
+        // Add on a sub-tab presets the chooser its row names.
+        heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
+        heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),
+        heldAsData("frmTree_AddWeight", addRowChoosers("frmAddWeight"), weight),
+        heldAsData("frmTree_AddHeat", addRowChoosers("frmAddHeat"), heat),
+        heldAsData("frmTree_AddMating", addRowChoosers("frmAddBreed"), mating),
+        heldAsData("frmTree_AddClutch", addRowChoosers("frmAddClutch"), clutch),
+        heldAsData("frmTree_AddPurchase", addRowChoosers("frmAddPurchase"), purchase),
+        heldAsData("frmTree_AddSale", addRowChoosers("frmAddSold"), sold),
+        heldAsData("frmTree_AddProduce", addRowChoosers("frmAddProduce"), produce),
+        heldAsData("frmTree_AddExpenditure", addRowChoosers("frmAddExpenditure"), expenditure),
         // The widgets name the controls of windows they cannot see.
         heldAsData("frmTree_ChoiceBoxes", [] { return Names{lists::secondSearchFieldBox}; }, mainWindow),
         heldAsData("frmAddRecord_NameChooser", [] { return Names{nameChooser::childBirthDateField}; }, record),
@@ -203,11 +326,26 @@ TEST_P(WindowControlNames, EveryListedNameIsAControlOfTheWindowsTable)
 {
     const NamesCase& c = GetParam();
     EXPECT_EQ(c.missing(), Names{}) << "names the layout table does not hold";
-    if (c.unlisted) EXPECT_EQ(c.unlisted(), Names{}) << "controls of the table the list leaves out";
+    if (c.unlisted) {
+        EXPECT_EQ(c.unlisted(), Names{}) << "controls of the table the list leaves out";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowControlNames, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.label; });
+
+// An Add row that presets a chooser names it: the walk above then finds it in the window's table.
+TEST(WindowControlNamesAddRows, EveryRowThatPresetsAChooserNamesIt)
+{
+    int presets = 0;
+    for (const tabrecord::AddRow& row : tabrecord::addRows()) {
+        SCOPED_TRACE(row.key ? row.key : "<animal type>");
+        EXPECT_EQ(row.preset == tabrecord::Preset::None, *row.chooser == '\0');
+        EXPECT_EQ(row.preset == tabrecord::Preset::BySex, *row.motherChooser != '\0');
+        if (row.preset != tabrecord::Preset::None) ++presets;
+    }
+    EXPECT_GE(presets, 10);
+}
 
 // The check itself finds a name the table lacks and a control the list lacks.
 TEST(WindowControlNamesCheck, FindsANameTheTableLacksAndAControlTheListLacks)

@@ -156,7 +156,9 @@ TEST_F(TabRecordEditing, AddOpensTheSubTabsWindowTitledAndPresetWithTheCurrentAn
         EXPECT_TRUE(added->rowId().isEmpty());
         EXPECT_FALSE(publicVar.editmode);
         EXPECT_EQ(added->forSaleOnly, c.forSaleOnly);
-        if (*c.chooser) EXPECT_EQ(chosen(added, c.chooser), bellaChosen);
+        if (*c.chooser) {
+            EXPECT_EQ(chosen(added, c.chooser), bellaChosen);
+        }
         EXPECT_FALSE(added->hasUnsavedChanges()) << "presets are no input of the user";
         closeRecordWindows();
     }
@@ -555,8 +557,9 @@ TEST_F(TabRecordEditing, EditOnTheAnimalTabEditsTheCurrentAnimalOrEverySelectedO
             EXPECT_TRUE(said.shown().empty());
             ASSERT_EQ(openWindows(), QStringList{"frmAddRecord"});
             EXPECT_EQ(frmAddRecord::sharedIfOpen()->mode(), c.mode);
-            if (c.mode == records::RecordMode::Edit)
+            if (c.mode == records::RecordMode::Edit) {
                 EXPECT_EQ(frmAddRecord::sharedIfOpen()->id(), QString::number(bella));
+            }
         }
         closeRecordWindows();
     }

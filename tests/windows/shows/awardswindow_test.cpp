@@ -148,7 +148,9 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
         EXPECT_EQ(openAwards(), awards);
         EXPECT_EQ(storedNotes(bella), QStringLiteral("Best Doe"));
         EXPECT_TRUE(window->animalSection().lblIndividual->toPlainText().isEmpty()) << "nothing reloaded";
-        if (c.refuseWrites) ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+        if (c.refuseWrites) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+        }
         awards->close();
     }
 }

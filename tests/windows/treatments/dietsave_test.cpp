@@ -91,7 +91,9 @@ TEST_F(DietSave, FeedingsGoInAnimalByAnimalDayByDayOrAreRefusedWithEveryMissingF
         EXPECT_EQ(feedings(), c.stored);
         EXPECT_EQ(saidSince(before), c.said);
         EXPECT_EQ(dietOpen(), !c.said.isEmpty()) << "a refusal keeps the window open, a save closes it";
-        if (dietOpen()) EXPECT_EQ(chosenIds(diet->SearchList), c.animals) << "the entries stay";
+        if (dietOpen()) {
+            EXPECT_EQ(chosenIds(diet->SearchList), c.animals) << "the entries stay";
+        }
         if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
 }
@@ -158,9 +160,13 @@ TEST_F(DietSave, WithNoAnimalPickedTheCurrentAnimalIsOfferedOrTheSaveIsRefused)
 
         EXPECT_EQ(feedings(), c.stored);
         EXPECT_EQ(saidSince(before), c.said);
-        if (*c.current) EXPECT_TRUE(messages.shown().back().question);
+        if (*c.current) {
+            EXPECT_TRUE(messages.shown().back().question);
+        }
         EXPECT_EQ(dietOpen(), c.open);
-        if (c.open) EXPECT_EQ(diet->txtDiet->toPlainText(), QStringLiteral("Hay")) << "the entries stay";
+        if (c.open) {
+            EXPECT_EQ(diet->txtDiet->toPlainText(), QStringLiteral("Hay")) << "the entries stay";
+        }
         if (frmAddDiet* open = window->editWindows().find<frmAddDiet>()) open->close();
     }
 }

@@ -143,7 +143,9 @@ TEST_F(TreatmentEdit, UpdateWritesTheFiveColumnsOrRefusesWithoutWriting)
         type(edit->cboCategory, QStringLiteral("Owner's pick"));
         edit->chkDone->setChecked(c.done);
         edit->txtNotes->setPlainText(QStringLiteral("Fine's"));
-        if (c.rowGone) ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        if (c.rowGone) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM vaccinations")));
+        }
         const size_t before = messages.shown().size();
 
         save(edit);

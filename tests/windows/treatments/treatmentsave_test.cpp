@@ -88,9 +88,10 @@ TEST_F(TreatmentSave, TheSeriesGoesInDateByDateInListOrderOrIsRefusedWhole)
         EXPECT_EQ(said, c.said);
         EXPECT_EQ(isOpen(), !c.said.isEmpty()) << "a refusal keeps the window open, a save closes it";
         EXPECT_FALSE(frmWait::isOpen());
-        if (!c.stored.isEmpty())
+        if (!c.stored.isEmpty()) {
             EXPECT_EQ(stored(QStringLiteral("done, name IS NULL, vaccination, category, notes")).first(),
                       QStringLiteral("yes|1|Rabies||"));
+        }
     }
 }
 

@@ -1,0 +1,132 @@
+#pragma once
+// The controls of the stand-in windows as data: their labelled rows, top to
+// bottom, and the names of each table checked while compiling. A prepare
+// step, a fill or a spec that names a control writes it through its table's
+// names, standins::waitingControls("txtPrice"): a name the table lacks does
+// not compile.
+
+#include "windows/editwindows/windowspec.h"
+#include "windows/layout/controlnames.h"
+
+#include <cstddef>
+
+namespace editwindows::standins {
+
+// The names of a table's rows, in its order.
+template <std::size_t N>
+consteval layout::ControlNames<N> namesOf(const ControlRow (&rows)[N])
+{
+    layout::ControlNames<N> names{};
+    for (std::size_t row = 0; row < N; ++row) names.names[row] = rows[row].name;
+    return names;
+}
+
+using K = ControlKind;
+
+// ---- frmJournal ----
+
+inline constexpr ControlRow journalRows[] = {
+    {"lblInfo", K::Label},
+    {"picName", K::NameChooser, "Name"},
+    {"txtJournalDate", K::TextField, "Date"},
+    {"txtJournalTime", K::TextField, "Time"},
+    {"txtNote", K::TextArea, "Note"},
+    {"txtJournalID", K::TextField, "", "", 1, false},
+    {"btnSave", K::Button, "Save"},
+    {"btnDelete", K::Button, "Delete"},
+};
+inline constexpr auto journalControls = namesOf(journalRows);
+
+// ---- frmAddPurchase ----
+
+// The id field stands visible at the top, as the breeder has always seen it.
+inline constexpr ControlRow purchaseRows[] = {
+    {"txtID", K::TextField},
+    {"picName", K::NameChooser, "Name"},
+    {"txtDatePurchased", K::TextField, "Date Purchased"},
+    {"txtPrice", K::TextField, "Price"},
+    {"picSeller", K::ContactChooser, "Seller"},
+    {"txtPurchaseNotes", K::TextArea, "Notes"},
+    {"cmdSave", K::Button, "Save"},
+    {"cmdDelete", K::Button, "Delete"},
+};
+inline constexpr auto purchaseControls = namesOf(purchaseRows);
+
+// ---- frmAddSold ----
+
+inline constexpr ControlRow soldRows[] = {
+    {"txtID", K::TextField, "", "", 1, false},
+    {"picName", K::NameChooser, "Name"},
+    {"txtDateForSale", K::TextField, "Date ready for sale"},
+    {"txtPrice", K::TextField, "Price"},
+    {"picBuyer", K::ContactChooser, "Buyer"},
+    {"txtDeposit", K::TextField, "Deposit paid"},
+    {"lblmnyDeposit", K::Label, "", "", 1, true, Place::Beside},
+    {"txtOwing", K::TextField, "Owing"},
+    {"lblmnyOwing", K::Label, "", "", 1, true, Place::Beside},
+    {"txtDateSold", K::TextField, "Date paid in full"},
+    {"txtDateCollected", K::TextField, "Date collected"},
+    {"txtPurchaseNotes", K::TextArea, "Notes on this purchase"},
+    {"cmdSave", K::Button, "Save"},
+    {"cmdDelete", K::Button, "Delete"},
+};
+inline constexpr auto soldControls = namesOf(soldRows);
+
+// ---- frmAddProduce ----
+
+inline constexpr ControlRow produceRows[] = {
+    {"txtID", K::TextField, "", "", 1, false},
+    {"picName", K::NameChooser, "Name"},
+    {"txtDate", K::TextField, "Date"},
+    {"cboProduce", K::Combo, "Product"},
+    {"txtAmount", K::TextField, "Amount"},
+    {"lblProductMeasure", K::Label, "", "", 1, true, Place::Beside},
+    {"txtNotes", K::TextArea, "Notes"},
+    {"btnSave", K::Button, "Save"},
+    {"btnDelete", K::Button, "Delete"},
+};
+inline constexpr auto produceControls = namesOf(produceRows);
+
+// ---- frmAddExpenditure ----
+
+// The animal's own caption is a label of its own: a general entry hides both.
+inline constexpr ControlRow expenditureRows[] = {
+    {"lblInfo", K::Label},
+    {"txtID", K::TextField, "", "", 1, false},
+    {"chkGeneralExpense", K::Check, "General Expense"},
+    {"lblName", K::Label, "Name"},
+    {"picName", K::NameChooser, "", "", 1, true, Place::Beside},
+    {"txtExpendDate", K::TextField, "Date"},
+    {"cboCategory", K::Combo, "Category"},
+    {"txtExpenditure", K::TextField, "Details"},
+    {"txtAmount", K::TextField, "Amount"},
+    {"optFinance", K::Radio, "Income\nExpense", "", 2},
+    {"cmdSave", K::Button, "Save"},
+    {"cmdDelete", K::Button, "Delete"},
+};
+inline constexpr auto expenditureControls = namesOf(expenditureRows);
+
+// ---- frmAddWaiting ----
+
+inline constexpr ControlRow waitingRows[] = {
+    {"txtID", K::TextField, "", "", 1, false},
+    {"picBuyer", K::ContactChooser, "Buyer"},
+    {"txtDateApplied", K::TextField, "Date Applied"},
+    {"txtPrice", K::TextField, "Price"},
+    {"lblmnyPrice", K::Label, "", "", 1, true, Place::Beside},
+    {"picFather", K::NameChooser, "Father"},
+    {"picMother", K::NameChooser, "Mother"},
+    {"txtOffpringName", K::TextField, "Offspring Name"},
+    {"cboStatus", K::Combo, "Status"},
+    {"txtDeposit", K::TextField, "Deposit"},
+    {"lblmnyDeposit", K::Label, "", "", 1, true, Place::Beside},
+    {"txtOwing", K::TextField, "Owing"},
+    {"txtDateDue", K::TextField, "Date Due"},
+    {"txtDateReceived", K::TextField, "Date Received"},
+    {"txtNotes", K::TextArea, "Notes"},
+    {"cmdSave", K::Button, "Save"},
+    {"cmdDelete", K::Button, "Delete"},
+};
+inline constexpr auto waitingControls = namesOf(waitingRows);
+
+} // namespace editwindows::standins
