@@ -112,7 +112,7 @@ void BM_WeighingsRead(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    size_t rows = 0;
+    int rows = 0;
     for (auto _ : state)
         rows = lists::weights::weighings(*publicVar.db, lists::weights::Filter::All, QString(), QString()).size();
     state.counters["rows"] = static_cast<double>(rows);

@@ -23,25 +23,26 @@ QString animalJoin(const char* rowAlias)
     return QStringLiteral(" LEFT JOIN tree t ON t.id = %1.nameId").arg(QLatin1String(rowAlias));
 }
 
-AnimalOfRow Animals::of(const Row& row, int firstColumn)
+int Animals::placeOf(const Row& row, int firstColumn)
 {
-    if (row.isNull(firstColumn + Id)) return {};
+    if (row.isNull(firstColumn + Id)) return -1;
     constexpr qint64 tableLimit = 1 << 24;
     const qint64 id = row.integer(firstColumn + Id);
-    AnimalOfRow* known = nullptr;
+    int* place = nullptr;
     if (id >= 0 && id < tableLimit) {
-        const auto place = static_cast<size_t>(id);
-        if (place >= byId_.size()) byId_.resize(std::max(place + 1, byId_.size() * 2));
-        known = &byId_[place];
+        const auto index = static_cast<size_t>(id);
+        if (index >= placeById_.size()) placeById_.resize(std::max(index + 1, placeById_.size() * 2), -1);
+        place = &placeById_[index];
     } else {
-        known = &others_[id];
+        place = &otherPlaces_.insert(id, otherPlaces_.value(id, -1)).value();
     }
-    if (!*known) {
-        *known = std::make_shared<const JoinedAnimal>(PackedTexts<JoinedAnimal::TextCount>::read(
+    if (*place < 0) {
+        animals_.push_back(std::make_shared<const JoinedAnimal>(PackedTexts<JoinedAnimal::TextCount>::read(
             row, {firstColumn + Name, firstColumn + Prefix, firstColumn + Suffix, firstColumn + Dob,
-                  firstColumn + Cage}));
+                  firstColumn + Cage})));
+        *place = static_cast<int>(animals_.size()) - 1;
     }
-    return *known;
+    return *place;
 }
 
 } // namespace lists::joined

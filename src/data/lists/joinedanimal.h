@@ -48,16 +48,24 @@ namespace joined {
 QString animalColumns();
 QString animalJoin(const char* rowAlias);
 
-// The animals of one fill, each read at its first row.
+// The animals of one fill, each read at its first row and kept by its
+// place.
 class Animals {
 public:
-    AnimalOfRow of(const Row& row, int firstColumn);
+    // The row's animal's place; -1 when no tree row has its id.
+    int placeOf(const Row& row, int firstColumn);
+    // The animal at a place; null for -1.
+    AnimalOfRow at(int place) const { return place < 0 ? AnimalOfRow() : animals_[static_cast<size_t>(place)]; }
+    AnimalOfRow of(const Row& row, int firstColumn) { return at(placeOf(row, firstColumn)); }
+    // Every animal by its place, for a list that keeps them by place.
+    std::vector<AnimalOfRow> take() { return std::move(animals_); }
 
 private:
-    // Animal ids are small positive numbers as a rule: they stand in a table
-    // by id; any other id is looked up in the hash.
-    std::vector<AnimalOfRow> byId_;
-    QHash<qint64, AnimalOfRow> others_;
+    // Animal ids are small positive numbers as a rule: their places stand
+    // in a table by id; any other id is looked up in the hash.
+    std::vector<int> placeById_;
+    QHash<qint64, int> otherPlaces_;
+    std::vector<AnimalOfRow> animals_;
 };
 
 } // namespace joined

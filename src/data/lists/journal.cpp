@@ -3,7 +3,6 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/animalnames.h"
-#include "data/lists/listorder.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -131,6 +130,8 @@ public:
 
     // The value as the user wrote it.
     const QString& text(int number) const { return texts_[static_cast<size_t>(number)]; }
+    // Every value's text, by number.
+    std::vector<QString> takeTexts() { return std::move(texts_); }
 
 private:
     struct BytesHash {
@@ -147,9 +148,9 @@ private:
 
 } // namespace
 
-QString Entry::note() const
+QString Entries::note(int row) const
 {
-    return validate::rpa(storedNote_);
+    return validate::rpa(at(row).storedNote);
 }
 
 QDate firstDayOfLastYear(const QDateTime& now)
@@ -161,7 +162,7 @@ QDate firstDayOfLastYear(const QDateTime& now)
     return atMidnight ? movedBack.date() : movedBack.date().addDays(1);
 }
 
-std::vector<Entry> entries(db::Connection& connection, const Request& request)
+Entries entries(db::Connection& connection, const Request& request)
 {
     const std::optional<sql::Condition> where = condition(request);
     // Only the date views need to know which dates the query judged.
@@ -173,37 +174,35 @@ std::vector<Entry> entries(db::Connection& connection, const Request& request)
                            animalNames::keyColumn(QStringLiteral("j.nameId")));
     if (where) sql += where->where();
 
-    std::vector<Entry> listed;
-    std::vector<std::pair<int, int>> dateAndTime; // each entry's value numbers
+    Entries listed;
+    std::vector<Entries::Read>& read = listed.read_;
     DistinctValues dates;
     DistinctValues times;
     const bool complete =
         forEachRow(connection, sql, where ? where->values() : QVariantList(), logSource, [&](const Row& row) {
             const int date = dates.numberOf(row, DateColumn);
             if (row.integer(JudgedColumn) != 1 && !keepsOddDate(request, dates.text(date))) return;
-            const int time = times.numberOf(row, TimeColumn);
-            listed.emplace_back(row.integer(IdColumn), dates.text(date), times.text(time), row.stored(NoteColumn),
-                                row.storedInPlace(NameIdColumn).isEmpty(),
-                                row.isNull(AnimalColumn) ? std::nullopt : std::optional(row.integer(AnimalColumn)));
-            dateAndTime.emplace_back(date, time);
+            read.push_back({row.integer(IdColumn), row.stored(NoteColumn), date, times.numberOf(row, TimeColumn),
+                            row.storedInPlace(NameIdColumn).isEmpty(),
+                            row.isNull(AnimalColumn) ? std::nullopt : std::optional(row.integer(AnimalColumn))});
         });
     static_cast<void>(complete); // logged; the entries read so far are listed
 
+    // Date ascending, time descending, both as SQL compares the stored values.
     const std::vector<int> dateRank = dates.ranks();
     const std::vector<int> timeRank = times.ranks();
     std::vector<std::pair<quint64, int>> keyed;
-    keyed.reserve(listed.size());
-    for (size_t index = 0; index < listed.size(); ++index) {
-        const auto [date, time] = dateAndTime[index];
-        const quint64 byDate = static_cast<quint64>(dateRank[static_cast<size_t>(date)]) << 32;
-        const quint64 byTimeDescending = 0xFFFFFFFFu - static_cast<quint32>(timeRank[static_cast<size_t>(time)]);
+    keyed.reserve(read.size());
+    for (size_t index = 0; index < read.size(); ++index) {
+        const quint64 byDate = static_cast<quint64>(dateRank[static_cast<size_t>(read[index].date)]) << 32;
+        const quint64 byTimeDescending = 0xFFFFFFFFu - static_cast<quint32>(timeRank[static_cast<size_t>(read[index].time)]);
         keyed.emplace_back(byDate | byTimeDescending, static_cast<int>(index));
     }
     std::sort(keyed.begin(), keyed.end());
-    std::vector<int> order;
-    order.reserve(keyed.size());
-    for (const auto& [key, index] : keyed) order.push_back(index);
-    putInOrder(listed, order);
+    listed.order_.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) listed.order_.push_back(index);
+    listed.dates_ = dates.takeTexts();
+    listed.times_ = times.takeTexts();
     return listed;
 }
 

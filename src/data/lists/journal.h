@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace db {
@@ -31,33 +30,41 @@ struct Request {
     QDateTime now;
 };
 
-// One entry, its texts as the user wrote them. Its note stays as stored
-// until a shown row asks for it (a journal may hold tens of thousands).
-class Entry {
+// The entries of one fill, row by row in list order, their texts as the
+// user wrote them. A journal may hold tens of thousands: the entries stay
+// where they were read with their order beside them, the dates and times
+// they share are turned into text once each, and a note is decoded only
+// when a shown row asks for it.
+class Entries {
 public:
-    Entry(qint64 id, QString date, QString time, QString storedNote, bool general, std::optional<qint64> animal)
-        : id_(id), date_(std::move(date)), time_(std::move(time)), storedNote_(std::move(storedNote)),
-          general_(general), animal_(animal)
-    {
-    }
-
-    qint64 id() const { return id_; }
+    int size() const { return static_cast<int>(order_.size()); }
+    qint64 id(int row) const { return at(row).id; }
     // "yyyy-mm-dd" as a rule.
-    const QString& date() const { return date_; }
-    const QString& time() const { return time_; }
-    QString note() const;
+    const QString& date(int row) const { return dates_[static_cast<size_t>(at(row).date)]; }
+    const QString& time(int row) const { return times_[static_cast<size_t>(at(row).time)]; }
+    QString note(int row) const;
     // No animal id is stored.
-    bool general() const { return general_; }
+    bool general(int row) const { return at(row).general; }
     // The animal the stored id names, if the text can name one.
-    std::optional<qint64> animal() const { return animal_; }
+    std::optional<qint64> animal(int row) const { return at(row).animal; }
 
 private:
-    qint64 id_ = 0;
-    QString date_;
-    QString time_;
-    QString storedNote_;
-    bool general_ = false;
-    std::optional<qint64> animal_;
+    friend Entries entries(db::Connection& connection, const Request& request);
+
+    struct Read {
+        qint64 id = 0;
+        QString storedNote;
+        int date = 0; // places in dates_ and times_
+        int time = 0;
+        bool general = false;
+        std::optional<qint64> animal;
+    };
+    const Read& at(int row) const { return read_[static_cast<size_t>(order_[static_cast<size_t>(row)])]; }
+
+    std::vector<Read> read_;
+    std::vector<int> order_; // places in read_, in list order
+    std::vector<QString> dates_;
+    std::vector<QString> times_;
 };
 
 // The first day of the 12-month view: the date of one year before `now`,
@@ -69,7 +76,7 @@ QDate firstDayOfLastYear(const QDateTime& now);
 // letters compared without regard to ASCII case, "_" any one character (the
 // stored form holds a "%" as a code). A date that is no "yyyy-mm-dd" day is
 // judged by the program's own date reading.
-std::vector<Entry> entries(db::Connection& connection, const Request& request);
+Entries entries(db::Connection& connection, const Request& request);
 
 // The note of one entry as the user wrote it; empty when the entry has none
 // or is gone.

@@ -2,7 +2,6 @@
 
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
-#include "data/lists/listorder.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -111,8 +110,7 @@ private:
 
 } // namespace
 
-std::vector<Weighing> weighings(db::Connection& connection, Filter filter, const QString& animalId,
-                                const QString& yearText)
+Weighings weighings(db::Connection& connection, Filter filter, const QString& animalId, const QString& yearText)
 {
     QString sql = QStringLiteral("SELECT w.id, w.nameId, w.weightDate, w.weightTime, w.weight, w.pregnant, w.notes, ")
                   + joined::animalColumns() + QStringLiteral(" FROM weights w") + joined::animalJoin("w");
@@ -120,7 +118,7 @@ std::vector<Weighing> weighings(db::Connection& connection, Filter filter, const
     if (where) sql += where->where();
     sql += QStringLiteral(" ORDER BY w.id");
 
-    std::vector<Weighing> read;
+    Weighings listed;
     Keys keys;
     joined::Animals animals;
     const QString* year = filter == Filter::Year ? &yearText : nullptr;
@@ -130,15 +128,17 @@ std::vector<Weighing> weighings(db::Connection& connection, Filter filter, const
             const QByteArray date = row.storedInPlace(WeighedOn);
             const QByteArray time = row.storedInPlace(WeighedAt);
             if (!keys.add(date, time, year)) return;
-            read.emplace_back(row.integer(Id), row.storedInPlace(Pregnant).compare("true", Qt::CaseInsensitive) == 0,
-                              animals.of(row, AnimalColumns),
-                              PackedTexts<Weighing::TextCount>::of({QByteArrayView(date), QByteArrayView(time),
-                                                                    QByteArrayView(row.storedInPlace(Weight)),
-                                                                    QByteArrayView(row.storedInPlace(Notes))}));
+            listed.read_.push_back({row.integer(Id), animals.placeOf(row, AnimalColumns),
+                                    row.storedInPlace(Pregnant).compare("true", Qt::CaseInsensitive) == 0,
+                                    PackedTexts<Weighings::TextCount>::of(
+                                        {QByteArrayView(date), QByteArrayView(time),
+                                         QByteArrayView(row.storedInPlace(Weight)),
+                                         QByteArrayView(row.storedInPlace(Notes))})});
         });
     static_cast<void>(complete); // logged; the weighings read so far are listed
-    putInOrder(read, keys.newestFirst());
-    return read;
+    listed.order_ = keys.newestFirst();
+    listed.animals_ = animals.take();
+    return listed;
 }
 
 } // namespace lists::weights

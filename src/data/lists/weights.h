@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace db {
@@ -17,39 +16,50 @@ namespace lists::weights {
 
 enum class Filter { Animal, Year, All };
 
-// One weighing; its texts are kept as stored until a shown row asks for
-// them (a herd has over a hundred thousand).
-class Weighing {
+// The weighings of one fill, row by row in list order. A herd has over a
+// hundred thousand: they stay where they were read with their order beside
+// them, each animal once, and their texts as stored until a shown row asks
+// for them.
+class Weighings {
 public:
-    enum Text { Date, Time, Weight, Notes, TextCount };
-    Weighing(qint64 id, bool pregnant, AnimalOfRow animal, PackedTexts<TextCount> texts)
-        : id_(id), pregnant_(pregnant), animal_(std::move(animal)), texts_(std::move(texts))
-    {
-    }
-
-    qint64 id() const { return id_; }
-    bool pregnant() const { return pregnant_; }
+    int size() const { return static_cast<int>(order_.size()); }
+    qint64 id(int row) const { return at(row).id; }
+    bool pregnant(int row) const { return at(row).pregnant; }
     // None when no animal has the stored id.
-    const JoinedAnimal* animal() const { return animal_.get(); }
+    const JoinedAnimal* animal(int row) const
+    {
+        const int place = at(row).animal;
+        return place < 0 ? nullptr : animals_[static_cast<size_t>(place)].get();
+    }
     // As stored: an SQL date, or what the file holds.
-    QString date() const { return texts_.stored(Date); }
-    QString time() const { return texts_.text(Time); }
+    QString date(int row) const { return at(row).texts.stored(Date); }
+    QString time(int row) const { return at(row).texts.text(Time); }
     // As stored: a number in the settings' unit.
-    QString weight() const { return texts_.stored(Weight); }
-    QString notes() const { return texts_.text(Notes); }
+    QString weight(int row) const { return at(row).texts.stored(Weight); }
+    QString notes(int row) const { return at(row).texts.text(Notes); }
 
 private:
-    qint64 id_ = 0;
-    bool pregnant_ = false;
-    AnimalOfRow animal_;
-    PackedTexts<TextCount> texts_;
+    friend Weighings weighings(db::Connection& connection, Filter filter, const QString& animalId,
+                               const QString& yearText);
+
+    enum Text { Date, Time, Weight, Notes, TextCount };
+    struct Read {
+        qint64 id = 0;
+        int animal = -1; // its place in animals_
+        bool pregnant = false;
+        PackedTexts<TextCount> texts;
+    };
+    const Read& at(int row) const { return read_[static_cast<size_t>(order_[static_cast<size_t>(row)])]; }
+
+    std::vector<Read> read_;
+    std::vector<int> order_; // places in read_, in list order
+    std::vector<AnimalOfRow> animals_;
 };
 
 // `animalId` for Filter::Animal; `yearText` for Filter::Year, which keeps the
 // dated weighings whose date and time read in that year. Newest first by
 // date and time (letter case aside), a weighing with a time above one
 // without on the same day; equal moments in the order they were stored.
-std::vector<Weighing> weighings(db::Connection& connection, Filter filter, const QString& animalId,
-                                const QString& yearText);
+Weighings weighings(db::Connection& connection, Filter filter, const QString& animalId, const QString& yearText);
 
 } // namespace lists::weights

@@ -50,24 +50,25 @@ lists::journal::Filter filterFor(int option)
 // the names of their animals are read as the rows are shown.
 class JournalRowSource : public RecordRowSource {
 public:
-    explicit JournalRowSource(std::vector<lists::journal::Entry> entries) : entries_(std::move(entries))
+    explicit JournalRowSource(lists::journal::Entries entries) : entries_(std::move(entries))
     {
         std::vector<std::optional<qint64>> animalOfRow;
-        animalOfRow.reserve(entries_.size());
-        for (const lists::journal::Entry& entry : entries_)
-            animalOfRow.push_back(entry.general() ? std::nullopt : entry.animal());
+        animalOfRow.reserve(static_cast<size_t>(entries_.size()));
+        for (int row = 0; row < entries_.size(); ++row)
+            animalOfRow.push_back(entries_.general(row) ? std::nullopt : entries_.animal(row));
         names_.emplace(std::move(animalOfRow), animalNames::Form::Title);
     }
 
-    int rowCount() const override { return static_cast<int>(entries_.size()); }
+    int rowCount() const override { return entries_.size(); }
 
     QStringList cells(int row) const override
     {
-        const lists::journal::Entry& entry = entries_[static_cast<size_t>(row)];
-        const QString& sortPart = timeSortPart(entry.time());
-        return {QString::number(entry.id()), sortPart.isEmpty() ? QString() : QString(entry.date() % sortPart),
-                QString(shortDate(entry.date()) % QStringLiteral(" - ") % entry.time()),
-                entry.general() ? generalEntry_ : animalName(row), entry.note()};
+        const QString& date = entries_.date(row);
+        const QString& time = entries_.time(row);
+        const QString& sortPart = timeSortPart(time);
+        return {QString::number(entries_.id(row)), sortPart.isEmpty() ? QString() : QString(date % sortPart),
+                QString(shortDate(date) % QStringLiteral(" - ") % time),
+                entries_.general(row) ? generalEntry_ : animalName(row), entries_.note(row)};
     }
 
 private:
@@ -99,7 +100,7 @@ private:
         return *known;
     }
 
-    std::vector<lists::journal::Entry> entries_;
+    lists::journal::Entries entries_;
     mutable std::optional<animalNames::NamesAsShown> names_;
     mutable QHash<QString, QString> shortDates_;
     mutable QHash<QString, QString> timeSortParts_;

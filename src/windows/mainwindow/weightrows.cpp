@@ -7,7 +7,7 @@
 #include "widgets/controls/recordrowsource.h"
 #include "windows/mainwindow/healthrows.h"
 
-#include <vector>
+#include <utility>
 
 namespace weightrows {
 
@@ -15,33 +15,31 @@ namespace {
 
 class WeightRows : public RecordRowSource {
 public:
-    WeightRows(std::vector<lists::weights::Weighing> weighings, bool inPounds)
-        : weighings_(std::move(weighings)), inPounds_(inPounds)
+    WeightRows(lists::weights::Weighings weighings, bool inPounds) : weighings_(std::move(weighings)), inPounds_(inPounds)
     {
     }
 
-    int rowCount() const override { return static_cast<int>(weighings_.size()); }
+    int rowCount() const override { return weighings_.size(); }
 
     QStringList cells(int row) const override
     {
-        const lists::weights::Weighing& weighing = weighings_[static_cast<size_t>(row)];
-        const lists::JoinedAnimal* animal = weighing.animal();
-        const QString date = weighing.date();
-        const QString time = weighing.time();
+        const lists::JoinedAnimal* animal = weighings_.animal(row);
+        const QString date = weighings_.date(row);
+        const QString time = weighings_.time(row);
         QString shown = mysystem::convSqlToShortDate(date);
         if (!time.isEmpty()) shown += QStringLiteral("  (") + time + QLatin1Char(')');
-        return {QString::number(weighing.id()),
+        return {QString::number(weighings_.id(row)),
                 healthrows::titleName(animal),
                 mysystem::makeSqlDateTime(date, time),
                 shown,
                 healthrows::ageOrNoDob(animal, mysystem::convSqlToDate(date)),
-                weightText(weighing.weight(), inPounds_),
-                weighing.pregnant() ? QStringLiteral("yes") : QString(),
-                weighing.notes()};
+                weightText(weighings_.weight(row), inPounds_),
+                weighings_.pregnant(row) ? QStringLiteral("yes") : QString(),
+                weighings_.notes(row)};
     }
 
 private:
-    std::vector<lists::weights::Weighing> weighings_;
+    lists::weights::Weighings weighings_;
     bool inPounds_ = false;
 };
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using lists::journal::Entry;
+using lists::journal::Entries;
 using lists::journal::Filter;
 using lists::journal::Request;
 
@@ -20,7 +20,7 @@ protected:
                                   {"journalTime", validate::rma(time)},
                                   {"note", validate::rma(note)}});
     }
-    std::vector<Entry> read(Filter filter, const QString& search = {}, const QString& animalId = {},
+    Entries read(Filter filter, const QString& search = {}, const QString& animalId = {},
                             const QString& year = {})
     {
         return lists::journal::entries(connection(), Request{filter, animalId, search, year, now});
@@ -29,7 +29,8 @@ protected:
                       const QString& year = {})
     {
         QStringList listed;
-        for (const Entry& row : read(filter, search, animalId, year)) listed << row.note();
+        const Entries rows = read(filter, search, animalId, year);
+        for (int row = 0; row < rows.size(); ++row) listed << rows.note(row);
         return listed;
     }
 
@@ -116,17 +117,17 @@ TEST_F(ListsJournal, AnEntryBringsItsTextsAsWrittenItsAnimalAndItsNote)
     entry(QString(), "2024-01-02", "", "");
     entry(QStringLiteral("999"), "2024-01-03", "", "lost");
 
-    const std::vector<Entry> rows = read(Filter::All);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(QString::number(rows[0].id()), id);
-    EXPECT_EQ(rows[0].date(), QStringLiteral("2024-01-01"));
-    EXPECT_EQ(rows[0].time(), QStringLiteral("8'00"));
-    EXPECT_EQ(rows[0].note(), QStringLiteral("Wormed: 2ml & more"));
-    EXPECT_FALSE(rows[0].general());
-    EXPECT_EQ(rows[0].animal(), bella.toLongLong());
-    EXPECT_TRUE(rows[1].general());
-    EXPECT_FALSE(rows[2].general());
-    EXPECT_EQ(rows[2].animal(), 999) << "the id the row names, whether an animal has it or not";
+    const Entries rows = read(Filter::All);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(QString::number(rows.id(0)), id);
+    EXPECT_EQ(rows.date(0), QStringLiteral("2024-01-01"));
+    EXPECT_EQ(rows.time(0), QStringLiteral("8'00"));
+    EXPECT_EQ(rows.note(0), QStringLiteral("Wormed: 2ml & more"));
+    EXPECT_FALSE(rows.general(0));
+    EXPECT_EQ(rows.animal(0), bella.toLongLong());
+    EXPECT_TRUE(rows.general(1));
+    EXPECT_FALSE(rows.general(2));
+    EXPECT_EQ(rows.animal(2), 999) << "the id the row names, whether an animal has it or not";
 
     EXPECT_EQ(lists::journal::note(connection(), id), QStringLiteral("Wormed: 2ml & more"));
     EXPECT_EQ(lists::journal::note(connection(), QStringLiteral("12345")), QString()) << "an entry gone";

@@ -26,7 +26,9 @@ TEST_F(ListsRefused, ARefusedQueryListsNothingAndIsLoggedUnderTheListsName)
         {"diet", "frmTree.fillDietList",
          [](db::Connection& c) { return lists::diet::feedings(c, lists::diet::Filter::All, {}, QDate(2024, 6, 15)).size(); }},
         {"weights", "frmTree.fillWeightList",
-         [](db::Connection& c) { return lists::weights::weighings(c, lists::weights::Filter::All, {}, {}).size(); }},
+         [](db::Connection& c) {
+             return static_cast<size_t>(lists::weights::weighings(c, lists::weights::Filter::All, {}, {}).size());
+         }},
         {"vaccinations", "frmTree.FillVaccinationList",
          [now](db::Connection& c) {
              return lists::treatments::treatments(c, {lists::treatments::Filter::All, {}, {}, now}).size();
@@ -35,7 +37,7 @@ TEST_F(ListsRefused, ARefusedQueryListsNothingAndIsLoggedUnderTheListsName)
          [now](db::Connection& c) { return lists::shows::showResults(c, {lists::shows::Filter::All, {}, {}, now}).size(); }},
         {"journal", "frmTree.FillJournalList",
          [now](db::Connection& c) {
-             return lists::journal::entries(c, {lists::journal::Filter::All, {}, {}, {}, now}).size();
+             return static_cast<size_t>(lists::journal::entries(c, {lists::journal::Filter::All, {}, {}, {}, now}).size());
          }},
         {"journal", "frmTree.lstJournal_CellClick",
          [](db::Connection& c) { return static_cast<size_t>(lists::journal::note(c, QStringLiteral("1")).size()); }},

@@ -8,7 +8,7 @@
 namespace {
 
 using lists::weights::Filter;
-using lists::weights::Weighing;
+using lists::weights::Weighings;
 
 class ListsWeights : public ListFixture {
 protected:
@@ -25,8 +25,8 @@ protected:
     QStringList ids(Filter filter, const QString& animalId = {}, const QString& year = {})
     {
         QStringList listed;
-        for (const Weighing& row : lists::weights::weighings(connection(), filter, animalId, year))
-            listed << QString::number(row.id());
+        const Weighings rows = lists::weights::weighings(connection(), filter, animalId, year);
+        for (int row = 0; row < rows.size(); ++row) listed << QString::number(rows.id(row));
         return listed;
     }
 };
@@ -88,21 +88,21 @@ TEST_F(ListsWeights, AWeighingBringsItsTextsAsWrittenAndItsAnimal)
     weighing(bella, "2024-05-01", "14:30", "2.5", "TRUE", "fed's");
     weighing(QStringLiteral("77"), "2024-04-01", {}, "3", "no");
 
-    const std::vector<Weighing> rows = lists::weights::weighings(connection(), Filter::All, {}, {});
-    ASSERT_EQ(rows.size(), 2u);
-    const Weighing& first = rows[0];
-    EXPECT_EQ(first.date(), QStringLiteral("2024-05-01"));
-    EXPECT_EQ(first.time(), QStringLiteral("14:30"));
-    EXPECT_EQ(first.weight(), QStringLiteral("2.5"));
-    EXPECT_TRUE(first.pregnant()) << "any letter case";
-    EXPECT_EQ(first.notes(), QStringLiteral("fed's"));
-    ASSERT_NE(first.animal(), nullptr);
-    EXPECT_EQ(first.animal()->name(), QStringLiteral("Bella"));
-    EXPECT_EQ(first.animal()->prefix(), QStringLiteral("Oak"));
-    EXPECT_EQ(first.animal()->suffix(), QStringLiteral("Jr"));
-    EXPECT_EQ(first.animal()->dob(), QStringLiteral("2024-01-01"));
-    EXPECT_FALSE(rows[1].pregnant());
-    EXPECT_EQ(rows[1].animal(), nullptr) << "no tree row has the stored id";
+    const Weighings rows = lists::weights::weighings(connection(), Filter::All, {}, {});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.date(0), QStringLiteral("2024-05-01"));
+    EXPECT_EQ(rows.time(0), QStringLiteral("14:30"));
+    EXPECT_EQ(rows.weight(0), QStringLiteral("2.5"));
+    EXPECT_TRUE(rows.pregnant(0)) << "any letter case";
+    EXPECT_EQ(rows.notes(0), QStringLiteral("fed's"));
+    const lists::JoinedAnimal* bellaRow = rows.animal(0);
+    ASSERT_NE(bellaRow, nullptr);
+    EXPECT_EQ(bellaRow->name(), QStringLiteral("Bella"));
+    EXPECT_EQ(bellaRow->prefix(), QStringLiteral("Oak"));
+    EXPECT_EQ(bellaRow->suffix(), QStringLiteral("Jr"));
+    EXPECT_EQ(bellaRow->dob(), QStringLiteral("2024-01-01"));
+    EXPECT_FALSE(rows.pregnant(1));
+    EXPECT_EQ(rows.animal(1), nullptr) << "no tree row has the stored id";
 }
 
 } // namespace
