@@ -37,10 +37,9 @@ int Animals::placeOf(const Row& row, int firstColumn)
         place = &otherPlaces_.insert(id, otherPlaces_.value(id, -1)).value();
     }
     if (*place < 0) {
-        animals_.push_back(std::make_shared<const JoinedAnimal>(PackedTexts<JoinedAnimal::TextCount>::read(
-            row, {firstColumn + Name, firstColumn + Prefix, firstColumn + Suffix, firstColumn + Dob,
-                  firstColumn + Cage})));
-        *place = static_cast<int>(animals_.size()) - 1;
+        store_->emplace_back(PackedTexts<JoinedAnimal::TextCount>::read(
+            row, {firstColumn + Name, firstColumn + Prefix, firstColumn + Suffix, firstColumn + Dob, firstColumn + Cage}));
+        *place = static_cast<int>(store_->size()) - 1;
     }
     return *place;
 }

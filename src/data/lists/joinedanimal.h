@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,23 +50,30 @@ QString animalColumns();
 QString animalJoin(const char* rowAlias);
 
 // The animals of one fill, each read at its first row and kept by its
-// place.
+// place in one store that the rows handed out share (one allocation per few
+// animals, one count of owners for all).
 class Animals {
 public:
+    using Store = std::deque<JoinedAnimal>;
+
     // The row's animal's place; -1 when no tree row has its id.
     int placeOf(const Row& row, int firstColumn);
     // The animal at a place; null for -1.
-    AnimalOfRow at(int place) const { return place < 0 ? AnimalOfRow() : animals_[static_cast<size_t>(place)]; }
+    AnimalOfRow at(int place) const
+    {
+        return place < 0 ? AnimalOfRow() : AnimalOfRow(store_, &(*store_)[static_cast<size_t>(place)]);
+    }
     AnimalOfRow of(const Row& row, int firstColumn) { return at(placeOf(row, firstColumn)); }
     // Every animal by its place, for a list that keeps them by place.
-    std::vector<AnimalOfRow> take() { return std::move(animals_); }
+    std::shared_ptr<const Store> store() const { return store_; }
 
 private:
     // Animal ids are small positive numbers as a rule: their places stand
     // in a table by id; any other id is looked up in the hash.
     std::vector<int> placeById_;
     QHash<qint64, int> otherPlaces_;
-    std::vector<AnimalOfRow> animals_;
+    // A deque: its animals stay where they are as more are added.
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
 };
 
 } // namespace joined

@@ -137,7 +137,7 @@ Weighings weighings(db::Connection& connection, Filter filter, const QString& an
         });
     static_cast<void>(complete); // logged; the weighings read so far are listed
     listed.order_ = keys.newestFirst();
-    listed.animals_ = animals.take();
+    listed.animals_ = animals.store();
     return listed;
 }
 

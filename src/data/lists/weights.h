@@ -29,7 +29,7 @@ public:
     const JoinedAnimal* animal(int row) const
     {
         const int place = at(row).animal;
-        return place < 0 ? nullptr : animals_[static_cast<size_t>(place)].get();
+        return place < 0 ? nullptr : &(*animals_)[static_cast<size_t>(place)];
     }
     // As stored: an SQL date, or what the file holds.
     QString date(int row) const { return at(row).texts.stored(Date); }
@@ -53,7 +53,7 @@ private:
 
     std::vector<Read> read_;
     std::vector<int> order_; // places in read_, in list order
-    std::vector<AnimalOfRow> animals_;
+    std::shared_ptr<const joined::Animals::Store> animals_;
 };
 
 // `animalId` for Filter::Animal; `yearText` for Filter::Year, which keeps the
