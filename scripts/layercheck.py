@@ -6,7 +6,15 @@
 - no SQL text in a string literal under windows/: the windows format what the
   data layer reads and writes;
 - no control reached by a name written as a string literal outside the layout
-  builder (windows/layout/): typed members or checked names instead.
+  builder (windows/layout/): typed members or checked names instead;
+- no empty catch block (comments alone count as empty): failures are
+  reported, through the guarded handler where a handler must go on;
+- no window state (publicVar.A, editmode, activeTab) under data/ or engine/:
+  that code takes the animal it works on as an argument;
+- no question, file chooser or desktop hand-off (QDesktopServices) started
+  under data/ or engine/: that code returns what happened, the windows ask;
+- no part of the main window includes the window's own header (frmtree.h):
+  the parts reach it through the small interfaces it hands them.
 
 Prints each fault; exits 1 when there is any."""
 import argparse
@@ -32,6 +40,13 @@ ACCESSORS = ('control|findChild|findChildren|get|field|area|combo|check|label|ch
 NAME_ARGUMENT = r'\s*(?:QStringLiteral\(|QLatin1String\(|QLatin1StringView\(|QString::fromLatin1\(|QString::fromUtf8\()?\s*u?"'
 LOOKUP = re.compile(r'(?:(?:\.|->)\s*(?:' + ACCESSORS + r')|\b(?:control|findChild|findChildren))\s*(?:<[^<>;()]*>)?\s*\('
                     + NAME_ARGUMENT)
+
+
+EMPTY_CATCH = re.compile(r'\bcatch\s*\([^)]*\)\s*\{\s*\}')
+WINDOW_STATE = re.compile(r'\bpublicVar\s*\.\s*(?:A|editmode|activeTab)\b')
+HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers::choose\w*\s*\(|'
+                      r'\bdesktop::(?:showWrittenFile|openAddress)\s*\(')
+MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 
 
 def without_comments(text):
@@ -71,6 +86,26 @@ def line_of(text, offset):
     return text.count('\n', 0, offset) + 1
 
 
+def failure_faults(shown, here, name, text, code):
+    """The rules on swallowed failures, window state and questions below the
+    windows, and the main window's parts."""
+    faults = []
+    folder = here.replace(os.sep, '/')
+    for match in EMPTY_CATCH.finditer(code):
+        faults.append(f'{shown}:{line_of(code, match.start())}: an empty catch block swallows the failure')
+    if folder.split('/')[0] in ('data', 'engine'):
+        for match in WINDOW_STATE.finditer(code):
+            faults.append(f'{shown}:{line_of(code, match.start())}: window state under {folder.split("/")[0]}/: '
+                          f'{match.group(0)}')
+        for match in HAND_OFF.finditer(code):
+            faults.append(f'{shown}:{line_of(code, match.start())}: a question or desktop hand-off under '
+                          f'{folder.split("/")[0]}/: {match.group(0).rstrip("( ")}')
+    if folder == 'windows/mainwindow' and not name.startswith('frmtree'):
+        for match in MAIN_WINDOW_HEADER.finditer(text):
+            faults.append(f'{shown}:{line_of(text, match.start())}: a part of the main window includes frmtree.h')
+    return faults
+
+
 def check(root, window_rules=True):
     faults = []
     edges = collections.defaultdict(set)
@@ -98,6 +133,8 @@ def check(root, window_rules=True):
                     if SQL.search(literal.group(1)) or SQL_START.match(literal.group(1)):
                         faults.append(f'{shown}:{line_of(code, literal.start())}: SQL text in a window file: '
                                       f'"{literal.group(1)[:60]}"')
+            if window_rules:
+                faults.extend(failure_faults(shown, here, name, text, code))
             if window_rules and not here.replace(os.sep, '/').startswith('windows/layout'):
                 for lookup in LOOKUP.finditer(code):
                     faults.append(f'{shown}:{line_of(code, lookup.start())}: a control reached by a string literal: '

@@ -14,6 +14,15 @@
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
 #include "windows/searchlistsource.h"
+#include "windows/mainwindow/windowparts.h"
+#include "windows/mainwindow/animalsectionhost.h"
+#include "windows/mainwindow/breedingsectionhost.h"
+#include "windows/mainwindow/financesectionhost.h"
+#include "windows/mainwindow/healthsectionhost.h"
+#include "windows/mainwindow/maintoolbarhost.h"
+#include "windows/mainwindow/openpagehost.h"
+#include "windows/mainwindow/recordbarhost.h"
+#include "windows/mainwindow/searchpanehost.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -41,7 +50,20 @@ class EditWindowRegistry;
 
 namespace layout { class Builder; }
 
-class frmTree : public QMainWindow, public editwindows::TabListOwner, public SearchListSource {
+class frmTree : public QMainWindow,
+                public editwindows::TabListOwner,
+                public SearchListSource,
+                public mainwindow::CurrentAnimal,
+                public mainwindow::PageRefresh,
+                public mainwindow::OptionCombos,
+                public mainwindow::SearchPaneHost,
+                public mainwindow::OpenPageHost,
+                public mainwindow::MainToolbarHost,
+                public mainwindow::AnimalSectionHost,
+                public mainwindow::HealthSectionHost,
+                public mainwindow::BreedingSectionHost,
+                public mainwindow::FinanceSectionHost,
+                public mainwindow::RecordBarHost {
     Q_OBJECT
 public:
     // The one main window; the first request creates it and runs its open
@@ -110,12 +132,12 @@ public:
     void SetFormControls();
     void checkPositionAndFont();
     void resetWindow();
-    void SetCurrentAnimal(const QString& id);
+    void SetCurrentAnimal(const QString& id) override;
     // The closed file's animal leaves the subject line and the Animal section.
-    void forgetCurrentAnimal();
+    void forgetCurrentAnimal() override;
     QString setTitle(const QString& text) const;
-    void RunTabProcess(const QString& tabCaption);
-    void refreshTab();
+    void RunTabProcess(const QString& tabCaption) override;
+    void refreshTab() override;
     void hideTabstrips();
     void chooseTabHeading(qint64 section);
     void DisplayOpenPageInfo(bool openPage);
@@ -142,17 +164,17 @@ public:
     // ---- Option and year combos of the tab lists ----
     // While true the tab list fillers return at once. Only a ListFillHold
     // sets it, for the time a loader fills its combo and picks its row.
-    bool dontFillList() const { return dontFillList_; }
+    bool dontFillList() const override { return dontFillList_; }
     // Empties an option combo and adds its rows for the current animal; no
     // row is chosen.
-    void cboLoadOptions(QComboBox* combo);
+    void cboLoadOptions(QComboBox* combo) override;
     // Fills an option combo and chooses `row` while the lists are held back.
-    void loadOptionRows(QComboBox* combo, int row);
+    void loadOptionRows(QComboBox* combo, int row) override;
     // Empties a year combo, adds the years from this year + extra down to
     // fifty years ago and shows this year.
-    void cboLoadYears(QComboBox* combo, qint64 extra);
+    void cboLoadYears(QComboBox* combo, qint64 extra) override;
     // The same, keeping the year chosen before: what opening its list does.
-    void refreshYearCombo(QComboBox* combo, qint64 extra);
+    void refreshYearCombo(QComboBox* combo, qint64 extra) override;
     class ListFillHold;
 
     // ---- Database files and open page ----
@@ -205,6 +227,23 @@ public:
     bool btnDefaultFolder_MouseDown(int x, int y);
     void btnDefaultFolder_MouseEnter();
     void btnDefaultFolder_MouseExit();
+
+    // ---- What the parts ask of the window, each in the file named ----
+    // ---- SearchPaneHost (frmtree_hosts_searchpane.cpp) ----
+
+    // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
+
+    // ---- MainToolbarHost (frmtree_hosts_maintoolbar.cpp) ----
+
+    // ---- AnimalSectionHost (frmtree_hosts_animalsection.cpp) ----
+
+    // ---- HealthSectionHost (frmtree_hosts_healthsection.cpp) ----
+
+    // ---- BreedingSectionHost (frmtree_hosts_breedingsection.cpp) ----
+
+    // ---- FinanceSectionHost (frmtree_hosts_financesection.cpp) ----
+
+    // ---- RecordBarHost (frmtree_hosts_recordbar.cpp) ----
 
 protected:
     void closeEvent(QCloseEvent* event) override;
