@@ -5,7 +5,6 @@
 
 #include "base/builtinpictures.h"
 #include "base/pictures.h"
-#include "data/errorlog.h"
 #include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
