@@ -112,9 +112,9 @@ void frmTree::bindControls()
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
     searchPane_ = new SearchPane(*this, controls);
-    openPage_ = new OpenPage(*this, *builder_);
+    openPage_ = new OpenPage(*this, *tmrUpdate, *builder_, this);
     recordBar_ = new RecordBar(*this, controls);
-    mainToolbar_ = new MainToolbar(*this, controls);
+    mainToolbar_ = new MainToolbar(*this, controls, this);
     animalSection_ = new AnimalSection(*this, controls);
     healthSection_ = new HealthSection(*this, controls);
     breedingSection_ = new BreedingSection(*this, controls);

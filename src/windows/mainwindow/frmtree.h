@@ -232,8 +232,22 @@ public:
     // ---- SearchPaneHost (frmtree_hosts_searchpane.cpp) ----
 
     // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
+    void openListedDatabase(const QString& name) override;
+    void bringDatabaseFolders(const QString& folder) override;
+    void closeForUpdate() override;
 
     // ---- MainToolbarHost (frmtree_hosts_maintoolbar.cpp) ----
+    int windowWidth() const override;
+    void setMainTitle(const QString& title) override;
+    void showSection(qint64 section) override;
+    bool openPageShown() const override;
+    void showOpenPage() override;
+    void chooseDatabaseToOpen() override;
+    void resetRecordBar() override;
+    void editRecords() override;
+    void showReports() override;
+    void showNews() override;
+    void requestHelp() override;
 
     // ---- AnimalSectionHost (frmtree_hosts_animalsection.cpp) ----
 

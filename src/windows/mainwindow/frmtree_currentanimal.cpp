@@ -1,5 +1,6 @@
 // The current animal and the subject line under the sections.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 #include "windows/mainwindow/animalsection.h"
 #include "data/errorlog.h"
 
@@ -12,7 +13,8 @@
 
 void frmTree::SetCurrentAnimal(const QString& id)
 {
-    try {
+    // On a failure the previous subject line stays.
+    guarded::run("frmTree.SetCurrentAnimal", [&] {
         // A copy: the id may be the previous record's own, which goes below.
         const QString chosen = id;
         // Always a new record: code holding the previous one keeps its values.
@@ -20,10 +22,7 @@ void frmTree::SetCurrentAnimal(const QString& id)
         publicVar.A = animal;
         animal->setAnimal(chosen, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
-    } catch (const std::exception& error) {
-        // The previous subject line stays.
-        Error::writeErrorLog(QStringLiteral("frmTree.SetCurrentAnimal"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void frmTree::forgetCurrentAnimal()

@@ -1,6 +1,7 @@
 // Deleting one animal: the one way the search list, the menu and the charts
 // remove an animal from the open database.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 
 #include "base/language.h"
 #include "base/messages.h"
@@ -54,7 +55,8 @@ void deleteRows(db::Connection& connection, const Animal& animal, const QString&
 
 bool frmTree::deleteThisRecord(const QString& id, bool ask)
 {
-    try {
+    // A failure is shown with its message.
+    return guarded::valueOr("frmTree.deleteThisRecord", false, [&] {
         if (ask && !confirmed(id)) return false;
         const std::shared_ptr<db::Connection> connection = publicVar.db;
         if (!connection || !connection->isOpen()) throw std::runtime_error("No database is open");
@@ -66,8 +68,5 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures();
         return true;
-    } catch (const std::exception& error) {
-        messages::msgBox(QString::fromStdString(error.what()));
-        return false;
-    }
+    }, guarded::Report::LogAndShow);
 }

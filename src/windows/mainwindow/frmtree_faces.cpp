@@ -1,5 +1,6 @@
 // The window's two faces: the open page and the database view.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
@@ -9,7 +10,7 @@
 
 void frmTree::DisplayOpenPageInfo(bool openPage)
 {
-    try {
+    guarded::run("frmTree.DisplayOpenPageInfo", [&] {
         openPageShown_ = openPage;
         if (openPage) {
             mainToolbar().showopenToolbar();
@@ -34,6 +35,5 @@ void frmTree::DisplayOpenPageInfo(bool openPage)
         lblSubjectAnimal->show();
         imSplitSearch->show();
         rectColor->show();
-    } catch (const std::exception&) {
-    }
+    });
 }

@@ -1,5 +1,6 @@
 // Opening and closing the main window.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 #include "windows/mainwindow/openpage.h"
 
 #include "windows/frmabout.h"
@@ -48,7 +49,8 @@ void showCombinedCalendar()
 
 void frmTree::Event_Open()
 {
-    try {
+    // On a failure the window shows as far as it got.
+    guarded::run("frmTree.Event_Open", [&] {
         hideTabstrips();
         language::setLanguageAndFontSize(this);
         fitTextsToBoxes();
@@ -71,10 +73,7 @@ void frmTree::Event_Open()
         // Building the calendar opens every database of the folder: it waits
         // until the window is on screen.
         if (publicVar.showCalendarOnStartup) QTimer::singleShot(0, this, [] { showCombinedCalendar(); });
-    } catch (const std::exception& error) {
-        // The window shows as far as it got.
-        Error::writeErrorLog(QStringLiteral("frmTree.Event_Open"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void frmTree::Event_Close()
@@ -82,12 +81,9 @@ void frmTree::Event_Close()
     // Each step runs whatever an earlier one met: closing must always end the
     // program with the database closed and the configuration written.
     const auto step = [](const char* name, const auto& work) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Error::writeErrorLog(QStringLiteral("frmTree.Event_Close"),
-                                 QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromUtf8(error.what()));
-        }
+        // Logged as "frmTree.Event_Close: <step>: <error>".
+        const QByteArray source = QByteArrayLiteral("frmTree.Event_Close: ") + name;
+        guarded::run(source.constData(), work);
     };
     step("CloseData", [] { dataConnect::CloseData(); });
     step("font size", [] {
@@ -116,12 +112,11 @@ void frmTree::connectSettingsEvents()
 
 void frmTree::reloadSettings()
 {
-    try {
+    guarded::run("frmTree.reloadSettings", [] {
         // A fresh window: the old one goes at once, not at the next event loop.
         frmSettings* old = frmSettings::instance();
         old->close();
         delete old;
         mysystem::centreMe(frmSettings::instance(), false);
-    } catch (const std::exception&) {
-    }
+    });
 }

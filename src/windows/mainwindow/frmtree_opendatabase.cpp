@@ -2,6 +2,7 @@
 // folders, the data folder controls, the configuration file and the backup on
 // close.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 #include "base/choosers.h"
 #include "base/atomicfile.h"
 #include "data/errorlog.h"
@@ -271,7 +272,7 @@ void frmTree::setProgramVersionNumber(qint64 number)
 
 void frmTree::writeConfigToFile()
 {
-    try {
+    guarded::run("frmTree.writeConfigToFile", [&] {
         configFile::Values v;
         v.top = y();
         v.left = x();
@@ -287,14 +288,12 @@ void frmTree::writeConfigToFile()
         if (!configFile::write(configFile::path(), v))
             Error::writeErrorLog(QStringLiteral("frmTree.writeConfigToFile"),
                                  QStringLiteral("The configuration file could not be written: ") + configFile::path());
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.writeConfigToFile"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void frmTree::checkBackup()
 {
-    try {
+    guarded::run("frmTree.checkBackup", [&] {
         const std::shared_ptr<User> settings = publicVar.U;
         if (!settings || settings->autoBackup.compare(QLatin1String("true"), Qt::CaseInsensitive) != 0) return;
         const QString path = settings->backupPath;
@@ -316,16 +315,15 @@ void frmTree::checkBackup()
         messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
                          + QStringLiteral("Saving to local backup folder."));
         backupOptions::backupNow(publicVar.backupFolder, true);
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.checkBackup"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 // ---- Opening a database ----
 
 void frmTree::applyFixes()
 {
-    try {
+    // After a failed repair the later ones wait for the next opening.
+    guarded::run("frmTree.applyFixes", [&] {
         const qint64 s = dataConnect::getStoredVersion();
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
@@ -380,10 +378,7 @@ void frmTree::applyFixes()
                     return;
             }
         }
-    } catch (const std::exception& error) {
-        // The repairs after a failed one wait for the next opening.
-        Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void frmTree::OpenFile(const QString& file, bool fullPath)
@@ -400,12 +395,15 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     // The file chosen, and the copy of it when it is copied into the data folder.
     QString chosen;
     QString copy;
-    try {
+    // A failure here is shown, and the connection below is still tried.
+    bool ended = false;
+    guarded::run("frmTree.OpenFile", [&] {
         const QString previousFolder = publicVar.VelmoranFolder;
         const QString path = fileToOpen(*this, file, fullPath);
         chosen = path;
         if (path.isEmpty()) {
             frmWait::closeIfOpen();
+            ended = true;
             return;
         }
 
@@ -426,13 +424,14 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
             openPage().listDatabases();
+            ended = true;
             return;
         }
-    } catch (const std::exception& failure) {
-        messages::msgBox(QString::fromLocal8Bit(failure.what()));
-    }
+    }, guarded::Report::LogAndShow);
+    if (ended) return;
 
-    try {
+    // On a failure the opening ends there; what was done stays done.
+    guarded::run("frmTree.OpenFile", [&] {
         // The undo copy is the file as it was before this opening wrote to it:
         // it is complete before the connection may encrypt or upgrade the file.
         publicVar.overwriteAutosave = true;
@@ -485,10 +484,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
             mysystem::centreMe(settings, false);
             settings->promptOnSave = true;
         }
-    } catch (const std::exception& error) {
-        // The opening ends where it failed; what was done stays done.
-        Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 // ---- Companions of a dropped database ----
@@ -496,7 +492,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
 void frmTree::copydatabaseFolders(const QString& folder)
 {
     const auto fail = [] { messages::msgBox(QStringLiteral("Copy failed")); };
-    try {
+    const bool ranThrough = guarded::run("frmTree.copydatabaseFolders", [&] {
         const QString language = entryNamed(folder, QStringLiteral("language.csv"));
         if (!language.isEmpty() && QFileInfo(language).isFile() && !copyLanguageFileBeside(language)) return fail();
 
@@ -516,26 +512,21 @@ void frmTree::copydatabaseFolders(const QString& folder)
                 if (!QDir().mkpath(target) || !copyFilesInto(animal.filePath(), target)) return fail();
             }
         }
-    } catch (const std::exception&) {
-        fail();
-    }
+    });
+    if (!ranThrough) fail();
 }
 
 // ---- Data folder controls ----
 
 bool frmTree::btnDefaultFolder_MouseDown(int, int)
 {
-    try {
-        openPage().btnDefaultFolder->setPicture(QPixmap());
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
+    return guarded::run("frmTree.btnDefaultFolder_MouseDown",
+                        [this] { openPage().btnDefaultFolder->setPicture(QPixmap()); });
 }
 
 void frmTree::btnDefaultFolder_MouseUp(int, int)
 {
-    try {
+    guarded::run("frmTree.btnDefaultFolder_MouseUp", [this] {
         openPage().btnDefaultFolder->setPicture(pictures::home_16());
         // A folder that cannot be made closes the window; nothing is left to list.
         if (!startup::resetVelmoranFolder()) {
@@ -546,9 +537,7 @@ void frmTree::btnDefaultFolder_MouseUp(int, int)
         // write an earlier one back.
         overrideVelmoranFolder.clear();
         openPage().listDatabases();
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.btnDefaultFolder_MouseUp"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void frmTree::btnDefaultFolder_MouseEnter()
@@ -563,11 +552,9 @@ void frmTree::btnDefaultFolder_MouseExit()
 
 bool frmTree::lblVelmoranFolder_MouseDown(int, int)
 {
-    try {
+    guarded::run("frmTree.lblVelmoranFolder_MouseDown", [&] {
         if (!publicVar.VelmoranFolder.isEmpty()) folderOpener()(publicVar.VelmoranFolder);
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.lblVelmoranFolder_MouseDown"), QString::fromUtf8(error.what()));
-    }
+    });
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The four sections (Animal, Health, Breeding, Finance): choosing one and
 // reloading it for the current animal.
 #include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
 #include "windows/mainwindow/financesection.h"
@@ -50,7 +51,7 @@ void frmTree::hideTabstrips()
 
 void frmTree::chooseTabHeading(qint64 section)
 {
-    try {
+    guarded::run("frmTree.chooseTabHeading", [&] {
         hideTabstrips();
         searchPane().showHideSearch();
         if (section < 0 || section > 3) return;
@@ -71,13 +72,12 @@ void frmTree::chooseTabHeading(qint64 section)
         case 2: breedingSection().LoadBreeds(); break;
         default: financeSection().LoadFinance(); break;
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmTree::RunTabProcess(const QString& tabCaption)
 {
-    try {
+    guarded::run("frmTree.RunTabProcess", [&] {
         startup::closeAllForms();
         AnimalSection& animal = animalSection();
         animal.familyTree_Five->hide();
@@ -94,15 +94,13 @@ void frmTree::RunTabProcess(const QString& tabCaption)
         else if (sameKey(toolbarSet, "Health")) load([this] { healthSection().LoadHealth(); });
         else if (sameKey(toolbarSet, "Breed")) load([this] { breedingSection().LoadBreeds(); });
         else if (sameKey(toolbarSet, "Finance")) load([this] { financeSection().LoadFinance(); });
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmTree::refreshTab()
 {
-    try {
+    guarded::run("frmTree.refreshTab", [&] {
         const TabPanel* tabs = animalSection().tabstripIndividual;
         RunTabProcess(tabs->caption(tabs->value()));
-    } catch (const std::exception&) {
-    }
+    });
 }

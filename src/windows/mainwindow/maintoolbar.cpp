@@ -3,13 +3,9 @@
 // which is never translated; the Help menu's entries by their shown text.
 #include "windows/mainwindow/maintoolbar.h"
 
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/openpage.h"
-#include "windows/mainwindow/recordbar.h"
-
 #include "base/builtinpictures.h"
 #include "base/pictures.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
 #include "engine/updatecheck.h"
@@ -26,8 +22,6 @@
 #include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/printdesigner/frmprint.h"
-
-#include "windows/reports/frmreports.h"
 
 #include <QAction>
 #include <QMenu>
@@ -123,8 +117,9 @@ void showRepairWindow() {}
 
 } // namespace
 
-MainToolbar::MainToolbar(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), showPrintDesigner(openPrintDesigner), window_(window)
+MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
+                         QObject* parent)
+    : QObject(parent), showPrintDesigner(openPrintDesigner), host_(host)
 {
     OSTREVANE_BIND_CONTROL(Toolbar1, Toolbar11)
     connect(Toolbar11, &QToolBar::actionTriggered, this, &MainToolbar::Toolbar11_Action);
@@ -133,7 +128,7 @@ MainToolbar::MainToolbar(frmTree& window, const layout::ControlRegistry& control
 
 void MainToolbar::clearToolbar()
 {
-    try {
+    guarded::run("MainToolbar.clearToolbar", [&] {
         const QList<QAction*> items = Toolbar11->actions();
         for (qsizetype i = items.size() - 1; i >= 0; --i) {
             QAction* item = items.at(i);
@@ -142,17 +137,15 @@ void MainToolbar::clearToolbar()
             if (QMenu* menu = item->menu()) menu->deleteLater();
             item->deleteLater();
         }
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("MainToolbar.clearToolbar"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void MainToolbar::showopenToolbar()
 {
-    try {
+    guarded::run("MainToolbar.showopenToolbar", [&] {
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        window_.setWindowTitle(gl("My Databases"));
+        host_.setMainTitle(gl("My Databases"));
         const auto add = [this](const char* name, const char* caption, const QPixmap& icon, const char* help) {
             mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(name), gl(caption), QIcon(icon),
                                   *help ? gl(help) : QString());
@@ -167,14 +160,12 @@ void MainToolbar::showopenToolbar()
                               {{gl("Help file"), QIcon(pictures::help_file())},
                                {gl("Request Help"), QIcon(pictures::request_help())},
                                {gl("Repair"), QIcon(pictures::toolbox())}});
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("MainToolbar.showopenToolbar"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void MainToolbar::showFullToolbar(const QString& section)
 {
-    try {
+    guarded::run("MainToolbar.showFullToolbar", [&] {
         // The animal word is the user's own and stays untranslated.
         const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
         const QPixmap& addIcon = publicVar.U ? displayGraphics::getIcon(word) : pictures::add();
@@ -192,7 +183,7 @@ void MainToolbar::showFullToolbar(const QString& section)
         }
 
         // Read at each rebuild only: resizing alone does not rebuild.
-        const bool captions = window_.width() > captionsFromWidth;
+        const bool captions = host_.windowWidth() > captionsFromWidth;
         const QString blankWord = QLatin1Char(' ') + word;
         const auto add = [this, captions](const char* name, const QString& caption, const QPixmap& icon,
                                           const QString& help) {
@@ -215,9 +206,7 @@ void MainToolbar::showFullToolbar(const QString& section)
         add("btnCalculator", gl("Inbreeding"), pictures::calculator(), gl("View inbreeding details or test a mating"));
         add("btnCalendar", gl("Calendar"), pictures::calendar(), gl("View reminders sorted by date"));
         add("btnErrors", gl("Errors"), pictures::bug(), gl("Check database for errors"));
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("MainToolbar.showFullToolbar"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void MainToolbar::Toolbar11_Action(QAction* item)
@@ -225,40 +214,39 @@ void MainToolbar::Toolbar11_Action(QAction* item)
     // A drop-down button passes the entries chosen from its menu on as
     // pressed items too; those belong to Toolbar11_DropDownMenuAction.
     if (!item || !Toolbar11->actions().contains(item)) return;
-    try {
+    guarded::run("MainToolbar.Toolbar11_Action", [&] {
         startup::closeAllForms();
         const QString name = item->objectName();
 
         for (const SectionItem& entry : sectionItems) {
             if (!sameText(name, entry.name)) continue;
             // The section first: the rebuild replaces the pressed item.
-            window_.chooseTabHeading(entry.section);
+            host_.showSection(entry.section);
             showFullToolbar(QString::fromLatin1(entry.key));
             return;
         }
 
         if (sameText(name, "btnOpen")) {
-            window_.recordBar().resetToolbar();
+            host_.resetRecordBar();
             // Closed before the open page shows: the page may rename, delete
             // or overwrite the file, and the column widths and the recent
             // list belong in it.
             loadAnimalsDictionary::instance().cancel();
             dataConnect::CloseData();
             publicVar.DataPath.clear();
-            if (window_.isOpenPageShown()) {
+            if (host_.openPageShown()) {
                 // A cancelled file dialog leaves the page as it is.
-                window_.OpenFile(QString(), false);
+                host_.chooseDatabaseToOpen();
                 return;
             }
-            window_.DisplayOpenPageInfo(true);
-            window_.openPage().listDatabases();
+            host_.showOpenPage();
         } else if (sameText(name, "btnAdd")) {
             if (!needDatabase()) return;
             // A user who keeps editing an animal keeps it as the current one too.
             if (!frmAddRecord::openForNewAnimal()) return;
             publicVar.A = std::make_shared<Animal>();
         } else if (sameText(name, "btnEdit")) {
-            window_.recordBar().editRecords();
+            host_.editRecords();
         } else if (sameText(name, "btnNew")) {
             dataConnect::makeNewDataFile(QString());
         } else if (sameText(name, "btnRestore")) {
@@ -283,20 +271,18 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             }
             showPrintDesigner();
         } else if (sameText(name, "btnReports")) {
-            frmReports::showReports(window_.recordBar().outputs().pdfReport);
+            host_.showReports();
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
             showCentred<frmSettings>();
         } else if (sameText(name, "btnErrors")) {
             Error::checkErrors();
         } else if (sameText(name, "btnNews")) {
-            window_.openPage().showNews();
+            host_.showNews();
         } else if (sameText(name, "btnHelp")) {
             internet::showHelp();
         }
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("MainToolbar.Toolbar11_Action"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 // Failures are left to the application's handler of unhandled failures.
@@ -307,7 +293,7 @@ void MainToolbar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     if (sameText(text, gl("Help file"))) {
         internet::showHelp();
     } else if (sameText(text, gl("Request Help"))) {
-        window_.openPage().requestHelp();
+        host_.requestHelp();
     } else if (sameText(text, gl("Repair"))) {
         showRepairWindow();
     }

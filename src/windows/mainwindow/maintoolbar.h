@@ -4,20 +4,20 @@
 
 #include "widgets/toolbar1.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/mainwindow/maintoolbarhost.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class frmTree;
 class QAction;
 
 class MainToolbar : public QObject {
     Q_OBJECT
 public:
     // Takes the toolbar from the controls the window made and connects its events.
-    MainToolbar(frmTree& window, const layout::ControlRegistry& controls);
+    MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls, QObject* parent);
 
     Toolbar1* Toolbar11 = nullptr;
 
@@ -37,5 +37,5 @@ public:
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);
 
 private:
-    frmTree& window_;
+    mainwindow::MainToolbarHost& host_;
 };

@@ -2,10 +2,36 @@
 // What the toolbar asks of the rest of the main window. The window implements it;
 // the toolbar reaches nothing else of the window.
 
+#include <QString>
+
 namespace mainwindow {
 
 class MainToolbarHost {
 public:
+    // ---- The window around the toolbar ----
+    // Its width: wide windows show the items' captions.
+    virtual int windowWidth() const = 0;
+    virtual void setMainTitle(const QString& title) = 0;
+
+    // ---- The window's faces ----
+    // The section of that index (0 to 3) shown with its first page.
+    virtual void showSection(qint64 section) = 0;
+    virtual bool openPageShown() const = 0;
+    // The open page shown with the data folder's database list.
+    virtual void showOpenPage() = 0;
+    // The file dialog for a database to open; a cancel leaves all as it is.
+    virtual void chooseDatabaseToOpen() = 0;
+
+    // ---- The record bar ----
+    virtual void resetRecordBar() = 0;
+    virtual void editRecords() = 0;
+    // The Reports window, writing its PDF reports through the record bar's output.
+    virtual void showReports() = 0;
+
+    // ---- The open page's links ----
+    virtual void showNews() = 0;
+    virtual void requestHelp() = 0;
+
 protected:
     ~MainToolbarHost() = default;
 };

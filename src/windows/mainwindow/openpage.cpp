@@ -5,8 +5,7 @@
 // of their control sets, by which the row commands find their file.
 // Also the update notice of the open page.
 #include "windows/mainwindow/openpage.h"
-#include "data/errorlog.h"
-#include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
@@ -24,6 +23,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +174,8 @@ QObject* plainClicksOnly(QWidget* rows)
 } // namespace
 
 
-OpenPage::OpenPage(frmTree& window, layout::Builder& builder) : QObject(&window), window_(window), builder_(builder)
+OpenPage::OpenPage(mainwindow::OpenPageHost& host, QTimer& updateTimer, layout::Builder& builder, QObject* parent)
+    : QObject(parent), host_(host), updateTimer_(updateTimer), builder_(builder)
 {
     const layout::ControlRegistry& controls = builder.registry();
     OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -241,7 +242,7 @@ void OpenPage::connectHandlers()
     connect(btnSearch, &PictureButton::mouseEnter, this, &OpenPage::btnSearch_MouseEnter);
     connect(btniCloud, &PictureButton::mouseExit, this, &OpenPage::btniCloud_MouseExit);
     connect(btniCloud, &PictureButton::mouseEnter, this, &OpenPage::btniCloud_MouseEnter);
-    connect(window_.tmrUpdate, &QTimer::timeout, this, [this]() { tmrUpdate_Action(); });
+    connect(&updateTimer_, &QTimer::timeout, this, [this]() { tmrUpdate_Action(); });
 }
 
 QWidget* OpenPage::addSetMember(const QString& setName)
@@ -277,12 +278,10 @@ void OpenPage::removeSetMembers(const QString& setName, int firstIndex)
 
 void OpenPage::clearLinks()
 {
-    try {
+    // On a failure the rows removed so far stay removed.
+    guarded::run("OpenPage.clearLinks", [this] {
         for (const char* set : {"linkIcon", "link", "linkProperties_nl"}) removeSetMembers(QLatin1String(set), 1);
-    } catch (const std::exception& error) {
-        // The rows removed so far stay removed.
-        Error::writeErrorLog(QStringLiteral("OpenPage.clearLinks"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 // Every caller rebuilds the list right after this, and the members of a set
@@ -294,116 +293,117 @@ void OpenPage::removeDatabaseList()
 
 void OpenPage::listDatabases()
 {
-    try {
-        clearLinks();
-        QScrollArea* area = databaseListArea(*this);
-        QWidget* rows = area->widget();
+    // On a failure what was done so far stays: the listing simply ends.
+    guarded::run("OpenPage.listDatabases", [this] { fillDatabaseList(); });
+}
 
-        // The templates' places, in the drop zone.
-        const QPoint name0 = link[0]->pos();
-        const QPoint icon0 = linkIcon[0]->pos();
-        const int dateLeft = linkProperties_nl[0]->x();
-        const int nameSize = wholePointSize(link[0]);
+void OpenPage::fillDatabaseList()
+{
+    clearLinks();
+    QScrollArea* area = databaseListArea(*this);
+    QWidget* rows = area->widget();
 
-        lblDropFile->move(lblDropFile->x(), topInLinks(fmeLinks, hintTopWithFiles));
+    // The templates' places, in the drop zone.
+    const QPoint name0 = link[0]->pos();
+    const QPoint icon0 = linkIcon[0]->pos();
+    const int dateLeft = linkProperties_nl[0]->x();
+    const int nameSize = wholePointSize(link[0]);
 
-        const QString folder = publicVar.VelmoranFolder;
-        if (folder.isEmpty()) return;
-        QString where = gl("Database Location") + QStringLiteral(":  ") + QDir::toNativeSeparators(folder)
-                        + QLatin1Char('\n') + gl("Click to show contents");
-        if (folder.contains(QLatin1String("Program Files"), Qt::CaseInsensitive)) {
-            where += QLatin1Char('\n')
-                     + gl("WARNING: You can't save data in Program Files. Click the FOLDER icon and move your "
-                          "databases to the default location.");
-        }
-        lblVelmoranFolder->setText(where);
+    lblDropFile->move(lblDropFile->x(), topInLinks(fmeLinks, hintTopWithFiles));
 
-        Label* heading = linkProperties_nl[0];
-        heading->setText(gl("Last opened"));
-        heading->move(heading->x(), lblDatabases->y());
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->show();
-
-        const std::vector<DatabaseEntry> entries = collectDatabases(folder);
-        const QColor plain = defaultTextColour(&window_);
-        // Row places inside the scrolling area, relative to the templates.
-        const QPoint origin = area->pos();
-        // Row k is made of the members with index k of the three sets.
-        const auto member = [this, rows](const char* set) {
-            QWidget* made = addSetMember(QLatin1String(set));
-            if (!made) throw std::runtime_error("no template for the database rows");
-            made->setParent(rows);
-            return made;
-        };
-        int k = 0;
-        for (const DatabaseEntry& entry : entries) {
-            ++k;
-            const int top = (k - 1) * rowHeight;
-            const int iconTop = k == 1 ? top + icon0.y() - name0.y() : top + 2;
-
-            auto* name = static_cast<Label*>(member("link"));
-            name->move(name0.x() - origin.x(), top);
-            setPointSize(name, nameSize);
-            setTextColour(name, plain);
-            name->setText(entry.name);
-            name->installEventFilter(plainClicksOnly(rows));
-            connect(name, &Label::mouseEnter, this, [this, k] { link_MouseEnter(k); });
-            connect(name, &Label::mouseExit, this, [this, k] { link_MouseExit(k); });
-            connect(name, &Label::mouseDown, this, [this, k](int x, int y) { link_MouseDown(k, x, y); });
-            connect(name, &Label::constructContextualMenu, this,
-                    [this, k](QMenu* menu, int x, int y) { link_ConstructContextualMenu(k, menu, x, y); });
-            connect(name, &Label::contextualMenuAction, this,
-                    [this, k](QAction* item) { link_ContextualMenuAction(k, item); });
-            name->show();
-
-            auto* date = static_cast<Label*>(member("linkProperties_nl"));
-            date->move(dateLeft - origin.x(), top);
-            setPointSize(date, 10);
-            const auto [text, today] = changedText(entry.changed);
-            date->setText(text);
-            setTextColour(date, today ? QColor(255, 0, 0) : plain);
-            date->show();
-
-            auto* icon = static_cast<PictureButton*>(member("linkIcon"));
-            icon->move(icon0.x() - origin.x(), iconTop);
-            icon->setPicture(pictures::logo_16());
-            connect(icon, &PictureButton::constructContextualMenu, this,
-                    [this, k](QMenu* menu, int x, int y) { linkIcon_ConstructContextualMenu(k, menu, x, y); });
-            connect(icon, &PictureButton::contextualMenuAction, this,
-                    [this, k](QAction* item) { linkIcon_ContextualMenuAction(k, item); });
-            icon->show();
-        }
-        // The rows' own members only: removed ones are still children until they go.
-        int right = 0;
-        const auto widen = [&right](const auto& members) {
-            for (size_t row = 1; row < members.size(); ++row)
-                right = std::max(right, members[row]->geometry().right() + 1);
-        };
-        widen(link);
-        widen(linkIcon);
-        widen(linkProperties_nl);
-        rows->resize(right, k * rowHeight);
-
-        if (entries.empty()) {
-            lblDropFile->move(lblDropFile->x(), topInLinks(fmeLinks, hintTopWithoutFiles));
-            lblDropFile->setText(gl("No database files found in this location.") + QStringLiteral("\n\n")
-                                 + gl("Click the NEW button on the toolbar to create a new database")
-                                 + QLatin1Char(' ') + gl("or right click here to view a Getting Started video.")
-                                 + QLatin1Char('\n') + gl("Drop a database here to add to this location."));
-            heading->clear();
-        } else {
-            lblDatabases->setText(gl("Databases"));
-            lblDropFile->setText(gl("Drop a database file or a language file here to add it.") + QLatin1Char('\n')
-                                 + gl("Right click a database name to upload, rename or delete."));
-        }
-        area->resize(area->width(), std::max(0, lblDropFile->y() - area->y()));
-        area->verticalScrollBar()->setValue(0);
-    } catch (const std::exception& error) {
-        // What was done so far stays: the listing simply ends.
-        Error::writeErrorLog(QStringLiteral("OpenPage.listDatabases"), QString::fromUtf8(error.what()));
+    const QString folder = publicVar.VelmoranFolder;
+    if (folder.isEmpty()) return;
+    QString where = gl("Database Location") + QStringLiteral(":  ") + QDir::toNativeSeparators(folder)
+                    + QLatin1Char('\n') + gl("Click to show contents");
+    if (folder.contains(QLatin1String("Program Files"), Qt::CaseInsensitive)) {
+        where += QLatin1Char('\n')
+                 + gl("WARNING: You can't save data in Program Files. Click the FOLDER icon and move your "
+                      "databases to the default location.");
     }
+    lblVelmoranFolder->setText(where);
+
+    Label* heading = linkProperties_nl[0];
+    heading->setText(gl("Last opened"));
+    heading->move(heading->x(), lblDatabases->y());
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->show();
+
+    const std::vector<DatabaseEntry> entries = collectDatabases(folder);
+    const QColor plain = plainTextColour();
+    // Row places inside the scrolling area, relative to the templates.
+    const QPoint origin = area->pos();
+    // Row k is made of the members with index k of the three sets.
+    const auto member = [this, rows](const char* set) {
+        QWidget* made = addSetMember(QLatin1String(set));
+        if (!made) throw std::runtime_error("no template for the database rows");
+        made->setParent(rows);
+        return made;
+    };
+    int k = 0;
+    for (const DatabaseEntry& entry : entries) {
+        ++k;
+        const int top = (k - 1) * rowHeight;
+        const int iconTop = k == 1 ? top + icon0.y() - name0.y() : top + 2;
+
+        auto* name = static_cast<Label*>(member("link"));
+        name->move(name0.x() - origin.x(), top);
+        setPointSize(name, nameSize);
+        setTextColour(name, plain);
+        name->setText(entry.name);
+        name->installEventFilter(plainClicksOnly(rows));
+        connect(name, &Label::mouseEnter, this, [this, k] { link_MouseEnter(k); });
+        connect(name, &Label::mouseExit, this, [this, k] { link_MouseExit(k); });
+        connect(name, &Label::mouseDown, this, [this, k](int x, int y) { link_MouseDown(k, x, y); });
+        connect(name, &Label::constructContextualMenu, this,
+                [this, k](QMenu* menu, int x, int y) { link_ConstructContextualMenu(k, menu, x, y); });
+        connect(name, &Label::contextualMenuAction, this,
+                [this, k](QAction* item) { link_ContextualMenuAction(k, item); });
+        name->show();
+
+        auto* date = static_cast<Label*>(member("linkProperties_nl"));
+        date->move(dateLeft - origin.x(), top);
+        setPointSize(date, 10);
+        const auto [text, today] = changedText(entry.changed);
+        date->setText(text);
+        setTextColour(date, today ? QColor(255, 0, 0) : plain);
+        date->show();
+
+        auto* icon = static_cast<PictureButton*>(member("linkIcon"));
+        icon->move(icon0.x() - origin.x(), iconTop);
+        icon->setPicture(pictures::logo_16());
+        connect(icon, &PictureButton::constructContextualMenu, this,
+                [this, k](QMenu* menu, int x, int y) { linkIcon_ConstructContextualMenu(k, menu, x, y); });
+        connect(icon, &PictureButton::contextualMenuAction, this,
+                [this, k](QAction* item) { linkIcon_ContextualMenuAction(k, item); });
+        icon->show();
+    }
+    // The rows' own members only: removed ones are still children until they go.
+    int right = 0;
+    const auto widen = [&right](const auto& members) {
+        for (size_t row = 1; row < members.size(); ++row)
+            right = std::max(right, members[row]->geometry().right() + 1);
+    };
+    widen(link);
+    widen(linkIcon);
+    widen(linkProperties_nl);
+    rows->resize(right, k * rowHeight);
+
+    if (entries.empty()) {
+        lblDropFile->move(lblDropFile->x(), topInLinks(fmeLinks, hintTopWithoutFiles));
+        lblDropFile->setText(gl("No database files found in this location.") + QStringLiteral("\n\n")
+                             + gl("Click the NEW button on the toolbar to create a new database")
+                             + QLatin1Char(' ') + gl("or right click here to view a Getting Started video.")
+                             + QLatin1Char('\n') + gl("Drop a database here to add to this location."));
+        heading->clear();
+    } else {
+        lblDatabases->setText(gl("Databases"));
+        lblDropFile->setText(gl("Drop a database file or a language file here to add it.") + QLatin1Char('\n')
+                             + gl("Right click a database name to upload, rename or delete."));
+    }
+    area->resize(area->width(), std::max(0, lblDropFile->y() - area->y()));
+    area->verticalScrollBar()->setValue(0);
 }
 
 bool OpenPage::link_MouseDown(int index, int, int)
@@ -418,11 +418,7 @@ bool OpenPage::link_MouseDown(int index, int, int)
         this,
         [this, name] {
             openingQueued_ = false;
-            try {
-                window_.OpenFile(name, false);
-            } catch (const std::exception& error) {
-                Error::writeErrorLog(QStringLiteral("OpenPage.link_MouseDown"), QString::fromUtf8(error.what()));
-            }
+            guarded::run("OpenPage.link_MouseDown", [this, &name] { host_.openListedDatabase(name); });
         },
         Qt::QueuedConnection);
     return false;
@@ -437,7 +433,12 @@ void OpenPage::link_MouseEnter(int index)
 void OpenPage::link_MouseExit(int index)
 {
     if (index < 0 || index >= static_cast<int>(link.size())) return;
-    setTextColour(link[static_cast<size_t>(index)], defaultTextColour(&window_));
+    setTextColour(link[static_cast<size_t>(index)], plainTextColour());
+}
+
+QColor OpenPage::plainTextColour() const
+{
+    return defaultTextColour(fmeLinks->window());
 }
 
 void OpenPage::fmeLinks_Open()
@@ -471,8 +472,8 @@ void OpenPage::chkUpdates_Action()
         return;
     }
     publicVar.checkForUpdates = true;
-    window_.tmrUpdate->setSingleShot(false);
-    window_.tmrUpdate->start();
+    updateTimer_.setSingleShot(false);
+    updateTimer_.start();
     checkUpdate::start();
 }
 
@@ -490,6 +491,6 @@ void OpenPage::tmrUpdate_Action()
     lblUpdate->update();
     if (!publicVar.strVersionInfo.isEmpty()) {
         lblUpdate->setText(publicVar.strVersionInfo);
-        window_.tmrUpdate->stop();
+        updateTimer_.stop();
     }
 }

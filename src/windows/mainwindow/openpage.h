@@ -9,8 +9,10 @@
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/databaserowscontrols.h"
 #include "windows/mainwindow/layout/openpagecontrols.h"
+#include "windows/mainwindow/openpagehost.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
@@ -18,16 +20,16 @@
 
 #include <vector>
 
-class frmTree;
 class QAction;
 class QMenu;
+class QTimer;
 
 class OpenPage : public QObject {
     Q_OBJECT
 public:
-    // Takes its controls from those the window made and connects their events;
-    // the builder makes the further database rows.
-    OpenPage(frmTree& window, layout::Builder& builder);
+    // Takes its controls from those the window made and connects their events
+    // and the update notice's timer; the builder makes the further database rows.
+    OpenPage(mainwindow::OpenPageHost& host, QTimer& updateTimer, layout::Builder& builder, QObject* parent);
 
     OSTREVANE_OPENPAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_OPENPAGE_SETS(OSTREVANE_DECLARE_SET)
@@ -94,8 +96,13 @@ public:
 private:
     void connectHandlers();
     void clearLinks();
+    // The rows of the data folder's files, under the folder label and the headings.
+    void fillDatabaseList();
+    // The names' colour when the pointer is not on them, as the window is light or dark.
+    QColor plainTextColour() const;
 
-    frmTree& window_;
+    mainwindow::OpenPageHost& host_;
+    QTimer& updateTimer_;
     layout::Builder& builder_;
     // A name was pressed and its database is about to open.
     bool openingQueued_ = false;

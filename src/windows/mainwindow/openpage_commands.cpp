@@ -3,7 +3,7 @@
 #include "windows/mainwindow/openpage.h"
 #include "base/childpath.h"
 #include "base/atomicfile.h"
-#include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 
 #include "base/pictures.h"
 #include "base/programsettings.h"
@@ -300,7 +300,7 @@ bool OpenPage::link_ConstructContextualMenu(int, QMenu* base, int, int)
 
 bool OpenPage::link_ContextualMenuAction(int index, QAction* hitItem)
 {
-    try {
+    return guarded::valueOr("OpenPage.link_ContextualMenuAction", false, [&] {
         if (!hitItem) return false;
         const QString chosen = hitItem->text();
         const QString name = link.at(static_cast<size_t>(index))->text();
@@ -325,9 +325,7 @@ bool OpenPage::link_ContextualMenuAction(int index, QAction* hitItem)
         removeDatabaseList();
         listDatabases();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 bool OpenPage::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
@@ -340,7 +338,7 @@ bool OpenPage::linkIcon_ConstructContextualMenu(int, QMenu* base, int, int)
 
 bool OpenPage::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
 {
-    try {
+    return guarded::valueOr("OpenPage.linkIcon_ContextualMenuAction", false, [&] {
         if (!hitItem) return false;
         const QString chosen = hitItem->text();
         const QString name = link.at(static_cast<size_t>(index))->text();
@@ -353,9 +351,7 @@ bool OpenPage::linkIcon_ContextualMenuAction(int index, QAction* hitItem)
         removeDatabaseList();
         listDatabases();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 // ---- The file commands ----
@@ -373,7 +369,7 @@ void OpenPage::duplicateDatabase(const QString& file)
 
 void OpenPage::DeleteDatabase(const QString& file)
 {
-    try {
+    guarded::run("OpenPage.DeleteDatabase", [&] {
         closeOpenDatabase();
         const QString question = gl("Are you sure you want to permanently delete ") + QLatin1Char('\n')
                                  + QFileInfo(file).fileName() + QLatin1Char('?');
@@ -384,13 +380,12 @@ void OpenPage::DeleteDatabase(const QString& file)
                                  + QLatin1Char('\n') + doomed.errorString(),
                              QString(), messages::Icon::Warning);
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void OpenPage::renameDatabase(const QString& file, const QString& newName)
 {
-    try {
+    guarded::run("OpenPage.renameDatabase", [&] {
         closeOpenDatabase();
         const QString answer =
             Inputbox::getInputbox(gl("Please enter a new name for your database") + QLatin1Char('?'), newName);
@@ -407,37 +402,34 @@ void OpenPage::renameDatabase(const QString& file, const QString& newName)
             messages::msgBox(gl("The database could not be renamed") + QLatin1Char('\n') + renamed.error, QString(),
                              messages::Icon::Warning);
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void OpenPage::backupOnlineSingle()
 {
-    try {
+    guarded::run("OpenPage.backupOnlineSingle", [&] {
         if (publicVar.DataPath.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) {
             uploadToArchive({publicVar.DataPath});
             return;
         }
         messages::msgBox(gl("Please open a database first"));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void OpenPage::backupOnlineAll()
 {
-    try {
+    guarded::run("OpenPage.backupOnlineAll", [&] {
         QStringList files;
         filesOfFirstRows(link, &files);
         uploadToArchive(files);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ---- The drop zone ----
 
 void OpenPage::fmeLinks_DropObject(const QStringList& paths)
 {
-    try {
+    guarded::run("OpenPage.fmeLinks_DropObject", [&] {
         QString path;
         for (const QString& candidate : paths) {
             if (!acceptedDrop(candidate)) continue;
@@ -456,7 +448,7 @@ void OpenPage::fmeLinks_DropObject(const QStringList& paths)
             mysystem::FileCopy(fromDataFolder ? target : path, target, false);
             Companions companions(dropped.absolutePath());
             companions.installLanguageFile();
-            if (const QString from = companions.stage(); !from.isEmpty()) window_.copydatabaseFolders(from);
+            if (const QString from = companions.stage(); !from.isEmpty()) host_.bringDatabaseFolders(from);
             companions.report();
         } else if (name.toLower() == languageFileName) {
             installLanguageFile(path);
@@ -465,8 +457,7 @@ void OpenPage::fmeLinks_DropObject(const QStringList& paths)
         }
         removeDatabaseList();
         listDatabases();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 bool OpenPage::fmeLinks_ConstructContextualMenu(QMenu* base, int, int)

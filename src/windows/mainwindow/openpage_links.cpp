@@ -1,7 +1,6 @@
 // The open page's update notice, news, help and social links, and the two
 // ways to find a lost database (the undo copies and a search of the computer).
 #include "windows/mainwindow/openpage.h"
-#include "windows/mainwindow/frmtree.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
@@ -81,7 +80,7 @@ void OpenPage::cmdUpdate_Action()
     if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
         backupOptions::backupNow(publicVar.backupFolder, false);
     showUpdate();
-    window_.close();
+    host_.closeForUpdate();
 }
 
 void OpenPage::showUpdate()

@@ -2,10 +2,20 @@
 // What the open page asks of the rest of the main window. The window implements it;
 // the open page reaches nothing else of the window.
 
+#include <QString>
+
 namespace mainwindow {
 
 class OpenPageHost {
 public:
+    // Opens the database file of that name in the data folder.
+    virtual void openListedDatabase(const QString& name) = 0;
+    // The pictures and documents that came with a dropped database, staged
+    // in that folder, join those of the data folder.
+    virtual void bringDatabaseFolders(const QString& folder) = 0;
+    // The program closes: the update notice has sent the user to the web page.
+    virtual void closeForUpdate() = 0;
+
 protected:
     ~OpenPageHost() = default;
 };

@@ -1,0 +1,62 @@
+// What the toolbar asks of the window, and of the open page and the record
+// bar beside it.
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/reports/frmreports.h"
+
+int frmTree::windowWidth() const
+{
+    return width();
+}
+
+void frmTree::setMainTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+void frmTree::showSection(qint64 section)
+{
+    chooseTabHeading(section);
+}
+
+bool frmTree::openPageShown() const
+{
+    return isOpenPageShown();
+}
+
+void frmTree::showOpenPage()
+{
+    DisplayOpenPageInfo(true);
+    openPage().listDatabases();
+}
+
+void frmTree::chooseDatabaseToOpen()
+{
+    OpenFile(QString(), false);
+}
+
+void frmTree::resetRecordBar()
+{
+    recordBar().resetToolbar();
+}
+
+void frmTree::editRecords()
+{
+    recordBar().editRecords();
+}
+
+void frmTree::showReports()
+{
+    frmReports::showReports(recordBar().outputs().pdfReport);
+}
+
+void frmTree::showNews()
+{
+    openPage().showNews();
+}
+
+void frmTree::requestHelp()
+{
+    openPage().requestHelp();
+}
