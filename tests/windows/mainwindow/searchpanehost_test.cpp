@@ -149,16 +149,18 @@ TEST_F(SearchPaneOnItsOwn, CollapsingAndShowingThePaneMovesTheSectionsBesideItTh
 {
     pane->setSearchPanePinned(false);
     const int splitterWidth = pane->imSplitSearch->width();
+    const int areaWidth = content->width();
 
     pane->HideSearch();
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("placeSections 30 994"), QStringLiteral("reloadIndividualPage")}));
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("placeSections 30 %1").arg(areaWidth - 30),
+                                       QStringLiteral("reloadIndividualPage")}));
     EXPECT_EQ(pane->imSplitSearch->x(), 15);
 
     // The collapse gave the pane the width it comes back with.
     const int paneWidth = pane->fmeSearch->width();
     host.calls.clear();
     pane->showHideSearch();
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("placeSections %1 %2").arg(paneWidth + splitterWidth).arg(1024 - paneWidth),
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("placeSections %1 %2").arg(paneWidth + splitterWidth).arg(areaWidth - paneWidth),
                                        QStringLiteral("reloadIndividualPage")}));
     EXPECT_EQ(pane->imSplitSearch->x(), paneWidth);
 
