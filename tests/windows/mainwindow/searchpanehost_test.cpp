@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -213,6 +214,9 @@ TEST_F(SearchPaneOnItsOwn, TheListsEditAndDeleteReachTheRecordBarAndTheWindowThr
 
 TEST_F(SearchPaneOnItsOwn, AFailingMenuCommandIsLoggedUnderItsHandlerAndShown)
 {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    publicVar.VelmoranFolder = folder.path();
     Error::clearLog();
     ScriptedMessages msgs;
     host.editFails = true;
