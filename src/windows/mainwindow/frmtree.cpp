@@ -111,7 +111,6 @@ void frmTree::bindControls()
 {
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
-    searchPane_ = new SearchPane(*this, controls);
     openPage_ = new OpenPage(*this, *tmrUpdate, *builder_, this);
     recordBar_ = new RecordBar(*this, controls);
     mainToolbar_ = new MainToolbar(*this, controls, this);
@@ -120,6 +119,7 @@ void frmTree::bindControls()
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
+    searchPane_ = new SearchPane({*this, *this, *this, *editWindows_, *content_}, controls, this);
     breeding::registerWindows(*editWindows_, *this, this);
     registerRecordWindows();
 }

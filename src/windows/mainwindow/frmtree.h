@@ -230,6 +230,15 @@ public:
 
     // ---- What the parts ask of the window, each in the file named ----
     // ---- SearchPaneHost (frmtree_hosts_searchpane.cpp) ----
+    // Its openPageShown() and editRecords() are the toolbar's asks too, declared there.
+    void placeSections(int left, int width) override;
+    void moveAnimalTabs(int left) override;
+    std::vector<QWidget*> controlsBesidePane() const override;
+    void reloadIndividualPage() override;
+    void showHelpTip(const QString& text) override;
+    void markAnimalsChanged() override;
+    void startPedigreeHistory() override;
+    bool deleteAnimal(const QString& id, bool ask) override;
 
     // ---- OpenPageHost (frmtree_hosts_openpage.cpp) ----
     void openListedDatabase(const QString& name) override;

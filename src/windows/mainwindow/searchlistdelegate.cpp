@@ -1,5 +1,5 @@
 #include "windows/mainwindow/searchlistdelegate.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 
 #include "base/darkmode.h"
 #include "base/pictures.h"
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace searchlist {
 
@@ -146,12 +145,8 @@ void SearchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     }
-    try {
-        paintText(painter, option, index);
-    } catch (const std::exception& error) {
-        // The row keeps its background.
-        Error::writeErrorLog(QStringLiteral("SearchListDelegate.paint"), QString::fromUtf8(error.what()));
-    }
+    // On a failure the row keeps its background.
+    guarded::run("SearchListDelegate.paint", [&] { paintText(painter, option, index); });
     painter->restore();
 }
 

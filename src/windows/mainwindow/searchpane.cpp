@@ -2,15 +2,10 @@
 // window's left edge, its pin, the splitter beside it and its layout for the
 // Simple and Filters pages.
 #include "windows/mainwindow/searchpane.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "base/pictures.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "data/searchlist.h"
@@ -24,7 +19,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <exception>
 #include <initializer_list>
 #include <utility>
 
@@ -66,10 +60,13 @@ bool hasCurrentAnimal()
 } // namespace
 
 
-SearchPane::SearchPane(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optContainsGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optContains"))))
+SearchPane::SearchPane(const Surroundings& surroundings, const layout::ControlRegistry& controls, QObject* parent)
+    : QObject(parent), host_(surroundings.host), currentAnimal_(surroundings.currentAnimal), pages_(surroundings.pages),
+      recordWindows_(surroundings.recordWindows), contentArea_(surroundings.contentArea),
+      optContainsGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optContains"))))
 {
     OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_SEARCHPANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_SEARCHPANE_SETS(OSTREVANE_BIND_SET)
     // The tab row stays clear of the search box below it.
     tabSearch->setMaximumBarHeight(txtFind->mapTo(tabSearch, QPoint(0, 0)).y());
@@ -125,7 +122,7 @@ void SearchPane::connectHandlers()
     connect(imgPin, &PictureButton::mouseDown, this, [this](int x, int y) { imgPin_MouseDown(x, y); });
     connect(chkShowPhotos, &QCheckBox::toggled, this, [this]() { chkShowPhotos_Action(); });
     connect(chkShowPrefix, &QCheckBox::toggled, this, [this]() { chkShowPrefix_Action(); });
-    connect(window_.imSplitSearch, &uxSplitter::open, this, &SearchPane::imSplitSearch_Open);
+    connect(imSplitSearch, &uxSplitter::open, this, &SearchPane::imSplitSearch_Open);
 }
 
 void SearchPane::setSearchPanePinned(bool pinned)
@@ -144,16 +141,14 @@ void SearchPane::ShowSearchOptions(bool show)
 void SearchPane::HideSearch()
 {
     if (searchPanePinned) return;
-    const int width = window_.contentArea()->width() - collapsedPanelLeft;
-    for (TabPanel* panel : window_.sectionTabs())
-        panel->setGeometry(collapsedPanelLeft, panel->y(), width, panel->height());
+    host_.placeSections(collapsedPanelLeft, contentArea_.width() - collapsedPanelLeft);
     fmeSearch->setGeometry(collapsedVisiblePart - collapsedPaneWidth, fmeSearch->y(), collapsedPaneWidth,
                            fmeSearch->height());
-    window_.imSplitSearch->move(collapsedSplitterLeft, window_.imSplitSearch->y());
+    imSplitSearch->move(collapsedSplitterLeft, imSplitSearch->y());
     setSearchPanePinned(false);
     cvsShowSearch->setText(stripCollapsedCaption);
     cvsShowSearch->setToolTip(language::gl(QStringLiteral("Show Search")));
-    window_.animalSection().loadIndividual();
+    host_.reloadIndividualPage();
     lstSearch->scrollToTop();
 }
 
@@ -167,14 +162,11 @@ void SearchPane::showHideSearch()
     // The section panels take the room beside the pane; the splitter's own
     // width is not taken off theirs.
     const int paneWidth = fmeSearch->width();
-    const int left = paneWidth + window_.imSplitSearch->width();
-    const int width = window_.contentArea()->width() - paneWidth;
-    for (TabPanel* panel : window_.sectionTabs())
-        panel->setGeometry(left, panel->y(), width, panel->height());
+    host_.placeSections(paneWidth + imSplitSearch->width(), contentArea_.width() - paneWidth);
     fmeSearch->move(0, fmeSearch->y());
-    window_.imSplitSearch->move(paneWidth, window_.imSplitSearch->y());
+    imSplitSearch->move(paneWidth, imSplitSearch->y());
     cvsShowSearch->setText(stripShownCaption);
-    window_.animalSection().loadIndividual();
+    host_.reloadIndividualPage();
 }
 
 void SearchPane::showfullSearch()
@@ -188,8 +180,7 @@ void SearchPane::showfullSearch()
 // The Animal section's tabs stand beside the pane and its splitter.
 void SearchPane::placeAnimalTabsBesidePane()
 {
-    TabPanel* tabs = window_.animalSection().tabstripIndividual;
-    tabs->move(fmeSearch->x() + fmeSearch->width() + window_.imSplitSearch->width(), tabs->y());
+    host_.moveAnimalTabs(fmeSearch->x() + fmeSearch->width() + imSplitSearch->width());
 }
 
 void SearchPane::cvsShowSearch_MouseEnter()
@@ -220,17 +211,15 @@ bool SearchPane::imgPin_MouseDown(int, int)
 // anchors; of the pane's controls only the tab panel is dragged along.
 void SearchPane::imSplitSearch_Open()
 {
-    window_.imSplitSearch->AddControl(fmeSearch, true);
-    window_.imSplitSearch->AddControl(tabSearch, true);
-    for (QWidget* after : window_.sectionTabs()) window_.imSplitSearch->AddControl(after, false);
-    for (QWidget* after : std::initializer_list<QWidget*>{window_.animalSection().lblHelp, window_.recordBar().buttonContainer})
-        window_.imSplitSearch->AddControl(after, false);
+    imSplitSearch->AddControl(fmeSearch, true);
+    imSplitSearch->AddControl(tabSearch, true);
+    for (QWidget* after : host_.controlsBesidePane()) imSplitSearch->AddControl(after, false);
 }
 
 // Moves a control to a top given in window coordinates, whatever its parent.
 void SearchPane::setWindowTop(QWidget* control, int top)
 {
-    const QPoint parentOrigin = control->parentWidget()->mapTo(window_.contentArea(), QPoint(0, 0));
+    const QPoint parentOrigin = control->parentWidget()->mapTo(&contentArea_, QPoint(0, 0));
     control->move(control->x(), top - parentOrigin.y());
 }
 
@@ -248,15 +237,14 @@ void SearchPane::ShowSimpleAdvancedSearch(const QString& page)
             const QSignalBlocker quiet(txtFind);
             txtFind->clear();
         }
-        if (chkRecent->isChecked()) loadRecentList();
-        else searchCharacter();
+        refillShownList();
         ShowResultsCount();
-        fmeSearch->resize(window_.imSplitSearch->x(), fmeSearch->height());
+        fmeSearch->resize(imSplitSearch->x(), fmeSearch->height());
         lstSearch->resize(fmeSearch->width() - cvsShowSearch->width() - listMargin, lstSearch->height());
         tabSearch->resize(lstSearch->width(), tabSearch->height());
         placeAnimalTabsBesidePane();
         lstSearch->show();
-        if (hasCurrentAnimal()) window_.animalSection().loadIndividual();
+        if (hasCurrentAnimal()) host_.reloadIndividualPage();
         fillSearchCombos();
         tabSearch->resize(tabSearch->width(), simpleTabHeight);
         setWindowTop(lstSearch, simpleListTop);
@@ -265,8 +253,8 @@ void SearchPane::ShowSimpleAdvancedSearch(const QString& page)
         setWindowTop(lstSearch, filtersListTop);
         resetSearch();
     }
-    const int resultsTop = lblResultsFound->mapTo(window_.contentArea(), QPoint(0, 0)).y();
-    const int listTop = lstSearch->mapTo(window_.contentArea(), QPoint(0, 0)).y();
+    const int resultsTop = lblResultsFound->mapTo(&contentArea_, QPoint(0, 0)).y();
+    const int listTop = lstSearch->mapTo(&contentArea_, QPoint(0, 0)).y();
     lstSearch->resize(lstSearch->width(), std::max(0, resultsTop - listTop - listMargin));
 }
 
@@ -279,7 +267,7 @@ void SearchPane::tabSearch_Change()
 // what it shows, untranslated.
 void SearchPane::loadRecentList()
 {
-    try {
+    const bool filled = guarded::run("SearchPane.loadRecentList", [this] {
         {
             const QSignalBlocker quiet(cboGroup);
             cboGroup->clear();
@@ -295,7 +283,7 @@ void SearchPane::loadRecentList()
         parts.model().setRows(std::move(rows));
         lstSearch->show();
         lblResultsFound->setText(QStringLiteral("List of records accessed recently."));
-    } catch (const std::exception&) {
-        lstSearch->show();
-    }
+    });
+    // The list hidden while it filled shows again, whatever it came to hold.
+    if (!filled) lstSearch->show();
 }

@@ -9,8 +9,11 @@
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
+#include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/searchpanecontrols.h"
+#include "windows/mainwindow/searchpanehost.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QCheckBox>
 #include <QObject>
@@ -21,18 +24,38 @@
 #include <functional>
 #include <vector>
 
-class frmTree;
 class QAction;
 class QButtonGroup;
 class QMenu;
+namespace editwindows {
+class EditWindowRegistry;
+}
+
+// The frame's controls the pane works with besides its own: the splitter at
+// its right edge and the subject line, where a filter search is restated.
+#define OSTREVANE_SEARCHPANE_FRAME_CONTROLS(X) \
+    X(uxSplitter, imSplitSearch) \
+    X(Label, lblSubjectAnimal)
 
 class SearchPane : public QObject {
     Q_OBJECT
 public:
+    // What the pane works with besides the controls.
+    struct Surroundings {
+        mainwindow::SearchPaneHost& host;
+        mainwindow::CurrentAnimal& currentAnimal;
+        mainwindow::PageRefresh& pages;
+        // The shared record windows the list's commands open.
+        editwindows::EditWindowRegistry& recordWindows;
+        // The area the controls' window coordinates refer to.
+        QWidget& contentArea;
+    };
+
     // Takes its controls from those the window made and connects their events.
-    SearchPane(frmTree& window, const layout::ControlRegistry& controls);
+    SearchPane(const Surroundings& surroundings, const layout::ControlRegistry& controls, QObject* parent);
 
     OSTREVANE_SEARCHPANE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_SEARCHPANE_FRAME_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_SEARCHPANE_SETS(OSTREVANE_DECLARE_SET)
     // The "is" / "contains" / "is not" options as a group (id = member index).
     QButtonGroup* optContainsGroup() const { return optContainsGroup_; }
@@ -131,8 +154,15 @@ private:
     void setWindowTop(QWidget* control, int top);
     void placeAnimalTabsBesidePane();
     void fillSearchCombos();
+    // The list filled again as it was filled: the recent list while Recent
+    // is ticked, the simple search otherwise.
+    void refillShownList();
 
-    frmTree& window_;
+    mainwindow::SearchPaneHost& host_;
+    mainwindow::CurrentAnimal& currentAnimal_;
+    mainwindow::PageRefresh& pages_;
+    editwindows::EditWindowRegistry& recordWindows_;
+    QWidget& contentArea_;
     QButtonGroup* optContainsGroup_ = nullptr;
     // The last simple search, which the next keystroke may narrow.
     lists::SimpleSearch simpleSearch_;

@@ -5,10 +5,7 @@
 // The bulk mating, waiting list and export windows they open live in files of
 // their own; the list printing is kept small here.
 #include "windows/mainwindow/searchpane.h"
-#include "data/errorlog.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
+#include "data/guarded.h"
 
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -39,7 +36,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <memory>
 #include <set>
 #include <utility>
@@ -127,26 +123,24 @@ SearchPane::ListPrinter SearchPane::setListPrinter(ListPrinter printer)
 
 bool SearchPane::lstSearch_ConstructContextualMenu(QMenu* base, int, int)
 {
-    try {
+    const bool built = guarded::run("SearchPane.lstSearch_ConstructContextualMenu", [base] {
         for (const char* item : contextItems) base->addAction(QString::fromLatin1(item));
-        return true;
-    } catch (const std::exception& error) {
-        // No half-built menu is shown.
-        Error::writeErrorLog(QStringLiteral("SearchPane.lstSearch_ConstructContextualMenu"), QString::fromUtf8(error.what()));
-        base->clear();
-        return false;
-    }
+    });
+    // No half-built menu is shown.
+    if (!built) base->clear();
+    return built;
 }
 
 bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
 {
-    try {
+    // A command the user gave: its failure is shown as well as logged.
+    return guarded::run("SearchPane.lstSearch_ContextualMenuAction", [&] {
         const QString chosen = hitItem ? hitItem->text() : QString();
         const auto is = [&chosen](const char* item) {
             return chosen.compare(QLatin1String(item), Qt::CaseInsensitive) == 0;
         };
         if (is("Edit")) {
-            window_.recordBar().editRecords();
+            host_.editRecords();
         } else if (is("Delete")) {
             if (databaseOpen())
                 deleteBulkRecords();
@@ -161,23 +155,21 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             lists::createGroup(lstSearch->selectionModel(), true);
         } else if (is("Add Bulk Matings")) {
             if (databaseOpen())
-                addBulkMatings(window_.editWindows(), *lstSearch);
+                addBulkMatings(recordWindows_, *lstSearch);
             else
                 askForDatabase();
         } else if (is("Add To Waiting List")) {
-            addToWaitingList(window_.editWindows(), *lstSearch);
+            addToWaitingList(recordWindows_, *lstSearch);
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    }, guarded::Report::LogAndShow);
 }
 
 // ---- Bulk delete ----
 
 void SearchPane::deleteBulkRecords()
 {
-    try {
+    // On a failure what was deleted stays deleted; the list is left as it was.
+    guarded::run("SearchPane.deleteBulkRecords", [this] {
         const QStringList ids = selectedIds(*lstSearch);
         if (ids.isEmpty()) {
             messages::msgBox(
@@ -198,29 +190,23 @@ void SearchPane::deleteBulkRecords()
 
         QStringList deleted;
         for (const QString& id : ids)
-            if (window_.deleteThisRecord(id, ask)) deleted << id;
+            if (host_.deleteAnimal(id, ask)) deleted << id;
         if (!ask && deleted.size() != 1)
             messages::msgBox(QString::number(deleted.size()) + QLatin1Char(' ') +
                              language::gl(QStringLiteral("records deleted")));
-        if (forgetDeletedAnimals(deleted)) window_.refreshTab();
-    } catch (const std::exception& error) {
-        // What was deleted stays deleted; the list is left as it was.
-        Error::writeErrorLog(QStringLiteral("SearchPane.deleteBulkRecords"), QString::fromUtf8(error.what()));
-    }
+        if (forgetDeletedAnimals(deleted)) pages_.refreshTab();
+    });
 }
 
 bool SearchPane::forgetDeletedAnimals(const QStringList& deleted)
 {
-    if (!deleted.isEmpty()) window_.animalSection().treeChanged = true;
-    if (chkRecent->isChecked())
-        loadRecentList();
-    else
-        searchCharacter();
+    if (!deleted.isEmpty()) host_.markAnimalsChanged();
+    refillShownList();
 
     // A deleted current animal is no longer shown: the sections show no animal.
     if (!publicVar.A || publicVar.A->id.isEmpty() || !deleted.contains(publicVar.A->id)) return false;
     publicVar.A = std::make_shared<Animal>();
-    window_.lblSubjectAnimal->clear();
+    lblSubjectAnimal->clear();
     return true;
 }
 
@@ -229,7 +215,7 @@ bool SearchPane::forgetDeletedAnimals(const QStringList& deleted)
 // The title restates the filter the list was filled with.
 void SearchPane::cmdPrintList_MouseUp(int, int)
 {
-    try {
+    guarded::run("SearchPane.cmdPrintList_MouseUp", [this] {
         const QChar blank(QLatin1Char(' '));
         QString title = language::gl(QStringLiteral("List of names where")) + blank + cboSearch->currentText() +
                         blank + language::gl(QStringLiteral("is")) + blank + cboBreed->currentText();
@@ -243,19 +229,15 @@ void SearchPane::cmdPrintList_MouseUp(int, int)
         if (listPrinter())
             listPrinter()(lstSearch, 0, title, 0);
         else
-            Print::printPaintedNames(RecordListSource(*lstSearch), 0, title, 0, &window_);
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("SearchPane.cmdPrintList_MouseUp"), QString::fromUtf8(error.what()));
-    }
+            Print::printPaintedNames(RecordListSource(*lstSearch), 0, title, 0, lstSearch->window());
+    });
 }
 
 void SearchPane::cmdExportSearch_MouseUp(int, int)
 {
-    try {
+    guarded::run("SearchPane.cmdExportSearch_MouseUp", [] {
         frmExport* window = frmExport::shared();
         mysystem::centreMe(window, false);
         window->chooseRecords(frmExport::SearchList);
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("SearchPane.cmdExportSearch_MouseUp"), QString::fromUtf8(error.what()));
-    }
+    });
 }

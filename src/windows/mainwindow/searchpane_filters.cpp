@@ -6,8 +6,7 @@
 // animal list comes from the one fill of the handler at work.
 #include "widgets/choiceboxes.h"
 #include "windows/mainwindow/searchpane.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <exception>
 #include <initializer_list>
 
 namespace {
@@ -170,11 +168,11 @@ void SearchPane::fillSearchCombos()
 
     fmeSearch->move(1, fmeSearch->y());
     // The pane belongs to the database view: never painted over the open page.
-    if (!window_.isOpenPageShown()) fmeSearch->show();
+    if (!host_.openPageShown()) fmeSearch->show();
     cvsShowSearch->setText(QStringLiteral("<"));
     placeAnimalTabsBesidePane();
     // The Individual tab's layout follows the pane.
-    if (publicVar.A && !publicVar.A->id.isEmpty()) window_.animalSection().loadIndividual();
+    if (publicVar.A && !publicVar.A->id.isEmpty()) host_.reloadIndividualPage();
     showTitles = false;
 }
 
@@ -223,8 +221,8 @@ bool SearchPane::cboBreed2_MouseDown(int, int)
     // Under the my-stock status the second list offers only the user's stock.
     const bool myStockOnly = same(cboBreed->currentText(), myStockChoice());
     if (same(cboSearch2->currentText(), gl("Date Of Birth"))) {
-        window_.animalSection().lblHelp->setText(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
-                         + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
+        host_.showHelpTip(gl("Tip: To filter by year born select Contains and enter the year.") + QLatin1Char('\n')
+                          + gl("To filter by month or date select Contains and use the format yyyy-mm or yyyy-mm-dd"));
     }
     refillValueList(cboBreed2, cboSearch2->currentText(), myStockOnly, cboBreed);
     return false;
@@ -244,7 +242,7 @@ void SearchPane::GetBreed2List()
 
 void SearchPane::cboBreed_Change()
 {
-    try {
+    const bool filled = guarded::run("SearchPane.cboBreed_Change", [this] {
         showSearching(lblResultsFound);
         emptyList(lstSearch);
         setComboText(cboSearch2, QString());
@@ -270,9 +268,9 @@ void SearchPane::cboBreed_Change()
             return;
         }
         runFilterFill(*this, QString());
-    } catch (const std::exception&) {
-        runFilterFill(*this, QString());
-    }
+    });
+    // A failed fill is tried once more with the first condition alone.
+    if (!filled) runFilterFill(*this, QString());
 }
 
 void SearchPane::cboBreed2_Change()
@@ -321,8 +319,8 @@ void SearchPane::resetSearch()
 {
     ClearSearch();
     runFilterFill(*this, QString());
-    window_.SetCurrentAnimal(QString());
-    window_.animalSection().loadIndividual();
+    currentAnimal_.SetCurrentAnimal(QString());
+    host_.reloadIndividualPage();
 }
 
 void SearchPane::btnReset_MouseUp(int, int)

@@ -1,10 +1,8 @@
 // The search list: selection, the simple search, the recent list, the result
 // line, painting options and the sort button.
 #include "widgets/choiceboxes.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "windows/mainwindow/searchpane.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
 
 #include "data/publicvar.h"
 #include "data/choicelists.h"
@@ -23,7 +21,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 namespace {
@@ -104,38 +101,35 @@ QStringList SearchPane::selectedSearchIds() const
 
 void SearchPane::lstSearch_Change()
 {
-    try {
+    // The state reached stays.
+    guarded::run("SearchPane.lstSearch_Change", [this] {
         // With several rows selected the first one is the current animal.
         const int row = lstSearch->listIndex();
         if (row < 0) return;
         const QString id = lstSearch->rowTag(row).toString();
         if (id.isEmpty()) return;
         // A pick from the list starts a new history of the pedigree's back button.
-        window_.animalSection().cvsBack->hide();
-        window_.backHistory().clear();
-        window_.SetCurrentAnimal(id);
-        window_.refreshTab();
-    } catch (const std::exception& error) {
-        // The state reached stays.
-        Error::writeErrorLog(QStringLiteral("SearchPane.lstSearch_Change"), QString::fromUtf8(error.what()));
-    }
+        host_.startPedigreeHistory();
+        currentAnimal_.SetCurrentAnimal(id);
+        pages_.refreshTab();
+    });
 }
 
 // The first click of the double-click made the row's animal current.
 void SearchPane::lstSearch_DoubleClick()
 {
-    try {
+    guarded::run("SearchPane.lstSearch_DoubleClick", [] {
         if (!publicVar.A || publicVar.A->name.isEmpty()) return;
         frmAddRecord::openForEdit();
-    } catch (const std::exception&) {
-    }
+    }, guarded::Report::LogAndShow);
 }
 
 // ------------------------------------------------------------ simple search
 
+// It runs at each keystroke: a failure is logged, and the list shows what it holds.
 void SearchPane::searchCharacter()
 {
-    try {
+    const bool filled = guarded::run("SearchPane.searchCharacter", [this] {
         lblResultsFound->setText(searchingText);
         SearchListParts& parts = SearchListParts::of(lstSearch);
         const lists::SimpleSearchRequest request{txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(),
@@ -146,9 +140,8 @@ void SearchPane::searchCharacter()
         parts.model().setIds(std::move(ids));
         lstSearch->show();
         ShowResultsCount();
-    } catch (const std::exception&) {
-        lstSearch->show();
-    }
+    });
+    if (!filled) lstSearch->show();
 }
 
 void SearchPane::txtFind_TextChange()
@@ -196,22 +189,29 @@ void SearchPane::btnClearGroups_Action()
 
 void SearchPane::chkMyStock_Action()
 {
-    try {
+    guarded::run("SearchPane.chkMyStock_Action", [this] {
         // Unticking Recent runs the search, which reads this box.
         if (chkMyStock->isChecked() && chkRecent->isChecked()) {
             chkRecent->setChecked(false);
             return;
         }
         searchCharacter();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ------------------------------------------------------------- recent list
 
+void SearchPane::refillShownList()
+{
+    if (chkRecent->isChecked())
+        loadRecentList();
+    else
+        searchCharacter();
+}
+
 void SearchPane::chkRecent_Action()
 {
-    try {
+    guarded::run("SearchPane.chkRecent_Action", [this] {
         SearchListParts::of(lstSearch);
         const bool ticked = chkRecent->isChecked();
         const bool hadText = !txtFind->text().isEmpty();
@@ -224,25 +224,24 @@ void SearchPane::chkRecent_Action()
             searchCharacter();
         }
         btnClearRecent->setVisible(ticked);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void SearchPane::btnClearRecent_Action()
 {
-    try {
+    guarded::run("SearchPane.btnClearRecent_Action", [this] {
         if (!recent::ClearRecent()) return;
         SearchListParts::of(lstSearch).model().clear();
         lblResultsFound->clear();
-    } catch (const std::exception&) {
-    }
+    }, guarded::Report::LogAndShow);
 }
 
 // ------------------------------------------------------------- result line
 
 void SearchPane::ShowResultsCount()
 {
-    try {
+    // On a failure what was written stays.
+    guarded::run("SearchPane.ShowResultsCount", [this] {
         const int rows = lstSearch->rowCount();
         const QString count = QString::number(rows);
         if (rows > 0) {
@@ -260,7 +259,7 @@ void SearchPane::ShowResultsCount()
 
         const QString page = tabSearch->caption(tabSearch->value());
         if (page.compare(language::gl(QStringLiteral("Simple")), Qt::CaseInsensitive) == 0) {
-            window_.lblSubjectAnimal->clear();
+            lblSubjectAnimal->clear();
             return;
         }
         const QString stock = optCStock->isChecked() ? language::gl(QStringLiteral("of my stock")) + QLatin1Char(' ')
@@ -278,11 +277,8 @@ void SearchPane::ShowResultsCount()
                         + language::gl(QString::fromLatin1(comparisons[checkSearchOption()])) + QLatin1Char(' ')
                         + quote + cboBreed2->currentText() + quote;
         }
-        window_.lblSubjectAnimal->setText(sentence);
-    } catch (const std::exception& error) {
-        // What was written stays.
-        Error::writeErrorLog(QStringLiteral("SearchPane.ShowResultsCount"), QString::fromUtf8(error.what()));
-    }
+        lblSubjectAnimal->setText(sentence);
+    });
 }
 
 int SearchPane::checkSearchOption()
@@ -295,7 +291,7 @@ int SearchPane::checkSearchOption()
 
 void SearchPane::refreshSearch()
 {
-    try {
+    guarded::run("SearchPane.refreshSearch", [this] {
         lists::SearchRequest request;
         request.searchField = cboSearch->currentText();
         request.searchValue = cboBreed->currentText();
@@ -307,30 +303,26 @@ void SearchPane::refreshSearch()
         request.byDateAdded = sortByDateAdded;
         const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); }};
         lists::FillCavySearchNames(SearchListParts::of(lstSearch).model(), request, pane);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // ---------------------------------------------------------------- painting
 
+// The list refills like a search: a failure is logged, not shown.
 void SearchPane::chkShowPhotos_Action()
 {
-    try {
+    guarded::run("SearchPane.chkShowPhotos_Action", [this] {
         SearchListParts::of(lstSearch).delegate().setPhotoMode(chkShowPhotos->isChecked());
-        if (chkRecent->isChecked()) loadRecentList();
-        else searchCharacter();
-    } catch (const std::exception&) {
-    }
+        refillShownList();
+    });
 }
 
 void SearchPane::chkShowPrefix_Action()
 {
-    try {
+    guarded::run("SearchPane.chkShowPrefix_Action", [this] {
         SearchListParts::of(lstSearch).model().setShowPrefix(chkShowPrefix->isChecked());
-        if (chkRecent->isChecked()) loadRecentList();
-        else searchCharacter();
-    } catch (const std::exception&) {
-    }
+        refillShownList();
+    });
 }
 
 // ------------------------------------------------------------- sort button
