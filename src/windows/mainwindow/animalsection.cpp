@@ -2,9 +2,7 @@
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "data/errorlog.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
+#include "data/guarded.h"
 
 #include "data/publicvar.h"
 #include "data/animal.h"
@@ -15,8 +13,6 @@
 #include "widgets/picturechooser.h"
 
 #include <QButtonGroup>
-
-#include <exception>
 
 namespace {
 
@@ -32,8 +28,9 @@ QString currentAnimalId()
 
 } // namespace
 
-AnimalSection::AnimalSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), optTreeGenGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optTreeGen")))),
+AnimalSection::AnimalSection(const AnimalSectionLinks& links, const layout::ControlRegistry& controls,
+                             QObject* parent)
+    : QObject(parent), links_(links), optTreeGenGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optTreeGen")))),
       optDescendantViewGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optDescendantView"))))
 {
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -57,7 +54,7 @@ void AnimalSection::connectHandlers()
     connect(imSplitJournal, &uxSplitter::open, this, &AnimalSection::imSplitJournal_Open);
     connect(imSplitIndividual, &uxSplitter::open, this, &AnimalSection::imSplitIndividual_Open);
     // The panel's Move Picture opens the swap window for the current animal.
-    connect(pictureChooser1, &pictureChooser::swapWanted, &window_, &frmTree::showSwap);
+    connect(pictureChooser1, &pictureChooser::swapWanted, this, [this] { links_.host.showPictureSwap(); });
     connect(optTreeGenGroup_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on) optTreeGen_Action(index);
     });
@@ -70,13 +67,13 @@ void AnimalSection::connectHandlers()
 
 void AnimalSection::LoadAnimal()
 {
-    RecordBar& bar = window_.recordBar();
-    try {
+    using mainwindow::AnimalRecordButtons;
+    // What was done before a failure (the key, the buttons) stays.
+    guarded::run("AnimalSection.LoadAnimal", [this] {
         switch (tabstripIndividual->value()) {
         case 0:
             publicVar.activeTab = publicVar.U ? publicVar.U->animalType : QString();
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericExport,
-                             bar.btnGenericSwapPics, bar.btnGenericPdf, bar.btnGenericPrint});
+            links_.host.showAnimalRecordButtons(AnimalRecordButtons::Individual);
             if (currentAnimalId().isEmpty())
                 lblHelp->setText(QString::fromLatin1(chooseAnimalHint));
             else
@@ -84,13 +81,12 @@ void AnimalSection::LoadAnimal()
             break;
         case 1:
             publicVar.activeTab = QStringLiteral("Journal");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint,
-                             bar.btnGenericHtmlList});
+            links_.host.showAnimalRecordButtons(AnimalRecordButtons::Journal);
             LoadJournal();
             break;
         case 2:
             publicVar.activeTab = QStringLiteral("Tree");
-            bar.sortToolbar({bar.btnGenericDesignPedigree, bar.btnGenericHtml, bar.btnGenericWebsite});
+            links_.host.showAnimalRecordButtons(AnimalRecordButtons::Tree);
             ShowTree();
             break;
         case 3:
@@ -105,22 +101,18 @@ void AnimalSection::LoadAnimal()
             break;
         case 4:
             publicVar.activeTab = QStringLiteral("Shows");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint,
-                             bar.btnGenericHtmlList, bar.btnGenericImport});
+            links_.host.showAnimalRecordButtons(AnimalRecordButtons::Shows);
             LoadShows();
             break;
         case 5:
             publicVar.activeTab = QStringLiteral("Documents");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericHtmlList});
+            links_.host.showAnimalRecordButtons(AnimalRecordButtons::Documents);
             loadDocuments();
             break;
         default:
             break;
         }
-    } catch (const std::exception& error) {
-        // What was done (the key, the buttons) stays.
-        Error::writeErrorLog(QStringLiteral("AnimalSection.LoadAnimal"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void AnimalSection::showNoAnimal()
@@ -133,7 +125,7 @@ void AnimalSection::showNoAnimal()
 
 void AnimalSection::tabstripIndividual_Change()
 {
-    window_.RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
+    links_.pages.RunTabProcess(tabstripIndividual->caption(tabstripIndividual->value()));
 }
 
 void AnimalSection::imSplitJournal_Open()

@@ -11,6 +11,8 @@
 #include "windows/mainwindow/layout/animaltabscontrols.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/pedigreepagescontrols.h"
+#include "windows/mainwindow/animalsectionhost.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -26,7 +28,7 @@
 #include <functional>
 #include <vector>
 
-class frmTree;
+class BackHistory;
 class QAction;
 class QButtonGroup;
 class QMenu;
@@ -37,12 +39,27 @@ class DescendantsTreeview;
 class familyTreeview;
 class pictureChooser;
 class pedigreeChartBase;
+namespace editwindows {
+class EditWindowRegistry;
+}
+
+// What the Animal section is handed by the window that holds it.
+struct AnimalSectionLinks {
+    mainwindow::AnimalSectionHost& host;
+    mainwindow::CurrentAnimal& currentAnimal;
+    mainwindow::PageRefresh& pages;
+    mainwindow::OptionCombos& optionCombos;
+    // The Tree tab's way back, kept by the window while it is open.
+    BackHistory& backHistory;
+    // The area the controls' design coordinates refer to.
+    QWidget* contentArea;
+};
 
 class AnimalSection : public QObject {
     Q_OBJECT
 public:
     // Takes its controls from those the window made and connects their events.
-    AnimalSection(frmTree& window, const layout::ControlRegistry& controls);
+    AnimalSection(const AnimalSectionLinks& links, const layout::ControlRegistry& controls, QObject* parent);
 
     OSTREVANE_ANIMALTABS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_ANIMALTABS_SETS(OSTREVANE_DECLARE_SET)
@@ -72,8 +89,9 @@ public:
     void showNoAnimal();
     void loadIndividual();
     void loadNotes();
-    // A new awards window, on the current animal's awards text when one is chosen.
-    void editAwards();
+    // A new awards window of those record windows, on the current animal's
+    // awards text when one is chosen.
+    void editAwards(editwindows::EditWindowRegistry& windows);
     void LoadJournal();
     void LoadTree();
     void ShowTree();
@@ -130,9 +148,6 @@ private:
     void connectChartMenu();
     // The animal picker's OK after a parent was chosen from a chart box.
     void chartParentPicked(const QString& caller);
-    // The search pane's place in the main window, which the chart's details
-    // pop-up covers.
-    QRect searchPaneArea() const;
     void connectDescendantHandlers();
     void updateTreeScrollRanges();
     void placeChosenChart();
@@ -165,7 +180,7 @@ private:
     void connectHandlers();
     QString getCallname() const;
 
-    frmTree& window_;
+    AnimalSectionLinks links_;
     QButtonGroup* optTreeGenGroup_;
     QButtonGroup* optDescendantViewGroup_;
 

@@ -1,9 +1,7 @@
 // The five-generation chart on the Tree tab: what it reads of the window (the
-// view choice, the search pane) and the actions of its box menu.
+// view choice, the search pane's place) and the actions of its box menu.
 
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/searchpane.h"
 #include "windows/records/frmaddrecord.h"
 
 #include "base/language.h"
@@ -38,7 +36,7 @@ QString parentWord(const QString& kind)
 void AnimalSection::connectChartMenu()
 {
     familyTree_Five->setViewSource([this] { return cboTreeView->currentIndex(); });
-    familyTree_Five->setPopupArea([this] { return searchPaneArea(); });
+    familyTree_Five->setPopupArea([this] { return links_.host.searchPaneArea(); });
     connect(familyTree_Five, &ccPedigree::editRequested, this, &AnimalSection::chartEditAnimal);
     connect(familyTree_Five, &ccPedigree::addPhotosRequested, this, &AnimalSection::chartAddPhotos);
     connect(familyTree_Five, &ccPedigree::deleteRequested, this, &AnimalSection::chartDeleteAnimal);
@@ -46,23 +44,17 @@ void AnimalSection::connectChartMenu()
     connect(familyTree_Five, &ccPedigree::chooseParentRequested, this, &AnimalSection::chartChooseParent);
 }
 
-QRect AnimalSection::searchPaneArea() const
-{
-    const QWidget* pane = window_.searchPane().fmeSearch;
-    return {pane->mapTo(&window_, QPoint(0, 0)), pane->size()};
-}
-
 // The box's animal becomes current without a step in the way back, and the
 // record window edits it; the Tree tab reloads when the window is done.
 void AnimalSection::chartEditAnimal(const QString& id)
 {
-    window_.SetCurrentAnimal(id);
+    links_.currentAnimal.SetCurrentAnimal(id);
     frmAddRecord::openForEdit()->pageToRefresh = QStringLiteral("Tree");
 }
 
 void AnimalSection::chartAddPhotos(const QString& id)
 {
-    window_.SetCurrentAnimal(id);
+    links_.currentAnimal.SetCurrentAnimal(id);
     frmAddRecord* record = frmAddRecord::openForEdit();
     record->pageToRefresh = QStringLiteral("Tree");
     record->TabAddRecord->setValue(photosPage);
@@ -74,8 +66,8 @@ void AnimalSection::chartAddPhotos(const QString& id)
 void AnimalSection::chartDeleteAnimal(const QString& id)
 {
     publicVar.editmode = false;
-    if (window_.deleteThisRecord(id, true)) window_.searchPane().forgetDeletedAnimals({id});
-    window_.refreshTab();
+    links_.host.deleteAnimalAfterAsking(id);
+    links_.pages.refreshTab();
 }
 
 // A new animal whose save links it to the box's animal as its father or mother.
@@ -92,7 +84,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
 void AnimalSection::chartChooseParent(const QString& kind, const QString& id)
 {
     publicVar.editmode = false;
-    frmNamePicker* picker = frmNamePicker::instance(&window_);
+    frmNamePicker* picker = frmNamePicker::instance(familyTree_Five);
     picker->child_id = id;
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");
@@ -106,6 +98,6 @@ void AnimalSection::chartParentPicked(const QString& caller)
 {
     if (caller != chartCaller || tabstripIndividual->value() != treeTab) return;
     // The current animal may be the child: its parents are read again.
-    if (publicVar.A && !publicVar.A->id.isEmpty()) window_.SetCurrentAnimal(publicVar.A->id);
-    window_.RunTabProcess(tabstripIndividual->caption(treeTab));
+    if (publicVar.A && !publicVar.A->id.isEmpty()) links_.currentAnimal.SetCurrentAnimal(publicVar.A->id);
+    links_.pages.RunTabProcess(tabstripIndividual->caption(treeTab));
 }

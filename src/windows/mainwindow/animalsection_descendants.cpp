@@ -2,17 +2,14 @@
 // descendants, a tree of descendants or a list of ancestors.
 
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
-
 #include "data/animalsdictionary.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
 
 #include <QTreeWidget>
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -41,15 +38,15 @@ void AnimalSection::connectDescendantHandlers()
 
 void AnimalSection::resizeDescendantView(QWidget* view)
 {
-    try {
-        if (!view) return;
-        const QWidget* area = window_.contentArea();
+    if (!view) return;
+    // A view that cannot be placed keeps its place.
+    guarded::run("AnimalSection.resizeDescendantView", [this, view] {
+        const QWidget* area = links_.contentArea;
         const QWidget* parent = view->parentWidget();
         const QPoint place = parent ? parent->mapFrom(area, descendantViewPlace) : descendantViewPlace;
         view->setGeometry(place.x(), place.y(), area->width() - descendantViewPlace.x() - descendantViewRightGap,
                           area->height() - descendantViewPlace.y());
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 QWidget* AnimalSection::chosenDescendantView() const
@@ -62,17 +59,16 @@ QWidget* AnimalSection::chosenDescendantView() const
 // The view follows the choice on the page; the argument is not read.
 void AnimalSection::selectDescendantView(bool)
 {
-    RecordBar& bar = window_.recordBar();
-    try {
+    // The tab shows what it reached before a failure.
+    guarded::run("AnimalSection.selectDescendantView", [this] {
         DescendantsTreeview1->hide();
         familyTreeview1->hide();
         DescendantsTable1->hide();
         QWidget* view = chosenDescendantView();
         resizeDescendantView(view);
-        if (view == DescendantsTable1)
-            bar.sortToolbar({bar.btnGenericPdf});
-        else
-            bar.sortToolbar({});
+        links_.host.showAnimalRecordButtons(view == DescendantsTable1
+                                                ? mainwindow::AnimalRecordButtons::DescendantsTable
+                                                : mainwindow::AnimalRecordButtons::DescendantsTree);
         view->show();
         if (view == DescendantsTable1)
             DescendantsTable1->loadDescendantsTable();
@@ -80,8 +76,7 @@ void AnimalSection::selectDescendantView(bool)
             DescendantsTreeview1->LoadDescendants();
         else
             familyTreeview1->LoadFamilyTree();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void AnimalSection::optDescendantView_Action(int)
@@ -92,9 +87,7 @@ void AnimalSection::optDescendantView_Action(int)
 void AnimalSection::dictionaryInstalled()
 {
     if (!std::exchange(reloadDescendantViewOnDictionary_, false)) return;
-    const bool shown = window_.toolbarSet.compare(QStringLiteral("Animal"), Qt::CaseInsensitive) == 0
-        && tabstripIndividual->value() == descendantsTab && !window_.isOpenPageShown();
-    if (!shown) return;
+    if (!links_.host.animalSectionOnShow() || tabstripIndividual->value() != descendantsTab) return;
     QWidget* view = chosenDescendantView();
     if (view == DescendantsTreeview1)
         DescendantsTreeview1->LoadDescendants();
@@ -110,13 +103,12 @@ bool AnimalSection::btnRefreshDictionary_MouseDown(int, int)
 
 void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
 {
-    try {
+    guarded::run("AnimalSection.btnRefreshDictionary_MouseUp", [this] {
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Not translated: the words are shown as they stand.
         const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
         DescendantsTreeview1->lstDescendantsTree->clear();
         DescendantsTreeview1->lstDescendantsTree->addTopLevelItem(new QTreeWidgetItem(
             QStringList{QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list")}));
-    } catch (const std::exception&) {
-    }
+    }, guarded::Report::LogAndShow);
 }

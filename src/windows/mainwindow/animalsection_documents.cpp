@@ -1,8 +1,6 @@
 // The Animal section's Documents page: the files kept in the current animal's
 // documents folder, adding one, and opening the one clicked.
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "base/choosers.h"
 #include "base/language.h"
@@ -121,13 +119,12 @@ void AnimalSection::addDocument()
                                                                     : source.canonicalFilePath();
     const QString target = QDir(QFileInfo(folder).canonicalFilePath()).filePath(source.fileName());
     mysystem::FileCopy(QDir::toNativeSeparators(sourcePath), QDir::toNativeSeparators(target));
-    window_.refreshTab();
+    links_.pages.refreshTab();
 }
 
 void AnimalSection::lstDocuments_CellClick(int row, int)
 {
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericOpenFolder, bar.btnGenericView, bar.btnGenericDelete});
+    links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::DocumentEntry);
     const QString folder = currentDocumentsFolder();
     docFilePath = folder.isEmpty() ? QString() : QDir(folder).filePath(lstDocuments->cell(row, DocumentColumn));
 }

@@ -1,6 +1,5 @@
 // The help bubble of the section tabs.
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
 
 #include "base/darkmode.h"
 #include "data/publicvar.h"
@@ -15,7 +14,8 @@ void AnimalSection::Canvas2_MouseEnter()
     // would count as leaving it.
     popupHelp->raise();
     Canvas2->raise();
-    const bool dark = darkmode::isDark(window_.palette());
+    // The look of the window the section lies in.
+    const bool dark = darkmode::isDark(Canvas2->window()->palette());
     popupHelp->setFillColor(dark ? QColor(0, 0, 0) : QColor(255, 255, 0));
     // Black text would vanish on the dark bubble.
     QPalette text = lblHelp->palette();

@@ -1,14 +1,12 @@
 // The Individual tab: the current animal's summary and its pictures.
 
 #include "windows/mainwindow/animalsection.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 
 #include "data/animal.h"
 #include "data/publicvar.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/picturechooser.h"
-
-#include <exception>
 
 namespace {
 
@@ -33,13 +31,11 @@ void AnimalSection::prepareIndividualTab()
 
 void AnimalSection::loadIndividual()
 {
-    try {
+    // The tab keeps what it showed.
+    guarded::run("AnimalSection.loadIndividual", [this] {
         pictureChooser1->showAnimal(publicVar.A);
         loadNotes();
-    } catch (const std::exception& error) {
-        // The tab keeps what it showed.
-        Error::writeErrorLog(QStringLiteral("AnimalSection.loadIndividual"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 QString AnimalSection::getCallname() const
@@ -50,15 +46,13 @@ QString AnimalSection::getCallname() const
 
 void AnimalSection::loadNotes()
 {
-    try {
-        if (!publicVar.A) return;
+    if (!publicVar.A) return;
+    // The heading may already be set.
+    guarded::run("AnimalSection.loadNotes", [this] {
         const Animal& animal = *publicVar.A;
         grpIndividual->setTitle(animal.titleName + QLatin1Char(' ') + getCallname());
         lblIndividual->setPlainText(animalText::getNotes(animal, true) + tagLine(animal.grouped));
-    } catch (const std::exception& error) {
-        // The heading may already be set.
-        Error::writeErrorLog(QStringLiteral("AnimalSection.loadNotes"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void AnimalSection::imSplitIndividual_Open()

@@ -2,8 +2,6 @@
 // the whole herd, narrowed by period, year or animal and by a search text, and
 // the full note of the clicked entry beside the list.
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -128,7 +126,7 @@ void AnimalSection::LoadJournal()
     {
         // One fill below, not one per change of the rows.
         const QSignalBlocker quiet(cboJournalOptions);
-        window_.cboLoadOptions(cboJournalOptions);
+        links_.optionCombos.cboLoadOptions(cboJournalOptions);
         txtJournal->clear();
         const bool named = publicVar.A && !publicVar.A->name.isEmpty();
         cboJournalOptions->setCurrentIndex(named ? animalOption : lastYearOption);
@@ -176,9 +174,7 @@ void AnimalSection::txtSearch_TextChange()
 
 void AnimalSection::lstJournal_CellClick(int row)
 {
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
-                     bar.btnGenericPrint});
+    links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::JournalEntry);
     currentJournalId = lstJournal->cell(row, idColumn);
     if (currentJournalId.isEmpty() || !publicVar.db || !publicVar.db->isOpen()) return;
     // An entry without a note must not leave another entry's note on show.

@@ -1,23 +1,18 @@
 // The Animal section's Shows page: show results by the last twelve months, a
 // year, the current animal or all of them.
 #include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
-#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/showlist.h"
 
 #include "base/language.h"
 #include "data/animal.h"
-#include "data/errorlog.h"
 #include "data/groups.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 
 #include <QAction>
 #include <QDate>
 #include <QMenu>
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -40,24 +35,19 @@ void AnimalSection::connectShowsHandlers()
 
 void AnimalSection::LoadShows()
 {
-    try {
-        {
-            const frmTree::ListFillHold hold(window_);
-            window_.cboLoadOptions(cboShowOptions);
-            cboYearShow->hide();
-            const bool named = publicVar.A && !publicVar.A->name.isEmpty();
-            cboShowOptions->setCurrentIndex(named ? animalOption : 0);
-        }
+    guarded::run("frmTree.LoadShows", [this] {
+        cboYearShow->hide();
+        const bool named = publicVar.A && !publicVar.A->name.isEmpty();
+        // One fill below, not one for the new rows and one for the choice.
+        links_.optionCombos.loadOptionRows(cboShowOptions, named ? animalOption : 0);
         FillShowList(cboShowOptions->currentIndex());
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.LoadShows"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void AnimalSection::FillShowList(int option)
 {
-    if (window_.dontFillList()) return;
-    try {
+    if (links_.optionCombos.dontFillList()) return;
+    guarded::run("frmTree.FillShowList", [this, option] {
         showlist::Request request;
         request.filter = showlist::filterFor(option);
         cboYearShow->setVisible(request.filter == showlist::Filter::Year);
@@ -65,9 +55,7 @@ void AnimalSection::FillShowList(int option)
         request.yearText = cboYearShow->currentText();
         request.now = QDateTime::currentDateTime();
         lstShows->setRows(showlist::rows(request));
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.FillShowList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void AnimalSection::cboShowOptions_Change()
@@ -84,9 +72,7 @@ void AnimalSection::cboYearShow_Change()
 void AnimalSection::lstShows_CellClick(int row)
 {
     currentShowId = lstShows->cell(row, 0);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
-                     bar.btnGenericPrint});
+    links_.host.showAnimalRecordButtons(mainwindow::AnimalRecordButtons::ShowEntry);
 }
 
 void AnimalSection::lstShows_ConstructContextualMenu(QMenu* menu)
@@ -99,12 +85,8 @@ void AnimalSection::lstShows_ConstructContextualMenu(QMenu* menu)
 // show rows.
 bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
 {
-    try {
+    return guarded::run("frmTree.lstShows_ContextualMenuAction", [this, action] {
         if (action && action->text() == createGroupItem)
-            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true);
-        return true;
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.lstShows_ContextualMenuAction"), QString::fromUtf8(error.what()));
-        return false;
-    }
+            lists::createGroup(links_.host.pickedSearchAnimals(), true);
+    });
 }

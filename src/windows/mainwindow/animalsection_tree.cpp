@@ -3,8 +3,8 @@
 // through the animals reached by clicking chart boxes.
 
 #include "windows/mainwindow/animalsection.h"
-#include "data/errorlog.h"
-#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/backhistory.h"
+#include "data/guarded.h"
 
 #include "base/darkmode.h"
 #include "data/animal.h"
@@ -100,12 +100,8 @@ void AnimalSection::applyTreeBackground()
 
 void AnimalSection::ShowTree()
 {
-    try {
-        LoadTree();
-    } catch (const std::exception& error) {
-        // The charts keep the state they reached.
-        Error::writeErrorLog(QStringLiteral("AnimalSection.ShowTree"), QString::fromUtf8(error.what()));
-    }
+    // The charts keep the state they reached.
+    guarded::run("AnimalSection.ShowTree", [this] { LoadTree(); });
 }
 
 void AnimalSection::LoadTree()
@@ -148,22 +144,22 @@ void AnimalSection::ScrollBar2_ValueChanged()
 
 bool AnimalSection::cvsBack_MouseDown(int, int)
 {
-    BackHistory& history = window_.backHistory();
+    BackHistory& history = links_.backHistory;
     const QString id = history.take();
     if (history.isEmpty()) cvsBack->hide();
     if (id.isEmpty()) return false;
-    window_.SetCurrentAnimal(id);
-    window_.refreshTab();
+    links_.currentAnimal.SetCurrentAnimal(id);
+    links_.pages.refreshTab();
     return false;
 }
 
 void AnimalSection::chartBoxClicked(const QString& id)
 {
     if (id.isEmpty()) return;
-    window_.backHistory().push(currentAnimalId());
-    cvsBack->setVisible(!window_.backHistory().isEmpty());
-    window_.SetCurrentAnimal(id);
-    window_.refreshTab();
+    links_.backHistory.push(currentAnimalId());
+    cvsBack->setVisible(!links_.backHistory.isEmpty());
+    links_.currentAnimal.SetCurrentAnimal(id);
+    links_.pages.refreshTab();
 }
 
 void AnimalSection::cmdFillFamily_Action()

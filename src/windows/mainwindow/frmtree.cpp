@@ -114,7 +114,7 @@ void frmTree::bindControls()
     openPage_ = new OpenPage(*this, *tmrUpdate, *builder_, this);
     recordBar_ = new RecordBar(*this, controls);
     mainToolbar_ = new MainToolbar(*this, controls, this);
-    animalSection_ = new AnimalSection(*this, controls);
+    animalSection_ = new AnimalSection({*this, *this, *this, *this, backHistory_, content_}, controls, this);
     healthSection_ = new HealthSection(*this, controls);
     breedingSection_ = new BreedingSection(*this, controls);
     financeSection_ = new FinanceSection(*this, controls);

@@ -259,6 +259,12 @@ public:
     void requestHelp() override;
 
     // ---- AnimalSectionHost (frmtree_hosts_animalsection.cpp) ----
+    void showAnimalRecordButtons(mainwindow::AnimalRecordButtons buttons) override;
+    void showPictureSwap() override;
+    void deleteAnimalAfterAsking(const QString& id) override;
+    QRect searchPaneArea() const override;
+    QItemSelectionModel* pickedSearchAnimals() const override;
+    bool animalSectionOnShow() const override;
 
     // ---- HealthSectionHost (frmtree_hosts_healthsection.cpp) ----
 

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
 {
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     QPointer<frmaddAwards> awards = openAwards();
     ASSERT_TRUE(awards);
     EXPECT_EQ(awards->windowTitle(), QStringLiteral("Edit Awards"));
@@ -72,7 +72,7 @@ TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
     EXPECT_TRUE(awards->testAttribute(Qt::WA_DeleteOnClose));
 
     window->SetCurrentAnimal(QString());
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(awards) << "closed for a new one";
     ASSERT_NE(openAwards(), nullptr);
@@ -83,7 +83,7 @@ TEST_F(AwardsWindow, ItOpensAnewOnTheCurrentAnimalsStoredText)
 
 TEST_F(AwardsWindow, SaveStoresTheTextEscapedAndReloadsTheIndividualPage)
 {
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     frmaddAwards* awards = openAwards();
     ASSERT_NE(awards, nullptr);
     awards->txtNotes->setPlainText(QStringLiteral("Rex's 1st"));
@@ -96,7 +96,7 @@ TEST_F(AwardsWindow, SaveStoresTheTextEscapedAndReloadsTheIndividualPage)
     EXPECT_FALSE(publicVar.editmode);
 
     // Shown back as it was typed.
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     ASSERT_NE(openAwards(), nullptr);
     EXPECT_EQ(openAwards()->txtNotes->toPlainText(), QStringLiteral("Rex's 1st"));
 
@@ -128,7 +128,7 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedMessages said;
-        window->animalSection().editAwards();
+        window->animalSection().editAwards(window->editWindows());
         frmaddAwards* awards = openAwards();
         ASSERT_NE(awards, nullptr);
         if (c.refuseWrites) {
@@ -159,12 +159,12 @@ TEST_F(AwardsWindow, AFailedSaveSaysSoWritesNothingAndKeepsTheWindow)
 // text typed and not saved.
 TEST_F(AwardsWindow, OpeningAgainDropsTextNotSaved)
 {
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     QPointer<frmaddAwards> awards = openAwards();
     ASSERT_TRUE(awards);
     awards->txtNotes->clear();
     QTest::keyClicks(awards->txtNotes, QStringLiteral("not saved"));
-    window->animalSection().editAwards();
+    window->animalSection().editAwards(window->editWindows());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(awards);
     ASSERT_NE(openAwards(), nullptr);
@@ -179,7 +179,7 @@ TEST_F(AwardsWindow, EveryCaptionFitsItsBoxAtEachTextSize)
     for (const int size : {11, 16}) {
         SCOPED_TRACE(size);
         publicVar.gIntFontSize = size;
-        window->animalSection().editAwards();
+        window->animalSection().editAwards(window->editWindows());
         frmaddAwards* awards = openAwards();
         ASSERT_NE(awards, nullptr);
         std::vector<const QWidget*> captions;
