@@ -1,10 +1,8 @@
 // The Breeding section: heat cycles, matings and pairs.
 #include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/heatlist.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/matinglist.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -15,8 +13,9 @@
 #include <QHeaderView>
 #include <QMenu>
 
-BreedingSection::BreedingSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window),
+BreedingSection::BreedingSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent)
+    : QObject(parent), host_(window.host), optionCombos_(window.optionCombos), listFills_(window.listFills),
+      recordWindows_(window.recordWindows),
       optLitterGroup_(controls.buttonGroup(QLatin1String(mainwindow::mainWindowControls("optLitter"))))
 {
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_BIND_CONTROL)
@@ -67,7 +66,7 @@ void BreedingSection::connectHandlers()
     });
     connect(cboLitterYear, &QComboBox::currentTextChanged, this, &BreedingSection::cboLitterYear_Change);
     // The years are put in as the list opens, keeping the year chosen.
-    connect(cboLitterYear, &ComboBox::mouseDown, this, [this](int, int) { window_.refreshYearCombo(cboLitterYear, 0); });
+    connect(cboLitterYear, &ComboBox::mouseDown, this, [this](int, int) { optionCombos_.refreshYearCombo(cboLitterYear, 0); });
     connect(chkLitterBreeder, &QCheckBox::toggled, this, &BreedingSection::chkLitterBreeder_Action);
     connect(picPairsMate, &nameChooser::nameChanged, this, &BreedingSection::picPairsMate_Change);
     connect(lstLitters, &RecordList::cellClick, this, [this](int row, int, int, int) { lstLitters_CellClick(row); });
@@ -84,7 +83,7 @@ void BreedingSection::hideHatchColumns()
 
 void BreedingSection::LoadBreeds()
 {
-    RecordBar& bar = window_.recordBar();
+    using enum mainwindow::RecordButton;
     switch (TabStripBreeding->value()) {
     case 1: {
         publicVar.activeTab = QStringLiteral("Mating");
@@ -94,19 +93,17 @@ void BreedingSection::LoadBreeds()
             LoadBreedsHatch();
         else
             LoadBreedsMatings();
-        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericAddBulk, bar.btnGenericCalendar, bar.btnGenericExport,
-                         bar.btnGenericPdf, bar.btnGenericPrint, bar.btnGenericHtmlList});
+        host_.showRecordButtons({Add, AddBulk, Calendar, Export, Pdf, Print, HtmlList});
         break;
     }
     case 2:
         publicVar.activeTab = QStringLiteral("Pairs");
-        bar.sortToolbar({bar.btnGenericPdf, bar.btnGenericPrint, bar.btnGenericHtmlList});
+        host_.showRecordButtons({Pdf, Print, HtmlList});
         LoadBreedsPairs();
         break;
     default:
         publicVar.activeTab = QStringLiteral("Heat");
-        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericCalendar, bar.btnGenericExport, bar.btnGenericPdf,
-                         bar.btnGenericPrint, bar.btnGenericHtmlList});
+        host_.showRecordButtons({Add, Calendar, Export, Pdf, Print, HtmlList});
         LoadBreedsHeat();
         break;
     }

@@ -4,7 +4,9 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
+#include "windows/mainwindow/breedingsectionhost.h"
 #include "windows/mainwindow/layout/breedingcontrols.h"
+#include "windows/mainwindow/windowparts.h"
 #include "windows/layout/controlbinding.h"
 
 #include <QCheckBox>
@@ -16,7 +18,6 @@
 #include <functional>
 #include <vector>
 
-class frmTree;
 class nameChooser;
 class QAction;
 class QButtonGroup;
@@ -25,8 +26,16 @@ class QMenu;
 class BreedingSection : public QObject {
     Q_OBJECT
 public:
+    // What the section reaches of the window around it.
+    struct Window {
+        mainwindow::BreedingSectionHost& host;
+        mainwindow::OptionCombos& optionCombos;
+        mainwindow::ListFillHolder& listFills;
+        mainwindow::RecordWindows& recordWindows;
+    };
+
     // Takes its controls from those the window made and connects their events.
-    BreedingSection(frmTree& window, const layout::ControlRegistry& controls);
+    BreedingSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent);
 
     OSTREVANE_BREEDING_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_BREEDING_SETS(OSTREVANE_DECLARE_SET)
@@ -94,6 +103,9 @@ private:
     void refillMatingsList();
     void fillBreedingList(int option, bool clutches);
 
-    frmTree& window_;
+    mainwindow::BreedingSectionHost& host_;
+    mainwindow::OptionCombos& optionCombos_;
+    mainwindow::ListFillHolder& listFills_;
+    mainwindow::RecordWindows& recordWindows_;
     QButtonGroup* optLitterGroup_;
 };

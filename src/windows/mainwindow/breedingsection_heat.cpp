@@ -1,16 +1,13 @@
 // The Heat Cycle page: the recorded cycles, the stage lengths they need, and
 // the list's own events.
 #include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/heatlist.h"
-#include "windows/mainwindow/recordbar.h"
-#include "windows/mainwindow/searchpane.h"
 
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/groups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -18,8 +15,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -45,7 +40,7 @@ void BreedingSection::LoadBreedsHeat()
     {
         // The one fill is the one below.
         const QSignalBlocker quiet(cboHeatOptions);
-        window_.cboLoadOptions(cboHeatOptions);
+        optionCombos_.cboLoadOptions(cboHeatOptions);
         if (!publicVar.A) return;
         cboHeatOptions->setCurrentIndex(publicVar.A->name.isEmpty() ? lastYearOption : animalOption);
     }
@@ -54,7 +49,7 @@ void BreedingSection::LoadBreedsHeat()
 
 void BreedingSection::fillHeatList(int option)
 {
-    try {
+    guarded::run("frmTree.fillHeatList", [&] {
         if (!checkHeatSettings(false)) {
             lstHeat->setRows(heatlist::noticeRows());
             return;
@@ -69,9 +64,7 @@ void BreedingSection::fillHeatList(int option)
             return;
         }
         lstHeat->setRows(heatlist::rows(request));
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.fillHeatList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void BreedingSection::cboHeatOptions_Change()
@@ -82,9 +75,8 @@ void BreedingSection::cboHeatOptions_Change()
 void BreedingSection::lstHeat_CellClick(int row)
 {
     currentHeatId = lstHeat->cell(row, heatlist::IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
-                     bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint});
+    using enum mainwindow::RecordButton;
+    host_.showRecordButtons({Add, Edit, Delete, Calendar, Export, Pdf, Print});
 }
 
 void BreedingSection::lstHeat_ConstructContextualMenu(QMenu* menu)
@@ -97,11 +89,9 @@ void BreedingSection::lstHeat_ConstructContextualMenu(QMenu* menu)
 // heat rows.
 bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
 {
-    try {
+    guarded::run("frmTree.lstHeat_ContextualMenuAction", [&] {
         if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
-            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true);
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.lstHeat_ContextualMenuAction"), QString::fromUtf8(error.what()));
-    }
+            lists::createGroup(host_.searchListSelection(), true);
+    });
     return true;
 }

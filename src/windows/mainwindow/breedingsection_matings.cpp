@@ -1,24 +1,19 @@
 // The Matings page: the matings, or the clutches of an egg-laying species,
 // by option, year and mate, and the list's own events.
 #include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/matinglist.h"
-#include "windows/mainwindow/recordbar.h"
-#include "windows/mainwindow/searchpane.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
 
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/namechooser.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -49,9 +44,9 @@ void BreedingSection::LoadBreedsMatings()
 {
     {
         // The one fill is the one below.
-        const frmTree::ListFillHold hold(window_);
+        const mainwindow::HeldListFills hold(listFills_);
         const QSignalBlocker quiet(cboBreedOptions);
-        window_.cboLoadOptions(cboBreedOptions);
+        optionCombos_.cboLoadOptions(cboBreedOptions);
         cboBreedOptions->setCurrentIndex(startingOption());
         // The mate offered is of the other sex.
         if (publicVar.A && !publicVar.A->name.isEmpty())
@@ -65,9 +60,9 @@ void BreedingSection::LoadBreedsHatch()
     hideHatchColumns();
     {
         // The one fill is the one below.
-        const frmTree::ListFillHold hold(window_);
+        const mainwindow::HeldListFills hold(listFills_);
         const QSignalBlocker quiet(cboBreedOptions);
-        window_.cboLoadOptions(cboBreedOptions);
+        optionCombos_.cboLoadOptions(cboBreedOptions);
         if (!publicVar.A) return;
         cboBreedOptions->setCurrentIndex(startingOption());
     }
@@ -76,7 +71,7 @@ void BreedingSection::LoadBreedsHatch()
 
 void BreedingSection::fillMatingList(int option)
 {
-    if (window_.dontFillList()) return;
+    if (optionCombos_.dontFillList()) return;
     fillBreedingList(option, false);
 }
 
@@ -87,7 +82,7 @@ void BreedingSection::fillHatchList(int option)
 
 void BreedingSection::fillBreedingList(int option, bool clutches)
 {
-    try {
+    guarded::run(clutches ? "frmTree.fillHatchList" : "frmTree.fillMatingList", [&] {
         const matinglist::Filter filter = matinglist::filterFor(option);
         cboYearBreed->setVisible(filter == matinglist::Filter::YearMated || filter == matinglist::Filter::YearBorn);
         picBreedMate->setVisible(filter == matinglist::Filter::Mate);
@@ -107,10 +102,7 @@ void BreedingSection::fillBreedingList(int option, bool clutches)
         // The chooser waits, shown, for a mate to be chosen.
         if (option == mateOption && picBreedMate->txtName->text().isEmpty()) request.filter = matinglist::Filter::None;
         lstMating->setRows(matinglist::rows(request));
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(clutches ? QStringLiteral("frmTree.fillHatchList") : QStringLiteral("frmTree.fillMatingList"),
-                             QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void BreedingSection::refillMatingsList()
@@ -139,9 +131,8 @@ void BreedingSection::picBreedMate_Change()
 void BreedingSection::lstMating_CellClick(int row)
 {
     currentMatingId = lstMating->cell(row, matinglist::IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
-                     bar.btnGenericExport, bar.btnGenericPdf, bar.btnGenericPrint});
+    using enum mainwindow::RecordButton;
+    host_.showRecordButtons({Add, Edit, Delete, Calendar, Export, Pdf, Print});
 }
 
 void BreedingSection::addBulkMatings()
@@ -150,14 +141,11 @@ void BreedingSection::addBulkMatings()
         messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
         return;
     }
-    const RecordList* search = window_.searchPane().lstSearch;
-    const QList<int> rows = search->selectedRows();
+    const QStringList ids = host_.chosenSearchAnimals();
     // One selected animal is no bulk.
-    if (rows.size() < 2) {
+    if (ids.size() < 2) {
         messages::msgBox(language::gl(QStringLiteral("No record selected in SEARCH list.")));
         return;
     }
-    QStringList ids;
-    for (const int row : rows) ids << search->rowTag(row).toString();
-    if (frmAddBulkMating* bulk = frmAddBulkMating::reach(window_.editWindows())) bulk->fillBulkMatingList(ids);
+    if (frmAddBulkMating* bulk = frmAddBulkMating::reach(recordWindows_.recordWindows())) bulk->fillBulkMatingList(ids);
 }

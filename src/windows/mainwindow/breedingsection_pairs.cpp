@@ -1,13 +1,11 @@
 // The Pairs page: offspring as litters, for a parent, the last twelve months,
 // a year or a pair, and the list's own events.
 #include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/litterlist.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "base/language.h"
 #include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"
@@ -17,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -46,10 +42,10 @@ void BreedingSection::LoadBreedsPairs()
 {
     {
         // The one fill is the one below.
-        const frmTree::ListFillHold hold(window_);
+        const mainwindow::HeldListFills hold(listFills_);
         const QSignalBlocker quietOptions(optLitterGroup_);
         const QSignalBlocker quietYear(cboLitterYear);
-        window_.cboLoadYears(cboLitterYear, 0);
+        optionCombos_.cboLoadYears(cboLitterYear, 0);
         cboLitterYear->hide();
         const Animal* animal = publicVar.A.get();
         if (animal && !animal->name.isEmpty()) {
@@ -67,8 +63,8 @@ void BreedingSection::LoadBreedsPairs()
 
 void BreedingSection::fillLitterList()
 {
-    if (window_.dontFillList()) return;
-    try {
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.fillLitterList", [&] {
         const WaitNotice wait;
         cboLitterYear->hide();
         picPairsMate->hide();
@@ -88,9 +84,7 @@ void BreedingSection::fillLitterList()
         request.breederOnly = chkLitterBreeder->isChecked();
         request.now = clock();
         lstLitters->setRows(litterlist::rows(request));
-    } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("frmTree.fillLitterList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 QString BreedingSection::getStatusDetails(const QString& id)
@@ -123,6 +117,5 @@ void BreedingSection::picPairsMate_Change()
 void BreedingSection::lstLitters_CellClick(int row)
 {
     currentPairsId = lstLitters->cell(row, litterlist::IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericEdit});
+    host_.showRecordButtons({mainwindow::RecordButton::Edit});
 }

@@ -1,8 +1,6 @@
 // The Finance section: purchases, for sale, sold, produce, expenditure and waiting list.
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "data/animal.h"
 #include "data/publicvar.h"
@@ -10,8 +8,9 @@
 
 #include <QRadioButton>
 
-FinanceSection::FinanceSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window)
+FinanceSection::FinanceSection(mainwindow::FinanceSectionHost& host, const layout::ControlRegistry& controls,
+                               QObject* parent)
+    : QObject(parent), host_(host)
 {
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
@@ -52,42 +51,39 @@ void FinanceSection::LoadFinanceWaiting() {}
 
 void FinanceSection::LoadFinance()
 {
-    RecordBar& bar = window_.recordBar();
+    using enum mainwindow::RecordButton;
     // What most pages offer for their list.
-    const std::vector<QPushButton*> listButtons = {bar.btnGenericAdd,    bar.btnGenericEdit, bar.btnGenericDelete,
-                                                   bar.btnGenericExport, bar.btnGenericPdf,  bar.btnGenericPrint};
+    const mainwindow::RecordButtons listButtons = {Add, Edit, Delete, Export, Pdf, Print};
     // Key, buttons, then the page's loader: the loader reads the key.
     switch (TabStripFinance->value()) {
     case 0:
         publicVar.activeTab = QStringLiteral("Purchases");
-        bar.sortToolbar(listButtons);
+        host_.showRecordButtons(listButtons);
         LoadFinancePurchases();
         break;
     case 1:
         publicVar.activeTab = QStringLiteral("For Sale");
-        bar.sortToolbar(listButtons);
+        host_.showRecordButtons(listButtons);
         LoadFinanceForSale();
         break;
     case 2:
         publicVar.activeTab = QStringLiteral("Sold");
-        bar.sortToolbar(listButtons);
+        host_.showRecordButtons(listButtons);
         LoadFinanceSales();
         break;
     case 3:
         publicVar.activeTab = QStringLiteral("Produce");
-        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
-                         bar.btnGenericExport, bar.btnGenericPdfChart, bar.btnGenericPrint});
+        host_.showRecordButtons({Add, Edit, Delete, Pdf, Export, PdfChart, Print});
         LoadFinanceProduce();
         break;
     case 4:
         publicVar.activeTab = QStringLiteral("Expenditure");
-        bar.sortToolbar(listButtons);
+        host_.showRecordButtons(listButtons);
         LoadFinanceExpenditure();
         break;
     case 5:
         publicVar.activeTab = QStringLiteral("Waiting");
-        bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericDone,
-                         bar.btnGenericNotDone, bar.btnGenericPdf, bar.btnGenericPrint});
+        host_.showRecordButtons({Add, Edit, Delete, Done, NotDone, Pdf, Print});
         LoadFinanceWaiting();
         break;
     default:

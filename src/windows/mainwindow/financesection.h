@@ -6,21 +6,19 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/mainwindow/financesectionhost.h"
 #include "windows/mainwindow/layout/financecontrols.h"
 
 #include <QObject>
 #include <QString>
 
-#include <vector>
-
-class frmTree;
 class weightChart;
 
 class FinanceSection : public QObject {
     Q_OBJECT
 public:
     // Takes its controls from those the window made and connects their events.
-    FinanceSection(frmTree& window, const layout::ControlRegistry& controls);
+    FinanceSection(mainwindow::FinanceSectionHost& host, const layout::ControlRegistry& controls, QObject* parent);
 
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_DECLARE_SET)
@@ -48,5 +46,5 @@ public:
     void TabStripFinance_Change();
 
 private:
-    frmTree& window_;
+    mainwindow::FinanceSectionHost& host_;
 };

@@ -2,10 +2,15 @@
 // What the Finance section asks of the rest of the main window. The window implements it;
 // the Finance section reaches nothing else of the window.
 
+#include "windows/mainwindow/windowparts.h"
+
 namespace mainwindow {
 
 class FinanceSectionHost {
 public:
+    // The record bar offers these buttons for the page, left to right.
+    virtual void showRecordButtons(const RecordButtons& buttons) = 0;
+
 protected:
     ~FinanceSectionHost() = default;
 };

@@ -115,9 +115,9 @@ void frmTree::bindControls()
     recordBar_ = new RecordBar(*this, controls);
     mainToolbar_ = new MainToolbar(*this, controls, this);
     animalSection_ = new AnimalSection({*this, *this, *this, *this, backHistory_, content_}, controls, this);
-    healthSection_ = new HealthSection(*this, controls);
-    breedingSection_ = new BreedingSection(*this, controls);
-    financeSection_ = new FinanceSection(*this, controls);
+    healthSection_ = new HealthSection({*this, *this, *this, *this, *this, *this}, controls, this);
+    breedingSection_ = new BreedingSection({*this, *this, *this, *this}, controls, this);
+    financeSection_ = new FinanceSection(*this, controls, this);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
     searchPane_ = new SearchPane({*this, *this, *this, *editWindows_, *content_}, controls, this);
     breeding::registerWindows(*editWindows_, *this, this);

@@ -56,6 +56,8 @@ class frmTree : public QMainWindow,
                 public mainwindow::CurrentAnimal,
                 public mainwindow::PageRefresh,
                 public mainwindow::OptionCombos,
+                public mainwindow::RecordWindows,
+                public mainwindow::ListFillHolder,
                 public mainwindow::SearchPaneHost,
                 public mainwindow::OpenPageHost,
                 public mainwindow::MainToolbarHost,
@@ -267,10 +269,19 @@ public:
     bool animalSectionOnShow() const override;
 
     // ---- HealthSectionHost (frmtree_hosts_healthsection.cpp) ----
+    // The Breeding and Finance sections ask the same.
+    void showRecordButtons(const mainwindow::RecordButtons& buttons) override;
+    // The shared record windows and the fillers' hold, which the Breeding
+    // section asks for too.
+    editwindows::EditWindowRegistry& recordWindows() override;
+    void holdListFills(bool held) override;
 
     // ---- BreedingSectionHost (frmtree_hosts_breedingsection.cpp) ----
+    QItemSelectionModel* searchListSelection() const override;
+    QStringList chosenSearchAnimals() const override;
 
     // ---- FinanceSectionHost (frmtree_hosts_financesection.cpp) ----
+    // showRecordButtons, with the Health section's.
 
     // ---- RecordBarHost (frmtree_hosts_recordbar.cpp) ----
 

@@ -1,21 +1,18 @@
 // The Health section: which page shows, its key and record buttons. Each
 // page has a file of its own.
 #include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
 
-#include <exception>
-
-HealthSection::HealthSection(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window)
+HealthSection::HealthSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent)
+    : QObject(parent), host_(window.host), currentAnimal_(window.currentAnimal), pageRefresh_(window.pageRefresh),
+      optionCombos_(window.optionCombos), listFills_(window.listFills), recordWindows_(window.recordWindows)
 {
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_BIND_SET)
@@ -41,42 +38,37 @@ void HealthSection::connectHandlers()
 
 void HealthSection::LoadHealth()
 {
-    RecordBar& bar = window_.recordBar();
+    using enum mainwindow::RecordButton;
     // The page's loader fills its own list; the other fillers wait until it
     // ends, and fill again afterwards however the loading ended.
-    const frmTree::ListFillHold hold(window_);
-    try {
+    const mainwindow::HeldListFills hold(listFills_);
+    // What was done before a failure (the key, the buttons) stays.
+    guarded::run("frmTree.LoadHealth", [&] {
         lblNotes->setText(language::gl(QStringLiteral("Notes")));
         switch (TabStripHealth->value()) {
         case 1:
             publicVar.activeTab = QStringLiteral("Diet");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericPdf, bar.btnGenericExport, bar.btnGenericPrint,
-                             bar.btnGenericHtmlList});
+            host_.showRecordButtons({Add, Pdf, Export, Print, HtmlList});
             LoadHealthDiet();
             break;
         case 2:
             publicVar.activeTab = QStringLiteral("Weights");
             LoadHealthWeights();
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericPdf, bar.btnGenericExport, bar.btnGenericPrint,
-                             bar.btnGenericPdfChart, bar.btnGenericHtmlList});
+            host_.showRecordButtons({Add, Pdf, Export, Print, PdfChart, HtmlList});
             if (QRadioButton* current = picChart->optCompare(0)) current->setChecked(true);
             break;
         case 3:
             publicVar.activeTab = QStringLiteral("Health Notes");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericPdf, bar.btnGenericPrint});
+            host_.showRecordButtons({Add, Edit, Pdf, Print});
             LoadHealthNotes();
             break;
         default:
             publicVar.activeTab = QStringLiteral("Treatments");
-            bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericCalendar, bar.btnGenericPdf, bar.btnGenericExport,
-                             bar.btnGenericHtmlList});
+            host_.showRecordButtons({Add, Calendar, Pdf, Export, HtmlList});
             LoadHealthTreatments();
             break;
         }
-    } catch (const std::exception& error) {
-        // What was done (the key, the buttons) stays.
-        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealth"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::TabStripHealth_Change()

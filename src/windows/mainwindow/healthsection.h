@@ -6,7 +6,9 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/controls/uxsplitter.h"
 #include "windows/layout/controlbinding.h"
+#include "windows/mainwindow/healthsectionhost.h"
 #include "windows/mainwindow/layout/healthcontrols.h"
+#include "windows/mainwindow/windowparts.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -15,14 +17,23 @@
 #include <functional>
 #include <vector>
 
-class frmTree;
 class weightChart;
 
 class HealthSection : public QObject {
     Q_OBJECT
 public:
+    // What the section reaches of the window around it.
+    struct Window {
+        mainwindow::HealthSectionHost& host;
+        mainwindow::CurrentAnimal& currentAnimal;
+        mainwindow::PageRefresh& pageRefresh;
+        mainwindow::OptionCombos& optionCombos;
+        mainwindow::ListFillHolder& listFills;
+        mainwindow::RecordWindows& recordWindows;
+    };
+
     // Takes its controls from those the window made and connects their events.
-    HealthSection(frmTree& window, const layout::ControlRegistry& controls);
+    HealthSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent);
 
     OSTREVANE_HEALTH_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_HEALTH_SETS(OSTREVANE_DECLARE_SET)
@@ -83,6 +94,11 @@ private:
     // whose notes were saved made current.
     void connectNotesEvents();
 
-    frmTree& window_;
+    mainwindow::HealthSectionHost& host_;
+    mainwindow::CurrentAnimal& currentAnimal_;
+    mainwindow::PageRefresh& pageRefresh_;
+    mainwindow::OptionCombos& optionCombos_;
+    mainwindow::ListFillHolder& listFills_;
+    mainwindow::RecordWindows& recordWindows_;
     Clock clock_;
 };

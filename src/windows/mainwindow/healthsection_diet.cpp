@@ -1,19 +1,15 @@
 // The Diet page: the feeding round by weekday, narrowed by the page's option.
 #include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/dietrows.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/recordbar.h"
 
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "widgets/rowpainting.h"
 
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -45,25 +41,24 @@ void HealthSection::connectDietHandlers()
 
 void HealthSection::LoadHealthDiet()
 {
-    try {
+    // On a failure the page keeps what it has.
+    guarded::run("frmTree.LoadHealthDiet", [&] {
         {
             // The loader fills once, after choosing its option.
-            const frmTree::ListFillHold hold(window_);
+            const mainwindow::HeldListFills hold(listFills_);
             const QSignalBlocker quiet(cboDietOptions);
-            window_.cboLoadOptions(cboDietOptions);
+            optionCombos_.cboLoadOptions(cboDietOptions);
             const bool named = publicVar.A && !publicVar.A->name.isEmpty();
             cboDietOptions->setCurrentIndex(named ? 0 : 2);
         }
         fillDietList(cboDietOptions->currentIndex(), false);
-    } catch (const std::exception& error) {
-        // The page keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthDiet"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::fillDietList(int option, bool dayOnEveryRow)
 {
-    try {
+    // On a failure the list keeps what it has.
+    guarded::run("frmTree.fillDietList", [&] {
         if (!publicVar.db || !publicVar.db->isOpen()) {
             lstDiet->clearRows();
             return;
@@ -76,18 +71,14 @@ void HealthSection::fillDietList(int option, bool dayOnEveryRow)
         lstDiet->setRows(dietrows::rows(*publicVar.db, request));
         lstDiet->widenColumnToFit(DayColumn, longestDayName());
         lstDiet->widenColumnToFit(TimeColumn, QStringLiteral("00:00"));
-    } catch (const std::exception& error) {
-        // The list keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.fillDietList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::lstDiet_CellClick(int row)
 {
     currentDietId = lstDiet->cell(row, IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
-                     bar.btnGenericPrint});
+    using enum mainwindow::RecordButton;
+    host_.showRecordButtons({Add, Edit, Delete, Pdf, Print});
     publicVar.editmode = true;
 }
 

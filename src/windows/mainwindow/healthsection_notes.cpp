@@ -1,15 +1,12 @@
 // The Health Notes page: the current animal's notes, and the window that
 // edits them.
 #include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/frmtree.h"
 
 #include "data/animal.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/treatments/frmaddhealth.h"
 #include "windows/treatments/healthnotesevents.h"
-
-#include <exception>
 
 void HealthSection::LoadHealthNotes()
 {
@@ -19,20 +16,17 @@ void HealthSection::LoadHealthNotes()
 
 void HealthSection::editHealth()
 {
-    try {
-        frmAddHealth::editHealth(window_.editWindows());
-    } catch (const std::exception& error) {
-        // Ends quietly; a window already opened stays as far as it was filled.
-        Error::writeErrorLog(QStringLiteral("frmTree.editHealth"), QString::fromUtf8(error.what()));
-    }
+    // A failure ends quietly (logged); a window already opened stays as far
+    // as it was filled.
+    guarded::run("frmTree.editHealth", [&] { frmAddHealth::editHealth(recordWindows_.recordWindows()); });
 }
 
 void HealthSection::connectNotesEvents()
 {
     HealthNotesEvents& events = HealthNotesEvents::instance();
-    connect(&events, &HealthNotesEvents::sectionReloadRequested, this, [this] { window_.refreshTab(); });
+    connect(&events, &HealthNotesEvents::sectionReloadRequested, this, [this] { pageRefresh_.refreshTab(); });
     connect(&events, &HealthNotesEvents::notesSaved, this, [this](const QString& id) {
-        window_.SetCurrentAnimal(id);
+        currentAnimal_.SetCurrentAnimal(id);
         LoadHealth();
     });
 }

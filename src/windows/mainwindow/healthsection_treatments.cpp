@@ -1,23 +1,19 @@
 // The Treatments and Reminders page: the stored treatments by due date,
 // narrowed by the page's option, with their done marks.
 #include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthrows.h"
-#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/treatmentrows.h"
 
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "widgets/rowpainting.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -61,19 +57,18 @@ bool HealthSection::eventFilter(QObject* watched, QEvent* event)
 
 void HealthSection::LoadHealthTreatments()
 {
-    try {
-        window_.loadOptionRows(cboVaccinationOptions, animalNamed() ? animalOption : 0);
+    // On a failure the page keeps what it has.
+    guarded::run("frmTree.LoadHealthTreatments", [&] {
+        optionCombos_.loadOptionRows(cboVaccinationOptions, animalNamed() ? animalOption : 0);
         FillVaccinationList(cboVaccinationOptions->currentIndex());
-    } catch (const std::exception& error) {
-        // The page keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthTreatments"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::FillVaccinationList(int option)
 {
-    if (window_.dontFillList()) return;
-    try {
+    if (optionCombos_.dontFillList()) return;
+    // On a failure the list keeps what it has.
+    guarded::run("frmTree.FillVaccinationList", [&] {
         cboYearVaccination->setVisible(option == 1);
         treatmentrows::Request request;
         request.option = option;
@@ -94,16 +89,12 @@ void HealthSection::FillVaccinationList(int option)
         lstReminders->widenColumnToFit(AgeColumn, healthrows::longAgeSample());
         // As the statement orders them: the next press on Date reverses them.
         lstReminders->markSorted(DateColumn, Qt::AscendingOrder);
-    } catch (const std::exception& error) {
-        // The list keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.FillVaccinationList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::lstReminders_CellClick(int row)
 {
     currentVaccinationId = lstReminders->cell(row, IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericCalendar,
-                     bar.btnGenericDone, bar.btnGenericNotDone, bar.btnGenericPdf, bar.btnGenericHtml});
+    using enum mainwindow::RecordButton;
+    host_.showRecordButtons({Add, Edit, Delete, Calendar, Done, NotDone, Pdf, Html});
 }

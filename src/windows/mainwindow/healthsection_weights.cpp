@@ -1,23 +1,19 @@
 // The Weight page: the stored weighings, newest first, and the chart below
 // them comparing the current animal with what the option lists.
 #include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthrows.h"
-#include "windows/mainwindow/recordbar.h"
 #include "windows/mainwindow/weightrows.h"
 
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/database.h"
-#include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/rowpainting.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QSignalBlocker>
-
-#include <exception>
 
 namespace {
 
@@ -56,12 +52,13 @@ void HealthSection::connectWeightHandlers()
 
 void HealthSection::LoadHealthWeights()
 {
-    try {
+    // On a failure the page keeps what it has.
+    guarded::run("frmTree.LoadHealthWeights", [&] {
         {
             // The loader fills once, after choosing its option.
-            const frmTree::ListFillHold hold(window_);
+            const mainwindow::HeldListFills hold(listFills_);
             const QSignalBlocker quiet(cboWeightOptions);
-            window_.cboLoadOptions(cboWeightOptions);
+            optionCombos_.cboLoadOptions(cboWeightOptions);
             const bool named = publicVar.A && !publicVar.A->name.isEmpty();
             cboWeightOptions->setCurrentIndex(named ? 0 : 1);
         }
@@ -69,15 +66,13 @@ void HealthSection::LoadHealthWeights()
         fillWeightList(cboWeightOptions->currentIndex());
         picChart->setSubjectAnimalId(currentAnimalId());
         picChart->refresh();
-    } catch (const std::exception& error) {
-        // The page keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.LoadHealthWeights"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::fillWeightList(int option)
 {
-    try {
+    // On a failure the list keeps what it has.
+    guarded::run("frmTree.fillWeightList", [&] {
         cboYearWeight->setVisible(option == 2);
         weightrows::Request request;
         request.option = option;
@@ -100,16 +95,12 @@ void HealthSection::fillWeightList(int option)
         if (QRadioButton* compare = picChart->optCompare(comparison)) compare->setChecked(true);
         // The rows come newest first.
         lstWeight->markSorted(DateColumn, Qt::DescendingOrder);
-    } catch (const std::exception& error) {
-        // The list keeps what it has.
-        Error::writeErrorLog(QStringLiteral("frmTree.fillWeightList"), QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void HealthSection::lstWeight_CellClick(int row)
 {
     currentWeightId = lstWeight->cell(row, IdColumn);
-    RecordBar& bar = window_.recordBar();
-    bar.sortToolbar({bar.btnGenericAdd, bar.btnGenericEdit, bar.btnGenericDelete, bar.btnGenericPdf,
-                     bar.btnGenericPrint});
+    using enum mainwindow::RecordButton;
+    host_.showRecordButtons({Add, Edit, Delete, Pdf, Print});
 }

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+#include <vector>
+
 class QComboBox;
+namespace editwindows {
+class EditWindowRegistry;
+}
 
 namespace mainwindow {
 
@@ -52,5 +57,59 @@ public:
 protected:
     ~OptionCombos() = default;
 };
+
+// ---- Shared by the Health and Breeding sections (and open to the others) ----
+
+// The shared add and edit windows the pages open, by name.
+class RecordWindows {
+public:
+    virtual editwindows::EditWindowRegistry& recordWindows() = 0;
+
+protected:
+    ~RecordWindows() = default;
+};
+
+// Holds the tab list fillers back while a loader fills its combo and picks
+// its row: dontFillList() reads true until the hold is let go. Holds do not
+// nest: letting one go lets the fillers fill again.
+class ListFillHolder {
+public:
+    virtual void holdListFills(bool held) = 0;
+
+protected:
+    ~ListFillHolder() = default;
+};
+
+// A hold for its lifetime; the fillers fill again once it ends, also when
+// the loader holding it fails.
+class HeldListFills {
+public:
+    explicit HeldListFills(ListFillHolder& holder) : holder_(holder) { holder_.holdListFills(true); }
+    ~HeldListFills() { holder_.holdListFills(false); }
+    HeldListFills(const HeldListFills&) = delete;
+    HeldListFills& operator=(const HeldListFills&) = delete;
+
+private:
+    ListFillHolder& holder_;
+};
+
+// The record buttons a page offers under its list, named for the sections'
+// hosts to place in the record bar, left to right as listed.
+enum class RecordButton {
+    Add,
+    AddBulk,
+    Edit,
+    Delete,
+    Calendar,
+    Done,
+    NotDone,
+    Export,
+    Pdf,
+    PdfChart,
+    Print,
+    Html,
+    HtmlList,
+};
+using RecordButtons = std::vector<RecordButton>;
 
 } // namespace mainwindow
