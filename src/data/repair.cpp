@@ -3,6 +3,7 @@
 #include "base/childpath.h"
 
 #include "data/documentfolders.h"
+#include "data/errorlog.h"
 
 #include "data/customfields.h"
 #include "base/language.h"
@@ -103,7 +104,10 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
             documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)));
         if (byName.isEmpty()) continue;
         if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
-        QDir().rename(byId, byName);  // a folder that cannot be renamed keeps its name
+        // A folder that cannot be renamed keeps its name; the others go on.
+        if (!QDir().rename(byId, byName))
+            Error::writeErrorLog(QStringLiteral("repair.renameDocumentFolders"),
+                                 QStringLiteral("Could not rename ") + byId + QStringLiteral(" to ") + byName);
     }
     return true;
 }
