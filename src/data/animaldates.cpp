@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "data/animal.h"
+#include "data/guarded.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
@@ -12,19 +13,21 @@
 
 namespace mysystem {
 
+// These texts stand in labels: a failure gives an empty text and no message,
+// but it is written to the error log. A date that cannot be read is no
+// failure; it gives the empty text by the checks below.
+
 QString getDateAdded(const Animal* animal)
 {
     if (!animal) return QString();
-    try {
+    return guarded::valueOr("mysystem.getDateAdded", QString(), [animal] {
         QString text = language::gl(QStringLiteral("Record")) + QStringLiteral(" #") + animal->id;
         if (animal->dateAdded && animal->dateAdded->isValid()) {
             text += QStringLiteral(" - ") + language::gl(QStringLiteral("Added ")) + QLatin1Char(' ')
                 + cShortDate(animal->dateAdded);
         }
         return text;
-    } catch (...) {
-        return QString();
-    }
+    });
 }
 
 namespace {
@@ -33,7 +36,7 @@ namespace {
 // breeder's length stands in for an empty own one.
 QString afterAnestrus(const QString& ownLength, const QString& date)
 {
-    try {
+    return guarded::valueOr("mysystem.getNextHeat", QString(), [&ownLength, &date]() -> QString {
         QString lengthText = ownLength;
         if (lengthText.isEmpty()) {
             if (!publicVar.U) return QString();
@@ -44,16 +47,13 @@ QString afterAnestrus(const QString& ownLength, const QString& date)
         const Date next = DateAdd(QStringLiteral("d"), qint64(length), date);
         if (!next) return QString();
         return cShortDate(next);
-    } catch (...) {
-        return QString();
-    }
+    });
 }
 
 } // namespace
 
-QString getNextHeat(const QString& date)
+QString getNextHeat(const Animal* animal, const QString& date)
 {
-    const std::shared_ptr<Animal> animal = publicVar.A;
     if (!animal) return QString();
     return afterAnestrus(animal->anestrus, date);
 }

@@ -9,9 +9,9 @@ namespace mysystem {
 
 // "Record #id - Added  date"; empty without an animal.
 QString getDateAdded(const Animal* animal);
-// The date of the current animal's next heat after `date`: its own interval
-// between heats, else the breeder's; empty when neither is known.
-QString getNextHeat(const QString& date);
+// The date of the animal's next heat after `date`: its own interval between
+// heats, else the breeder's; empty without an animal or when neither is known.
+QString getNextHeat(const Animal* animal, const QString& date);
 // The date of a female's next heat after `date`: her own anestrus length (the
 // last of her stored cycle lengths), else the breeder's; empty when `date` is
 // no date or no length is known. Reads her `tree` row, not the current animal.

@@ -7,7 +7,6 @@
 #include "base/progress.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
-#include "data/animal.h"
 #include "data/conversions.h"
 #include "data/database.h"
 #include "data/databaseevents.h"
@@ -213,7 +212,6 @@ bool connectSteps(const QString& path, ConnectFailure& failure)
         messages::msgBox(error);
         return false;
     }
-    publicVar.A = std::make_shared<Animal>();
     publicVar.U = std::make_shared<User>();
     publicVar.U->getSettings();
     // The file must still read under the key now that the schema is in.
@@ -281,11 +279,20 @@ void CloseData()
     // After the close, so the widths stored above stay in the file.
     Q_EMIT DatabaseEvents::instance().resetColumnWidths();
     publicVar.DataPath.clear();
-    // The animal was one of the closed file: kept, it would be looked up (and
-    // recorded as viewed) in whatever file is open next, or in none.
-    publicVar.A = std::make_shared<Animal>();
+    // The windows let go of their animal of the closed file.
     Q_EMIT DatabaseEvents::instance().databaseClosed();
 }
+
+namespace {
+
+void notAFileName()
+{
+    messages::msgBox(language::gl(QStringLiteral("Sorry, this name cannot be used as a file name.")) + QLatin1Char('\n')
+                     + language::gl(QStringLiteral("Please choose a name without slashes, without a dot at the "
+                                                   "start and without control characters.")));
+}
+
+} // namespace
 
 bool isPlainFileName(const QString& name)
 {
@@ -296,12 +303,8 @@ bool isPlainFileName(const QString& name)
     return true;
 }
 
-void makeNewDataFile(const QString& givenName)
+void makeNewDataFile(const QString& name)
 {
-    QString name = givenName;
-    if (name.isEmpty())
-        name = messages::askText(language::gl(QStringLiteral("Please give your new database a name eg. Dogs")),
-                                 QString());
     if (name.isEmpty()) return;
 
     if (mysystem::HasDiacritics(name)) {
@@ -311,19 +314,20 @@ void makeNewDataFile(const QString& givenName)
             + language::gl(QStringLiteral("Please choose a name without dots and lines above characters.")));
         return;
     }
-    // The name becomes a file name as typed: it must not lead anywhere but
-    // into the data folder.
+    // The name becomes a file name: it must not lead anywhere but into the
+    // data folder, and it is cleaned as every file name the user gives is.
     if (!isPlainFileName(name)) {
-        messages::msgBox(language::gl(QStringLiteral("Sorry, this name cannot be used as a file name."))
-                         + QLatin1Char('\n')
-                         + language::gl(QStringLiteral("Please choose a name without slashes, without a dot at the "
-                                                       "start and without control characters.")));
+        notAFileName();
         return;
     }
-    if (publicVar.VelmoranFolder.isEmpty()) return;
-    const QString fileName = name + QStringLiteral(".qbx");
-    const QString path = QDir(publicVar.VelmoranFolder).filePath(fileName);
-    if (!liesDirectlyInside(publicVar.VelmoranFolder, path)) return;
+    if (!QFileInfo(publicVar.VelmoranFolder).isDir()) return;
+    const std::optional<QString> child = childPath(publicVar.VelmoranFolder, name + QStringLiteral(".qbx"));
+    if (!child) {
+        notAFileName();
+        return;
+    }
+    const QString path = *child;
+    const QString fileName = QFileInfo(path).fileName();
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;
@@ -362,13 +366,18 @@ void vacuumDb(bool showMessage)
 {
     if (!connectData(publicVar.DataPath)) return;
     db::Connection& connection = *publicVar.db;
-    connection.exec(QStringLiteral("VACUUM"));
-    if (connection.errorFlag()) {
+    const auto notCompressed = [&connection] {
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
                          + QStringLiteral("dataConnect.vacuumDb"));
+    };
+    if (!connection.exec(QStringLiteral("VACUUM")) || connection.errorFlag()) {
+        notCompressed();
         return;
     }
-    connection.commit();
+    if (!connection.commit()) {
+        notCompressed();
+        return;
+    }
     if (showMessage) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
 }
 

@@ -24,7 +24,8 @@ enum class ConnectFailure {
 
 // Connects the file at `path` as publicVar.db: a plain file is encrypted
 // with the database key first, the schema is brought up to date, and the
-// current animal and the settings record are made afresh. False when the
+// settings record is made afresh; the caller lets go of its current animal,
+// which belonged to the file open before. False when the
 // file is not readable under the key (the file untouched) or when a step
 // fails (its message shown). A plain database of another program is named
 // in a message; every other refused file is left to the caller to report.
@@ -38,16 +39,19 @@ bool connectData(const QString& path, ConnectFailure& failure);
 QString connectFailureText(ConnectFailure failure);
 
 // Stores the column widths, trims the recent list, closes the connection and
-// forgets the file and its current animal (publicVar.A becomes an empty one).
-// Nothing happens while no file is open.
+// forgets the file; the windows let go of their animal of it on
+// DatabaseEvents::databaseClosed. Nothing happens while no file is open.
 void CloseData();
 
 // Creates "<name>.qbx" in the data folder, encrypted from the start, and has
-// the main window open it. An empty name is asked for. Names that are not a
-// plain file name are refused with a message.
-void makeNewDataFile(const QString& name = QString());
+// the main window open it. The name is cleaned as file names the user gives
+// are (childPath); one that is no plain file name is refused with a message.
+// An empty name (the window's question cancelled) does nothing.
+void makeNewDataFile(const QString& name);
 
-// Reconnects the open file and compacts it.
+// Reconnects the open file and compacts it; a compaction the database
+// refuses is shown. The caller lets go of its current animal, as after every
+// connect.
 void vacuumDb(bool showMessage);
 
 // Writes a plain copy of the open file into a private temporary folder, so

@@ -19,8 +19,8 @@ Q_SIGNALS:
     void saveColumnWidths();
     // Give the lists their default widths again; sent after the close.
     void resetColumnWidths();
-    // The file has closed and the current animal is none again: nothing may
-    // go on showing an animal of the closed file.
+    // The file has closed: the current animal, one of the closed file, is
+    // none again, and nothing may go on showing it.
     void databaseClosed();
     // Open a database file: a name in the data folder, a full path when
     // fullPath is set, or an empty text to let the user choose one.

@@ -1,6 +1,9 @@
 #include "data/repair.h"
 
+#include "base/childpath.h"
+
 #include "data/documentfolders.h"
+#include "data/errorlog.h"
 
 #include "data/customfields.h"
 #include "base/language.h"
@@ -12,6 +15,7 @@
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/pictureswap.h"
+#include "data/currentanimalscope.h"
 #include "data/publicvar.h"
 #include "data/storedphotos.h"
 #include "data/user.h"
@@ -100,7 +104,10 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
             documentFolders::animalFolder(documentFolder, validate::rpa(animal.at(1)), validate::rpa(animal.at(2)));
         if (byName.isEmpty()) continue;
         if (QFileInfo::exists(byName) || QFileInfo(byName).isSymLink()) continue;
-        QDir().rename(byId, byName);  // a folder that cannot be renamed keeps its name
+        // A folder that cannot be renamed keeps its name; the others go on.
+        if (!QDir().rename(byId, byName))
+            Error::writeErrorLog(QStringLiteral("repair.renameDocumentFolders"),
+                                 QStringLiteral("Could not rename ") + byId + QStringLiteral(" to ") + byName);
     }
     return true;
 }
@@ -233,46 +240,45 @@ int storedPictureLimit()
 
 } // namespace
 
-bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap)
+bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap)
 {
     if (storedSlot == -1) storedSlot = fileSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || id.isEmpty()) return false;
-    if (!publicVar.A || publicVar.A->id != id) {
-        auto animal = std::make_shared<Animal>();
-        animal->setAnimal(id, true);
-        publicVar.A = std::move(animal);
-    }
-    publicVar.A->refreshPictures();
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty()) return false;
+    const CurrentAnimalScope current(animal);
+    animal->refreshPictures();
     if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, false);
-    const QString path = publicVar.A->picturePath(fileSlot);
+    const QString path = animal->picturePath(fileSlot);
     if (path.isEmpty()) return false;
     const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(*scaled, storedSlot, true, publicVar.A->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(*scaled, storedSlot, true, animal->pictureLabel(fileSlot))) return false;
     if (publicVar.db) displayGraphics::compact(*publicVar.db);
-    publicVar.A->refreshdbPictures();
+    animal->refreshdbPictures();
     return true;
 }
 
-bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap)
+bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
+                       const OverwriteQuestion& mayOverwrite)
 {
     if (fileSlot == -1) fileSlot = storedSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !publicVar.A) return false;
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal) return false;
+    const CurrentAnimalScope current(animal);
     if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, true);
-    publicVar.A->refreshdbPictures();
-    const Animal::Picture& stored = publicVar.A->storedPicture(storedSlot);
+    animal->refreshdbPictures();
+    const Animal::Picture& stored = animal->storedPicture(storedSlot);
     if (!stored) return false;
     const QString fileName =
-        displayGraphics::storedPictureFileName(publicVar.A->prefix, publicVar.A->name, fileSlot, publicVar.A->storedCaption(storedSlot));
-    const QString target = QDir(displayGraphics::imageFolder()).filePath(fileName);
-    if (QFileInfo::exists(target) && !pictureSwap::overwriteConfirmed()) return false;
+        displayGraphics::storedPictureFileName(animal->prefix, animal->name, fileSlot, animal->storedCaption(storedSlot));
+    // The file asked about is the one written: both come from childPath.
+    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+    if (target && QFileInfo::exists(*target) && !(mayOverwrite && mayOverwrite(*animal))) return false;
     const displayGraphics::PictureWrite written =
-        displayGraphics::writePictureFile(*stored, fileName, publicVar.A->picturePath(fileSlot));
+        displayGraphics::writePictureFile(*stored, fileName, animal->picturePath(fileSlot));
     if (!written.ok) {
         messages::msgBox(written.error);
         return false;
     }
-    publicVar.A->refreshPictures();
+    animal->refreshPictures();
     return displayGraphics::deleteStoredPhoto(10 + storedSlot, false);
 }
 

@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class Animal;
 
 namespace db {
 class Connection;
@@ -61,15 +64,25 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
 // so it joins the caller's.
 bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight);
 
-// Moving a picture of the current animal between the two stores. The file
-// slot's picture file, scaled to the setting pictureQuality, becomes the
-// stored picture of `storedSlot` (-1: the same slot) with its caption; the
+// Moving a picture of the animal between the two stores. The picture code
+// these build on works on the current animal: the animal is the current one
+// for the span of the move, and the one before comes back afterwards.
+//
+// The file slot's picture file, scaled to the setting pictureQuality, becomes
+// the stored picture of `storedSlot` (-1: the same slot) with its caption; the
 // file stays. With `swap` the two slots exchange their pictures instead
-// (see pictureSwap::exchangeFileAndStored). `id` becomes the current animal.
-bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap);
+// (see pictureSwap::exchangeFileAndStored).
+bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap);
+
+// Whether a picture file of the animal that a stored picture would replace
+// may be overwritten; the window asks the user.
+using OverwriteQuestion = std::function<bool(const Animal& animal)>;
+
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
-// (-1: the same slot), replacing an existing file only after a Yes; once the
-// file is in place the stored slot is cleared. With `swap` the two exchange.
-bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap);
+// (-1: the same slot), replacing an existing file only when `mayOverwrite`
+// says so; once the file is in place the stored slot is cleared. With `swap`
+// the two exchange.
+bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
+                       const OverwriteQuestion& mayOverwrite);
 
 } // namespace repair

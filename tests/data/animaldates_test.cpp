@@ -68,31 +68,30 @@ TEST_F(AnimalDatesTest, GetDateAdded)
 TEST_F(AnimalDatesTest, GetNextHeat)
 {
     const QString date = QStringLiteral("05/03/2024");
-    EXPECT_EQ(mysystem::getNextHeat(date), QString());   // no current animal
+    EXPECT_EQ(mysystem::getNextHeat(nullptr, date), QString());   // no animal
 
     auto animal = std::make_shared<Animal>();
-    publicVar.A = animal;
     auto user = settings();
     user->anestrus = QStringLiteral("150.9");
     animal->anestrus = QStringLiteral("10");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("15/03/2024"));   // the animal's own length
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("15/03/2024"));   // the animal's own length
     animal->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("02/08/2024"));   // 150 days
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("02/08/2024"));   // 150 days
     user->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("05/03/2024"));
     user->anestrus = QStringLiteral("days");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("05/03/2024"));
     user->anestrus = QStringLiteral("21");
-    EXPECT_EQ(mysystem::getNextHeat(QStringLiteral("not a date")), QString());
-    EXPECT_EQ(mysystem::getNextHeat(QString()), QString());
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), QStringLiteral("not a date")), QString());
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), QString()), QString());
     {
         LocaleGuard l(enUS);
-        EXPECT_EQ(mysystem::getNextHeat(QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
+        EXPECT_EQ(mysystem::getNextHeat(animal.get(), QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
     }
     publicVar.U.reset();
-    EXPECT_EQ(mysystem::getNextHeat(date), QString());
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QString());
     animal->anestrus = QStringLiteral("1");
-    EXPECT_EQ(mysystem::getNextHeat(date), QStringLiteral("06/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("06/03/2024"));
 }
 
 TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNeverTheCurrentAnimals)

@@ -138,6 +138,7 @@ protected:
                                     dataConnect::CloseData();
                                     publicVar.DataPath = fullPath ? file : dataFile(file);
                                     const bool ok = dataConnect::connectData(publicVar.DataPath);
+                                    publicVar.A = std::make_shared<Animal>();
                                     if (results) results->push_back(ok);
                                 });
     }
@@ -246,6 +247,7 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     const QString errors = runPython(script, {path, oldCreateStatement("tree"), oldCreateStatement("settings")}, &written);
     ASSERT_TRUE(written) << errors.toStdString();
     ASSERT_TRUE(readableUnder(path, QByteArray()));
+    const auto current = publicVar.A = std::make_shared<Animal>();
 
     ASSERT_TRUE(dataConnect::connectData(path));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(QLatin1Char('|')).toStdString();
@@ -267,9 +269,9 @@ TEST_F(ConnectTest, PlainFileOfAnotherProgramIsEncryptedKeptAndUpgraded)
     EXPECT_EQ(firstText(c, QStringLiteral("PRAGMA cache_size")),
               pageSize * 20000 >= 32 * 1024 * 1024 ? QStringLiteral("20000") : QStringLiteral("-32768"));
 
-    // A fresh current animal and the settings of the file.
-    ASSERT_TRUE(publicVar.A && publicVar.U);
-    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    // The settings of the file; the current animal is the window's to let go.
+    ASSERT_TRUE(publicVar.U);
+    EXPECT_EQ(publicVar.A, current);
     EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
     EXPECT_EQ(publicVar.U->male, QStringLiteral("dog"));
 
@@ -704,6 +706,7 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
         {QStringLiteral(".."), notAFileName},
         {QStringLiteral("tab\there"), notAFileName},
         {QStringLiteral("line\nend"), notAFileName},
+        {QString(300, QLatin1Char('n')), notAFileName},  // longer than a file name may be
     };
     const QStringList rootBefore = QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const auto connection = publicVar.db = std::make_shared<db::Connection>();
@@ -719,24 +722,21 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
     EXPECT_TRUE(dataConnect::isPlainFileName(QStringLiteral("My Dogs 2024 (old)")));
 }
 
-TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
+TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
 {
     QStringList prompts;
-    QString reply;
-    ScopedTextAsker box([&](const QString& prompt, const QString& defaultText) {
+    ScopedTextAsker box([&](const QString& prompt, const QString&) {
         prompts << prompt;
-        EXPECT_TRUE(defaultText.isEmpty());
-        return reply;
+        return QStringLiteral("Cats");
     });
 
-    dataConnect::makeNewDataFile(QString());  // cancelled
-    EXPECT_EQ(prompts, QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
+    dataConnect::makeNewDataFile(QString());  // the window's question cancelled
+    EXPECT_TRUE(prompts.isEmpty());
     EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
     EXPECT_FALSE(publicVar.db);
 
-    reply = QStringLiteral("Cats");
-    dataConnect::makeNewDataFile(QString());
-    EXPECT_EQ(prompts.size(), 2);
+    dataConnect::makeNewDataFile(QStringLiteral("Cats"));
+    EXPECT_TRUE(prompts.isEmpty());
     EXPECT_EQ(folderFiles(dataFolder_), QStringList{QStringLiteral("Cats.qbx")});
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
@@ -744,11 +744,12 @@ TEST_F(ConnectTest, AnEmptyNameIsAskedFor)
 TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
 {
     const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')));  // longer than a file name may be
+    publicVar.VelmoranFolder = QStringLiteral("/proc");  // a folder where no file can be made, even by root
+    dataConnect::makeNewDataFile(QStringLiteral("Dogs"));
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
         << messages_.texts().first().toStdString();
-    EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/Dogs.qbx")));
     ASSERT_TRUE(publicVar.db);
     EXPECT_NE(publicVar.db, previous);
     EXPECT_FALSE(publicVar.db->isOpen());
@@ -814,14 +815,16 @@ TEST_F(ConnectTest, CompactingReconnectsAndShrinksTheFile)
     }
     ASSERT_TRUE(c.exec(QStringLiteral("DELETE FROM tree WHERE id > 10")));
     const qint64 before = QFileInfo(path).size();
-    publicVar.A->id = QStringLiteral("3");
+    const auto current = publicVar.A = std::make_shared<Animal>();
+    current->id = QStringLiteral("3");
     const auto user = publicVar.U;
 
     dataConnect::vacuumDb(false);
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_LT(QFileInfo(path).size(), before / 2);
-    ASSERT_TRUE(publicVar.A && publicVar.U);
-    EXPECT_TRUE(publicVar.A->id.isEmpty());
+    // The settings are read afresh; the current animal is the caller's to let go.
+    ASSERT_TRUE(publicVar.U);
+    EXPECT_EQ(publicVar.A, current);
     EXPECT_NE(publicVar.U, user);
     EXPECT_EQ(firstText(*publicVar.db, QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("10"));
     EXPECT_FALSE(readableUnder(path, QByteArray()));

@@ -1,11 +1,16 @@
 #include "data/repair.h"
 
 #include "base/validate.h"
+#include "data/animal.h"
+#include "data/storedphotos.h"
+#include "support/picturefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +142,54 @@ TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("-chr46--chr46-/a.txt"))), "4");
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(documents.path()).absolutePath() + QStringLiteral("/a.txt")))
         << "no folder leaves the documents folder";
+}
+
+class RepairPictureTest : public PictureFolderTest {
+protected:
+    QByteArray storedBytes(const QString& id, int slot)
+    {
+        db::Statement s = db.connection().prepare(QStringLiteral("SELECT pic%1 FROM pictures WHERE nameId = ?").arg(slot));
+        s.bind(1, id);
+        return s.step() == db::Statement::Step::Row && !s.isNull(0) ? s.blob(0) : QByteArray();
+    }
+};
+
+// The file the question is about is the one written, and the animal moved is
+// the one passed in, whichever animal is the current one.
+TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestionAllowsIt)
+{
+    const QString id = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Bella"));
+    const QString file = path(QStringLiteral("Oakfield_Bella(3)[Hay].jpg"));
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        testfiles::writeFile(file, QByteArray("older"));
+        displayGraphics::buildPictureDictionary();
+        auto animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        publicVar.A = animal;  // storing a picture works on the current animal
+        ASSERT_TRUE(displayGraphics::storePhoto(picture, 3, true, QStringLiteral("Hay")));
+        const auto current = std::make_shared<Animal>();
+        publicVar.A = current;
+
+        QStringList asked;
+        const bool moved = repair::MoveBlobPicToFile(animal, 3, -1, false, [&](const Animal& about) {
+            asked << about.name;
+            return allowed;
+        });
+        EXPECT_EQ(moved, allowed);
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Bella")});
+        EXPECT_EQ(publicVar.A, current);
+        if (allowed) {
+            EXPECT_EQ(QImageReader(file).size(), QSize(40, 30));
+            EXPECT_TRUE(storedBytes(id, 3).isEmpty());
+        } else {
+            EXPECT_EQ(testfiles::readFile(file), QByteArray("older"));
+            EXPECT_FALSE(storedBytes(id, 3).isEmpty());
+        }
+    }
+    EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
 } // namespace

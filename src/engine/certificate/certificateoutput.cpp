@@ -1,7 +1,6 @@
 #include "engine/certificate/certificateoutput.h"
 
 #include "base/childpath.h"
-#include "base/desktop.h"
 #include "base/messages.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
@@ -85,9 +84,6 @@ OutputResult printPdfGraphic(const Certificate& certificate, const QString& pref
     }
     flags.pdfMade = true;
     flags.msgShown = true;
-    if (!desktop::showWrittenFile(result.path))
-        Error::writeErrorLog(QStringLiteral("Certificate PDF"),
-                             QStringLiteral("No viewer opened %1").arg(QDir::toNativeSeparators(result.path)));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The certificate as a one-page PDF in the animal's documents folder, opened
-// in the desktop's viewer, and the flags the designer keeps for its outputs.
+// The certificate as a one-page PDF in the animal's documents folder (the
+// designer hands it to the desktop's viewer), and the flags the designer
+// keeps for its outputs.
 
 #include "engine/certificate/certificaterenderer.h"
 
@@ -49,9 +50,9 @@ QString certificatePdfPath(const QString& prefix, const QString& name, QString* 
 OutputResult writeCertificatePdf(const Certificate& certificate, const QString& path);
 
 // The designer's PDF command: pdfPrint for the run, the PDF of the animal
-// (prefix and stored name) written and handed to the desktop's viewer;
-// pdfMade and msgShown set. A failure shows "Error creating PDF: " and the
-// reason, is logged, and opens no viewer.
+// (prefix and stored name) written; pdfMade and msgShown set. The result
+// says where, for the designer to open it. A failure shows "Error creating
+// PDF: " and the reason and is logged.
 OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
                              OutputFlags& flags);
 // The same through the toolkit's own PDF document (there is only one way here).

@@ -1,7 +1,6 @@
 #include "engine/reports/animalpdf.h"
 
 #include "base/childpath.h"
-#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
@@ -49,7 +48,7 @@ bool writeSection(qint64 code, bool fromTab, ReportPages& pages, ReportSource& s
     case 1: {
         if (!pages.append()) return false;
         QString error;
-        if (pedigree(pages.document(), source.templateName(), error)) return true;
+        if (pedigree(pages.document(), animal, source.templateName(), error)) return true;
         // The certificate is one page of many: the report goes on without it.
         Error::writeErrorLog(QStringLiteral("pdfs.addPdfPedigree"), error);
         messages::msgBox(gl("The pedigree could not be drawn: ") + error);
@@ -91,16 +90,6 @@ std::optional<QString> nextFreeFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
-// Yes replaces the file, No keeps it and gives the next free name.
-bool replaceAsked(const QString& path, const QString& instead)
-{
-    const QString text = gl("A file of this name is already in the animal's documents folder:") + QLatin1Char('\n') +
-                         QFileInfo(path).fileName() + QStringLiteral("\n\n") +
-                         gl("Replace it? No keeps it and saves the new file as:") + QLatin1Char('\n') +
-                         QFileInfo(instead).fileName();
-    return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
-}
-
 } // namespace
 
 void reportFailure(const QString& source, const QString& reason)
@@ -109,9 +98,9 @@ void reportFailure(const QString& source, const QString& reason)
     messages::msgBox(gl("Error creating PDF: ") + reason);
 }
 
-QString documentFile(const QString& title, const QString& fallback, QString& error)
+QString documentFile(const DocumentTarget& target, const QString& title, const QString& fallback, QString& error)
 {
-    const Animal* animal = publicVar.A.get();
+    const Animal* animal = target.animal;
     if (!animal || animal->name.isEmpty()) {
         error = gl("Please choose a name from the Search list first");
         return {};
@@ -139,20 +128,20 @@ QString documentFile(const QString& title, const QString& fallback, QString& err
         error = gl("No free file name is left for ") + name;
         return {};
     }
-    return replaceAsked(*path, *instead) ? *path : *instead;
+    return target.replace && target.replace(*path, *instead) ? *path : *instead;
 }
 
-QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
-                  const PedigreePage& pedigree)
+QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, bool fromTab, const QString& title,
+                  ReportSource& source, const PedigreePage& pedigree)
 {
     QString error;
-    const QString titleName = publicVar.A ? publicVar.A->titleName : QString();
-    const QString path = documentFile(title, titleName + QStringLiteral(" - report"), error);
+    const QString titleName = target.animal ? target.animal->titleName : QString();
+    const QString path = documentFile(target, title, titleName + QStringLiteral(" - report"), error);
     if (path.isEmpty()) {
         reportFailure(QStringLiteral("pdfs.createPdf"), error);
         return {};
     }
-    const Animal& animal = *publicVar.A;
+    const Animal& animal = *target.animal;
     const QColor accent = pageColour(animal.sex);
     pdf::Options options;
     options.orientation = pdf::Orientation::Landscape;
@@ -172,7 +161,6 @@ QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& ti
         reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
         return {};
     }
-    desktop::showWrittenFile(path);
     return path;
 }
 

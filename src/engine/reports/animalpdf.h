@@ -3,8 +3,8 @@
 // 0 details and photo, 1 pedigree certificate, 2 journal, 3 shows,
 // 4 treatments and reminders, 5 weights with the weight chart, 6 matings,
 // 7 inbreeding, 8 health notes; any other code adds nothing. The file goes
-// into the current animal's documents folder and, once complete, to the
-// desktop's PDF viewer; a report that fails says why and opens nothing.
+// into the animal's documents folder; the window hands it to the desktop's
+// PDF viewer once complete. A report that fails says why.
 
 #include "engine/reports/reportsections.h"
 
@@ -12,10 +12,27 @@
 #include <functional>
 #include <QString>
 
+class Animal;
+
 namespace pdfs {
 
+// Whether a file already in the documents folder gives way to the new one;
+// false keeps it, and the new file takes the free name `instead`. The window
+// asks the user.
+using ReplaceQuestion = std::function<bool(const QString& existing, const QString& instead)>;
+
+// Where a PDF file of an animal goes: the animal's documents folder (no
+// animal, or one without a name: "Please choose a name from the Search list
+// first"), with the answer to whether an older file of the same name gives
+// way (without a question it is kept).
+struct DocumentTarget {
+    const Animal* animal = nullptr;
+    ReplaceQuestion replace;
+};
+
 // What the report reads of the windows: the main window's lists and chart
-// and the reports window's template choice.
+// and the reports window's template choice. The lists are the animal's the
+// report is for.
 class ReportSource {
 public:
     virtual ~ReportSource() = default;
@@ -30,25 +47,27 @@ public:
     virtual QString templateName() = 0;
 };
 
-// Draws the pedigree certificate of the current animal with the named
-// template onto the report's page; false (with the reason) when it could
-// not. The program's own draws it headless; tests put theirs in.
-using PedigreePage = std::function<bool(pdf::Document& document, const QString& templateName, QString& error)>;
+// Draws the pedigree certificate of the animal with the named template onto
+// the report's page; false (with the reason) when it could not. The
+// program's own draws it headless; tests put theirs in.
+using PedigreePage =
+    std::function<bool(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error)>;
 
-// fromTab: the sections take the main window's lists as the tabs show them
-// and the details as the Individual tab shows them. An empty title names
-// the file after the animal ("<title name> - report"). Returns the file
-// written, or an empty text when the report failed.
-QString createPdf(const QList<qint64>& sections, bool fromTab, const QString& title, ReportSource& source,
-                  const PedigreePage& pedigree);
+// The report of the target's animal. fromTab: the sections take the main
+// window's lists as the tabs show them and the details as the Individual tab
+// shows them. An empty title names the file after the animal ("<title name>
+// - report"). Returns the file written, or an empty text when the report
+// failed (said and logged); nothing is opened.
+QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, bool fromTab, const QString& title,
+                  ReportSource& source, const PedigreePage& pedigree);
 
-// A PDF file of the current animal: in its documents folder (made when
+// A PDF file of the target's animal: in its documents folder (made when
 // missing), named after the title cleaned as file names are, or after
 // `fallback` when the title is empty or cleans to no name; empty with
 // `error` set when there is no such file. When a file of that name is there,
-// the user is asked whether to replace it: Yes gives its path, No the next
-// free "<name> (2).pdf", "(3)" and so on.
-QString documentFile(const QString& title, const QString& fallback, QString& error);
+// the target's question decides: replacing gives its path, keeping it the
+// next free "<name> (2).pdf", "(3)" and so on.
+QString documentFile(const DocumentTarget& target, const QString& title, const QString& fallback, QString& error);
 
 // Logs the failure and says "Error creating PDF: " and the reason.
 void reportFailure(const QString& source, const QString& reason);

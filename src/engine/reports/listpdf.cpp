@@ -1,11 +1,9 @@
 #include "engine/reports/listpdf.h"
 
-#include "base/desktop.h"
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
-#include "data/publicvar.h"
 #include "engine/charts/chartdrawing.h"
 #include "engine/pdf/pdftable.h"
 #include "engine/reports/animalpdf.h"
@@ -26,36 +24,34 @@ constexpr double continuedTop = 50;
 constexpr double tableWidth = 742;
 constexpr double titleSize = 10;
 
-QString fileFor(const QString& title)
+QString fileFor(const pdfs::DocumentTarget& target, const QString& title)
 {
     QString error;
-    const QString titleName = publicVar.A ? publicVar.A->titleName : QString();
-    const QString path = pdfs::documentFile(title, titleName, error);
+    const QString titleName = target.animal ? target.animal->titleName : QString();
+    const QString path = pdfs::documentFile(target, title, titleName, error);
     if (path.isEmpty()) pdfs::reportFailure(QStringLiteral("Print.printPdfList"), error);
     return path;
 }
 
-// Ends the document and opens the file (or says where it was written when
-// nothing opens it); the file, or empty after saying why.
+// Ends the document; the file, or empty after saying why.
 QString finished(pdf::Document& document, const char* source)
 {
     if (!document.isOpen() || !document.finish()) {
         pdfs::reportFailure(QString::fromLatin1(source), document.error());
         return {};
     }
-    desktop::showWrittenFile(document.path());
     return document.path();
 }
 
 } // namespace
 
-QString printPdfList(const ListSource& list, const QString& title)
+QString printPdfList(const pdfs::DocumentTarget& target, const ListSource& list, const QString& title)
 {
     if (list.rowCount() == 0) {
         messages::msgBox(language::gl(QStringLiteral("Nothing to print")));
         return {};
     }
-    const QString path = fileFor(title);
+    const QString path = fileFor(target, title);
     if (path.isEmpty()) return {};
     pdf::Options options;
     options.orientation = pdf::Orientation::Landscape;
@@ -83,9 +79,9 @@ QString printPdfList(const ListSource& list, const QString& title)
     return finished(document, "Print.printPdfList");
 }
 
-QString printPdfChart(const pdfs::ChartPicture& chart, const QString& title)
+QString printPdfChart(const pdfs::DocumentTarget& target, const pdfs::ChartPicture& chart, const QString& title)
 {
-    const QString path = fileFor(title);
+    const QString path = fileFor(target, title);
     if (path.isEmpty()) return {};
     pdf::Options options;
     options.orientation = pdf::Orientation::Landscape;

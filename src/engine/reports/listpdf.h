@@ -1,8 +1,9 @@
 #pragma once
-// A list or a chart as a PDF file of its own in the current animal's
-// documents folder, named after the title, and handed to the desktop's PDF
-// viewer once complete. A file that fails says why and opens nothing.
+// A list or a chart as a PDF file of its own in the animal's documents
+// folder, named after the title; the window hands it to the desktop's PDF
+// viewer once complete. A file that fails says why.
 
+#include "engine/reports/animalpdf.h"
 #include "engine/reports/reportsections.h"
 
 #include <QString>
@@ -16,10 +17,10 @@ namespace Print {
 // landscape pages. A list without rows says "Nothing to print" and writes
 // nothing. With "Pairs" in the title ".." goes from every cell. Returns the
 // file written, or an empty text.
-QString printPdfList(const ListSource& list, const QString& title);
+QString printPdfList(const pdfs::DocumentTarget& target, const ListSource& list, const QString& title);
 
 // The chart as it stands over a whole landscape page; a chart without a
 // mode gives an empty page. Returns the file written, or an empty text.
-QString printPdfChart(const pdfs::ChartPicture& chart, const QString& title);
+QString printPdfChart(const pdfs::DocumentTarget& target, const pdfs::ChartPicture& chart, const QString& title);
 
 } // namespace Print

@@ -50,9 +50,8 @@ std::optional<PrintSettings> reportTemplate(const QString& listedName)
     return masterTemplate(name);
 }
 
-certificate::Certificate reportCertificate(const PrintSettings& settings)
+certificate::Certificate reportCertificate(const Animal* animal, const PrintSettings& settings)
 {
-    const Animal* animal = publicVar.A.get();
     const QString id = animal ? animal->id : QString();
 
     charts::ChartModel model(charts::fiveGeneration::items());
@@ -92,7 +91,7 @@ certificate::Certificate reportCertificate(const PrintSettings& settings)
     return page;
 }
 
-bool drawPedigreePage(pdf::Document& document, const QString& templateName, QString& error)
+bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error)
 {
     const std::optional<PrintSettings> settings = reportTemplate(templateName);
     if (!settings) {
@@ -100,7 +99,7 @@ bool drawPedigreePage(pdf::Document& document, const QString& templateName, QStr
         return false;
     }
     const certificate::RenderResult result =
-        certificate::formatPrintout(document.graphics(), reportCertificate(*settings));
+        certificate::formatPrintout(document.graphics(), reportCertificate(&animal, *settings));
     if (!result) error = result.message();
     return static_cast<bool>(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pedigree certificate page of an animal report, drawn headless: the
-// five-generation chart's layout filled for the current animal (never
+// five-generation chart's layout filled for the animal (never
 // shown), the template chosen in the reports window (a stored one, marked
 // "*", or a master template), and the certificate renderer on the report's
 // page. No designer window is opened or touched.
@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <optional>
+
+class Animal;
 
 namespace pdf {
 class Document;
@@ -24,11 +26,11 @@ namespace pdfs {
 // name neither bears.
 std::optional<PrintSettings> reportTemplate(const QString& listedName);
 
-// The certificate of the current animal with those settings.
-certificate::Certificate reportCertificate(const PrintSettings& settings);
+// The certificate of the animal (none: a chart of no one) with those settings.
+certificate::Certificate reportCertificate(const Animal* animal, const PrintSettings& settings);
 
-// Draws the page; false with the reason when there is no such template or
-// the renderer failed.
-bool drawPedigreePage(pdf::Document& document, const QString& templateName, QString& error);
+// Draws the animal's page; false with the reason when there is no such
+// template or the renderer failed.
+bool drawPedigreePage(pdf::Document& document, const Animal& animal, const QString& templateName, QString& error);
 
 } // namespace pdfs

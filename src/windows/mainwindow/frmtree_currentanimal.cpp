@@ -27,6 +27,9 @@ void frmTree::SetCurrentAnimal(const QString& id)
 
 void frmTree::forgetCurrentAnimal()
 {
+    // Kept, the animal would be looked up (and recorded as viewed) in
+    // whatever file is open next, or in none.
+    publicVar.A = std::make_shared<Animal>();
     lblSubjectAnimal->clear();
     animalSection().showNoAnimal();
 }

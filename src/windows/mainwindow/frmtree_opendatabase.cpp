@@ -17,6 +17,7 @@
 #include "base/filetypes.h"
 #include "base/pictures.h"
 #include "data/publicvar.h"
+#include "data/animal.h"
 #include "data/programfolders.h"
 #include "widgets/frmwait.h"
 #include "base/language.h"
@@ -440,7 +441,10 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         undoData::waitForFinished();
 
         dataConnect::ConnectFailure failure = dataConnect::ConnectFailure::None;
-        if (!dataConnect::connectData(publicVar.DataPath, failure)) {
+        const bool connected = dataConnect::connectData(publicVar.DataPath, failure);
+        // No animal of the file open before stays the current one.
+        publicVar.A = std::make_shared<Animal>();
+        if (!connected) {
             frmWait::closeIfOpen();
             const QString reason = publicVar.db ? publicVar.db->lastError() : QString();
             Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),

@@ -248,7 +248,9 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {
-            dataConnect::makeNewDataFile(QString());
+            // A cancelled question leaves the name empty: nothing is made.
+            dataConnect::makeNewDataFile(messages::askText(
+                language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()));
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {

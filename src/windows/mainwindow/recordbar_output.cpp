@@ -26,6 +26,7 @@
 #include "windows/mainwindow/reportsource.h"
 #include "windows/mainwindow/searchpane.h"
 #include "engine/reports/listpdf.h"
+#include "windows/reports/pdffiles.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/paperprint.h"
 #include "widgets/recordlistsource.h"
@@ -350,10 +351,12 @@ RecordOutputs RecordOutputs::program(frmTree& window)
             messages::msgBox(gl("Nothing to print"));
             return;
         }
-        Print::printPdfList(*source, title);
+        pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), *source, title));
     };
     outputs.pdfChart = [](weightChart* chart, const QString& title) {
-        Print::printPdfChart({chart->chartState(), QSizeF(chart->width(), chart->height())}, title);
+        pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(publicVar.A.get()),
+                                                   {chart->chartState(), QSizeF(chart->width(), chart->height())},
+                                                   title));
     };
     outputs.printText = [&window](const QString& title, const QString& text) {
         Print::printTextBlock(title, text, &window);

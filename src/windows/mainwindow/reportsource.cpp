@@ -1,5 +1,7 @@
 #include "windows/mainwindow/reportsource.h"
 
+#include "data/animal.h"
+#include "data/publicvar.h"
 #include "engine/reports/pedigreepage.h"
 #include "widgets/recordlistsource.h"
 #include "windows/mainwindow/animalsection.h"
@@ -7,6 +9,7 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/healthsection.h"
 #include "windows/reports/frmreports.h"
+#include "windows/reports/pdffiles.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QTextEdit>
@@ -68,7 +71,9 @@ namespace animalReport {
 void createPdf(frmTree& window, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
     MainWindowReportSource source(window);
-    pdfs::createPdf(sections, fromTab, title, source, &pdfs::drawPedigreePage);
+    const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), sections, fromTab, title,
+                                            source, &pdfs::drawPedigreePage);
+    pdfFiles::showWritten(written);
 }
 
 } // namespace animalReport

@@ -5,6 +5,7 @@
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animal.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/certificate/certificatelayout.h"
@@ -15,7 +16,9 @@
 #include "widgets/certificateprint.h"
 #include "widgets/windowplacement.h"
 #include "windows/printdesigner/frmreposition.h"
+#include "windows/reports/pdffiles.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -201,8 +204,11 @@ void frmPrint::printPdfGraphic()
     guarded("printPdfGraphic", [this] {
         if (!publicVar.A) return;
         certificate::OutputFlags flags = outputFlags(*this);
-        certificate::printPdfGraphic(currentCertificate(), publicVar.A->prefix, validate::rma(publicVar.A->name),
-                                     flags);
+        const certificate::OutputResult written = certificate::printPdfGraphic(
+            currentCertificate(), publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
         takeFlags(*this, flags);
+        if (written && !pdfFiles::showWritten(written.path))
+            Error::writeErrorLog(QStringLiteral("Certificate PDF"),
+                                 QStringLiteral("No viewer opened %1").arg(QDir::toNativeSeparators(written.path)));
     });
 }

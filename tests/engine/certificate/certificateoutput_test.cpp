@@ -1,5 +1,6 @@
 // The certificate as a one-page PDF in the animal's documents folder, read
-// back with poppler and checked by qpdf; failures reported, never opened.
+// back with poppler and checked by qpdf; failures reported; nothing opened
+// here (the designer hands the file to the viewer).
 
 #include "certificatefixture.h"
 
@@ -21,7 +22,7 @@ protected:
     QString docfiles() const { return publicVar.documentFolder; }
 };
 
-TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndTheViewer)
+TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndOpensNothingItself)
 {
     ScriptedMessages shown;
     UrlCatcher viewer;
@@ -31,7 +32,7 @@ TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndTheViewer)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const QString path = QDir(docfiles()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
     EXPECT_EQ(result.path, QFileInfo(path).canonicalFilePath());
-    EXPECT_EQ(viewer.urls, QList<QUrl>{QUrl::fromLocalFile(result.path)});
+    EXPECT_TRUE(viewer.urls.isEmpty()) << "the designer opens it";
     EXPECT_TRUE(shown.texts().isEmpty());
     EXPECT_TRUE(flags.pdfMade);
     EXPECT_TRUE(flags.msgShown);
@@ -44,20 +45,6 @@ TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndTheViewer)
     const QString text = pdfTools::text(path);
     for (const char* shownText : {"Ch Bella", "Sire", "Dam", "Anc62", "Oakridge Stud", "Cavy Club"})
         EXPECT_TRUE(text.contains(QLatin1String(shownText))) << shownText;
-}
-
-TEST_F(CertificatePdf, ACertificateNoViewerOpensSaysWhereItWasSaved)
-{
-    ScriptedMessages shown;
-    const ClosedDesktop closed;
-    certificate::OutputFlags flags;
-    const certificate::OutputResult result =
-        certificate::printPdfGraphic(certificateOf(), QStringLiteral("Ch"), QStringLiteral("Bella"), flags);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_TRUE(pdfTools::sound(result.path));
-    EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(result.path)});
-    EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(result.path)});
-    EXPECT_TRUE(flags.pdfMade);
 }
 
 TEST_F(CertificatePdf, NamesThatWouldLeaveTheFolderStayInside)

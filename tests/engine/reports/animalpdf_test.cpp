@@ -17,16 +17,18 @@ class AnimalPdf : public ReportFixture {
 protected:
     QString report(const QList<qint64>& sections, bool fromTab = false, const QString& title = QString())
     {
-        const auto pedigree = [this](pdf::Document& document, const QString& name, QString&) {
+        const auto pedigree = [this](pdf::Document& document, const Animal& of, const QString& name, QString&) {
             pedigreeTemplates << name;
+            pedigreeAnimals << of.name;
             document.graphics().drawString(QStringLiteral("Certificate ") + name, 100, 100);
             return true;
         };
-        return pdfs::createPdf(sections, fromTab, title, source, pedigree);
+        return pdfs::createPdf(target(), sections, fromTab, title, source, pedigree);
     }
 
     FixtureSource source;
     QStringList pedigreeTemplates;
+    QStringList pedigreeAnimals;
 };
 
 TEST_F(AnimalPdf, ReportOfChRosebudIsASoundLandscapeFileInItsFolder)
@@ -41,8 +43,9 @@ TEST_F(AnimalPdf, ReportOfChRosebudIsASoundLandscapeFileInItsFolder)
     const QString meta = pdfTools::metadata(path);
     EXPECT_TRUE(meta.contains(QLatin1String("Ch Rosebud - report"))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QLatin1String("<pdf:Producer>Hill Farm</pdf:Producer>"))) << meta.toStdString();
-    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(desktop.urls.isEmpty()) << "the window opens it";
     EXPECT_EQ(pedigreeTemplates, QStringList{QString()});
+    EXPECT_EQ(pedigreeAnimals, QStringList{QStringLiteral("Rosebud")});
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -171,7 +174,7 @@ TEST_F(AnimalPdf, PhotoIsBoxedBesideTheDetails)
     addAnimal(QString(), QStringLiteral("Bella"), QStringLiteral("female"));
     QImage photo(640, 480, QImage::Format_RGB32);
     photo.fill(QColor(0, 160, 0));
-    publicVar.A->dbPic0 = photo;
+    animal->dbPic0 = photo;
     publicVar.U->storePhotos = QStringLiteral("true");
     const QImage page = pdfTools::page(report({0}), folder.path(), 72);
     ASSERT_FALSE(page.isNull());
@@ -227,7 +230,7 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(bytes), bytes.size());
             file.close();
-            publicVar.A->picture = path;
+            animal->picture = path;
         }
 
         const QString written = report({0});
@@ -247,36 +250,46 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-// With no viewer on the desktop the file is still written, and the user
-// learns where.
-TEST_F(AnimalPdf, AFileNoViewerOpensSaysWhereItWasSaved)
+// Lists, charts and reports are written for the animal passed in, whichever
+// is the current one, and handed to no viewer: that is the window's part.
+TEST_F(AnimalPdf, FilesAreWrittenForTheAnimalGivenAndOpenNothing)
 {
     addAnimal(QStringLiteral("Oak"), QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("Sound"));
+    publicVar.A = std::make_shared<Animal>();  // no current animal
     const struct {
         const char* what;
         std::function<QString()> write;
         const char* file;
     } cases[] = {
-        {"a list", [] { return Print::printPdfList(fixtureList({{"Date", 80}}, 1), QStringLiteral("Diet Records")); },
+        {"a list",
+         [this] { return Print::printPdfList(target(), fixtureList({{"Date", 80}}, 1), QStringLiteral("Diet Records")); },
          "Diet Records.pdf"},
         {"a chart",
-         [] { return Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella")); },
+         [this] {
+             return Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230)},
+                                         QStringLiteral("Weight - Oak Bella"));
+         },
          "Weight - Oak Bella.pdf"},
         {"a report", [this] { return report({8}, true, QStringLiteral("Health Notes - Oak Bella")); },
          "Health Notes - Oak Bella.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ClosedDesktop closed;
-        const std::size_t before = messages.shown().size();
         const QString path = c.write();
         EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
         EXPECT_TRUE(pdfTools::sound(path));
-        EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
-        EXPECT_EQ(messages.texts().mid(static_cast<qsizetype>(before)),
-                  QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(path)});
     }
     EXPECT_TRUE(desktop.urls.isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(AnimalPdf, WithoutAnAnimalNoFileIsWrittenAndTheUserIsToldToChooseOne)
+{
+    const QString told = QStringLiteral("Error creating PDF: Please choose a name from the Search list first");
+    EXPECT_EQ(report({0}), QString());
+    EXPECT_EQ(Print::printPdfList(target(), fixtureList({{"Date", 80}}, 1), QStringLiteral("Shows")), QString());
+    EXPECT_EQ(messages.texts(), (QStringList{told, told}));
+    EXPECT_TRUE(QDir(publicVar.documentFolder).isEmpty());
 }
 
 TEST_F(AnimalPdf, AFailedReportSaysWhyAndOpensNothing)

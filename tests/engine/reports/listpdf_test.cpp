@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ListPdf, AnEmptyListSaysNothingToPrintAndWritesNothing)
 {
-    EXPECT_EQ(Print::printPdfList(fixtureList({{"Date", 80}}, 0), QStringLiteral("Shows")), QString());
+    EXPECT_EQ(Print::printPdfList(target(), fixtureList({{"Date", 80}}, 0), QStringLiteral("Shows")), QString());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Nothing to print")});
     EXPECT_FALSE(QDir(docfiles(QStringLiteral("Oak_Bella"))).exists()) << "not even the folder";
     EXPECT_TRUE(desktop.urls.isEmpty());
@@ -34,7 +34,7 @@ TEST_F(ListPdf, AnEmptyListSaysNothingToPrintAndWritesNothing)
 
 TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
 {
-    const QString path = Print::printPdfList(
+    const QString path = Print::printPdfList(target(), 
         fixtureList({{"Narrow", 20}, {"Wide", 21}, {"Hidden", 0}, {"Other", 80}}, 3), QStringLiteral("Diet Records"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Diet Records.pdf")));
     EXPECT_TRUE(pdfTools::sound(path));
@@ -44,7 +44,7 @@ TEST_F(ListPdf, ColumnsWiderThan20PixelsMakeTheTable)
     EXPECT_FALSE(page.contains(QLatin1String("Narrow")));
     EXPECT_FALSE(page.contains(QLatin1String("r0c0")));
     EXPECT_FALSE(page.contains(QLatin1String("Hidden")));
-    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(desktop.urls.isEmpty()) << "the window opens it";
 }
 
 TEST_F(ListPdf, ColumnsShareTheWidthByWhatTheirTextsNeed)
@@ -59,7 +59,7 @@ TEST_F(ListPdf, ColumnsShareTheWidthByWhatTheirTextsNeed)
         for (int c = 0; c < 6; ++c) row.cells[c] = QStringLiteral("13/03/2024");
         row.cells[6] = notes;
     }
-    const QString page = pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Shows"))).value(0);
+    const QString page = pdfTools::pageTexts(Print::printPdfList(target(), list, QStringLiteral("Shows"))).value(0);
     // Equal shares would wrap the notes over several lines.
     EXPECT_EQ(page.count(notes), 3) << page.toStdString();
     EXPECT_EQ(page.count(QStringLiteral("13/03/2024")), 18);
@@ -67,7 +67,7 @@ TEST_F(ListPdf, ColumnsShareTheWidthByWhatTheirTextsNeed)
 
 TEST_F(ListPdf, TheTitleStandsCentredOnTheFirstPageOnly)
 {
-    const QString path = Print::printPdfList(fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
+    const QString path = Print::printPdfList(target(), fixtureList({{"Date", 80}, {"Entry", 200}}, 120), QStringLiteral("Heats"));
     const QStringList pages = pdfTools::pageTexts(path);
     ASSERT_GT(pages.size(), 1);
     const auto [left, right] = placeOf(path, QStringLiteral("Heats"));
@@ -88,15 +88,16 @@ TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
         {"Pairs Records - Oak Bella", "Pairs Records - Oak Bella.pdf"},
     };
     // ".." takes the name "" took: replaced after the question.
-    messages.answer(messages::Answer::Yes);
+    replaceAnswer = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        const QString path = Print::printPdfList(fixtureList({{"Date", 80}}, 1), QString::fromLatin1(c.title));
+        const QString path = Print::printPdfList(target(), fixtureList({{"Date", 80}}, 1), QString::fromLatin1(c.title));
         EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
         EXPECT_TRUE(QFileInfo::exists(path));
     }
     EXPECT_EQ(QDir(publicVar.documentFolder).entryList(QDir::Files), QStringList()) << "nothing beside the folders";
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(replaceAsked, (std::vector<std::pair<QString, QString>>{{"Oak Bella.pdf", "Oak Bella (2).pdf"}}));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ListPdf, AFileOfTheSameNameIsReplacedOnlyAfterYesNoTakesTheNextFreeNumber)
@@ -106,32 +107,30 @@ TEST_F(ListPdf, AFileOfTheSameNameIsReplacedOnlyAfterYesNoTakesTheNextFreeNumber
         table.rows[0].cells = QStringList{QStringLiteral("version%1").arg(version)};
         return table;
     };
-    ASSERT_EQ(Print::printPdfList(list(0), QStringLiteral("Shows")), docfiles(QStringLiteral("Oak_Bella/Shows.pdf")));
-    EXPECT_TRUE(messages.shown().empty()) << "a new name is not asked about";
+    ASSERT_EQ(Print::printPdfList(target(), list(0), QStringLiteral("Shows")), docfiles(QStringLiteral("Oak_Bella/Shows.pdf")));
+    EXPECT_TRUE(replaceAsked.empty()) << "a new name is not asked about";
 
     const struct {
-        messages::Answer answer;
+        bool replace;
         const char* file;
-        const char* offered;  // the name No would write
+        const char* offered;  // the name keeping the older file would write
     } cases[] = {
-        {messages::Answer::No, "Shows (2).pdf", "Shows (2).pdf"},
-        {messages::Answer::No, "Shows (3).pdf", "Shows (3).pdf"},
-        {messages::Answer::Yes, "Shows.pdf", "Shows (4).pdf"},
+        {false, "Shows (2).pdf", "Shows (2).pdf"},
+        {false, "Shows (3).pdf", "Shows (3).pdf"},
+        {true, "Shows.pdf", "Shows (4).pdf"},
     };
     int version = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        messages.answer(c.answer);
-        const std::size_t before = messages.shown().size();
-        const QString path = Print::printPdfList(list(++version), QStringLiteral("Shows"));
+        replaceAnswer = c.replace;
+        const std::size_t before = replaceAsked.size();
+        const QString path = Print::printPdfList(target(), list(++version), QStringLiteral("Shows"));
         EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/") + QString::fromLatin1(c.file)));
-        ASSERT_EQ(messages.shown().size(), before + 1);
-        const ScriptedMessages::Shown& question = messages.shown().back();
-        EXPECT_TRUE(question.question);
-        EXPECT_TRUE(question.text.contains(QLatin1String("Shows.pdf"))) << question.text.toStdString();
-        EXPECT_TRUE(question.text.contains(QLatin1String(c.offered))) << question.text.toStdString();
+        ASSERT_EQ(replaceAsked.size(), before + 1);
+        EXPECT_EQ(replaceAsked.back(), std::make_pair(QStringLiteral("Shows.pdf"), QString::fromLatin1(c.offered)));
         EXPECT_TRUE(pdfTools::pageTexts(path).value(0).contains(QStringLiteral("version%1").arg(version)));
     }
+    EXPECT_TRUE(messages.shown().empty()) << "the question is the window's";
     EXPECT_EQ(QDir(docfiles(QStringLiteral("Oak_Bella"))).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("Shows (2).pdf"), QStringLiteral("Shows (3).pdf"), QStringLiteral("Shows.pdf")}));
     EXPECT_TRUE(pdfTools::pageTexts(docfiles(QStringLiteral("Oak_Bella/Shows (2).pdf"))).value(0).contains(
@@ -144,7 +143,7 @@ TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
     ListTable list = fixtureList({{"Mate..s", 120}}, 1);
     list.rows[0].cells = QStringList{QStringLiteral("A..B")};
     const QString page =
-        pdfTools::pageTexts(Print::printPdfList(list, QStringLiteral("Pairs Records - Oak Bella"))).value(0);
+        pdfTools::pageTexts(Print::printPdfList(target(), list, QStringLiteral("Pairs Records - Oak Bella"))).value(0);
     EXPECT_TRUE(page.contains(QLatin1String("Mate..s")));
     EXPECT_TRUE(page.contains(QLatin1String("AB")));
     EXPECT_FALSE(page.contains(QLatin1String("A..B")));
@@ -153,20 +152,20 @@ TEST_F(ListPdf, PairsTitlesDropDoubleDotsFromCellsButNotFromHeadings)
 TEST_F(ListPdf, AChartWithoutAModeGivesOneEmptyPageThatOpens)
 {
     const QString path =
-        Print::printPdfChart({charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+        Print::printPdfChart(target(), {charts::ChartState{}, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
     EXPECT_EQ(path, docfiles(QStringLiteral("Oak_Bella/Weight - Oak Bella.pdf")));
     EXPECT_EQ(pdfTools::info(path, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(pdfTools::pageTexts(path).value(0).trimmed().isEmpty());
-    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 TEST_F(ListPdf, AWeightChartFillsTheLandscapePage)
 {
     charts::ChartState state;
     state.mode = charts::Mode::Weight;
-    state.subject.id = publicVar.A->id;
-    state.subject.titleName = publicVar.A->titleName;
-    const QString path = Print::printPdfChart({state, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
+    state.subject.id = animal->id;
+    state.subject.titleName = animal->titleName;
+    const QString path = Print::printPdfChart(target(), {state, QSizeF(690, 230)}, QStringLiteral("Weight - Oak Bella"));
     ASSERT_FALSE(path.isEmpty());
     const QImage page = pdfTools::page(path, folder.path(), 72);
     ASSERT_FALSE(page.isNull());

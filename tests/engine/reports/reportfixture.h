@@ -1,6 +1,7 @@
 #pragma once
-// The open database, the documents folder and a current animal for the tests
-// of the report and list files; the desktop hand-off is caught.
+// The open database, the documents folder and the animal for the tests of
+// the report and list files; a desktop hand-off (there should be none) is
+// caught.
 
 #include "data/animal.h"
 #include "data/publicvar.h"
@@ -13,12 +14,15 @@
 #include "support/urlcatcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // A list of `rows` rows over the columns given as (heading, width).
 inline ListTable fixtureList(const std::vector<std::pair<QString, int>>& columns, int rows)
@@ -65,7 +69,7 @@ protected:
         publicVar.U->storePhotos = QStringLiteral("False");
     }
 
-    // Makes the animal current.
+    // Makes the animal the one the files are written for.
     QString addAnimal(const QString& prefix, const QString& name, const QString& sex,
                       const QString& health = QString())
     {
@@ -77,14 +81,26 @@ protected:
     }
     void choose(const QString& id)
     {
-        auto animal = std::make_shared<Animal>();
+        animal = std::make_shared<Animal>();
         animal->setAnimal(id, true);
-        publicVar.A = animal;
+    }
+
+    // The animal's documents folder; an older file of the same name gives
+    // way when `replaceAnswer` says so, and each question is noted.
+    pdfs::DocumentTarget target()
+    {
+        return {animal.get(), [this](const QString& existing, const QString& instead) {
+                    replaceAsked.emplace_back(QFileInfo(existing).fileName(), QFileInfo(instead).fileName());
+                    return replaceAnswer;
+                }};
     }
 
     QString docfiles(const QString& path) const { return QDir(publicVar.documentFolder).filePath(path); }
 
     PublicVarGuard guard;
+    std::shared_ptr<Animal> animal;
+    bool replaceAnswer = false;
+    std::vector<std::pair<QString, QString>> replaceAsked;  // (existing, instead) file names
     TestDatabase database;
     QTemporaryDir folder;
     UrlCatcher desktop;

@@ -665,6 +665,23 @@ TEST_F(DatabaseCommands, NewRefusesNamesThatLeaveTheFolderOrHideTheFile)
     }
 }
 
+TEST_F(DatabaseCommands, NewAsksForTheNameAndACancelMakesNothing)
+{
+    QAction* newItem = nullptr;
+    for (QAction* action : window->mainToolbar().Toolbar11->actions()) {
+        if (action->objectName() == QLatin1String("btnNew")) newItem = action;
+    }
+    ASSERT_NE(newItem, nullptr);
+    ScriptedInput input(std::deque<QString>{});  // cancelled
+    ScriptedMessages msgs;
+    window->mainToolbar().Toolbar11_Action(newItem);
+    EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Please give your new database a name eg. Dogs")});
+    EXPECT_EQ(input.defaults(), QStringList{QString()});
+    EXPECT_TRUE(msgs.texts().isEmpty());
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(DatabaseCommands, SaveAsCopiesUnderATypedNameThatIsFree)
 {
     struct Case {

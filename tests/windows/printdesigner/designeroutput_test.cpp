@@ -67,6 +67,21 @@ TEST_F(DesignerOutput, PdfWritesTheAnimalsCertificateAndPaperThenSkipsTheHint)
     EXPECT_TRUE(designer->msgShown);
 }
 
+TEST_F(DesignerOutput, APdfNoViewerOpensSaysWhereItWasSavedAndIsLogged)
+{
+    frmPrint* designer = open();
+    const ClosedDesktop closed;
+    ScriptedMessages messages;
+    designer->runToolbarItem(QStringLiteral("btnPdf"));
+    const QString pdf = QFileInfo(QDir(publicVar.documentFolder).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf")))
+                            .canonicalFilePath();
+    ASSERT_FALSE(pdf.isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pdfTools::sound(pdf));
+    EXPECT_EQ(closed.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(pdf)});
+    EXPECT_TRUE(logText().contains(QStringLiteral("No viewer opened"))) << logText().toStdString();
+}
+
 // A stored template whose sizes hold no font size (as older rows of table
 // print may): its boxes show the defaults and its PDF is sound, with every
 // text at a size that can be read.

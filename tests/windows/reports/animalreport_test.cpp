@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class AnimalReport : public MainWindowFixture {
@@ -185,7 +187,12 @@ TEST_F(AnimalReport, TabPdfsAreNamedByTabAndOptionAndReplaceOneAnotherOnlyAfterY
     tabPdf("Mating", window->breedingSection().cboBreedOptions);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().back().question);
-    EXPECT_TRUE(messages.shown().back().text.contains(QLatin1String("Matings - All Records.pdf")));
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("Replace file?"));
+    EXPECT_EQ(messages.shown().back().text,
+              QStringLiteral("A file of this name is already in the animal's documents folder:\n"
+                             "Matings - All Records.pdf\n\n"
+                             "Replace it? No keeps it and saves the new file as:\n"
+                             "Matings - All Records (2).pdf"));
     EXPECT_TRUE(QFileInfo::exists(animalFile("Matings - All Records (2).pdf")));
 
     messages.answer(messages::Answer::Yes);
@@ -194,6 +201,45 @@ TEST_F(AnimalReport, TabPdfsAreNamedByTabAndOptionAndReplaceOneAnotherOnlyAfterY
     EXPECT_FALSE(QFileInfo::exists(animalFile("Matings - All Records (3).pdf"))) << "Yes replaced the file";
     EXPECT_EQ(QDir(QFileInfo(matings).path()).entryList(QDir::Files).size(), 3);
     EXPECT_EQ(desktop.urls.size(), 4);
+}
+
+// With no viewer on the desktop each file is still written, and the user
+// learns where.
+TEST_F(AnimalReport, AFileNoViewerOpensSaysWhereItWasSaved)
+{
+    window->healthSection().LoadHealthWeights();
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        const char* file;  // the file's name, when the case fixes it
+    } cases[] = {
+        {"a list", [this] { tabPdf("Mating", window->breedingSection().cboBreedOptions); }, "Matings - All Records.pdf"},
+        {"a chart",
+         [this] {
+             publicVar.activeTab = QStringLiteral("Weights");
+             window->recordBar().btnGenericPdfChart->click();
+         },
+         nullptr},
+        {"a report",
+         [this] {
+             publicVar.activeTab = QStringLiteral("Health Notes");
+             window->recordBar().btnGenericPdf->click();
+         },
+         "Health Notes - Ch Rosebud.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClosedDesktop closed;
+        const qsizetype before = messages.texts().size();
+        c.write();
+        ASSERT_EQ(closed.urls.size(), 1);
+        const QString path = closed.urls.front().toLocalFile();
+        if (c.file) EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(c.file));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(reportFile()).absolutePath());
+        EXPECT_TRUE(pdfTools::sound(path));
+        EXPECT_EQ(messages.texts().mid(before), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(path)});
+    }
+    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#include "windows/reports/pdffiles.h"
+
+#include "base/desktop.h"
+#include "base/language.h"
+#include "base/messages.h"
+
+#include <QFileInfo>
+
+namespace pdfFiles {
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+} // namespace
+
+bool replaceAsked(const QString& existing, const QString& instead)
+{
+    const QString text = gl("A file of this name is already in the animal's documents folder:") + QLatin1Char('\n') +
+                         QFileInfo(existing).fileName() + QStringLiteral("\n\n") +
+                         gl("Replace it? No keeps it and saves the new file as:") + QLatin1Char('\n') +
+                         QFileInfo(instead).fileName();
+    return messages::askYesNo(text, gl("Replace file?")) == messages::Answer::Yes;
+}
+
+pdfs::DocumentTarget askingTarget(const Animal* animal)
+{
+    return {animal, &replaceAsked};
+}
+
+bool showWritten(const QString& path)
+{
+    return !path.isEmpty() && desktop::showWrittenFile(path);
+}
+
+} // namespace pdfFiles
