@@ -314,20 +314,16 @@ void makeNewDataFile(const QString& name)
             + language::gl(QStringLiteral("Please choose a name without dots and lines above characters.")));
         return;
     }
-    // The name becomes a file name: it must not lead anywhere but into the
-    // data folder, and it is cleaned as every file name the user gives is.
+    // The name becomes a file name as typed (a breeder's "Dogs & Cats" stays
+    // so): it must not lead anywhere but into the data folder.
     if (!isPlainFileName(name)) {
         notAFileName();
         return;
     }
-    if (!QFileInfo(publicVar.VelmoranFolder).isDir()) return;
-    const std::optional<QString> child = childPath(publicVar.VelmoranFolder, name + QStringLiteral(".qbx"));
-    if (!child) {
-        notAFileName();
-        return;
-    }
-    const QString path = *child;
-    const QString fileName = QFileInfo(path).fileName();
+    if (publicVar.VelmoranFolder.isEmpty()) return;
+    const QString fileName = name + QStringLiteral(".qbx");
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(fileName);
+    if (!liesDirectlyInside(publicVar.VelmoranFolder, path)) return;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         messages::msgBox(language::gl(QStringLiteral("File already exists")));
         return;

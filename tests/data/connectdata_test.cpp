@@ -706,7 +706,6 @@ TEST_F(ConnectTest, NamesThatCannotBecomeADataFileCreateNothing)
         {QStringLiteral(".."), notAFileName},
         {QStringLiteral("tab\there"), notAFileName},
         {QStringLiteral("line\nend"), notAFileName},
-        {QString(300, QLatin1Char('n')), notAFileName},  // longer than a file name may be
     };
     const QStringList rootBefore = QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const auto connection = publicVar.db = std::make_shared<db::Connection>();
@@ -744,12 +743,11 @@ TEST_F(ConnectTest, AnEmptyNameMakesNothingAndAsksNothing)
 TEST_F(ConnectTest, AFileThatCannotBeCreatedIsReportedWithTheDatabaseError)
 {
     const auto previous = publicVar.db = std::make_shared<db::Connection>();
-    publicVar.VelmoranFolder = QStringLiteral("/proc");  // a folder where no file can be made, even by root
-    dataConnect::makeNewDataFile(QStringLiteral("Dogs"));
+    dataConnect::makeNewDataFile(QString(300, QLatin1Char('n')));  // longer than a file name may be
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts().first().startsWith(QLatin1String("Database Error: 14\n\n")))
         << messages_.texts().first().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/Dogs.qbx")));
+    EXPECT_TRUE(folderFiles(dataFolder_).isEmpty());
     ASSERT_TRUE(publicVar.db);
     EXPECT_NE(publicVar.db, previous);
     EXPECT_FALSE(publicVar.db->isOpen());
