@@ -233,7 +233,7 @@ int storedPictureLimit()
 
 } // namespace
 
-bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap)
+bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap, pictureSwap::Options options)
 {
     if (storedSlot == -1) storedSlot = fileSlot;
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || id.isEmpty()) return false;
@@ -243,29 +243,29 @@ bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap)
         publicVar.A = std::move(animal);
     }
     publicVar.A->refreshPictures();
-    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, false);
+    if (swap) return pictureSwap::exchangeFileAndStored(*publicVar.A, fileSlot, storedSlot, false, options) == pictureSwap::Outcome::Swapped;
     const QString path = publicVar.A->picturePath(fileSlot);
     if (path.isEmpty()) return false;
     const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(*scaled, storedSlot, true, publicVar.A->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(publicVar.A->id, *scaled, storedSlot, publicVar.A->pictureLabel(fileSlot))) return false;
     if (publicVar.db) displayGraphics::compact(*publicVar.db);
     publicVar.A->refreshdbPictures();
     return true;
 }
 
-bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap)
+bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap, pictureSwap::Options options)
 {
     if (fileSlot == -1) fileSlot = storedSlot;
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !publicVar.A) return false;
-    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, true);
+    if (swap) return pictureSwap::exchangeFileAndStored(*publicVar.A, fileSlot, storedSlot, true, options) == pictureSwap::Outcome::Swapped;
     publicVar.A->refreshdbPictures();
     const Animal::Picture& stored = publicVar.A->storedPicture(storedSlot);
     if (!stored) return false;
     const QString fileName =
         displayGraphics::storedPictureFileName(publicVar.A->prefix, publicVar.A->name, fileSlot, publicVar.A->storedCaption(storedSlot));
     const QString target = QDir(displayGraphics::imageFolder()).filePath(fileName);
-    if (QFileInfo::exists(target) && !pictureSwap::overwriteConfirmed()) return false;
+    if (QFileInfo::exists(target) && !options.overwrite) return false;
     const displayGraphics::PictureWrite written =
         displayGraphics::writePictureFile(*stored, fileName, publicVar.A->picturePath(fileSlot));
     if (!written.ok) {
@@ -273,7 +273,7 @@ bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap)
         return false;
     }
     publicVar.A->refreshPictures();
-    return displayGraphics::deleteStoredPhoto(10 + storedSlot, false);
+    return displayGraphics::deleteStoredPhoto(*publicVar.A, 10 + storedSlot);
 }
 
 } // namespace repair

@@ -7,6 +7,8 @@
 // database refused a statement; the failures it reports itself (a judge that
 // could not become a contact, a logo that could not be stored) do not count.
 
+#include "data/pictureswap.h"
+
 #include <QString>
 
 #include <functional>
@@ -66,10 +68,11 @@ bool updateWeightField(db::Connection& connection, const QString& id, const QStr
 // stored picture of `storedSlot` (-1: the same slot) with its caption; the
 // file stays. With `swap` the two slots exchange their pictures instead
 // (see pictureSwap::exchangeFileAndStored). `id` becomes the current animal.
-bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap);
+bool MovePicToBlob(const QString& id, int fileSlot, int storedSlot, bool swap, pictureSwap::Options options = {});
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
-// (-1: the same slot), replacing an existing file only after a Yes; once the
-// file is in place the stored slot is cleared. With `swap` the two exchange.
-bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap);
+// (-1: the same slot), replacing an existing file only with
+// `options.overwrite` (the user's Yes); once the file is in place the stored
+// slot is cleared. With `swap` the two exchange.
+bool MoveBlobPicToFile(int storedSlot, int fileSlot, bool swap, pictureSwap::Options options = {});
 
 } // namespace repair
