@@ -224,7 +224,7 @@ TEST_F(PictureSwapTest, AFileInTheWayOrAFailedWriteLeavesBothPicturesInPlace)
         QString storedCaption;
         bool overwrite;
         Outcome outcome;
-        qsizetype shown;  // the failure's message
+        std::size_t shown;  // the failure's message
     };
     const std::vector<Case> cases{
         {"a file of that name, not to be replaced", "Field", false, Outcome::AskOverwrite, 0},

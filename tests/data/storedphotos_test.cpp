@@ -97,7 +97,7 @@ TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
 
 TEST_F(StoredPhotosTest, StoringWithoutAChosenAnimalIsRefused)
 {
-    EXPECT_FALSE(displayGraphics::storePhoto(Animal().id, picture(20, 10), 0, QString()));
+    EXPECT_FALSE(displayGraphics::storePhoto(QString(), picture(20, 10), 0, QString()));
     EXPECT_EQ(msgs.texts(), QStringList({"Please choose a record to add a picture to."}));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM pictures")), "0");
 }
