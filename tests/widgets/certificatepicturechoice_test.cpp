@@ -135,7 +135,8 @@ TEST_F(CertificatePictureChoice, ABackgroundIsChosenFromHomeForFilesAndFromAnywh
         const std::optional<certificatePictures::Background> background = certificatePictureChoice::chooseCustomBackground();
         ASSERT_TRUE(background);
         EXPECT_EQ(background->name, inDatabase ? QString() : QStringLiteral("Roses.png"));
-        EXPECT_EQ(background->picture.size(), inDatabase ? QSize(400, 300) : QSize());
+        EXPECT_EQ(background->picture.isNull(), !inDatabase);
+        if (inDatabase) EXPECT_EQ(background->picture.size(), QSize(400, 300));
     }
     ScriptedChooser cancelled([](const QString&, const QString&, const QString&) { return QString(); });
     EXPECT_FALSE(certificatePictureChoice::chooseCustomBackground());
