@@ -254,12 +254,14 @@ bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, Ren
 // The pictures (when kept as files) and the documents folder follow the new
 // name. A failed picture rename fails the save (reported by the renamer); a
 // documents folder that cannot be renamed keeps its name.
-bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& journal)
+bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& journal,
+                 const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     const QString newPrefix = form.prefix.trimmed();
     const QString newName = form.name.trimmed();
     if (picturesAreFiles()
-        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal))
+        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
+                                         overwriteFile))
         return false;
     // The present folder is named by the stored name, the new one by the typed name.
     renameDocumentsInto(documentFolders::animalFolder(validate::rpa(old.prefix, false), old.name),
@@ -354,7 +356,8 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
     return id;
 }
 
-SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks)
+SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
+                         const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     const QString failed = QStringLiteral("Error updating record - ");
     const bool rename = isRename(form, loaded);
@@ -392,7 +395,7 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         fail(action, failed + connection->lastError());
         return SaveOutcome::Failed;
     }
-    if (filesFollowName(form, loaded) && !renameFiles(form, old, action.renames())) {  // the renamer has shown why
+    if (filesFollowName(form, loaded) && !renameFiles(form, old, action.renames(), overwriteFile)) {  // the renamer has shown why
         fail(action, QString());
         return SaveOutcome::Failed;
     }

@@ -10,6 +10,7 @@
 // included, and is reported through base/messages.
 
 #include "data/animalform.h"
+#include "data/picturefiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -104,9 +105,11 @@ enum class SaveOutcome {
 // Writes the form over the stored animal `loaded.ownId`. A changed name or
 // prefix (letter case aside) is a rename: asked first ("Rename?"). The
 // animal's picture files and documents folder follow every change of name
-// or prefix, one of letter case alone included, within the same save. Does
-// not validate.
-SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks);
+// or prefix, one of letter case alone included, within the same save; a
+// picture file in the way of the new name is replaced only after a yes from
+// `overwriteFile` (none: it stays). Does not validate.
+SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
+                         const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.

@@ -2,8 +2,6 @@
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
-#include "base/choosers.h"
-#include "base/filetypes.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_files.h"
@@ -25,13 +23,6 @@ QString cannotRead(const QString& path)
     return language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + path;
 }
 
-QString descriptionPrompt()
-{
-    return language::gl(QStringLiteral("If you want to you can enter a description below for your picture."))
-           + QLatin1Char('\n') + language::gl(QStringLiteral("No name needed - don't use characters"))
-           + QStringLiteral(" [ ] ( ) \\ / : * ? < > |");
-}
-
 bool sameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
@@ -45,12 +36,18 @@ Outcome failure(const QString& error)
     return Outcome::Failed;
 }
 
-Outcome writeMainPictureFile(const QString& source)
+} // namespace
+
+QString descriptionPrompt()
 {
-    const std::shared_ptr<Animal> animal = publicVar.A;
-    if (!animal) return Outcome::Cancelled;
-    const QString description = messages::askText(descriptionPrompt(), QString());
-    const QString fileName = mainPictureFileName(animal->prefix, animal->name, description);
+    return language::gl(QStringLiteral("If you want to you can enter a description below for your picture."))
+           + QLatin1Char('\n') + language::gl(QStringLiteral("No name needed - don't use characters"))
+           + QStringLiteral(" [ ] ( ) \\ / : * ? < > |");
+}
+
+Outcome writeMainPictureFile(const Animal& animal, const QString& source, const QString& description)
+{
+    const QString fileName = mainPictureFileName(animal.prefix, animal.name, description);
     const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
     if (!target)
         return failure(language::gl(QStringLiteral("Could not write the picture file")) + QLatin1Char(' ') + fileName);
@@ -67,13 +64,17 @@ Outcome writeMainPictureFile(const QString& source)
     return Outcome::Changed;
 }
 
-Outcome storeMainPicture(const QString& source)
+std::optional<QImage> chosenPicture(const QString& source)
 {
-    const QImage picture = displayGraphics::openPicture(source);
-    if (picture.isNull()) return failure(cannotRead(source));
-    // The store reports its own failures.
-    return displayGraphics::storePhoto(picture, 0, false, QString()) ? Outcome::Changed : Outcome::Failed;
+    QImage picture = displayGraphics::openPicture(source);
+    if (picture.isNull()) {
+        messages::msgBox(cannotRead(source));
+        return std::nullopt;
+    }
+    return picture;
 }
+
+namespace {
 
 std::optional<Background> copyBackgroundFile(const QString& source)
 {
@@ -108,33 +109,20 @@ QString mainPictureFileName(const QString& prefix, const QString& name, const QS
     return fileName + QStringLiteral(".jpg");
 }
 
-Outcome changeMainPicture()
+QString backgroundTitle()
 {
-    const QString source = choosers::chooseOpenFile(QStringLiteral("Select a picture file"), QDir::homePath(),
-                                                    imageFiles::All());
-    if (source.isEmpty()) return Outcome::Cancelled;
-    return picturesInDatabase() ? storeMainPicture(source) : writeMainPictureFile(source);
+    return language::gl(QStringLiteral("Select a background file"));
 }
 
-std::optional<Background> chooseCustomBackground()
+std::optional<Background> customBackground(const QString& source)
 {
-    const QString title = language::gl(QStringLiteral("Select a background file"));
-    if (picturesInDatabase()) {
-        const QString source = choosers::chooseOpenFile(title, QString(), imageFiles::All());
-        if (source.isEmpty()) return std::nullopt;
-        const QImage picture = displayGraphics::openPicture(source);
-        if (picture.isNull()) {
-            messages::msgBox(cannotRead(source));
-            return std::nullopt;
-        }
-        // Shrunk keeping its proportions and its transparency; never enlarged.
-        const QSize size = displayGraphics::scaledSize(picture.size(), backgroundLimit);
-        if (size == picture.size()) return Background{{}, picture};
-        return Background{{}, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
-    }
-    const QString source = choosers::chooseOpenFile(title, QDir::homePath(), imageFiles::All());
-    if (source.isEmpty()) return std::nullopt;
-    return copyBackgroundFile(source);
+    if (!picturesInDatabase()) return copyBackgroundFile(source);
+    const std::optional<QImage> picture = chosenPicture(source);
+    if (!picture) return std::nullopt;
+    // Shrunk keeping its proportions and its transparency; never enlarged.
+    const QSize size = displayGraphics::scaledSize(picture->size(), backgroundLimit);
+    if (size == picture->size()) return Background{{}, *picture};
+    return Background{{}, picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
 }
 
 } // namespace certificatePictures

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures the certificate designer puts into place: the current
-// animal's main picture (slot 0) chosen from a file, and a custom certificate
+// The pictures the certificate designer puts into place: an animal's main
+// picture (slot 0) from a file the user chose, and a custom certificate
 // background. With pictures kept as files they are written into the picture
 // folder through a temporary file and a rename, so a failure leaves what was
 // there; with pictures kept in the database the main picture goes to the
@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <optional>
+
+class Animal;
 
 namespace certificatePictures {
 
@@ -28,14 +30,20 @@ enum class Outcome {
     Failed,     // reported to the user; the former picture stays
 };
 
-// Lets the user choose a picture file and makes it the current animal's
-// main picture. Files: asks for a description, then writes the picture,
-// shrunk to the picture files' limit and encoded as JPEG, under
-// mainPictureFileName, and enters it in the picture dictionary (the chosen
-// file itself, when it already is that file, stays as it is). Database:
-// stores the picture in slot 0, the store asking for its caption. A failure
-// is reported to the user.
-Outcome changeMainPicture();
+// The question put before a main picture file is written: a description for
+// its name, which may be left empty.
+QString descriptionPrompt();
+
+// Makes the chosen file the animal's main picture kept as a file: the picture,
+// shrunk to the picture files' limit and encoded as JPEG, is written under
+// mainPictureFileName with the description, and entered in the picture
+// dictionary (the chosen file itself, when it already is that file, stays as
+// it is). A failure is reported to the user.
+Outcome writeMainPictureFile(const Animal& animal, const QString& source, const QString& description);
+
+// The picture of the chosen file, for the store in the database; nothing when
+// the file is no picture (reported to the user).
+std::optional<QImage> chosenPicture(const QString& source);
 
 // A custom background chosen by the user.
 struct Background {
@@ -46,12 +54,15 @@ struct Background {
 // The longest side of a custom background kept with the designer.
 inline constexpr int backgroundLimit = 3200;
 
-// Lets the user choose a picture file as the certificate background. Files:
-// the file is copied into the picture folder under its own name (a file of
-// that name there is replaced only once the copy is complete; the chosen
-// file itself, when it lies there already, is used as it is). Database: the
-// picture, shrunk to backgroundLimit. Nothing when cancelled or failed (a
-// failure is reported to the user and the folder keeps its old file).
-std::optional<Background> chooseCustomBackground();
+// The title of the choice of a background file.
+QString backgroundTitle();
+
+// Makes the chosen file the certificate background. Files: the file is copied
+// into the picture folder under its own name (a file of that name there is
+// replaced only once the copy is complete; the chosen file itself, when it
+// lies there already, is used as it is). Database: the picture, shrunk to
+// backgroundLimit. Nothing when it failed (reported to the user; the folder
+// keeps its old file).
+std::optional<Background> customBackground(const QString& source);
 
 } // namespace certificatePictures

@@ -1,6 +1,5 @@
 #include "data/picturefiles.h"
 
-#include "data/publicvar.h"
 #include "base/atomicfile.h"
 #include "base/childpath.h"
 #include "base/language.h"
@@ -191,22 +190,20 @@ bool sameEntry(const QString& a, const QString& b)
 }
 
 // A file of the new name that is not the picture itself is asked about first.
-bool overwriteAllowed(const QString& current, const QString& target)
+bool overwriteAllowed(const QString& current, const QString& target, const OverwriteQuestion& overwrite)
 {
     if (!QFileInfo::exists(target) || sameEntry(current, target)) return true;
-    return messages::askYesNo(language::gl(QStringLiteral("The file already exists in this folder. Do you want to overwrite it?")),
-                              language::gl(QStringLiteral("Overwrite File")))
-           == messages::Answer::Yes;
+    return overwrite && overwrite(target);
 }
 
 } // namespace
 
-bool renamePictures(const QString& id, const QString& newBaseText)
+bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite)
 {
     const std::optional<StoredNames> names = storedNames(id);
     if (!names) return true;
     RenameJournal journal;
-    if (!renamePictures(names->prefix, names->name, newBaseText, journal)) {
+    if (!renamePictures(names->prefix, names->name, newBaseText, journal, overwrite)) {
         for (const QString& reason : journal.revert()) messages::msgBox(reason);
         return false;
     }
@@ -215,13 +212,10 @@ bool renamePictures(const QString& id, const QString& newBaseText)
 }
 
 bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
-                    RenameJournal& journal)
+                    RenameJournal& journal, const OverwriteQuestion& overwrite)
 {
     const QString oldBase = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
     const QString newBase = mysystem::formatFileName(newBaseText);
-    const auto refreshCurrent = [] {
-        if (publicVar.A) publicVar.A->refreshPictures();
-    };
     for (int slot = 0; slot < Animal::slotCount; ++slot) {
         const QString current = pictureFileName(storedPrefix, storedName, animalPictures::slotText(slot));
         if (current.isEmpty() || !QFileInfo::exists(current)) continue;
@@ -232,12 +226,11 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
         // A change of letter case alone renames the file too.
         if (newName == file.fileName()) continue;
         const std::optional<QString> target = childPath(file.absolutePath(), newName);
-        if (!target || !overwriteAllowed(current, *target)) continue;
+        if (!target || !overwriteAllowed(current, *target, overwrite)) continue;
         const bool replaces = QFileInfo::exists(*target) && !sameEntry(current, *target);
-        const auto undone = [current, target = *target, replaces, refreshCurrent] {
+        const auto undone = [current, target = *target, replaces] {
             dictionaryRename(target, current);
             if (replaces) dictionaryAdd(target);
-            refreshCurrent();
         };
         if (const atomicFile::WriteResult renamed = journal.rename(current, *target, true, undone); !renamed) {
             messages::msgBox(language::gl(QStringLiteral("Renaming of pictures failed")) + QStringLiteral("\n") + renamed.error);
@@ -245,7 +238,6 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
         }
         dictionaryRename(current, *target);
     }
-    refreshCurrent();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class RenameJournal;
@@ -58,18 +59,24 @@ PictureWrite writePictureFile(const QImage& picture, const QString& fileName, co
 // path, or nothing when refused or failed (both reported).
 std::optional<QString> renameCaption(const QString& path, const QString& caption);
 
+// Answers whether a picture file of the new name (`existing`, another file
+// than the picture itself) may be replaced by the rename. The windows ask the
+// user; an empty answer keeps every such file, as a No does.
+using OverwriteQuestion = std::function<bool(const QString& existing)>;
+
 // Renames the picture files of the animal with this id from its present file
-// base to `newBaseText` (new prefix, "_" and new name), asking before it
-// replaces a file. Call before the tree row gets the new name. False when a
-// rename failed (reported); the files renamed before it then get their names
-// back.
-bool renamePictures(const QString& id, const QString& newBaseText);
+// base to `newBaseText` (new prefix, "_" and new name); a file in the way is
+// replaced only after a yes from `overwrite`. Call before the tree row gets
+// the new name. False when a rename failed (reported); the files renamed
+// before it then get their names back. The caller reloads the pictures of
+// the animals it shows.
+bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite);
 
 // The same for the animal whose prefix and name were stored as given, for a
 // caller that writes the row first: each rename goes into `journal`, which
 // can take them back (the picture dictionary follows) if a later step fails.
 bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
-                    RenameJournal& journal);
+                    RenameJournal& journal, const OverwriteQuestion& overwrite);
 
 // Removes everything up to the first "_" from the names of the *.jpg files of
 // the picture folder. A file whose new name exists or would be empty stays,

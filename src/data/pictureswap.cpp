@@ -10,6 +10,7 @@
 #include "data/animalpictures.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
+#include "data/errorlog.h"
 #include "data/picturefiles.h"
 #include "data/storedphotos.h"
 #include "data/undodata.h"
@@ -31,9 +32,9 @@ namespace {
 
 bool isSlot(int slot) { return slot >= 0 && slot < Animal::slotCount; }
 
-QString existingPath(int slot)
+QString existingPath(Animal& animal, int slot)
 {
-    const QString path = publicVar.A->picturePath(slot);
+    const QString path = animal.picturePath(slot);
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -41,6 +42,24 @@ bool fail(const QString& error)
 {
     messages::msgBox(error);
     return false;
+}
+
+Outcome failed(const QString& error)
+{
+    messages::msgBox(error);
+    return Outcome::NotSwapped;
+}
+
+// A step of an undo that the system refused leaves a picture hidden or a
+// leftover in the folder: the log says where.
+void logLeftover(const QString& problem)
+{
+    Error::writeErrorLog(QStringLiteral("Picture swap"), problem);
+}
+
+void renameBack(const QString& from, const QString& to)
+{
+    if (const atomicFile::WriteResult back = atomicFile::renameFile(from, to); !back) logLeftover(back.error);
 }
 
 // A hidden name in the picture folder: the dictionary never lists it.
@@ -59,7 +78,7 @@ QString renameAll(const std::vector<Move>& moves)
 {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (const atomicFile::WriteResult done = atomicFile::renameFile(moves[i].from, moves[i].to); !done) {
-            for (std::size_t back = i; back-- > 0;) (void)atomicFile::renameFile(moves[back].to, moves[back].from);
+            for (std::size_t back = i; back-- > 0;) renameBack(moves[back].to, moves[back].from);
             return done.error;
         }
     }
@@ -67,6 +86,13 @@ QString renameAll(const std::vector<Move>& moves)
 }
 
 } // namespace
+
+bool removeLeftover(const QString& path)
+{
+    if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
+    logLeftover(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + path);
+    return false;
+}
 
 QString withSlot(const QString& fileName, int to)
 {
@@ -77,11 +103,11 @@ QString withSlot(const QString& fileName, int to)
     return match.captured(1) + animalPictures::slotText(to) + match.captured(2);
 }
 
-bool swapPictureFiles(int x, int y)
+bool swapPictureFiles(Animal& animal, int x, int y)
 {
-    if (!isSlot(x) || !isSlot(y) || !publicVar.A || x == y) return false;
-    const QString first = existingPath(x);
-    const QString second = existingPath(y);
+    if (!isSlot(x) || !isSlot(y) || x == y) return false;
+    const QString first = existingPath(animal, x);
+    const QString second = existingPath(animal, y);
     if (first.isEmpty() && second.isEmpty()) return false;
     for (const QString& path : {first, second}) {
         const bool leftover = path.endsWith(QStringLiteral("copy"), Qt::CaseInsensitive);
@@ -113,7 +139,7 @@ bool swapPictureFiles(int x, int y)
         if (!path.isEmpty()) displayGraphics::dictionaryRemove(path);
     for (const QString& path : {firstTarget, secondTarget})
         if (!path.isEmpty()) displayGraphics::dictionaryAdd(path);
-    publicVar.A->refreshPictures();
+    animal.refreshPictures();
     return true;
 }
 
@@ -153,11 +179,11 @@ bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredS
 
 } // namespace
 
-bool swapStoredPictures(int a, int b)
+bool swapStoredPictures(Animal& animal, int a, int b)
 {
     db::Connection* connection = displayGraphics::openConnection();
-    if (!isSlot(a) || !isSlot(b) || !publicVar.A || !connection) return false;
-    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, publicVar.A->id);
+    if (!isSlot(a) || !isSlot(b) || !connection) return false;
+    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, animal.id);
     if (!row) return false;
     std::optional<StoredSlot> first = readStored(*connection, *row, a);
     std::optional<StoredSlot> second = readStored(*connection, *row, b);
@@ -170,51 +196,41 @@ bool swapStoredPictures(int a, int b)
         return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
     });
     if (!error.isEmpty()) return fail(error);
-    publicVar.A->refreshdbPictures();
+    animal.refreshdbPictures();
     return true;
 }
 
-bool overwriteConfirmed()
-{
-    const QString text = language::gl(QStringLiteral("A better quality picture")) + QLatin1Char(' ') + language::gl(QStringLiteral("for"))
-                         + QLatin1Char(' ') + publicVar.A->titleName + QLatin1Char(' ')
-                         + language::gl(QStringLiteral("already exists.")) + QLatin1Char(' ')
-                         + language::gl(QStringLiteral("Overwrite")) + QLatin1Char('?');
-    return messages::askYesNo(text, language::gl(QStringLiteral("Overwrite Picture"))) == messages::Answer::Yes;
-}
-
-bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored)
+Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool fromStored, Options options)
 {
     db::Connection* connection = displayGraphics::openConnection();
-    if (!isSlot(fileSlot) || !isSlot(storedSlot) || !publicVar.A || !connection) return false;
-    publicVar.A->refreshPictures();
-    const QString filePath = existingPath(fileSlot);
-    const QString fileCaption = publicVar.A->pictureLabel(fileSlot);
-    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, publicVar.A->id);
+    if (!isSlot(fileSlot) || !isSlot(storedSlot) || !connection) return Outcome::NotSwapped;
+    animal.refreshPictures();
+    const QString filePath = existingPath(animal, fileSlot);
+    const QString fileCaption = animal.pictureLabel(fileSlot);
+    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, animal.id);
     const StoredSlot stored = row ? readStored(*connection, *row, storedSlot).value_or(StoredSlot{}) : StoredSlot{};
     const bool hasFile = !filePath.isEmpty();
     const bool hasStored = !stored.picture.isEmpty();
     // Started from an empty file slot, there is nothing to exchange.
-    if ((!hasFile && !fromStored) || (!hasFile && !hasStored)) return false;
+    if ((!hasFile && !fromStored) || (!hasFile && !hasStored)) return Outcome::NotSwapped;
 
     // Both pictures in hand before anything changes.
     std::optional<QImage> fileScaled;
     if (hasFile) {
         const int limit = publicVar.U && publicVar.U->pictureQuality.toInt() > 0 ? publicVar.U->pictureQuality.toInt() : 320;
         fileScaled = displayGraphics::createPicture(filePath, limit);
-        if (!fileScaled) return fail(language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + filePath);
+        if (!fileScaled) return failed(language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + filePath);
     }
     const QString folder = displayGraphics::imageFolder();
     std::optional<QString> target;
     QByteArray fileBytes;
     if (hasStored) {
-        target = childPath(folder, displayGraphics::storedPictureFileName(publicVar.A->prefix, publicVar.A->name, fileSlot,
-                                                                           stored.caption));
+        target = childPath(folder, displayGraphics::storedPictureFileName(animal.prefix, animal.name, fileSlot, stored.caption));
         const QImage picture = QImage::fromData(stored.picture);
         fileBytes = displayGraphics::jpegBytes(picture, displayGraphics::filePictureQuality);
         if (!target || picture.isNull() || fileBytes.isEmpty())
-            return fail(language::gl(QStringLiteral("The stored picture cannot be written as a file.")));
-        if (QFileInfo::exists(*target) && !overwriteConfirmed()) return false;
+            return failed(language::gl(QStringLiteral("The stored picture cannot be written as a file.")));
+        if (QFileInfo::exists(*target) && !options.overwrite) return Outcome::AskOverwrite;
     }
 
     // The new file waits under a hidden name, the former one is set aside:
@@ -222,61 +238,70 @@ bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored)
     const QString pending = asideName(folder);
     const QString former = hasFile ? asideName(folder) : QString();
     const auto undoFiles = [&] {
-        QFile::remove(pending);
-        if (hasFile) (void)atomicFile::renameFile(former, filePath);
+        removeLeftover(pending);
+        if (hasFile) renameBack(former, filePath);
     };
     if (hasStored) {
-        if (const atomicFile::WriteResult written = atomicFile::writeFile(pending, fileBytes); !written) return fail(written.error);
+        if (const atomicFile::WriteResult written = atomicFile::writeFile(pending, fileBytes); !written) return failed(written.error);
     }
     if (hasFile) {
         if (const atomicFile::WriteResult aside = atomicFile::renameFile(filePath, former); !aside) {
-            QFile::remove(pending);
-            return fail(aside.error);
+            removeLeftover(pending);
+            return failed(aside.error);
         }
     }
     db::Transaction transaction(*connection);
     const bool copied = dataConnect::startAutoSave(false);
-    if (hasFile && !displayGraphics::storePhoto(*fileScaled, storedSlot, true, fileCaption)) {
+    if (hasFile && !displayGraphics::storePhoto(animal.id, *fileScaled, storedSlot, fileCaption)) {
         undoFiles();
-        return false;  // storePhoto has reported why
+        return Outcome::NotSwapped;  // storePhoto has reported why
     }
     if (hasStored) {
         if (const atomicFile::WriteResult placed = atomicFile::renameFile(pending, *target); !placed) {
             undoFiles();
-            return fail(placed.error);
+            return failed(placed.error);
         }
     }
     if (!transaction.commit()) {
-        if (hasStored) QFile::remove(*target);
+        if (hasStored) removeLeftover(*target);
         undoFiles();
-        return fail(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
+        return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
     }
     if (copied) undoData::written(*connection);
     if (hasFile) {
-        if (!hasStored) (void)atomicFile::renameFile(former, filePath);  // nothing replaces it: the file stays
+        if (!hasStored) renameBack(former, filePath);  // nothing replaces it: the file stays
         else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);
         else displayGraphics::dictionaryRemove(filePath);
     }
     if (hasStored) displayGraphics::dictionaryAdd(*target);
-    publicVar.A->refreshPictures();
-    publicVar.A->refreshdbPictures();
-    return true;
+    animal.refreshPictures();
+    animal.refreshdbPictures();
+    return Outcome::Swapped;
 }
 
-bool swapRows(int first, int second)
+namespace {
+
+Outcome outcomeOf(bool swapped)
 {
-    if (first < 0 || first >= rowCount || second < 0 || second >= rowCount || !publicVar.A) return false;
+    return swapped ? Outcome::Swapped : Outcome::NotSwapped;
+}
+
+} // namespace
+
+Outcome swapRows(Animal& animal, int first, int second, Options options)
+{
+    if (first < 0 || first >= rowCount || second < 0 || second >= rowCount) return Outcome::NotSwapped;
     const bool firstIsFile = first < storedRowOffset;
     const bool secondIsFile = second < storedRowOffset;
     const int firstSlot = firstIsFile ? first : first - storedRowOffset;
     const int secondSlot = secondIsFile ? second : second - storedRowOffset;
-    bool swapped = false;
-    if (firstIsFile && secondIsFile) swapped = swapPictureFiles(firstSlot, secondSlot);
-    else if (!firstIsFile && !secondIsFile) swapped = swapStoredPictures(firstSlot, secondSlot);
-    else if (firstIsFile) swapped = exchangeFileAndStored(firstSlot, secondSlot, false);
-    else swapped = exchangeFileAndStored(secondSlot, firstSlot, true);
-    publicVar.A->refreshdbPictures();
-    publicVar.A->refreshPictures();
+    Outcome swapped = Outcome::NotSwapped;
+    if (firstIsFile && secondIsFile) swapped = outcomeOf(swapPictureFiles(animal, firstSlot, secondSlot));
+    else if (!firstIsFile && !secondIsFile) swapped = outcomeOf(swapStoredPictures(animal, firstSlot, secondSlot));
+    else if (firstIsFile) swapped = exchangeFileAndStored(animal, firstSlot, secondSlot, false, options);
+    else swapped = exchangeFileAndStored(animal, secondSlot, firstSlot, true, options);
+    animal.refreshdbPictures();
+    animal.refreshPictures();
     return swapped;
 }
 

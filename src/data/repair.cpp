@@ -15,7 +15,6 @@
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/pictureswap.h"
-#include "data/currentanimalscope.h"
 #include "data/publicvar.h"
 #include "data/storedphotos.h"
 #include "data/user.h"
@@ -238,20 +237,30 @@ int storedPictureLimit()
     return quality > 0 ? quality : 320;
 }
 
+// A swap that would replace a picture file runs again only on the user's Yes.
+bool exchange(Animal& animal, int fileSlot, int storedSlot, bool fromStored, const OverwriteQuestion& mayOverwrite)
+{
+    const pictureSwap::Outcome outcome = pictureSwap::exchangeFileAndStored(animal, fileSlot, storedSlot, fromStored);
+    if (outcome != pictureSwap::Outcome::AskOverwrite) return outcome == pictureSwap::Outcome::Swapped;
+    if (!mayOverwrite || !mayOverwrite(animal)) return false;
+    return pictureSwap::exchangeFileAndStored(animal, fileSlot, storedSlot, fromStored, {true})
+           == pictureSwap::Outcome::Swapped;
+}
+
 } // namespace
 
-bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap)
+bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
+                   const OverwriteQuestion& mayOverwrite)
 {
     if (storedSlot == -1) storedSlot = fileSlot;
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty()) return false;
-    const CurrentAnimalScope current(animal);
     animal->refreshPictures();
-    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, false);
+    if (swap) return exchange(*animal, fileSlot, storedSlot, false, mayOverwrite);
     const QString path = animal->picturePath(fileSlot);
     if (path.isEmpty()) return false;
     const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(*scaled, storedSlot, true, animal->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
     if (publicVar.db) displayGraphics::compact(*publicVar.db);
     animal->refreshdbPictures();
     return true;
@@ -262,8 +271,7 @@ bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileS
 {
     if (fileSlot == -1) fileSlot = storedSlot;
     if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal) return false;
-    const CurrentAnimalScope current(animal);
-    if (swap) return pictureSwap::exchangeFileAndStored(fileSlot, storedSlot, true);
+    if (swap) return exchange(*animal, fileSlot, storedSlot, true, mayOverwrite);
     animal->refreshdbPictures();
     const Animal::Picture& stored = animal->storedPicture(storedSlot);
     if (!stored) return false;
@@ -279,7 +287,7 @@ bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileS
         return false;
     }
     animal->refreshPictures();
-    return displayGraphics::deleteStoredPhoto(10 + storedSlot, false);
+    return displayGraphics::deleteStoredPhoto(*animal, 10 + storedSlot);
 }
 
 } // namespace repair

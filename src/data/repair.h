@@ -7,6 +7,8 @@
 // database refused a statement; the failures it reports itself (a judge that
 // could not become a contact, a logo that could not be stored) do not count.
 
+#include "data/pictureswap.h"
+
 #include <QString>
 
 #include <functional>
@@ -72,11 +74,12 @@ bool updateWeightField(db::Connection& connection, const QString& id, const QStr
 // the stored picture of `storedSlot` (-1: the same slot) with its caption; the
 // file stays. With `swap` the two slots exchange their pictures instead
 // (see pictureSwap::exchangeFileAndStored).
-bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap);
-
 // Whether a picture file of the animal that a stored picture would replace
-// may be overwritten; the window asks the user.
+// may be overwritten; the window asks the user. None given keeps the file.
 using OverwriteQuestion = std::function<bool(const Animal& animal)>;
+
+bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
+                   const OverwriteQuestion& mayOverwrite = {});
 
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
 // (-1: the same slot), replacing an existing file only when `mayOverwrite`

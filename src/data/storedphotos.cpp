@@ -24,22 +24,6 @@ QString storedPictureColumn(int slot)
     return QStringLiteral("pic%1").arg(slot);
 }
 
-namespace {
-
-QString slotWords(int slot)
-{
-    if (slot == 0) return language::gl(QStringLiteral("pedigree")) + QLatin1Char(' ') + language::gl(QStringLiteral("picture"));
-    return language::gl(QStringLiteral("picture")) + QLatin1Char(' ') + QString::number(slot);
-}
-
-bool confirmed(const QString& question)
-{
-    return messages::askYesNo(question, language::gl(QStringLiteral("Delete")), messages::Icon::Question)
-           == messages::Answer::Yes;
-}
-
-} // namespace
-
 db::Connection* openConnection()
 {
     const std::shared_ptr<db::Connection>& connection = publicVar.db;
@@ -71,18 +55,15 @@ void compact(db::Connection& connection)
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError());
 }
 
-bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption)
+bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
     db::Connection* connection = openConnection();
     if (column.isEmpty() || !connection || picture.isNull()) return false;
-    const QString animalId = publicVar.A ? publicVar.A->id : QString();
     if (animalId.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("Please choose a record to add a picture to.")));
         return false;
     }
-    const QString text = captionGiven ? caption
-                                      : messages::askText(language::gl(QStringLiteral("Enter a caption for your photo or leave it blank")), {});
     const QByteArray bytes = jpegBytes(picture, -1);
     const QString error = inOneTransaction(*connection, [&]() -> QString {
         std::optional<qint64> row = pictureRowId(*connection, animalId);
@@ -92,7 +73,7 @@ bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QStrin
             row = connection->lastInsertId();
         }
         const QString sql = QStringLiteral("UPDATE pictures SET %1 = ?, %1caption = ? WHERE id = ?").arg(column);
-        if (!connection->exec(sql, {bytes, text, *row}))
+        if (!connection->exec(sql, {bytes, caption, *row}))
             return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
         return {};
     });
@@ -100,31 +81,31 @@ bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QStrin
     return error.isEmpty();
 }
 
-bool removePicture(int slot, bool ask)
+bool removePicture(Animal& animal, int slot)
 {
-    if (slot < 0 || slot >= Animal::slotCount || !publicVar.A) return false;
-    if (ask && !confirmed(language::gl(QStringLiteral("Delete file")) + QLatin1Char(' ') + slotWords(slot) + QLatin1Char('?')))
-        return false;
-    const QString path = publicVar.A->picturePath(slot);
+    if (slot < 0 || slot >= Animal::slotCount) return false;
+    const QString path = animal.picturePath(slot);
     if (path.isEmpty()) return false;
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
         messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + path);
         return false;
     }
     dictionaryRemove(path);
-    publicVar.A->refreshPictures();
+    animal.refreshPictures();
     return true;
 }
 
-bool deleteStoredPhoto(int panelNumber, bool ask)
+bool storedPhotoDeletable(const Animal& animal, int panelNumber)
 {
-    const int slot = panelNumber - 10;
-    const QString column = storedPictureColumn(slot);
+    return !storedPictureColumn(panelNumber - 10).isEmpty() && openConnection() && !animal.name.isEmpty();
+}
+
+bool deleteStoredPhoto(const Animal& animal, int panelNumber)
+{
+    if (!storedPhotoDeletable(animal, panelNumber)) return false;
+    const QString column = storedPictureColumn(panelNumber - 10);
     db::Connection* connection = openConnection();
-    if (column.isEmpty() || !connection || !publicVar.A || publicVar.A->name.isEmpty()) return false;
-    if (ask && !confirmed(language::gl(QStringLiteral("Delete")) + QLatin1Char(' ') + slotWords(slot) + QLatin1Char('?')))
-        return false;
-    const std::optional<qint64> row = pictureRowId(*connection, publicVar.A->id);
+    const std::optional<qint64> row = pictureRowId(*connection, animal.id);
     if (!row) return false;
     const QString error = inOneTransaction(*connection, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1 = NULL, %1caption = '' WHERE id = ?").arg(column);
@@ -139,12 +120,12 @@ bool deleteStoredPhoto(int panelNumber, bool ask)
     return true;
 }
 
-bool updateStoredCaption(int slot, const QString& caption)
+bool updateStoredCaption(const QString& animalId, int slot, const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
     db::Connection* connection = openConnection();
-    if (column.isEmpty() || !connection || !publicVar.A || publicVar.A->id.isEmpty()) return false;
-    const std::optional<qint64> row = pictureRowId(*connection, publicVar.A->id);
+    if (column.isEmpty() || !connection || animalId.isEmpty()) return false;
+    const std::optional<qint64> row = pictureRowId(*connection, animalId);
     if (!row) return false;
     const QString error = inOneTransaction(*connection, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1caption = ? WHERE id = ?").arg(column);

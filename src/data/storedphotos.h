@@ -1,6 +1,6 @@
 #pragma once
 // The photos kept inside the database, in table `pictures` (one row per
-// animal, columns pic0 to pic8 and their captions), and removing the current
+// animal, columns pic0 to pic8 and their captions), and removing an
 // animal's picture files. Each change is one transaction with one auto-save
 // copy; failures are reported to the user and leave the slot as it was.
 
@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+
+class Animal;
 
 namespace db {
 class Connection;
@@ -20,23 +22,30 @@ namespace displayGraphics {
 QString storedPictureColumn(int slot);
 
 // Stores the picture (JPEG at the encoder's default quality) and its caption
-// in the slot of the current animal's row, inserting the row first when the
-// animal has none. Without `captionGiven` the caption is asked for (Cancel:
-// no caption). Refused with a message while no animal is chosen.
-bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption);
+// in the slot of the animal's row, inserting the row first when the animal
+// has none. Refused with the message "Please choose a record to add a picture
+// to." for an animal without an id (none chosen): a caller that asks for the
+// caption asks only for an animal with an id.
+bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption);
 
-// Sets the caption of the current animal's stored slot, as typed; false
-// (nothing stored, no row added) when the animal has no `pictures` row.
-bool updateStoredCaption(int slot, const QString& caption);
+// Sets the caption of the animal's stored slot, as typed; false (nothing
+// stored, no row added) when the animal has no `pictures` row.
+bool updateStoredCaption(const QString& animalId, int slot, const QString& caption);
 
-// Deletes the current animal's picture file of the slot, asking first when
-// `ask`; the animal's picture paths are refreshed.
-bool removePicture(int slot, bool ask);
+// Deletes the animal's picture file of the slot (the caller has asked); the
+// animal's picture paths are refreshed. False when the slot has no file or
+// the file could not be deleted (reported).
+bool removePicture(Animal& animal, int slot);
 
-// Clears the stored slot `panelNumber` - 10 of the current animal (picture
-// NULL, caption empty), asking first when `ask`; the file is compacted once
-// the change is committed.
-bool deleteStoredPhoto(int panelNumber, bool ask);
+// Whether deleteStoredPhoto can act on the panel number for the animal at
+// all (a stored slot, a database open, an animal with a name): only then is
+// the user asked first.
+bool storedPhotoDeletable(const Animal& animal, int panelNumber);
+
+// Clears the stored slot `panelNumber` - 10 of the animal (picture NULL,
+// caption empty; the caller has asked); the file is compacted once the change
+// is committed.
+bool deleteStoredPhoto(const Animal& animal, int panelNumber);
 
 // publicVar.db when a database is open, else null.
 db::Connection* openConnection();

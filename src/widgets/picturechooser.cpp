@@ -6,7 +6,6 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/animal.h"
-#include "data/currentanimalscope.h"
 #include "data/databaseevents.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -15,6 +14,7 @@
 #include "widgets/controls/imagewell.h"
 #include "widgets/controls/picturethumb.h"
 #include "widgets/picturedisplay.h"
+#include "widgets/picturequestions.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -343,13 +343,14 @@ void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
 
 void pictureChooser::addPicture(int slot, bool stored, const QImage& source, bool byClick)
 {
-    const CurrentAnimalScope scope(animal_);
     if (stored) {
         const int limit = publicVar.U ? publicVar.U->pictureQuality.toDouble() : 0;
-        if (limit <= 0 || !displayGraphics::storePhoto(displayGraphics::scaledPicture(source, limit), slot, false, {})) return;
+        if (limit <= 0) return;
+        const QString caption = pictureQuestions::askCaption();
+        if (!displayGraphics::storePhoto(animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
         return announceChange();
     }
-    const QString caption = messages::askText(language::gl(QStringLiteral("Enter a caption for your photo or leave it blank")), {});
+    const QString caption = pictureQuestions::askCaption();
     const QString name = byClick ? displayGraphics::clickFileName(animal_->prefix, animal_->name, slot, caption)
                                  : displayGraphics::dropFileName(animal_->prefix, animal_->name, slot, caption);
     const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(
@@ -364,12 +365,11 @@ void pictureChooser::addPicture(int slot, bool stored, const QImage& source, boo
 void pictureChooser::editCaption(int slot, bool stored)
 {
     if (!animal_ || animal_->name.isEmpty()) return;
-    const CurrentAnimalScope scope(animal_);
     const QString question = language::gl(QStringLiteral("Picture caption"));
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
-        if (!caption.isNull() && displayGraphics::updateStoredCaption(slot, caption)) announceChange();
+        if (!caption.isNull() && displayGraphics::updateStoredCaption(animal_->id, slot, caption)) announceChange();
         return;
     }
     const QString path = animal_->picturePath(slot);
@@ -383,9 +383,11 @@ void pictureChooser::editCaption(int slot, bool stored)
 void pictureChooser::remove(int slot, bool stored)
 {
     if (!animal_) return;
-    const CurrentAnimalScope scope(animal_);
-    const bool removed = stored ? displayGraphics::deleteStoredPhoto(storedIndexBase + slot, true)
-                                : displayGraphics::removePicture(slot, true);
+    // A stored slot the store cannot act on is not asked about.
+    if (stored && !displayGraphics::storedPhotoDeletable(*animal_, storedIndexBase + slot)) return;
+    if (!pictureQuestions::confirmDelete(slot, stored)) return;
+    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*animal_, storedIndexBase + slot)
+                                : displayGraphics::removePicture(*animal_, slot);
     if (removed) announceChange();
 }
 

@@ -5,13 +5,13 @@
 #include "base/messages.h"
 #include "base/pictures.h"
 #include "data/animal.h"
-#include "data/currentanimalscope.h"
 #include "data/databaseevents.h"
 #include "data/pictureswap.h"
 #include "data/publicvar.h"
 #include "widgets/controls/imagewell.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/picturedisplay.h"
+#include "widgets/picturequestions.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/swapchoices.h"
@@ -170,13 +170,17 @@ void frmSwapPics::cmdSwap_Action()
     // The swap holds the event loop: show the progress text before it starts.
     lblProgress->setText(language::gl(QStringLiteral("Processing")) + QStringLiteral("..."));
     lblProgress->repaint();
-    bool swapped = false;
-    {
-        const CurrentAnimalScope scope(moved);
-        swapped = pictureSwap::swapRows(first, second);
-    }
+    const bool swapped = moved && swap(*moved, first, second);
     if (swapped) Q_EMIT DatabaseEvents::instance().picturesChanged(moved->id);
     lblProgress->clear();
+}
+
+bool frmSwapPics::swap(Animal& animal, int first, int second)
+{
+    pictureSwap::Outcome outcome = pictureSwap::swapRows(animal, first, second);
+    if (outcome == pictureSwap::Outcome::AskOverwrite && pictureQuestions::confirmOverwritePicture(animal))
+        outcome = pictureSwap::swapRows(animal, first, second, {.overwrite = true});
+    return outcome == pictureSwap::Outcome::Swapped;
 }
 
 QString frmSwapPics::idOf(const std::shared_ptr<Animal>& animal)

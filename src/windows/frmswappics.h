@@ -51,6 +51,9 @@ private:
     // Serves this animal (none: the current one); another animal than before
     // empties the choices and previews.
     void serve(std::shared_ptr<Animal> animal);
+    // Exchanges the pictures of the two rows, asking before a stored picture
+    // replaces a picture file; true when they were exchanged.
+    static bool swap(Animal& animal, int first, int second);
     static QString idOf(const std::shared_ptr<Animal>& animal);
     static QPointer<frmSwapPics>& current();
 

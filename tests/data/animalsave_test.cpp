@@ -337,14 +337,14 @@ TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyW
         const QString before = state();
         ScriptedMessages shown;
         shown.answer(Answer::Yes);  // the rename
-        shown.answer(Answer::Yes);  // replacing the file in the way
+        const auto replaceTheFileInTheWay = [](const QString&) { return true; };
         const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(id);
         AnimalForm form = loaded.form;
         form.name = QStringLiteral("Daisy");
         form.sold = true;
         form.soldPrice = QStringLiteral("250");
 
-        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Failed);
+        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}, replaceTheFileInTheWay), SaveOutcome::Failed);
         EXPECT_EQ(state(), before);
         EXPECT_FALSE(db.connection().inTransaction());
         QStringList expected = c.messages;
@@ -352,7 +352,6 @@ TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyW
             expected.last() = expected.last().arg(path("Oak_Bella(1)[Show].jpg"), path(c.blocker));
         QStringList texts = shown.texts();
         texts.removeAll("Are you sure you want to rename\nOak Bella\nto Oak Daisy?");
-        texts.removeAll("The file already exists in this folder. Do you want to overwrite it?");
         EXPECT_EQ(texts, expected);
         // One copy, taken before the first write; nothing prepared for a next action.
         EXPECT_EQ(namesInCopy(copy), "Bella");

@@ -4,8 +4,6 @@
 #include "data/displaygraphics.h"
 
 #include "support/picturefolder.h"
-#include "support/scriptedchooser.h"
-#include "support/scriptedinput.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -32,8 +30,8 @@ protected:
     void choose(const QString& prefix, const QString& name)
     {
         const QString id = addAnimal(prefix, name);
-        publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(id, true);
+        animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width = 40, int height = 30, const char* format = nullptr)
@@ -56,6 +54,7 @@ protected:
     static QByteArray formatOf(const QString& path) { return QImageReader(path).format(); }
 
     QTemporaryDir sources;
+    std::shared_ptr<Animal> animal;  // the animal that gets the main picture
 };
 
 TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheReload)
@@ -63,26 +62,19 @@ TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheRel
     choose(QStringLiteral("Ch"), QStringLiteral("Bella"));
     testfiles::writeFile(path(QStringLiteral("Ch_Bella(0).jpg")), "older picture");
     const QString chosen = source(QStringLiteral("bella.png"), 1600, 1200);
-    ScriptedChooser chooser([&](const QString& title, const QString& filter, const QString& start) {
-        EXPECT_EQ(title, QStringLiteral("Select a picture file"));
-        EXPECT_EQ(start, QDir::homePath());
-        EXPECT_TRUE(filter.contains(QLatin1String("png"))) << filter.toStdString();
-        return chosen;
-    });
-    ScriptedInput input(QStringLiteral("Show winner"));
 
-    ASSERT_EQ(certificatePictures::changeMainPicture(), certificatePictures::Outcome::Changed);
+    ASSERT_EQ(certificatePictures::writeMainPictureFile(*animal, chosen, QStringLiteral("Show winner")),
+              certificatePictures::Outcome::Changed);
 
-    ASSERT_EQ(input.prompts().size(), 1);
-    EXPECT_EQ(input.prompts().constFirst(),
+    EXPECT_EQ(certificatePictures::descriptionPrompt(),
               QStringLiteral("If you want to you can enter a description below for your picture.\n"
                              "No name needed - don't use characters [ ] ( ) \\ / : * ? < > |"));
     const QString written = path(QStringLiteral("Ch_Bella(0) [Show winner].jpg"));
     EXPECT_EQ(formatOf(written), QByteArray("jpeg"));
     EXPECT_EQ(QImage(written).size(), QSize(800, 600));
     EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Ch_Bella(0).jpg"))), QByteArray("older picture"));
-    publicVar.A->setAnimal(publicVar.A->id, true);
-    EXPECT_EQ(QFileInfo(publicVar.A->picture).fileName(), QStringLiteral("Ch_Bella(0) [Show winner].jpg"));
+    animal->setAnimal(animal->id, true);
+    EXPECT_EQ(QFileInfo(animal->picture).fileName(), QStringLiteral("Ch_Bella(0) [Show winner].jpg"));
 }
 
 TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
@@ -100,14 +92,12 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         {"", "../../escape", "x", false},
     };
     const QString chosen = source(QStringLiteral("any.jpg"));
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return chosen; });
     for (const Case& c : cases) {
         SCOPED_TRACE((c.prefix + QLatin1Char('|') + c.name + QLatin1Char('|') + c.description).toStdString());
         choose(c.prefix, c.name);
-        ScriptedInput input(c.description);
         const QStringList before = filesBelowDataFolder();
         const qsizetype messagesBefore = msgs.texts().size();
-        ASSERT_EQ(certificatePictures::changeMainPicture(),
+        ASSERT_EQ(certificatePictures::writeMainPictureFile(*animal, chosen, c.description),
                   c.written ? certificatePictures::Outcome::Changed : certificatePictures::Outcome::Failed);
         const QStringList after = filesBelowDataFolder();
         ASSERT_EQ(after.size(), before.size() + (c.written ? 1 : 0));
@@ -115,8 +105,8 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         for (const QString& file : after)
             EXPECT_TRUE(file.startsWith(QLatin1String("Pictures/")) && file.count(QLatin1Char('/')) == 1) << file.toStdString();
         if (!c.written) continue;
-        publicVar.A->setAnimal(publicVar.A->id, true);
-        EXPECT_TRUE(QFileInfo::exists(publicVar.A->picture)) << "the reload finds the new picture";
+        animal->setAnimal(animal->id, true);
+        EXPECT_TRUE(QFileInfo::exists(animal->picture)) << "the reload finds the new picture";
     }
 }
 
@@ -126,37 +116,8 @@ TEST_F(CertificatePictures, TheChosenFileThatIsAlreadyTheMainPictureStaysAsItIs)
     const QString own = path(QStringLiteral("Bella(0).jpg"));
     ASSERT_TRUE(QImage(source(QStringLiteral("b.png"))).save(own, "PNG"));
     const QByteArray bytes = testfiles::readFile(own);
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return own; });
-    ScriptedInput input{QString()};
-    EXPECT_EQ(certificatePictures::changeMainPicture(), certificatePictures::Outcome::Changed);
+    EXPECT_EQ(certificatePictures::writeMainPictureFile(*animal, own, QString()), certificatePictures::Outcome::Changed);
     EXPECT_EQ(testfiles::readFile(own), bytes);
-}
-
-TEST_F(CertificatePictures, CancellingTheFileChoiceChangesNothing)
-{
-    choose(QString(), QStringLiteral("Bella"));
-    ScriptedChooser chooser([](const QString&, const QString&, const QString&) { return QString(); });
-    EXPECT_EQ(certificatePictures::changeMainPicture(), certificatePictures::Outcome::Cancelled);
-    EXPECT_TRUE(QDir(folder).isEmpty());
-}
-
-TEST_F(CertificatePictures, InTheDatabaseTheMainPictureFillsSlotZeroWithTheCaptionPrompt)
-{
-    publicVar.U->storePhotos = QStringLiteral("true");
-    choose(QString(), QStringLiteral("Bella"));
-    const QString chosen = source(QStringLiteral("bella.png"), 120, 90);
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return chosen; });
-    ScriptedInput input(QStringLiteral("At the show"));
-
-    ASSERT_EQ(certificatePictures::changeMainPicture(), certificatePictures::Outcome::Changed);
-
-    EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter a caption for your photo or leave it blank")});
-    db::Statement s = db.connection().prepare(QStringLiteral("SELECT pic0, pic0caption FROM pictures WHERE nameId = ?"));
-    s.bind(1, publicVar.A->id);
-    ASSERT_EQ(s.step(), db::Statement::Step::Row);
-    EXPECT_EQ(QImage::fromData(s.blob(0), "JPEG").size(), QSize(120, 90));
-    EXPECT_EQ(s.text(1), QStringLiteral("At the show"));
-    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_F(CertificatePictures, InTheDatabaseALargeBackgroundIsShrunkKeepingItsProportions)
@@ -165,11 +126,7 @@ TEST_F(CertificatePictures, InTheDatabaseALargeBackgroundIsShrunkKeepingItsPropo
     const std::vector<std::pair<QSize, QSize>> cases{{{4000, 3000}, {3200, 2400}}, {{1000, 800}, {1000, 800}}};
     for (const auto& [size, kept] : cases) {
         const QString chosen = source(QStringLiteral("back.png"), size.width(), size.height());
-        ScriptedChooser chooser([&](const QString& title, const QString&, const QString&) {
-            EXPECT_EQ(title, QStringLiteral("Select a background file"));
-            return chosen;
-        });
-        const std::optional<certificatePictures::Background> background = certificatePictures::chooseCustomBackground();
+        const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(chosen);
         ASSERT_TRUE(background);
         EXPECT_EQ(background->picture.size(), kept);
         EXPECT_TRUE(background->name.isEmpty());
@@ -182,11 +139,7 @@ TEST_F(CertificatePictures, AFileBackgroundIsCopiedUnderItsOwnNameReplacingAnOld
     testfiles::writeFile(path(QStringLiteral("Roses.jpg")), "older roses");
     const QString chosen = source(QStringLiteral("Roses.jpg"));
     const QByteArray bytes = testfiles::readFile(chosen);
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString& start) {
-        EXPECT_EQ(start, QDir::homePath());
-        return chosen;
-    });
-    const std::optional<certificatePictures::Background> background = certificatePictures::chooseCustomBackground();
+    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(chosen);
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name, QStringLiteral("Roses.jpg"));
     EXPECT_TRUE(background->picture.isNull());
@@ -199,8 +152,7 @@ TEST_F(CertificatePictures, AFailedBackgroundCopyIsReportedAndLeavesTheOldFile)
     // A folder cannot be copied as a file.
     const QString chosen = sources.filePath(QStringLiteral("Roses.jpg"));
     ASSERT_TRUE(QDir().mkpath(chosen));
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return chosen; });
-    EXPECT_FALSE(certificatePictures::chooseCustomBackground());
+    EXPECT_FALSE(certificatePictures::customBackground(chosen));
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(msgs.texts().constFirst().contains(QLatin1String("Roses.jpg")));
     EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Roses.jpg"))), QByteArray("older roses"));
@@ -211,8 +163,7 @@ TEST_F(CertificatePictures, ABackgroundAlreadyInThePictureFolderIsUsedInPlace)
 {
     const QString own = path(QStringLiteral("Roses.jpg"));
     testfiles::writeFile(own, "roses");
-    ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return own; });
-    const std::optional<certificatePictures::Background> background = certificatePictures::chooseCustomBackground();
+    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(own);
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name, QStringLiteral("Roses.jpg"));
     EXPECT_EQ(testfiles::readFile(own), QByteArray("roses"));

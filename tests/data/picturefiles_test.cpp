@@ -18,9 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 namespace {
+
+// For a rename that finds no file in the way: being asked fails the test.
+bool neverAsked(const QString& existing)
+{
+    ADD_FAILURE() << "asked about " << existing.toStdString();
+    return false;
+}
 
 class PictureFilesTest : public PictureFolderTest {
 protected:
@@ -192,7 +200,7 @@ TEST_F(PictureFilesTest, RenamingAnAnimalMovesAllNineSlotFiles)
     for (int slot = 0; slot < Animal::slotCount; ++slot) bella << QStringLiteral("Oak_Bella(%1)[].jpg").arg(slot);
     addFiles(bella + QStringList{"Oak_Rose(0)[].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_Daisy"));
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_Daisy", neverAsked));
     QStringList daisy;
     for (int slot = 0; slot < Animal::slotCount; ++slot) daisy << QStringLiteral("Oak_Daisy(%1)[].jpg").arg(slot);
     EXPECT_EQ(files(), daisy + QStringList{"Oak_Rose(0)[].jpg"});
@@ -205,14 +213,20 @@ TEST_F(PictureFilesTest, RenamingOntoExistingFilesAsksAndKeepsBothOnNo)
 {
     addFiles({"Bella(0)[].jpg", "Bella(1)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"});
     const QString id = addAnimal("", "Bella");
-    msgs.answer(messages::Answer::No);
-    msgs.answer(messages::Answer::Yes);
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "_Daisy"));
+    std::deque<bool> answers{false, true};
+    QStringList asked;
+    const auto overwrite = [&](const QString& existing) {
+        asked << QFileInfo(existing).fileName();
+        const bool yes = !answers.empty() && answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return yes;
+    };
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "_Daisy", overwrite));
     EXPECT_EQ(files(), QStringList({"Bella(0)[].jpg", "Daisy(0)[].jpg", "Daisy(1)[].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Daisy(0)[].jpg")), QByteArray("Daisy(0)[].jpg"));
     EXPECT_EQ(testfiles::readFile(path("Daisy(1)[].jpg")), QByteArray("Bella(1)[].jpg"));
-    ASSERT_EQ(msgs.shown().size(), 2u);
-    EXPECT_EQ(msgs.shown().front().title, "Overwrite File");
+    EXPECT_EQ(asked, QStringList({"Daisy(0)[].jpg", "Daisy(1)[].jpg"}));
+    EXPECT_TRUE(msgs.shown().empty());
 }
 
 // A file system that tells letter case apart finds the files under the new
@@ -221,7 +235,7 @@ TEST_F(PictureFilesTest, ACaseOnlyRenameGivesTheFilesTheNewSpelling)
 {
     addFiles({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg"});
     const QString id = addAnimal("Oak", "Bella");
-    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_bella"));
+    ASSERT_TRUE(displayGraphics::renamePictures(id, "Oak_bella", neverAsked));
     EXPECT_EQ(files(), QStringList({"Oak_bella(0)[].jpg", "Oak_bella(1)[Show].jpg"}));
     EXPECT_EQ(testfiles::readFile(path("Oak_bella(1)[Show].jpg")), QByteArray("Oak_Bella(1)[Show].jpg"));
     expectSameAsRebuild({"Oak_Bella(0)", "Oak_bella(1)"});

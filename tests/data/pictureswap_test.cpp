@@ -4,6 +4,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
+#include "data/errorlog.h"
 #include "data/picturefiles.h"
 #include "data/repair.h"
 #include "data/storedphotos.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 namespace {
 
 using Files = QMap<QString, QByteArray>;  // file name -> content
+using pictureSwap::Outcome;
 
 class PictureSwapTest : public PictureFolderTest {
 protected:
@@ -39,8 +42,8 @@ protected:
     {
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
         displayGraphics::buildPictureDictionary();
-        publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(id, true);
+        animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
     }
     Files files() const
     {
@@ -52,11 +55,11 @@ protected:
     void expectDictionaryAsRebuilt()
     {
         QStringList incremental;
-        for (int slot = 0; slot < Animal::slotCount; ++slot) incremental << publicVar.A->picturePath(slot);
+        for (int slot = 0; slot < Animal::slotCount; ++slot) incremental << animal->picturePath(slot);
         displayGraphics::buildPictureDictionary();
-        publicVar.A->refreshPictures();
+        animal->refreshPictures();
         QStringList rebuilt;
-        for (int slot = 0; slot < Animal::slotCount; ++slot) rebuilt << publicVar.A->picturePath(slot);
+        for (int slot = 0; slot < Animal::slotCount; ++slot) rebuilt << animal->picturePath(slot);
         EXPECT_EQ(incremental, rebuilt);
     }
     static QImage picture(int width, int height)
@@ -68,7 +71,7 @@ protected:
     static QByteArray jpeg(int width, int height) { return displayGraphics::jpegBytes(picture(width, height), 90); }
     void store(int slot, const QImage& image, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(image, slot, true, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(bella, image, slot, caption));
     }
     QByteArray storedBytes(int slot)
     {
@@ -84,6 +87,7 @@ protected:
     }
 
     QString bella;
+    std::shared_ptr<Animal> animal;  // the animal whose pictures are swapped
 };
 
 TEST(PictureSlotText, OnlyTheSlotMarkerBeforeCaptionAndExtensionChanges)
@@ -126,7 +130,7 @@ TEST_F(PictureSwapTest, PictureFilesExchangeSlotsAndKeepTheirCaptions)
         SCOPED_TRACE(c.name.toStdString());
         for (const QString& name : files().keys()) QFile::remove(path(name));
         start(c.before, bella);
-        EXPECT_EQ(pictureSwap::swapPictureFiles(c.x, c.y), c.swapped);
+        EXPECT_EQ(pictureSwap::swapPictureFiles(*animal, c.x, c.y), c.swapped);
         EXPECT_EQ(files(), c.after);
         expectDictionaryAsRebuilt();
     }
@@ -136,9 +140,9 @@ TEST_F(PictureSwapTest, PictureFilesExchangeSlotsAndKeepTheirCaptions)
 TEST_F(PictureSwapTest, SlotTwoAndFiveCarryTheirCaptionsInTheAnimal)
 {
     start({{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}}, bella);
-    ASSERT_TRUE(pictureSwap::swapRows(2, 5));
-    EXPECT_EQ(publicVar.A->picLabel5, "Show");
-    EXPECT_EQ(publicVar.A->picLabel2, "");
+    ASSERT_EQ(pictureSwap::swapRows(*animal, 2, 5), Outcome::Swapped);
+    EXPECT_EQ(animal->picLabel5, "Show");
+    EXPECT_EQ(animal->picLabel2, "");
     EXPECT_EQ(publicVar.dictPictures->find("Oakfield_Bella(5)"), path("Oakfield_Bella(5)[Show].jpg"));
 }
 
@@ -146,7 +150,7 @@ TEST_F(PictureSwapTest, AStemEndingInABracketSwapsOnlyTheSlotMarkers)
 {
     const QString id = addAnimal(QString(), QStringLiteral("Bella (2)"));
     start({{"Bella (2)(0)[x].jpg", "zero"}, {"Bella (2)(1)[].jpg", "one"}}, id);
-    ASSERT_TRUE(pictureSwap::swapPictureFiles(0, 1));
+    ASSERT_TRUE(pictureSwap::swapPictureFiles(*animal, 0, 1));
     EXPECT_EQ(files(), Files({{"Bella (2)(0)[].jpg", "one"}, {"Bella (2)(1)[x].jpg", "zero"}}));
 }
 
@@ -160,7 +164,7 @@ TEST_F(PictureSwapTest, ALeftoverCopyOrAFileInTheWayStopsTheSwapUntouched)
         for (const QString& name : files().keys()) QFile::remove(path(name));
         start(before, bella);
         ScriptedMessages local;
-        EXPECT_FALSE(pictureSwap::swapPictureFiles(2, 5));
+        EXPECT_FALSE(pictureSwap::swapPictureFiles(*animal, 2, 5));
         EXPECT_EQ(files(), before);
         EXPECT_EQ(local.texts().size(), 1);
     }
@@ -171,18 +175,18 @@ TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
     start({}, bella);
     store(1, picture(10, 10), "One");
     store(2, picture(20, 20), "");
-    ASSERT_TRUE(pictureSwap::swapRows(10, 11));
+    ASSERT_EQ(pictureSwap::swapRows(*animal, 10, 11), Outcome::Swapped);
     EXPECT_EQ(QImage::fromData(storedBytes(1)).size(), QSize(20, 20));
     EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(1), "");
     EXPECT_EQ(storedCaption(2), "One");
     EXPECT_TRUE(storedBytes(1).startsWith("\x89PNG"));
     EXPECT_TRUE(storedBytes(2).startsWith("\x89PNG"));
-    ASSERT_TRUE(publicVar.A->dbPic2);
-    EXPECT_EQ(publicVar.A->dbPic2->size(), QSize(10, 10));
+    ASSERT_TRUE(animal->dbPic2);
+    EXPECT_EQ(animal->dbPic2->size(), QSize(10, 10));
 
     // With an empty slot the picture moves and the other slot is empty.
-    ASSERT_TRUE(pictureSwap::swapStoredPictures(2, 3));
+    ASSERT_TRUE(pictureSwap::swapStoredPictures(*animal, 2, 3));
     EXPECT_TRUE(storedBytes(2).isEmpty());
     EXPECT_EQ(QImage::fromData(storedBytes(3)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(3), "One");
@@ -198,7 +202,7 @@ TEST_F(PictureSwapTest, FileFourWithDatabaseSevenExchangesFromEitherSide)
         start({{"Oakfield_Bella(4)[Field].jpg", jpeg(1200, 900)}, {"Oakfield_Bella(1)[].jpg", jpeg(5, 5)}}, bella);
         store(7, picture(30, 20), "1/2 year");
         store(1, picture(8, 8), "kept");
-        ASSERT_TRUE(pictureSwap::swapRows(first, second));
+        ASSERT_EQ(pictureSwap::swapRows(*animal, first, second), Outcome::Swapped);
         const Files after = files();
         EXPECT_EQ(after.keys(), QStringList({"Oakfield_Bella(1)[].jpg", "Oakfield_Bella(4)[1-2 year].jpg"}));
         QImageReader written(path("Oakfield_Bella(4)[1-2 year].jpg"));
@@ -207,22 +211,24 @@ TEST_F(PictureSwapTest, FileFourWithDatabaseSevenExchangesFromEitherSide)
         EXPECT_EQ(QImage::fromData(storedBytes(7)).size(), QSize(320, 240));
         EXPECT_EQ(storedCaption(7), "Field");
         EXPECT_EQ(storedCaption(1), "kept");
-        EXPECT_EQ(publicVar.A->picLabel4, "1-2 year");
+        EXPECT_EQ(animal->picLabel4, "1-2 year");
         expectDictionaryAsRebuilt();
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
-TEST_F(PictureSwapTest, ANoOrAFailedWriteLeavesBothPicturesInPlace)
+TEST_F(PictureSwapTest, AFileInTheWayOrAFailedWriteLeavesBothPicturesInPlace)
 {
     struct Case {
         QString name;
         QString storedCaption;
-        messages::Answer answer;
+        bool overwrite;
+        Outcome outcome;
+        std::size_t shown;  // the failure's message
     };
     const std::vector<Case> cases{
-        {"No at the overwrite question", "Field", messages::Answer::No},
-        {"a folder where the file must go", "Blocked", messages::Answer::Yes},
+        {"a file of that name, not to be replaced", "Field", false, Outcome::AskOverwrite, 0},
+        {"a folder where the file must go", "Blocked", true, Outcome::NotSwapped, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -234,13 +240,11 @@ TEST_F(PictureSwapTest, ANoOrAFailedWriteLeavesBothPicturesInPlace)
         const Files before = files();
         const QByteArray storedBefore = storedBytes(7);
         ScriptedMessages local;
-        local.answer(c.answer);
-        EXPECT_FALSE(pictureSwap::swapRows(4, 16));
+        EXPECT_EQ(pictureSwap::swapRows(*animal, 4, 16, {.overwrite = c.overwrite}), c.outcome);
         EXPECT_EQ(files(), before);
         EXPECT_EQ(storedBytes(7), storedBefore);
         EXPECT_EQ(storedCaption(7), c.storedCaption);
-        ASSERT_FALSE(local.shown().empty());
-        EXPECT_EQ(local.shown().front().title, "Overwrite Picture");
+        EXPECT_EQ(local.shown().size(), c.shown);
         QDir(path("Oakfield_Bella(4)[Blocked].jpg")).removeRecursively();
     }
 }
@@ -249,9 +253,9 @@ TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
 {
     start({}, bella);
     store(7, picture(30, 20), "");
-    EXPECT_FALSE(pictureSwap::swapRows(4, 16));
+    EXPECT_EQ(pictureSwap::swapRows(*animal, 4, 16), Outcome::NotSwapped);
     EXPECT_TRUE(files().isEmpty());
-    ASSERT_TRUE(pictureSwap::swapRows(16, 4));
+    ASSERT_EQ(pictureSwap::swapRows(*animal, 16, 4), Outcome::Swapped);
     EXPECT_EQ(files().keys(), QStringList({"Oakfield_Bella(4).jpg"}));
     EXPECT_EQ(QImage::fromData(storedBytes(7)).size(), QSize(30, 20));
 }
@@ -259,17 +263,50 @@ TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
 TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
 {
     start({{"Oakfield_Bella(2)[Garden].jpg", jpeg(640, 480)}}, bella);
-    ASSERT_TRUE(repair::MovePicToBlob(publicVar.A, 2, -1, false));
+    ASSERT_TRUE(repair::MovePicToBlob(animal, 2, -1, false));
     EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(320, 240));
     EXPECT_EQ(storedCaption(2), "Garden");
     EXPECT_TRUE(files().contains("Oakfield_Bella(2)[Garden].jpg"));
 
     store(3, picture(40, 30), "Hay");
-    ASSERT_TRUE(repair::MoveBlobPicToFile(publicVar.A, 3, -1, false, {}));
+    ASSERT_TRUE(repair::MoveBlobPicToFile(animal, 3, -1, false, {}));
     EXPECT_TRUE(storedBytes(3).isEmpty());
     EXPECT_EQ(QImageReader(path("Oakfield_Bella(3)[Hay].jpg")).size(), QSize(40, 30));
-    EXPECT_EQ(QFileInfo(publicVar.A->picture3).fileName(), "Oakfield_Bella(3)[Hay].jpg");
+    EXPECT_EQ(QFileInfo(animal->picture3).fileName(), "Oakfield_Bella(3)[Hay].jpg");
     EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+// Marks a file or folder unchangeable (even for root, whom permissions do not
+// bind); false where the system does not allow it.
+bool setImmutable(const QString& path, bool on)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+}
+
+TEST_F(PictureSwapTest, ALeftoverTheSystemKeepsIsNamedInTheErrorLog)
+{
+    const QString locked = QDir(folder).filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString leftover = QDir(locked).filePath(QStringLiteral(".swap-1.tmp"));
+    testfiles::writeFile(leftover, "new picture");
+    struct Release {
+        QString path;
+        ~Release() { setImmutable(path, false); }
+    } release{locked};
+    if (!setImmutable(locked, true)) GTEST_SKIP() << "folders cannot be made unchangeable here";
+
+    EXPECT_FALSE(pictureSwap::removeLeftover(leftover));
+    EXPECT_TRUE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(testfiles::readFile(Error::logFilePath()).contains(
+        ("Picture swap: Could not delete the picture file " + leftover).toUtf8()));
+    EXPECT_TRUE(msgs.texts().isEmpty());
+
+    ASSERT_TRUE(setImmutable(locked, false));
+    EXPECT_TRUE(pictureSwap::removeLeftover(leftover));
+    EXPECT_TRUE(pictureSwap::removeLeftover(leftover)) << "a file already gone is no leftover";
+    EXPECT_FALSE(QFileInfo::exists(leftover));
 }
 
 } // namespace

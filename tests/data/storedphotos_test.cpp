@@ -8,7 +8,6 @@
 #include "data/user.h"
 
 #include "support/picturefolder.h"
-#include "support/scriptedinput.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -33,10 +32,10 @@ protected:
         choose(bella);
     }
 
-    static void choose(const QString& id)
+    void choose(const QString& id)
     {
-        publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(id, true);
+        animal = std::make_shared<Animal>();
+        animal->setAnimal(id, true);
     }
     static QImage picture(int width, int height, Qt::GlobalColor colour = Qt::darkGreen)
     {
@@ -61,10 +60,11 @@ protected:
     void storeAll()
     {
         for (int slot = 0; slot < Animal::slotCount; ++slot)
-            ASSERT_TRUE(displayGraphics::storePhoto(picture(40, 30), slot, true, QStringLiteral("Slot %1").arg(slot)));
+            ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
     }
 
     QString bella;
+    std::shared_ptr<Animal> animal;  // Bella, whose pictures change
 };
 
 TEST(StoredPictureColumns, OnlySlotsZeroToEightNameAColumn)
@@ -75,60 +75,43 @@ TEST(StoredPictureColumns, OnlySlotsZeroToEightNameAColumn)
 
 TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
 {
-    ScriptedInput input(std::deque<QString>{QStringLiteral("O'Hara 1/2 year"), QString()});
     ASSERT_TRUE(publicVar.U->pictureQuality.toInt() == 320);
     ASSERT_TRUE(picture(1200, 900).save(QDir(folder).filePath(QStringLiteral("source.png"))));
     const std::optional<QImage> scaled =
         displayGraphics::createPicture(QDir(folder).filePath(QStringLiteral("source.png")), publicVar.U->pictureQuality.toInt());
     ASSERT_TRUE(scaled);
-    ASSERT_TRUE(displayGraphics::storePhoto(*scaled, 3, false, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(stored(3).size(), QSize(320, 240));
     EXPECT_EQ(caption(3), "O'Hara 1/2 year");
     const QString rowId = text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella});
 
-    ASSERT_TRUE(displayGraphics::storePhoto(picture(20, 10), 5, false, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(20, 10), 5, QString()));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella}), rowId);
     EXPECT_EQ(stored(5).size(), QSize(20, 10));
     EXPECT_EQ(caption(5), "");
     EXPECT_EQ(stored(3).size(), QSize(320, 240));
-    EXPECT_EQ(input.prompts(), QStringList(2, "Enter a caption for your photo or leave it blank"));
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
 TEST_F(StoredPhotosTest, StoringWithoutAChosenAnimalIsRefused)
 {
-    publicVar.A = std::make_shared<Animal>();
-    EXPECT_FALSE(displayGraphics::storePhoto(picture(20, 10), 0, true, QString()));
+    EXPECT_FALSE(displayGraphics::storePhoto(QString(), picture(20, 10), 0, QString()));
     EXPECT_EQ(msgs.texts(), QStringList({"Please choose a record to add a picture to."}));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM pictures")), "0");
 }
 
-TEST_F(StoredPhotosTest, DeletingAStoredPhotoAsksAndClearsOnlyItsSlot)
+TEST_F(StoredPhotosTest, DeletingAStoredPhotoClearsOnlyItsSlot)
 {
     storeAll();
-    struct Case {
-        int number;
-        messages::Answer answer;
-        QString question;
-        bool cleared;
-    };
-    const std::vector<Case> cases{
-        {14, messages::Answer::No, "Delete picture 4?", false},
-        {14, messages::Answer::Yes, "Delete picture 4?", true},
-        {10, messages::Answer::Yes, "Delete pedigree picture?", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        ScriptedMessages local;
-        local.answer(c.answer);
-        EXPECT_EQ(displayGraphics::deleteStoredPhoto(c.number, true), c.cleared);
-        ASSERT_EQ(local.shown().size(), 1u);
-        EXPECT_EQ(local.shown().front().text, c.question);
-        EXPECT_EQ(local.shown().front().title, "Delete");
-        EXPECT_EQ(stored(c.number - 10).isNull(), c.cleared);
+    for (const int number : {14, 10}) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(displayGraphics::storedPhotoDeletable(*animal, number));
+        EXPECT_TRUE(displayGraphics::deleteStoredPhoto(*animal, number));
+        EXPECT_TRUE(stored(number - 10).isNull());
     }
+    EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(text(QStringLiteral("SELECT pic4 FROM pictures")), "NULL");
     EXPECT_EQ(caption(4), "");
     for (int slot : {1, 2, 3, 5, 6, 7, 8}) {
@@ -141,40 +124,28 @@ TEST_F(StoredPhotosTest, DeletingAStoredPhotoAsksAndClearsOnlyItsSlot)
 TEST_F(StoredPhotosTest, NumbersOutsideTheStoredSlotsAndNamelessAnimalsChangeNothing)
 {
     storeAll();
-    for (int number : {9, 19, 0, -1}) EXPECT_FALSE(displayGraphics::deleteStoredPhoto(number, false)) << number;
-    publicVar.A->name.clear();
-    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(12, true));
+    for (int number : {9, 19, 0, -1}) {
+        EXPECT_FALSE(displayGraphics::storedPhotoDeletable(*animal, number)) << number;
+        EXPECT_FALSE(displayGraphics::deleteStoredPhoto(*animal, number)) << number;
+    }
+    animal->name.clear();
+    EXPECT_FALSE(displayGraphics::storedPhotoDeletable(*animal, 12));
+    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(*animal, 12));
     EXPECT_TRUE(msgs.shown().empty());
     for (int slot = 0; slot < Animal::slotCount; ++slot) EXPECT_FALSE(stored(slot).isNull()) << slot;
 }
 
-TEST_F(StoredPhotosTest, RemovingAPictureFileAsksAndForgetsTheFile)
+TEST_F(StoredPhotosTest, RemovingAPictureFileForgetsTheFile)
 {
     for (int slot : {0, 5}) testfiles::writeFile(QDir(folder).filePath(QStringLiteral("Oakfield_Bella(%1)[].jpg").arg(slot)), "x");
     displayGraphics::buildPictureDictionary();
     choose(bella);
-    struct Case {
-        int slot;
-        messages::Answer answer;
-        QString question;
-        bool removed;
-    };
-    const std::vector<Case> cases{
-        {5, messages::Answer::No, "Delete file picture 5?", false},
-        {0, messages::Answer::Yes, "Delete file pedigree picture?", true},
-        {3, messages::Answer::Yes, "Delete file picture 3?", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.slot);
-        ScriptedMessages local;
-        local.answer(c.answer);
-        EXPECT_EQ(displayGraphics::removePicture(c.slot, true), c.removed);
-        ASSERT_EQ(local.shown().size(), 1u);
-        EXPECT_EQ(local.shown().front().text, c.question);
-    }
+    const std::vector<std::pair<int, bool>> cases{{0, true}, {3, false}, {9, false}};  // slot, removed
+    for (const auto& [slot, removed] : cases) EXPECT_EQ(displayGraphics::removePicture(*animal, slot), removed) << slot;
+    EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"Oakfield_Bella(5)[].jpg"}));
-    EXPECT_TRUE(publicVar.A->picture.isEmpty());
-    EXPECT_FALSE(publicVar.A->picture5.isEmpty());
+    EXPECT_TRUE(animal->picture.isEmpty());
+    EXPECT_FALSE(animal->picture5.isEmpty());
     EXPECT_TRUE(publicVar.dictPictures->find("Oakfield_Bella(0)").isEmpty());
 }
 
@@ -194,9 +165,9 @@ TEST_F(StoredPhotosTest, TheStoreSettingChangesFileAndMemoryTogether)
 TEST_F(StoredPhotosTest, ThePedigreePictureComesFromSlotZero)
 {
     EXPECT_FALSE(displayGraphics::getdbPicture(bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(picture(30, 20), 1, true, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(30, 20), 1, QString()));
     EXPECT_FALSE(displayGraphics::getdbPicture(bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(picture(30, 20), 0, true, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(30, 20), 0, QString()));
     const std::optional<QImage> pedigree = displayGraphics::getdbPicture(bella);
     ASSERT_TRUE(pedigree);
     EXPECT_EQ(pedigree->size(), QSize(30, 20));

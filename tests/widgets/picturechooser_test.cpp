@@ -129,9 +129,7 @@ protected:
     }
     void storeFor(const QString& id, int slot, const QString& caption)
     {
-        publicVar.A = load(id);
-        ASSERT_TRUE(displayGraphics::storePhoto(picture(40, 30), slot, true, caption));
-        publicVar.A.reset();
+        ASSERT_TRUE(displayGraphics::storePhoto(id, picture(40, 30), slot, caption));
     }
     QString setting()
     {
@@ -258,6 +256,7 @@ TEST_F(PicturePanelTest, ClickingAnEmptyStoredThumbnailStoresTheScaledPicture)
     ASSERT_TRUE(panel.animal()->storedPicture(2));
     EXPECT_EQ(panel.animal()->storedPicture(2)->size(), QSize(320, 240));
     EXPECT_EQ(panel.animal()->storedCaption(2), QStringLiteral("Stored"));
+    EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter a caption for your photo or leave it blank")});
 }
 
 TEST_F(PicturePanelTest, AddingWithoutARecordOnlyAsksForOne)

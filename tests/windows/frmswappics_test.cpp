@@ -75,7 +75,7 @@ protected:
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(bella, true);
         for (auto it = stored.begin(); it != stored.end(); ++it)
-            ASSERT_TRUE(displayGraphics::storePhoto(picture(it->size), it.key(), true, it->caption));
+            ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(it->size), it.key(), it->caption));
         publicVar.A->refreshdbPictures();
     }
     // Every file of the Pictures folder, hidden ones included, but the
@@ -219,6 +219,10 @@ TEST_F(SwapWindowTest, MoveExchangesTheChosenPicturesAndAnnouncesIt)
          {{"Oakfield_Bella(4)[Field].jpg", {100, 50}}}, {{7, {{30, 20}, "Field"}}}, "Database 7", "File 4",
          {messages::Answer::No},
          {{"Oakfield_Bella(4)[Field].jpg", {100, 50}}}, {{7, {{30, 20}, "Field"}}}, false},
+        {"Yes at the overwrite question",
+         {{"Oakfield_Bella(4)[Field].jpg", {100, 50}}}, {{7, {{30, 20}, "Field"}}}, "Database 7", "File 4",
+         {messages::Answer::Yes},
+         {{"Oakfield_Bella(4)[Field].jpg", {30, 20}}}, {{7, {{100, 50}, "Field"}}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

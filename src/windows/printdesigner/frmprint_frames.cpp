@@ -9,6 +9,7 @@
 #include "data/printsettings.h"
 #include "data/publicvar.h"
 #include "widgets/ccpedigree.h"
+#include "widgets/certificatepicturechoice.h"
 #include "widgets/colourswatch.h"
 #include "widgets/picturedisplay.h"
 #include "windows/printdesigner/frmprint.h"
@@ -203,7 +204,7 @@ void chkHighlight_Action(frmPrint& designer, QCheckBox* box)
 
 void cmdPicture_Action(frmPrint& designer)
 {
-    certificatePictures::changeMainPicture();
+    certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
     if (const std::shared_ptr<Animal> animal = publicVar.A) animal->setAnimal(animal->id, true);
     designer.RefreshPreview();
@@ -224,7 +225,7 @@ void ChangeBackgroundPicture(frmPrint& designer, bool remove)
         if (ccPedigree* surface = designer.repositionTree()) surface->FillBackground(QImage());
         return;
     }
-    const std::optional<certificatePictures::Background> chosen = certificatePictures::chooseCustomBackground();
+    const std::optional<certificatePictures::Background> chosen = certificatePictureChoice::chooseCustomBackground();
     if (!chosen) return;
     if (certificatePictures::picturesInDatabase())
         designer.picBackground = chosen->picture;

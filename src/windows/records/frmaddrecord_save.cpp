@@ -14,6 +14,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
+#include "widgets/picturequestions.h"
 #include "windows/frmswappics.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ bool frmAddRecord::saveEdit()
 {
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
-    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks)) {
+    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks, pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
         txtName->setText(oldRecordName_);
         records::setComboText(cboPrefix, oldRecordPrefix);

@@ -5,17 +5,22 @@
 
 #include "recordwindowfixture.h"
 
+#include "data/displaygraphics.h"
 #include "data/pedigreegraph.h"
 #include "windows/records/recordevents.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+
+#include <vector>
 
 namespace {
 
@@ -203,6 +208,47 @@ TEST_F(RecordSaveTest, ADeclinedRenameRestoresTheNameBoxesAndWritesNothing)
     EXPECT_EQ(window->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bella"));
     EXPECT_EQ(column(id, QStringLiteral("callname")), QStringLiteral("<null>"));
     EXPECT_TRUE(window->isVisible());
+}
+
+// Bella's picture file takes her new name Stella; a file of that name is
+// replaced only after a Yes, and on a No both files stay as they were.
+TEST_F(RecordSaveTest, ARenameOntoAnExistingPictureFileAsksBeforeReplacingIt)
+{
+    const QDir pictures(QDir(dataFolder.path()).filePath(QStringLiteral("Pictures")));
+    ASSERT_TRUE(QDir().mkpath(pictures.path()));
+    struct Case {
+        messages::Answer answer;
+        QMap<QString, QByteArray> files;  // the Pictures folder afterwards
+    };
+    const std::vector<Case> cases{
+        {messages::Answer::No, {{"Bella(0)[].jpg", "bella"}, {"Stella(0)[].jpg", "stella"}}},
+        {messages::Answer::Yes, {{"Stella(0)[].jpg", "bella"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer == messages::Answer::Yes ? "Yes" : "No");
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        for (const QString& name : pictures.entryList(QDir::Files)) QFile::remove(pictures.filePath(name));
+        testfiles::writeFile(pictures.filePath(QStringLiteral("Bella(0)[].jpg")), "bella");
+        testfiles::writeFile(pictures.filePath(QStringLiteral("Stella(0)[].jpg")), "stella");
+        displayGraphics::buildPictureDictionary();
+        const QString id = addAnimal(QStringLiteral("Bella"));
+        frmAddRecord* window = frmAddRecord::openForEdit(id);
+        type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));
+        ScriptedMessages local;
+        local.answer(messages::Answer::Yes);  // the rename
+        local.answer(c.answer);
+
+        press(window, QStringLiteral("cmdSave"));
+
+        ASSERT_EQ(local.shown().size(), 2u);
+        EXPECT_EQ(local.shown()[0].title, QStringLiteral("Rename?"));
+        EXPECT_EQ(local.shown()[1].title, QStringLiteral("Overwrite File"));
+        EXPECT_EQ(column(id, QStringLiteral("name")), QStringLiteral("Stella"));
+        QMap<QString, QByteArray> files;
+        for (const QString& name : pictures.entryList(QDir::Files)) files.insert(name, testfiles::readFile(pictures.filePath(name)));
+        EXPECT_EQ(files, c.files);
+        closeWindow();
+    }
 }
 
 TEST_F(RecordSaveTest, UntickingSoldRemovesTheSaleAndItsFinanceRow)

@@ -1,0 +1,49 @@
+#include "widgets/certificatepicturechoice.h"
+
+#include "base/choosers.h"
+#include "base/filetypes.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/storedphotos.h"
+#include "widgets/picturequestions.h"
+
+#include <QDir>
+
+namespace certificatePictureChoice {
+namespace {
+
+using certificatePictures::Outcome;
+
+Outcome storeMainPicture(const Animal* animal, const QString& source)
+{
+    const std::optional<QImage> picture = certificatePictures::chosenPicture(source);
+    if (!picture) return Outcome::Failed;
+    // Without a chosen animal the store refuses with its message, asking nothing.
+    const QString animalId = animal ? animal->id : QString();
+    const QString caption = animalId.isEmpty() ? QString() : pictureQuestions::askCaption();
+    // The store reports its own failures.
+    return displayGraphics::storePhoto(animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
+}
+
+} // namespace
+
+Outcome changeMainPicture(const std::shared_ptr<Animal>& animal)
+{
+    const QString source = choosers::chooseOpenFile(QStringLiteral("Select a picture file"), QDir::homePath(),
+                                                    imageFiles::All());
+    if (source.isEmpty()) return Outcome::Cancelled;
+    if (certificatePictures::picturesInDatabase()) return storeMainPicture(animal.get(), source);
+    if (!animal) return Outcome::Cancelled;
+    const QString description = messages::askText(certificatePictures::descriptionPrompt(), QString());
+    return certificatePictures::writeMainPictureFile(*animal, source, description);
+}
+
+std::optional<certificatePictures::Background> chooseCustomBackground()
+{
+    const QString start = certificatePictures::picturesInDatabase() ? QString() : QDir::homePath();
+    const QString source = choosers::chooseOpenFile(certificatePictures::backgroundTitle(), start, imageFiles::All());
+    if (source.isEmpty()) return std::nullopt;
+    return certificatePictures::customBackground(source);
+}
+
+} // namespace certificatePictureChoice
