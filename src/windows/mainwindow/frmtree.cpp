@@ -113,7 +113,7 @@ void frmTree::bindControls()
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
     searchPane_ = new SearchPane(*this, controls);
     openPage_ = new OpenPage(*this, *tmrUpdate, *builder_, this);
-    recordBar_ = new RecordBar(*this, controls);
+    recordBar_ = new RecordBar(*this, controls, content_, this);
     mainToolbar_ = new MainToolbar(*this, controls, this);
     animalSection_ = new AnimalSection(*this, controls);
     healthSection_ = new HealthSection(*this, controls);
