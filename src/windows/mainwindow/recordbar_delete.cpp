@@ -13,6 +13,8 @@
 #include "data/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/user.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,23 +36,30 @@ using T = Target;
 
 const DeleteRow table[] = {
     {nullptr, T::Animals},
-    {"Journal", T::Rows, listOf<TabList::Journal>, "journal", "journal records", TabList::Journal, optionOf<TabList::Journal>},
+    {"Journal", T::Rows, listOf<TabList::Journal>, "journal", "journal records", TabList::Journal,
+     optionOf<TabList::Journal>},
     {"Shows", T::Rows, listOf<TabList::Shows>, "shows", "Show records", TabList::Shows, optionOf<TabList::Shows>},
     {"Documents", T::Document},
-    {"Treatments", T::Rows, listOf<TabList::Treatments>, "vaccinations", "Treatment records", TabList::Treatments, optionOf<TabList::Treatments>},
+    {"Treatments", T::Rows, listOf<TabList::Treatments>, "vaccinations", "Treatment records", TabList::Treatments,
+     optionOf<TabList::Treatments>},
     {"Diet", T::Rows, listOf<TabList::Diet>, "diet", "Diet records", TabList::Diet, optionOf<TabList::Diet>},
-    {"Weights", T::Rows, listOf<TabList::Weights>, "weights", "Weight records", TabList::Weights, optionOf<TabList::Weights>},
+    {"Weights", T::Rows, listOf<TabList::Weights>, "weights", "Weight records", TabList::Weights,
+     optionOf<TabList::Weights>},
     {"Heat", T::Rows, listOf<TabList::Heat>, "heat", "Heat records", TabList::Heat, optionOf<TabList::Heat>},
-    {"Mating", T::Rows, listOf<TabList::Matings>, "breeding", "Mating records", TabList::Matings, optionOf<TabList::Matings>},
-    {"Purchases", T::Rows, listOf<TabList::Purchases>, "purchases", "Purchase records", TabList::Purchases, optionOf<TabList::Purchases>},
+    {"Mating", T::Rows, listOf<TabList::Matings>, "breeding", "Mating records", TabList::Matings,
+     optionOf<TabList::Matings>},
+    {"Purchases", T::Rows, listOf<TabList::Purchases>, "purchases", "Purchase records", TabList::Purchases,
+     optionOf<TabList::Purchases>},
     {"Sold", T::Rows, listOf<TabList::Sold>, "soldStock", "Sale records", TabList::Sold, optionOf<TabList::Sold>},
     // Refilled with the animals marked for sale, whatever the combo shows.
     {"For Sale", T::Rows, listOf<TabList::ForSale>, "soldStock", "Sale records", TabList::ForSale, nullptr, true},
-    {"Produce", T::Rows, listOf<TabList::Produce>, "produce", "Produce records", TabList::Produce, optionOf<TabList::Produce>},
+    {"Produce", T::Rows, listOf<TabList::Produce>, "produce", "Produce records", TabList::Produce,
+     optionOf<TabList::Produce>},
     // The Expenditure tab offers Delete too; it works as on its neighbours.
     {"Expenditure", T::Rows, listOf<TabList::Expenditure>, "expenditure", "Expenditure records", TabList::Expenditure,
      optionOf<TabList::Expenditure>},
-    {"Waiting", T::Rows, listOf<TabList::Waiting>, "waiting", "records from Waiting list", TabList::Waiting, optionOf<TabList::Waiting>},
+    {"Waiting", T::Rows, listOf<TabList::Waiting>, "waiting", "records from Waiting list", TabList::Waiting,
+     optionOf<TabList::Waiting>},
 };
 
 } // namespace
@@ -191,7 +200,8 @@ void deleteSelectedDocument(mainwindow::RecordBarHost& host)
     QFile file(path);
     // A file that stays is told to the user; why it stayed goes to the log.
     if (!file.remove())
-        Error::writeErrorLog(QStringLiteral("RecordBar.deleteDocument"), path + QStringLiteral(" - ") + file.errorString());
+        Error::writeErrorLog(QStringLiteral("RecordBar.deleteDocument"),
+                             path + QStringLiteral(" - ") + file.errorString());
     if (QFileInfo::exists(path)) say("File is in use, close the file and try again.");
     host.refreshShownPage();
 }

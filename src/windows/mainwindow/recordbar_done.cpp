@@ -9,6 +9,8 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/recordmarks.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 
 #include <exception>
 

@@ -8,6 +8,7 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
 #include "windows/frmexport.h"

@@ -12,6 +12,8 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/weightchart/weightchart.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/reportsource.h"
 
 #include "engine/reports/pedigreepage.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/recordlistsource.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/reports/frmreports.h"
