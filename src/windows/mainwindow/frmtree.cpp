@@ -112,7 +112,7 @@ void frmTree::bindControls()
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_FRAME_CONTROLS(OSTREVANE_BIND_CONTROL)
     openPage_ = new OpenPage(*this, *tmrUpdate, *builder_, this);
-    recordBar_ = new RecordBar(*this, controls);
+    recordBar_ = new RecordBar(*this, controls, content_, this);
     mainToolbar_ = new MainToolbar(*this, controls, this);
     animalSection_ = new AnimalSection({*this, *this, *this, *this, backHistory_, content_}, controls, this);
     healthSection_ = new HealthSection({*this, *this, *this, *this, *this, *this}, controls, this);

@@ -284,6 +284,28 @@ public:
     // showRecordButtons, with the Health section's.
 
     // ---- RecordBarHost (frmtree_hosts_recordbar.cpp) ----
+    RecordList* tabList(editwindows::TabList list) const override;
+    ComboBox* tabOption(editwindows::TabList list) const override;
+    ComboBox* tabYear(editwindows::TabList list) const override;
+    QString tabRowId(editwindows::TabList list) const override;
+    weightChart* tabChart(editwindows::TabList list) const override;
+    void loadTabList(editwindows::TabList list) override;
+    void refillList(editwindows::TabList list, int option) override;
+    DescendantsTable* descendantsList() const override;
+    RecordList* documentsList() const override;
+    QString chosenDocument() const override;
+    QString individualText() const override;
+    QString individualCaption() const override;
+    QString healthNotesText() const override;
+    RecordList* searchList() const override;
+    editwindows::EditWindowRegistry& recordWindows() const override;
+    lpListboxPrinter& listPrinter() const override;
+    void refreshShownPage() override;
+    void deleteSelectedAnimals() override;
+    bool heatSettingsUsable() override;
+    void addDocument() override;
+    void editHealthNotes() override;
+    void showPrintDesigner() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

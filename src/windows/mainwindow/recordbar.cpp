@@ -2,7 +2,7 @@
 // Operations whose work comes with a later part of the program do nothing yet.
 #include "windows/mainwindow/recordbar.h"
 #include "data/errorlog.h"
-#include "windows/mainwindow/frmtree.h"
+#include "data/guarded.h"
 
 #include "base/darkmode.h"
 #include "data/publicvar.h"
@@ -184,8 +184,10 @@ private:
 
 } // namespace
 
-RecordBar::RecordBar(frmTree& window, const layout::ControlRegistry& controls)
-    : QObject(&window), window_(window), controls_(controls), outputs_(RecordOutputs::program(window))
+RecordBar::RecordBar(mainwindow::RecordBarHost& host, const layout::ControlRegistry& controls, QWidget* contentArea,
+                     QObject* parent)
+    : QObject(parent), host_(host), controls_(controls), contentArea_(contentArea),
+      outputs_(RecordOutputs::program(host, contentArea->window()))
 {
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_BIND_SET)
@@ -193,7 +195,7 @@ RecordBar::RecordBar(frmTree& window, const layout::ControlRegistry& controls)
 
 void RecordBar::resetToolbar()
 {
-    try {
+    guarded::run("RecordBar.resetToolbar", [this] {
         // Parked buttons are hidden; their Left, parent and width stay for
         // the next placement.
         for (QPushButton* button : {btnGenericAdd, btnGenericEdit, btnGenericDesignPedigree, btnGenericDelete,
@@ -204,8 +206,7 @@ void RecordBar::resetToolbar()
             button->hide();
         RecordBarFit::of(buttonContainer)->clear();
         btnGenericDelete->setText(language::gl(QStringLiteral("Delete")));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void RecordBar::setAddCaption()
@@ -243,7 +244,7 @@ void RecordBar::sortToolbarright(const std::vector<QPushButton*>& buttons)
         resetToolbar();
         setAddCaption();
         // Window coordinates are those of the content area.
-        QWidget* area = window_.contentArea();
+        QWidget* area = contentArea_;
         int x = area->width();
         const int y = buttonContainer->mapTo(area, QPoint(0, 0)).y() + 5;
         const size_t count = std::min(buttons.size(), static_cast<size_t>(maxButtons));
@@ -265,7 +266,7 @@ void RecordBar::sortToolbarright(const std::vector<QPushButton*>& buttons)
 
 void RecordBar::buttonContainer_Open()
 {
-    const QColor fill = darkmode::isDark(window_.palette()) ? publicVar.darkFill : publicVar.lightFill;
+    const QColor fill = darkmode::isDark(contentArea_->window()->palette()) ? publicVar.darkFill : publicVar.lightFill;
     buttonContainer->setFillColor(fill);
     buttonContainer->setBorder(0, fill);
 }

@@ -5,6 +5,7 @@
 #include "widgets/controls/rectanglecontrol.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/mainwindow/layout/recordbarcontrols.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordoutputs.h"
 
 #include <QObject>
@@ -12,13 +13,13 @@
 
 #include <vector>
 
-class frmTree;
-
 class RecordBar : public QObject {
     Q_OBJECT
 public:
-    // Takes its controls from those the window made.
-    RecordBar(frmTree& window, const layout::ControlRegistry& controls);
+    // Takes its controls from those the window made; contentArea is the
+    // area their coordinates refer to.
+    RecordBar(mainwindow::RecordBarHost& host, const layout::ControlRegistry& controls, QWidget* contentArea,
+              QObject* parent);
 
     OSTREVANE_RECORDBAR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
     OSTREVANE_RECORDBAR_SETS(OSTREVANE_DECLARE_SET)
@@ -82,7 +83,8 @@ public:
 private:
     void setAddCaption();
 
-    frmTree& window_;
+    mainwindow::RecordBarHost& host_;
     const layout::ControlRegistry& controls_;
+    QWidget* contentArea_;
     RecordOutputs outputs_;
 };

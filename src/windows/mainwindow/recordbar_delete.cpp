@@ -13,12 +13,8 @@
 #include "data/publicvar.h"
 #include "data/rowdeletion.h"
 #include "data/user.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/searchpane.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,56 +29,37 @@ namespace recorddelete {
 
 namespace {
 
-// ---- the rows ----
-
-RecordList* journal(const frmTree& w) { return w.animalSection().lstJournal; }
-RecordList* shows(const frmTree& w) { return w.animalSection().lstShows; }
-RecordList* treatments(const frmTree& w) { return w.healthSection().lstReminders; }
-RecordList* diet(const frmTree& w) { return w.healthSection().lstDiet; }
-RecordList* weights(const frmTree& w) { return w.healthSection().lstWeight; }
-RecordList* heat(const frmTree& w) { return w.breedingSection().lstHeat; }
-RecordList* matings(const frmTree& w) { return w.breedingSection().lstMating; }
-RecordList* purchases(const frmTree& w) { return w.financeSection().lstPurchases; }
-RecordList* sold(const frmTree& w) { return w.financeSection().lstSold; }
-RecordList* forSale(const frmTree& w) { return w.financeSection().lstForSale; }
-RecordList* produce(const frmTree& w) { return w.financeSection().lstProduce; }
-RecordList* expenditure(const frmTree& w) { return w.financeSection().lstExpenditure; }
-RecordList* waiting(const frmTree& w) { return w.financeSection().lstWaiting; }
-
-QComboBox* journalOption(const frmTree& w) { return w.animalSection().cboJournalOptions; }
-QComboBox* showOption(const frmTree& w) { return w.animalSection().cboShowOptions; }
-QComboBox* treatmentOption(const frmTree& w) { return w.healthSection().cboVaccinationOptions; }
-QComboBox* dietOption(const frmTree& w) { return w.healthSection().cboDietOptions; }
-QComboBox* weightOption(const frmTree& w) { return w.healthSection().cboWeightOptions; }
-QComboBox* heatOption(const frmTree& w) { return w.breedingSection().cboHeatOptions; }
-QComboBox* matingOption(const frmTree& w) { return w.breedingSection().cboBreedOptions; }
-QComboBox* purchaseOption(const frmTree& w) { return w.financeSection().cboPurchaseOptions; }
-QComboBox* saleOption(const frmTree& w) { return w.financeSection().cboSaleOptions; }
-QComboBox* produceOption(const frmTree& w) { return w.financeSection().cboProduceOptions; }
-QComboBox* expenditureOption(const frmTree& w) { return w.financeSection().cboFinanceOptions; }
-QComboBox* waitingOption(const frmTree& w) { return w.financeSection().cboWaitingOptions; }
+using mainwindow::listOf;
+using mainwindow::optionOf;
 
 using T = Target;
 
 const DeleteRow table[] = {
     {nullptr, T::Animals},
-    {"Journal", T::Rows, journal, "journal", "journal records", TabList::Journal, journalOption},
-    {"Shows", T::Rows, shows, "shows", "Show records", TabList::Shows, showOption},
+    {"Journal", T::Rows, listOf<TabList::Journal>, "journal", "journal records", TabList::Journal,
+     optionOf<TabList::Journal>},
+    {"Shows", T::Rows, listOf<TabList::Shows>, "shows", "Show records", TabList::Shows, optionOf<TabList::Shows>},
     {"Documents", T::Document},
-    {"Treatments", T::Rows, treatments, "vaccinations", "Treatment records", TabList::Treatments, treatmentOption},
-    {"Diet", T::Rows, diet, "diet", "Diet records", TabList::Diet, dietOption},
-    {"Weights", T::Rows, weights, "weights", "Weight records", TabList::Weights, weightOption},
-    {"Heat", T::Rows, heat, "heat", "Heat records", TabList::Heat, heatOption},
-    {"Mating", T::Rows, matings, "breeding", "Mating records", TabList::Matings, matingOption},
-    {"Purchases", T::Rows, purchases, "purchases", "Purchase records", TabList::Purchases, purchaseOption},
-    {"Sold", T::Rows, sold, "soldStock", "Sale records", TabList::Sold, saleOption},
+    {"Treatments", T::Rows, listOf<TabList::Treatments>, "vaccinations", "Treatment records", TabList::Treatments,
+     optionOf<TabList::Treatments>},
+    {"Diet", T::Rows, listOf<TabList::Diet>, "diet", "Diet records", TabList::Diet, optionOf<TabList::Diet>},
+    {"Weights", T::Rows, listOf<TabList::Weights>, "weights", "Weight records", TabList::Weights,
+     optionOf<TabList::Weights>},
+    {"Heat", T::Rows, listOf<TabList::Heat>, "heat", "Heat records", TabList::Heat, optionOf<TabList::Heat>},
+    {"Mating", T::Rows, listOf<TabList::Matings>, "breeding", "Mating records", TabList::Matings,
+     optionOf<TabList::Matings>},
+    {"Purchases", T::Rows, listOf<TabList::Purchases>, "purchases", "Purchase records", TabList::Purchases,
+     optionOf<TabList::Purchases>},
+    {"Sold", T::Rows, listOf<TabList::Sold>, "soldStock", "Sale records", TabList::Sold, optionOf<TabList::Sold>},
     // Refilled with the animals marked for sale, whatever the combo shows.
-    {"For Sale", T::Rows, forSale, "soldStock", "Sale records", TabList::ForSale, nullptr, true},
-    {"Produce", T::Rows, produce, "produce", "Produce records", TabList::Produce, produceOption},
+    {"For Sale", T::Rows, listOf<TabList::ForSale>, "soldStock", "Sale records", TabList::ForSale, nullptr, true},
+    {"Produce", T::Rows, listOf<TabList::Produce>, "produce", "Produce records", TabList::Produce,
+     optionOf<TabList::Produce>},
     // The Expenditure tab offers Delete too; it works as on its neighbours.
-    {"Expenditure", T::Rows, expenditure, "expenditure", "Expenditure records", TabList::Expenditure,
-     expenditureOption},
-    {"Waiting", T::Rows, waiting, "waiting", "records from Waiting list", TabList::Waiting, waitingOption},
+    {"Expenditure", T::Rows, listOf<TabList::Expenditure>, "expenditure", "Expenditure records", TabList::Expenditure,
+     optionOf<TabList::Expenditure>},
+    {"Waiting", T::Rows, listOf<TabList::Waiting>, "waiting", "records from Waiting list", TabList::Waiting,
+     optionOf<TabList::Waiting>},
 };
 
 } // namespace
@@ -153,15 +130,15 @@ rowDeletion::Outcome deleteIds(const QString& table, const QStringList& ids)
     return rowDeletion::deleteByIds(*publicVar.db, table, ids);
 }
 
-void refill(frmTree& window, const DeleteRow& row)
+void refill(mainwindow::RecordBarHost& host, const DeleteRow& row)
 {
-    const int option = row.option ? std::max(row.option(window)->currentIndex(), 0) : 0;
-    window.refillTabList(row.refill, option);
+    const int option = row.option ? std::max(row.option(host)->currentIndex(), 0) : 0;
+    host.refillList(row.refill, option);
 }
 
-void deleteSelectedRows(frmTree& window, const DeleteRow& row)
+void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 {
-    const Chosen chosen = chosenIds(*row.list(window), row.emptyIdStops);
+    const Chosen chosen = chosenIds(*row.list(host), row.emptyIdStops);
     const rowDeletion::Outcome outcome = deleteIds(QString::fromLatin1(row.table), chosen.ids);
     if (!outcome.ok) {
         messages::msgBox(language::gl(QStringLiteral("Failed to delete record")) + QStringLiteral(" - ") +
@@ -175,7 +152,7 @@ void deleteSelectedRows(frmTree& window, const DeleteRow& row)
                          QString::number(outcome.deleted) + QLatin1Char(' ') +
                          language::gl(QString::fromLatin1(row.kindText)));
     }
-    refill(window, row);
+    refill(host, row);
 }
 
 // ---- the Documents tab ----
@@ -183,12 +160,12 @@ void deleteSelectedRows(frmTree& window, const DeleteRow& row)
 // The file of the list's selected row, inside the current animal's documents
 // folder; empty when there is none there (a name that would lead out of the
 // folder, a link to elsewhere, a file gone meanwhile).
-QString selectedDocument(const AnimalSection& section)
+QString selectedDocument(const RecordList& documents)
 {
     constexpr int documentColumn = 3;
-    const int row = section.lstDocuments->listIndex();
+    const int row = documents.listIndex();
     if (row < 0 || !publicVar.A) return {};
-    const QString name = section.lstDocuments->cell(row, documentColumn);
+    const QString name = documents.cell(row, documentColumn);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
@@ -212,28 +189,32 @@ bool confirmDocumentDelete(const QString& path)
            messages::Answer::Yes;
 }
 
-void deleteSelectedDocument(frmTree& window)
+void deleteSelectedDocument(mainwindow::RecordBarHost& host)
 {
-    const QString path = selectedDocument(window.animalSection());
+    const QString path = selectedDocument(*host.documentsList());
     if (path.isEmpty()) {
         say("Please chose a file to delete");
         return;
     }
     if (!confirmDocumentDelete(path)) return;
-    QFile::remove(path);
+    QFile file(path);
+    // A file that stays is told to the user; why it stayed goes to the log.
+    if (!file.remove())
+        Error::writeErrorLog(QStringLiteral("RecordBar.deleteDocument"),
+                             path + QStringLiteral(" - ") + file.errorString());
     if (QFileInfo::exists(path)) say("File is in use, close the file and try again.");
-    window.refreshTab();
+    host.refreshShownPage();
 }
 
 // ---- the Individual tab ----
 
-void deleteSearchListAnimals(frmTree& window)
+void deleteSearchListAnimals(mainwindow::RecordBarHost& host)
 {
     if (publicVar.DataPath.isEmpty()) {
         say("Please open a database first");
         return;
     }
-    window.searchPane().deleteBulkRecords();
+    host.deleteSelectedAnimals();
 }
 
 } // namespace
@@ -249,9 +230,9 @@ void RecordBar::btnGenericDelete_Action()
         const DeleteRow* row = recorddelete::deleteRowFor(publicVar.activeTab, animalTypeWord());
         if (!row) return;
         switch (row->target) {
-        case Target::Animals: deleteSearchListAnimals(window_); break;
-        case Target::Rows: deleteSelectedRows(window_, *row); break;
-        case Target::Document: deleteSelectedDocument(window_); break;
+        case Target::Animals: deleteSearchListAnimals(host_); break;
+        case Target::Rows: deleteSelectedRows(host_, *row); break;
+        case Target::Document: deleteSelectedDocument(host_); break;
         }
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);

@@ -6,14 +6,14 @@
 // A key without a row does nothing.
 
 #include "windows/editwindows/windowspec.h"
+#include "windows/mainwindow/recordbarhost.h"
 
 #include <QString>
 
 #include <span>
 
-class QComboBox;
+class ComboBox;
 class RecordList;
-class frmTree;
 
 namespace recorddelete {
 
@@ -26,12 +26,12 @@ enum class Target {
 struct DeleteRow {
     const char* key; // nullptr: the settings' animal type word
     Target target;
-    RecordList* (*list)(const frmTree& window) = nullptr;
+    RecordList* (*list)(const mainwindow::RecordBarHost& host) = nullptr;
     const char* table = "";
     const char* kindText = ""; // translated; ends the count message
     editwindows::TabList refill = editwindows::TabList::None;
     // The combo whose row the refill repeats; nullptr: always option 0.
-    QComboBox* (*option)(const frmTree& window) = nullptr;
+    ComboBox* (*option)(const mainwindow::RecordBarHost& host) = nullptr;
     // A selected row without an id ends the run (the For Sale list shows
     // animals marked for sale that have no sales record yet).
     bool emptyIdStops = false;

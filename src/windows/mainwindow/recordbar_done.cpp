@@ -9,9 +9,8 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/recordmarks.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 
 #include <exception>
 
@@ -19,14 +18,16 @@ namespace recordbar {
 namespace {
 
 using editwindows::TabList;
+using mainwindow::listOf;
+using mainwindow::optionOf;
 
 const DoneRow doneTable[] = {
-    {"Treatments", [](const frmTree& w) -> RecordList* { return w.healthSection().lstReminders; }, "vaccinations",
+    {"Treatments", listOf<TabList::Treatments>, "vaccinations",
      "done", "Treatment records", TabList::Treatments,
-     [](const frmTree& w) -> QComboBox* { return w.healthSection().cboVaccinationOptions; }},
-    {"Waiting", [](const frmTree& w) -> RecordList* { return w.financeSection().lstWaiting; }, "waiting", "received",
+     optionOf<TabList::Treatments>},
+    {"Waiting", listOf<TabList::Waiting>, "waiting", "received",
      "Waiting List records", TabList::Waiting,
-     [](const frmTree& w) -> QComboBox* { return w.financeSection().cboWaitingOptions; }},
+     optionOf<TabList::Waiting>},
 };
 
 } // namespace
@@ -64,7 +65,7 @@ void RecordBar::markSelectedRows(bool done)
         if (!row) return;
         const std::shared_ptr<db::Connection> connection = publicVar.db;
         if (!connection || !connection->isOpen()) return;
-        const RecordList* list = row->list(window_);
+        const RecordList* list = row->list(host_);
         const QStringList ids = list ? selectedIds(*list) : QStringList();
         const recordMarks::Result marked =
             recordMarks::markRows(*connection, QString::fromLatin1(row->table), QString::fromLatin1(row->column),
@@ -76,8 +77,8 @@ void RecordBar::markSelectedRows(bool done)
         else
             messages::msgBox(language::gl(QStringLiteral("Failed to update record")) + QLatin1Char('\n') +
                              marked.error);
-        const QComboBox* option = row->option(window_);
-        window_.refillTabList(row->refill, option ? std::max(option->currentIndex(), 0) : 0);
+        const QComboBox* option = row->option(host_);
+        host_.refillList(row->refill, option ? std::max(option->currentIndex(), 0) : 0);
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
     }

@@ -8,14 +8,10 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
 #include "windows/frmexport.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
 
 #include <exception>
 
@@ -24,36 +20,39 @@ namespace {
 
 using A = ExportAction;
 using T = TitleSource;
+using editwindows::TabList;
+using mainwindow::listOf;
+using mainwindow::optionOf;
 
 const ExportRow exportTable[] = {
     {nullptr, A::ExportWindow},
-    {"journal", A::List, [](const frmTree& w) -> RecordList* { return w.animalSection().lstJournal; }, "Journal",
+    {"journal", A::List, listOf<TabList::Journal>, "Journal",
      T::AnimalName},
-    {"Shows", A::List, [](const frmTree& w) -> RecordList* { return w.animalSection().lstShows; }, "Shows", T::Option,
-     [](const frmTree& w) -> QComboBox* { return w.animalSection().cboShowOptions; }},
-    {"Treatments", A::List, [](const frmTree& w) -> RecordList* { return w.healthSection().lstReminders; },
+    {"Shows", A::List, listOf<TabList::Shows>, "Shows", T::Option,
+     optionOf<TabList::Shows>},
+    {"Treatments", A::List, listOf<TabList::Treatments>,
      "Treatment and Reminders - ", T::WholeTranslated,
-     [](const frmTree& w) -> QComboBox* { return w.healthSection().cboVaccinationOptions; }},
-    {"Diet", A::List, [](const frmTree& w) -> RecordList* { return w.healthSection().lstDiet; }, "Feed Schedule",
-     T::Option, [](const frmTree& w) -> QComboBox* { return w.healthSection().cboDietOptions; }},
-    {"Weights", A::List, [](const frmTree& w) -> RecordList* { return w.healthSection().lstWeight; }, "Weights",
+     optionOf<TabList::Treatments>},
+    {"Diet", A::List, listOf<TabList::Diet>, "Feed Schedule",
+     T::Option, optionOf<TabList::Diet>},
+    {"Weights", A::List, listOf<TabList::Weights>, "Weights",
      T::AnimalName},
     // The Heat and For Sale tabs offer Export too; their lists go out like
     // their neighbours'.
-    {"Heat", A::List, [](const frmTree& w) -> RecordList* { return w.breedingSection().lstHeat; }, "Heat Cycles",
-     T::Option, [](const frmTree& w) -> QComboBox* { return w.breedingSection().cboHeatOptions; }},
-    {"Mating", A::List, [](const frmTree& w) -> RecordList* { return w.breedingSection().lstMating; },
-     "Breeding Record", T::Option, [](const frmTree& w) -> QComboBox* { return w.breedingSection().cboBreedOptions; }},
-    {"Purchases", A::List, [](const frmTree& w) -> RecordList* { return w.financeSection().lstPurchases; },
-     "Purchases", T::Option, [](const frmTree& w) -> QComboBox* { return w.financeSection().cboPurchaseOptions; }},
-    {"For Sale", A::List, [](const frmTree& w) -> RecordList* { return w.financeSection().lstForSale; }, "For Sale",
-     T::Option, [](const frmTree& w) -> QComboBox* { return w.financeSection().cboForSaleOptions; }},
-    {"Sold", A::List, [](const frmTree& w) -> RecordList* { return w.financeSection().lstSold; }, "Sold", T::Option,
-     [](const frmTree& w) -> QComboBox* { return w.financeSection().cboSaleOptions; }},
-    {"Produce", A::List, [](const frmTree& w) -> RecordList* { return w.financeSection().lstProduce; }, "Produce",
-     T::Option, [](const frmTree& w) -> QComboBox* { return w.financeSection().cboProduceOptions; }},
-    {"Expenditure", A::List, [](const frmTree& w) -> RecordList* { return w.financeSection().lstExpenditure; },
-     "Finance", T::Option, [](const frmTree& w) -> QComboBox* { return w.financeSection().cboFinanceOptions; }},
+    {"Heat", A::List, listOf<TabList::Heat>, "Heat Cycles",
+     T::Option, optionOf<TabList::Heat>},
+    {"Mating", A::List, listOf<TabList::Matings>,
+     "Breeding Record", T::Option, optionOf<TabList::Matings>},
+    {"Purchases", A::List, listOf<TabList::Purchases>,
+     "Purchases", T::Option, optionOf<TabList::Purchases>},
+    {"For Sale", A::List, listOf<TabList::ForSale>, "For Sale",
+     T::Option, optionOf<TabList::ForSale>},
+    {"Sold", A::List, listOf<TabList::Sold>, "Sold", T::Option,
+     optionOf<TabList::Sold>},
+    {"Produce", A::List, listOf<TabList::Produce>, "Produce",
+     T::Option, optionOf<TabList::Produce>},
+    {"Expenditure", A::List, listOf<TabList::Expenditure>,
+     "Finance", T::Option, optionOf<TabList::Expenditure>},
 };
 
 bool keyMatches(const char* key, const QString& tabKey, const QString& animalType)
@@ -62,9 +61,9 @@ bool keyMatches(const char* key, const QString& tabKey, const QString& animalTyp
     return rowKey.compare(tabKey, Qt::CaseInsensitive) == 0;
 }
 
-QString optionText(const ExportRow& row, const frmTree& window)
+QString optionText(const ExportRow& row, const Host& host)
 {
-    const QComboBox* combo = row.option ? row.option(window) : nullptr;
+    const QComboBox* combo = row.option ? row.option(host) : nullptr;
     return combo ? combo->currentText() : QString();
 }
 
@@ -82,7 +81,7 @@ const ExportRow* exportRowFor(const QString& tabKey, const QString& animalType)
     return nullptr;
 }
 
-QString exportTitle(const ExportRow& row, const frmTree& window)
+QString exportTitle(const ExportRow& row, const Host& host)
 {
     const QString word = QString::fromLatin1(row.word);
     const QString separator = QStringLiteral(" - ");
@@ -90,9 +89,9 @@ QString exportTitle(const ExportRow& row, const frmTree& window)
     case TitleSource::AnimalName:
         return language::gl(word) + separator + (publicVar.A ? publicVar.A->name : QString());
     case TitleSource::Option:
-        return language::gl(word) + separator + optionText(row, window);
+        return language::gl(word) + separator + optionText(row, host);
     case TitleSource::WholeTranslated:
-        return language::gl(word + optionText(row, window));
+        return language::gl(word + optionText(row, host));
     }
     return {};
 }
@@ -118,7 +117,7 @@ void RecordBar::btnGenericExport_Action()
             exporter->chooseRecords(frmExport::CurrentRecord);
             return;
         }
-        Export::exportCSV(recordbar::exportTitle(*row, window_), row->list(window_), QStringLiteral(","),
+        Export::exportCSV(recordbar::exportTitle(*row, host_), row->list(host_), QStringLiteral(","),
                           QStringLiteral("Double Quotes"));
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);

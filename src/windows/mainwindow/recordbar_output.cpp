@@ -12,19 +12,14 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/lineageviews.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 #include "windows/weightchart/weightchart.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
 #include "windows/frmcalendar.h"
 #include "windows/frmexport.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/reportsource.h"
-#include "windows/mainwindow/searchpane.h"
 #include "engine/reports/listpdf.h"
 #include "windows/reports/pdffiles.h"
 #include "widgets/lplistboxprinter.h"
@@ -40,6 +35,12 @@
 #include <optional>
 
 namespace {
+
+using Host = mainwindow::RecordBarHost;
+using editwindows::TabList;
+using mainwindow::listOf;
+using mainwindow::optionOf;
+using mainwindow::yearOf;
 
 QString gl(const char* text)
 {
@@ -82,7 +83,7 @@ enum class Source {
     IndividualCaption,  // the Individual tab's group box caption
 };
 
-using ComboOf = ComboBox* (*)(const frmTree&);
+using ComboOf = ComboBox* (*)(const Host&);
 
 struct Title {
     const char* word = nullptr;  // translated; none when null
@@ -98,55 +99,63 @@ QString today()
     return mysystem::cShortDate(QDateTime::currentDateTime());
 }
 
-QString searchRowText(const frmTree& window)
+QString searchRowText(const Host& host)
 {
-    const RecordList* search = window.searchPane().lstSearch;
+    const RecordList* search = host.searchList();
     const int row = search->listIndex();
     return row < 0 ? QString() : search->cell(row, 0);
 }
 
-QString comboText(ComboOf combo, const frmTree& window)
+QString comboText(ComboOf combo, const Host& host)
 {
-    return combo ? combo(window)->currentText() : QString();
+    return combo ? combo(host)->currentText() : QString();
 }
 
-QString sourceText(const Title& title, const frmTree& window)
+QString sourceText(const Title& title, const Host& host)
 {
     switch (title.source) {
     case Source::Nothing: return {};
     case Source::TitleName: return currentAnimal().titleName;
-    case Source::Option: return comboText(title.option, window);
+    case Source::Option: return comboText(title.option, host);
     case Source::YearOrOption: {
         // The filling shows the year combo while the list keeps to one year.
-        const bool yearShown = title.year && !title.year(window)->isHidden();
-        return comboText(yearShown ? title.year : title.option, window);
+        const bool yearShown = title.year && !title.year(host)->isHidden();
+        return comboText(yearShown ? title.year : title.option, host);
     }
     case Source::Dated: return today();
-    case Source::SearchRowDated: return searchRowText(window) + QLatin1Char(' ') + today();
-    case Source::OptionDated: return comboText(title.option, window) + QLatin1Char(' ') + today();
-    case Source::IndividualCaption: return window.animalSection().grpIndividual->title();
+    case Source::SearchRowDated: return searchRowText(host) + QLatin1Char(' ') + today();
+    case Source::OptionDated: return comboText(title.option, host) + QLatin1Char(' ') + today();
+    case Source::IndividualCaption: return host.individualCaption();
     }
     return {};
 }
 
-QString titleOf(const Title& title, const frmTree& window)
+QString titleOf(const Title& title, const Host& host)
 {
     const QString word = title.word ? gl(title.word) : QString();
-    return word + QString::fromLatin1(title.separator) + sourceText(title, window) + QString::fromLatin1(title.ending);
+    return word + QString::fromLatin1(title.separator) + sourceText(title, host) + QString::fromLatin1(title.ending);
 }
 
 // ---- Controls of the sections, by name ----
 
-#define OSTREVANE_LIST(section, name) [](const frmTree& w) -> QWidget* { return w.section().name; }
-#define OSTREVANE_RECORDS(section, name) [](const frmTree& w) -> RecordList* { return w.section().name; }
-#define OSTREVANE_COMBO(section, name) [](const frmTree& w) -> ComboBox* { return w.section().name; }
+// A tab's list as the PDF list output takes it.
+template <TabList list>
+QWidget* pdfListOf(const Host& host)
+{
+    return host.tabList(list);
+}
+
+QWidget* descendants(const Host& host)
+{
+    return host.descendantsList();
+}
 
 // ---- Pdf: a report of the current animal with one section, or a list ----
 
 struct PdfRow {
     const char* key;
     std::optional<qint64> section;               // report rows
-    QWidget* (*list)(const frmTree&) = nullptr;  // list rows
+    QWidget* (*list)(const Host&) = nullptr;  // list rows
     Title title{};
 };
 
@@ -154,48 +163,48 @@ const std::array<PdfRow, 17> pdfRows = {{
     {nullptr, 0, nullptr, {.source = Source::TitleName, .ending = " - Summary"}},
     // The report of one tab is named by the tab and its option (or the
     // animal), so that one tab's file does not take another's name.
-    {"journal", 2, nullptr, {"Journal", " - ", Source::Option, "", OSTREVANE_COMBO(animalSection, cboJournalOptions)}},
-    {"Shows", 3, nullptr, {"Shows", " - ", Source::Option, "", OSTREVANE_COMBO(animalSection, cboShowOptions)}},
+    {"journal", 2, nullptr, {"Journal", " - ", Source::Option, "", optionOf<TabList::Journal>}},
+    {"Shows", 3, nullptr, {"Shows", " - ", Source::Option, "", optionOf<TabList::Shows>}},
     {"Treatments", 4, nullptr,
-     {"Treatments", " - ", Source::Option, "", OSTREVANE_COMBO(healthSection, cboVaccinationOptions)}},
+     {"Treatments", " - ", Source::Option, "", optionOf<TabList::Treatments>}},
     {"Weights", 5, nullptr, {"Weights", " - ", Source::TitleName}},
-    {"Mating", 6, nullptr, {"Matings", " - ", Source::Option, "", OSTREVANE_COMBO(breedingSection, cboBreedOptions)}},
+    {"Mating", 6, nullptr, {"Matings", " - ", Source::Option, "", optionOf<TabList::Matings>}},
     {"Health Notes", 8, nullptr, {"Health Notes", " - ", Source::TitleName}},
-    {"Descendants", std::nullopt, OSTREVANE_LIST(animalSection, DescendantsTable1),
+    {"Descendants", std::nullopt, descendants,
      {"Descendants", " - ", Source::TitleName}},
-    {"Diet", std::nullopt, OSTREVANE_LIST(healthSection, lstDiet), {"Diet Records", " - ", Source::TitleName}},
-    {"Heat", std::nullopt, OSTREVANE_LIST(breedingSection, lstHeat), {"Heat Records", " - ", Source::TitleName}},
-    {"Pairs", std::nullopt, OSTREVANE_LIST(breedingSection, lstLitters), {"Pairs Records", " - ", Source::TitleName}},
-    {"Purchases", std::nullopt, OSTREVANE_LIST(financeSection, lstPurchases),
-     {"Records of purchases", ": ", Source::YearOrOption, "", OSTREVANE_COMBO(financeSection, cboPurchaseOptions),
-      OSTREVANE_COMBO(financeSection, cboYearPurchased)}},
-    {"Sold", std::nullopt, OSTREVANE_LIST(financeSection, lstSold),
-     {"Records of sales", ": ", Source::YearOrOption, "", OSTREVANE_COMBO(financeSection, cboSaleOptions),
-      OSTREVANE_COMBO(financeSection, cboYearSold)}},
-    {"For Sale", std::nullopt, OSTREVANE_LIST(financeSection, lstForSale),
-     {"For Sale", ": ", Source::Option, "", OSTREVANE_COMBO(financeSection, cboForSaleOptions)}},
-    {"Produce", std::nullopt, OSTREVANE_LIST(financeSection, lstProduce),
-     {"Produce Records", ": ", Source::YearOrOption, "", OSTREVANE_COMBO(financeSection, cboProduceOptions),
-      OSTREVANE_COMBO(financeSection, cboYearProduce)}},
-    {"Expenditure", std::nullopt, OSTREVANE_LIST(financeSection, lstExpenditure),
-     {"Expenditure Records", ": ", Source::YearOrOption, "", OSTREVANE_COMBO(financeSection, cboFinanceOptions),
-      OSTREVANE_COMBO(financeSection, cboYearExpend)}},
-    {"Waiting", std::nullopt, OSTREVANE_LIST(financeSection, lstWaiting),
-     {"Waiting List", ": ", Source::YearOrOption, "", OSTREVANE_COMBO(financeSection, cboWaitingOptions),
-      OSTREVANE_COMBO(financeSection, cboYearWaiting)}},
+    {"Diet", std::nullopt, pdfListOf<TabList::Diet>, {"Diet Records", " - ", Source::TitleName}},
+    {"Heat", std::nullopt, pdfListOf<TabList::Heat>, {"Heat Records", " - ", Source::TitleName}},
+    {"Pairs", std::nullopt, pdfListOf<TabList::Pairs>, {"Pairs Records", " - ", Source::TitleName}},
+    {"Purchases", std::nullopt, pdfListOf<TabList::Purchases>,
+     {"Records of purchases", ": ", Source::YearOrOption, "", optionOf<TabList::Purchases>,
+      yearOf<TabList::Purchases>}},
+    {"Sold", std::nullopt, pdfListOf<TabList::Sold>,
+     {"Records of sales", ": ", Source::YearOrOption, "", optionOf<TabList::Sold>,
+      yearOf<TabList::Sold>}},
+    {"For Sale", std::nullopt, pdfListOf<TabList::ForSale>,
+     {"For Sale", ": ", Source::Option, "", optionOf<TabList::ForSale>}},
+    {"Produce", std::nullopt, pdfListOf<TabList::Produce>,
+     {"Produce Records", ": ", Source::YearOrOption, "", optionOf<TabList::Produce>,
+      yearOf<TabList::Produce>}},
+    {"Expenditure", std::nullopt, pdfListOf<TabList::Expenditure>,
+     {"Expenditure Records", ": ", Source::YearOrOption, "", optionOf<TabList::Expenditure>,
+      yearOf<TabList::Expenditure>}},
+    {"Waiting", std::nullopt, pdfListOf<TabList::Waiting>,
+     {"Waiting List", ": ", Source::YearOrOption, "", optionOf<TabList::Waiting>,
+      yearOf<TabList::Waiting>}},
 }};
 
 // ---- Pdf Chart ----
 
 struct ChartRow {
     const char* key;
-    weightChart* (*chart)(const frmTree&);
+    weightChart* (*chart)(const Host&);
     Title title{};
 };
 
 const std::array<ChartRow, 2> chartRows = {{
-    {"Weights", [](const frmTree& w) { return w.healthSection().picChart; }, {"Weight", " - ", Source::TitleName}},
-    {"Produce", [](const frmTree& w) { return w.financeSection().produceChart; },
+    {"Weights", [](const Host& host) { return host.tabChart(TabList::Weights); }, {"Weight", " - ", Source::TitleName}},
+    {"Produce", [](const Host& host) { return host.tabChart(TabList::Produce); },
      {"Produce", " - ", Source::TitleName}},
 }};
 
@@ -203,30 +212,30 @@ const std::array<ChartRow, 2> chartRows = {{
 
 struct PrintRow {
     const char* key;
-    RecordList* (*list)(const frmTree&) = nullptr;  // list rows
-    QString (*text)(const frmTree&) = nullptr;      // text-block rows
+    RecordList* (*list)(const Host&) = nullptr;  // list rows
+    QString (*text)(const Host&) = nullptr;      // text-block rows
     Title title{};
 };
 
 const std::array<PrintRow, 14> printRows = {{
-    {nullptr, nullptr, [](const frmTree& w) { return w.animalSection().lblIndividual->toPlainText(); },
+    {nullptr, nullptr, [](const Host& host) { return host.individualText(); },
      {.source = Source::IndividualCaption}},
-    {"journal", OSTREVANE_RECORDS(animalSection, lstJournal), nullptr, {"Journal", " - ", Source::SearchRowDated}},
-    {"Shows", OSTREVANE_RECORDS(animalSection, lstShows), nullptr, {"Shows", " - ", Source::Dated}},
-    {"Diet", OSTREVANE_RECORDS(healthSection, lstDiet), nullptr,
-     {"Feed Schedule", " - ", Source::OptionDated, "", OSTREVANE_COMBO(healthSection, cboDietOptions)}},
-    {"Weights", OSTREVANE_RECORDS(healthSection, lstWeight), nullptr, {"Weights", " - ", Source::SearchRowDated}},
-    {"Health Notes", nullptr, [](const frmTree& w) { return w.healthSection().lblHealth->text(); },
+    {"journal", listOf<TabList::Journal>, nullptr, {"Journal", " - ", Source::SearchRowDated}},
+    {"Shows", listOf<TabList::Shows>, nullptr, {"Shows", " - ", Source::Dated}},
+    {"Diet", listOf<TabList::Diet>, nullptr,
+     {"Feed Schedule", " - ", Source::OptionDated, "", optionOf<TabList::Diet>}},
+    {"Weights", listOf<TabList::Weights>, nullptr, {"Weights", " - ", Source::SearchRowDated}},
+    {"Health Notes", nullptr, [](const Host& host) { return host.healthNotesText(); },
      {.source = Source::TitleName, .ending = " - Health Record"}},
-    {"Heat", OSTREVANE_RECORDS(breedingSection, lstHeat), nullptr, {"Heat Cycles", " - ", Source::Dated}},
-    {"Mating", OSTREVANE_RECORDS(breedingSection, lstMating), nullptr, {"Matings", " - ", Source::Dated}},
-    {"Pairs", OSTREVANE_RECORDS(breedingSection, lstLitters), nullptr, {"Litters", " - ", Source::Dated}},
-    {"Purchases", OSTREVANE_RECORDS(financeSection, lstPurchases), nullptr, {"Purchases", " - ", Source::Dated}},
-    {"Sold", OSTREVANE_RECORDS(financeSection, lstSold), nullptr, {"Sold", " - ", Source::Dated}},
-    {"Produce", OSTREVANE_RECORDS(financeSection, lstProduce), nullptr, {"Produce", " - ", Source::Dated}},
-    {"Expenditure", OSTREVANE_RECORDS(financeSection, lstExpenditure), nullptr,
+    {"Heat", listOf<TabList::Heat>, nullptr, {"Heat Cycles", " - ", Source::Dated}},
+    {"Mating", listOf<TabList::Matings>, nullptr, {"Matings", " - ", Source::Dated}},
+    {"Pairs", listOf<TabList::Pairs>, nullptr, {"Litters", " - ", Source::Dated}},
+    {"Purchases", listOf<TabList::Purchases>, nullptr, {"Purchases", " - ", Source::Dated}},
+    {"Sold", listOf<TabList::Sold>, nullptr, {"Sold", " - ", Source::Dated}},
+    {"Produce", listOf<TabList::Produce>, nullptr, {"Produce", " - ", Source::Dated}},
+    {"Expenditure", listOf<TabList::Expenditure>, nullptr,
      {"Expenditure", " - ", Source::Dated}},
-    {"Waiting", OSTREVANE_RECORDS(financeSection, lstWaiting), nullptr, {"Waiting", " - ", Source::Dated}},
+    {"Waiting", listOf<TabList::Waiting>, nullptr, {"Waiting", " - ", Source::Dated}},
 }};
 
 // ---- Import: the show results import on Shows, otherwise what Export does ----
@@ -241,7 +250,7 @@ enum class ImportAction {
 struct ImportRow {
     const char* key;
     ImportAction action;
-    RecordList* (*list)(const frmTree&) = nullptr;
+    RecordList* (*list)(const Host&) = nullptr;
     Title title{};
 };
 
@@ -260,14 +269,10 @@ const std::array<ImportRow, 13> importRows = {{
     {"Purchases", ImportAction::AsExport},
     {"Sold", ImportAction::AsExport},
     {"Produce", ImportAction::AsExport},
-    {"Waiting", ImportAction::ExportList, OSTREVANE_RECORDS(financeSection, lstWaiting),
-     {"Waiting List", " - ", Source::Option, "", OSTREVANE_COMBO(financeSection, cboWaitingOptions)}},
+    {"Waiting", ImportAction::ExportList, listOf<TabList::Waiting>,
+     {"Waiting List", " - ", Source::Option, "", optionOf<TabList::Waiting>}},
     {"Expenditure", ImportAction::AsExport},
 }};
-
-#undef OSTREVANE_LIST
-#undef OSTREVANE_RECORDS
-#undef OSTREVANE_COMBO
 
 // ---- Calendar: the filter a tab opens it with ----
 
@@ -339,11 +344,11 @@ RecordOutputs RecordOutputs::standIns()
     return outputs;
 }
 
-RecordOutputs RecordOutputs::program(frmTree& window)
+RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* dialogParent)
 {
     RecordOutputs outputs = standIns();
-    outputs.pdfReport = [&window](const QList<qint64>& sections, bool fromTab, const QString& title) {
-        animalReport::createPdf(window, sections, fromTab, title);
+    outputs.pdfReport = [&host](const QList<qint64>& sections, bool fromTab, const QString& title) {
+        animalReport::createPdf(host, sections, fromTab, title);
     };
     outputs.pdfList = [](QWidget* list, const QString& title) {
         const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
@@ -358,11 +363,11 @@ RecordOutputs RecordOutputs::program(frmTree& window)
                                                    {chart->chartState(), QSizeF(chart->width(), chart->height())},
                                                    title));
     };
-    outputs.printText = [&window](const QString& title, const QString& text) {
-        Print::printTextBlock(title, text, &window);
+    outputs.printText = [dialogParent](const QString& title, const QString& text) {
+        Print::printTextBlock(title, text, dialogParent);
     };
-    outputs.printList = [&window](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
-        window.lpListboxPrinter1->Print(*list, title, fit, selectedOnly);
+    outputs.printList = [&host](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
+        host.listPrinter().Print(*list, title, fit, selectedOnly);
     };
     return outputs;
 }
@@ -389,11 +394,11 @@ void RecordBar::btnGenericPdf_Action()
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
     }
-    const QString title = titleOf(row->title, window_);
+    const QString title = titleOf(row->title, host_);
     if (row->section)
         outputs_.pdfReport({*row->section}, true, title);
     else
-        outputs_.pdfList(row->list(window_), title);
+        outputs_.pdfList(row->list(host_), title);
 }
 
 void RecordBar::btnGenericPdfChart_Action()
@@ -403,7 +408,7 @@ void RecordBar::btnGenericPdfChart_Action()
         messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
         return;
     }
-    outputs_.pdfChart(row->chart(window_), titleOf(row->title, window_));
+    outputs_.pdfChart(row->chart(host_), titleOf(row->title, host_));
 }
 
 void RecordBar::btnGenericPrint_Action()
@@ -413,11 +418,11 @@ void RecordBar::btnGenericPrint_Action()
         messages::msgBox(QStringLiteral("Printing is not available for ") + publicVar.activeTab);
         return;
     }
-    const QString title = titleOf(row->title, window_);
+    const QString title = titleOf(row->title, host_);
     if (row->list)
-        outputs_.printList(row->list(window_), title, true, false);
+        outputs_.printList(row->list(host_), title, true, false);
     else
-        outputs_.printText(title, row->text(window_));
+        outputs_.printText(title, row->text(host_));
 }
 
 void RecordBar::btnGenericImport_Action()
@@ -436,7 +441,7 @@ void RecordBar::btnGenericImport_Action()
         outputs_.importShows();
         return;
     case ImportAction::ExportList:
-        outputs_.exportCsv(titleOf(row->title, window_), row->list(window_), QStringLiteral(","),
+        outputs_.exportCsv(titleOf(row->title, host_), row->list(host_), QStringLiteral(","),
                            QStringLiteral("Double Quotes"));
         return;
     }
@@ -455,7 +460,7 @@ void RecordBar::btnGenericDesignPedigree_Action()
 {
     if (!animalChosen(&Animal::name)) return;
     publicVar.frmPrintIsOpen = true;
-    window_.mainToolbar().showPrintDesigner();
+    host_.showPrintDesigner();
 }
 
 void RecordBar::btnGenericHtml_Action()
@@ -475,7 +480,7 @@ void RecordBar::btnGenericWebsite_Action()
 void RecordBar::btnGenericView_Action()
 {
     // Set by a click on a Documents row; without one there is nothing to open.
-    const QString document = window_.animalSection().docFilePath;
+    const QString document = host_.chosenDocument();
     if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
 }
 

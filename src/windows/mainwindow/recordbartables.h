@@ -6,16 +6,18 @@
 // of the same spelling.
 
 #include "windows/editwindows/tablistowner.h"
+#include "windows/mainwindow/recordbarhost.h"
 
 #include <QString>
 
 #include <span>
 
-class frmTree;
-class QComboBox;
+class ComboBox;
 class RecordList;
 
 namespace recordbar {
+
+using Host = mainwindow::RecordBarHost;
 
 // ---- Export ----
 
@@ -33,27 +35,27 @@ enum class TitleSource {
 struct ExportRow {
     const char* key;
     ExportAction action;
-    RecordList* (*list)(const frmTree&) = nullptr;
+    RecordList* (*list)(const Host&) = nullptr;
     const char* word = "";
     TitleSource source = TitleSource::Option;
-    QComboBox* (*option)(const frmTree&) = nullptr;
+    ComboBox* (*option)(const Host&) = nullptr;
 };
 
 std::span<const ExportRow> exportRows();
 const ExportRow* exportRowFor(const QString& tabKey, const QString& animalType);
 // The title the row's list goes out under (it begins the file name).
-QString exportTitle(const ExportRow& row, const frmTree& window);
+QString exportTitle(const ExportRow& row, const Host& host);
 
 // ---- Done and Not Done ----
 
 struct DoneRow {
     const char* key;
-    RecordList* (*list)(const frmTree&);
+    RecordList* (*list)(const Host&);
     const char* table;
     const char* column;
     const char* kind; // the records' name in the message, translated
     editwindows::TabList refill;
-    QComboBox* (*option)(const frmTree&);
+    ComboBox* (*option)(const Host&);
 };
 
 std::span<const DoneRow> doneRows();

@@ -4,7 +4,7 @@
 #include "widgets/contactchooser.h"
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbarhost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,60 +39,60 @@ QString StoredRow::text(const char* column) const
     return row_ ? row_->text(latin(column)) : QString();
 }
 
-editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId)
+editwindows::EditWindow* reachForEdit(mainwindow::RecordBarHost& host, const char* name, const QString& rowId)
 {
-    auto* edit = editwindows::EditWindowRegistry::asEditWindow(window.editWindows().reused(latin(name)));
+    auto* edit = editwindows::EditWindowRegistry::asEditWindow(host.recordWindows().reused(latin(name)));
     if (!edit) return nullptr;
     edit->setMode(editwindows::Mode::Edit);
     edit->setRowId(rowId);
     return edit;
 }
 
-WindowFill::WindowFill(editwindows::EditWindow& window) : window_(window), writing_(window) {}
+WindowFill::WindowFill(editwindows::EditWindow& window) : edit_(window), writing_(window) {}
 
 WindowFill::~WindowFill()
 {
-    window_.forgetChanges();
+    edit_.forgetChanges();
 }
 
 void WindowFill::field(const char* name, const QString& value) const
 {
-    if (QLineEdit* control = window_.field(latin(name))) control->setText(value);
+    if (QLineEdit* control = edit_.field(latin(name))) control->setText(value);
 }
 
 void WindowFill::member(const char* setName, int index, const QString& value) const
 {
-    if (QLineEdit* control = window_.field(latin(setName), index)) control->setText(value);
+    if (QLineEdit* control = edit_.field(latin(setName), index)) control->setText(value);
 }
 
 void WindowFill::area(const char* name, const QString& value) const
 {
-    if (QPlainTextEdit* control = window_.area(latin(name))) control->setPlainText(value);
+    if (QPlainTextEdit* control = edit_.area(latin(name))) control->setPlainText(value);
 }
 
 void WindowFill::comboText(const char* name, const QString& value) const
 {
-    if (QComboBox* control = window_.combo(latin(name))) control->setCurrentText(value);
+    if (QComboBox* control = edit_.combo(latin(name))) control->setCurrentText(value);
 }
 
 void WindowFill::check(const char* name, bool ticked) const
 {
-    if (QCheckBox* control = window_.check(latin(name))) control->setChecked(ticked);
+    if (QCheckBox* control = edit_.check(latin(name))) control->setChecked(ticked);
 }
 
 void WindowFill::label(const char* name, const QString& value) const
 {
-    if (QLabel* control = window_.label(latin(name))) control->setText(value);
+    if (QLabel* control = edit_.label(latin(name))) control->setText(value);
 }
 
 void WindowFill::radio(const char* name, int index) const
 {
-    if (QRadioButton* member = window_.radio(latin(name), index)) member->setChecked(true);
+    if (QRadioButton* member = edit_.radio(latin(name), index)) member->setChecked(true);
 }
 
 void WindowFill::chooser(const char* name, const QString& shownName, const QString& id) const
 {
-    nameChooser* control = window_.chooser(latin(name));
+    nameChooser* control = edit_.chooser(latin(name));
     if (!control) return;
     control->txtName->setText(shownName);
     control->txtId->setText(id);
@@ -103,7 +103,7 @@ void WindowFill::chooser(const char* name, const QString& shownName, const QStri
 
 void WindowFill::chooserIdFirst(const char* name, const QString& id, const QString& shownName) const
 {
-    nameChooser* control = window_.chooser(latin(name));
+    nameChooser* control = edit_.chooser(latin(name));
     if (!control) return;
     control->txtId->setText(id);
     control->txtName->setText(shownName);
@@ -111,12 +111,12 @@ void WindowFill::chooserIdFirst(const char* name, const QString& id, const QStri
 
 void WindowFill::contactName(const char* name, const QString& value) const
 {
-    if (contactChooser* control = window_.contact(latin(name))) control->txtName->setText(value);
+    if (contactChooser* control = edit_.contact(latin(name))) control->txtName->setText(value);
 }
 
 void WindowFill::contactId(const char* name, const QString& id) const
 {
-    if (contactChooser* control = window_.contact(latin(name))) control->txtId->setText(id);
+    if (contactChooser* control = edit_.contact(latin(name))) control->txtId->setText(id);
 }
 
 } // namespace recordfill

@@ -11,7 +11,9 @@
 
 #include <optional>
 
-class frmTree;
+namespace mainwindow {
+class RecordBarHost;
+}
 
 namespace recordfill {
 
@@ -32,12 +34,12 @@ private:
 
 // The shared record window of that name, reached (opened when it is not) and
 // put into its own edit mode for the row; null when it cannot be reached.
-editwindows::EditWindow* reachForEdit(frmTree& window, const char* name, const QString& rowId);
+editwindows::EditWindow* reachForEdit(mainwindow::RecordBarHost& host, const char* name, const QString& rowId);
 // The same for a window of its own, reached by its registry name.
 template <typename Window>
-Window* reachForEdit(frmTree& window, const QString& rowId)
+Window* reachForEdit(mainwindow::RecordBarHost& host, const QString& rowId)
 {
-    return qobject_cast<Window*>(reachForEdit(window, Window::windowName, rowId));
+    return qobject_cast<Window*>(reachForEdit(host, Window::windowName, rowId));
 }
 
 // Writes into the window's controls by name, as the program: none of it
@@ -52,7 +54,7 @@ public:
     WindowFill(const WindowFill&) = delete;
     WindowFill& operator=(const WindowFill&) = delete;
 
-    editwindows::EditWindow& window() const { return window_; }
+    editwindows::EditWindow& window() const { return edit_; }
 
     void field(const char* name, const QString& text) const;
     void member(const char* setName, int index, const QString& text) const; // of a set of fields
@@ -72,7 +74,7 @@ public:
     void contactId(const char* name, const QString& id) const;
 
 private:
-    editwindows::EditWindow& window_;
+    editwindows::EditWindow& edit_;
     editwindows::EditWindow::ProgramWrite writing_;
 };
 

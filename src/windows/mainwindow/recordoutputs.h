@@ -12,8 +12,10 @@
 
 class QWidget;
 class RecordList;
-class frmTree;
 class weightChart;
+namespace mainwindow {
+class RecordBarHost;
+}
 
 struct RecordOutputs {
     // A PDF report of the current animal with these sections. fromTab: the
@@ -54,6 +56,7 @@ struct RecordOutputs {
     // Every output as the message that it is not available in this build.
     static RecordOutputs standIns();
     // The program's outputs for the main window: its reports, PDF files and
-    // paper; the stand-ins where an output is not built yet.
-    static RecordOutputs program(frmTree& window);
+    // paper (the printer dialog over dialogParent); the stand-ins where an
+    // output is not built yet.
+    static RecordOutputs program(mainwindow::RecordBarHost& host, QWidget* dialogParent);
 };

@@ -3,60 +3,54 @@
 #include "data/animal.h"
 #include "data/publicvar.h"
 #include "engine/reports/pedigreepage.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/recordlistsource.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/reports/frmreports.h"
 #include "windows/reports/pdffiles.h"
 #include "windows/weightchart/weightchart.h"
 
-#include <QTextEdit>
+using editwindows::TabList;
 
-MainWindowReportSource::MainWindowReportSource(frmTree& window) : window_(window) {}
+namespace {
+
+// The list a report section reads, by the section's code.
+TabList sectionTab(qint64 code)
+{
+    switch (code) {
+    case 2: return TabList::Journal;
+    case 3: return TabList::Shows;
+    case 4: return TabList::Treatments;
+    case 5: return TabList::Weights;
+    case 6: return TabList::Matings;
+    default: return TabList::None;
+    }
+}
+
+} // namespace
+
+MainWindowReportSource::MainWindowReportSource(mainwindow::RecordBarHost& host) : host_(host) {}
 
 MainWindowReportSource::~MainWindowReportSource() = default;
 
 QString MainWindowReportSource::individualText()
 {
-    return window_.animalSection().lblIndividual->toPlainText();
+    return host_.individualText();
 }
 
 const ListSource* MainWindowReportSource::sectionList(qint64 code, bool fromTab)
 {
-    RecordList* list = nullptr;
-    switch (code) {
-    case 2:
-        if (!fromTab) window_.animalSection().LoadJournal();
-        list = window_.animalSection().lstJournal;
-        break;
-    case 3:
-        if (!fromTab) window_.animalSection().LoadShows();
-        list = window_.animalSection().lstShows;
-        break;
-    case 4:
-        if (!fromTab) window_.healthSection().LoadHealthTreatments();
-        list = window_.healthSection().lstReminders;
-        break;
-    case 5:
-        if (!fromTab) window_.healthSection().LoadHealthWeights();
-        list = window_.healthSection().lstWeight;
-        break;
-    case 6:
-        if (!fromTab) window_.breedingSection().LoadBreedsMatings();
-        list = window_.breedingSection().lstMating;
-        break;
-    default: return nullptr;
-    }
-    list_ = std::make_unique<RecordListSource>(*list);
+    const TabList tab = sectionTab(code);
+    if (tab == TabList::None) return nullptr;
+    if (!fromTab) host_.loadTabList(tab);
+    list_ = std::make_unique<RecordListSource>(*host_.tabList(tab));
     return list_.get();
 }
 
 pdfs::ChartPicture MainWindowReportSource::weightChartPicture()
 {
     // The chart's drawing area, without the comparison buttons and the slider.
-    const weightChart* chart = window_.healthSection().picChart;
+    const weightChart* chart = host_.tabChart(TabList::Weights);
     return {chart->chartState(), QSizeF(chart->picChart->width(), chart->picChart->height())};
 }
 
@@ -68,9 +62,9 @@ QString MainWindowReportSource::templateName()
 
 namespace animalReport {
 
-void createPdf(frmTree& window, const QList<qint64>& sections, bool fromTab, const QString& title)
+void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {
-    MainWindowReportSource source(window);
+    MainWindowReportSource source(host);
     const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), sections, fromTab, title,
                                             source, &pdfs::drawPedigreePage);
     pdfFiles::showWritten(written);

@@ -9,12 +9,14 @@
 
 #include <memory>
 
-class frmTree;
 class RecordListSource;
+namespace mainwindow {
+class RecordBarHost;
+}
 
 class MainWindowReportSource final : public pdfs::ReportSource {
 public:
-    explicit MainWindowReportSource(frmTree& window);
+    explicit MainWindowReportSource(mainwindow::RecordBarHost& host);
     ~MainWindowReportSource() override;
 
     QString individualText() override;
@@ -23,13 +25,13 @@ public:
     QString templateName() override;
 
 private:
-    frmTree& window_;
+    mainwindow::RecordBarHost& host_;
     std::unique_ptr<RecordListSource> list_;
 };
 
 namespace animalReport {
 
 // Writes the report of the current animal with these sections and opens it.
-void createPdf(frmTree& window, const QList<qint64>& sections, bool fromTab, const QString& title);
+void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title);
 
 } // namespace animalReport

@@ -7,20 +7,16 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/controls/basiccontrols.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/fillforms.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
-#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"
@@ -36,6 +32,8 @@
 
 using editwindows::EditWindow;
 using editwindows::EditWindowRegistry;
+using editwindows::TabList;
+using mainwindow::RecordBarHost;
 using tabrecord::AddAction;
 using tabrecord::AddRow;
 using tabrecord::Further;
@@ -114,14 +112,14 @@ QWidget* reach(EditWindowRegistry& windows, const QString& name, Reach how)
     return reached.created ? reached.window : nullptr;
 }
 
-void openAddWindow(frmTree& window, const AddRow& row)
+void openAddWindow(RecordBarHost& host, const AddRow& row)
 {
-    if (row.further == Further::HeatSettingsFirst && !window.breedingSection().checkHeatSettings(true)) return;
+    if (row.further == Further::HeatSettingsFirst && !host.heatSettingsUsable()) return;
     const bool clutch = *row.eggLayerWindow && isEggLayer();
     const QString name = QString::fromLatin1(clutch ? row.eggLayerWindow : row.window);
     const char* title = clutch ? row.eggLayerTitle : row.title;
 
-    QWidget* reached = reach(window.editWindows(), name, row.reach);
+    QWidget* reached = reach(host.recordWindows(), name, row.reach);
     if (!reached) return;
     // A new record: whatever the window did before, its Save now adds.
     EditWindow* record = EditWindowRegistry::asEditWindow(reached);
@@ -137,15 +135,15 @@ void openAddWindow(frmTree& window, const AddRow& row)
     if (row.centred) mysystem::centreMe(reached, false);
 }
 
-void runAddRow(frmTree& window, const AddRow& row)
+void runAddRow(RecordBarHost& host, const AddRow& row)
 {
     switch (row.action) {
     case AddAction::AnimalRecord: frmAddRecord::openForNewAnimal(); break;
-    case AddAction::AddDocument: window.animalSection().addDocument(); break;
-    case AddAction::EditHealth: window.healthSection().editHealth(); break;
-    case AddAction::OpenWindow: openAddWindow(window, row); break;
-    case AddAction::Treatment: frmAddVaccination::openForAdd(window.editWindows()); break;
-    case AddAction::Diet: frmAddDiet::openForAdd(window.editWindows()); break;
+    case AddAction::AddDocument: host.addDocument(); break;
+    case AddAction::EditHealth: host.editHealthNotes(); break;
+    case AddAction::OpenWindow: openAddWindow(host, row); break;
+    case AddAction::Treatment: frmAddVaccination::openForAdd(host.recordWindows()); break;
+    case AddAction::Diet: frmAddDiet::openForAdd(host.recordWindows()); break;
     }
 }
 
@@ -168,6 +166,29 @@ int selectedUpToTwo(const QItemSelectionModel* selection)
     return count;
 }
 
+// The animal record window for the current animal, or for every animal
+// selected in the search list at once.
+void editAnimalRecords(const RecordBarHost& host)
+{
+    guarded::run("RecordBar.editRecords", [&host] {
+        if (publicVar.DataPath.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+            return;
+        }
+        if (selectedUpToTwo(host.searchList()->selectionModel()) >= 2) {
+            frmAddRecord::openForMultiEdit();
+            return;
+        }
+        // One selected row made its animal the current one.
+        if (!publicVar.A || publicVar.A->name.isEmpty()) {
+            messages::msgBox(language::gl(QStringLiteral("No record selected in SEARCH list.")));
+            return;
+        }
+        publicVar.editmode = true;
+        frmAddRecord::openForEdit();
+    });
+}
+
 } // namespace
 
 void RecordBar::connectRecordActions()
@@ -177,14 +198,10 @@ void RecordBar::connectRecordActions()
     connect(btnGenericEdit, &QPushButton::clicked, this, &RecordBar::btnGenericEdit_Action);
     connectDeleteActions();
     // The Diet list is edited through the Edit button only.
-    const AnimalSection& animal = window_.animalSection();
-    const HealthSection& health = window_.healthSection();
-    const BreedingSection& breeding = window_.breedingSection();
-    const FinanceSection& finance = window_.financeSection();
-    for (RecordList* list : {animal.lstJournal, animal.lstShows, health.lstReminders, health.lstWeight, breeding.lstHeat,
-                             breeding.lstMating, breeding.lstLitters, finance.lstPurchases, finance.lstForSale,
-                             finance.lstSold, finance.lstProduce, finance.lstExpenditure, finance.lstWaiting})
-        connect(list, &RecordList::doubleClick, this, &RecordBar::editTabRecord);
+    for (const TabList tab : {TabList::Journal, TabList::Shows, TabList::Treatments, TabList::Weights, TabList::Heat,
+                              TabList::Matings, TabList::Pairs, TabList::Purchases, TabList::ForSale, TabList::Sold,
+                              TabList::Produce, TabList::Expenditure, TabList::Waiting})
+        connect(host_.tabList(tab), &RecordList::doubleClick, this, &RecordBar::editTabRecord);
     connectOutputActions();
     connectExportActions();
 }
@@ -193,7 +210,7 @@ void RecordBar::btnGenericAdd_Action()
 {
     publicVar.editmode = false;
     try {
-        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(window_, *row);
+        if (const AddRow* row = tabrecord::addRowFor(publicVar.activeTab, animalTypeWord())) runAddRow(host_, *row);
     } catch (const std::exception& error) {
         logUnhandled(error);
     }
@@ -206,7 +223,7 @@ void RecordBar::btnGenericAddBulk_Action()
         if (publicVar.activeTab.compare(QLatin1String("Mating"), Qt::CaseInsensitive) != 0) return;
         // The lists keep filling: the bulk window's close step refills the
         // Matings list itself.
-        if (QWidget* bulk = window_.editWindows().reused(QStringLiteral("frmAddBulkMating")))
+        if (QWidget* bulk = host_.recordWindows().reused(QStringLiteral("frmAddBulkMating")))
             mysystem::centreMe(bulk, false);
     } catch (const std::exception& error) {
         logUnhandled(error);
@@ -226,9 +243,9 @@ void RecordBar::editTabRecord()
         if (!publicVar.U) return;
         const tabrecord::EditRow* row = tabrecord::editRowFor(publicVar.activeTab, publicVar.U->animalType);
         if (!row) return;
-        const QString id = row->rowId ? row->rowId(window_) : QString();
+        const QString id = row->rowId ? row->rowId(host_) : QString();
         if (row->rowId && id.isEmpty()) return;
-        row->branch(window_, id);
+        row->branch(host_, id);
     } catch (const std::exception& error) {
         // Edit ends quietly; a window already opened stays as far as it was filled.
         Error::writeErrorLog(QStringLiteral("RecordBar.editTabRecord"), QString::fromUtf8(error.what()));
@@ -237,48 +254,29 @@ void RecordBar::editTabRecord()
 
 void RecordBar::editRecords()
 {
-    try {
-        if (publicVar.DataPath.isEmpty()) {
-            messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
-            return;
-        }
-        if (selectedUpToTwo(window_.searchPane().lstSearch->selectionModel()) >= 2) {
-            frmAddRecord::openForMultiEdit();
-            return;
-        }
-        // One selected row made its animal the current one.
-        if (!publicVar.A || publicVar.A->name.isEmpty()) {
-            messages::msgBox(language::gl(QStringLiteral("No record selected in SEARCH list.")));
-            return;
-        }
-        publicVar.editmode = true;
-        frmAddRecord::openForEdit();
-    } catch (const std::exception& error) {
-        // Ends quietly.
-        Error::writeErrorLog(QStringLiteral("RecordBar.editRecords"), QString::fromUtf8(error.what()));
-    }
+    editAnimalRecords(host_);
 }
 
 // ---- the small Edit branches ----
 
 namespace tabrecord::branches {
 
-void animalRecord(frmTree& window, const QString&)
+void animalRecord(Host& host, const QString&)
 {
-    window.recordBar().editRecords();
+    editAnimalRecords(host);
 }
 
-void diet(frmTree& window, const QString& id)
+void diet(Host& host, const QString& id)
 {
-    tabrecordfills::editFeeding(window, id, window.healthSection().cboDietOptions->currentIndex());
+    tabrecordfills::editFeeding(host, id, host.tabOption(TabList::Diet)->currentIndex());
 }
 
-void healthNotes(frmTree& window, const QString&)
+void healthNotes(Host& host, const QString&)
 {
-    window.healthSection().editHealth();
+    host.editHealthNotes();
 }
 
-void pairs(frmTree&, const QString& id)
+void pairs(Host&, const QString& id)
 {
     const QString name = dataConnect::getName(id, QStringLiteral("titleName"));
     if (name.isEmpty() || name.contains(QLatin1String("........."))) return;
@@ -292,31 +290,31 @@ void pairs(frmTree&, const QString& id)
     record->pageToRefresh = QStringLiteral("Litters");
 }
 
-void purchase(frmTree& window, const QString& id)
+void purchase(Host& host, const QString& id)
 {
-    editwindows::fillPurchaseForm(window.editWindows(), id);
+    editwindows::fillPurchaseForm(host.recordWindows(), id);
 }
 
-void sold(frmTree& window, const QString& id)
+void sold(Host& host, const QString& id)
 {
-    editwindows::fillSaleForm(window.editWindows(), id);
+    editwindows::fillSaleForm(host.recordWindows(), id);
 }
 
-void forSale(frmTree& window, const QString& id)
+void forSale(Host& host, const QString& id)
 {
-    if (EditWindow* sale = EditWindowRegistry::asEditWindow(window.editWindows().reused(QStringLiteral("frmAddSold"))))
+    if (EditWindow* sale = EditWindowRegistry::asEditWindow(host.recordWindows().reused(QStringLiteral("frmAddSold"))))
         sale->forSaleOnly = true;
-    editwindows::fillSaleForm(window.editWindows(), id);
+    editwindows::fillSaleForm(host.recordWindows(), id);
 }
 
-void produce(frmTree& window, const QString& id)
+void produce(Host& host, const QString& id)
 {
     // The monthly averages list no single records.
     constexpr int monthlyForAnimal = 4;
     constexpr int monthlyForAll = 5;
-    const int option = window.financeSection().cboProduceOptions->currentIndex();
+    const int option = host.tabOption(TabList::Produce)->currentIndex();
     if (option == monthlyForAnimal || option == monthlyForAll) return;
-    editwindows::fillProduceForm(window.editWindows(), id);
+    editwindows::fillProduceForm(host.recordWindows(), id);
 }
 
 } // namespace tabrecord::branches

@@ -8,23 +8,25 @@
 class QString;
 class frmAddDiet;
 class frmAddVaccination;
-class frmTree;
+namespace mainwindow {
+class RecordBarHost;
+}
 
 namespace tabrecordfills {
 
-void editMatingRecord(frmTree& window);      // Matings, or clutches for an egg-laying species
-void editHeatRecord(frmTree& window);        // Heat
-void editTreatmentRecord(frmTree& window);   // Treatments
-void editWeightRecord(frmTree& window);      // Weights
-void editJournalRecord(frmTree& window);     // Journal
-void editShowRecord(frmTree& window);        // Shows
-void editWaitingRecord(frmTree& window);     // Waiting
-void editExpenditureRecord(frmTree& window); // Expenditure
+void editMatingRecord(mainwindow::RecordBarHost& host);      // Matings, or clutches for an egg-laying species
+void editHeatRecord(mainwindow::RecordBarHost& host);        // Heat
+void editTreatmentRecord(mainwindow::RecordBarHost& host);   // Treatments
+void editWeightRecord(mainwindow::RecordBarHost& host);      // Weights
+void editJournalRecord(mainwindow::RecordBarHost& host);     // Journal
+void editShowRecord(mainwindow::RecordBarHost& host);        // Shows
+void editWaitingRecord(mainwindow::RecordBarHost& host);     // Waiting
+void editExpenditureRecord(mainwindow::RecordBarHost& host); // Expenditure
 
 // The stored row in its window, in that window's edit mode; null when the
 // window cannot be reached. A feeding keeps `option`, the Diet option it was
 // chosen in.
-frmAddVaccination* editTreatment(frmTree& window, const QString& id);
-frmAddDiet* editFeeding(frmTree& window, const QString& id, int option);
+frmAddVaccination* editTreatment(mainwindow::RecordBarHost& host, const QString& id);
+frmAddDiet* editFeeding(mainwindow::RecordBarHost& host, const QString& id, int option);
 
 } // namespace tabrecordfills

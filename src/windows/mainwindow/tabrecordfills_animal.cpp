@@ -6,14 +6,15 @@
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/showresults.h"
+#include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/standincontrols.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/shows/frmaddshow.h"
+
+#include <algorithm>
 
 namespace tabrecordfills {
 
@@ -44,12 +45,12 @@ void fillJournalAnimal(const WindowFill& fill, const StoredRow& row)
 
 } // namespace
 
-void editJournalRecord(frmTree& window)
+void editJournalRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.animalSection().currentJournalId;
+    const QString id = host.tabRowId(editwindows::TabList::Journal);
     if (id.isEmpty()) return;
     const StoredRow row("journal", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmJournal", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(host, "frmJournal", id);
     if (!edit) return;
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);
@@ -58,19 +59,20 @@ void editJournalRecord(frmTree& window)
     fill.field(journalControls("txtJournalTime"), row.text("journalTime"));
     fill.area(journalControls("txtNote"), row.text("note"));
     fill.field(journalControls("txtJournalID"), row.raw("id"));
-    edit->retainCboIndex = window.optionIndex(QString::fromLatin1(mainwindow::mainWindowControls("cboJournalOptions")));
+    // Its close refills the list for the option chosen now.
+    edit->retainCboIndex = std::max(host.tabOption(editwindows::TabList::Journal)->currentIndex(), 0);
 }
 
 // A new show window in edit mode (the open one closes first, and its close
 // step lowers the edit flag), showing the stored result; a row gone shows
 // empty, and its update then fails.
-void editShowRecord(frmTree& window)
+void editShowRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.animalSection().currentShowId;
+    const QString id = host.tabRowId(editwindows::TabList::Shows);
     if (id.isEmpty()) return;
     const std::optional<showresults::ShowResult> stored =
         publicVar.db ? showresults::read(*publicVar.db, id) : std::nullopt;
-    editwindows::EditWindowRegistry& windows = window.editWindows();
+    editwindows::EditWindowRegistry& windows = host.recordWindows();
     const QString name = QLatin1String(frmAddShow::windowName);
     if (QWidget* open = windows.find(name)) open->close();
     publicVar.editmode = true;

@@ -7,8 +7,7 @@
 #include "data/user.h"
 #include "windows/breeding/breedingwindow.h"
 #include "windows/heat/frmaddheat.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 
 #include <optional>
@@ -27,25 +26,25 @@ bool laysEggs()
 // The species decides between the mating and the clutch window; the row
 // is read before either is reached, and a row that is gone shows as an
 // empty one.
-void editMatingRecord(frmTree& window)
+void editMatingRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.breedingSection().currentMatingId;
+    const QString id = host.tabRowId(editwindows::TabList::Matings);
     if (id.isEmpty()) return;
     const breeding::BreedingSpec& spec = laysEggs() ? breeding::clutchSpec() : breeding::matingSpec();
     const std::optional<breedingRecords::Form> row =
         publicVar.db ? breedingRecords::read(*publicVar.db, id) : std::nullopt;
-    auto* edit = qobject_cast<breeding::BreedingWindow*>(recordfill::reachForEdit(window, spec.window.name, id));
+    auto* edit = qobject_cast<breeding::BreedingWindow*>(recordfill::reachForEdit(host, spec.window.name, id));
     if (!edit) return;
     edit->showForEdit(row.value_or(breedingRecords::Form{}));
 }
 
-void editHeatRecord(frmTree& window)
+void editHeatRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.breedingSection().currentHeatId;
+    const QString id = host.tabRowId(editwindows::TabList::Heat);
     if (id.isEmpty()) return;
     const std::optional<heatCycles::Cycle> stored = publicVar.db ? heatCycles::read(*publicVar.db, id) : std::nullopt;
     // The heat window stays where it is: an edit neither moves nor raises it.
-    if (frmAddHeat* heat = recordfill::reachForEdit<frmAddHeat>(window, id)) heat->showForEdit(stored);
+    if (frmAddHeat* heat = recordfill::reachForEdit<frmAddHeat>(host, id)) heat->showForEdit(stored);
 }
 
 } // namespace tabrecordfills

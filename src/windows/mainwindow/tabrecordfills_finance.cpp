@@ -5,9 +5,8 @@
 #include "data/choicelists.h"
 #include "data/lookups.h"
 #include "widgets/windowplacement.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
 #include "windows/editwindows/standincontrols.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 
 namespace tabrecordfills {
@@ -53,12 +52,12 @@ void fillAnimal(const WindowFill& fill, const StoredRow& row)
 
 } // namespace
 
-void editWaitingRecord(frmTree& window)
+void editWaitingRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.financeSection().currentWaitId;
+    const QString id = host.tabRowId(editwindows::TabList::Waiting);
     if (id.isEmpty()) return;
     const StoredRow row("waiting", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddWaiting", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(host, "frmAddWaiting", id);
     if (!edit) return;
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);
@@ -78,12 +77,12 @@ void editWaitingRecord(frmTree& window)
     fill.area(waitingControls("txtNotes"), row.text("notes"));
 }
 
-void editExpenditureRecord(frmTree& window)
+void editExpenditureRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.financeSection().currentExpenditureId;
+    const QString id = host.tabRowId(editwindows::TabList::Expenditure);
     if (id.isEmpty()) return;
     const StoredRow row("expenditure", id);
-    editwindows::EditWindow* edit = recordfill::reachForEdit(window, "frmAddExpenditure", id);
+    editwindows::EditWindow* edit = recordfill::reachForEdit(host, "frmAddExpenditure", id);
     if (!edit) return;
     mysystem::centreMe(edit);
     const WindowFill fill(*edit);

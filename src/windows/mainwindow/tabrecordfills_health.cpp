@@ -7,8 +7,7 @@
 #include "data/weighings.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddvaccination.h"
@@ -16,12 +15,12 @@
 
 namespace tabrecordfills {
 
-frmAddVaccination* editTreatment(frmTree& window, const QString& id)
+frmAddVaccination* editTreatment(mainwindow::RecordBarHost& host, const QString& id)
 {
     publicVar.editmode = true;
     const std::optional<treatments::StoredTreatment> stored =
         publicVar.db ? treatments::readTreatment(*publicVar.db, id) : std::nullopt;
-    auto* edit = qobject_cast<frmAddVaccination*>(recordfill::reachForEdit(window, frmAddVaccination::windowName, id));
+    auto* edit = qobject_cast<frmAddVaccination*>(recordfill::reachForEdit(host, frmAddVaccination::windowName, id));
     if (!edit) return nullptr;
     mysystem::centreMe(edit, false);
     // A row gone meanwhile shows as an empty one.
@@ -29,19 +28,19 @@ frmAddVaccination* editTreatment(frmTree& window, const QString& id)
     return edit;
 }
 
-void editTreatmentRecord(frmTree& window)
+void editTreatmentRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.healthSection().currentVaccinationId;
+    const QString id = host.tabRowId(editwindows::TabList::Treatments);
     if (id.isEmpty()) return;
-    editTreatment(window, id);
+    editTreatment(host, id);
 }
 
-frmAddDiet* editFeeding(frmTree& window, const QString& id, int option)
+frmAddDiet* editFeeding(mainwindow::RecordBarHost& host, const QString& id, int option)
 {
     publicVar.editmode = true;
     // An open window is used as it stands, brought to the front where it is.
-    const bool wasOpen = window.editWindows().find<frmAddDiet>() != nullptr;
-    auto* edit = qobject_cast<frmAddDiet*>(recordfill::reachForEdit(window, frmAddDiet::windowName, id));
+    const bool wasOpen = host.recordWindows().find<frmAddDiet>() != nullptr;
+    auto* edit = qobject_cast<frmAddDiet*>(recordfill::reachForEdit(host, frmAddDiet::windowName, id));
     if (!edit) return nullptr;
     if (wasOpen) {
         edit->show();
@@ -54,13 +53,13 @@ frmAddDiet* editFeeding(frmTree& window, const QString& id, int option)
     return edit;
 }
 
-void editWeightRecord(frmTree& window)
+void editWeightRecord(mainwindow::RecordBarHost& host)
 {
-    const QString id = window.healthSection().currentWeightId;
+    const QString id = host.tabRowId(editwindows::TabList::Weights);
     if (id.isEmpty()) return;
     const std::optional<weighings::Weighing> stored =
         publicVar.db ? weighings::read(*publicVar.db, id) : std::nullopt;
-    frmAddWeight* weight = recordfill::reachForEdit<frmAddWeight>(window, id);
+    frmAddWeight* weight = recordfill::reachForEdit<frmAddWeight>(host, id);
     if (!weight) return;
     mysystem::centreMe(weight);
     weight->showForEdit(stored);

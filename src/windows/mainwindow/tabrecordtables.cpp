@@ -5,11 +5,6 @@
 #include "windows/breeding/matinglayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/heat/heatlayout.h"
-#include "windows/mainwindow/animalsection.h"
-#include "windows/mainwindow/breedingsection.h"
-#include "windows/mainwindow/financesection.h"
-#include "windows/mainwindow/frmtree.h"
-#include "windows/mainwindow/healthsection.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/shows/showlayout.h"
 #include "windows/weights/weightlayout.h"
@@ -65,43 +60,32 @@ const AddRow addTable[] = {
 
 // The fills of the larger windows read their row ids themselves; the
 // dispatch reads them first only to leave an unchosen row alone.
-template <void (*fill)(frmTree&)>
-void filled(frmTree& window, const QString&)
+template <void (*fill)(Host&)>
+void filled(Host& host, const QString&)
 {
-    fill(window);
+    fill(host);
 }
 
-QString journalId(const frmTree& w) { return w.animalSection().currentJournalId; }
-QString showId(const frmTree& w) { return w.animalSection().currentShowId; }
-QString treatmentId(const frmTree& w) { return w.healthSection().currentVaccinationId; }
-QString dietId(const frmTree& w) { return w.healthSection().currentDietId; }
-QString weightId(const frmTree& w) { return w.healthSection().currentWeightId; }
-QString heatId(const frmTree& w) { return w.breedingSection().currentHeatId; }
-QString matingId(const frmTree& w) { return w.breedingSection().currentMatingId; }
-QString pairsId(const frmTree& w) { return w.breedingSection().currentPairsId; }
-QString purchaseId(const frmTree& w) { return w.financeSection().currentPurchaseId; }
-QString soldId(const frmTree& w) { return w.financeSection().currentSoldId; }
-QString produceId(const frmTree& w) { return w.financeSection().currentProduceId; }
-QString expenditureId(const frmTree& w) { return w.financeSection().currentExpenditureId; }
-QString waitId(const frmTree& w) { return w.financeSection().currentWaitId; }
+using editwindows::TabList;
+using mainwindow::rowIdOf;
 
 const EditRow editTable[] = {
     {nullptr, nullptr, branches::animalRecord},
-    {"journal", journalId, filled<tabrecordfills::editJournalRecord>},
-    {"Shows", showId, filled<tabrecordfills::editShowRecord>},
-    {"Treatments", treatmentId, filled<tabrecordfills::editTreatmentRecord>},
-    {"Diet", dietId, branches::diet},
-    {"Weights", weightId, filled<tabrecordfills::editWeightRecord>},
+    {"journal", rowIdOf<TabList::Journal>, filled<tabrecordfills::editJournalRecord>},
+    {"Shows", rowIdOf<TabList::Shows>, filled<tabrecordfills::editShowRecord>},
+    {"Treatments", rowIdOf<TabList::Treatments>, filled<tabrecordfills::editTreatmentRecord>},
+    {"Diet", rowIdOf<TabList::Diet>, branches::diet},
+    {"Weights", rowIdOf<TabList::Weights>, filled<tabrecordfills::editWeightRecord>},
     {"Health Notes", nullptr, branches::healthNotes},
-    {"Heat", heatId, filled<tabrecordfills::editHeatRecord>},
-    {"Mating", matingId, filled<tabrecordfills::editMatingRecord>},
-    {"Pairs", pairsId, branches::pairs},
-    {"Purchases", purchaseId, branches::purchase},
-    {"Sold", soldId, branches::sold},
-    {"For Sale", soldId, branches::forSale},
-    {"Produce", produceId, branches::produce},
-    {"Expenditure", expenditureId, filled<tabrecordfills::editExpenditureRecord>},
-    {"Waiting", waitId, filled<tabrecordfills::editWaitingRecord>},
+    {"Heat", rowIdOf<TabList::Heat>, filled<tabrecordfills::editHeatRecord>},
+    {"Mating", rowIdOf<TabList::Matings>, filled<tabrecordfills::editMatingRecord>},
+    {"Pairs", rowIdOf<TabList::Pairs>, branches::pairs},
+    {"Purchases", rowIdOf<TabList::Purchases>, branches::purchase},
+    {"Sold", rowIdOf<TabList::Sold>, branches::sold},
+    {"For Sale", rowIdOf<TabList::ForSale>, branches::forSale},
+    {"Produce", rowIdOf<TabList::Produce>, branches::produce},
+    {"Expenditure", rowIdOf<TabList::Expenditure>, filled<tabrecordfills::editExpenditureRecord>},
+    {"Waiting", rowIdOf<TabList::Waiting>, filled<tabrecordfills::editWaitingRecord>},
 };
 
 // The first row in table order whose key is the tab key.

@@ -5,13 +5,15 @@
 // row's key is the settings' animal type word, so that word wins over a fixed
 // key of the same spelling.
 
+#include "windows/mainwindow/recordbarhost.h"
+
 #include <QString>
 
 #include <span>
 
-class frmTree;
-
 namespace tabrecord {
+
+using Host = mainwindow::RecordBarHost;
 
 // ---- Add ----
 
@@ -69,9 +71,9 @@ const AddRow* addRowFor(const QString& tabKey, const QString& animalType);
 struct EditRow {
     const char* key; // nullptr: the settings' animal type word
     // The chosen row's id of the sub-tab; nullptr: the branch needs none.
-    QString (*rowId)(const frmTree& window);
+    QString (*rowId)(const Host& host);
     // Runs with a non-empty row id (or without one where none is read).
-    void (*branch)(frmTree& window, const QString& id);
+    void (*branch)(Host& host, const QString& id);
 };
 
 std::span<const EditRow> editRows();
@@ -80,14 +82,14 @@ const EditRow* editRowFor(const QString& tabKey, const QString& animalType);
 // The Edit branches of the sub-tabs whose windows are small enough to fill
 // here; the larger ones live with their fills.
 namespace branches {
-void animalRecord(frmTree& window, const QString& id);
-void diet(frmTree& window, const QString& id);
-void healthNotes(frmTree& window, const QString& id);
-void pairs(frmTree& window, const QString& id);
-void purchase(frmTree& window, const QString& id);
-void sold(frmTree& window, const QString& id);
-void forSale(frmTree& window, const QString& id);
-void produce(frmTree& window, const QString& id);
+void animalRecord(Host& host, const QString& id);
+void diet(Host& host, const QString& id);
+void healthNotes(Host& host, const QString& id);
+void pairs(Host& host, const QString& id);
+void purchase(Host& host, const QString& id);
+void sold(Host& host, const QString& id);
+void forSale(Host& host, const QString& id);
+void produce(Host& host, const QString& id);
 } // namespace branches
 
 } // namespace tabrecord

@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "data/animal.h"
+#include "data/errorlog.h"
 #include "data/user.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -15,11 +16,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -330,6 +334,51 @@ TEST_F(DocumentDelete, OnlyTheSelectedFileInsideTheAnimalsFolderGoesAfterYes)
         if (c.answer == messages::Answer::Yes && !c.gone.isEmpty())
             EXPECT_EQ(rowOf(QStringLiteral("b.txt")), -1) << "the page was loaded again";
     }
+}
+
+// Marks a file undeletable, for root too; false where the system does not allow it.
+bool setImmutable(const QString& path, bool on)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+}
+
+// A file the folder will not give up stays listed; the user is told to close
+// it, and the log says why it stayed.
+TEST_F(DocumentDelete, AFileThatCannotBeRemovedIsToldAndLoggedAndStays)
+{
+    const QFileDevice::Permissions writable = QFile::permissions(animalFolder);
+    struct Release {
+        QString folder;
+        QFileDevice::Permissions permissions;
+        QString immutable;
+        ~Release()
+        {
+            if (!immutable.isEmpty()) setImmutable(immutable, false);
+            QFile::setPermissions(folder, permissions);
+        }
+    } release{animalFolder, writable, {}};
+    ASSERT_TRUE(QFile::setPermissions(animalFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // A read-only folder does not bind root: the file itself is made undeletable.
+    if (geteuid() == 0) {
+        if (!setImmutable(inFolder("b.txt"), true)) GTEST_SKIP() << "files cannot be made undeletable here";
+        release.immutable = inFolder("b.txt");
+    }
+    window->animalSection().loadDocuments();
+    window->animalSection().lstDocuments->setListIndex(rowOf(QStringLiteral("b.txt")));
+    Error::clearLog();
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+
+    QTest::mouseClick(window->recordBar().btnGenericDelete, Qt::LeftButton);
+
+    ASSERT_EQ(msgs.texts().size(), 2);
+    EXPECT_EQ(msgs.texts()[1], QStringLiteral("File is in use, close the file and try again."));
+    EXPECT_TRUE(QFileInfo::exists(inFolder("b.txt")));
+    EXPECT_NE(rowOf(QStringLiteral("b.txt")), -1);
+    const QString log = QString::fromUtf8(testfiles::readFile(Error::logFilePath()));
+    EXPECT_TRUE(log.contains(QStringLiteral("RecordBar.deleteDocument: ") + inFolder("b.txt"))) << log.toStdString();
 }
 
 } // namespace
