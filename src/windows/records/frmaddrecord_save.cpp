@@ -14,6 +14,7 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
+#include "widgets/userquestions.h"
 #include "windows/frmswappics.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 
 bool frmAddRecord::validateForm() const
 {
-    return animalRecord::validate(currentForm(), loadedAnimal());
+    return animalRecord::validate(currentForm(), loadedAnimal(), userQuestions::confirm);
 }
 
 std::optional<QString> frmAddRecord::insertNewAnimal()
@@ -90,7 +91,8 @@ bool frmAddRecord::saveEdit()
 {
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
-    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks)) {
+    const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
+    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks, renameConfirmed)) {
     case animalRecord::SaveOutcome::Cancelled:
         txtName->setText(oldRecordName_);
         records::setComboText(cboPrefix, oldRecordPrefix);
