@@ -266,6 +266,6 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
     else if (action->text() == removeItem)
         removeFromList();
     else if (action->text() == createGroupItem)
-        lists::createGroup(lstFemales->selectionModel(), true);
+        lists::createGroup(lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 

@@ -11,6 +11,7 @@
 #include "data/errorlog.h"
 #include "data/groups.h"
 #include "data/publicvar.h"
+#include "widgets/userquestions.h"
 
 #include <QAction>
 #include <QDate>
@@ -101,7 +102,7 @@ bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
 {
     try {
         if (action && action->text() == createGroupItem)
-            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true);
+            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         return true;
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("frmTree.lstShows_ContextualMenuAction"), QString::fromUtf8(error.what()));

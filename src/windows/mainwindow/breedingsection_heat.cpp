@@ -14,6 +14,7 @@
 #include "data/groups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/userquestions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -99,7 +100,7 @@ bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
 {
     try {
         if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
-            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true);
+            lists::createGroup(window_.searchPane().lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("frmTree.lstHeat_ContextualMenuAction"), QString::fromUtf8(error.what()));
     }
