@@ -11,6 +11,7 @@
 #include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
+#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/backup.h"
@@ -60,7 +61,7 @@ void frmTree::buildMenus()
     });
     mnuDatabaseErrors = addCommand(database, "mnuDatabaseErrors", language::gl(QStringLiteral("Check database for errors")));
     connect(mnuDatabaseErrors, &QAction::triggered, this, [] {
-        if (databaseIsOpen()) Error::checkErrors();
+        if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile);
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
     connect(mnuBackupLocal, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
