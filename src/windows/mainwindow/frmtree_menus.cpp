@@ -17,6 +17,7 @@
 #include "data/backup.h"
 #include "data/integritycheck.h"
 #include "data/revert.h"
+#include "widgets/backupdialogs.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -64,7 +65,7 @@ void frmTree::buildMenus()
         if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile);
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
-    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
+    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupDialogs::backupLocal(); });
     mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();
