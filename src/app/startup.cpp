@@ -123,7 +123,7 @@ Result appOpen(const Options& options)
 
     // Written after the log was begun afresh, so the new log keeps them.
     for (const QString& failure : std::as_const(result.failures)) {
-        Error::writeErrorLog(QStringLiteral("startup.appOpen"), failure, false);
+        Error::writeErrorLog(QStringLiteral("startup.appOpen"), failure);
     }
     return result;
 }

@@ -674,7 +674,7 @@ void CheckRun::finish(const QString& abortLine)
         if (hooks_.listDuplicates) hooks_.listDuplicates();
         messages::msgBox(language::gl(QStringLiteral("Your duplicate records are listed in the Search list")));
     }
-    Error::writeErrorLog(QString(), report_, false);
+    Error::writeErrorLog(QString(), report_);
     const QString log = Error::logFilePath();
     if (hooks_.openLog && !log.isEmpty()) hooks_.openLog(log);
     end();

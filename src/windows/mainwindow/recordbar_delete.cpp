@@ -254,6 +254,6 @@ void RecordBar::btnGenericDelete_Action()
         case Target::Document: deleteSelectedDocument(window_); break;
         }
     } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
     }
 }
