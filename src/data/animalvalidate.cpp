@@ -60,7 +60,7 @@ bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext
                                  const userAnswers::Confirm& confirm)
 {
     const auto goesOn = [&confirm](const std::optional<userAnswers::YesNoQuestion>& question) {
-        return !question || confirm(*question);
+        return userAnswers::goesOn(question, confirm);
     };
     const QString oldFullName = (context.oldPrefix + context.oldName + context.oldSuffix).trimmed();
     const QString newFullName = (form.prefix + form.name + form.suffix).trimmed();
@@ -113,8 +113,7 @@ bool validate(const AnimalForm& form, const ValidationContext& context, const us
     // A parent of the other recorded sex is kept only when the user says so.
     for (const auto& [parent, id] : {std::pair{parentLink::Parent::Father, form.fatherId},
                                      std::pair{parentLink::Parent::Mother, form.motherId}}) {
-        if (const auto question = parentLink::sexConfirmation(parent, id); question && !confirm(*question))
-            return false;
+        if (!userAnswers::goesOn(parentLink::sexConfirmation(parent, id), confirm)) return false;
     }
     return true;
 }

@@ -116,7 +116,7 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
-    if (const auto question = sexConfirmation(parent, parentId); question && !confirm(*question)) return false;
+    if (!userAnswers::goesOn(sexConfirmation(parent, parentId), confirm)) return false;
     QString error;
     if (write(column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace userAnswers {
 
@@ -19,5 +20,11 @@ struct YesNoQuestion {
 using Confirm = std::function<bool(const YesNoQuestion& question)>;
 // The text typed in answer to the prompt; empty when cancelled.
 using AskText = std::function<QString(const QString& prompt)>;
+
+// True when there is no question, or `confirm` says Yes to it.
+inline bool goesOn(const std::optional<YesNoQuestion>& question, const Confirm& confirm)
+{
+    return !question || confirm(*question);
+}
 
 } // namespace userAnswers

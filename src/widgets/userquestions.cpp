@@ -11,7 +11,7 @@ bool confirm(const userAnswers::YesNoQuestion& question)
 
 bool goesOn(const std::optional<userAnswers::YesNoQuestion>& question)
 {
-    return !question || confirm(*question);
+    return userAnswers::goesOn(question, confirm);
 }
 
 QString askText(const QString& prompt)
