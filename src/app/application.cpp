@@ -22,7 +22,7 @@ bool eventOpen(const startup::Options& options)
     try {
         frmTree::instance()->show();
     } catch (const std::exception& e) {
-        Error::writeErrorLog(QStringLiteral("App.Event_Open"), QString::fromLocal8Bit(e.what()), false);
+        Error::writeErrorLog(QStringLiteral("App.Event_Open"), QString::fromLocal8Bit(e.what()));
     }
     // The default window: shown even when its open steps failed.
     frmTree::instance()->show();
@@ -50,7 +50,7 @@ void takeOverLaunch(const QString& file)
 
 bool eventUnhandledException(const QString& message)
 {
-    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), message, false);
+    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), message);
     return false;
 }
 

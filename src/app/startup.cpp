@@ -5,10 +5,10 @@
 #include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/backup.h"
 #include "data/errorlog.h"
 #include "data/programfolders.h"
 #include "windows/mainwindow/frmtree.h"
+#include "widgets/backupdialogs.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -61,7 +61,7 @@ Options defaultOptions()
     Options o;
     o.programFolder = QCoreApplication::applicationDirPath();
     o.stage = App::stage();
-    o.backup = backupOptions::backupLocal;
+    o.backup = backupDialogs::backupLocal;
     return o;
 }
 
@@ -123,7 +123,7 @@ Result appOpen(const Options& options)
 
     // Written after the log was begun afresh, so the new log keeps them.
     for (const QString& failure : std::as_const(result.failures)) {
-        Error::writeErrorLog(QStringLiteral("startup.appOpen"), failure, false);
+        Error::writeErrorLog(QStringLiteral("startup.appOpen"), failure);
     }
     return result;
 }

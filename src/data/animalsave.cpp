@@ -214,16 +214,6 @@ bool filesFollowName(const AnimalForm& form, const ValidationContext& loaded)
     return form.name.trimmed() != loaded.oldName || form.prefix.trimmed() != loaded.oldPrefix;
 }
 
-bool renameConfirmed(const AnimalForm& form, const ValidationContext& loaded)
-{
-    const QString lineEnd = QStringLiteral("\n");
-    const QString question = language::gl(QStringLiteral("Are you sure you want to rename")) + lineEnd
-                             + loaded.oldPrefix + QLatin1Char(' ') + loaded.oldName + lineEnd
-                             + language::gl(QStringLiteral("to")) + QLatin1Char(' ') + form.prefix + QLatin1Char(' ')
-                             + form.name + QLatin1Char('?');
-    return messages::askYesNo(question, QStringLiteral("Rename?"), messages::Icon::Question) == messages::Answer::Yes;
-}
-
 bool picturesAreFiles()
 {
     const std::shared_ptr<User> settings = publicVar.U;
@@ -356,12 +346,23 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
     return id;
 }
 
+std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form, const ValidationContext& loaded)
+{
+    if (!isRename(form, loaded)) return std::nullopt;
+    const QString lineEnd = QStringLiteral("\n");
+    const QString question = language::gl(QStringLiteral("Are you sure you want to rename")) + lineEnd
+                             + loaded.oldPrefix + QLatin1Char(' ') + loaded.oldName + lineEnd
+                             + language::gl(QStringLiteral("to")) + QLatin1Char(' ') + form.prefix + QLatin1Char(' ')
+                             + form.name + QLatin1Char('?');
+    return userAnswers::YesNoQuestion{question, QStringLiteral("Rename?")};
+}
+
 SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
-                         const displayGraphics::OverwriteQuestion& overwriteFile)
+                         bool renameConfirmed, const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     const QString failed = QStringLiteral("Error updating record - ");
     const bool rename = isRename(form, loaded);
-    if (rename && !renameConfirmed(form, loaded)) {
+    if (rename && !renameConfirmed) {
         messages::msgBox(language::gl(QStringLiteral("Operation cancelled")));
         return SaveOutcome::Cancelled;
     }

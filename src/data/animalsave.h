@@ -11,6 +11,7 @@
 
 #include "data/animalform.h"
 #include "data/picturefiles.h"
+#include "data/useranswers.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,13 +58,13 @@ struct ValidationContext {
     bool savedAsNew = false;
 };
 
-// Whether the form may be saved. Asks the similar-name, tag and microchip
-// questions (a No ends it with false), then reports every input error in one
-// message "Error adding record - ..." and gives false. A father or mother
-// that is the animal itself or one of its descendants is such an error.
-// Last, a father or mother of the other recorded sex is asked about
-// (parentLink::confirmSex); a No gives false.
-bool validate(const AnimalForm& form, const ValidationContext& context);
+// Whether the form may be saved. Puts the similar-name, tag and microchip
+// questions to `confirm` (a No ends it with false), then reports every input
+// error in one message "Error adding record - ..." and gives false. A father
+// or mother that is the animal itself or one of its descendants is such an
+// error. Last, a father or mother of the other recorded sex is asked about
+// (parentLink::sexConfirmation); a No gives false.
+bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm);
 
 // ---- saving
 
@@ -102,14 +103,19 @@ enum class SaveOutcome {
     Failed,     // reported; nothing written
 };
 
-// Writes the form over the stored animal `loaded.ownId`. A changed name or
-// prefix (letter case aside) is a rename: asked first ("Rename?"). The
-// animal's picture files and documents folder follow every change of name
-// or prefix, one of letter case alone included, within the same save; a
-// picture file in the way of the new name is replaced only after a yes from
-// `overwriteFile` (none: it stays). Does not validate.
+// A changed name or prefix (letter case aside) is a rename: the question
+// ("Rename?") the window asks before updateAnimal; nothing for no rename.
+std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form, const ValidationContext& loaded);
+
+// Writes the form over the stored animal `loaded.ownId`. A rename the user
+// did not confirm (renameConfirmed false) writes nothing, says "Operation
+// cancelled" and gives Cancelled. The animal's picture files and documents
+// folder follow every change of name or prefix, one of letter case alone
+// included, within the same save; a picture file in the way of the new name
+// is replaced only after a yes from `overwriteFile` (none: it stays). Does
+// not validate.
 SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
-                         const displayGraphics::OverwriteQuestion& overwriteFile = {});
+                         bool renameConfirmed, const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.

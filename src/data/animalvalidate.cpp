@@ -13,6 +13,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace animalRecord {
 
 namespace {
@@ -54,15 +56,19 @@ bool closesCycle(const QString& parentId, const QString& ownId)
 
 // The similar-name, tag and microchip questions; false when the user
 // stopped at one of them.
-bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext& context)
+bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext& context,
+                                 const userAnswers::Confirm& confirm)
 {
+    const auto goesOn = [&confirm](const std::optional<userAnswers::YesNoQuestion>& question) {
+        return userAnswers::goesOn(question, confirm);
+    };
     const QString oldFullName = (context.oldPrefix + context.oldName + context.oldSuffix).trimmed();
     const QString newFullName = (form.prefix + form.name + form.suffix).trimmed();
     if (!sameText(oldFullName, newFullName)
-        && lists::FoundSimilarName(form.prefix, form.name, QStringLiteral("tree"), context.ownId, false))
+        && !goesOn(lists::similarNameQuestion(form.prefix, form.name, QStringLiteral("tree"), context.ownId)))
         return false;
-    if (lists::FoundDuplicateReg(form.tag.trimmed(), QString(), context.ownId)) return false;
-    return !lists::FoundDuplicateMicro(form.microchip.trimmed(), QString(), context.ownId);
+    if (!goesOn(lists::duplicateRegQuestion(form.tag.trimmed(), context.ownId))) return false;
+    return goesOn(lists::duplicateMicroQuestion(form.microchip.trimmed(), context.ownId));
 }
 
 // Every input error, each on a line of its own after a line end.
@@ -96,17 +102,20 @@ QString inputErrors(const AnimalForm& form, const ValidationContext& context)
 
 } // namespace
 
-bool validate(const AnimalForm& form, const ValidationContext& context)
+bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm)
 {
-    if (!userGoesOnDespiteDuplicates(form, context)) return false;
+    if (!userGoesOnDespiteDuplicates(form, context, confirm)) return false;
     const QString errors = inputErrors(form, context);
     if (!errors.isEmpty()) {
         messages::msgBox(QStringLiteral("Error adding record - ") + errors);
         return false;
     }
     // A parent of the other recorded sex is kept only when the user says so.
-    return parentLink::confirmSex(parentLink::Parent::Father, form.fatherId)
-           && parentLink::confirmSex(parentLink::Parent::Mother, form.motherId);
+    for (const auto& [parent, id] : {std::pair{parentLink::Parent::Father, form.fatherId},
+                                     std::pair{parentLink::Parent::Mother, form.motherId}}) {
+        if (!userAnswers::goesOn(parentLink::sexConfirmation(parent, id), confirm)) return false;
+    }
+    return true;
 }
 
 } // namespace animalRecord

@@ -4,7 +4,6 @@
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/atomicfile.h"
-#include "base/choosers.h"
 #include "base/language.h"
 #include "base/progress.h"
 #include "base/messages.h"
@@ -283,7 +282,7 @@ BackupResult makeBackup(const QString& folder, const QDate& day, const Progress&
     return result;
 }
 
-BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
+BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, const userAnswers::Confirm& confirm)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
 
@@ -320,11 +319,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
         const User* user = publicVar.U.get();
         if (user && user->backupPath.compare(result.root, Qt::CaseInsensitive) != 0) {
             progress::close();
-            const auto answer = messages::askYesNo(
-                language::gl(QStringLiteral("Do you want to automatically backup to this location everytime you close the program"))
-                    + QStringLiteral("?"),
-                QStringLiteral("Backup"), messages::Icon::Question);
-            if (answer == messages::Answer::Yes) saveNewBackupPath(result.root);
+            if (confirm(automaticBackupQuestion())) saveNewBackupPath(result.root);
         }
         progress::close();
         QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
@@ -375,46 +370,45 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff)
 
 } // namespace detail
 
-void backupNow(const QString& folder, bool quiet)
+void backupQuietly(const QString& folder)
 {
-    detail::backupNow(folder, quiet, QDate::currentDate());
+    detail::backupNow(folder, true, QDate::currentDate(), {});
 }
 
-QString chooseBackupLocation()
+void backupAndReport(const QString& folder, const userAnswers::Confirm& confirm)
 {
-    return choosers::chooseFolder(QStringLiteral("Backup Location"),
-                                  language::gl(QStringLiteral("Please select a backup location")), publicVar.backupFolder);
+    detail::backupNow(folder, false, QDate::currentDate(), confirm);
 }
 
-void backupLocal()
+userAnswers::YesNoQuestion automaticBackupQuestion()
 {
-    const QString chosen = chooseBackupLocation();
-    if (!chosen.isEmpty()) backupNow(chosen, false);
+    return {language::gl(QStringLiteral("Do you want to automatically backup to this location everytime you close the program"))
+                + QStringLiteral("?"),
+            QStringLiteral("Backup")};
+}
+
+LocationDialog backupLocationDialog()
+{
+    return {QStringLiteral("Backup Location"), language::gl(QStringLiteral("Please select a backup location")),
+            publicVar.backupFolder};
 }
 
 void backupSettings()
 {
     const QString path = publicVar.U ? publicVar.U->backupPath : QString();
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
-        backupNow(path, true);
+        backupQuietly(path);
         return;
     }
     messages::msgBox(QStringLiteral("Backup failed - path doesn't exist on this computer:\n") + path
                      + QStringLiteral("\nCheck Settings > Options > Backup Path."));
-    backupNow(publicVar.backupFolder, true);
+    backupQuietly(publicVar.backupFolder);
 }
 
-void askBackup()
+userAnswers::YesNoQuestion backupFirstQuestion()
 {
-    const auto answer = messages::askYesNo(
-        language::gl(QStringLiteral("Do you want to backup before making changes to your database ")) + QStringLiteral("?"),
-        language::gl(QStringLiteral("Backup")), messages::Icon::Question);
-    if (answer != messages::Answer::Yes) return;
-    const QString path = publicVar.U ? publicVar.U->backupPath : QString();
-    if (path.isEmpty())
-        backupLocal();
-    else
-        backupNow(path, true);
+    return {language::gl(QStringLiteral("Do you want to backup before making changes to your database ")) + QStringLiteral("?"),
+            language::gl(QStringLiteral("Backup"))};
 }
 
 bool saveNewBackupPath(const QString& path)

@@ -11,6 +11,8 @@
 // and every file in it is written to a temporary name first, so a backup that
 // is interrupted never leaves a half-written copy under a final name.
 
+#include "data/useranswers.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -20,25 +22,39 @@
 
 namespace backupOptions {
 
-// Makes one backup into the backup root of `folder`. With quiet false it may
-// offer automatic backup and shows a completion message naming the dated
-// folder; with quiet true it shows neither. Copies that failed are named in
-// the completion message, or written to the error log when quiet.
-void backupNow(const QString& folder, bool quiet);
+// Makes one backup into the backup root of `folder`, showing neither a
+// question nor a completion message; copies that failed are written to the
+// error log.
+void backupQuietly(const QString& folder);
 
-// Asks for a folder and backs up there (not quietly).
-void backupLocal();
+// Makes one backup into the backup root of `folder` and shows a completion
+// message naming the dated folder and the copies that failed. Before that
+// message, when the root is not the settings' backup path, the user is
+// offered automatic backup there (automaticBackupQuestion, put to
+// `confirm`); a Yes saves it as the settings' backup path.
+void backupAndReport(const QString& folder, const userAnswers::Confirm& confirm);
 
-// The backup-location folder dialog ("Backup Location", starting in the
-// local backup folder); the chosen folder, or the empty text when cancelled.
-QString chooseBackupLocation();
+// "Do you want to automatically backup to this location everytime you close
+// the program?"
+userAnswers::YesNoQuestion automaticBackupQuestion();
+
+// The backup-location folder dialog's title, prompt and starting folder (the
+// local backup folder), for the window that shows it.
+struct LocationDialog {
+    QString title;
+    QString prompt;
+    QString startFolder;
+};
+LocationDialog backupLocationDialog();
 
 // Backs up quietly to the settings' backup path, or into the local backup
 // folder when that path names no folder here.
 void backupSettings();
 
-// Asks whether to back up before changes to the database, and does so.
-void askBackup();
+// The question asked before changes to the database: a Yes backs up first
+// (to the settings' backup path, quietly, or where the user chooses when
+// none is set).
+userAnswers::YesNoQuestion backupFirstQuestion();
 
 // Switches automatic backup on with `path` as its root, in the settings row
 // and then in memory. A failed write is shown and logged, changes nothing in
@@ -82,8 +98,9 @@ using Progress = std::function<void(Stage stage, int number)>;
 // `progress` is told each item's number as it is handled.
 BackupResult makeBackup(const QString& folder, const QDate& day, const Progress& progress = {});
 
-// backupNow with the day given, for tests.
-BackupResult backupNow(const QString& folder, bool quiet, const QDate& day);
+// backupQuietly (quiet) or backupAndReport with the day given, for tests;
+// `confirm` is asked only when not quiet.
+BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, const userAnswers::Confirm& confirm);
 
 // The clean-up of `folder` against the cutoff; the items deleted, by name.
 QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff);

@@ -2,7 +2,6 @@
 
 #include "data/publicvar.h"
 #include "base/language.h"
-#include "base/messages.h"
 #include "base/validate.h"
 #include "data/caseblindnames.h"
 #include "data/database.h"
@@ -65,11 +64,6 @@ QString matchList(RecordSet& rs)
     return list;
 }
 
-bool userGoesOn(const QString& text, const QString& title)
-{
-    return messages::askYesNo(text, title, messages::Icon::Question) == messages::Answer::Yes;
-}
-
 struct NumberCheck {
     const char* column;
     // The question's first line from the other animal's name and the number.
@@ -77,30 +71,44 @@ struct NumberCheck {
     const char* title;
 };
 
-bool foundDuplicateNumber(const NumberCheck& check, const QString& number, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(const NumberCheck& check, const QString& number,
+                                                                  const QString& id)
 {
-    if (number.isEmpty() || !databaseOpen()) return false;
+    if (number.isEmpty() || !databaseOpen()) return std::nullopt;
     const auto rs = dataConnect::GetRecordset(
         QStringLiteral("SELECT id, name FROM tree WHERE %1 = ? AND id <> ?").arg(QLatin1String(check.column)),
         {number, id});
-    if (!rs) return false;
+    if (!rs) return std::nullopt;
     const QString otherId = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
     const QString otherName = dataConnect::getName(otherId, QStringLiteral("titlename"));
     const QString text = check.firstLine(otherName, number) + lineEnd +
                          QStringLiteral("Do you want to continue anyway?");
-    return !userGoesOn(text, language::gl(QLatin1String(check.title)));
+    return userAnswers::YesNoQuestion{text, language::gl(QLatin1String(check.title))};
+}
+
+// The records of the table named like `name`; none when there are none or
+// the check cannot run.
+std::unique_ptr<RecordSet> recordsNamed(const QString& name, const QString& table, const QString& id)
+{
+    if (name.isEmpty() || !databaseOpen()) return nullptr;
+    auto rs = similarNames(validate::rma(name), table, id);
+    if (!rs || dataConnect::GetFieldString(rs.get(), QStringLiteral("name")).isEmpty()) return nullptr;
+    return rs;
 }
 
 } // namespace
 
-bool FoundSimilarName(const QString& prefix, const QString& name, const QString& table, const QString& id,
-                      bool quiet)
+bool hasSimilarName(const QString& name, const QString& table, const QString& id)
 {
-    if (name.isEmpty() || !databaseOpen()) return false;
-    const auto rs = similarNames(validate::rma(name), table, id);
-    if (!rs || dataConnect::GetFieldString(rs.get(), QStringLiteral("name")).isEmpty()) return false;
+    return recordsNamed(name, table, id) != nullptr;
+}
+
+std::optional<userAnswers::YesNoQuestion> similarNameQuestion(const QString& prefix, const QString& name,
+                                                              const QString& table, const QString& id)
+{
+    const auto rs = recordsNamed(name, table, id);
+    if (!rs) return std::nullopt;
     const QString matches = matchList(*rs);
-    if (quiet) return true;
 
     // The match list ends with a line end, so the closing apostrophe stands
     // in front of the question.
@@ -109,10 +117,10 @@ bool FoundSimilarName(const QString& prefix, const QString& name, const QString&
                          language::gl(QStringLiteral("Do you want to add this record anyway")) + QLatin1Char('?');
     const QString title = language::gl(QStringLiteral("New Record")) + QStringLiteral(" - ") +
                           (prefix + QLatin1Char(' ') + name).trimmed();
-    return !userGoesOn(text, title);
+    return userAnswers::YesNoQuestion{text, title};
 }
 
-bool FoundDuplicateReg(const QString& registration, const QString& /*formerName*/, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(const QString& registration, const QString& id)
 {
     static const NumberCheck check{
         "tag",
@@ -120,10 +128,10 @@ bool FoundDuplicateReg(const QString& registration, const QString& /*formerName*
             return otherName + QStringLiteral(" has the registration number ") + QLatin1Char(' ') + number;
         },
         "Duplicate Registration Number"};
-    return foundDuplicateNumber(check, registration, id);
+    return duplicateNumberQuestion(check, registration, id);
 }
 
-bool FoundDuplicateMicro(const QString& microchip, const QString& /*formerName*/, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(const QString& microchip, const QString& id)
 {
     static const NumberCheck check{
         "microchip",
@@ -132,7 +140,7 @@ bool FoundDuplicateMicro(const QString& microchip, const QString& /*formerName*/
                    QLatin1Char(' ') + number;
         },
         "Duplicate Microchip Number"};
-    return foundDuplicateNumber(check, microchip, id);
+    return duplicateNumberQuestion(check, microchip, id);
 }
 
 } // namespace lists

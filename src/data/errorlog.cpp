@@ -6,13 +6,12 @@
 #include "base/mysystem_dates.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
-#include <QUrl>
 
 namespace Error {
 
@@ -27,29 +26,37 @@ void clearLog()
     const QString path = logFilePath();
     if (path.isEmpty()) return;
     const QDateTime now = QDateTime::currentDateTime();
-    QFile::remove(path);
+    // A log that stays (the folder refuses the removal) is emptied instead:
+    // appending to it would keep the last run's entries under the new header.
+    const bool removed = QFile::remove(path) || !QFileInfo::exists(path);
     QFile file(path);
-    if (!file.open(QIODevice::Append)) return;
+    const QIODevice::OpenMode mode = removed ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file.open(mode)) {
+        qWarning().noquote() << "The error log could not be begun afresh:" << path << file.errorString();
+        return;
+    }
     const QString version = QStringLiteral("%1.%2.%3").arg(App::majorVersion).arg(App::minorVersion).arg(App::patchVersion);
     const QString header = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char(' ') + version
                            + QLatin1Char('\n') + language::gl(QStringLiteral("Program start")) + QStringLiteral(" - ")
                            + mysystem::cShortDate(now) + QLatin1Char(' ')
                            + QLocale().toString(now.time(), QLocale::ShortFormat) + QLatin1Char('\n');
-    file.write(header.toLocal8Bit());
+    const QByteArray bytes = header.toLocal8Bit();
+    if (file.write(bytes) != bytes.size())
+        qWarning().noquote() << "The error log's header could not be written:" << path << file.errorString();
 }
 
-void writeErrorLog(const QString& source, const QString& message, bool show)
+bool writeErrorLog(const QString& source, const QString& message)
 {
     const QString path = logFilePath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     QFile file(path);
-    if (!file.open(QIODevice::Append)) return;
+    if (!file.open(QIODevice::Append)) return false;
     const QString entry = (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message + QLatin1Char('\n');
     QStringEncoder encode(publicVar.languageEncoding.value_or(QStringConverter::Utf8));
     const QByteArray bytes = encode(entry);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
-    if (written && show) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return written;
 }
 
 } // namespace Error

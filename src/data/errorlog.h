@@ -6,11 +6,13 @@
 
 namespace Error {
 
-// Replaces the log by a new one holding the two header lines.
+// Replaces the log by a new one holding the two header lines. A log that
+// cannot be removed is emptied in place, so no entry of the last run stays.
 void clearLog();
-// Appends "source: message" (the message alone for an empty source); when
-// show is set, hands the log to the desktop's text viewer afterwards.
-void writeErrorLog(const QString& source, const QString& message, bool show = false);
+// Appends "source: message" (the message alone for an empty source). True
+// when the entry was written: a window that shows the log to the user then
+// hands logFilePath() to the desktop.
+bool writeErrorLog(const QString& source, const QString& message);
 
 // The log file's path; empty while no data folder is set.
 QString logFilePath();

@@ -141,9 +141,13 @@ bool acceptGroupName(const QString& name)
     return false;
 }
 
-void createGroup(QItemSelectionModel* selection, bool idInRowTag)
+QString newGroupPrompt()
 {
-    const QString name = messages::askText(language::gl(QStringLiteral("Enter a new group name")), QString());
+    return language::gl(QStringLiteral("Enter a new group name"));
+}
+
+void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name)
+{
     if (name.isEmpty() || !acceptGroupName(name)) return;
     const QList<int> rows =
         selection && selection->model() ? selectedRows(*selection) : QList<int>();
@@ -165,7 +169,7 @@ void createGroup(QItemSelectionModel* selection, bool idInRowTag)
         if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
         break;
     }
-    transaction.commit();
+    if (!transaction.commit()) messages::msgBox(QStringLiteral("Error updating record - ") + publicVar.db->lastError());
 }
 
 } // namespace lists

@@ -40,12 +40,15 @@ void removeGroup(QStringList& groups, const QString& name);
 // with a message.
 bool acceptGroupName(const QString& name);
 
-// Asks for a group name and puts the animals of the selected rows into that
-// group, in one transaction. A row names its animal by the id in Qt::UserRole
-// of column 0 (idInRowTag) or by the text of column 0. An animal already in a
-// group of that name is left as it is. An empty answer (Cancel) does nothing;
-// a name holding a comma is refused with a message, since the comma separates
-// the items.
-void createGroup(QItemSelectionModel* selection, bool idInRowTag);
+// The prompt the window asks the new group's name with.
+QString newGroupPrompt();
+
+// Puts the animals of the selected rows into the group `name` the user gave,
+// in one transaction. A row names its animal by the id in Qt::UserRole of
+// column 0 (idInRowTag) or by the text of column 0. An animal already in a
+// group of that name is left as it is. An empty name (Cancel) does nothing;
+// a name holding a comma is refused with a message, since the comma
+// separates the items.
+void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name);
 
 } // namespace lists

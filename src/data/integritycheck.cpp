@@ -16,13 +16,11 @@
 #include "data/schema.h"
 #include "data/user.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -533,10 +531,10 @@ QString buildReport(const QString& abortLine, const Findings& findings)
     return report;
 }
 
-Hooks defaultHooks()
+Hooks defaultHooks(LogOpener openLog)
 {
     Hooks hooks;
-    hooks.openLog = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    hooks.openLog = std::move(openLog);
     // The main window's search list does not exist yet: the duplicates stay
     // listed in the report only.
     hooks.listDuplicates = [] {};
@@ -676,7 +674,7 @@ void CheckRun::finish(const QString& abortLine)
         if (hooks_.listDuplicates) hooks_.listDuplicates();
         messages::msgBox(language::gl(QStringLiteral("Your duplicate records are listed in the Search list")));
     }
-    Error::writeErrorLog(QString(), report_, false);
+    Error::writeErrorLog(QString(), report_);
     const QString log = Error::logFilePath();
     if (hooks_.openLog && !log.isEmpty()) hooks_.openLog(log);
     end();
@@ -692,12 +690,12 @@ void CheckRun::end()
 
 namespace Error {
 
-void checkErrors()
+void checkErrors(const integrity::LogOpener& openLog)
 {
     // One run at a time; the run deletes itself when done.
     static QPointer<integrity::CheckRun> current;
     if (current && current->isRunning()) return;
-    auto* run = new integrity::CheckRun(integrity::defaultHooks());
+    auto* run = new integrity::CheckRun(integrity::defaultHooks(openLog));
     current = run;
     QObject::connect(run, &integrity::CheckRun::finished, run, &QObject::deleteLater);
     run->start();

@@ -105,11 +105,13 @@ QString buildReport(const QString& abortLine, const Findings& findings);
 
 // What the check does outside the database: how the log is opened for the
 // user and how duplicates are listed in the main window. Tests replace them.
+using LogOpener = std::function<void(const QString& logPath)>;
 struct Hooks {
-    std::function<void(const QString& logPath)> openLog;
+    LogOpener openLog;
     std::function<void()> listDuplicates;
 };
-Hooks defaultHooks();
+// The hooks of a check the user started: the window's way of opening the log.
+Hooks defaultHooks(LogOpener openLog);
 
 // One run of the check. Created by Error::checkErrors (or a test) and started
 // with start(); it deletes nothing by itself: the owner decides.
@@ -167,7 +169,8 @@ private:
 namespace Error {
 
 // Starts the integrity check of the open database, unless one is running.
-// The report is written and the log opened when the run ends.
-void checkErrors();
+// The report is written when the run ends and the log handed to `openLog`
+// (the window shows it to the user).
+void checkErrors(const integrity::LogOpener& openLog);
 
 } // namespace Error

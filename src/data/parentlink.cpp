@@ -69,12 +69,11 @@ QString sexQuestion(Parent parent, const QString& animalId)
         .trimmed();
 }
 
-bool confirmSex(Parent parent, const QString& animalId)
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(Parent parent, const QString& animalId)
 {
     const QString question = sexQuestion(parent, animalId);
-    if (question.isEmpty()) return true;
-    return messages::askYesNo(question, language::gl(QStringLiteral("Link Parent")), messages::Icon::Question)
-           == messages::Answer::Yes;
+    if (question.isEmpty()) return std::nullopt;
+    return userAnswers::YesNoQuestion{question, language::gl(QStringLiteral("Link Parent"))};
 }
 
 namespace {
@@ -95,7 +94,8 @@ bool write(const QString& column, const QString& parentId, const QString& childI
 
 } // namespace
 
-bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId)
+bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
+                       const userAnswers::Confirm& confirm)
 {
     QString column;
     Parent parent = Parent::Father;
@@ -116,7 +116,7 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
-    if (!confirmSex(parent, parentId)) return false;
+    if (!userAnswers::goesOn(sexConfirmation(parent, parentId), confirm)) return false;
     QString error;
     if (write(column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);

@@ -3,7 +3,9 @@
 // keeps the pedigree free of cycles (no animal becomes a parent of itself or
 // of one of its ancestors), and the question asked before an animal of the
 // other recorded sex becomes a father or mother. Every window that links a
-// parent asks it through here.
+// parent takes that question from here and asks it.
+
+#include "data/useranswers.h"
 
 #include <QSet>
 #include <QString>
@@ -35,17 +37,18 @@ std::optional<Parent> fitsAs(const QString& storedSex);
 // the sire?"); empty when its sex fits, is not known, or no animal has the id.
 QString sexQuestion(Parent parent, const QString& animalId);
 
-// Whether the animal may become this parent: at once when there is no
-// question to ask (an empty id included), otherwise only when the user
-// answers Yes.
-bool confirmSex(Parent parent, const QString& animalId);
+// That question with its title "Link Parent", for the window to ask: the
+// animal may become this parent at once when there is none (an empty id
+// included), otherwise only when the user answers Yes.
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(Parent parent, const QString& animalId);
 
 // Stores the parent as the child's father (sex "male") or mother ("female"),
 // letter case ignored, in one transaction with one auto-save copy. A link
 // that would close a cycle is refused with a message; a parent of the other
-// recorded sex is linked only when the user says Yes; a failed write shows
-// "Error saving record - " and the reason. Another sex writes nothing.
-// True when the link is stored.
-bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId);
+// recorded sex is linked only when `confirm` says Yes to its question; a
+// failed write shows "Error saving record - " and the reason. Another sex
+// writes nothing. True when the link is stored.
+bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
+                       const userAnswers::Confirm& confirm);
 
 } // namespace parentLink

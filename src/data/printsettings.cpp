@@ -161,14 +161,16 @@ QVariant pictureValue(const QImage& picture)
 
 } // namespace
 
-printTemplates::SaveOutcome PrintSettings::Save(bool ask, const QString& name) const
+printTemplates::SaveOutcome PrintSettings::Save(bool ask, const QString& name,
+                                                const printTemplates::SaveAnswers& answers) const
 {
-    return printTemplates::Save(*this, ask, name);
+    return printTemplates::Save(*this, ask, name, answers);
 }
 
-printTemplates::SaveOutcome PrintSettings::saveAs(const QString& name) const
+printTemplates::SaveOutcome PrintSettings::saveAs(const QString& name,
+                                                  const printTemplates::SaveAnswers& answers) const
 {
-    return printTemplates::saveAs(*this, name);
+    return printTemplates::saveAs(*this, name, answers);
 }
 
 void PrintSettings::fillDatabaseRecord(RowRecord& record, const QString& name) const

@@ -22,6 +22,7 @@ class RowRecord;
 
 namespace printTemplates {
 struct SaveOutcome;
+struct SaveAnswers;
 }
 
 class PrintSettings {
@@ -104,9 +105,9 @@ public:
 
     // Stores the settings under `name`, updating the row of that name (see
     // printTemplates::Save).
-    printTemplates::SaveOutcome Save(bool ask, const QString& name) const;
+    printTemplates::SaveOutcome Save(bool ask, const QString& name, const printTemplates::SaveAnswers& answers) const;
     // Stores the settings as a new row (see printTemplates::saveAs).
-    printTemplates::SaveOutcome saveAs(const QString& name) const;
+    printTemplates::SaveOutcome saveAs(const QString& name, const printTemplates::SaveAnswers& answers) const;
     // The columns of a new row of table `print`: Name is the name's stored
     // form, then every property stored on insert, the background as PNG.
     void fillDatabaseRecord(RowRecord& record, const QString& name) const;

@@ -152,13 +152,13 @@ std::optional<int> renameTemplates(const QString& oldName, const QString& newNam
     return count;
 }
 
-SaveOutcome saveAs(const PrintSettings& settings, const QString& name)
+SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const SaveAnswers& answers)
 {
     SaveOutcome outcome;
     QString wanted = name;
     for (;;) {
         if (blank(wanted))
-            wanted = messages::askText(QStringLiteral("Please enter a name for your print settings"), QString());
+            wanted = answers.name(QStringLiteral("Please enter a name for your print settings"));
         if (blank(wanted)) {
             outcome.changedTemplate = false;
             return outcome;
@@ -183,15 +183,14 @@ SaveOutcome saveAs(const PrintSettings& settings, const QString& name)
     return outcome;
 }
 
-SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name)
+SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, const SaveAnswers& answers)
 {
-    if (blank(name)) return saveAs(settings, QString());
+    if (blank(name)) return saveAs(settings, QString(), answers);
     SaveOutcome outcome;
     if (ask) {
         const QString question =
             language::gl(QStringLiteral("Do you want to save changes to")) + QLatin1Char(' ') + name + QLatin1Char('?');
-        if (messages::askYesNo(question, language::gl(QStringLiteral("Save")), messages::Icon::Question) !=
-            messages::Answer::Yes) {
+        if (!answers.saveChanges({question, language::gl(QStringLiteral("Save"))})) {
             outcome.changedTemplate = false;
             return outcome;
         }
@@ -199,7 +198,7 @@ SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name)
     const std::optional<qint64> id = findTemplate(name);
     // A name no row bears is a new template: asked for as Save As does, so
     // that no nameless row is stored.
-    if (!id) return saveAs(settings, QString());
+    if (!id) return saveAs(settings, QString(), answers);
     QString error;
     if (!updateTemplate(*id, settings, name, &error)) {
         showSaveError(error);

@@ -5,11 +5,13 @@
 // takes names in either form, escaping them once; lists give names in the
 // display form. Values always go in as bound parameters.
 //
-// Save and saveAs talk to the user through base/messages.h (questions,
-// messages, the input box) and return what the designer's flags and list
-// become, so they run the same with and without a designer window.
+// Save and saveAs show their messages through base/messages.h, take the
+// user's answers from the window (SaveAnswers) and return what the
+// designer's flags and list become, so they run the same with and without a
+// designer window.
 
 #include "data/printsettings.h"
+#include "data/useranswers.h"
 
 #include <QImage>
 #include <QString>
@@ -63,6 +65,15 @@ struct SaveOutcome {
     bool refillList = false;              // the user template list is to be refilled
 };
 
+// The user's answers a save takes; the window asks them.
+struct SaveAnswers {
+    // The name typed when asked "Please enter a name for your print
+    // settings"; empty when cancelled.
+    userAnswers::AskText name;
+    // Yes to "Do you want to save changes to <name>?" (title "Save").
+    userAnswers::Confirm saveChanges;
+};
+
 // Stores the settings under `name`:
 // - an empty name, or a name no row bears: asks for a name as saveAs does;
 // - with `ask`: "Do you want to save changes to <name>?" (title "Save"); any
@@ -70,7 +81,7 @@ struct SaveOutcome {
 // - a row of that name: rewritten in place (updateTemplate); on success
 //   printSaved is set and changedTemplate cleared, on failure "Error saving
 //   record - " and the reason is shown.
-SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name);
+SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, const SaveAnswers& answers);
 
 // Stores the settings as a new row under `name`, asking for a name ("Please
 // enter a name for your print settings") while it is empty; a name a row
@@ -79,6 +90,6 @@ SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name);
 // cleared. Stored: the list is refilled, printSaved set, changedTemplate
 // cleared. A failed insert shows "Error saving record - " and the reason and
 // changes no flag.
-SaveOutcome saveAs(const PrintSettings& settings, const QString& name);
+SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const SaveAnswers& answers);
 
 } // namespace printTemplates

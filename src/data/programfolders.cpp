@@ -130,12 +130,12 @@ void copyLanguageFile(const QString& folder)
         if (QFileInfo::exists(target)) {
             const QString aside = appData.filePath(datedLanguageName(target));
             if (const auto kept = atomicFile::copyFile(target, aside, true, true); !kept) {
-                Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), kept.error, false);
+                Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), kept.error);
                 return;
             }
         }
         if (const auto copied = atomicFile::copyFile(source, target, true, false); !copied) {
-            Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), copied.error, false);
+            Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), copied.error);
             return;
         }
         renameOver(source, QDir(folder).filePath(datedLanguageName(source)));

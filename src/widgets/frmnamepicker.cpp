@@ -19,6 +19,7 @@
 #include "widgets/pickerpreview.h"
 #include "widgets/picturedisplay.h"
 #include "widgets/translation.h"
+#include "widgets/userquestions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -420,7 +421,7 @@ void frmNamePicker::finish()
     if (linkchildwithParent) {
         const QStringList ids = selectedIds();
         // The link is written once, here; a failure keeps the picker open.
-        if (!ids.isEmpty() && !parentLink::linkChildToParent(strSex, ids.first(), child_id)) return;
+        if (!ids.isEmpty() && !parentLink::linkChildToParent(strSex, ids.first(), child_id, userQuestions::confirm)) return;
         if (!ids.isEmpty()) Q_EMIT parentLinked(child_id);
     }
     Q_EMIT picked(frmName);

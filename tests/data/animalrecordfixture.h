@@ -5,9 +5,11 @@
 // tests share.
 
 #include "data/animalform.h"
+#include "data/animalsave.h"
 #include "base/programsettings.h"
 #include "data/undodata.h"
 
+#include "support/answersthroughmessages.h"
 #include "support/locale_guard.h"
 #include "support/picturefolder.h"
 #include "support/testfiles.h"
@@ -28,6 +30,24 @@ protected:
         publicVar.U->storePhotos = QStringLiteral("False");
         publicVar.documentFolder = QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles"));
         ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+    }
+
+    // Checks the form as the record window does, its questions answered
+    // through the message handler.
+    static bool validateAsTheWindowDoes(const AnimalForm& form, const animalRecord::ValidationContext& context)
+    {
+        return animalRecord::validate(form, context, confirmThroughMessages);
+    }
+    // Saves over the stored animal as the record window does: a rename is
+    // asked about first, through the message handler.
+    static animalRecord::SaveOutcome updateAsTheWindowDoes(const AnimalForm& form,
+                                                           const animalRecord::ValidationContext& loaded,
+                                                           const animalRecord::DeleteMarks& marks,
+                                                           const displayGraphics::OverwriteQuestion& overwriteFile = {})
+    {
+        const auto question = animalRecord::renameQuestion(form, loaded);
+        return animalRecord::updateAnimal(form, loaded, marks, !question || confirmThroughMessages(*question),
+                                          overwriteFile);
     }
 
     // Inserts a tree row with these stored values; its id.

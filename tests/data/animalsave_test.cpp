@@ -138,7 +138,7 @@ TEST_F(AnimalSaveTest, AnUpdateWritesEveryColumnInItsStoredForm)
     form.cycle = {};
     form.notes = QStringLiteral("Best & bravest");
 
-    EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+    EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
     EXPECT_EQ(row(id, {"name", "prefix", "suffix", "colour", "breed", "sex", "dob", "cage", "tag", "sold", "forSale",
                        "datesold", "DateBought", "purchasePrice", "grouped", "cycle", "notes", "DateAdded", "coi"}),
               QStringList({"name=Bella", "prefix=Oak", "suffix=III", "colour=Red -chr38- White", "breed=Lop`s",
@@ -196,7 +196,7 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
         form.name = c.name;
         form.colour = QStringLiteral("Black");
 
-        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), c.outcome);
+        EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), c.outcome);
         EXPECT_EQ(column(id, "name"), c.storedName);
         EXPECT_EQ(column(id, "colour"), c.outcome == SaveOutcome::Saved ? "Black" : "Red");
         EXPECT_EQ(pictureFiles(), c.pictures);
@@ -234,7 +234,7 @@ TEST_F(AnimalSaveTest, ARenameMovesTheFolderTheTabFindsAndNeverHidesIt)
         AnimalForm form = loaded.form;
         form.name = c.to;
 
-        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+        EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
         EXPECT_EQ(documentFolders(), c.folders);
         EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath(c.folders.front() + "/papers.txt")));
     }
@@ -249,7 +249,7 @@ TEST_F(AnimalSaveTest, ARenameKeepsAFolderOfTheNewNameAndPicturesStoredInTheData
     const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(id);
     AnimalForm form = loaded.form;
     form.name = QStringLiteral("Daisy");
-    EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+    EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
     EXPECT_EQ(column(id, "name"), "Daisy");
     EXPECT_EQ(pictureFiles(), QStringList({"Oak_Bella(0)[].jpg", "Oak_Bella(1)[Show].jpg", "Oak_Rose(0)[].jpg"}));
     EXPECT_EQ(documentFolders(), QStringList({"Oak_Bella", "Oak_Daisy"}));
@@ -290,7 +290,7 @@ TEST_F(AnimalSaveTest, UntickingSoldOrPurchasedDeletesTheRecordAndItsFinanceRowO
             form.dateBought.clear();
             form.purchasePrice.clear();
         }
-        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), c.marks), SaveOutcome::Saved);
+        EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), c.marks), SaveOutcome::Saved);
         EXPECT_EQ(count("soldstock", id), c.sales);
         EXPECT_EQ(count("purchases", id), c.purchases);
         EXPECT_EQ(stored("SELECT group_concat(category) FROM (SELECT category FROM expenditure WHERE nameId = ? "
@@ -344,7 +344,7 @@ TEST_F(AnimalSaveUndoTest, AFailureAfterTheRowWriteLeavesDatabaseAndFilesAsTheyW
         form.sold = true;
         form.soldPrice = QStringLiteral("250");
 
-        EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}, replaceTheFileInTheWay), SaveOutcome::Failed);
+        EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}, replaceTheFileInTheWay), SaveOutcome::Failed);
         EXPECT_EQ(state(), before);
         EXPECT_FALSE(db.connection().inTransaction());
         QStringList expected = c.messages;
@@ -377,7 +377,7 @@ TEST_F(AnimalSaveUndoTest, AKeptSaveTakesOneCopyBeforeItAndPreparesTheNextAfterI
     form.name = QStringLiteral("Daisy");
     form.sold = true;
     form.soldPrice = QStringLiteral("250");
-    EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Saved);
+    EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Saved);
     EXPECT_EQ(namesInCopy(copy), "Bella");
     EXPECT_EQ(namesInCopy(prepared), "Daisy");
     EXPECT_EQ(copyFolderFiles(), 3);
@@ -405,7 +405,7 @@ TEST_F(AnimalSaveTest, ADeletedRowIsReportedAndNothingIsWritten)
     db.exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {id});
     AnimalForm form = loaded.form;
     form.sold = true;
-    EXPECT_EQ(animalRecord::updateAnimal(form, loadedAs(loaded), {}), SaveOutcome::Failed);
+    EXPECT_EQ(updateAsTheWindowDoes(form, loadedAs(loaded), {}), SaveOutcome::Failed);
     EXPECT_EQ(msgs.texts(), QStringList{"Error updating record - The record no longer exists"});
     EXPECT_EQ(count("soldstock", id), "0");
 }

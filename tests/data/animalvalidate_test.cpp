@@ -81,7 +81,7 @@ TEST_F(AnimalValidateTest, InputErrorsAreListedInOneMessageInTheirOrder)
         ScriptedMessages shown;
         AnimalForm form = validForm(QStringLiteral("Daisy"));
         c.change(form);
-        EXPECT_EQ(animalRecord::validate(form, {}), c.errors.isEmpty());
+        EXPECT_EQ(validateAsTheWindowDoes(form, {}), c.errors.isEmpty());
         const QStringList expected =
             c.errors.isEmpty() ? QStringList() : QStringList{head + QLatin1Char('\n') + c.errors.join(QLatin1Char('\n'))};
         EXPECT_EQ(shown.texts(), expected);
@@ -123,7 +123,7 @@ TEST_F(AnimalValidateTest, DuplicateQuestionsLeaveOutTheAnimalItselfAndANoStopsA
         for (const Answer a : c.answers) shown.answer(a);
         AnimalForm form = validForm();
         if (c.change) c.change(form);
-        EXPECT_EQ(animalRecord::validate(form, c.context), c.result);
+        EXPECT_EQ(validateAsTheWindowDoes(form, c.context), c.result);
         QStringList titles;
         for (const ScriptedMessages::Shown& s : shown.shown()) {
             EXPECT_TRUE(s.question) << s.text.toStdString();
@@ -152,7 +152,7 @@ TEST_F(AnimalValidateTest, AParentThatIsTheAnimalOrItsDescendantIsRefused)
         AnimalForm form = validForm();
         form.fatherId = c.fatherId;
         form.motherId = c.motherId;
-        EXPECT_EQ(animalRecord::validate(form, editing(bella, "Bella")), c.result);
+        EXPECT_EQ(validateAsTheWindowDoes(form, editing(bella, "Bella")), c.result);
         const QStringList expected =
             c.result ? QStringList() : QStringList{head + QStringLiteral("\nAn animal cannot be its own ancestor.")};
         EXPECT_EQ(shown.texts(), expected);
@@ -161,13 +161,13 @@ TEST_F(AnimalValidateTest, AParentThatIsTheAnimalOrItsDescendantIsRefused)
     ScriptedMessages shown;
     AnimalForm form = validForm(QStringLiteral("Newborn"));
     form.fatherId = bella;
-    EXPECT_TRUE(animalRecord::validate(form, {}));
+    EXPECT_TRUE(validateAsTheWindowDoes(form, {}));
     // Nor has a copy of Bella stored as a new animal, though loaded from her.
     form = validForm(QStringLiteral("Bella(1)"));
     form.fatherId = rex;
     animalRecord::ValidationContext copyOfBella = editing(bella, "Bella");
     copyOfBella.savedAsNew = true;
-    EXPECT_TRUE(animalRecord::validate(form, copyOfBella));
+    EXPECT_TRUE(validateAsTheWindowDoes(form, copyOfBella));
     EXPECT_EQ(shown.texts(), QStringList{});
 }
 

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/user.h"
 
+#include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include "support/scriptedchooser.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +109,7 @@ protected:
 
     BackupResult backup(const QString& folder, bool quiet = true)
     {
-        return backupOptions::detail::backupNow(folder, quiet, backupDay);
+        return backupOptions::detail::backupNow(folder, quiet, backupDay, confirmThroughMessages);
     }
 
     PublicVarGuard guard;
@@ -309,25 +308,15 @@ TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
     EXPECT_EQ(s.text(0), QStringLiteral("1"));
 }
 
-TEST_F(BackupTest, BackupLocalBacksUpWhereTheChooserSays)
+TEST_F(BackupTest, TheLocationDialogAndTheQuestionBeforeChangesAreWordedForTheWindow)
 {
-    QString startedIn;
-    QString answer;
-    const ScriptedChooser chooser([&](const QString&, const QString&, const QString& start) {
-        startedIn = start;
-        return answer;
-    });
-    backupOptions::backupLocal();  // cancelled
-    EXPECT_EQ(startedIn, publicVar.backupFolder);
-    EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_TRUE(entries(publicVar.backupFolder).empty());
-
-    answer = publicVar.backupFolder;
-    messages.answer(messages::Answer::No);
-    backupOptions::backupLocal();
-    EXPECT_EQ(messages.texts().size(), 2);
-    EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.backupFolder)
-                                      .filePath(backupOptions::datedFolderName(QDate::currentDate(), 0))));
+    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog();
+    EXPECT_EQ(dialog.title, QStringLiteral("Backup Location"));
+    EXPECT_EQ(dialog.prompt, QStringLiteral("Please select a backup location"));
+    EXPECT_EQ(dialog.startFolder, publicVar.backupFolder);
+    const userAnswers::YesNoQuestion question = backupOptions::backupFirstQuestion();
+    EXPECT_EQ(question.text, QStringLiteral("Do you want to backup before making changes to your database ?"));
+    EXPECT_EQ(question.title, QStringLiteral("Backup"));
 }
 
 TEST_F(BackupTest, BackupSettingsFallsBackToTheLocalFolder)

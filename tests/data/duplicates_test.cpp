@@ -4,6 +4,7 @@
 #include "base/languagedictionary.h"
 
 #include "support/publicvarguard.h"
+#include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -30,6 +31,13 @@ protected:
         db.exec(QStringLiteral("INSERT INTO tree (prefix, name, suffix, tag, microchip) VALUES (?, ?, ?, ?, ?)"),
                 {a.prefix, a.name, a.suffix, a.tag, a.microchip});
         return QString::number(db.connection().lastInsertId());
+    }
+
+    // Asks the check's question as the window does; true when the caller
+    // must stop.
+    static bool stops(const std::optional<userAnswers::YesNoQuestion>& question)
+    {
+        return question && !confirmThroughMessages(*question);
     }
 
     PublicVarGuard guard;
@@ -62,7 +70,7 @@ TEST_F(DuplicatesTest, SimilarNameIgnoresLetterCaseAndComparesStoredForms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " id " + c.id.toStdString());
-        EXPECT_EQ(lists::FoundSimilarName(QString(), c.name, QStringLiteral("tree"), c.id, true), c.expected);
+        EXPECT_EQ(lists::hasSimilarName(c.name, QStringLiteral("tree"), c.id), c.expected);
     }
     EXPECT_TRUE(msgs.shown().empty());  // quiet asks nothing
 }
@@ -73,8 +81,8 @@ TEST_F(DuplicatesTest, SimilarNameListsEveryMatchInTheQuestion)
     add({.name = QStringLiteral("ROSIE`S")});
     msgs.answer(Answer::No);
 
-    EXPECT_TRUE(lists::FoundSimilarName(QStringLiteral("Oak"), QStringLiteral("rosie's"), QStringLiteral("TREE"),
-                                        QString(), false));
+    EXPECT_TRUE(stops(lists::similarNameQuestion(QStringLiteral("Oak"), QStringLiteral("rosie's"), QStringLiteral("TREE"),
+                                        QString())));
     ASSERT_EQ(msgs.shown().size(), 1u);
     const ScriptedMessages::Shown& box = msgs.shown().front();
     EXPECT_TRUE(box.question);
@@ -104,47 +112,13 @@ TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirFirstLetterAndListedByRe
         for (const QString& other : stored)
             if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
         if (!listed.isEmpty()) msgs.answer(Answer::No);
-        EXPECT_EQ(lists::FoundSimilarName(QString(), name, QStringLiteral("tree"), QString(), false), !listed.isEmpty());
+        EXPECT_EQ(stops(lists::similarNameQuestion(QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
         if (listed.isEmpty()) continue;
         ASSERT_FALSE(msgs.shown().empty());
         EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
                                                 listed + QStringLiteral("'Do you want to add this record anyway?"));
     }
     EXPECT_EQ(msgs.shown().size(), 6u) << "every name asked but 7.50 and Kat has a match";
-}
-
-TEST_F(DuplicatesTest, OnlyYesGoesOn)
-{
-    add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("M1")});
-    struct Case {
-        const char* what;
-        std::optional<Answer> answer;  // none: the box is closed
-        bool expectedStop;
-    };
-    const std::vector<Case> cases{
-        {"yes", Answer::Yes, false},
-        {"no", Answer::No, true},
-        {"closed", std::nullopt, true},
-        {"cancel", Answer::Cancel, true},
-        {"ok", Answer::Ok, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (int check = 0; check < 3; ++check) {
-            if (c.answer) msgs.answer(*c.answer);
-            bool stop = false;
-            switch (check) {
-            case 0:
-                stop = lists::FoundSimilarName(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString(),
-                                               false);
-                break;
-            case 1: stop = lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString()); break;
-            default: stop = lists::FoundDuplicateMicro(QStringLiteral("M1"), QString(), QString()); break;
-            }
-            EXPECT_EQ(stop, c.expectedStop) << "check " << check;
-        }
-    }
-    EXPECT_EQ(msgs.shown().size(), cases.size() * 3);
 }
 
 TEST_F(DuplicatesTest, SimilarNameInOtherTables)
@@ -167,7 +141,7 @@ TEST_F(DuplicatesTest, SimilarNameInOtherTables)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
-        EXPECT_EQ(lists::FoundSimilarName(QString(), QStringLiteral("ann smith"), c.table, QStringLiteral("1"), true),
+        EXPECT_EQ(lists::hasSimilarName(QStringLiteral("ann smith"), c.table, QStringLiteral("1")),
                   c.expected);
     }
 }
@@ -182,8 +156,8 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     add({.name = QStringLiteral("Blank")});  // empty numbers
     const QString solo = add({.name = QStringLiteral("Solo"), .tag = QStringLiteral("S1"), .microchip = QStringLiteral("S1")});
 
-    EXPECT_TRUE(lists::FoundDuplicateReg(QStringLiteral("R1"), QStringLiteral("unused"), QString()));
-    EXPECT_TRUE(lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString()));
+    EXPECT_TRUE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString())));
+    EXPECT_TRUE(stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString())));
     ASSERT_EQ(msgs.shown().size(), 2u);
     EXPECT_EQ(msgs.shown()[0].text,
               QStringLiteral("Ch Bella JW has the registration number  R1\nDo you want to continue anyway?"));
@@ -193,7 +167,7 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Duplicate Microchip Number"));
 
     // Asked for the first animal itself, the next one is named.
-    EXPECT_TRUE(lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), first));
+    EXPECT_TRUE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), first)));
     EXPECT_TRUE(msgs.shown().back().text.startsWith(QStringLiteral("Amber has")));
 
     struct Case {
@@ -210,8 +184,8 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     const auto asked = msgs.shown().size();
     for (const Case& c : quiet) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(lists::FoundDuplicateReg(c.number, QString(), c.id));
-        EXPECT_FALSE(lists::FoundDuplicateMicro(c.number, QString(), c.id));
+        EXPECT_FALSE(stops(lists::duplicateRegQuestion(c.number, c.id)));
+        EXPECT_FALSE(stops(lists::duplicateMicroQuestion(c.number, c.id)));
     }
     EXPECT_EQ(msgs.shown().size(), asked);
 }
@@ -227,9 +201,9 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     publicVar.dictLanguage = dictionary;
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
 
-    lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString());
-    lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString());
-    lists::FoundSimilarName(QString(), QStringLiteral(" Bella "), QStringLiteral("tree"), QString(), false);
+    stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString()));
+    stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString()));
+    stops(lists::similarNameQuestion(QString(), QStringLiteral(" Bella "), QStringLiteral("tree"), QString()));
     ASSERT_EQ(msgs.shown().size(), 2u);  // " Bella " with its blanks names no animal
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Doppelte Nummer"));
     EXPECT_EQ(msgs.shown()[0].text,
@@ -237,7 +211,7 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Doppelter Chip"));
     EXPECT_EQ(msgs.shown()[1].text, QStringLiteral("Bella has the Chipnummer 985\nDo you want to continue anyway?"));
 
-    lists::FoundSimilarName(QStringLiteral(" "), QStringLiteral("Bella"), QStringLiteral("tree"), QString(), false);
+    stops(lists::similarNameQuestion(QStringLiteral(" "), QStringLiteral("Bella"), QStringLiteral("tree"), QString()));
     ASSERT_EQ(msgs.shown().size(), 3u);
     EXPECT_EQ(msgs.shown()[2].title, QStringLiteral("Neu - Bella"));
 }
@@ -246,9 +220,9 @@ TEST_F(DuplicatesTest, NoDatabaseNeverBlocks)
 {
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
     publicVar.db.reset();
-    EXPECT_FALSE(lists::FoundSimilarName(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString(), false));
-    EXPECT_FALSE(lists::FoundDuplicateReg(QStringLiteral("R1"), QString(), QString()));
-    EXPECT_FALSE(lists::FoundDuplicateMicro(QStringLiteral("985"), QString(), QString()));
+    EXPECT_FALSE(stops(lists::similarNameQuestion(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString())));
+    EXPECT_FALSE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString())));
+    EXPECT_FALSE(stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString())));
     EXPECT_TRUE(msgs.shown().empty());
 }
 

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ErrorLogTest, EntriesAreAppendedLineByLine)
 {
-    Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("Table Print failed to import"));
+    EXPECT_TRUE(Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("Table Print failed to import")));
     Error::writeErrorLog(QString(), QStringLiteral("report"));
     Error::writeErrorLog(QString(), QString());
     Error::writeErrorLog(QStringLiteral("frmAddDiet"), QStringLiteral("first\nsecond \u00e9"));
@@ -48,7 +48,7 @@ TEST_F(ErrorLogTest, ClearLogStartsWithTheTwoHeaderLines)
 TEST_F(ErrorLogTest, NoDataFolderWritesNothing)
 {
     publicVar.VelmoranFolder.clear();
-    Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("lost"), true);
+    EXPECT_FALSE(Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("lost")));
     Error::clearLog();
     EXPECT_TRUE(Error::logFilePath().isEmpty());
 }

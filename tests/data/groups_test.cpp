@@ -2,6 +2,7 @@
 
 #include "data/publicvar.h"
 
+#include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -100,6 +101,11 @@ protected:
     {
         for (const int row : rows) selection.select(model.index(row, 0), QItemSelectionModel::Select);
     }
+    // Asks for the name as the window does, through the message handler.
+    void createGroupAsTheWindowDoes(bool idInRowTag)
+    {
+        lists::createGroup(&selection, idInRowTag, askTextThroughMessages(lists::newGroupPrompt()));
+    }
 
     QStandardItemModel model;
     QItemSelectionModel selection{&model};
@@ -132,7 +138,7 @@ TEST_F(CreateGroupTest, AddsTheGroupInFrontOfTheSelectedAnimals)
         fill({id}, true);
         select({0});
         ScriptedInput input(c.name);
-        lists::createGroup(&selection, true);
+        createGroupAsTheWindowDoes(true);
         EXPECT_EQ(groupedOf(id), c.expected);
         EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter a new group name")});
         EXPECT_EQ(input.defaults(), QStringList{QString()});
@@ -151,7 +157,7 @@ TEST_F(CreateGroupTest, OnlySelectedRowsByTagOrColumnText)
         fill({a, b, c}, idInRowTag);
         select({2, 0});
         ScriptedInput input(group);
-        lists::createGroup(&selection, idInRowTag);
+        createGroupAsTheWindowDoes(idInRowTag);
     }
     EXPECT_EQ(groupedOf(a), QStringLiteral("(C),(T),"));
     EXPECT_EQ(groupedOf(b), QString());
@@ -184,7 +190,7 @@ TEST_F(CreateGroupTest, CancelNoSelectionAndCommasChangeNothing)
         fill({id}, true);
         if (c.selectRow) select({0});
         ScriptedInput input(c.answer);
-        lists::createGroup(&selection, true);
+        createGroupAsTheWindowDoes(true);
         EXPECT_EQ(caseMsgs.texts(), c.expectedMessages);
         EXPECT_EQ(groupedOf(id), QStringLiteral("(A),"));
     }
@@ -197,7 +203,7 @@ TEST_F(CreateGroupTest, AnUnknownAnimalStopsTheRunKeepingEarlierRows)
     fill({a, QStringLiteral("999"), b}, false);
     select({0, 1, 2});
     ScriptedInput input(QStringLiteral("Sale"));
-    lists::createGroup(&selection, false);
+    createGroupAsTheWindowDoes(false);
     EXPECT_EQ(groupedOf(a), QStringLiteral("(Sale),"));
     EXPECT_EQ(groupedOf(b), QString());
     ASSERT_EQ(msgs.texts().size(), 1);

@@ -6,6 +6,7 @@
 #include "base/validate.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "support/answersthroughmessages.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -18,6 +19,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The answers of a save taken through the message handler, as the designer
+// takes them from the user.
+printTemplates::SaveAnswers answersThroughMessages()
+{
+    return {askTextThroughMessages, confirmThroughMessages};
+}
 
 using printSettings::Property;
 
@@ -131,7 +139,7 @@ TEST_F(PrintTemplates, SaveAsStoresTheEscapedNameListsItPlainAndRefusesATakenNam
     ScriptedMessages shown;
     PrintSettings s;
     s.Orientation = QStringLiteral("1");
-    const printTemplates::SaveOutcome first = s.saveAs(QStringLiteral("Bella's layout"));
+    const printTemplates::SaveOutcome first = s.saveAs(QStringLiteral("Bella's layout"), answersThroughMessages());
     ASSERT_TRUE(first.stored);
     EXPECT_TRUE(first.inserted);
     EXPECT_TRUE(first.refillList);
@@ -141,7 +149,7 @@ TEST_F(PrintTemplates, SaveAsStoresTheEscapedNameListsItPlainAndRefusesATakenNam
     EXPECT_EQ(printTemplates::templateNames(), QStringList{"Bella's layout"});
 
     ScriptedInput typed({QStringLiteral("Bella's layout"), QStringLiteral("Second")});
-    const printTemplates::SaveOutcome again = s.saveAs(QStringLiteral("Bella's layout"));
+    const printTemplates::SaveOutcome again = s.saveAs(QStringLiteral("Bella's layout"), answersThroughMessages());
     const QString refusal = QStringLiteral("A template already exists with that name. Please choose another name");
     EXPECT_EQ(shown.texts(), (QStringList{refusal, refusal}));
     EXPECT_EQ(typed.prompts(), QStringList(2, QStringLiteral("Please enter a name for your print settings")));
@@ -156,9 +164,9 @@ TEST_F(PrintTemplates, AnUnnamedSaveStoresNothingAndEndsTheChange)
         std::function<printTemplates::SaveOutcome(const PrintSettings&)> save;
     };
     const Case cases[] = {
-        {"save as, cancelled", [](const PrintSettings& s) { return s.saveAs(QString()); }},
-        {"save without a name", [](const PrintSettings& s) { return s.Save(false, QString()); }},
-        {"save of a new name", [](const PrintSettings& s) { return s.Save(false, QStringLiteral("Basic")); }},
+        {"save as, cancelled", [](const PrintSettings& s) { return s.saveAs(QString(), answersThroughMessages()); }},
+        {"save without a name", [](const PrintSettings& s) { return s.Save(false, QString(), answersThroughMessages()); }},
+        {"save of a new name", [](const PrintSettings& s) { return s.Save(false, QStringLiteral("Basic"), answersThroughMessages()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +185,7 @@ TEST_F(PrintTemplates, SaveOfANameNoRowBearsAsksForTheNameInsteadOfStoringCustom
 {
     ScriptedInput typed({QStringLiteral("Show day"), QStringLiteral("Show day"), QStringLiteral("Later")});
     ScriptedMessages shown;
-    for (int press = 0; press < 2; ++press) EXPECT_TRUE(PrintSettings().Save(false, QStringLiteral("Basic")).inserted);
+    for (int press = 0; press < 2; ++press) EXPECT_TRUE(PrintSettings().Save(false, QStringLiteral("Basic"), answersThroughMessages()).inserted);
     EXPECT_EQ(typed.prompts().size(), 3);
     EXPECT_EQ(shown.texts().size(), 1);
     EXPECT_EQ(printTemplates::templateNames(), (QStringList{"Show day", "Later"}));
@@ -207,7 +215,7 @@ TEST_F(PrintTemplates, SaveOfAStoredNameRewritesItsRowKeepingIdAndPositions)
         ScriptedMessages shown;
         shown.answer(c.answer);
         PrintSettings changed = distinctSettings(QString::fromLatin1(c.what));
-        const printTemplates::SaveOutcome outcome = changed.Save(c.ask, QStringLiteral("Mine"));
+        const printTemplates::SaveOutcome outcome = changed.Save(c.ask, QStringLiteral("Mine"), answersThroughMessages());
         if (c.ask) {
             ASSERT_EQ(shown.shown().size(), 1u);
             EXPECT_EQ(shown.shown()[0].text, QStringLiteral("Do you want to save changes to Mine?"));
@@ -288,7 +296,7 @@ TEST_F(PrintTemplates, AFailedInsertIsReportedAndChangesNoFlag)
 {
     database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON print BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     ScriptedMessages shown;
-    const printTemplates::SaveOutcome outcome = PrintSettings().saveAs(QStringLiteral("Mine"));
+    const printTemplates::SaveOutcome outcome = PrintSettings().saveAs(QStringLiteral("Mine"), answersThroughMessages());
     EXPECT_FALSE(outcome.stored);
     EXPECT_FALSE(outcome.refillList);
     EXPECT_FALSE(outcome.printSaved.has_value());

@@ -9,6 +9,7 @@
 #include "data/duplicates.h"
 #include "data/publicvar.h"
 #include "widgets/inputbox.h"
+#include "widgets/userquestions.h"
 
 
 namespace breeding {
@@ -117,7 +118,7 @@ QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<b
     for (const breedingRecords::Young& one : young) {
         const QString shown = validate::rpa(one.name);
         if (taken.contains(one.name)
-            && lists::FoundSimilarName(QString(), shown, QStringLiteral("tree"), QString(), false)) {
+            && !userQuestions::goesOn(lists::similarNameQuestion(QString(), shown, QStringLiteral("tree"), QString()))) {
             messages::msgBox(QStringLiteral("A record exists for ") + shown);
             continue;
         }

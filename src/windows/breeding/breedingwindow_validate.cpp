@@ -9,6 +9,7 @@
 #include "data/lookups.h"
 #include "data/mysystem_sex.h"
 #include "data/parentlink.h"
+#include "widgets/userquestions.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 
@@ -132,8 +133,8 @@ QString BreedingWindow::futureBirthFault() const
 
 bool BreedingWindow::parentsConfirmed() const
 {
-    return parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())
-           && parentLink::confirmSex(parentLink::Parent::Mother, picMother->txtId->text());
+    return userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Father, picFather->txtId->text()))
+           && userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Mother, picMother->txtId->text()));
 }
 
 QString BreedingWindow::parentsWarning() const

@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/groups.h"
 #include "data/parentlink.h"
+#include "widgets/userquestions.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/choiceboxes.h"
@@ -215,7 +216,8 @@ bool frmAddBulkMating::findValidateBoxErrors()
 void frmAddBulkMating::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    if (!parentLink::confirmSex(parentLink::Parent::Father, picFather->txtId->text())) return;
+    if (!userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Father, picFather->txtId->text())))
+        return;
     const bulkMatings::Mating mating = shownMating();
     DateDue = mating.due;
     const QStringList mothers = females_->ids();
@@ -264,6 +266,6 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
     else if (action->text() == removeItem)
         removeFromList();
     else if (action->text() == createGroupItem)
-        lists::createGroup(lstFemales->selectionModel(), true);
+        lists::createGroup(lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 

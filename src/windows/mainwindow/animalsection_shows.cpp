@@ -8,6 +8,7 @@
 #include "data/groups.h"
 #include "data/guarded.h"
 #include "data/publicvar.h"
+#include "widgets/userquestions.h"
 
 #include <QAction>
 #include <QDate>
@@ -87,6 +88,7 @@ bool AnimalSection::lstShows_ContextualMenuAction(const QAction* action)
 {
     return guarded::run("frmTree.lstShows_ContextualMenuAction", [this, action] {
         if (action && action->text() == createGroupItem)
-            lists::createGroup(links_.host.pickedSearchAnimals(), true);
+            lists::createGroup(links_.host.pickedSearchAnimals(), true,
+                               userQuestions::askText(lists::newGroupPrompt()));
     });
 }

@@ -11,6 +11,7 @@
 #include "data/groups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "widgets/userquestions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -91,7 +92,7 @@ bool BreedingSection::lstHeat_ContextualMenuAction(const QAction* action)
 {
     guarded::run("frmTree.lstHeat_ContextualMenuAction", [&] {
         if (action && action->text().compare(createGroupItem, Qt::CaseInsensitive) == 0)
-            lists::createGroup(host_.searchListSelection(), true);
+            lists::createGroup(host_.searchListSelection(), true, userQuestions::askText(lists::newGroupPrompt()));
     });
     return true;
 }

@@ -11,11 +11,13 @@
 #include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
+#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/backup.h"
 #include "data/integritycheck.h"
 #include "data/revert.h"
+#include "widgets/backupdialogs.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -60,10 +62,10 @@ void frmTree::buildMenus()
     });
     mnuDatabaseErrors = addCommand(database, "mnuDatabaseErrors", language::gl(QStringLiteral("Check database for errors")));
     connect(mnuDatabaseErrors, &QAction::triggered, this, [] {
-        if (databaseIsOpen()) Error::checkErrors();
+        if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile);
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
-    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupOptions::backupLocal(); });
+    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupDialogs::backupLocal(); });
     mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();

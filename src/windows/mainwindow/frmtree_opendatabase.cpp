@@ -37,6 +37,7 @@
 #include "data/displaygraphics.h"
 #include "widgets/picturechooser.h"
 #include "windows/settings/frmsettings.h"
+#include "widgets/backupdialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -305,17 +306,17 @@ void frmTree::checkBackup()
         }
         // No path at all names no lost drive: the local folder takes the backup.
         if (path.trimmed().isEmpty()) {
-            backupOptions::backupNow(publicVar.backupFolder, true);
+            backupOptions::backupQuietly(publicVar.backupFolder);
             return;
         }
         if (QFileInfo(path).isDir()) {
-            backupOptions::backupNow(path, true);
+            backupOptions::backupQuietly(path);
             return;
         }
         hide();
         messages::msgBox(QStringLiteral("Backup path in Settings doesn't exist on this computer.") + QLatin1Char('\n')
                          + QStringLiteral("Saving to local backup folder."));
-        backupOptions::backupNow(publicVar.backupFolder, true);
+        backupOptions::backupQuietly(publicVar.backupFolder);
     });
 }
 
@@ -348,7 +349,7 @@ void frmTree::applyFixes()
                                        "purchases?"),
                                    QString())
                 == messages::Answer::Yes) {
-                backupOptions::askBackup();
+                backupDialogs::askBackup();
                 dataConnect::copySalestoFinance();
                 dataConnect::copyPurchasesToFinance();
             }

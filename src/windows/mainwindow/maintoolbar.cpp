@@ -10,6 +10,7 @@
 #include "windows/closeallforms.h"
 #include "engine/updatecheck.h"
 #include "windows/frmcalendar.h"
+#include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "widgets/toolitems.h"
@@ -278,7 +279,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showCentred<frmSettings>();
         } else if (sameText(name, "btnErrors")) {
-            Error::checkErrors();
+            Error::checkErrors(desktop::showWrittenFile);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {

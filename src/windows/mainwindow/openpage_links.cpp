@@ -14,9 +14,9 @@
 #include "base/textnumbers.h"
 #include "widgets/windowplacement.h"
 #include "data/animalsdictionary.h"
-#include "data/backup.h"
 #include "data/connectdata.h"
 #include "windows/frmemail.h"
+#include "widgets/backupdialogs.h"
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -78,7 +78,7 @@ void OpenPage::cmdUpdate_Action()
         QStringLiteral("If you haven't backed up your data recently it is advisable to backup now.\n"
                        "Do you want to backup your data before using this version?");
     if (messages::askYesNo(question, QStringLiteral("Backup"), messages::Icon::Question) == messages::Answer::Yes)
-        backupOptions::backupNow(publicVar.backupFolder, false);
+        backupDialogs::backupNow(publicVar.backupFolder);
     showUpdate();
     host_.closeForUpdate();
 }

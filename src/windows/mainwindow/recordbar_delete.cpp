@@ -235,6 +235,6 @@ void RecordBar::btnGenericDelete_Action()
         case Target::Document: deleteSelectedDocument(host_); break;
         }
     } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
     }
 }

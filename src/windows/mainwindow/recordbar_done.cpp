@@ -80,6 +80,6 @@ void RecordBar::markSelectedRows(bool done)
         const QComboBox* option = row->option(host_);
         host_.refillList(row->refill, option ? std::max(option->currentIndex(), 0) : 0);
     } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
     }
 }

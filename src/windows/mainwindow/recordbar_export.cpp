@@ -120,6 +120,6 @@ void RecordBar::btnGenericExport_Action()
         Export::exportCSV(recordbar::exportTitle(*row, host_), row->list(host_), QStringLiteral(","),
                           QStringLiteral("Double Quotes"));
     } catch (const std::exception& error) {
-        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
     }
 }

@@ -27,6 +27,7 @@
 #include "widgets/windowplacement.h"
 #include "data/animal.h"
 #include "data/lookups.h"
+#include "widgets/userquestions.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -152,7 +153,7 @@ bool SearchPane::lstSearch_ContextualMenuAction(QAction* hitItem)
             else
                 askForDatabase();
         } else if (is("Create Group")) {
-            lists::createGroup(lstSearch->selectionModel(), true);
+            lists::createGroup(lstSearch->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
         } else if (is("Add Bulk Matings")) {
             if (databaseOpen())
                 addBulkMatings(recordWindows_, *lstSearch);

@@ -151,7 +151,7 @@ void runAddRow(RecordBarHost& host, const AddRow& row)
 // application's source for those.
 void logUnhandled(const std::exception& error)
 {
-    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()), false);
+    Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
 }
 
 // Counts the selected rows, stopping at two: enough to tell one from many.

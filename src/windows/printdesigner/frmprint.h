@@ -179,6 +179,8 @@ private:
     void askSaveChanges(const QString& name);
     void saveAsNewTemplate();
     void applySaveOutcome(const printTemplates::SaveOutcome& outcome);
+    // The answers a template save takes, asked of the user.
+    static printTemplates::SaveAnswers answersFromUser();
     void selectLastCustomRow();
     // Runs a handler's work; a failure is logged under the handler's name.
     void guarded(const char* source, const std::function<void()>& work);

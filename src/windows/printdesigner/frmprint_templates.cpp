@@ -65,7 +65,7 @@ void frmPrint::askSaveChanges(const QString& name)
         messages::askYesNo(gl("Do you want to save changes to") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
                            gl("Save Changes"), messages::Icon::Question);
     if (answer == messages::Answer::Yes) {
-        applySaveOutcome(printTemplates::Save(*publicVar.P, false, name));
+        applySaveOutcome(printTemplates::Save(*publicVar.P, false, name, answersFromUser()));
     } else {
         changedTemplate = false;
     }
@@ -232,7 +232,8 @@ bool frmPrint::processBeforeClose()
 {
     guarded("processBeforeClose", [this] {
         AssignPrintValuesToP();
-        if (!printSaved && changedTemplate) applySaveOutcome(printTemplates::Save(*publicVar.P, true, getLayoutName()));
+        if (!printSaved && changedTemplate)
+            applySaveOutcome(printTemplates::Save(*publicVar.P, true, getLayoutName(), answersFromUser()));
         publicVar.fileList.clear();
     });
     return true;

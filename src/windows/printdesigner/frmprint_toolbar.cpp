@@ -12,6 +12,7 @@
 #include "widgets/toolitems.h"
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/layout/tables.h"
+#include "widgets/userquestions.h"
 
 #include <QAction>
 
@@ -142,7 +143,7 @@ void frmPrint::runToolbarItem(const QString& name)
             tabTemplates->show();
             const QString layoutName = getLayoutName();
             if (!layoutName.isEmpty()) {
-                applySaveOutcome(printTemplates::Save(*publicVar.P, false, validate::rma(layoutName)));
+                applySaveOutcome(printTemplates::Save(*publicVar.P, false, validate::rma(layoutName), answersFromUser()));
                 changedTemplate = false;
                 tabTemplates->show();
             } else {
@@ -188,11 +189,16 @@ void frmPrint::runToolbarItem(const QString& name)
 // (the controls keep the settings just stored).
 void frmPrint::saveAsNewTemplate()
 {
-    applySaveOutcome(printTemplates::saveAs(*publicVar.P, QString()));
+    applySaveOutcome(printTemplates::saveAs(*publicVar.P, QString(), answersFromUser()));
     tabTemplates->setValue(1);
     selectLastCustomRow();
     changedTemplate = false;
     tabTemplates->show();
+}
+
+printTemplates::SaveAnswers frmPrint::answersFromUser()
+{
+    return {userQuestions::askText, userQuestions::confirm};
 }
 
 void frmPrint::applySaveOutcome(const printTemplates::SaveOutcome& outcome)

@@ -15,6 +15,7 @@
 #include "widgets/namechooser.h"
 #include "widgets/picturechooser.h"
 #include "widgets/picturequestions.h"
+#include "widgets/userquestions.h"
 #include "windows/frmswappics.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 
 bool frmAddRecord::validateForm() const
 {
-    return animalRecord::validate(currentForm(), loadedAnimal());
+    return animalRecord::validate(currentForm(), loadedAnimal(), userQuestions::confirm);
 }
 
 std::optional<QString> frmAddRecord::insertNewAnimal()
@@ -91,7 +92,9 @@ bool frmAddRecord::saveEdit()
 {
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
-    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks, pictureQuestions::confirmOverwriteFile)) {
+    const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
+    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks, renameConfirmed,
+                                       pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
         txtName->setText(oldRecordName_);
         records::setComboText(cboPrefix, oldRecordPrefix);

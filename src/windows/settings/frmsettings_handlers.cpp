@@ -6,12 +6,12 @@
 #include "base/childpath.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/backup.h"
 #include "data/connectdata.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "widgets/formhelpers.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/backupdialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -180,7 +180,7 @@ void frmSettings::deleteListFile(const char* suffix, const char* question, const
 
 void frmSettings::cmdFindBackup_Action()
 {
-    const QString chosen = backupOptions::chooseBackupLocation();
+    const QString chosen = backupDialogs::chooseBackupLocation();
     if (!chosen.isEmpty()) txtBackupPath->setText(QDir::toNativeSeparators(chosen));
 }
 

@@ -79,7 +79,7 @@ void frmAddDiet::updateRecord()
         return;
     }
     // A refused write has told the user why; anything else goes to the log.
-    if (!outcome.failure.isEmpty()) Error::writeErrorLog(QStringLiteral("frmAddDiet"), outcome.failure, false);
+    if (!outcome.failure.isEmpty()) Error::writeErrorLog(QStringLiteral("frmAddDiet"), outcome.failure);
 }
 
 void frmAddDiet::deleteClicked()
