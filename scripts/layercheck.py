@@ -45,7 +45,7 @@ LOOKUP = re.compile(r'(?:(?:\.|->)\s*(?:' + ACCESSORS + r')|\b(?:control|findChi
 EMPTY_CATCH = re.compile(r'\bcatch\s*\([^)]*\)\s*\{\s*\}')
 WINDOW_STATE = re.compile(r'\bpublicVar\s*\.\s*(?:A|editmode|activeTab)\b')
 HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers::choose\w*\s*\(|'
-                      r'\bdesktop::(?:showWrittenFile|openAddress)\s*\(')
+                      r'\bdesktop::(?:showWrittenFile|openAddress)\b')
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 
 

@@ -1,6 +1,5 @@
 #include "engine/updatecheck.h"
 
-#include "base/desktop.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -74,11 +73,6 @@ QString withLineBreaks(const QString& text)
     result.replace(lineEnding, QStringLiteral("$$"));
     result.replace(QStringLiteral("$$"), platformLineEnd);
     return result;
-}
-
-void showHelp()
-{
-    showHelp(&desktop::openAddress);
 }
 
 void showHelp(const UrlOpener& open)

@@ -35,10 +35,9 @@ QString withLineBreaks(const QString& text);
 
 // Hands a web address to the desktop's browser; false when it could not.
 using UrlOpener = std::function<bool(const QUrl&)>;
-// Opens the online help document in the browser; when the desktop cannot,
-// the user is told the address (base/desktop.h). A test may pass an opener
-// of its own, which then answers for the failure.
-void showHelp();
+// Opens the online help document with the opener the window gives
+// (desktop::openAddress, which tells the user the address when the desktop
+// cannot open it).
 void showHelp(const UrlOpener& open);
 
 } // namespace internet

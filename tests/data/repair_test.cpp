@@ -168,8 +168,7 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         animal->setAnimal(id, true);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        publicVar.A = animal;  // storing a picture works on the current animal
-        ASSERT_TRUE(displayGraphics::storePhoto(picture, 3, true, QStringLiteral("Hay")));
+        ASSERT_TRUE(displayGraphics::storePhoto(id, picture, 3, QStringLiteral("Hay")));
         const auto current = std::make_shared<Animal>();
         publicVar.A = current;
 

@@ -1,3 +1,4 @@
+#include "base/desktop.h"
 #include "base/programsettings.h"
 #include "engine/updatecheck.h"
 #include "base/mysystem_dates.h"
@@ -294,7 +295,7 @@ TEST(UpdateCheck, HelpThatNoBrowserOpensNamesItsAddress)
     programSettings::setHelpDocumentUrl(address);
     ScriptedMessages messages;
     const ClosedDesktop closed;
-    internet::showHelp();
+    internet::showHelp(&desktop::openAddress);
     EXPECT_EQ(closed.urls, QList<QUrl>{address});
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The address could not be opened: http://127.0.0.1:8080/h.pdf")});
 }

@@ -93,7 +93,7 @@ void frmTree::buildMenus()
     mnuLanguage = addCommand(help, "mnuLanguage", language::gl(QStringLiteral("Language")));
     connect(mnuLanguage, &QAction::triggered, this, [] { frmLanguage::showEditor(); });
     mnuContentsOnline = addCommand(help, "mnuContentsOnline", language::gl(QStringLiteral("Help")));
-    connect(mnuContentsOnline, &QAction::triggered, this, [] { internet::showHelp(); });
+    connect(mnuContentsOnline, &QAction::triggered, this, [] { internet::showHelp(&desktop::openAddress); });
     mnuAbout = addCommand(help, "mnuAbout", language::gl(QStringLiteral("About")));
     connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
 }

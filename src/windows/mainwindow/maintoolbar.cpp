@@ -283,7 +283,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {
-            internet::showHelp();
+            internet::showHelp(&desktop::openAddress);
         }
     });
 }
@@ -294,7 +294,7 @@ void MainToolbar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     if (!entry) return;
     const QString text = entry->text();
     if (sameText(text, gl("Help file"))) {
-        internet::showHelp();
+        internet::showHelp(&desktop::openAddress);
     } else if (sameText(text, gl("Request Help"))) {
         host_.requestHelp();
     } else if (sameText(text, gl("Repair"))) {

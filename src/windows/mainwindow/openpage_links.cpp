@@ -1,6 +1,7 @@
 // The open page's update notice, news, help and social links, and the two
 // ways to find a lost database (the undo copies and a search of the computer).
 #include "windows/mainwindow/openpage.h"
+#include "base/desktop.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
@@ -115,7 +116,7 @@ void OpenPage::requestHelp()
 void OpenPage::cvsHelp_MouseUp(int, int)
 {
     cvsHelp->setPicture(pictures::help_file());
-    internet::showHelp();
+    internet::showHelp(&desktop::openAddress);
 }
 
 void OpenPage::cvsHelp_MouseEnter()
