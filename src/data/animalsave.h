@@ -95,7 +95,7 @@ struct DeleteMarks {
     bool purchase = false;
 };
 
-enum class SaveOutcome {
+enum class [[nodiscard]] SaveOutcome {
     Saved,
     Cancelled,  // the rename was declined: nothing written; restore the name and prefix boxes
     Failed,     // reported; nothing written
@@ -111,6 +111,6 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.
 // False only when the rename itself failed.
-bool renameDocuments(const QString& oldFolder, const QString& newFolder);
+[[nodiscard]] bool renameDocuments(const QString& oldFolder, const QString& newFolder);
 
 } // namespace animalRecord

@@ -324,7 +324,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day)
                 language::gl(QStringLiteral("Do you want to automatically backup to this location everytime you close the program"))
                     + QStringLiteral("?"),
                 QStringLiteral("Backup"), messages::Icon::Question);
-            if (answer == messages::Answer::Yes) saveNewBackupPath(result.root);
+            if (answer == messages::Answer::Yes) (void)saveNewBackupPath(result.root);  // tells its own failure
         }
         progress::close();
         QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))

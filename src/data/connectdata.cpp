@@ -362,13 +362,12 @@ void vacuumDb(bool showMessage)
 {
     if (!connectData(publicVar.DataPath)) return;
     db::Connection& connection = *publicVar.db;
-    connection.exec(QStringLiteral("VACUUM"));
-    if (connection.errorFlag()) {
+    if (!connection.exec(QStringLiteral("VACUUM"))) {
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError() + QLatin1Char('\n')
                          + QStringLiteral("dataConnect.vacuumDb"));
         return;
     }
-    connection.commit();
+    (void)connection.commit();  // VACUUM runs outside a transaction: nothing is left to commit
     if (showMessage) messages::msgBox(language::gl(QStringLiteral("Database compressed")));
 }
 

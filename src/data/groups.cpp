@@ -165,7 +165,7 @@ void createGroup(QItemSelectionModel* selection, bool idInRowTag)
         if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
         break;
     }
-    transaction.commit();
+    if (!transaction.commit()) messages::msgBox(QStringLiteral("Error updating record - ") + publicVar.db->lastError());
 }
 
 } // namespace lists

@@ -46,6 +46,6 @@ bool confirmSex(Parent parent, const QString& animalId);
 // recorded sex is linked only when the user says Yes; a failed write shows
 // "Error saving record - " and the reason. Another sex writes nothing.
 // True when the link is stored.
-bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId);
+[[nodiscard]] bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId);
 
 } // namespace parentLink

@@ -63,12 +63,12 @@ std::optional<QString> renameCaption(const QString& path, const QString& caption
 // replaces a file. Call before the tree row gets the new name. False when a
 // rename failed (reported); the files renamed before it then get their names
 // back.
-bool renamePictures(const QString& id, const QString& newBaseText);
+[[nodiscard]] bool renamePictures(const QString& id, const QString& newBaseText);
 
 // The same for the animal whose prefix and name were stored as given, for a
 // caller that writes the row first: each rename goes into `journal`, which
 // can take them back (the picture dictionary follows) if a later step fails.
-bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
+[[nodiscard]] bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
                     RenameJournal& journal);
 
 // Removes everything up to the first "_" from the names of the *.jpg files of

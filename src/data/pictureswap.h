@@ -15,17 +15,17 @@ inline constexpr int rowCount = 18;
 
 // Exchanges the pictures of two rows; a row outside 0 to 17 is no choice.
 // Reloads the current animal's pictures. False when nothing was exchanged.
-bool swapRows(int first, int second);
+[[nodiscard]] bool swapRows(int first, int second);
 
 // The two picture files of slots x and y change their slot markers, each
 // keeping its caption. A slot without a file gives the other slot's file its
 // place. A leftover "...jpgcopy" of an interrupted swap, or a third file in
 // the way, stops the swap with nothing changed.
-bool swapPictureFiles(int x, int y);
+[[nodiscard]] bool swapPictureFiles(int x, int y);
 
 // The stored pictures of slots a and b change places with their captions;
 // both are written back as PNG (an empty slot as NULL).
-bool swapStoredPictures(int a, int b);
+[[nodiscard]] bool swapStoredPictures(int a, int b);
 
 // The picture file of slot f and the stored picture of slot s change places.
 // The file's picture is scaled to the setting pictureQuality; the stored
@@ -33,7 +33,7 @@ bool swapStoredPictures(int a, int b);
 // that name is replaced only after a Yes to "Overwrite Picture". A side with
 // no picture gives nothing: the other side's picture then also stays, except
 // that an exchange started from an empty file slot (not `fromStored`) does nothing.
-bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored);
+[[nodiscard]] bool exchangeFileAndStored(int fileSlot, int storedSlot, bool fromStored);
 
 // Asks whether a picture file of the current animal that a stored picture
 // would replace may be overwritten ("Overwrite Picture").

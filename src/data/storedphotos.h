@@ -23,20 +23,20 @@ QString storedPictureColumn(int slot);
 // in the slot of the current animal's row, inserting the row first when the
 // animal has none. Without `captionGiven` the caption is asked for (Cancel:
 // no caption). Refused with a message while no animal is chosen.
-bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption);
+[[nodiscard]] bool storePhoto(const QImage& picture, int slot, bool captionGiven, const QString& caption);
 
 // Sets the caption of the current animal's stored slot, as typed; false
 // (nothing stored, no row added) when the animal has no `pictures` row.
-bool updateStoredCaption(int slot, const QString& caption);
+[[nodiscard]] bool updateStoredCaption(int slot, const QString& caption);
 
 // Deletes the current animal's picture file of the slot, asking first when
 // `ask`; the animal's picture paths are refreshed.
-bool removePicture(int slot, bool ask);
+[[nodiscard]] bool removePicture(int slot, bool ask);
 
 // Clears the stored slot `panelNumber` - 10 of the current animal (picture
 // NULL, caption empty), asking first when `ask`; the file is compacted once
 // the change is committed.
-bool deleteStoredPhoto(int panelNumber, bool ask);
+[[nodiscard]] bool deleteStoredPhoto(int panelNumber, bool ask);
 
 // publicVar.db when a database is open, else null.
 db::Connection* openConnection();
@@ -54,7 +54,7 @@ void compact(db::Connection& connection);
 
 // Writes the setting storePhotos to the database and, once written, to the
 // settings in memory.
-bool updateStorePicSetting(const QString& value);
+[[nodiscard]] bool updateStorePicSetting(const QString& value);
 
 // The stored pedigree picture (slot 0) of the animal, or nothing.
 std::optional<QImage> getdbPicture(const QString& id);
