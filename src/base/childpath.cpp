@@ -119,9 +119,9 @@ bool isBelow(const QString& canonicalPath, const QString& canonicalFolder)
 
 } // namespace
 
-std::optional<QString> childPath(const QString& folder, const QString& name)
+std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form)
 {
-    const QString cleaned = cleanedName(name);
+    const QString cleaned = form == ChildName::Clean ? cleanedName(name) : name;
     if (!isAcceptableName(cleaned)) return std::nullopt;
     const std::optional<QString> base = canonicalFolder(folder);
     if (!base) return std::nullopt;
