@@ -86,7 +86,7 @@ std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
 // "Error saving record - ..." for a later step, the link included; nothing
 // is kept). A link that would make the child its own ancestor is refused.
 // Does not validate.
-std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
+[[nodiscard]] std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
 
 // Whether the user unticked Sold (Purchased) since the animal was loaded:
 // only then does saving it unticked delete its sale (purchase) records.

@@ -377,7 +377,7 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff)
 
 void backupNow(const QString& folder, bool quiet)
 {
-    detail::backupNow(folder, quiet, QDate::currentDate());
+    (void)detail::backupNow(folder, quiet, QDate::currentDate());  // it tells its own outcome
 }
 
 QString chooseBackupLocation()

@@ -69,7 +69,7 @@ QString datedFolderName(const QDate& day, int counter);
 namespace detail {
 
 // What one backup did.
-struct BackupResult {
+struct [[nodiscard]] BackupResult {
     QString root;          // empty when the backup did not start
     QString datedFolder;   // full path of the finished dated folder
     QStringList failures;  // one line per item that could not be copied

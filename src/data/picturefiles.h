@@ -56,7 +56,7 @@ PictureWrite writePictureFile(const QImage& picture, const QString& fileName, co
 // before the extension) becomes the cleaned "[caption]". A different file of
 // the new name is never replaced: that is refused with a message. The new
 // path, or nothing when refused or failed (both reported).
-std::optional<QString> renameCaption(const QString& path, const QString& caption);
+[[nodiscard]] std::optional<QString> renameCaption(const QString& path, const QString& caption);
 
 // Renames the picture files of the animal with this id from its present file
 // base to `newBaseText` (new prefix, "_" and new name), asking before it

@@ -201,8 +201,9 @@ void frmPrint::printPdfGraphic()
     guarded("printPdfGraphic", [this] {
         if (!publicVar.A) return;
         certificate::OutputFlags flags = outputFlags(*this);
-        certificate::printPdfGraphic(currentCertificate(), publicVar.A->prefix, validate::rma(publicVar.A->name),
-                                     flags);
+        // A failure has been shown and logged; the flags follow what happened either way.
+        (void)certificate::printPdfGraphic(currentCertificate(), publicVar.A->prefix,
+                                           validate::rma(publicVar.A->name), flags);
         takeFlags(*this, flags);
     });
 }
