@@ -33,7 +33,9 @@
 //
 // With ChildName::AsItStands the name is taken as it is, for a name already
 // in its final form (one cleaned by rules of its own, or one that another
-// part of the program reads unchanged); it is refused just the same.
+// part of the program reads unchanged); it is refused just the same, except
+// for its length: making an entry of a name too long fails with the file
+// system's own reason, which the caller reports.
 enum class ChildName { Clean, AsItStands };
 std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form = ChildName::Clean);
 

@@ -415,6 +415,7 @@ TEST(StartupTest, LeftoversThatCannotBeRemovedAreLoggedWithoutAMessage)
     ScriptedMessages msgs;
     publicVar.appDataFolder = home.appData();
     publicVar.VelmoranFolder = home.dataFolder();
+    ASSERT_TRUE(QDir().mkpath(home.dataFolder()));  // where the log is written
     const struct {
         const char* source;
         QString path;

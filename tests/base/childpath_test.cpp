@@ -92,7 +92,6 @@ TEST(ChildPathTest, NamesBecomeOneComponentInsideTheFolderOrAreRefused)
         {".hidden", std::nullopt, ChildName::AsItStands},
         {"..", std::nullopt, ChildName::AsItStands},
         {"", std::nullopt, ChildName::AsItStands},
-        {QString(256, u'a'), std::nullopt, ChildName::AsItStands},
     };
     const Room room;
     for (const NameCase& c : cases) {
