@@ -30,13 +30,14 @@ QString cleanedName(const QString& text)
     return name;
 }
 
-bool isAcceptableName(const QString& name)
+bool isAcceptableName(const QString& name, ChildName form)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
     if (name.contains(QLatin1Char('/'))) return false;  // rma codes it; kept as the last word on separators
     const bool onlyDotsAndBlanks =
         std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); });
-    return !onlyDotsAndBlanks && QFile::encodeName(name).size() <= maxNameBytes;
+    if (onlyDotsAndBlanks) return false;
+    return form == ChildName::AsItStands || QFile::encodeName(name).size() <= maxNameBytes;
 }
 
 QString joined(const QString& folder, const QString& name)
@@ -119,14 +120,17 @@ bool isBelow(const QString& canonicalPath, const QString& canonicalFolder)
 
 } // namespace
 
-std::optional<QString> childPath(const QString& folder, const QString& name)
+std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form)
 {
-    const QString cleaned = cleanedName(name);
-    if (!isAcceptableName(cleaned)) return std::nullopt;
+    const QString cleaned = form == ChildName::Clean ? cleanedName(name) : name;
+    if (!isAcceptableName(cleaned, form)) return std::nullopt;
     const std::optional<QString> base = canonicalFolder(folder);
     if (!base) return std::nullopt;
 
     const QString child = joined(*base, cleaned);
+    // A name taken as it stands may be too long for the file system: no entry
+    // can bear it, and making one fails with the system's own reason.
+    if (QFile::encodeName(cleaned).size() > maxNameBytes) return child;
     // An entry already there may be a link: the write lands at its end, which
     // must be directly inside the folder too.
     const std::optional<QString> reached = resolvedPath(child, maxLinkHops);

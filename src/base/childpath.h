@@ -30,7 +30,14 @@
 //   when it points to nothing) does not lie directly inside the folder.
 //
 // The path returned starts with the folder's canonical path.
-std::optional<QString> childPath(const QString& folder, const QString& name);
+//
+// With ChildName::AsItStands the name is taken as it is, for a name already
+// in its final form (one cleaned by rules of its own, or one that another
+// part of the program reads unchanged); it is refused just the same, except
+// for its length: making an entry of a name too long fails with the file
+// system's own reason, which the caller reports.
+enum class ChildName { Clean, AsItStands };
+std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form = ChildName::Clean);
 
 // True when `path` lies below `folder` (at any depth; the folder itself is
 // not inside itself). Both are compared as canonical paths at a separator

@@ -477,6 +477,8 @@ void checkUSDateFormat(const QString& country)
     try {
         if (!CDate(QStringLiteral("31/03/2001"))) baseVar().USDateFormat = true;
     } catch (...) {
+        // A date reader that fails cannot read day-first dates either: the
+        // US order is the documented answer, not a lost failure.
         baseVar().USDateFormat = true;
     }
 }
@@ -518,6 +520,8 @@ QString makeSqlDateTime(const QString& date, const QString& time)
         stripTimeWords(timePart);
         return date + QLatin1Char(' ') + timePart;
     } catch (...) {
+        // The documented answer to a time that cannot be read is "", which
+        // callers store as no time; the base layer keeps no error log.
         return QString();
     }
 }
@@ -536,6 +540,7 @@ QString cShortDate(const Date& date)
             .arg(d.month(), 2, 10, QLatin1Char('0'))
             .arg(d.year());
     } catch (...) {
+        // The documented fallback: the long date text, shown instead.
         return shortDateFix::LongDateWorking(*date);
     }
 }
@@ -548,6 +553,8 @@ QString convSqlToShortDate(const QString& text)
     try {
         return cShortDate(*value);
     } catch (...) {
+        // The documented fallback: the text comes back as it was; no error
+        // reaches the caller.
         return text;
     }
 }
@@ -582,6 +589,7 @@ QString getAge(const Date& first, const Date& second, bool yearsOnly)
             return ageMonths(first, end, yearsOnly);
         return ageDayCount(first, end, yearsOnly);
     } catch (...) {
+        // The documented answer to any failure is "", shown as no age.
         return QString();
     }
 }
@@ -641,6 +649,7 @@ QString ShortDateWorking(const QDateTime& date)
         }
         return platformShortDate(date);
     } catch (...) {
+        // The documented fallback: the platform's own short date.
         return platformShortDate(date);
     }
 }

@@ -8,6 +8,8 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/displaygraphics.h"
+#include "data/errorlog.h"
+#include "data/fileremoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +119,10 @@ void Animal::refreshdbPictures()
     }
 }
 
+namespace {
+const QString deletePicturesSource = QStringLiteral("Animal.DeletePictures");
+}
+
 void Animal::DeletePictures()
 {
     // An animal that was never loaded names no files; deleting "its" pictures
@@ -134,12 +140,20 @@ void Animal::DeletePictures()
         }
         // Another animal with the same prefix and name still shows these files.
         if (!ownFiles.isEmpty() && !animalPictures::fileBaseNamedByOther(fileBase, id)) {
-            // One that stays does not stop the rest; the dictionary forgets the files that went.
+            // One that stays does not stop the rest, and the log says which it
+            // is; the dictionary forgets the files that went.
             for (const QString& path : ownFiles)
-                if (QFile::remove(path)) displayGraphics::dictionaryRemove(path);
+                if (fileRemoval::removeOrLog(deletePicturesSource, path)) displayGraphics::dictionaryRemove(path);
         }
     }
 
-    if (const std::shared_ptr<db::Connection> connection = publicVar.db; connection && connection->isOpen())
-        connection->exec(QStringLiteral("DELETE FROM pictures WHERE nameId = ?"), {id});
+    // The deletion of an animal goes on without a word to the user; a stored
+    // picture row that stays is written to the error log.
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (connection && connection->isOpen()
+        && !connection->exec(QStringLiteral("DELETE FROM pictures WHERE nameId = ?"), {id})) {
+        Error::writeErrorLog(deletePicturesSource, QStringLiteral("The stored pictures of the animal %1 were not deleted: ")
+                                                       .arg(id)
+                                                       + connection->lastError());
+    }
 }

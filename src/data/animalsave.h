@@ -88,7 +88,7 @@ std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
 // "Error saving record - ..." for a later step, the link included; nothing
 // is kept). A link that would make the child its own ancestor is refused.
 // Does not validate.
-std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
+[[nodiscard]] std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
 
 // Whether the user unticked Sold (Purchased) since the animal was loaded:
 // only then does saving it unticked delete its sale (purchase) records.
@@ -97,7 +97,7 @@ struct DeleteMarks {
     bool purchase = false;
 };
 
-enum class SaveOutcome {
+enum class [[nodiscard]] SaveOutcome {
     Saved,
     Cancelled,  // the rename was declined: nothing written; restore the name and prefix boxes
     Failed,     // reported; nothing written
@@ -120,6 +120,6 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.
 // False only when the rename itself failed.
-bool renameDocuments(const QString& oldFolder, const QString& newFolder);
+[[nodiscard]] bool renameDocuments(const QString& oldFolder, const QString& newFolder);
 
 } // namespace animalRecord

@@ -252,9 +252,11 @@ ReadResult readFile(const QString& path, const QByteArray& key, const std::atomi
     if (path.isEmpty() || !connection.open(path, key)) {
         return ReadResult{std::make_shared<const AnimalsDictionary>(), false, {}, {}};
     }
-    // Reading only: the GUI thread's connection does every write.
-    connection.exec(QStringLiteral("PRAGMA query_only = 1"));
-    connection.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
+    // Reading only: the GUI thread's connection does every write. Both are
+    // safeguards: the reader writes nothing either way, and a read the busy
+    // file refuses is reported by read() below.
+    (void)connection.exec(QStringLiteral("PRAGMA query_only = 1"));
+    (void)connection.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
     return read(connection, stop);
 }
 

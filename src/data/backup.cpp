@@ -319,7 +319,7 @@ BackupResult backupNow(const QString& folder, bool quiet, const QDate& day, cons
         const User* user = publicVar.U.get();
         if (user && user->backupPath.compare(result.root, Qt::CaseInsensitive) != 0) {
             progress::close();
-            if (confirm(automaticBackupQuestion())) saveNewBackupPath(result.root);
+            if (confirm(automaticBackupQuestion())) (void)saveNewBackupPath(result.root);  // tells its own failure
         }
         progress::close();
         QString text = language::gl(QStringLiteral("Your pictures folder and database files have been backed up to:"))
@@ -372,7 +372,7 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff)
 
 void backupQuietly(const QString& folder)
 {
-    detail::backupNow(folder, true, QDate::currentDate(), {});
+    (void)detail::backupNow(folder, true, QDate::currentDate(), {});  // it tells its own outcome
 }
 
 void backupAndReport(const QString& folder, const userAnswers::Confirm& confirm)

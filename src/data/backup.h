@@ -59,7 +59,7 @@ userAnswers::YesNoQuestion backupFirstQuestion();
 // Switches automatic backup on with `path` as its root, in the settings row
 // and then in memory. A failed write is shown and logged, changes nothing in
 // memory and gives false.
-bool saveNewBackupPath(const QString& path);
+[[nodiscard]] bool saveNewBackupPath(const QString& path);
 
 // Deletes what the settings' age limit ("2 weeks", "1 month", "3 months" in
 // English or in the user's language) puts out of date in the local backup
@@ -73,7 +73,7 @@ void deleteBackupfiles(int days);
 
 // Deletes a folder with all its content; true on success. Links inside are
 // removed as links, never followed.
-bool DeleteFolderRecursive(const QString& folder);
+[[nodiscard]] bool DeleteFolderRecursive(const QString& folder);
 
 // The backup root of a chosen folder: the folder itself when its full path
 // holds "Backups" (any letter case), else its child "Velmoran Backups".
@@ -85,7 +85,7 @@ QString datedFolderName(const QDate& day, int counter);
 namespace detail {
 
 // What one backup did.
-struct BackupResult {
+struct [[nodiscard]] BackupResult {
     QString root;          // empty when the backup did not start
     QString datedFolder;   // full path of the finished dated folder
     QStringList failures;  // one line per item that could not be copied
@@ -107,12 +107,12 @@ QStringList deleteOlderThan(const QString& folder, const QDateTime& cutoff);
 
 // Copies a file to target through a temporary file in target's folder, keeping
 // the source's modification time and permissions.
-bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
+[[nodiscard]] bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
 
 // Copies a database file consistently (the open database through its own
 // connection, others on a connection of their own), falling back to a plain
 // file copy for files that are no database. Keeps the modification time.
-bool copyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+[[nodiscard]] bool copyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
 
 } // namespace detail
 

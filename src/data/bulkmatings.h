@@ -55,6 +55,6 @@ QStringList problems(const Mating& mating, const QString& fatherWord);
 // Inserts one row per mother, in the given order, in one transaction that
 // takes the auto-save copy once. False, with the database's message in
 // `error`, when a row could not be stored: then none is.
-bool insertAll(db::Connection& connection, const Mating& mating, const QStringList& motherIds, QString* error);
+[[nodiscard]] bool insertAll(db::Connection& connection, const Mating& mating, const QStringList& motherIds, QString* error);
 
 } // namespace bulkMatings

@@ -24,7 +24,7 @@ bool picturesInDatabase();
 // one file name; the writer still checks that it lies inside the folder.
 QString mainPictureFileName(const QString& prefix, const QString& name, const QString& description);
 
-enum class Outcome {
+enum class [[nodiscard]] Outcome {
     Changed,    // the animal has its new main picture
     Cancelled,  // nothing chosen: nothing changed
     Failed,     // reported to the user; the former picture stays

@@ -34,11 +34,11 @@ std::optional<Values> read(const QString& file, QString* error = nullptr);
 QByteArray format(const Values& values);
 
 // Replaces the file as a whole; a failed write leaves the old file in place.
-bool write(const QString& file, const Values& values);
+[[nodiscard]] bool write(const QString& file, const Values& values);
 
 // Names `folder` as the data folder in the file, keeping its other lines.
 // True also when there is no file: the next start then takes the default
 // folder anyway. False when the file could not be read or written.
-bool writeDataFolder(const QString& file, const QString& folder);
+[[nodiscard]] bool writeDataFolder(const QString& file, const QString& folder);
 
 } // namespace configFile

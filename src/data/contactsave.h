@@ -33,6 +33,6 @@ QStringList problems(const ContactForm& form);
 // has (letter case counts) "There is already a contact record with this
 // name", checked first; then the problems of the form, in one message; a
 // failed insert "Error saving record - " and the database's reason.
-std::optional<QString> insertContact(const ContactForm& form);
+[[nodiscard]] std::optional<QString> insertContact(const ContactForm& form);
 
 } // namespace contactRecord

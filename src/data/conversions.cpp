@@ -1,6 +1,7 @@
 #include "data/conversions.h"
 
 #include "data/database.h"
+#include "data/errorlog.h"
 
 #include <QVector>
 
@@ -41,13 +42,14 @@ void convertIdRecord(db::Connection& connection, const QString& table, const QSt
     // One transaction for the whole table; rows written before a failure stay.
     db::Transaction transaction(connection);
     const int count = static_cast<int>(rows.size());
-    for (int i = 0; i < count; ++i) {
+    bool stopped = false;
+    for (int i = 0; i < count && !stopped; ++i) {
         const auto& [rowId, animalId] = rows.at(i);
         if (animalId.isEmpty()) continue;
         lookup.reset();
-        if (!lookup.bind(1, animalId)) break;
-        const db::Statement::Step found = lookup.step();
-        if (found == db::Statement::Step::Error) break;
+        const db::Statement::Step found = lookup.bind(1, animalId) ? lookup.step() : db::Statement::Step::Error;
+        stopped = found == db::Statement::Step::Error;
+        if (stopped) break;
         const QString name = found == db::Statement::Step::Row ? lookup.text(0) : QString();
         if (progress) {
             progress(count, i + 1,
@@ -57,11 +59,17 @@ void convertIdRecord(db::Connection& connection, const QString& table, const QSt
         }
         if (name.isEmpty()) continue;
         update.reset();
-        if (!update.bind(1, name) || !update.bind(2, rowId) || update.step() != db::Statement::Step::Done) break;
+        stopped = !update.bind(1, name) || !update.bind(2, rowId) || update.step() != db::Statement::Step::Done;
     }
+    // The user is told nothing; the log keeps why the relinking stopped.
+    const QString failure = stopped ? connection.lastError() : QString();
     lookup.reset();
     update.reset();
-    transaction.commit();
+    if (!transaction.commit() || stopped) {
+        Error::writeErrorLog(QStringLiteral("conversions.convertIdRecord"),
+                             QStringLiteral("Linking records of the table %1 stopped: ").arg(table)
+                                 + (stopped ? failure : connection.lastError()));
+    }
 }
 
 } // namespace conversions

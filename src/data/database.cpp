@@ -188,7 +188,9 @@ bool Connection::commit()
     if (--depth_ > 0) return !rollbackOnly_;
     std::function<void()> afterCommit = std::exchange(afterCommit_, nullptr);
     if (rollbackOnly_) {
-        exec(QStringLiteral("ROLLBACK"));
+        // A ROLLBACK fails only where SQLite has ended the transaction
+        // already; the commit's false is the outcome.
+        (void)exec(QStringLiteral("ROLLBACK"));
         rollbackOnly_ = false;
         return false;
     }
@@ -198,7 +200,9 @@ bool Connection::commit()
     }
     const int code = errorCode_;
     const QString message = errorMessage_;
-    exec(QStringLiteral("ROLLBACK"));
+    // The failed COMMIT's error is the one to tell; SQLite may have rolled
+    // back already, which makes this ROLLBACK fail harmlessly.
+    (void)exec(QStringLiteral("ROLLBACK"));
     errorCode_ = code;
     errorMessage_ = message;
     return false;
@@ -215,7 +219,9 @@ void Connection::rollback()
     afterCommit_ = nullptr;
     const int code = errorCode_;
     const QString message = errorMessage_;
-    exec(QStringLiteral("ROLLBACK"));
+    // Best effort: a ROLLBACK fails only when SQLite has ended the
+    // transaction itself, and the caller reports the error that led here.
+    (void)exec(QStringLiteral("ROLLBACK"));
     errorCode_ = code;  // the caller wants to see why it rolled back
     errorMessage_ = message;
 }

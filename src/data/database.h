@@ -36,14 +36,14 @@ public:
 
     // Runs one statement with its bound values; false on an error, which
     // lastError() then describes.
-    bool exec(const QString& sql, const QVariantList& values = {});
+    [[nodiscard]] bool exec(const QString& sql, const QVariantList& values = {});
     Statement prepare(const QString& sql);
 
     // Transactions nest: only the outermost begin and commit reach the
     // database, so a caller's transaction can wrap helpers that commit their
     // own writes. A rollback at any depth abandons the whole transaction.
-    bool begin();
-    bool commit();
+    [[nodiscard]] bool begin();
+    [[nodiscard]] bool commit();
     void rollback();
     int transactionDepth() const { return depth_; }
     bool inTransaction() const { return depth_ > 0; }
@@ -109,7 +109,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool isActive() const { return active_; }
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
     Connection& connection_;
@@ -126,7 +126,7 @@ bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByt
 // source, as SQLCipher's backup needs), written under a temporary name in the
 // target's folder and renamed over the target; on failure the target is
 // unchanged and `error` says why.
-bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
+[[nodiscard]] bool backupTo(Connection& source, const QString& target, const QByteArray& key, QString* error = nullptr);
 
 // Copies the file of `source` byte for byte into the file `target` (under a
 // temporary name in the target's folder, renamed over it) while `source`
@@ -136,7 +136,7 @@ bool backupTo(Connection& source, const QString& target, const QByteArray& key, 
 // large encrypted file. The copy is not synced to disk: for copies that
 // serve undo, not for files the user keeps. On failure the target is
 // unchanged and `error` says why.
-bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr);
+[[nodiscard]] bool copyFileOf(Connection& source, const QString& target, QString* error = nullptr);
 
 // A column value ordered as SQLite orders it under the BINARY collation:
 // nulls first, then numbers by value, then texts by their UTF-8 bytes, then

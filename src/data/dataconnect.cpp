@@ -173,6 +173,11 @@ bool startAutoSave(bool noAutoSave)
     return undoData::start();
 }
 
+bool showsSaveError(const QString& error)
+{
+    return contains(error, "readonly") || contains(error, "not an error") || contains(error, "recent");
+}
+
 bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
                 qint64* newId)
 {

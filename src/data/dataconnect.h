@@ -78,8 +78,11 @@ bool startAutoSave(bool noAutoSave);
 // caller commits). On success the new row's id goes to `newId` when given.
 // A failure gives false; a read-only database and a failure that mentions
 // "recent" are reported to the user as the save error message.
-bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
+[[nodiscard]] bool saveToFile(db::Connection& connection, const RowRecord& record, const QString& table, bool noAutoSave,
                 qint64* newId = nullptr);
+// Whether saveToFile shows the save error message for an insert the database
+// refused with `error`, so that a caller does not tell the user twice.
+bool showsSaveError(const QString& error);
 
 // Writes the edited current row of the record set back to its table on
 // publicVar.db (a record set read from another connection is written back
@@ -87,15 +90,15 @@ bool saveToFile(db::Connection& connection, const RowRecord& record, const QStri
 // saveToFile: a caller's transaction decides. A failure (a missing record
 // set included) shows "Error Updating record - " and the reason, and gives
 // false.
-bool UpdateEdits(RecordSet* rs, bool noAutoSave);
-bool UpdateEdits(RecordSet& rs, bool noAutoSave);
+[[nodiscard]] bool UpdateEdits(RecordSet* rs, bool noAutoSave);
+[[nodiscard]] bool UpdateEdits(RecordSet& rs, bool noAutoSave);
 
 // Deletes the rows of the named table that meet the condition, or sets the
 // named column of those rows to the empty text. False, with nothing shown,
 // when the statement fails or the condition is empty; a condition that
 // meets no row is no failure.
-bool DeleteRecord(const QString& table, const sql::Condition& condition);
-bool DeleteField(const QString& table, const sql::Condition& condition, const QString& column);
+[[nodiscard]] bool DeleteRecord(const QString& table, const sql::Condition& condition);
+[[nodiscard]] bool DeleteField(const QString& table, const sql::Condition& condition, const QString& column);
 
 // Whether the named table has a row whose nameId is the id; false for an
 // empty id, without a query.

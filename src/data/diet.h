@@ -83,6 +83,6 @@ using UpdateOutcome = rowWrite::EditOutcome;
 UpdateOutcome updateFeeding(const QString& id, const FeedingForm& form);
 
 // Deletes the stored row `id`; false when the statement failed.
-bool deleteFeeding(const QString& id);
+[[nodiscard]] bool deleteFeeding(const QString& id);
 
 } // namespace diet

@@ -33,13 +33,13 @@ bool isEntry(const QString& path)
     return entry.exists() || entry.isSymLink();
 }
 
-// The folder of that name inside Docfiles; empty when the name would lead
-// elsewhere. The stored-text form codes "/" already; the check also catches
-// a link that leads out of Docfiles.
-QString folderInside(const QString& docfiles, const QString& base)
+// A folder of the former hidden name, which childPath refuses on purpose:
+// found only where it lies inside Docfiles. The stored-text form codes "/"
+// already; the check also catches a link that leads out of Docfiles.
+QString formerFolderInside(const QString& docfiles, const QString& former)
 {
-    const QString folder = QDir(docfiles).filePath(base);
-    if (base.contains(QLatin1Char('/')) || !liesInside(docfiles, folder)) return {};
+    const QString folder = QDir(docfiles).filePath(former);
+    if (former.contains(QLatin1Char('/')) || !liesInside(docfiles, folder)) return {};
     return folder;
 }
 
@@ -61,12 +61,13 @@ QString animalFolder(const QString& docfiles, const QString& prefix, const QStri
 {
     const QString base = folderName(prefix, name);
     if (base.isEmpty() || docfiles.isEmpty()) return {};
-    const QString folder = folderInside(docfiles, base);
+    // The name is cleaned already, by the folder names' own rules.
+    const QString folder = childPath(docfiles, base, ChildName::AsItStands).value_or(QString());
     if (folder.isEmpty() || isEntry(folder)) return folder;
     // Names of dots only were coded before too: only a hidden name can be former.
     const QString former = formerFolderName(prefix, name);
     if (former == base || isDotsOnly(former)) return folder;
-    const QString formerFolder = folderInside(docfiles, former);
+    const QString formerFolder = formerFolderInside(docfiles, former);
     return !formerFolder.isEmpty() && QFileInfo(formerFolder).isDir() ? formerFolder : folder;
 }
 

@@ -1,6 +1,7 @@
 #include "data/encryption.h"
 
 #include "data/database.h"
+#include "data/fileremoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,10 @@ public:
     ~TempFile()
     {
         if (path_.isEmpty()) return;
-        QFile::remove(path_ + QStringLiteral("-journal"));
-        QFile::remove(path_);
+        // A leftover is a whole copy of the database, perhaps without its key:
+        // the log says where it lies. The caller has its own outcome already.
+        (void)fileRemoval::removeOrLog(QStringLiteral("encryption"), path_ + QStringLiteral("-journal"));
+        (void)fileRemoval::removeOrLog(QStringLiteral("encryption"), path_);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;

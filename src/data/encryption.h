@@ -18,26 +18,26 @@ namespace encryption {
 // no temporary file behind. Nothing else may have the file open in a write
 // transaction; connections of this process that have it open keep reading
 // the old contents until they reopen it.
-bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray& toKey, QString* error = nullptr);
+[[nodiscard]] bool rekeyFile(const QString& path, const QByteArray& fromKey, const QByteArray& toKey, QString* error = nullptr);
 
 // Writes the contents of `source`, readable under `fromKey`, to `target`
 // under `toKey` (empty: plain), through a checked temporary file renamed over
 // `target`; `source` itself is only read. False (with the reason in `error`)
 // leaves `target` as it was.
-bool writeCopy(const QString& source, const QByteArray& fromKey, const QString& target, const QByteArray& toKey,
+[[nodiscard]] bool writeCopy(const QString& source, const QByteArray& fromKey, const QString& target, const QByteArray& toKey,
                QString* error = nullptr);
 
 // A plain file becomes encrypted with the key.
-bool encryptFile(const QString& path, const QByteArray& key, QString* error = nullptr);
+[[nodiscard]] bool encryptFile(const QString& path, const QByteArray& key, QString* error = nullptr);
 // A file encrypted with the key becomes plain.
-bool decryptFile(const QString& path, const QByteArray& key, QString* error = nullptr);
+[[nodiscard]] bool decryptFile(const QString& path, const QByteArray& key, QString* error = nullptr);
 
 // Makes a new database file at `path`, encrypted with the key from its first
 // byte, but only when no file of that name exists: it is written under a
 // temporary name and linked into place, so a crash never leaves an empty or
 // half-written file under the real name. On failure `code` holds an SQLite
 // result code and `error` the reason.
-bool createFile(const QString& path, const QByteArray& key, int* code = nullptr, QString* error = nullptr);
+[[nodiscard]] bool createFile(const QString& path, const QByteArray& key, int* code = nullptr, QString* error = nullptr);
 
 // Flushes the folder entry of a file just renamed into place.
 void syncFolderOf(const QString& path);

@@ -82,12 +82,15 @@ void copyTreeHeatToHeat()
             if (transactionLost(database)) break;
         }
         if (!transactionLost(database)) {
-            // A failed clearing keeps the dates in tree as well; they are not lost.
+            // A failed clearing is passed over without a word: the dates stay
+            // in tree as well, so nothing is lost.
             if (failures.isEmpty())
-                database.exec(kClearColumns);
+                (void)database.exec(kClearColumns);
             else
-                clearCopiedRows(database, copied);
-            if (!transactionLost(database)) transaction.commit();
+                (void)clearCopiedRows(database, copied);
+            // A commit that fails takes every copied row with it.
+            if (!transactionLost(database) && !transaction.commit())
+                failures << QStringLiteral("Error copying old heat records to new Heat table - ") + database.lastError();
         }
     }
     // Reported after the transaction, so that no message box holds it open.

@@ -23,6 +23,6 @@ void copyTreeHeatToHeat();
 
 // Empties the four old heat columns of every `tree` row; false when the
 // database refused.
-bool deleteOldHeatRecords();
+[[nodiscard]] bool deleteOldHeatRecords();
 
 } // namespace dataConnect

@@ -593,7 +593,7 @@ bool CheckRun::listDuplicatesAndNames()
     db::Connection& connection = *publicVar.db;
     // A table left behind by an earlier run that failed half-way would block
     // this one.
-    connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"));
+    (void)connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"));  // one that stays fails the CREATE below
     // The rows whose name and registration occur more than once, found as the
     // records were read, in the order of their ids as a pass over the table
     // meets them.

@@ -16,9 +16,9 @@ std::optional<QImage> read();
 // Stores the picture as PNG at its own size. False when nothing was stored:
 // a null picture, no database or no settings row stores nothing silently; a
 // failed write shows "Error Updating record - " and the database's message.
-bool store(const QImage& picture);
+[[nodiscard]] bool store(const QImage& picture);
 
 // Empties `logoPic` (NULL). False as for store.
-bool clear();
+[[nodiscard]] bool clear();
 
 } // namespace logoStore

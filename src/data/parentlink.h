@@ -48,7 +48,7 @@ std::optional<userAnswers::YesNoQuestion> sexConfirmation(Parent parent, const Q
 // recorded sex is linked only when `confirm` says Yes to its question; a
 // failed write shows "Error saving record - " and the reason. Another sex
 // writes nothing. True when the link is stored.
-bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
+[[nodiscard]] bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
                        const userAnswers::Confirm& confirm);
 
 } // namespace parentLink

@@ -571,8 +571,9 @@ void preload()
         Preload::Result result;
         db::Connection reader;
         if (!reader.open(path, key)) return result;
-        // Reading only: the GUI thread's connection does every write.
-        reader.exec(QStringLiteral("PRAGMA query_only = 1"));
+        // Reading only: the GUI thread's connection does every write. A
+        // safeguard only: the reader writes nothing either way.
+        (void)reader.exec(QStringLiteral("PRAGMA query_only = 1"));
         result.graph = PedigreeGraph::read(reader, &result.ok);
         return result;
     });

@@ -123,8 +123,9 @@ std::optional<PickerSearch::Herd> PickerSearch::readFile(const QString& path, co
     QByteArray usedKey;
     if (!db::openUnderKeyOrPlain(connection, path, key, usedKey)) return std::nullopt;
     // Reading only: the GUI thread's connection does every write. Its two
-    // passes read one state of the file.
-    connection.exec(QStringLiteral("PRAGMA query_only = 1"));
+    // passes read one state of the file. query_only is a safeguard only:
+    // the reader writes nothing either way.
+    (void)connection.exec(QStringLiteral("PRAGMA query_only = 1"));
     db::Transaction snapshot(connection);
     if (!snapshot.isActive()) return std::nullopt;
     flags.fileOpen.store(true);

@@ -57,7 +57,7 @@ PictureWrite writePictureFile(const QImage& picture, const QString& fileName, co
 // before the extension) becomes the cleaned "[caption]". A different file of
 // the new name is never replaced: that is refused with a message. The new
 // path, or nothing when refused or failed (both reported).
-std::optional<QString> renameCaption(const QString& path, const QString& caption);
+[[nodiscard]] std::optional<QString> renameCaption(const QString& path, const QString& caption);
 
 // Answers whether a picture file of the new name (`existing`, another file
 // than the picture itself) may be replaced by the rename. The windows ask the
@@ -70,12 +70,12 @@ using OverwriteQuestion = std::function<bool(const QString& existing)>;
 // the new name. False when a rename failed (reported); the files renamed
 // before it then get their names back. The caller reloads the pictures of
 // the animals it shows.
-bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite);
+[[nodiscard]] bool renamePictures(const QString& id, const QString& newBaseText, const OverwriteQuestion& overwrite);
 
 // The same for the animal whose prefix and name were stored as given, for a
 // caller that writes the row first: each rename goes into `journal`, which
 // can take them back (the picture dictionary follows) if a later step fails.
-bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
+[[nodiscard]] bool renamePictures(const QString& storedPrefix, const QString& storedName, const QString& newBaseText,
                     RenameJournal& journal, const OverwriteQuestion& overwrite);
 
 // Removes everything up to the first "_" from the names of the *.jpg files of

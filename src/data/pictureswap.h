@@ -15,7 +15,7 @@ namespace pictureSwap {
 inline constexpr int storedRowOffset = 9;
 inline constexpr int rowCount = 18;
 
-enum class Outcome {
+enum class [[nodiscard]] Outcome {
     Swapped,
     NotSwapped,    // nothing changed; a failure has been reported to the user
     AskOverwrite,  // a stored picture would replace a picture file: nothing
@@ -28,17 +28,17 @@ struct Options {
 
 // Exchanges the pictures of two rows of the animal; a row outside 0 to 17 is
 // no choice. Reloads the animal's pictures.
-Outcome swapRows(Animal& animal, int first, int second, Options options = {});
+[[nodiscard]] Outcome swapRows(Animal& animal, int first, int second, Options options = {});
 
 // The two picture files of slots x and y change their slot markers, each
 // keeping its caption. A slot without a file gives the other slot's file its
 // place. A leftover "...jpgcopy" of an interrupted swap, or a third file in
 // the way, stops the swap with nothing changed.
-bool swapPictureFiles(Animal& animal, int x, int y);
+[[nodiscard]] bool swapPictureFiles(Animal& animal, int x, int y);
 
 // The stored pictures of slots a and b change places with their captions;
 // both are written back as PNG (an empty slot as NULL).
-bool swapStoredPictures(Animal& animal, int a, int b);
+[[nodiscard]] bool swapStoredPictures(Animal& animal, int a, int b);
 
 // The picture file of slot f and the stored picture of slot s change places.
 // The file's picture is scaled to the setting pictureQuality; the stored
@@ -47,7 +47,7 @@ bool swapStoredPictures(Animal& animal, int a, int b);
 // side with no picture gives nothing: the other side's picture then also
 // stays, except that an exchange started from an empty file slot (not
 // `fromStored`) does nothing.
-Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool fromStored, Options options = {});
+[[nodiscard]] Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool fromStored, Options options = {});
 
 // Removes a file a swap wrote or set aside and no longer needs. A removal the
 // system refuses leaves the file behind: that is written to the error log

@@ -115,7 +115,7 @@ public:
     // update into it (the background as PNG); the eight position columns
     // keep their values. Does not write the row back. False when the record
     // set has no current row or lacks a column.
-    bool updateRecord(RecordSet& rs, const QString& name) const;
+    [[nodiscard]] bool updateRecord(RecordSet& rs, const QString& name) const;
     // Belongs to the built-in templates; changes nothing.
     void writeSettings(const QString& name) const;
     // Every generation's template becomes "[prefix] [name] [suffix]";

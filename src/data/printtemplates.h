@@ -43,19 +43,19 @@ std::optional<StoredTemplate> readTemplate(const QString& name);
 // A new row under the name: Name is its stored form, then every property
 // stored on insert; the background as PNG (NULL without one). The new row's
 // id, or nothing with the database's reason in `error`.
-std::optional<qint64> insertTemplate(const PrintSettings& settings, const QString& name, QString* error = nullptr);
+[[nodiscard]] std::optional<qint64> insertTemplate(const PrintSettings& settings, const QString& name, QString* error = nullptr);
 // Rewrites the row of that id in place: Name, every property stored on
 // update, the background as PNG; the eight position columns and logoPic keep
 // what they hold. False with the reason in `error`.
-bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error = nullptr);
+[[nodiscard]] bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error = nullptr);
 // Deletes every row bearing the name; a name no row bears is no failure.
-bool deleteTemplates(const QString& name, QString* error = nullptr);
+[[nodiscard]] bool deleteTemplates(const QString& name, QString* error = nullptr);
 // Gives every row bearing `oldName` the name `newName` (stored form). The
 // number of rows renamed, or nothing with the reason in `error`.
-std::optional<int> renameTemplates(const QString& oldName, const QString& newName, QString* error = nullptr);
+[[nodiscard]] std::optional<int> renameTemplates(const QString& oldName, const QString& newName, QString* error = nullptr);
 
 // What a save did and what follows for the designer.
-struct SaveOutcome {
+struct [[nodiscard]] SaveOutcome {
     bool inserted = false;                // a new row was inserted (Save's result)
     bool stored = false;                  // a row was inserted or updated
     std::optional<qint64> id;             // the row written

@@ -5,6 +5,8 @@
 #include "base/messages.h"
 #include "data/configfile.h"
 #include "data/errorlog.h"
+#include "data/fileremoval.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 
 #include <QDateTime>
@@ -15,16 +17,22 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace startup {
 namespace {
 
 const QString languageFileName = QStringLiteral("language.csv");
 
+// A folder that cannot be made is logged; its users report their own failures.
 void makeFolder(const QString& path)
 {
-    if (!path.isEmpty() && !QFileInfo(path).isDir()) QDir().mkpath(path);
+    if (path.isEmpty() || QFileInfo(path).isDir()) return;
+    if (!QDir().mkpath(path))
+        Error::writeErrorLog(QStringLiteral("startup"),
+                             QStringLiteral("The folder could not be made: ") + QDir::toNativeSeparators(path));
 }
 
 // Renames in place of an existing target: the target is replaced in one step.
@@ -48,15 +56,16 @@ bool isPortableFolder(const QString& folder)
     return false;
 }
 
+// The start-up steps below tell the user nothing when they fail: start-up
+// goes on, and the error log keeps what went wrong.
 void createSystemDocuments()
 {
-    try {
+    guarded::run("startup.createSystemDocuments", [] {
         QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (docs.isEmpty()) docs = QDir::home().filePath(QStringLiteral("Documents"));
         publicVar.sysDocs = QDir::toNativeSeparators(docs);
         makeFolder(publicVar.sysDocs);
-    } catch (...) {
-    }
+    });
 }
 
 bool createVelmoranFolder()
@@ -91,7 +100,7 @@ bool resetVelmoranFolder()
 void createChildFolders(const QString& root)
 {
     if (root.isEmpty()) return;
-    try {
+    guarded::run("startup.createChildFolders", [&root] {
         const QDir dir(root);
         const struct {
             const char* name;
@@ -106,8 +115,7 @@ void createChildFolders(const QString& root)
             publicVar.*child.folder = QDir::toNativeSeparators(dir.filePath(QLatin1String(child.name)));
             makeFolder(publicVar.*child.folder);
         }
-    } catch (...) {
-    }
+    });
 }
 
 QString datedLanguageName(const QString& file)
@@ -118,7 +126,7 @@ QString datedLanguageName(const QString& file)
 
 void copyLanguageFile(const QString& folder)
 {
-    try {
+    guarded::run("startup.copyLanguageFile", [&folder] {
         if (folder.isEmpty() || publicVar.appDataFolder.isEmpty()) return;
         const QString source = QDir(folder).filePath(languageFileName);
         if (!QFileInfo(source).isFile()) return;
@@ -138,9 +146,17 @@ void copyLanguageFile(const QString& folder)
             Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"), copied.error);
             return;
         }
-        renameOver(source, QDir(folder).filePath(datedLanguageName(source)));
-    } catch (...) {
-    }
+        // A file that stays under its name would be taken over again at the next start.
+        const QString aside = QDir(folder).filePath(datedLanguageName(source));
+        if (!renameOver(source, aside)) {
+            const int reason = errno;
+            Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"),
+                                 QStringLiteral("The language file could not be renamed to ")
+                                     + QDir::toNativeSeparators(aside) + QStringLiteral(": ")
+                                     + QString::fromLocal8Bit(std::strerror(reason)),
+                                 false);
+        }
+    });
 }
 
 bool getConfigFile()
@@ -178,13 +194,16 @@ bool getConfigFile()
 void deleteWindowPosition()
 {
     const QString file = configFile::path();
-    if (!file.isEmpty()) QFile::remove(file);
+    // A configuration file that stays would bring the old position back at the next start.
+    if (!file.isEmpty()) (void)fileRemoval::removeOrLog(QStringLiteral("startup.deleteWindowPosition"), file);
 }
 
 void deleteObjectPositions()
 {
     if (publicVar.VelmoranFolder.isEmpty()) return;
-    QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("objectPositions.txt")));
+    // Start-up goes on either way; the log tells of a leftover that stays.
+    (void)fileRemoval::removeOrLog(QStringLiteral("startup.deleteObjectPositions"),
+                                   QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("objectPositions.txt")));
 }
 
 } // namespace startup

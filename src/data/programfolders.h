@@ -14,16 +14,16 @@ void createSystemDocuments();
 // Makes the default data folder "Velmoran" in Documents with its child
 // folders. False when it could not be made: the user has been told, and the
 // caller ends the program.
-bool createVelmoranFolder();
+[[nodiscard]] bool createVelmoranFolder();
 // The open page's reset: the default data folder as createVelmoranFolder
 // makes it, also named in the configuration file so that the next start
 // keeps it. False only when the folder could not be made; a configuration
 // file that could not be written is reported to the user.
-bool resetVelmoranFolder();
+[[nodiscard]] bool resetVelmoranFolder();
 void createChildFolders(const QString& root);
 void copyLanguageFile(const QString& folder);
 // Reads "config"; false when the data folder could not be made.
-bool getConfigFile();
+[[nodiscard]] bool getConfigFile();
 void deleteWindowPosition();
 void deleteObjectPositions();
 

@@ -37,10 +37,13 @@ void AddRecent(const QString& id, const QDateTime& now)
     RowRecord row;
     row.setValue(QStringLiteral("nameId"), id);
     row.setValue(QStringLiteral("dateAdded"), sqlDateTime(now));
-    // The recent list never takes an auto-save copy; a failed insert is
-    // reported by the insert itself.
-    dataConnect::saveToFile(*database, row, QStringLiteral("recent"), true);
-    transaction.commit();
+    // The recent list never takes an auto-save copy. A refusal the insert
+    // reports itself is told once; any other failure gets the list's own
+    // message.
+    const bool inserted = dataConnect::saveToFile(*database, row, QStringLiteral("recent"), true);
+    if (inserted && (!transaction.isActive() || transaction.commit())) return;
+    if (!inserted && dataConnect::showsSaveError(database->lastError())) return;
+    messages::msgBox(QStringLiteral("Save Recent Id ") + database->lastError());
 }
 
 void checkForRecentAndDelete(const QString& id)
@@ -49,8 +52,10 @@ void checkForRecentAndDelete(const QString& id)
     if (!database) return;
     const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM recent WHERE nameId = ?"), {id});
     if (!rs) return;
-    database->exec(QStringLiteral("DELETE FROM recent WHERE id = ?"),
-                   {dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
+    // Passed over quietly: an earlier row that stays only lists the animal
+    // twice, and a database that refuses it refuses the insert after it too.
+    (void)database->exec(QStringLiteral("DELETE FROM recent WHERE id = ?"),
+                         {dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true)});
 }
 
 bool ClearRecent()
@@ -97,7 +102,9 @@ void limitRecent()
                            {keptOnClose})) {
         return;
     }
-    transaction.commit();
+    // Passed over quietly: a trim that does not land leaves the table as it
+    // was, and the next close trims it again.
+    (void)transaction.commit();
 }
 
 } // namespace recent

@@ -26,7 +26,7 @@ void AddRecent(const QString& id, const QDateTime& now = QDateTime::currentDateT
 void checkForRecentAndDelete(const QString& id);
 // Empties the table. True when it did (or it was empty), so the pane empties
 // its list and result line; false leaves them as they were.
-bool ClearRecent();
+[[nodiscard]] bool ClearRecent();
 // The rows of the pane's recent list, newest first; animals no longer in the
 // database are skipped (their rows stay in the table). Empty without a
 // database or on a failure.

@@ -10,7 +10,7 @@ namespace db { class Connection; }
 
 namespace recordMarks {
 
-struct Result {
+struct [[nodiscard]] Result {
     bool committed = false;
     int changed = 0;  // rows the database really changed (ids without a row do not count)
     QString error;    // the database's message when not committed

@@ -53,7 +53,7 @@ public:
     // being edited, when the columns do not all come from one table, when the
     // query did not read that table's `id`, when the database rejects the
     // statement or when the row no longer exists.
-    bool update(db::Connection& connection, QString* error = nullptr);
+    [[nodiscard]] bool update(db::Connection& connection, QString* error = nullptr);
 
 private:
     struct Origin {

@@ -23,40 +23,40 @@ class Connection;
 namespace repair {
 
 // Names of `tree` holding the old placeholder "-chr42-" get "*" back.
-bool updateStarEntries(db::Connection& connection);
+[[nodiscard]] bool updateStarEntries(db::Connection& connection);
 
 // Each animal's document folder named by its id takes the animal's file-name
 // base (prefix, "_" and name, as picture files are named), unless a folder of
 // that name exists. Told "n of total" per animal while it works.
 using Progress = std::function<void(int number, int total)>;
-bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder,
+[[nodiscard]] bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder,
                            const Progress& progress = {});
 
 // Every judge named in `shows` becomes a contact of category "Judge" (once).
-bool copyJudgesToContacts(db::Connection& connection);
+[[nodiscard]] bool copyJudgesToContacts(db::Connection& connection);
 
 // The label templates gen0 to gen5 of every stored certificate layout go back
 // to the default lines.
-bool updateOldFieldChoices(db::Connection& connection);
+[[nodiscard]] bool updateOldFieldChoices(db::Connection& connection);
 // The default template, one field per line.
 QString defaultFieldChoices();
 
 // "logo.jpg" of the picture folder is stored in the settings row.
-bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder);
+[[nodiscard]] bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder);
 
 // Every group name of `tree.grouped` stands in parentheses afterwards. Unless
 // silent, reports how many animals changed. The count goes to `changed`.
-bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* changed = nullptr);
+[[nodiscard]] bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* changed = nullptr);
 // One `grouped` text with each of its comma-separated names in parentheses.
 QString bracketedGroups(const QString& grouped);
 
 // Every occurrence of `find` in the column becomes `replacement`.
-bool replaceCharacterInField(db::Connection& connection, const QString& table, const QString& column,
+[[nodiscard]] bool replaceCharacterInField(db::Connection& connection, const QString& table, const QString& column,
                              const QString& find, const QString& replacement);
 
 // The column becomes `newValue` in every row whose value, trimmed and in
 // lower case, is `oldValue` (compared in lower case as well).
-bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
+[[nodiscard]] bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
                       const QString& oldValue, const QString& newValue);
 
 // The animal's weight field, the custom field the breeder named with the
@@ -64,7 +64,7 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
 // ignored), takes the weight text. Nothing happens when no field has that
 // name. False when the database refused the write; no transaction of its own,
 // so it joins the caller's.
-bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight);
+[[nodiscard]] bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight);
 
 // Moving a picture of the animal between the two stores. The picture code
 // these build on works on the current animal: the animal is the current one
@@ -78,14 +78,14 @@ bool updateWeightField(db::Connection& connection, const QString& id, const QStr
 // may be overwritten; the window asks the user. None given keeps the file.
 using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 
-bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
+[[nodiscard]] bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
                    const OverwriteQuestion& mayOverwrite = {});
 
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
 // (-1: the same slot), replacing an existing file only when `mayOverwrite`
 // says so; once the file is in place the stored slot is cleared. With `swap`
 // the two exchange.
-bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
+[[nodiscard]] bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
                        const OverwriteQuestion& mayOverwrite);
 
 } // namespace repair

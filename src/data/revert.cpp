@@ -7,17 +7,24 @@
 #include "data/connectdata.h"
 #include "data/database.h"
 #include "data/databaseevents.h"
+#include "data/errorlog.h"
+#include "data/fileremoval.h"
 #include "data/undodata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace backupOptions {
 
 namespace {
+
+const QString revertSource = QStringLiteral("backupOptions.revertDatabase");
 
 bool renameOver(const QString& from, const QString& to)
 {
@@ -28,6 +35,8 @@ bool renameOver(const QString& from, const QString& to)
 // has them, else a whole copy renamed into place.
 bool keepFile(const QString& databaseFile, const QString& kept)
 {
+    // A kept file that cannot go is overwritten by the copy below, or the
+    // copy fails and nothing is replaced: no need to look at this removal.
     QFile::remove(kept);
     if (::link(QFile::encodeName(databaseFile).constData(), QFile::encodeName(kept).constData()) == 0) return true;
     return static_cast<bool>(atomicFile::copyFile(databaseFile, kept, true, true));
@@ -88,7 +97,8 @@ bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const
     db::Connection copy;
     QByteArray usedKey;
     if (db::openUnderKeyOrPlain(copy, copyPath, key, usedKey) && db::backupTo(copy, databaseFile, usedKey)) return true;
-    QFile::remove(kept);
+    // The file was not replaced; the caller's outcome is false either way.
+    (void)fileRemoval::removeOrLog(revertSource, kept);
     return false;
 }
 
@@ -109,12 +119,22 @@ void revertDatabase(const QString& databaseFile, const RevertSteps& steps)
     const QString kept = keptFileName(databaseFile);
     if (!replaced) return;
     if (isOpenOn(databaseFile)) {
-        QFile::remove(kept);
+        // Undo is done; a kept file that stays is replaced at the next undo.
+        (void)fileRemoval::removeOrLog(revertSource, kept);
         return;
     }
     // The reverted file does not open: the file as it was comes back.
     dataConnect::CloseData();
-    if (renameOver(kept, databaseFile)) reopen(databaseFile, steps);
+    if (renameOver(kept, databaseFile)) {
+        reopen(databaseFile, steps);
+        return;
+    }
+    // Undo tells the user nothing of its file steps: the log says where the
+    // file as it was lies.
+    const int reason = errno;
+    Error::writeErrorLog(revertSource, QStringLiteral("The database could not be put back from ")
+                                           + QDir::toNativeSeparators(kept) + QStringLiteral(": ")
+                                           + QString::fromLocal8Bit(std::strerror(reason)));
 }
 
 } // namespace backupOptions

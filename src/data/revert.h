@@ -30,6 +30,6 @@ QString keptFileName(const QString& databaseFile);
 // The file step alone: replaces `databaseFile` by a copy of `copyPath`
 // (opened under `key`, or plain), keeping the replaced file under
 // keptFileName(). False when nothing was replaced.
-bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const QByteArray& key);
+[[nodiscard]] bool replaceWithCopy(const QString& databaseFile, const QString& copyPath, const QByteArray& key);
 
 } // namespace backupOptions

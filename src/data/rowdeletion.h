@@ -9,7 +9,7 @@ namespace db { class Connection; }
 
 namespace rowDeletion {
 
-struct Outcome {
+struct [[nodiscard]] Outcome {
     bool ok = false;
     // The rows that really went: ids that match no row are not counted.
     int deleted = 0;

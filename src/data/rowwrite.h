@@ -24,7 +24,7 @@ enum class Result {
     Failed,    // the database refused; `error` gives its words
 };
 
-struct Outcome {
+struct [[nodiscard]] Outcome {
     Result result = Result::Failed;
     qint64 id = 0; // the new row's id after an insert
     QString error;
@@ -47,7 +47,7 @@ std::optional<bool> rowExists(db::Connection& connection, const QString& table, 
 Outcome asOneAction(db::Connection& connection, const std::function<std::optional<Outcome>()>& write);
 
 // Many rows stored by one user action (a feeding round, a treatment series).
-struct BatchOutcome {
+struct [[nodiscard]] BatchOutcome {
     bool saved = false;
     int rows = 0;  // the rows stored; 0 unless saved
     QString error; // the database's own words for a refusal
@@ -65,7 +65,7 @@ BatchOutcome insertRows(db::Connection& connection, const QString& sql, int rowC
                         const std::function<QVariantList(int row)>& values);
 
 // An edit of one stored row through the record set.
-struct EditOutcome {
+struct [[nodiscard]] EditOutcome {
     bool written = false;
     // Why nothing was written: "" when the database refused (it has said
     // why itself), else a description of the failure, such as a row that no

@@ -13,14 +13,14 @@ namespace dataConnect {
 // values (date in display form). When `sold` is false it deletes the sale
 // records and the sale's finance rows, but only with `deleteMark` set: the
 // user unticked Sold since the animal was loaded. False when a write failed.
-bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark);
-bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
+[[nodiscard]] bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark);
+[[nodiscard]] bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
                        bool deleteMark);
 
 // Creates (for a non-zero price) or rewrites the finance row of the animal's
 // sale or purchase (date as an SQL date). True when a row was written.
-bool addSaleToFinance(const QString& id, const QString& date, const QString& price);
-bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price);
+[[nodiscard]] bool addSaleToFinance(const QString& id, const QString& date, const QString& price);
+[[nodiscard]] bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price);
 
 // A sale or a purchase as the record window holds it.
 struct TradeEntry {
@@ -34,14 +34,14 @@ struct TradeEntry {
 // record, and its finance row only while the box is ticked; unticked with
 // the delete mark, both go. False when a write failed (each writer reports
 // its own failures).
-bool saveSale(const QString& id, const TradeEntry& sale);
-bool savePurchase(const QString& id, const TradeEntry& purchase);
+[[nodiscard]] bool saveSale(const QString& id, const TradeEntry& sale);
+[[nodiscard]] bool savePurchase(const QString& id, const TradeEntry& purchase);
 
 // Brings the finance rows of every sale (purchase) up to date in one
 // transaction; stops at the first row whose write fails, keeping the rows
 // written before it. A failed commit keeps none, is shown and gives false.
-bool copySalestoFinance();
-bool copyPurchasesToFinance();
+[[nodiscard]] bool copySalestoFinance();
+[[nodiscard]] bool copyPurchasesToFinance();
 
 // The first sale or purchase record's values: as stored, but the seller in
 // display form; empty when the animal has none.

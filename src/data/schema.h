@@ -88,6 +88,6 @@ namespace dataConnect {
 // gives ("already exists", "duplicate column") are expected and passed over;
 // any other failure rolls everything back, is written to the error log and
 // gives false with the database's message in `error`.
-bool makeFields(db::Connection& connection, QString* error = nullptr);
+[[nodiscard]] bool makeFields(db::Connection& connection, QString* error = nullptr);
 
 } // namespace dataConnect

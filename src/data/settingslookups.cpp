@@ -3,6 +3,7 @@
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/errorlog.h"
 #include "data/identifiers.h"
 #include "data/rowrecord.h"
 #include "data/user.h"
@@ -72,12 +73,15 @@ void UpdateSettings(const QString& column, const QString& value)
         if (publicVar.db) {
             RowRecord record;
             record.setValue(column, value);
-            saveToFile(*publicVar.db, record, QStringLiteral("settings"), true);
+            // saveToFile shows what the user must know; the log keeps the rest.
+            // The reload runs either way.
+            if (!saveToFile(*publicVar.db, record, QStringLiteral("settings"), true))
+                Error::writeErrorLog(QStringLiteral("dataConnect.UpdateSettings"), publicVar.db->lastError());
         }
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
-        UpdateEdits(*rs, true);
+        (void)UpdateEdits(*rs, true);  // shows its own failure; the reload runs either way
     }
     if (publicVar.U) publicVar.U->getSettings();
 }

@@ -18,6 +18,6 @@ RowRecord newRow(const settingsForm::Form& form);
 // was stored: the reason has been shown ("Error saving record - " and the
 // database's message, or the update's own "Error Updating record - ") and
 // publicVar.U is unchanged.
-bool save(const settingsForm::Form& form);
+[[nodiscard]] bool save(const settingsForm::Form& form);
 
 } // namespace settingsRow

@@ -26,16 +26,16 @@ QString storedPictureColumn(int slot);
 // has none. Refused with the message "Please choose a record to add a picture
 // to." for an animal without an id (none chosen): a caller that asks for the
 // caption asks only for an animal with an id.
-bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption);
+[[nodiscard]] bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption);
 
 // Sets the caption of the animal's stored slot, as typed; false (nothing
 // stored, no row added) when the animal has no `pictures` row.
-bool updateStoredCaption(const QString& animalId, int slot, const QString& caption);
+[[nodiscard]] bool updateStoredCaption(const QString& animalId, int slot, const QString& caption);
 
 // Deletes the animal's picture file of the slot (the caller has asked); the
 // animal's picture paths are refreshed. False when the slot has no file or
 // the file could not be deleted (reported).
-bool removePicture(Animal& animal, int slot);
+[[nodiscard]] bool removePicture(Animal& animal, int slot);
 
 // Whether deleteStoredPhoto can act on the panel number for the animal at
 // all (a stored slot, a database open, an animal with a name): only then is
@@ -45,7 +45,7 @@ bool storedPhotoDeletable(const Animal& animal, int panelNumber);
 // Clears the stored slot `panelNumber` - 10 of the animal (picture NULL,
 // caption empty; the caller has asked); the file is compacted once the change
 // is committed.
-bool deleteStoredPhoto(const Animal& animal, int panelNumber);
+[[nodiscard]] bool deleteStoredPhoto(const Animal& animal, int panelNumber);
 
 // publicVar.db when a database is open, else null.
 db::Connection* openConnection();
@@ -63,7 +63,7 @@ void compact(db::Connection& connection);
 
 // Writes the setting storePhotos to the database and, once written, to the
 // settings in memory.
-bool updateStorePicSetting(const QString& value);
+[[nodiscard]] bool updateStorePicSetting(const QString& value);
 
 // The stored pedigree picture (slot 0) of the animal, or nothing.
 std::optional<QImage> getdbPicture(const QString& id);

@@ -75,6 +75,6 @@ using UpdateOutcome = rowWrite::EditOutcome;
 UpdateOutcome updateTreatment(const QString& id, const QDate& due, const TreatmentForm& form);
 
 // Deletes the stored row `id`; false when the statement failed.
-bool deleteTreatment(const QString& id);
+[[nodiscard]] bool deleteTreatment(const QString& id);
 
 } // namespace treatments

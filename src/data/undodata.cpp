@@ -6,6 +6,7 @@
 #include "data/publicvar.h"
 #include "data/database.h"
 #include "data/errorlog.h"
+#include "data/fileremoval.h"
 #include "data/user.h"
 
 #include <sqlite3.h>
@@ -151,6 +152,8 @@ bool pinSnapshot(db::Connection& source, db::Statement& pin, const QString& data
 // takes its copy itself.
 void prepareCopy(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
 {
+    // Freeing the replaced copy is housekeeping: one that stays is renamed
+    // over by the next swap, and a worker writes no log of its own.
     QFile::remove(discardedPath(preparedPathFor(databasePath, appDataFolder)));
     db::Connection source;
     db::Statement pin;
@@ -189,7 +192,9 @@ bool promotePrepared(const QString& databasePath, const QString& appDataFolder)
     if (current && swapInto(preparedPath, copyPathFor(databasePath, appDataFolder), discardedPath(preparedPath))) {
         return writeOrigin(copyFolderFor(databasePath, appDataFolder), databasePath);
     }
-    QFile::remove(preparedPath);  // the file has changed since: of no use
+    // The file has changed since: the copy is of no use. Nothing is prepared
+    // now, so one that stays is never taken; the next prepared copy replaces it.
+    (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), preparedPath);
     return false;
 }
 

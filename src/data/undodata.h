@@ -53,7 +53,7 @@ QString preparedPathFor(const QString& databasePath, const QString& appDataFolde
 // Name of the small text file beside the copy that holds the database's path.
 inline constexpr const char* originFileName = "origin.txt";
 
-enum class CopyResult { Copied, NotNewer, Busy, Failed };
+enum class [[nodiscard]] CopyResult { Copied, NotNewer, Busy, Failed };
 
 // The copy itself, done on the calling thread: replaces the copy only when
 // the database file was modified after it. The file is opened under `key`

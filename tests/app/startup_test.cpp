@@ -409,6 +409,36 @@ TEST(StartupTest, DeleteWindowPositionRemovesConfig)
     startup::deleteWindowPosition(); // nothing left to delete: no harm
 }
 
+TEST(StartupTest, LeftoversThatCannotBeRemovedAreLoggedWithoutAMessage)
+{
+    FreshHome home;
+    ScriptedMessages msgs;
+    publicVar.appDataFolder = home.appData();
+    publicVar.VelmoranFolder = home.dataFolder();
+    ASSERT_TRUE(QDir().mkpath(home.dataFolder()));  // where the log is written
+    const struct {
+        const char* source;
+        QString path;
+        void (*removal)();
+    } cases[] = {
+        {"startup.deleteWindowPosition", home.configPath(), startup::deleteWindowPosition},
+        {"startup.deleteObjectPositions", QDir(home.dataFolder()).filePath(QStringLiteral("objectPositions.txt")),
+         startup::deleteObjectPositions},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        // A folder in the file's place: no removal of a file takes it.
+        testfiles::writeFile(QDir(c.path).filePath(QStringLiteral("inside")), "x");
+        c.removal();
+        EXPECT_TRUE(QFileInfo(c.path).isDir()) << c.source;
+        expected << QString::fromLatin1(c.source) + QStringLiteral(": The file could not be removed: ") + c.path;
+    }
+    const QStringList log = fileLines(QDir(home.dataFolder()).filePath(QStringLiteral("log.txt")));
+    ASSERT_EQ(log.size(), 2) << log.join('|').toStdString();
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(log.at(i).startsWith(expected.at(i) + QStringLiteral(" ("))) << log.at(i).toStdString();
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
 TEST(StartupTest, CreateChildFoldersWithoutRootChangesNothing)
 {
     PublicVarGuard guard;

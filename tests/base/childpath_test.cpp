@@ -50,6 +50,7 @@ private:
 struct NameCase {
     QString name;
     std::optional<QString> expectedName;  // nothing: refused
+    ChildName form = ChildName::Clean;
 };
 
 TEST(ChildPathTest, NamesBecomeOneComponentInsideTheFolderOrAreRefused)
@@ -83,11 +84,19 @@ TEST(ChildPathTest, NamesBecomeOneComponentInsideTheFolderOrAreRefused)
         {"./Rex.jpg", std::nullopt},
         {QString(256, u'a'), std::nullopt},
         {QString(128, QChar(0x00E9)), std::nullopt},  // 256 bytes in UTF-8
+        // A name in its final form is taken as it is, and refused alike.
+        {"O'Brien & Co.jpg", "O'Brien & Co.jpg", ChildName::AsItStands},
+        {"__Rex.jpg", "__Rex.jpg", ChildName::AsItStands},
+        {"-chr46-Rex", "-chr46-Rex", ChildName::AsItStands},
+        {"a/b.jpg", std::nullopt, ChildName::AsItStands},
+        {".hidden", std::nullopt, ChildName::AsItStands},
+        {"..", std::nullopt, ChildName::AsItStands},
+        {"", std::nullopt, ChildName::AsItStands},
     };
     const Room room;
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        const std::optional<QString> path = childPath(room.folder(), c.name);
+        const std::optional<QString> path = childPath(room.folder(), c.name, c.form);
         ASSERT_EQ(path.has_value(), c.expectedName.has_value()) << path.value_or(QString()).toStdString();
         if (!path) continue;
         EXPECT_EQ(*path, room.folder() + QLatin1Char('/') + *c.expectedName);

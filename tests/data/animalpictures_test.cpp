@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/user.h"
 #include "data/displaygraphics.h"
+#include "data/errorlog.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -322,6 +323,25 @@ TEST_F(AnimalPicturesTest, DeleteKeepsFilesAnotherAnimalStillNames)
         EXPECT_FALSE(QFile::exists(picture(c.file)));
         db.exec(QStringLiteral("DELETE FROM tree"));
     }
+}
+
+TEST_F(AnimalPicturesTest, ARefusedDeleteOfTheStoredPicturesIsLoggedWithoutAMessage)
+{
+    addFiles({"Bella(0).jpg"});
+    const QString bella = addAnimal(QString(), QStringLiteral("Bella"));
+    db.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {bella});
+    db.exec(QStringLiteral("CREATE TRIGGER keepPictures BEFORE DELETE ON pictures "
+                           "BEGIN SELECT RAISE(ABORT, 'pictures are kept'); END"));
+
+    Animal a = loaded(bella);
+    a.DeletePictures();
+    EXPECT_TRUE(filesLeft().isEmpty());  // the files went all the same
+    EXPECT_EQ(pictureRows(bella), 1);
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(QString::fromUtf8(testfiles::readFile(Error::logFilePath())),
+              QStringLiteral("Animal.DeletePictures: The stored pictures of the animal %1 were not deleted: "
+                             "pictures are kept\n")
+                  .arg(bella));
 }
 
 TEST_F(AnimalPicturesTest, AnAnimalNeverLoadedDeletesNoFiles)

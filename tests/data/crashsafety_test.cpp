@@ -104,7 +104,12 @@ void upgradeRounds(const QString& path, const QByteArray& key)
     db::Connection connection;
     if (!connection.open(path, key)) return;
     announce("go");
-    dataConnect::makeFields(connection);
+    QString error;
+    if (!dataConnect::makeFields(connection, &error)) {
+        std::printf("failed: %s\n", qPrintable(error));
+        std::fflush(stdout);
+        return;
+    }
     announce("done");
 }
 

@@ -78,6 +78,36 @@ TEST_F(RecentTest, ViewingAgainMovesAnAnimalToTheTop)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+TEST_F(RecentTest, AFailedWriteIsToldOnceAndLeavesTheListAsItWas)
+{
+    struct Case {
+        const char* label;
+        QString refusal;  // set up before the view, undone after
+        QString undo;
+        QString message;  // the one message the user sees
+    };
+    const std::vector<Case> cases{
+        {"a read-only file", "PRAGMA query_only = 1", "PRAGMA query_only = 0",
+         "Database Save Error: table: recent - attempt to write a readonly database\nBefore sending a support "
+         "request"},
+        {"an insert the file refuses",
+         "CREATE TRIGGER fullList BEFORE INSERT ON recent BEGIN SELECT RAISE(ABORT, 'the list is full'); END",
+         "DROP TRIGGER fullList", "Save Recent Id the list is full"},
+    };
+    recent::AddRecent(QStringLiteral("5"), kMorning);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedMessages seen;
+        t.exec(c.refusal);
+        recent::AddRecent(QStringLiteral("5"), kMorning.addSecs(60));
+        t.exec(c.undo);
+        ASSERT_EQ(seen.texts().size(), 1) << seen.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(seen.texts().first().startsWith(c.message)) << seen.texts().first().toStdString();
+        EXPECT_EQ(items(rows()), items(QStringList{"5@2024-03-31 09:00:00"}));
+        EXPECT_FALSE(t.connection().inTransaction());
+    }
+}
+
 TEST_F(RecentTest, AnEmptyIdChangesNothing)
 {
     recent::AddRecent(QStringLiteral("5"), kMorning);

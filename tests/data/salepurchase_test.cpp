@@ -270,7 +270,7 @@ TEST_F(SalePurchaseTest, TheRepairStopsAtAFailingRowAndKeepsTheRowsBeforeIt)
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON expenditure WHEN NEW.nameId = '%1' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(b));
-    dataConnect::copySalestoFinance();
+    EXPECT_TRUE(dataConnect::copySalestoFinance());  // the rows before the refused one are kept
     EXPECT_FALSE(db.connection().inTransaction());
     EXPECT_EQ(rows(QStringLiteral("expenditure"), {QStringLiteral("nameId")}),
               QStringList{QStringLiteral("nameId=") + a});

@@ -31,7 +31,7 @@ private:
     bool previous_;
 };
 
-struct OutputResult {
+struct [[nodiscard]] OutputResult {
     bool ok = false;
     QString path;   // the file written (or meant)
     QString error;  // why not; empty when ok

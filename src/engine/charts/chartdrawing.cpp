@@ -3,13 +3,13 @@
 #include "base/graphics.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
+#include "data/guarded.h"
 #include "data/mysystem_weights.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace charts {
@@ -315,22 +315,16 @@ QString unitCaption(const QString& weightMeasure)
     return caption;
 }
 
+// What was drawn stays; the caller learns the chart is not whole, and the
+// error log keeps why.
 bool drawWeightChart(Graphics& g, const ChartState& state, PointCache& cache)
 {
-    try {
-        return weightChart(g, state, cache);
-    } catch (const std::exception&) {
-        return false; // what was drawn stays; the caller learns the chart is not whole
-    }
+    return guarded::valueOr("charts.drawWeightChart", false, [&] { return weightChart(g, state, cache); });
 }
 
 bool drawProduceChart(Graphics& g, const ChartState& state, PointCache& cache)
 {
-    try {
-        return produceChart(g, state, cache);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return guarded::valueOr("charts.drawProduceChart", false, [&] { return produceChart(g, state, cache); });
 }
 
 } // namespace charts

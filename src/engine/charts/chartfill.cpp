@@ -2,12 +2,12 @@
 
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
+#include "data/guarded.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/inbreedingengine.h"
 
-#include <exception>
 #include <optional>
 
 namespace charts {
@@ -34,11 +34,9 @@ QString printedText(describe::Render& render, const FillOptions& options, int bo
     const QString pattern = generation < options.generationTemplates.size() ? options.generationTemplates.at(generation)
                                                                              : QString();
     if (pattern.isEmpty()) return {};
-    try {
-        return render.finish(describe::replaceVariables(render, pattern, id));
-    } catch (const std::exception&) {
-        return {};
-    }
+    // A box whose text cannot be made stays empty; the error log keeps why.
+    return guarded::valueOr("charts.fill", QString(),
+                            [&] { return render.finish(describe::replaceVariables(render, pattern, id)); });
 }
 
 void colourBox(ChartModel& model, ChartItem& item, const QString& id, const BoxName& name, const QSet<QString>& common,

@@ -7,65 +7,68 @@
 #include "engine/describe/singletexts.h"
 #include "engine/describe/story.h"
 
-#include <exception>
+#include "data/guarded.h"
+
 
 namespace animalText {
 
 namespace {
 
-// Runs one text function on a fresh plain-text render; a failure gives "".
+// Runs one text function on a fresh plain-text render. A failure gives "":
+// the window shows the text empty, and the error log keeps why.
 template <typename Describe>
-QString described(Describe&& describe)
+QString described(const char* source, Describe&& describe)
 {
-    try {
+    return guarded::valueOr(source, QString(), [&] {
         describe::Render render = describe::Render::onGuiThread();
         return render.finish(describe(render));
-    } catch (const std::exception&) {
-        return {};
-    }
+    });
 }
 
 } // namespace
 
 QString getNotes(const Animal& animal, bool full)
 {
-    return described([&](describe::Render& r) { return describe::notes(r, animal, full); });
+    return described("animalText.getNotes", [&](describe::Render& r) { return describe::notes(r, animal, full); });
 }
 QString getSoldNotes(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::soldNotes(r, animal); });
+    return described("animalText.getSoldNotes", [&](describe::Render& r) { return describe::soldNotes(r, animal); });
 }
 QString getPurchaseNotes(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::purchaseNotes(r, animal); });
+    return described("animalText.getPurchaseNotes",
+                     [&](describe::Render& r) { return describe::purchaseNotes(r, animal); });
 }
 QString getMatingHistory(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::matingHistory(r, animal); });
+    return described("animalText.getMatingHistory",
+                     [&](describe::Render& r) { return describe::matingHistory(r, animal); });
 }
 QString getOffspring(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::offspring(r, animal); });
+    return described("animalText.getOffspring", [&](describe::Render& r) { return describe::offspring(r, animal); });
 }
 QString getShows(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::shows(r, animal); });
+    return described("animalText.getShows", [&](describe::Render& r) { return describe::shows(r, animal); });
 }
 QString getSiblings(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::siblings(r, animal); });
+    return described("animalText.getSiblings", [&](describe::Render& r) { return describe::siblings(r, animal); });
 }
 QString getCOI(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::coiText(r, animal); });
+    return described("animalText.getCOI", [&](describe::Render& r) { return describe::coiText(r, animal); });
 }
 QString getTreatments(const Animal& animal, int count)
 {
-    return described([&](describe::Render& r) { return describe::treatments(r, animal, count); });
+    return described("animalText.getTreatments",
+                     [&](describe::Render& r) { return describe::treatments(r, animal, count); });
 }
 QString getStory(const Animal& animal)
 {
-    return described([&](describe::Render& r) { return describe::story(r, animal); });
+    return described("animalText.getStory", [&](describe::Render& r) { return describe::story(r, animal); });
 }
 
 } // namespace animalText

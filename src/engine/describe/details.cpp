@@ -8,11 +8,12 @@
 #include "base/mysystem_numbers.h"
 #include "base/numberformat.h"
 #include "data/database.h"
+#include "data/guarded.h"
 #include "data/user.h"
 #include "engine/describe/histories.h"
 
 #include <array>
-#include <exception>
+#include <utility>
 #include <optional>
 
 namespace describe {
@@ -27,15 +28,11 @@ bool same(const QString& text, const char* word)
 }
 
 // A section that fails gives the empty text, so one broken section leaves
-// the rest of the block intact.
+// the rest of the block intact; the error log keeps why it failed.
 template <typename Build>
-QString orEmpty(Build&& build)
+QString orEmpty(const char* source, Build&& build)
 {
-    try {
-        return build();
-    } catch (const std::exception&) {
-        return {};
-    }
+    return guarded::valueOr(source, QString(), std::forward<Build>(build));
 }
 
 // A line break, the label and the value; nothing for an empty value.
@@ -156,7 +153,7 @@ QString notes(Render& render, const Animal& animal, bool full)
 
 QString customDetails(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.customDetails", [&]() -> QString {
         const User* settings = render.settings();
         if (!settings) return {};
         const QString weight = language::gl(QStringLiteral("Weight"));
@@ -172,7 +169,7 @@ QString customDetails(Render& render, const Animal& animal)
 
 QString soldNotes(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.soldNotes", [&]() -> QString {
         if (same(animal.forSale, "True")) return lineBreak + language::gl(QStringLiteral("For Sale"));
         QString soldLine;
         QString ageLine;
@@ -197,7 +194,7 @@ QString soldNotes(Render& render, const Animal& animal)
 
 QString purchaseNotes(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.purchaseNotes", [&]() -> QString {
         const QString colon = QStringLiteral(": ");
         QString lines;
         if (!animal.purchasedFrom.isEmpty())

@@ -9,9 +9,10 @@
 #include "base/validate.h"
 #include "data/breedingrecords.h"
 #include "data/database.h"
+#include "data/guarded.h"
 #include "data/user.h"
 
-#include <exception>
+#include <utility>
 #include <optional>
 
 namespace describe {
@@ -21,15 +22,12 @@ namespace {
 const QString lineBreak = QStringLiteral("\n");
 
 // A section that fails gives the empty text, so one broken section leaves
-// the rest of the details block intact.
+// the rest of the details block intact; the error log keeps why it
+// failed.
 template <typename Build>
-QString orEmpty(Build&& build)
+QString orEmpty(const char* source, Build&& build)
 {
-    try {
-        return build();
-    } catch (const std::exception&) {
-        return {};
-    }
+    return guarded::valueOr(source, QString(), std::forward<Build>(build));
 }
 
 // A male is the father of his matings and offspring; any other sex, none
@@ -60,7 +58,7 @@ QString count(const QString& typed) { return QString::number(textnumbers::plainR
 
 QString matingHistory(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.matingHistory", [&]() -> QString {
         struct Mating {
             QString mated, males, females, partnerId;
         };
@@ -89,7 +87,7 @@ QString matingHistory(Render& render, const Animal& animal)
 
 QString offspring(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.offspring", [&]() -> QString {
         const User* settings = render.settings();
         if (!settings) return {};
         const bool male = isMale(animal);
@@ -113,7 +111,7 @@ QString offspring(Render& render, const Animal& animal)
 
 QString shows(Render& render, const Animal& animal)
 {
-    return orEmpty([&]() -> QString {
+    return orEmpty("describe.shows", [&]() -> QString {
         const QString blank = QStringLiteral(" ");
         const QString placeLabel = blank + language::gl(QStringLiteral("Place")) + QStringLiteral(":  ");
         QString lines;

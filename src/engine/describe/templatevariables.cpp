@@ -12,6 +12,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/guarded.h"
 #include "data/words.h"
 #include "engine/describe/details.h"
 #include "engine/describe/singletexts.h"
@@ -22,7 +23,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <exception>
 #include <optional>
 
 namespace describe {
@@ -242,12 +242,11 @@ namespace dataConnect {
 
 QString replaceVariables(const QString& text, const QString& id, bool)
 {
-    try {
+    // A text that cannot be made is shown empty; the error log keeps why.
+    return guarded::valueOr("dataConnect.replaceVariables", QString(), [&] {
         describe::Render render = describe::Render::onGuiThread();
         return render.finish(describe::replaceVariables(render, text, id));
-    } catch (const std::exception&) {
-        return {};
-    }
+    });
 }
 
 } // namespace dataConnect

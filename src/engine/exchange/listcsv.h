@@ -72,6 +72,6 @@ QString withCsvExtension(const QString& path);
 
 // Writes the bytes as the whole new content of the file: either the file is
 // complete, or it is as it was before. On failure `error` says why.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error);
+[[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error);
 
 } // namespace exchange

@@ -350,8 +350,8 @@ void frmTree::applyFixes()
                                    QString())
                 == messages::Answer::Yes) {
                 backupDialogs::askBackup();
-                dataConnect::copySalestoFinance();
-                dataConnect::copyPurchasesToFinance();
+                (void)dataConnect::copySalestoFinance();      // each tells its own failure
+                (void)dataConnect::copyPurchasesToFinance();  // and the repairs go on
             }
         }
         if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat();

@@ -30,15 +30,16 @@ QString gl(const char* text)
 }
 
 // The species' list file, which must lie directly in the data folder: the
-// species text and the suffix as they stand, refused when that is no plain
-// file name (a "/" or a leading dot) or names a link.
+// species text and the suffix as they stand (the record window reads the
+// file under that name), refused when that is no plain file name (a "/" or a
+// leading dot) or names a link.
 std::optional<QString> listFilePath(const QString& species, const char* suffix)
 {
     const QString folder = publicVar.VelmoranFolder;
     const QString name = species + QLatin1String(suffix);
     if (folder.isEmpty() || !dataConnect::isPlainFileName(name)) return std::nullopt;
-    const QString path = QDir(folder).filePath(name);
-    if (!liesDirectlyInside(folder, path) || QFileInfo(path).isSymLink()) return std::nullopt;
+    const std::optional<QString> path = childPath(folder, name, ChildName::AsItStands);
+    if (!path || QFileInfo(*path).isSymLink()) return std::nullopt;
     return path;
 }
 
