@@ -377,7 +377,7 @@ void backupQuietly(const QString& folder)
 
 void backupAndReport(const QString& folder, const userAnswers::Confirm& confirm)
 {
-    detail::backupNow(folder, false, QDate::currentDate(), confirm);
+    (void)detail::backupNow(folder, false, QDate::currentDate(), confirm);  // it tells its own outcome
 }
 
 userAnswers::YesNoQuestion automaticBackupQuestion()

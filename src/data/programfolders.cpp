@@ -153,8 +153,7 @@ void copyLanguageFile(const QString& folder)
             Error::writeErrorLog(QStringLiteral("startup.copyLanguageFile"),
                                  QStringLiteral("The language file could not be renamed to ")
                                      + QDir::toNativeSeparators(aside) + QStringLiteral(": ")
-                                     + QString::fromLocal8Bit(std::strerror(reason)),
-                                 false);
+                                     + QString::fromLocal8Bit(std::strerror(reason)));
         }
     });
 }

@@ -196,7 +196,7 @@ TEST_F(BackupTest, AMissingFolderMakesNoBackupAndShowsNothing)
 TEST_F(BackupTest, UnchangedPicturesAreNotCopiedAgain)
 {
     const QString chosen = publicVar.backupFolder;
-    backup(chosen);
+    EXPECT_TRUE(backup(chosen).failures.isEmpty());
     const QString copies = QDir(chosen).filePath(QStringLiteral("Pictures"));
     const QString copyA = QDir(copies).filePath(QStringLiteral("a.jpg"));
     const QString copyB = QDir(copies).filePath(QStringLiteral("b.jpg"));
@@ -211,13 +211,13 @@ TEST_F(BackupTest, UnchangedPicturesAreNotCopiedAgain)
     testfiles::writeFile(copyB, "PICTURE B");  // its time now differs from the source's
     // A changed source picture, and one deleted from the data folder.
     testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("c.jpg")), "picture c");
-    backup(chosen);
+    EXPECT_TRUE(backup(chosen).failures.isEmpty());
     EXPECT_EQ(testfiles::readFile(copyA), "PICTURE A");
     EXPECT_EQ(testfiles::readFile(copyB), "picture b");
     EXPECT_EQ(testfiles::readFile(QDir(copies).filePath(QStringLiteral("c.jpg"))), "picture c");
 
     ASSERT_TRUE(QFile::remove(QDir(publicVar.imageFolder).filePath(QStringLiteral("c.jpg"))));
-    backup(chosen);
+    EXPECT_TRUE(backup(chosen).failures.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(QDir(copies).filePath(QStringLiteral("c.jpg"))));
 }
 
@@ -277,7 +277,7 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
     EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
 
     messages.answer(messages::Answer::Yes);
-    backup(chosen, false);
+    EXPECT_TRUE(backup(chosen, false).failures.isEmpty());
     ASSERT_EQ(messages.shown().size(), 4u);
     EXPECT_TRUE(messages.shown()[2].question);
     EXPECT_EQ(publicVar.U->backupPath, root);
@@ -288,7 +288,7 @@ TEST_F(BackupTest, ALoudBackupOffersAutomaticBackupUntilTheRootIsTheSetting)
     EXPECT_EQ(s.text(1), root);
 
     // The setting now names this root: no question.
-    backup(chosen, false);
+    EXPECT_TRUE(backup(chosen, false).failures.isEmpty());
     ASSERT_EQ(messages.shown().size(), 5u);
     EXPECT_FALSE(messages.shown()[4].question);
 }

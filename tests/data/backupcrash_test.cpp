@@ -82,7 +82,7 @@ TEST(BackupCrashChild, BacksUpUntilKilled)
             if (file.open(QIODevice::Append))
                 file.setFileTime(QDateTime::currentDateTime().addSecs(round), QFileDevice::FileModificationTime);
         }
-        backupOptions::detail::makeBackup(root, backupDay);
+        (void)backupOptions::detail::makeBackup(root, backupDay);  // killed while it runs
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
         publicVar.db = connection;
         QElapsedTimer timer;
         timer.start();
-        backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), backupDay);
+        EXPECT_TRUE(backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), backupDay).failures.isEmpty());
         roundTime = timer.nsecsElapsed() / 1000;
         publicVar.db.reset();
     }

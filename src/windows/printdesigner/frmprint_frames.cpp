@@ -204,7 +204,8 @@ void chkHighlight_Action(frmPrint& designer, QCheckBox* box)
 
 void cmdPicture_Action(frmPrint& designer)
 {
-    certificatePictureChoice::changeMainPicture(publicVar.A);
+    // A failure has been told to the user; the preview shows what is stored either way.
+    (void)certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
     if (const std::shared_ptr<Animal> animal = publicVar.A) animal->setAnimal(animal->id, true);
     designer.RefreshPreview();
