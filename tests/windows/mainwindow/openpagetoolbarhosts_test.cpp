@@ -2,6 +2,7 @@
 // they ask of the window: each reaches the window and its sibling parts
 // through its host alone, and a failing command of the open page reaches the
 // error log instead of vanishing.
+#include "support/buttonmenus.h"
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 
@@ -165,21 +166,7 @@ TEST_F(ToolbarOnItsOwn, TheHelpMenusRequestGoesToTheOpenPageThroughTheHost)
     host.calls.clear();
     QToolButton* button = buttonOf(QStringLiteral("btnHelp"));
     ASSERT_NE(button, nullptr);
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* entry : menu->actions()) {
-            if (entry->text() != QStringLiteral("Request Help")) continue;
-            menu->setActiveAction(entry);
-            QTest::keyClick(menu, Qt::Key_Return);
-            chosen = true;
-            return;
-        }
-        menu->close();
-    });
-    button->showMenu();
-    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(chooseFromButtonMenu(button, QStringLiteral("Request Help")));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("requestHelp")});
 }
 

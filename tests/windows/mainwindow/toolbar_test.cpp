@@ -1,6 +1,7 @@
 // The main window's toolbar: the open page's items, the items of an open
 // database, and what pressing them (or choosing a Help menu entry) does,
 // driven through the real toolbar buttons.
+#include "support/buttonmenus.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "base/pictures.h"
@@ -83,21 +84,7 @@ void chooseMenuEntry(frmTree* window, const QString& name, const QString& entryT
 {
     QToolButton* button = buttonOf(window, name);
     ASSERT_NE(button, nullptr) << name.toStdString();
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* entry : menu->actions()) {
-            if (entry->text() != entryText) continue;
-            menu->setActiveAction(entry);
-            QTest::keyClick(menu, Qt::Key_Return);
-            chosen = true;
-            return;
-        }
-        menu->close();
-    });
-    button->showMenu();
-    EXPECT_TRUE(chosen) << entryText.toStdString();
+    EXPECT_TRUE(chooseFromButtonMenu(button, entryText)) << entryText.toStdString();
 }
 
 bool shows(const QIcon& icon, const QPixmap& picture)
