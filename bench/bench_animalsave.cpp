@@ -19,6 +19,9 @@
 
 namespace {
 
+// The user's Yes to any question a check asks: a timed save never waits.
+bool answerYes(const userAnswers::YesNoQuestion&) { return true; }
+
 // A copy of the herd open as the program's database, messages printed.
 class HerdCopy {
 public:
@@ -93,8 +96,8 @@ void BM_AnimalSave(benchmark::State& state)
         form.soldPrice = QString::number(200 + round % 50);
         form.notes = QStringLiteral("Save %1").arg(round);
         form.groups = round % 2 ? QStringList{QStringLiteral("Show")} : QStringList{};
-        if (animalRecord::validate(form, context)
-            && animalRecord::updateAnimal(form, context, {}) == animalRecord::SaveOutcome::Saved)
+        if (animalRecord::validate(form, context, answerYes)
+            && animalRecord::updateAnimal(form, context, {}, true) == animalRecord::SaveOutcome::Saved)
             ++saved;
     }
     if (saved != round) state.SkipWithError("a save failed");
@@ -121,7 +124,7 @@ void BM_AnimalInsert(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         form.name = QStringLiteral("Bench pup %1").arg(++round);
-        if (animalRecord::validate(form, {}) && animalRecord::insertAnimal(form)) ++saved;
+        if (animalRecord::validate(form, {}, answerYes) && animalRecord::insertAnimal(form)) ++saved;
     }
     if (saved != round) state.SkipWithError("an insert failed");
 }

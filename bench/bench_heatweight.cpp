@@ -126,7 +126,7 @@ void BM_EditHeatCycle(benchmark::State& state)
 {
     runEdit(state, {"heat", frmAddHeat::windowName,
                     [](frmTree& w) -> QString& { return w.breedingSection().currentHeatId; },
-                    tabrecordfills::editHeatRecord});
+                    [](frmTree& w) { tabrecordfills::editHeatRecord(w); }});
 }
 BENCHMARK(BM_EditHeatCycle)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
@@ -134,7 +134,7 @@ void BM_EditWeighing(benchmark::State& state)
 {
     runEdit(state, {"weights", frmAddWeight::windowName,
                     [](frmTree& w) -> QString& { return w.healthSection().currentWeightId; },
-                    tabrecordfills::editWeightRecord});
+                    [](frmTree& w) { tabrecordfills::editWeightRecord(w); }});
 }
 BENCHMARK(BM_EditWeighing)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
@@ -144,11 +144,12 @@ QStringList weighedAnimals()
     return ids(QStringLiteral("SELECT DISTINCT nameId FROM weights WHERE id % 29 = 0 LIMIT 200"));
 }
 
-// The weighings the run added go again, their fields with them, untimed.
-void removeAdded(qint64 firstAdded)
+// The weighings the run added go again, their fields with them, untimed;
+// false when the copy could not be put back.
+bool removeAdded(qint64 firstAdded)
 {
-    publicVar.db->exec(QStringLiteral("DELETE FROM weights WHERE id >= ?"), {firstAdded});
-    publicVar.db->exec(QStringLiteral("UPDATE tree SET customField15 = NULL"));
+    return publicVar.db->exec(QStringLiteral("DELETE FROM weights WHERE id >= ?"), {firstAdded})
+           && publicVar.db->exec(QStringLiteral("UPDATE tree SET customField15 = NULL"));
 }
 
 void BM_SaveWeighing(benchmark::State& state)
@@ -170,7 +171,7 @@ void BM_SaveWeighing(benchmark::State& state)
         }
         if (firstAdded == 0) firstAdded = outcome.id;
     }
-    if (firstAdded != 0) removeAdded(firstAdded);
+    if (firstAdded != 0 && !removeAdded(firstAdded)) state.SkipWithError("the added weighings stayed");
 }
 BENCHMARK(BM_SaveWeighing)->Unit(benchmark::kMillisecond);
 
@@ -194,7 +195,7 @@ void BM_SaveWeighingFromWindow(benchmark::State& state)
         state.ResumeTiming();
         weight->saveClicked();
     }
-    removeAdded(before + 1);
+    if (!removeAdded(before + 1)) state.SkipWithError("the added weighings stayed");
 }
 BENCHMARK(BM_SaveWeighingFromWindow)->Unit(benchmark::kMillisecond);
 

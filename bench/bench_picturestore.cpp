@@ -137,9 +137,11 @@ BENCHMARK(BM_PicturePanelLoad)->Name("BM_PicturePanelLoad/cached")->Unit(benchma
 
 void BM_PictureSwapTwoSlots(benchmark::State& state)
 {
-    if (!herdAnimalWithPhotos()) return state.SkipWithError("herd animal with photos not made");
+    const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
+    if (!animal) return state.SkipWithError("herd animal with photos not made");
     for (auto _ : state) {
-        if (!pictureSwap::swapRows(2, 5)) return state.SkipWithError("swap failed");
+        if (pictureSwap::swapRows(*animal, 2, 5) != pictureSwap::Outcome::Swapped)
+            return state.SkipWithError("swap failed");
     }
 }
 BENCHMARK(BM_PictureSwapTwoSlots)->Unit(benchmark::kMillisecond);

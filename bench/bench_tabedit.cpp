@@ -85,7 +85,7 @@ void BM_EditMatingRow(benchmark::State& state)
 {
     runTabEdit(state, {"breeding", "frmAddBreed", "txtID",
                        [](frmTree& w) -> QString& { return w.breedingSection().currentMatingId; },
-                       tabrecordfills::editMatingRecord});
+                       [](frmTree& w) { tabrecordfills::editMatingRecord(w); }});
 }
 BENCHMARK(BM_EditMatingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
@@ -93,7 +93,7 @@ void BM_EditWeighingRow(benchmark::State& state)
 {
     runTabEdit(state, {"weights", "frmAddWeight", "txtWeightID",
                        [](frmTree& w) -> QString& { return w.healthSection().currentWeightId; },
-                       tabrecordfills::editWeightRecord});
+                       [](frmTree& w) { tabrecordfills::editWeightRecord(w); }});
 }
 BENCHMARK(BM_EditWeighingRow)->Arg(reopened)->Arg(reused)->Unit(benchmark::kMillisecond);
 
