@@ -12,6 +12,7 @@
 #include "engine/charts/chartpainter.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/charts/positionlist.h"
+#include "engine/charts/sixgenerationchart.h"
 #include "engine/describe/animaltexts.h"
 #include "widgets/frmpopup.h"
 
@@ -27,69 +28,34 @@
 
 namespace {
 
-constexpr int margin = 4;
-constexpr int columnGap = 8;
-constexpr int rowGap = 4;
-// Below this height a box would be a smear of lines: only the frame is drawn.
-constexpr int smallestBoxHeight = 4;
-
 bool printDesignerOpen()
 {
     return publicVar.frmPrintIsOpen;
 }
 
-// The boxes' print templates: the designer's current settings, or the
-// defaults before it has any.
-QStringList generationTemplates()
-{
-    if (publicVar.P) return publicVar.P->generationTemplates();
-    PrintSettings defaults;
-    defaults.setDefaultProperties();
-    return defaults.generationTemplates();
-}
+constexpr PedigreeRules fiveGenerationRules{};
+constexpr PedigreeRules sixGenerationRules{.dragsOnMainWindow = true,
+                                           .printMenuOnBoxesOnly = true,
+                                           .resizeAcross = 1.0,
+                                           .bracketColour = charts::ColourRole::Connector,
+                                           .certificateOnBackdrop = false};
 
 } // namespace
 
-// ------------------------------------------------------------ the shared base
-
-pedigreeChartBase::pedigreeChartBase(int shownGenerations, QWidget* parent)
-    : QWidget(parent), shownGenerations_(shownGenerations)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QRect pedigreeChartBase::boxRect(int generation, int row, int shownGenerations, const QSize& area)
-{
-    if (shownGenerations < 1 || generation < 0 || generation >= shownGenerations) return {};
-    const int rows = 1 << generation;
-    if (row < 0 || row >= rows) return {};
-
-    const int usableWidth = area.width() - 2 * margin - (shownGenerations - 1) * columnGap;
-    const int usableHeight = area.height() - 2 * margin;
-    const int columnWidth = usableWidth / shownGenerations;
-    if (columnWidth <= 0 || usableHeight <= 0) return {};
-
-    // Every box is as tall as the slots of the last generation allow, so the
-    // chart reads as one grid; earlier generations centre theirs in a taller slot.
-    const int lastRows = 1 << (shownGenerations - 1);
-    const int boxHeight = usableHeight / lastRows - rowGap;
-    if (boxHeight <= 0) return {};
-
-    const double slotHeight = double(usableHeight) / rows;
-    const int left = margin + generation * (columnWidth + columnGap);
-    const int top = margin + int(slotHeight * row + (slotHeight - boxHeight) / 2);
-    return {left, top, columnWidth, boxHeight};
-}
-
-// ------------------------------------------------------------ five generations
+// ------------------------------------------------------------ making a chart
 
 ccPedigree::ccPedigree(QWidget* parent) : ccPedigree(Surface::MainWindow, parent) {}
 
 ccPedigree::ccPedigree(Surface surface, QWidget* parent)
-    : pedigreeChartBase(charts::fiveGeneration::generations + 1, parent),
-      surface_(surface),
-      model_(charts::fiveGeneration::items())
+    : ccPedigree(surface, charts::fiveGeneration::items(), fiveGenerationRules, parent)
 {
+}
+
+ccPedigree::ccPedigree(Surface surface, std::span<const charts::ItemSpec> items, const PedigreeRules& rules,
+                       QWidget* parent)
+    : QWidget(parent), surface_(surface), rules_(rules), model_(items)
+{
+    setFocusPolicy(Qt::NoFocus);
     // No background of its own: the tree background canvas beneath shows through.
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -102,8 +68,8 @@ void ccPedigree::Event_Open()
     model_.translateDesignTexts([](const QString& text) { return language::gl(text); });
     model_.setFontSize(publicVar.gIntFontSize);
     for (charts::ChartItem& item : model_.items())
-        if (item.family == charts::Family::Bracket || item.family == charts::Family::Heading)
-            model_.setColour(item, charts::ColourRole::Plain);
+        if (item.family == charts::Family::Bracket) model_.setColour(item, rules_.bracketColour);
+        else if (item.family == charts::Family::Heading) model_.setColour(item, charts::ColourRole::Plain);
     applyLook();
 }
 
@@ -143,6 +109,22 @@ void ccPedigree::processTree(const QString& id)
     if (options.printMode) options.generationTemplates = generationTemplates();
     charts::processTree(model_, id, options);
     update();
+}
+
+// The designer's current settings, or the defaults before it has any. A
+// generation past the settings' templates (the sixth) reads the last one.
+QStringList ccPedigree::generationTemplates() const
+{
+    QStringList templates;
+    if (publicVar.P) {
+        templates = publicVar.P->generationTemplates();
+    } else {
+        PrintSettings defaults;
+        defaults.setDefaultProperties();
+        templates = defaults.generationTemplates();
+    }
+    while (!templates.isEmpty() && templates.size() <= model_.generations()) templates << templates.last();
+    return templates;
 }
 
 void ccPedigree::hidedetails()
@@ -192,7 +174,7 @@ void ccPedigree::paintEvent(QPaintEvent*)
 void ccPedigree::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) applyLook();
-    pedigreeChartBase::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 // ------------------------------------------------------------ pointer
@@ -203,7 +185,7 @@ bool ccPedigree::event(QEvent* event)
         showToolTip(*static_cast<QHelpEvent*>(event));
         return true;
     }
-    return pedigreeChartBase::event(event);
+    return QWidget::event(event);
 }
 
 QString ccPedigree::toolTipAt(const QPoint& point) const
@@ -228,10 +210,10 @@ void ccPedigree::showToolTip(const QHelpEvent& help)
 
 void ccPedigree::mousePressEvent(QMouseEvent* event)
 {
-    // Nothing on the chart is dragged outside the certificate layout.
-    pedigreeChartBase::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
     const QPoint point = event->position().toPoint();
     if (surface_ == Surface::CertificateLayout && pressForLayout(point, event->button())) return;
+    if (rules_.dragsOnMainWindow && pressToDrag(point)) return;
     if (printDesignerOpen() || event->button() != Qt::LeftButton) return;
     const int box = model_.boxAt(point);
     if (box < 0) return;
@@ -242,25 +224,25 @@ void ccPedigree::mouseMoveEvent(QMouseEvent* event)
 {
     const bool dragged = event->buttons() != Qt::NoButton && dragStep(event->position().toPoint());
     if (!dragged) updateHover(event->position().toPoint());
-    pedigreeChartBase::mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
 }
 
 void ccPedigree::mouseReleaseEvent(QMouseEvent* event)
 {
     releaseDrag();
-    pedigreeChartBase::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void ccPedigree::leaveEvent(QEvent* event)
 {
     leaveBox();
-    pedigreeChartBase::leaveEvent(event);
+    QWidget::leaveEvent(event);
 }
 
 void ccPedigree::hideEvent(QHideEvent* event)
 {
     leaveBox();
-    pedigreeChartBase::hideEvent(event);
+    QWidget::hideEvent(event);
 }
 
 void ccPedigree::updateHover(const QPoint& point)
@@ -309,8 +291,11 @@ void ccPedigree::showDetails(const QString& id) const
 
 void ccPedigree::contextMenuEvent(QContextMenuEvent* event)
 {
-    // A press that was taken drags its control: no menu comes with it.
-    if (drag_.taken) return;
+    // On the layout surface a press that was taken drags its control: no
+    // menu comes with it. On the main window the menu comes, and ends the
+    // drag, for the menu takes the button's release.
+    if (drag_.taken && surface_ == Surface::CertificateLayout) return;
+    drag_ = {};
     QMenu menu(this);
     if (buildContextMenu(menu, event->pos())) menu.exec(event->globalPos());
 }
@@ -348,33 +333,7 @@ bool ccPedigree::buildBoxMenu(QMenu& menu, const QPoint& point)
 
 // ------------------------------------------------------------ six generations
 
-ccPedigreeSeven::ccPedigreeSeven(QWidget* parent) : pedigreeChartBase(6, parent)
+ccPedigreeSeven::ccPedigreeSeven(QWidget* parent)
+    : ccPedigree(Surface::MainWindow, charts::sixGeneration::items(), sixGenerationRules, parent)
 {
-    // No background of its own: the tree background canvas beneath shows through.
-    setAutoFillBackground(false);
-}
-
-void ccPedigreeSeven::processTree(const QString& id)
-{
-    // Filling the boxes comes with the chart drawing; nothing to show yet.
-    Q_UNUSED(id)
-}
-
-void ccPedigreeSeven::hidedetails()
-{
-    // The certificate labels come with the chart drawing; none exist yet.
-}
-
-void ccPedigreeSeven::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-
-    const int generationsShown = shownGenerations();
-    if (boxRect(generationsShown - 1, 0, generationsShown, size()).height() < smallestBoxHeight) return;
-    for (int generation = 0; generation < generationsShown; ++generation) {
-        for (int row = 0; row < (1 << generation); ++row)
-            painter.drawRect(boxRect(generation, row, generationsShown, size()));
-    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The pedigree charts of the Tree page: five generations (ccPedigree) and six
-// generations (ccPedigreeSeven, for now an empty grid of boxes).
+// generations (ccPedigreeSeven), one widget over the items of either.
 //
-// ccPedigree paints a widget-free chart model (engine/charts): 63 animal
-// boxes joined by brackets under generation headings, and the certificate's
+// ccPedigree paints a widget-free chart model (engine/charts): animal boxes
+// joined by brackets under generation headings, and the certificate's
 // labels and frames, which the main window keeps hidden. A click on a box
 // makes its animal current, its menu edits, deletes or adds photos to the
 // animal or gives it a parent, resting on it shows its name or, in the
@@ -26,53 +26,40 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 
 class QHelpEvent;
 class QMenu;
 
-// What both charts share: the properties the window's layout sets, the fill
-// the Tree page calls and the click it answers.
-class pedigreeChartBase : public QWidget {
+// What the five- and six-generation charts do differently; all else they
+// share.
+struct PedigreeRules {
+    // Items follow the mouse on the main window too: any button drags a
+    // bracket, heading, certificate label but the plain text, or frame, and a
+    // box while the print designer is open; nothing reads the new places.
+    // Otherwise the chart drags only as the certificate layout surface.
+    bool dragsOnMainWindow = false;
+    // In print mode only a box with an animal offers a menu, "Change text",
+    // which retitles an open arrange window. Otherwise every label offers
+    // it, blank space "Show hidden controls", and the chart's own window
+    // takes the title.
+    bool printMenuOnBoxesOnly = false;
+    // resizePedigree's scale across, on top of the ratio of the widths.
+    double resizeAcross = 0.8;
+    // The brackets' colours.
+    charts::ColourRole bracketColour = charts::ColourRole::Plain;
+    // Filldetails lays the designer's background under the chart and writes
+    // the breed association; otherwise the association stays empty.
+    bool certificateOnBackdrop = true;
+};
+
+class ccPedigree : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int generations MEMBER generations)
     Q_PROPERTY(QString CurrentName MEMBER CurrentName)
     Q_PROPERTY(QString strPosition MEMBER strPosition)
     Q_PROPERTY(int originalWidth MEMBER originalWidth)
     Q_PROPERTY(int originalHeight MEMBER originalHeight)
-public:
-    // Fills every box for the animal with this tree id.
-    virtual void processTree(const QString& id) = 0;
-    // Hides the certificate labels, which the main window never shows.
-    virtual void hidedetails() = 0;
-
-    // The generations the chart draws (the subject counts as the first).
-    int shownGenerations() const { return shownGenerations_; }
-    // The six-generation chart's box of `row` (from the top) in generation
-    // `generation` (0: the subject) within an area of this size; an empty
-    // rect outside the chart.
-    static QRect boxRect(int generation, int row, int shownGenerations, const QSize& area);
-
-Q_SIGNALS:
-    // A plain click on the box of the animal with this tree id.
-    void animalClicked(const QString& id);
-
-public:
-    int generations = 4;
-    QString CurrentName;
-    // A position list that AssignObjectPosition applies.
-    QString strPosition;
-    int originalWidth = 0;
-    int originalHeight = 0;
-
-protected:
-    pedigreeChartBase(int shownGenerations, QWidget* parent);
-
-private:
-    const int shownGenerations_;
-};
-
-class ccPedigree : public pedigreeChartBase {
-    Q_OBJECT
 public:
     // Which of its two places a chart serves, fixed when it is made. Whether
     // the print designer is open is read at each event.
@@ -85,8 +72,10 @@ public:
     const charts::ChartModel& model() const { return model_; }
     charts::ChartModel& model() { return model_; }
 
-    void processTree(const QString& id) override;
-    void hidedetails() override;
+    // Fills every box for the animal with this tree id.
+    void processTree(const QString& id);
+    // Hides the certificate labels, which the main window never shows.
+    void hidedetails();
 
     // The places of the labels and canvases as a position list, and the
     // list in strPosition applied (what is not read stays in strPosition).
@@ -150,7 +139,16 @@ public:
     // box menu. False when the menu stays empty.
     bool buildContextMenu(QMenu& menu, const QPoint& point);
 
+    int generations = 4;
+    QString CurrentName;
+    // A position list that AssignObjectPosition applies.
+    QString strPosition;
+    int originalWidth = 0;
+    int originalHeight = 0;
+
 Q_SIGNALS:
+    // A plain click on the box of the animal with this tree id.
+    void animalClicked(const QString& id);
     // The box menu's items, each for the animal of the box it was opened on.
     void editRequested(const QString& id);
     void addPhotosRequested(const QString& id);
@@ -160,6 +158,10 @@ Q_SIGNALS:
     void chooseParentRequested(const QString& kind, const QString& id);
 
 protected:
+    // A chart of these items, which answers by these rules.
+    ccPedigree(Surface surface, std::span<const charts::ItemSpec> items, const PedigreeRules& rules,
+               QWidget* parent);
+
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -180,9 +182,14 @@ private:
     void leaveBox();
     void showDetails(const QString& id) const;
     void showToolTip(const QHelpEvent& help);
+    // The templates of the boxes' generations in print mode.
+    QStringList generationTemplates() const;
 
     // The certificate layout surface's side (ccpedigree_layout.cpp).
     bool pressForLayout(const QPoint& point, Qt::MouseButton button);
+    // The main window's drag of the chart's loose items (dragsOnMainWindow).
+    bool pressToDrag(const QPoint& point);
+    bool followsTheMouse(const charts::ChartItem& item) const;
     bool dragStep(const QPoint& point);
     bool releaseDrag();
     void showReadout(const charts::ChartItem& item);
@@ -200,6 +207,7 @@ private:
     };
 
     const Surface surface_;
+    const PedigreeRules rules_;
     charts::ChartModel model_;
     std::function<int()> viewSource_;
     std::function<QRect()> popupArea_;
@@ -210,14 +218,10 @@ private:
     charts::LayoutSnapshot lastPaint_{QSize(0, 0), {}};
 };
 
-class ccPedigreeSeven : public pedigreeChartBase {
+// The six generations: the same chart with 127 boxes, whose brackets,
+// headings and certificate parts follow the mouse on the main window too.
+class ccPedigreeSeven : public ccPedigree {
     Q_OBJECT
 public:
     explicit ccPedigreeSeven(QWidget* parent = nullptr);
-
-    void processTree(const QString& id) override;
-    void hidedetails() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };

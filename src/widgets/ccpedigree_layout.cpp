@@ -40,14 +40,15 @@ QString readout(const charts::ItemPlace& place)
 
 void ccPedigree::Filldetails()
 {
-    FillBackground(printDesigner::getbackgroundPic());
+    if (rules_.certificateOnBackdrop) FillBackground(printDesigner::getbackgroundPic());
     model_.recolour(darkmode::isDark(palette()), printDesignerOpen());
     charts::CertificateTexts texts;
     if (publicVar.U) {
         texts.boldTitle = publicVar.U->stud;
         texts.details = publicVar.U->customDetails;
-        texts.association = publicVar.U->organisation;
+        if (rules_.certificateOnBackdrop) texts.association = publicVar.U->organisation;
     }
+    if (!rules_.certificateOnBackdrop) texts.association = QString();
     if (publicVar.A) texts.name = publicVar.A->titleName;
     // The designer's texts stand as typed: their [variables] are not replaced here.
     using printDesigner::TextArea;
@@ -138,7 +139,7 @@ void ccPedigree::moveDown(qint64 step)
 
 void ccPedigree::resizePedigree()
 {
-    charts::resizePedigree(model_, lastPaint_, size());
+    charts::resizePedigree(model_, lastPaint_, size(), rules_.resizeAcross);
     update();
 }
 
@@ -164,6 +165,32 @@ bool ccPedigree::pressForLayout(const QPoint& point, Qt::MouseButton button)
     return true;
 }
 
+// On the main window a press with any button takes a loose item for
+// dragging; a box only while the print designer is open, for otherwise a
+// click on it walks the pedigree.
+bool ccPedigree::pressToDrag(const QPoint& point)
+{
+    const int position = model_.itemAt(point);
+    if (position < 0) return false;
+    const ChartItem& item = model_.items()[std::size_t(position)];
+    if (!followsTheMouse(item)) return false;
+    drag_ = {.position = position,
+             .gripX = point.x() - item.place.left,
+             .gripY = point.y() - item.place.top,
+             .taken = true};
+    return true;
+}
+
+bool ccPedigree::followsTheMouse(const ChartItem& item) const
+{
+    switch (item.family) {
+    case Family::Box: return printDesignerOpen();
+    case Family::PlainText:
+    case Family::Line: return false;
+    default: return true;
+    }
+}
+
 // The item moves by the pointer's movement, so the grip point stays under
 // the pointer; nothing bounds or snaps it and nothing else moves.
 bool ccPedigree::dragStep(const QPoint& point)
@@ -175,18 +202,18 @@ bool ccPedigree::dragStep(const QPoint& point)
     if (x == drag_.gripX && y == drag_.gripY) return true;
     item.place.top = charts::addPixels(item.place.top, y - drag_.gripY);
     item.place.left = charts::addPixels(item.place.left, x - drag_.gripX);
-    showReadout(item);
+    if (surface_ == Surface::CertificateLayout) showReadout(item);
     update();
     return true;
 }
 
 // The designer takes the new layout once, when the control is let go (also
-// after a click that moved nothing).
+// after a click that moved nothing); on the main window nothing reads it.
 bool ccPedigree::releaseDrag()
 {
     if (!drag_.taken) return false;
     drag_ = {};
-    printDesigner::Update(true);
+    if (surface_ == Surface::CertificateLayout) printDesigner::Update(true);
     return true;
 }
 
@@ -200,6 +227,12 @@ void ccPedigree::showReadout(const ChartItem& item)
 bool ccPedigree::buildContextMenu(QMenu& menu, const QPoint& point)
 {
     if (!printDesignerOpen()) return buildBoxMenu(menu, point);
+    if (rules_.printMenuOnBoxesOnly) {
+        const int box = model_.boxAt(point);
+        if (box < 0) return false;
+        addChangeText(menu, model_.positionOf(Family::Box, box));
+        return true;
+    }
     const int position = model_.itemAt(point);
     if (position < 0) {
         connect(menu.addAction(language::gl(QStringLiteral("Show hidden controls"))), &QAction::triggered, this,
@@ -236,6 +269,11 @@ void ccPedigree::changeText(int position)
             if (ChartItem* item = model_.item(family, index)) item->text = text;
             update();
         }));
-    window()->setWindowTitle(
-        language::gl(QStringLiteral("Drag objects to reposition. Right-click to change text (temporary)")));
+    const QString title =
+        language::gl(QStringLiteral("Drag objects to reposition. Right-click to change text (temporary)"));
+    if (!rules_.printMenuOnBoxesOnly) {
+        window()->setWindowTitle(title);
+    } else if (QWidget* arrange = printDesigner::arrangeWindow()) {
+        arrange->setWindowTitle(title);
+    }
 }

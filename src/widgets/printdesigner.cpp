@@ -7,6 +7,15 @@
 namespace printDesigner {
 namespace {
 
+QWidget* topLevelNamed(const char* name)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* candidate : windows) {
+        if (candidate->objectName() == QLatin1String(name)) return candidate;
+    }
+    return nullptr;
+}
+
 QImage askForPicture(const char* method)
 {
     QImage picture;
@@ -37,14 +46,9 @@ QWidget* control(TextArea area)
 
 } // namespace
 
-QWidget* window()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* candidate : windows) {
-        if (candidate->objectName() == QLatin1String("frmPrint")) return candidate;
-    }
-    return nullptr;
-}
+QWidget* window() { return topLevelNamed("frmPrint"); }
+
+QWidget* arrangeWindow() { return topLevelNamed("frmReposition"); }
 
 void Update(bool takePositions)
 {

@@ -36,6 +36,9 @@ enum class TextArea { FirstCustomDetail, SecondCustomDetail, Certification, Plai
 
 // The designer window, or null when none is open.
 QWidget* window();
+// The arrange window (the top-level window named "frmReposition"), or null
+// when none is open.
+QWidget* arrangeWindow();
 
 // The layout changed: with true the designer takes the layout surface's
 // positions; either way it redraws its preview.

@@ -96,7 +96,7 @@ TEST_F(FiveGenerationChartWidget, WhileThePrintDesignerIsOpenNeitherClickNorPopU
     chart.show();
     chart.processTree(pedigree.id("Kid"));
     int clicks = 0;
-    QObject::connect(&chart, &pedigreeChartBase::animalClicked, [&clicks] { ++clicks; });
+    QObject::connect(&chart, &ccPedigree::animalClicked, [&clicks] { ++clicks; });
     const QPoint box = chart.boxGeometry(2).center();
     QMouseEvent move(QEvent::MouseMove, box, chart.mapToGlobal(box), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&chart, &move);

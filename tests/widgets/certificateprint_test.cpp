@@ -84,7 +84,9 @@ TEST_F(CertificatePaper, AsksOnceThenPrintsTheSameTextAsThePdf)
         certificate::OutputFlags flags = c.flags;
         const certificatePrint::PrintResult result = certificatePrint::printDocument(cert, flags);
         events = shown.texts() + events;
-        if (c.setUp && !c.flags.pdfMade && !c.flags.msgShown) EXPECT_EQ(dialogs.orientation, QPageLayout::Landscape);
+        if (c.setUp && !c.flags.pdfMade && !c.flags.msgShown) {
+            EXPECT_EQ(dialogs.orientation, QPageLayout::Landscape);
+        }
         printDialogs::setDialogs(std::move(previous));
 
         EXPECT_EQ(events, c.events);

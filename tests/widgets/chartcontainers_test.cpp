@@ -56,40 +56,6 @@ TEST(PedigreeContainers, EachTakesTheWindowsCallsAndPaintsAtAnySize)
     }
 }
 
-TEST(PedigreeContainers, ChartBoxesFillTheirColumnsWithoutOverlap)
-{
-    for (const int generations : {5, 6}) {
-        for (const QSize area : {QSize(291, 300), QSize(1221, 1116)}) {
-            SCOPED_TRACE(QStringLiteral("%1 generations, %2 x %3").arg(generations).arg(area.width()).arg(area.height())
-                             .toStdString());
-            const QRect whole(QPoint(0, 0), area);
-            QRect previousColumn;
-            for (int generation = 0; generation < generations; ++generation) {
-                QRect previous;
-                for (int row = 0; row < (1 << generation); ++row) {
-                    const QRect box = pedigreeChartBase::boxRect(generation, row, generations, area);
-                    ASSERT_FALSE(box.isEmpty());
-                    EXPECT_TRUE(whole.contains(box));
-                    if (!previous.isNull()) {
-                        EXPECT_GT(box.top(), previous.bottom());
-                    }
-                    if (!previousColumn.isNull()) {
-                        EXPECT_GT(box.left(), previousColumn.right());
-                    }
-                    previous = box;
-                }
-                previousColumn = previous;
-            }
-            EXPECT_TRUE(pedigreeChartBase::boxRect(generations, 0, generations, area).isNull());
-            EXPECT_TRUE(pedigreeChartBase::boxRect(1, 2, generations, area).isNull());
-        }
-    }
-    // Too low for 32 boxes: none, only the frame is drawn.
-    EXPECT_TRUE(pedigreeChartBase::boxRect(5, 0, 6, QSize(291, 167)).isEmpty());
-    EXPECT_EQ(ccPedigree().shownGenerations(), 6);
-    EXPECT_EQ(ccPedigreeSeven().shownGenerations(), 6);
-}
-
 TEST(PedigreeContainers, LineageListFollowsTheViewsSize)
 {
     QWidget window;

@@ -5,6 +5,19 @@
 
 namespace charts {
 
+std::vector<std::pair<Family, int>> expandOrder(std::span<const OrderSpan> order)
+{
+    std::vector<std::pair<Family, int>> members;
+    for (const OrderSpan& run : order) {
+        const int step = run.last < run.first ? -1 : 1;
+        for (int index = run.first;; index += step) {
+            members.emplace_back(run.family, index);
+            if (index == run.last) break;
+        }
+    }
+    return members;
+}
+
 const char* familyName(Family family)
 {
     switch (family) {

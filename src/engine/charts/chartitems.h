@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace charts {
 
@@ -111,7 +114,22 @@ struct ItemSpec {
     const char* tooltip = "";
     std::uint32_t colour = 0x000000;
     bool visible = true;
+    // A canvas's built-in picture, drawn at its top left and clipped to it
+    // (the picture list's name); null: the canvas draws nothing of its own.
+    const char* backdrop = nullptr;
 };
+
+// A run of one family's members in the control order, from `first` to
+// `last`, counting up or down; a single item is the run from singleIndex to
+// singleIndex.
+struct OrderSpan {
+    Family family;
+    int first;
+    int last;
+};
+
+// The member of each position of a control order given as runs.
+std::vector<std::pair<Family, int>> expandOrder(std::span<const OrderSpan> order);
 
 // Where an item's text colour comes from; colours are worked out when a
 // fill or a change of the desktop's look sets them, never while painting.
@@ -120,6 +138,9 @@ enum class ColourRole : std::uint8_t {
     Plain,  // the chart's plain text colour
     Fixed,  // a colour set by a fill (prefixed red, suffixed blue)
     Name,   // the colour of the animal's name (common ancestors)
+    // A connector drawn white on a dark desktop, else near-black (15, 15,
+    // 15), printing or not.
+    Connector,
 };
 
 // One item as it stands now.

@@ -125,10 +125,11 @@ LayoutSnapshot snapshotOf(const ChartModel& chart, const QSize& containerSize)
     return snapshot;
 }
 
-void resizePedigree(ChartModel& chart, const LayoutSnapshot& snapshot, const QSize& containerSize)
+void resizePedigree(ChartModel& chart, const LayoutSnapshot& snapshot, const QSize& containerSize,
+                    double acrossFactor)
 {
     if (snapshot.size.width() == 0 || snapshot.size.height() == 0) return;
-    const double across = double(containerSize.width()) / snapshot.size.width() * 0.8;
+    const double across = double(containerSize.width()) / snapshot.size.width() * acrossFactor;
     const double down = double(containerSize.height()) / snapshot.size.height();
     const auto items = chart.items();
     const std::size_t count = std::min(items.size(), snapshot.places.size());

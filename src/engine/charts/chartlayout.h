@@ -51,10 +51,11 @@ struct LayoutSnapshot {
 };
 LayoutSnapshot snapshotOf(const ChartModel& chart, const QSize& containerSize);
 // Scales every recorded item from its recorded place to the container's
-// current size: across by (current / recorded width) x 0.8, down by current
-// / recorded height, each product cut toward zero. Nothing before the first
-// snapshot (a recorded size of 0).
-void resizePedigree(ChartModel& chart, const LayoutSnapshot& snapshot, const QSize& containerSize);
+// current size: across by (current / recorded width) x `acrossFactor`, down
+// by current / recorded height, each product cut toward zero. Nothing
+// before the first snapshot (a recorded size of 0).
+void resizePedigree(ChartModel& chart, const LayoutSnapshot& snapshot, const QSize& containerSize,
+                    double acrossFactor);
 
 // Whether an item is off the page of a container of that height: a label left
 // of 0, right of parkingLeft, above 0 or below the height; a canvas left of 0

@@ -137,6 +137,7 @@ QColor ChartModel::colourFor(const ChartItem& item, const QColor& fixed) const
     switch (item.colourRole) {
     case ColourRole::Plain: return plainTextColour(dark_, print_);
     case ColourRole::Fixed: return fixed;
+    case ColourRole::Connector: return dark_ ? QColor(255, 255, 255) : QColor(15, 15, 15);
     case ColourRole::Name:
         return displayGraphics::getNameColor(item.family == Family::Box ? boxTitle(item.index) : item.text, false,
                                              dark_);

@@ -103,9 +103,11 @@ QRectF shownArea(const QPainter& painter)
     return invertible ? back.mapRect(page) : page;
 }
 
+// A canvas's own picture at its top left, clipped to it.
 void paintFrame(QPainter& painter, const ChartItem& item)
 {
-    const QPixmap& picture = item.family == Family::Picture ? pictures::Pic_position() : pictures::Logo_position();
+    if (!item.design || !item.design->backdrop) return;
+    const QPixmap& picture = pictures::byName(QString::fromLatin1(item.design->backdrop));
     if (picture.isNull()) return;
     const QRectF rect = item.place.toRectF();
     painter.save();
@@ -155,7 +157,7 @@ void paintChart(QPainter& painter, std::span<const ChartItem> items, const QFont
         case ItemKind::Line:
             painter.save();
             painter.setPen(QPen(item.colour, 1));
-            painter.drawLine(rect.topLeft(), QPointF(rect.left() + rect.width(), rect.top()));
+            painter.drawLine(rect.topLeft(), rect.bottomRight());
             painter.restore();
             break;
         }

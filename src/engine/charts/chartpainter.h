@@ -20,7 +20,8 @@ QFont itemFont(const ChartItem& item, const QFont& standard);
 
 // Draws every visible item in control order: texts word-wrapped (unless
 // single-line) and clipped to their rectangles, brackets as their four
-// strokes, the picture and logo frames as their placeholder pictures, lines.
+// strokes, canvases with their own pictures, lines from the top left to the
+// bottom right of their rectangles (a level line has no height).
 void paintChart(QPainter& painter, std::span<const ChartItem> items, const QFont& standard);
 
 // A bracket in its own coordinates (top left at 0, 0), H its height: an arm

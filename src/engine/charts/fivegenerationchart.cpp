@@ -1,21 +1,8 @@
 #include "engine/charts/fivegenerationchart.h"
 
-#include <array>
+#include "engine/charts/charttable.h"
 
 namespace charts {
-
-std::vector<std::pair<Family, int>> expandOrder(std::span<const OrderSpan> order)
-{
-    std::vector<std::pair<Family, int>> members;
-    for (const OrderSpan& run : order) {
-        const int step = run.last < run.first ? -1 : 1;
-        for (int index = run.first;; index += step) {
-            members.emplace_back(run.family, index);
-            if (index == run.last) break;
-        }
-    }
-    return members;
-}
 
 namespace fiveGeneration {
 namespace {
@@ -123,9 +110,9 @@ constexpr ItemSpec certificateItems[] = {
      "it will display just the animal name. This label is centred. Use the LEFT and TOP readings to align with "
      "other controls.\n"},
     {Family::Picture, singleIndex, ItemKind::Canvas, {20, 36, 33, 33}, {}, "",
-     "Change position of picture (top left corner)", 0x000000, false},
+     "Change position of picture (top left corner)", 0x000000, false, "Pic_position"},
     {Family::Logo, singleIndex, ItemKind::Canvas, {15, 527, 33, 33}, {}, "",
-     "Change position of logo (top left corner)", 0x000000, false},
+     "Change position of logo (top left corner)", 0x000000, false, "Logo_position"},
     // From (65, 295) to (936, 295).
     {Family::Line, singleIndex, ItemKind::Line, {65, 295, 871, 0}, {}, "", "", 0x838383, false},
 };
@@ -167,22 +154,7 @@ constexpr ItemSpec specOf(Family family, int index)
     throw "no design values for this item";
 }
 
-constexpr std::array<ItemSpec, itemCount> buildTable()
-{
-    std::array<ItemSpec, itemCount> table{};
-    std::size_t position = 0;
-    for (const OrderSpan& run : controlOrder) {
-        const int step = run.last < run.first ? -1 : 1;
-        for (int index = run.first;; index += step) {
-            table[position++] = specOf(run.family, index);
-            if (index == run.last) break;
-        }
-    }
-    if (position != table.size()) throw "the control order does not cover the table";
-    return table;
-}
-
-constexpr std::array<ItemSpec, itemCount> table = buildTable();
+constexpr std::array<ItemSpec, itemCount> table = tableInOrder<itemCount>(controlOrder, specOf);
 
 } // namespace
 

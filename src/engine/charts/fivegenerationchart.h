@@ -10,23 +10,11 @@
 
 #include "engine/charts/chartitems.h"
 
+#include <QSize>
+
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace charts {
-
-// A run of one family's members in the control order, from `first` to
-// `last`, counting up or down; a single item is the run from singleIndex to
-// singleIndex.
-struct OrderSpan {
-    Family family;
-    int first;
-    int last;
-};
-
-// The member of each position of a control order given as runs.
-std::vector<std::pair<Family, int>> expandOrder(std::span<const OrderSpan> order);
 
 namespace fiveGeneration {
 

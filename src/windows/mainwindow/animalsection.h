@@ -38,7 +38,6 @@ class DescendantsTable;
 class DescendantsTreeview;
 class familyTreeview;
 class pictureChooser;
-class pedigreeChartBase;
 namespace editwindows {
 class EditWindowRegistry;
 }
@@ -125,17 +124,18 @@ public:
     // A plain click on an animal box of either chart: the way back grows by
     // the current animal and the clicked one becomes current.
     void chartBoxClicked(const QString& id);
-    // The five-generation chart's box menu, each for the animal of its box.
+    // Either chart's box menu, each for the animal of its box.
     void chartEditAnimal(const QString& id);
     void chartAddPhotos(const QString& id);
     void chartDeleteAnimal(const QString& id);
     // kind: "father" or "mother".
     void chartCreateParent(const QString& kind, const QString& id);
-    void chartChooseParent(const QString& kind, const QString& id);
+    // The picker tells the parent chosen from this chart by the chart's name.
+    void chartChooseParent(const ccPedigree& chart, const QString& kind, const QString& id);
     bool btnRefreshDictionary_MouseDown(int x, int y);
     void btnRefreshDictionary_MouseUp(int x, int y);
     // The chart that the generation choice shows.
-    pedigreeChartBase* chosenChart() const;
+    ccPedigree* chosenChart() const;
 
 protected:
     // The Tree tab's background follows its size (scroll ranges) and the
@@ -145,7 +145,7 @@ protected:
 private:
     void prepareIndividualTab();
     void connectTreeHandlers();
-    void connectChartMenu();
+    void connectChartMenu(ccPedigree& chart);
     // The animal picker's OK after a parent was chosen from a chart box.
     void chartParentPicked(const QString& caller);
     void connectDescendantHandlers();

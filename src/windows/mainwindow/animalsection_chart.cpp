@@ -1,5 +1,5 @@
-// The five-generation chart on the Tree tab: what it reads of the window (the
-// view choice, the search pane's place) and the actions of its box menu.
+// The pedigree charts on the Tree tab: what they read of the window (the view
+// choice, the search pane's place) and the actions of their box menus.
 
 #include "windows/mainwindow/animalsection.h"
 #include "windows/records/frmaddrecord.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int treeTab = 2;
 constexpr int photosPage = 5;
-// The picker's caller name for a parent chosen from a chart box.
-const QString chartCaller = QStringLiteral("familyTree_Five");
 
 bool isFather(const QString& kind)
 {
@@ -33,15 +31,16 @@ QString parentWord(const QString& kind)
 
 } // namespace
 
-void AnimalSection::connectChartMenu()
+void AnimalSection::connectChartMenu(ccPedigree& chart)
 {
-    familyTree_Five->setViewSource([this] { return cboTreeView->currentIndex(); });
-    familyTree_Five->setPopupArea([this] { return links_.host.searchPaneArea(); });
-    connect(familyTree_Five, &ccPedigree::editRequested, this, &AnimalSection::chartEditAnimal);
-    connect(familyTree_Five, &ccPedigree::addPhotosRequested, this, &AnimalSection::chartAddPhotos);
-    connect(familyTree_Five, &ccPedigree::deleteRequested, this, &AnimalSection::chartDeleteAnimal);
-    connect(familyTree_Five, &ccPedigree::createParentRequested, this, &AnimalSection::chartCreateParent);
-    connect(familyTree_Five, &ccPedigree::chooseParentRequested, this, &AnimalSection::chartChooseParent);
+    chart.setViewSource([this] { return cboTreeView->currentIndex(); });
+    chart.setPopupArea([this] { return links_.host.searchPaneArea(); });
+    connect(&chart, &ccPedigree::editRequested, this, &AnimalSection::chartEditAnimal);
+    connect(&chart, &ccPedigree::addPhotosRequested, this, &AnimalSection::chartAddPhotos);
+    connect(&chart, &ccPedigree::deleteRequested, this, &AnimalSection::chartDeleteAnimal);
+    connect(&chart, &ccPedigree::createParentRequested, this, &AnimalSection::chartCreateParent);
+    connect(&chart, &ccPedigree::chooseParentRequested, this,
+            [this, &chart](const QString& kind, const QString& id) { chartChooseParent(chart, kind, id); });
 }
 
 // The box's animal becomes current without a step in the way back, and the
@@ -81,7 +80,7 @@ void AnimalSection::chartCreateParent(const QString& kind, const QString& id)
 }
 
 // The picker lists likely parents; the row chosen at OK becomes the parent.
-void AnimalSection::chartChooseParent(const QString& kind, const QString& id)
+void AnimalSection::chartChooseParent(const ccPedigree& chart, const QString& kind, const QString& id)
 {
     publicVar.editmode = false;
     frmNamePicker* picker = frmNamePicker::instance(familyTree_Five);
@@ -89,14 +88,15 @@ void AnimalSection::chartChooseParent(const QString& kind, const QString& id)
     picker->linkchildwithParent = true;
     picker->strSex = isFather(kind) ? QStringLiteral("male") : QStringLiteral("female");
     picker->subjectDOB = dataConnect::GetDob(id);
-    picker->frmName = chartCaller;
+    picker->frmName = chart.objectName();
     picker->chooseParent(id);
     connect(picker, &frmNamePicker::picked, this, &AnimalSection::chartParentPicked, Qt::UniqueConnection);
 }
 
 void AnimalSection::chartParentPicked(const QString& caller)
 {
-    if (caller != chartCaller || tabstripIndividual->value() != treeTab) return;
+    const bool fromChart = caller == familyTree_Five->objectName() || caller == familyTree_Six->objectName();
+    if (!fromChart || tabstripIndividual->value() != treeTab) return;
     // The current animal may be the child: its parents are read again.
     if (publicVar.A && !publicVar.A->id.isEmpty()) links_.currentAnimal.SetCurrentAnimal(publicVar.A->id);
     links_.pages.RunTabProcess(tabstripIndividual->caption(treeTab));

@@ -47,13 +47,12 @@ void AnimalSection::connectTreeHandlers()
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &AnimalSection::ScrollBar2_ValueChanged);
     connect(cvsBack, &PictureButton::mouseDown, this, &AnimalSection::cvsBack_MouseDown);
     connect(cmdFillFamily, &QPushButton::clicked, this, &AnimalSection::cmdFillFamily_Action);
-    connect(familyTree_Five, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
-    connect(familyTree_Six, &pedigreeChartBase::animalClicked, this, &AnimalSection::chartBoxClicked);
-    connectChartMenu();
-    canvasTreeBackground->installEventFilter(this);
-    for (pedigreeChartBase* chart : {static_cast<pedigreeChartBase*>(familyTree_Five),
-                                     static_cast<pedigreeChartBase*>(familyTree_Six)})
+    for (ccPedigree* chart : {static_cast<ccPedigree*>(familyTree_Five), static_cast<ccPedigree*>(familyTree_Six)}) {
+        connect(chart, &ccPedigree::animalClicked, this, &AnimalSection::chartBoxClicked);
+        connectChartMenu(*chart);
         chart->resize(chartSize);
+    }
+    canvasTreeBackground->installEventFilter(this);
     applyTreeBackground();
     updateTreeScrollRanges();
 }
@@ -71,7 +70,7 @@ bool AnimalSection::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-pedigreeChartBase* AnimalSection::chosenChart() const
+ccPedigree* AnimalSection::chosenChart() const
 {
     const QAbstractButton* five = optTreeGenGroup_->button(fiveGenerations);
     if (five && five->isChecked()) return familyTree_Five;
@@ -106,9 +105,8 @@ void AnimalSection::ShowTree()
 
 void AnimalSection::LoadTree()
 {
-    pedigreeChartBase* shown = chosenChart();
-    pedigreeChartBase* other = shown == familyTree_Five ? static_cast<pedigreeChartBase*>(familyTree_Six)
-                                                        : static_cast<pedigreeChartBase*>(familyTree_Five);
+    ccPedigree* shown = chosenChart();
+    ccPedigree* other = shown == familyTree_Five ? static_cast<ccPedigree*>(familyTree_Six) : familyTree_Five;
     familyTree_Five->resize(chartSize);
     familyTree_Six->resize(chartSize);
     updateTreeScrollRanges();

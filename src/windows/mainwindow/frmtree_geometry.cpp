@@ -99,7 +99,7 @@ void frmTree::sldFontSize_ValueChanged()
     if (animalSection().familyTree_Five->isVisibleTo(this))
         animalSection().familyTree_Five->setFontSize(publicVar.gIntFontSize);
     else
-        language::setLanguageAndFontSize(animalSection().familyTree_Six);
+        animalSection().familyTree_Six->setFontSize(publicVar.gIntFontSize);
     if (animalSection().tabstripIndividual->value() == 2) animalSection().ShowTree();
 }
 

@@ -167,18 +167,20 @@ TEST(ChartNudges, ScalingStartsFromThePlacesOfTheLastPaint)
     const charts::LayoutSnapshot painted = charts::snapshotOf(chart, QSize(955, 669));
     chart.item(Family::Heading, 0)->place = {500, 500, 1, 1};
 
-    charts::resizePedigree(chart, {QSize(0, 0), {}}, QSize(955, 669));
+    charts::resizePedigree(chart, {QSize(0, 0), {}}, QSize(955, 669), 0.8);
     EXPECT_EQ(chart.item(Family::Heading, 0)->place, (charts::ItemPlace{500, 500, 1, 1})) << "before a paint";
 
     const struct {
         QSize now;
+        double across;
         charts::ItemPlace place;
     } cases[] = {
-        {{955, 669}, {80, 40, 40, 15}},  // across x 0.8 only: 101 x 0.8 = 80.8
-        {{1910, 1338}, {161, 80, 80, 30}},
+        {{955, 669}, 1.0, {101, 40, 50, 15}}, // the recorded place back
+        {{955, 669}, 0.8, {80, 40, 40, 15}},  // across x 0.8 only: 101 x 0.8 = 80.8
+        {{1910, 1338}, 0.8, {161, 80, 80, 30}},
     };
     for (const auto& c : cases) {
-        charts::resizePedigree(chart, painted, c.now);
+        charts::resizePedigree(chart, painted, c.now, c.across);
         EXPECT_EQ(chart.item(Family::Heading, 0)->place, c.place) << "twice gives the same";
     }
     EXPECT_EQ(chart.item(Family::Line)->place.width, 871 * 2 * 8 / 10) << "the line scales too";
