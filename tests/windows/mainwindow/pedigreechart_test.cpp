@@ -1,5 +1,6 @@
-// The five-generation chart on the real Tree page: clicks, the way back, the
-// box menu, the details pop-up, the text size and the dark look.
+// Both pedigree charts on the real Tree page: clicks, the way back, the box
+// menu, the details pop-up, the text size and the dark look; and what the
+// six-generation chart does of its own (dragging, its print-mode menu).
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/searchpane.h"
@@ -11,6 +12,7 @@
 #include "data/user.h"
 #include "engine/charts/chartfill.h"
 #include "widgets/ccpedigree.h"
+#include "widgets/frmchangetext.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/frmnamepicker.h"
 #include "widgets/frmpopup.h"
@@ -27,9 +29,12 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTableView>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,15 +44,22 @@ using charts::Family;
 
 constexpr int treeTab = 2;
 
-class PedigreeChart : public MainWindowFixture {
+// Blank space on either chart.
+constexpr QPoint blank(1000, 600);
+
+// The parameter is the generations chosen on the Tree page: 5 or 6.
+class PedigreeChart : public MainWindowFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         window->resize(1024, 768);
         openDatabase();
-        // Sub by S out of D; S by SS out of SD; D by DS out of DD.
-        for (const char* name : {"SS", "SD", "DS", "DD"}) ids[name] = add(name, "", "");
+        if (GetParam() != 5) section().optTreeGen.at(GetParam())->setChecked(true);
+        // Sub by S out of D; S by SS out of SD; D by DS out of DD; SS by SSS.
+        ids["SSS"] = add("SSS", "", "");
+        ids["SS"] = add("SS", "SSS", "");
+        for (const char* name : {"SD", "DS", "DD"}) ids[name] = add(name, "", "");
         ids["S"] = add("S", "SS", "SD");
         ids["D"] = add("D", "DS", "DD");
         ids["Sub"] = add("Sub", "S", "D");
@@ -57,6 +69,7 @@ protected:
     {
         frmPopUp::closeIfOpen();
         if (frmNamePicker* picker = frmNamePicker::current()) picker->close();
+        if (frmChangeText::isOpen()) frmChangeText::instance()->close();
         MainWindowFixture::TearDown();
     }
 
@@ -74,7 +87,10 @@ protected:
         window->refreshTab();
     }
     AnimalSection& section() { return window->animalSection(); }
-    ccPedigree* chart() { return section().familyTree_Five; }
+    ccPedigree* chart()
+    {
+        return GetParam() == 5 ? section().familyTree_Five : static_cast<ccPedigree*>(section().familyTree_Six);
+    }
     QPoint boxCentre(int box) { return chart()->boxGeometry(box).center(); }
     QPoint centreOf(Family family, int index = charts::singleIndex)
     {
@@ -87,46 +103,59 @@ protected:
         for (const QWidget* top : QApplication::topLevelWidgets()) count += top->isVisible() ? 1 : 0;
         return count;
     }
-    void hover(const QPoint& point)
+    void mouse(QEvent::Type type, const QPoint& point, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent move(QEvent::MouseMove, point, chart()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(chart(), &move);
+        QMouseEvent event(type, point, chart()->mapToGlobal(point), button, held, Qt::NoModifier);
+        QApplication::sendEvent(chart(), &event);
+    }
+    void hover(const QPoint& point) { mouse(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton); }
+    // A press at one point, a move to the other with the button held, the release there.
+    void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, from, button, button);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, button);
+        mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    }
+    QRect placeOf(Family family, int index = charts::singleIndex)
+    {
+        return chart()->model().item(family, index)->place.toRect();
     }
 
     QHash<QString, QString> ids;
 };
 
-TEST_F(PedigreeChart, AClickOnABoxMakesItsAnimalCurrentAndBackReturns)
+TEST_P(PedigreeChart, AClickOnABoxMakesItsAnimalCurrentAndBackReturns)
 {
-    ASSERT_EQ(chart()->model().boxTitle(5), QStringLiteral("DS"));
-    QTest::mouseClick(chart(), Qt::LeftButton, {}, boxCentre(5));
-    EXPECT_EQ(current(), ids["DS"]);
+    ASSERT_TRUE(chart()->isVisible());
+    ASSERT_EQ(chart()->model().boxTitle(3), QStringLiteral("SS"));
+    QTest::mouseClick(chart(), Qt::LeftButton, {}, boxCentre(3));
+    EXPECT_EQ(current(), ids["SS"]);
     EXPECT_EQ(window->backHistory().text(), ids["Sub"] + QLatin1Char(','));
-    EXPECT_EQ(chart()->model().boxTitle(0), QStringLiteral("DS")) << "the chart shows the new subject";
+    EXPECT_EQ(chart()->model().boxTitle(0), QStringLiteral("SS")) << "the chart shows the new subject";
     ASSERT_TRUE(section().cvsBack->isVisibleTo(section().tabstripIndividual));
 
     QTest::mouseClick(section().cvsBack, Qt::LeftButton);
     EXPECT_EQ(current(), ids["Sub"]);
-    EXPECT_EQ(chart()->model().boxTitle(5), QStringLiteral("DS"));
+    EXPECT_EQ(chart()->model().boxTitle(3), QStringLiteral("SS"));
     EXPECT_TRUE(window->backHistory().text().isEmpty());
 }
 
-// Nothing but a box that shows an animal answers, and nothing on the main
-// window's chart is dragged.
-TEST_F(PedigreeChart, BlankSpaceEmptyBoxesBracketsAndHeadingsTakeNoPressOrDrag)
+// Nothing but a box that shows an animal answers a press or offers a menu;
+// on the five-generation chart nothing is dragged.
+TEST_P(PedigreeChart, BlankSpaceAndEmptyBoxesTakeNoPressOrDrag)
 {
+    const bool five = GetParam() == 5;
     const QString positions = chart()->getObjectPositions();
     const int windows = visibleWindows();
-    const struct {
+    struct Case {
         const char* name;
         QPoint point;
-    } cases[] = {
-        {"blank space", QPoint(600, 640)},
-        {"a box past the ancestors", boxCentre(20)},
-        {"a bracket", centreOf(Family::Bracket, 0) + QPoint(-5, -60)},
-        {"a heading", centreOf(Family::Heading, 0)},
     };
+    std::vector<Case> cases{{"blank space", blank}, {"a box past the ancestors", boxCentre(20)}};
+    if (five) {
+        cases.push_back({"a bracket", centreOf(Family::Bracket, 0) + QPoint(-5, -60)});
+        cases.push_back({"a heading", centreOf(Family::Heading, 0)});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTest::mousePress(chart(), Qt::LeftButton, {}, c.point);
@@ -142,7 +171,7 @@ TEST_F(PedigreeChart, BlankSpaceEmptyBoxesBracketsAndHeadingsTakeNoPressOrDrag)
     }
 }
 
-TEST_F(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
+TEST_P(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
 {
     publicVar.U->father = QStringLiteral("Sire");
     publicVar.U->mother = QStringLiteral("Dam");
@@ -217,7 +246,7 @@ TEST_F(PedigreeChart, TheBoxMenuRunsEachItemForTheBoxesAnimal)
     }
 }
 
-TEST_F(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
+TEST_P(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
 {
     for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
         ScriptedMessages messages;
@@ -236,7 +265,7 @@ TEST_F(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
 }
 
 // Equal words for father and mother: each item still runs its own action.
-TEST_F(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
+TEST_P(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
 {
     publicVar.U->father = QStringLiteral("Parent");
     publicVar.U->mother = QStringLiteral("Parent");
@@ -253,7 +282,7 @@ TEST_F(PedigreeChart, WithEqualParentWordsTheMothersItemsRunTheirOwnActions)
 
 // The row chosen at OK becomes the box's animal's parent and the Tree page
 // shows it.
-TEST_F(PedigreeChart, AParentChosenFromABoxShowsOnTheReloadedChart)
+TEST_P(PedigreeChart, AParentChosenFromABoxShowsOnTheReloadedChart)
 {
     const QString other = add("Other Dam", "", "");
     QMenu menu;
@@ -273,7 +302,7 @@ TEST_F(PedigreeChart, AParentChosenFromABoxShowsOnTheReloadedChart)
     EXPECT_TRUE(chart()->model().boxId(5).isEmpty()) << "the old dam's parents are gone";
 }
 
-TEST_F(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClosesIt)
+TEST_P(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClosesIt)
 {
     section().cboTreeView->setCurrentIndex(charts::DetailsOnMouseOver);
     hover(boxCentre(2));
@@ -301,25 +330,28 @@ TEST_F(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClos
     EXPECT_EQ(chart()->hoveredBox(), 2);
 }
 
-TEST_F(PedigreeChart, TheTextSizeSliderSizesTheChartAndNeverTranslatesNames)
+TEST_P(PedigreeChart, TheTextSizeSliderSizesTheChartAndNeverTranslatesNames)
 {
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Sub"), QStringLiteral("Translated"));
     publicVar.dictLanguage = dictionary;
     window->sldFontSize->setValue(12);
     const charts::ChartModel& model = chart()->model();
-    const struct {
+    struct Case {
         Family family;
         int index;
         int size;
-    } cases[] = {{Family::Box, 0, 12}, {Family::Box, 1, 12}, {Family::Box, 30, 12}, {Family::Box, 31, 11},
-                 {Family::Box, 62, 11}, {Family::Heading, 2, 12}, {Family::BoldTitle, -1, 18}};
+    };
+    std::vector<Case> cases{{Family::Box, 0, 12},  {Family::Box, 1, 12},     {Family::Box, 30, 12},
+                            {Family::Box, 31, 11}, {Family::Box, 62, 11},    {Family::Heading, 2, 12},
+                            {Family::BoldTitle, -1, 18}};
+    if (GetParam() == 6) cases.insert(cases.end(), {{Family::Box, 63, 12}, {Family::Box, 126, 12}, {Family::Heading, 5, 12}});
     for (const auto& c : cases)
         EXPECT_EQ(model.item(c.family, c.index)->fontSize, c.size) << charts::familyName(c.family) << c.index;
     EXPECT_EQ(model.item(Family::Box, 0)->text, QStringLiteral("Sub"));
 }
 
-TEST_F(PedigreeChart, InDarkModeTheChartIsBlackWithWhiteBoxesAndBrackets)
+TEST_P(PedigreeChart, InDarkModeTheChartIsBlackWithWhiteBoxesAndBrackets)
 {
     QPalette dark = window->palette();
     dark.setColor(QPalette::Window, QColor(30, 30, 30));
@@ -335,8 +367,95 @@ TEST_F(PedigreeChart, InDarkModeTheChartIsBlackWithWhiteBoxesAndBrackets)
 
     const QImage picture = chart()->grab().toImage();
     const QRect bracket = model.item(Family::Bracket, 0)->place.toRect();
-    EXPECT_EQ(QColor(picture.pixel(600, 640)), QColor(Qt::black));
+    EXPECT_EQ(QColor(picture.pixel(blank)), QColor(Qt::black));
     EXPECT_EQ(QColor(picture.pixel(bracket.left() + 4, bracket.top())), white) << "the bracket's top arm";
 }
+
+INSTANTIATE_TEST_SUITE_P(Generations, PedigreeChart, ::testing::Values(5, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 5 ? std::string("Five") : std::string("Six");
+                         });
+
+// ---- what the six-generation chart does of its own ----
+
+class SixGenerationTreePage : public PedigreeChart {};
+
+TEST_P(SixGenerationTreePage, BracketsAndHeadingsFollowTheMouseAndBoxesStay)
+{
+    ASSERT_EQ(placeOf(Family::Bracket, 3), QRect(409, 110, 10, 125));
+    drag(QPoint(412, 114), QPoint(422, 112)); // (3, 4) to (13, 2) within the bracket
+    EXPECT_EQ(placeOf(Family::Bracket, 3).topLeft(), QPoint(419, 108));
+    hover(QPoint(500, 300));
+    EXPECT_EQ(placeOf(Family::Bracket, 3).topLeft(), QPoint(419, 108)) << "the release ended the drag";
+
+    const QPoint heading = placeOf(Family::Heading, 0).topLeft();
+    drag(heading + QPoint(5, 5), heading + QPoint(-15, 25), Qt::RightButton);
+    EXPECT_EQ(placeOf(Family::Heading, 0).topLeft(), heading + QPoint(-20, 20)) << "any button drags";
+
+    const QString title = window->windowTitle();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        show(ids["Sub"]);
+        const QRect box = placeOf(Family::Box, 4);
+        drag(box.center(), box.center() + QPoint(40, 30), button);
+        EXPECT_EQ(placeOf(Family::Box, 4), box) << "outside print mode a box does not move";
+        EXPECT_EQ(current(), button == Qt::LeftButton ? ids["SD"] : ids["Sub"]) << "a left click walks to the animal";
+    }
+    EXPECT_EQ(window->windowTitle(), title) << "no position read-out";
+}
+
+// In print mode a box offers "Change text" alone, which changes what the
+// chart shows and nothing stored; the open arrange window is retitled.
+TEST_P(SixGenerationTreePage, InPrintModeABoxOffersChangeTextAlone)
+{
+    QWidget arrange;
+    arrange.setObjectName(QStringLiteral("frmReposition"));
+    arrange.show();
+    publicVar.frmPrintIsOpen = true;
+    show(ids["Sub"]);
+    const QString mainTitle = window->windowTitle();
+    const struct {
+        const char* name;
+        QPoint point;
+        QStringList items;
+    } cases[] = {
+        {"a box", boxCentre(1), {"Change text"}},
+        {"a box past the ancestors", boxCentre(20), {}},
+        {"a bracket", placeOf(Family::Bracket, 0).topLeft() + QPoint(0, 3), {}},
+        {"a heading", centreOf(Family::Heading, 0), {}},
+        {"blank space", blank, {}},
+    };
+    for (const auto& c : cases) {
+        QMenu menu;
+        EXPECT_EQ(chart()->buildContextMenu(menu, c.point), !c.items.isEmpty()) << c.name;
+        QStringList items;
+        for (const QAction* action : menu.actions()) items << action->text();
+        EXPECT_EQ(items, c.items) << c.name;
+    }
+
+    QMenu menu;
+    ASSERT_TRUE(chart()->buildContextMenu(menu, boxCentre(1)));
+    menu.actions().at(0)->trigger();
+    ASSERT_TRUE(frmChangeText::isOpen());
+    frmChangeText* editor = frmChangeText::instance();
+    const QString printed = chart()->model().item(Family::Box, 1)->text;
+    EXPECT_EQ(printed.trimmed(), QStringLiteral("S")) << "the parents' template";
+    EXPECT_EQ(editor->txtAnimal->toPlainText(), printed);
+    editor->txtAnimal->setPlainText(QStringLiteral("Sire of the year"));
+    editor->btnOK->click();
+    EXPECT_EQ(chart()->model().item(Family::Box, 1)->text, QStringLiteral("Sire of the year"));
+    EXPECT_EQ(dataConnect::getName(ids["S"], QStringLiteral("name")), QStringLiteral("S")) << "nothing stored";
+    EXPECT_EQ(arrange.windowTitle(),
+              QStringLiteral("Drag objects to reposition. Right-click to change text (temporary)"));
+    EXPECT_EQ(window->windowTitle(), mainTitle);
+
+    // Boxes follow the mouse now, and a click walks nowhere.
+    const QRect box = placeOf(Family::Box, 4);
+    drag(box.topLeft() + QPoint(2, 2), box.topLeft() + QPoint(12, 7));
+    EXPECT_EQ(placeOf(Family::Box, 4).topLeft(), box.topLeft() + QPoint(10, 5));
+    EXPECT_EQ(current(), ids["Sub"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, SixGenerationTreePage, ::testing::Values(6),
+                         [](const ::testing::TestParamInfo<int>&) { return std::string("Six"); });
 
 } // namespace
