@@ -44,6 +44,12 @@ int linesThatFit(const QFontMetricsF& metrics, double height)
     return count;
 }
 
+// The height of the font's em square on the device.
+double emHeight(const QFont& font, QPaintDevice* device)
+{
+    return font.pointSizeF() * QFontMetricsF(font, device).fontDpi() / 72.0;
+}
+
 bool fits(const QStringList& lines, const QFontMetricsF& metrics, const QRectF& rect)
 {
     if (lines.size() > linesThatFit(metrics, rect.height())) return false;
@@ -55,7 +61,10 @@ bool fits(const QStringList& lines, const QFontMetricsF& metrics, const QRectF& 
 // Word-wrapped within the rectangle and clipped to it. Only whole lines are
 // drawn, the last shown one ending in an ellipsis when text is left over. A
 // heading or certificate text too large for its rectangle (a large text size)
-// is drawn smaller until it fits; a box keeps its size, for its names line up.
+// is drawn smaller until it fits. A box is made smaller only until its
+// font's em fits its height, which its column shares, so the names of a
+// column line up and a large text size never runs one box's name into the
+// next.
 void paintText(QPainter& painter, const ChartItem& item, const QFont& standard)
 {
     if (item.text.isEmpty()) return;
@@ -69,6 +78,10 @@ void paintText(QPainter& painter, const ChartItem& item, const QFont& standard)
             font.setPointSize(font.pointSize() - 1);
             lines = layoutLines(item.text, font, device, rect.width(), design.multiline);
         }
+    } else if (emHeight(font, device) > rect.height() && font.pointSize() > smallestFittedSize) {
+        while (emHeight(font, device) > rect.height() && font.pointSize() > smallestFittedSize)
+            font.setPointSize(font.pointSize() - 1);
+        lines = layoutLines(item.text, font, device, rect.width(), design.multiline);
     }
     const QFontMetricsF metrics(font, device);
     const int shown = std::min(static_cast<int>(lines.size()), linesThatFit(metrics, rect.height()));

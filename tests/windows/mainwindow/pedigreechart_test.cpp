@@ -18,6 +18,7 @@
 #include "widgets/frmpopup.h"
 #include "widgets/pickerlistmodel.h"
 #include "widgets/windowplacement.h"
+#include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -453,6 +454,44 @@ TEST_P(SixGenerationTreePage, InPrintModeABoxOffersChangeTextAlone)
     drag(box.topLeft() + QPoint(2, 2), box.topLeft() + QPoint(12, 7));
     EXPECT_EQ(placeOf(Family::Box, 4).topLeft(), box.topLeft() + QPoint(10, 5));
     EXPECT_EQ(current(), ids["Sub"]);
+}
+
+// A full six generations, light and dark, at two text sizes, for a person
+// to look at (OSTREVANE_SHOTS under Xvfb): the top left and the far corner.
+TEST_P(SixGenerationTreePage, PicturesOfAFullPedigree)
+{
+    // Position i's animal is named after it; its parents are 2i + 1 and 2i + 2.
+    std::vector<QString> heap(127);
+    for (int i = 126; i >= 0; --i) {
+        const QString sire = 2 * i + 1 < 127 ? heap[std::size_t(2 * i + 1)] : QString();
+        const QString dam = 2 * i + 2 < 127 ? heap[std::size_t(2 * i + 2)] : QString();
+        const QString name = QStringLiteral("Oakwood Aurelia of Brambledown %1").arg(i);
+        heap[std::size_t(i)] = QString::number(addAnimal(name));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                       {sire, dam, heap[std::size_t(i)]}));
+    }
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ch' WHERE id = ?"), {heap[3]}));
+    const QPalette light = window->palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, Qt::white);
+    for (const bool isDark : {false, true}) {
+        window->setPalette(isDark ? dark : light);
+        for (const int size : {11, 16}) {
+            window->sldFontSize->setValue(size);
+            show(heap[0]);
+            ASSERT_EQ(chart()->model().boxTitle(126), QStringLiteral("Oakwood Aurelia of Brambledown 126"));
+            const QString look = QStringLiteral("six-%1-%2").arg(isDark ? "dark" : "light").arg(size);
+            screenshots::saveScreen(look + QStringLiteral("-top"));
+            section().ScrollBar1->setValue(section().ScrollBar1->maximum());
+            section().ScrollBar2->setValue(section().ScrollBar2->maximum());
+            screenshots::saveScreen(look + QStringLiteral("-corner"));
+            section().ScrollBar1->setValue(0);
+            section().ScrollBar2->setValue(0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SixGenerationTreePage, ::testing::Values(6),
