@@ -1,12 +1,15 @@
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartlayout.h"
 #include "engine/charts/chartmodel.h"
+#include "engine/charts/chartpainter.h"
 #include "engine/charts/positionlist.h"
 #include "engine/charts/sixgenerationchart.h"
 
 #include "base/namecolours.h"
 #include "engine/pedigree/pedigreefixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -256,6 +259,34 @@ TEST(SixGenerationLayout, ScalingTakesTheRatioOfTheSizesAlone)
     EXPECT_EQ(chart.item(Family::Bracket, 0)->place, (charts::ItemPlace{7, 280, 5, 496}));
     charts::resizePedigree(chart, painted, six::designSize, 1.0);
     for (std::size_t i = 0; i < chart.items().size(); ++i) EXPECT_EQ(chart.items()[i].place, painted.places[i]) << i;
+}
+
+// The sixth generation's boxes are 15 high and stand 15 or 16 apart: at a
+// large text size a name is drawn smaller, never into the next box's row.
+TEST(SixGenerationPainting, ALargeTextSizeKeepsEachNameWithinItsRow)
+{
+    charts::ChartModel chart(six::items());
+    for (charts::ChartItem& item : chart.items()) item.visible = false;
+    chart.setFontSize(16);
+    charts::ChartItem& box = *chart.item(Family::Box, 63);
+    box.visible = true;
+    box.text = QStringLiteral("Oakwood Rex");
+    QImage picture(six::designSize, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        charts::paintChart(painter, chart.items(), QFont(QStringLiteral("DejaVu Sans")));
+    }
+    const int nextTop = chart.item(Family::Box, 64)->place.toRect().top();
+    int inkRows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 1002; x < 1217 && !ink; ++x) ink = picture.pixel(x, y) != QColor(Qt::white).rgb();
+        if (!ink) continue;
+        ++inkRows;
+        EXPECT_LT(y, nextTop) << "ink in the next box's row";
+    }
+    EXPECT_GT(inkRows, 5) << "the name was drawn";
 }
 
 // ---- filling ----
