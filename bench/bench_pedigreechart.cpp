@@ -1,6 +1,7 @@
-// The five-generation chart on the 50,000-animal herd: filling it for an
-// animal (ancestor array, common-ancestor search by view, the names of the
-// shown animals in one query) and painting it, as the Tree page does.
+// The five- and six-generation charts on the 50,000-animal herd (or the
+// studbook): filling one for an animal (ancestor array, common-ancestor
+// search by view, the names of the shown animals in one query) and painting
+// it, as the Tree page does. The second argument is the chart's generations.
 
 #include "benchherd.h"
 
@@ -9,6 +10,7 @@
 #include "engine/charts/chartfill.h"
 #include "engine/charts/chartpainter.h"
 #include "engine/charts/fivegenerationchart.h"
+#include "engine/charts/sixgenerationchart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,7 @@
 namespace {
 
 // Animals of the last generations (those with both parents recorded), spread
-// over the herd: their charts are full to the fifth generation or nearly.
+// over the herd: their charts are full or nearly.
 std::vector<QString> lateAnimals(const PedigreeGraph& graph, int count)
 {
     std::vector<QString> ids;
@@ -31,6 +33,11 @@ std::vector<QString> lateAnimals(const PedigreeGraph& graph, int count)
     std::vector<QString> spread;
     for (int i = 0; i < count && !ids.empty(); ++i) spread.push_back(ids[std::size_t(i * 7) % ids.size()]);
     return spread;
+}
+
+std::span<const charts::ItemSpec> chartItems(std::int64_t generations)
+{
+    return generations == 6 ? charts::sixGeneration::items() : charts::fiveGeneration::items();
 }
 
 int shownBoxes(const charts::ChartModel& chart)
@@ -48,7 +55,7 @@ void BM_PedigreeChartFill(benchmark::State& state)
         return;
     }
     const auto animals = lateAnimals(*pedigreeGraph::current(), 500);
-    charts::ChartModel chart(charts::fiveGeneration::items());
+    charts::ChartModel chart(chartItems(state.range(1)));
     charts::FillOptions options;
     options.view = static_cast<int>(state.range(0));
     std::size_t next = 0;
@@ -59,7 +66,7 @@ void BM_PedigreeChartFill(benchmark::State& state)
     }
     state.counters["boxes_shown"] = shown / double(state.iterations());
 }
-BENCHMARK(BM_PedigreeChartFill)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedigreeChartFill)->ArgsProduct({{0, 1, 4}, {5, 6}})->Unit(benchmark::kMillisecond);
 
 // One paint of a filled chart at the Tree page's size.
 void BM_PedigreeChartPaint(benchmark::State& state)
@@ -69,7 +76,7 @@ void BM_PedigreeChartPaint(benchmark::State& state)
         return;
     }
     const auto animals = lateAnimals(*pedigreeGraph::current(), 1);
-    charts::ChartModel chart(charts::fiveGeneration::items());
+    charts::ChartModel chart(chartItems(state.range(0)));
     chart.setFontSize(11);
     charts::processTree(chart, animals.front(), {});
     QImage canvas(1221, 1116, QImage::Format_ARGB32_Premultiplied);
@@ -80,6 +87,6 @@ void BM_PedigreeChartPaint(benchmark::State& state)
     }
     state.counters["boxes_shown"] = shownBoxes(chart);
 }
-BENCHMARK(BM_PedigreeChartPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedigreeChartPaint)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -292,12 +292,14 @@ void ccPedigree::showDetails(const QString& id) const
 void ccPedigree::contextMenuEvent(QContextMenuEvent* event)
 {
     // On the layout surface a press that was taken drags its control: no
-    // menu comes with it. On the main window the menu comes, and ends the
-    // drag, for the menu takes the button's release.
+    // menu comes with it. On the main window a menu comes all the same, and
+    // ends the drag, for the menu takes the button's release; where none
+    // comes, the drag goes on.
     if (drag_.taken && surface_ == Surface::CertificateLayout) return;
-    drag_ = {};
     QMenu menu(this);
-    if (buildContextMenu(menu, event->pos())) menu.exec(event->globalPos());
+    if (!buildContextMenu(menu, event->pos())) return;
+    drag_ = {};
+    menu.exec(event->globalPos());
 }
 
 bool ccPedigree::buildBoxMenu(QMenu& menu, const QPoint& point)

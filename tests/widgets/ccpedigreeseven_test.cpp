@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,11 @@ TEST_F(SixGenerationChartWidget, EachPressDragsWhatTheChartLetsFollowTheMouse)
             QApplication::sendEvent(&fresh, &event);
         };
         send(QEvent::MouseButtonPress, start, c.button, c.button);
+        if (c.button == Qt::RightButton && c.family != Family::Box) {
+            // The context click that follows the press offers no menu here.
+            QContextMenuEvent context(QContextMenuEvent::Mouse, start, fresh.mapToGlobal(start));
+            QApplication::sendEvent(&fresh, &context);
+        }
         send(QEvent::MouseMove, start + QPoint(10, -2), Qt::NoButton, c.button);
         send(QEvent::MouseButtonRelease, start + QPoint(10, -2), c.button, Qt::NoButton);
         send(QEvent::MouseMove, start + QPoint(40, 40), Qt::NoButton, c.button);
