@@ -1,7 +1,7 @@
 #pragma once
 // Building a chart's design table while compiling: the control order given
-// as runs of families, each member's design values from a function of its
-// family and index.
+// as runs of families; the boxes and brackets made from their columns, the
+// headings and the other items from lists.
 
 #include "engine/charts/chartitems.h"
 
@@ -28,6 +28,64 @@ constexpr std::array<ItemSpec, count> tableInOrder(std::span<const OrderSpan> or
     }
     if (position != count) throw "the control order does not cover the table";
     return table;
+}
+
+// What every box of a generation's column shares, but for a chart's quirks.
+struct BoxColumn {
+    int left;
+    int width;
+    int height;
+    int fontSize;
+};
+
+// What the brackets share that join the parents of one generation's boxes.
+struct BracketColumn {
+    int left;
+    int width;
+    int height;
+};
+
+constexpr ItemSpec columnBox(int box, const BoxColumn& column, int top)
+{
+    return {.family = Family::Box,
+            .index = box,
+            .kind = ItemKind::Label,
+            .rect = {column.left, top, column.width, column.height},
+            .font = {.size = column.fontSize}};
+}
+
+constexpr ItemSpec columnBracket(int bracket, const BracketColumn& column, int top)
+{
+    return {.family = Family::Bracket,
+            .index = bracket,
+            .kind = ItemKind::Canvas,
+            .rect = {column.left, top, column.width, column.height},
+            .font = {}};
+}
+
+// The item of a family and index from a list; none stops the compilation.
+constexpr ItemSpec listedSpec(std::span<const ItemSpec> list, Family family, int index)
+{
+    for (const ItemSpec& spec : list)
+        if (spec.family == family && spec.index == index) return spec;
+    throw "no design values for this item";
+}
+
+// The table of a chart in its control order: boxes and brackets from the
+// chart's makers, headings and the other items from its lists.
+template <std::size_t count, typename BoxSpec, typename BracketSpec>
+constexpr std::array<ItemSpec, count> chartTable(std::span<const OrderSpan> order, BoxSpec boxSpec,
+                                                 BracketSpec bracketSpec, std::span<const ItemSpec> headings,
+                                                 std::span<const ItemSpec> others)
+{
+    return tableInOrder<count>(order, [&](Family family, int index) {
+        switch (family) {
+        case Family::Box: return boxSpec(index);
+        case Family::Bracket: return bracketSpec(index);
+        case Family::Heading: return listedSpec(headings, family, index);
+        default: return listedSpec(others, family, index);
+        }
+    });
 }
 
 } // namespace charts

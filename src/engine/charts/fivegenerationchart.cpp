@@ -36,12 +36,6 @@ constexpr OrderSpan controlOrder[] = {
 };
 
 // Box columns, one per generation: every box of a column shares these.
-struct BoxColumn {
-    int left;
-    int width;
-    int height;
-    int fontSize;
-};
 constexpr BoxColumn boxColumns[] = {
     {20, 187, 15, 8}, {32, 170, 47, 10}, {234, 170, 45, 8}, {423, 170, 35, 8}, {607, 170, 23, 8}, {793, 170, 15, 8},
 };
@@ -59,11 +53,6 @@ constexpr int silverBox = 46;
 constexpr std::uint32_t silver = 0xC0C0C0;
 
 // Bracket columns, by the generation of the box whose parents they join.
-struct BracketColumn {
-    int left;
-    int width;
-    int height;
-};
 constexpr BracketColumn bracketColumns[] = {
     {15, 11, 257}, {219, 10, 126}, {409, 10, 62}, {596, 10, 30}, {779, 10, 19},
 };
@@ -119,42 +108,20 @@ constexpr ItemSpec certificateItems[] = {
 
 constexpr ItemSpec boxSpec(int box)
 {
-    const int generation = generationOf(box);
-    const BoxColumn& column = boxColumns[generation];
-    return {.family = Family::Box,
-            .index = box,
-            .kind = ItemKind::Label,
-            .rect = {column.left, boxTops[box], column.width, column.height},
-            .font = {.size = column.fontSize},
-            .colour = box == silverBox ? silver : 0x000000};
+    ItemSpec spec = columnBox(box, boxColumns[generationOf(box)], boxTops[box]);
+    if (box == silverBox) spec.colour = silver;
+    return spec;
 }
 
 constexpr ItemSpec bracketSpec(int bracket)
 {
-    const BracketColumn& column = bracketColumns[generationOf(bracket)];
-    return {.family = Family::Bracket,
-            .index = bracket,
-            .kind = ItemKind::Canvas,
-            .rect = {column.left, bracketTops[bracket], column.width, column.height},
-            .font = {},
-            .text = "",
-            .tooltip = bracket == 0 ? "Select Background to change bracket style and colour" : ""};
+    ItemSpec spec = columnBracket(bracket, bracketColumns[generationOf(bracket)], bracketTops[bracket]);
+    if (bracket == 0) spec.tooltip = "Select Background to change bracket style and colour";
+    return spec;
 }
 
-constexpr ItemSpec specOf(Family family, int index)
-{
-    switch (family) {
-    case Family::Box: return boxSpec(index);
-    case Family::Bracket: return bracketSpec(index);
-    case Family::Heading: return headings[index];
-    default: break;
-    }
-    for (const ItemSpec& spec : certificateItems)
-        if (spec.family == family && spec.index == index) return spec;
-    throw "no design values for this item";
-}
-
-constexpr std::array<ItemSpec, itemCount> table = tableInOrder<itemCount>(controlOrder, specOf);
+constexpr std::array<ItemSpec, itemCount> table =
+    chartTable<itemCount>(controlOrder, boxSpec, bracketSpec, headings, certificateItems);
 
 } // namespace
 

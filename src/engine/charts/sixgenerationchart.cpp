@@ -57,12 +57,6 @@ constexpr OrderSpan controlOrder[] = {
 
 // Box columns, one per generation: every box of a column shares these but
 // for the column's quirks below.
-struct BoxColumn {
-    int left;
-    int width;
-    int height;
-    int fontSize;
-};
 constexpr BoxColumn boxColumns[generations + 1] = {
     {20, 228, 111, 8}, {30, 170, 81, 10}, {234, 170, 0, 8}, {425, 170, 55, 8},
     {610, 163, 35, 8}, {792, 190, 15, 8}, {1002, 215, 15, 8},
@@ -95,11 +89,6 @@ constexpr int boxTops[boxCount] = {
 };
 
 // Bracket columns, by the generation of the box whose parents they join.
-struct BracketColumn {
-    int left;
-    int width;
-    int height;
-};
 constexpr BracketColumn bracketColumns[generations] = {
     {15, 11, 496}, {219, 10, 249}, {409, 10, 125}, {596, 10, 68}, {778, 10, 38}, {988, 10, 19},
 };
@@ -152,52 +141,26 @@ constexpr bool contains(std::span<const int> list, int value)
     return false;
 }
 
-constexpr ItemRect boxRect(int box)
-{
-    const int generation = generationOf(box);
-    const BoxColumn& column = boxColumns[generation];
-    ItemRect rect{column.left, boxTops[box], column.width, column.height};
-    if (box == damBox) rect.left = damLeft;
-    if (generation == 2) rect.height = grandparentHeights[box - 3];
-    if (contains(leftOfColumn, box)) rect.left = leftOfColumnLeft;
-    if (box == tallBox) rect.height = tallBoxHeight;
-    return rect;
-}
-
 constexpr ItemSpec boxSpec(int box)
 {
-    return {.family = Family::Box,
-            .index = box,
-            .kind = ItemKind::Label,
-            .rect = boxRect(box),
-            .font = {.size = boxColumns[generationOf(box)].fontSize}};
+    const int generation = generationOf(box);
+    ItemSpec spec = columnBox(box, boxColumns[generation], boxTops[box]);
+    if (box == damBox) spec.rect.left = damLeft;
+    if (generation == 2) spec.rect.height = grandparentHeights[box - 3];
+    if (contains(leftOfColumn, box)) spec.rect.left = leftOfColumnLeft;
+    if (box == tallBox) spec.rect.height = tallBoxHeight;
+    return spec;
 }
 
 constexpr ItemSpec bracketSpec(int bracket)
 {
-    const BracketColumn& column = bracketColumns[generationOf(bracket)];
-    return {.family = Family::Bracket,
-            .index = bracket,
-            .kind = ItemKind::Canvas,
-            .rect = {column.left, bracketTops[bracket], column.width,
-                     bracket == damsBracket ? damsBracketHeight : column.height},
-            .font = {}};
+    ItemSpec spec = columnBracket(bracket, bracketColumns[generationOf(bracket)], bracketTops[bracket]);
+    if (bracket == damsBracket) spec.rect.height = damsBracketHeight;
+    return spec;
 }
 
-constexpr ItemSpec specOf(Family family, int index)
-{
-    switch (family) {
-    case Family::Box: return boxSpec(index);
-    case Family::Bracket: return bracketSpec(index);
-    case Family::Heading: return headings[index];
-    default: break;
-    }
-    for (const ItemSpec& spec : certificateItems)
-        if (spec.family == family && spec.index == index) return spec;
-    throw "no design values for this item";
-}
-
-constexpr std::array<ItemSpec, itemCount> table = tableInOrder<itemCount>(controlOrder, specOf);
+constexpr std::array<ItemSpec, itemCount> table =
+    chartTable<itemCount>(controlOrder, boxSpec, bracketSpec, headings, certificateItems);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
 #include "engine/charts/positionlist.h"
+#include "charttablechecks.h"
 
 #include <QStringList>
 
@@ -8,18 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
 using charts::Family;
 namespace five = charts::fiveGeneration;
 
-QString member(Family family, int index)
-{
-    const QString name = QString::fromLatin1(charts::familyName(family));
-    return index == charts::singleIndex ? name : name + QStringLiteral("(%1)").arg(index);
-}
+using chartChecks::member;
 
 TEST(FiveGenerationChart, TheControlOrderPlacesEachItemWhereStoredLayoutsExpectIt)
 {
@@ -41,22 +36,7 @@ TEST(FiveGenerationChart, TheControlOrderPlacesEachItemWhereStoredLayoutsExpectI
         EXPECT_EQ(member(spec.family, spec.index), QString::fromLatin1(c.member)) << c.position;
     }
 
-    // The runs expand to the table's order, every member exactly once.
-    const auto expanded = charts::expandOrder(five::order());
-    ASSERT_EQ(expanded.size(), items.size());
-    std::map<Family, int> counts;
-    QStringList seen;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(expanded[i].first, items[i].family) << i;
-        EXPECT_EQ(expanded[i].second, items[i].index) << i;
-        ++counts[items[i].family];
-        seen << member(items[i].family, items[i].index);
-    }
-    EXPECT_EQ(seen.removeDuplicates(), 0);
-    EXPECT_EQ(counts[Family::Box], five::boxCount);
-    EXPECT_EQ(counts[Family::Bracket], five::bracketCount);
-    EXPECT_EQ(counts[Family::Heading], five::headingCount);
-    EXPECT_EQ(counts[Family::CustomDetails], 2);
+    chartChecks::expectRunsMakeTheTable(items, five::order(), {five::boxCount, five::bracketCount, five::headingCount});
 }
 
 TEST(FiveGenerationChart, BoxesStandBetweenTheirParentsAndBracketsJoinTheTwo)

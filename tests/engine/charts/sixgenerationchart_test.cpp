@@ -7,14 +7,13 @@
 
 #include "base/namecolours.h"
 #include "engine/pedigree/pedigreefixture.h"
+#include "charttablechecks.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -23,11 +22,7 @@ namespace six = charts::sixGeneration;
 
 const QColor plain(0, 0, 1);
 
-QString member(Family family, int index)
-{
-    const QString name = QString::fromLatin1(charts::familyName(family));
-    return index == charts::singleIndex ? name : name + QStringLiteral("(%1)").arg(index);
-}
+using chartChecks::member;
 
 QRect placeOf(const charts::ChartModel& chart, Family family, int index = charts::singleIndex)
 {
@@ -57,22 +52,7 @@ TEST(SixGenerationChart, TheControlOrderPlacesEachItemWhereStoredPositionsExpect
         EXPECT_EQ(member(spec.family, spec.index), QString::fromLatin1(c.member)) << c.position;
     }
 
-    // The runs expand to the table's order, every member exactly once.
-    const auto expanded = charts::expandOrder(six::order());
-    ASSERT_EQ(expanded.size(), items.size());
-    std::map<Family, int> counts;
-    QStringList seen;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(expanded[i].first, items[i].family) << i;
-        EXPECT_EQ(expanded[i].second, items[i].index) << i;
-        ++counts[items[i].family];
-        seen << member(items[i].family, items[i].index);
-    }
-    EXPECT_EQ(seen.removeDuplicates(), 0);
-    EXPECT_EQ(counts[Family::Box], six::boxCount);
-    EXPECT_EQ(counts[Family::Bracket], six::bracketCount);
-    EXPECT_EQ(counts[Family::Heading], six::headingCount);
-    EXPECT_EQ(counts[Family::CustomDetails], 2);
+    chartChecks::expectRunsMakeTheTable(items, six::order(), {six::boxCount, six::bracketCount, six::headingCount});
 
     const charts::ChartModel chart(items);
     EXPECT_NE(chart.item(Family::Box, 126), nullptr);
