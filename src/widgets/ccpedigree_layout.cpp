@@ -1,5 +1,6 @@
-// The five-generation chart as the certificate layout surface: the
-// certificate's parts, dragging, the "Change text" and "Show hidden
+// The charts' certificate side: the certificate's parts, dragging (on the
+// five-generation certificate layout surface, and the six-generation chart's
+// loose items on the main window), the "Change text" and "Show hidden
 // controls" menus and the operations that lay the whole page out.
 
 #include "widgets/ccpedigree.h"
