@@ -237,8 +237,9 @@ TEST_F(AnimalRecordFlow, NewWhileAnAnimalIsEditedAsksAndGivesAnEmptyAddForm)
         settle();
 
         EXPECT_EQ(msgs.texts(), c.answer ? QStringList{discardQuestion} : QStringList());
-        if (c.answer && !msgs.shown().empty())
+        if (c.answer && !msgs.shown().empty()) {
             EXPECT_EQ(msgs.shown().front().title, QStringLiteral("Discard changes?"));
+        }
         frmAddRecord* shown = record();
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->isVisible());

@@ -123,7 +123,9 @@ TEST_F(DeleteThisRecord, OnlyTheAnimalsOwnPicturesGo)
         EXPECT_EQ(picturesOf(rex), 0);
         EXPECT_EQ(picturesOf(other), 1);
         EXPECT_EQ(picturesOf(QString()), 1);
-        if (c.namesake) EXPECT_EQ(picturesOf(namesake), 1);
+        if (c.namesake) {
+            EXPECT_EQ(picturesOf(namesake), 1);
+        }
         EXPECT_EQ(QFileInfo::exists(pictureFile("Oak_Rex(1).jpg")), !c.filesGo);
         EXPECT_EQ(QFileInfo::exists(pictureFile("Oak_Rex(2)[Show].jpg")), !c.filesGo);
         EXPECT_TRUE(QFileInfo::exists(pictureFile("Elm_Max(1).jpg")));

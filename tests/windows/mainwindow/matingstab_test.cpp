@@ -128,9 +128,10 @@ TEST_F(MatingsTab, DatesStoredWithATimeOfDayShowTheirDaysInBothViews)
         SCOPED_TRACE(c.mated + std::string(" / ") + (c.born ? c.born : "<null>"));
         EXPECT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
         const QString id = row("breeding", {{"motherId", dam}, {"mated", QString::fromLatin1(c.mated)}});
-        if (c.born)
+        if (c.born) {
             EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE breeding SET born = ? WHERE id = ?"),
                                            {QString::fromLatin1(c.born), id}));
+        }
         settings({{"egglayer", "False"}, {"Gestation", "63"}});
         showPage(1);
         section().fillMatingList(5);

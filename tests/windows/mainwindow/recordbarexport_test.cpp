@@ -241,10 +241,14 @@ TEST_F(RecordBarExport, AnEmptyListOrAnUnselectedListAsksBeforeAnythingIsWritten
         ASSERT_EQ(scripted.shown().size(), 1u);
         EXPECT_EQ(scripted.shown().front().text, c.message);
         EXPECT_EQ(scripted.shown().front().question, c.question);
-        if (c.question) EXPECT_EQ(scripted.shown().front().title, QStringLiteral("Export to file"));
+        if (c.question) {
+            EXPECT_EQ(scripted.shown().front().title, QStringLiteral("Export to file"));
+        }
         EXPECT_EQ(choices, c.file.isEmpty() ? 0 : 1);
         EXPECT_EQ(QFile::exists(path), !c.file.isEmpty());
-        if (!c.file.isEmpty()) EXPECT_EQ(read(path), c.file);
+        if (!c.file.isEmpty()) {
+            EXPECT_EQ(read(path), c.file);
+        }
     }
 }
 

@@ -331,8 +331,9 @@ TEST_F(DocumentDelete, OnlyTheSelectedFileInsideTheAnimalsFolderGoesAfterYes)
                       !c.gone.contains(QString::fromLatin1(name)))
                 << name;
         EXPECT_TRUE(QFileInfo::exists(outside));
-        if (c.answer == messages::Answer::Yes && !c.gone.isEmpty())
+        if (c.answer == messages::Answer::Yes && !c.gone.isEmpty()) {
             EXPECT_EQ(rowOf(QStringLiteral("b.txt")), -1) << "the page was loaded again";
+        }
     }
 }
 

@@ -279,7 +279,9 @@ TEST_F(DesignerFrames, EverySwatchChoosesItsOwnColourFromTheSameStart)
         EXPECT_EQ(s.label->text(), QStringLiteral("10,120,230"));
         EXPECT_EQ(rendersSince(), 1);
         for (size_t k = 0; k < std::size(swatches); ++k)
-            if (swatches[k].label != s.label) EXPECT_EQ(swatches[k].label->text(), others[k]);
+            if (swatches[k].label != s.label) {
+                EXPECT_EQ(swatches[k].label->text(), others[k]);
+            }
         EXPECT_EQ(s.swatch->grab().toImage().pixelColor(s.swatch->width() / 2, s.swatch->height() / 2).rgb(),
                   QColor(10, 120, 230).rgb());
     }

@@ -234,7 +234,9 @@ TEST_F(AnimalReport, AFileNoViewerOpensSaysWhereItWasSaved)
         c.write();
         ASSERT_EQ(closed.urls.size(), 1);
         const QString path = closed.urls.front().toLocalFile();
-        if (c.file) EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(c.file));
+        if (c.file) {
+            EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(c.file));
+        }
         EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(reportFile()).absolutePath());
         EXPECT_TRUE(pdfTools::sound(path));
         EXPECT_EQ(messages.texts().mid(before), QStringList{QStringLiteral("Saved as ") + QDir::toNativeSeparators(path)});
