@@ -8,6 +8,7 @@
 #include "widgets/controls/recordlist.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -36,10 +37,31 @@ protected:
     }
 };
 
+// An opened row has no rows under it (its parents stand beside it), and the
+// tree view draws no mark for such a row; it still answers a click there.
+// The mark is drawn here, so the user sees where to close the row.
+class AncestorsList : public RecordList {
+public:
+    using RecordList::RecordList;
+
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        RecordList::drawBranches(painter, rect, index);
+        if (!isExpanded(index) || !model()->hasChildren(index) || model()->rowCount(index) > 0) return;
+        QStyleOptionViewItem mark;
+        initViewItemOption(&mark);
+        mark.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
+        mark.state = QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
+        if (isEnabled()) mark.state |= QStyle::State_Enabled;
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &mark, painter, this);
+    }
+};
+
 } // namespace
 
 familyTreeview::familyTreeview(QWidget* parent)
-    : QWidget(parent), list_(new RecordList(this)), model_(new lineage::AncestorsModel(this))
+    : QWidget(parent), list_(new AncestorsList(this)), model_(new lineage::AncestorsModel(this))
 {
     // The view itself takes no focus; Tab reaches its list.
     setFocusPolicy(Qt::NoFocus);
