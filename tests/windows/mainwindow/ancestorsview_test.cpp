@@ -256,7 +256,8 @@ TEST_F(AncestorsPage, Screenshots)
         showAncestors(subject);
         for (const char* name : {"Oakridge Gale", "Oakridge Storm", "Bramble Rose", "Misty Morning"})
             clickMark(rowOf(QString::fromUtf8(name)));
-        list()->setListIndex(rowOf(QStringLiteral("Oakridge Storm")).row());
+        // A selected ancestor in one picture, the selected subject in the other.
+        list()->setListIndex(rowOf(isDark ? QStringLiteral("Oakridge Breeze") : QStringLiteral("Oakridge Storm")).row());
         screenshots::saveScreen(QStringLiteral("ancestors-%1").arg(isDark ? "dark" : "light"));
     }
     EXPECT_EQ(list()->rowCount(), 11);
