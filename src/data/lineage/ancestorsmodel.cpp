@@ -168,12 +168,13 @@ int AncestorsModel::columnCount(const QModelIndex&) const { return 1; }
 bool AncestorsModel::hasChildren(const QModelIndex& parent) const
 {
     if (!parent.isValid()) return !rows_.empty();
-    return parent.model() == this && rows_[static_cast<std::size_t>(parent.row())].expandable;
+    return parent.model() == this && parent.row() < rowCount() &&
+           rows_[static_cast<std::size_t>(parent.row())].expandable;
 }
 
 Qt::ItemFlags AncestorsModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount()) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!rows_[static_cast<std::size_t>(index.row())].expandable) flags |= Qt::ItemNeverHasChildren;
     return flags;
