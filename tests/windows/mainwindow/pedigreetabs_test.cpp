@@ -64,7 +64,7 @@ protected:
     {
         return list->topLevelItemCount() ? list->topLevelItem(0)->text(0) : QString();
     }
-    QTreeWidget* ancestorsList() { return section().familyTreeview1->findChild<QTreeWidget*>(); }
+    RecordList* ancestorsList() { return section().familyTreeview1->lstFamilyTree(); }
 };
 
 // ---- Individual ----
@@ -207,10 +207,15 @@ TEST_F(PedigreeTabs, TheViewShownDuringARebuildLoadsAgainFromTheNewDictionary)
     show(bella, DescendantsTab);
     chooseView(AncestorsView);
     section().treeChanged = true;
+    QSignalSpy loads(ancestorsList()->model(), &QAbstractItemModel::modelReset);
     section().tabstripIndividual->setValue(IndividualTab);
     section().tabstripIndividual->setValue(DescendantsTab);
-    EXPECT_TRUE(testwait::until([this] { return firstLine(ancestorsList()) == QStringLiteral("Family of Bella"); },
-                                "the ancestors heading from the rebuilt dictionary"));
+    EXPECT_TRUE(testwait::until([&loads] { return loads.count() >= 2; },
+                                "a load at once and another once the dictionary is rebuilt"));
+    EXPECT_EQ(ancestorsList()->headings(),
+              QStringList{QStringLiteral("Family of Bella  [ Generation#  Father/Mother ] Name")});
+    ASSERT_EQ(ancestorsList()->rowCount(), 1);
+    EXPECT_EQ(ancestorsList()->cell(0, 0), QStringLiteral("   [1] Bella"));
 }
 
 TEST_F(PedigreeTabs, EveryViewFitsA1024By768Window)
