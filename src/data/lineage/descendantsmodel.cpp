@@ -35,15 +35,6 @@ const QString indentation = QStringLiteral("   ");
 
 bool is(int option, Option wanted) { return option == static_cast<int>(wanted); }
 
-// "(date)" in the short display form or as an SQL date; empty without a date.
-QString datePart(const QString& storedDob, bool sqlForm)
-{
-    const mysystem::Date date = mysystem::convSqlToDate(storedDob);
-    if (!date) return {};
-    const QString shown = sqlForm ? date->date().toString(Qt::ISODate) : mysystem::cShortDate(date);
-    return QLatin1Char('(') + shown + QLatin1Char(')');
-}
-
 QString coiPart(double coi)
 {
     if (coi == 0) return {};
@@ -55,12 +46,21 @@ QString bracketed(const QString& text)
     return text.isEmpty() ? QString() : QStringLiteral(" [") + text + QLatin1Char(']');
 }
 
+const AnimalFacts noFacts;
+
 struct Shown {
     QString name;
-    AnimalFacts facts;
+    const AnimalFacts& facts;
     QString sire; // title names, for the parents option
     QString dam;
+    QString date; // "(date)" as the date options show it; empty without one
 };
+
+const AnimalFacts& factsOf(const QHash<QString, AnimalFacts>& facts, const QString& id)
+{
+    const auto found = facts.constFind(id);
+    return found != facts.cend() ? *found : noFacts;
+}
 
 QString bodyOf(int option, const Shown& animal)
 {
@@ -68,13 +68,13 @@ QString bodyOf(int option, const Shown& animal)
     const QString blank = QStringLiteral(" ");
     switch (static_cast<Option>(option)) {
     case Option::DateOfBirth:
-        return datePart(facts.dob, false) + blank + animal.name;
+        return animal.date + blank + animal.name;
     case Option::Name:
         return animal.name;
     case Option::Coi:
         return animal.name + blank + coiPart(facts.coi);
     case Option::DateOfBirthAndCoi:
-        return datePart(facts.dob, true) + blank + animal.name + QStringLiteral(" [") + coiPart(facts.coi)
+        return animal.date + blank + animal.name + QStringLiteral(" [") + coiPart(facts.coi)
                + QLatin1Char(']');
     case Option::Parent:
         return animal.name + QStringLiteral(" [") + animal.sire + QStringLiteral("  x  ") + animal.dam
@@ -98,27 +98,20 @@ QString rowText(const DescendantsLook& look, const Shown& animal)
     return text;
 }
 
-// A child with what it is sorted by.
+// A child with its facts and what it is sorted by.
 struct Child {
     int node = -1;
-    QString dob;
+    QString id;
     qint64 number = 0; // the id as a number, when it is one
     bool numeric = false;
-    QString id;
-
-    static Child of(int node, const QString& id, const QHash<QString, AnimalFacts>& facts)
-    {
-        Child child{node, facts.value(id).dob, 0, false, id};
-        child.number = id.toLongLong(&child.numeric);
-        return child;
-    }
+    const AnimalFacts* facts = &noFacts;
 };
 
 // The order the animals dictionary lists animals in: by date of birth (none
 // first), then by id.
 bool olderFirst(const Child& a, const Child& b)
 {
-    if (a.dob != b.dob) return a.dob < b.dob;
+    if (a.facts->dob != b.facts->dob) return a.facts->dob < b.facts->dob;
     if (a.numeric && b.numeric) return a.number < b.number;
     return a.id < b.id;
 }
@@ -137,6 +130,9 @@ void DescendantsModel::load(std::shared_ptr<const PedigreeGraph> graph, const QS
     look_ = look;
     heading_ = language::gl(QStringLiteral("Descendants of ")) + rootTitleName;
     rows_.clear();
+    dateParts_.clear();
+    dates_.clear();
+    nameColours_.clear();
     const int node = graph_ && !rootId.isEmpty() ? graph_->indexOf(rootId) : -1;
     if (node >= 0) {
         QStringList ids{rootId};
@@ -146,9 +142,10 @@ void DescendantsModel::load(std::shared_ptr<const PedigreeGraph> graph, const QS
         if (parents && sire >= 0) ids << graph_->id(sire);
         if (parents && dam >= 0) ids << graph_->id(dam);
         const QHash<QString, AnimalFacts> facts = readFacts(ids, look_.flagField);
-        Shown root{rootTitleName, facts.value(rootId), {}, {}};
-        if (sire >= 0) root.sire = facts.value(graph_->id(sire)).titleName;
-        if (dam >= 0) root.dam = facts.value(graph_->id(dam)).titleName;
+        const AnimalFacts& own = factsOf(facts, rootId);
+        Shown root{rootTitleName, own, {}, {}, datePart(own.dob)};
+        if (sire >= 0) root.sire = factsOf(facts, graph_->id(sire)).titleName;
+        if (dam >= 0) root.dam = factsOf(facts, graph_->id(dam)).titleName;
         Row row;
         row.node = node;
         row.id = rootId;
@@ -176,72 +173,118 @@ bool DescendantsModel::isListed(const QModelIndex& index) const
 
 void DescendantsModel::addChildRows(int parentRow)
 {
-    const std::span<const int> children = graph_->children(rows_[static_cast<size_t>(parentRow)].node);
-    if (children.empty()) return;
+    const std::span<const int> nodes = graph_->children(rows_[static_cast<size_t>(parentRow)].node);
+    if (nodes.empty()) return;
 
     // Everything the new rows show, in one read.
     const bool parents = is(look_.option, Option::Parent);
+    std::vector<Child> children;
+    children.reserve(nodes.size());
     QStringList ids;
-    for (const int child : children) {
-        ids << graph_->id(child);
+    ids.reserve(static_cast<qsizetype>(nodes.size() * (parents ? 3 : 1)));
+    for (const int node : nodes) {
+        Child child{node, graph_->id(node)};
+        child.number = child.id.toLongLong(&child.numeric);
+        ids << child.id;
+        children.push_back(std::move(child));
         if (!parents) continue;
-        if (graph_->sire(child) >= 0) ids << graph_->id(graph_->sire(child));
-        if (graph_->dam(child) >= 0) ids << graph_->id(graph_->dam(child));
+        if (graph_->sire(node) >= 0) ids << graph_->id(graph_->sire(node));
+        if (graph_->dam(node) >= 0) ids << graph_->id(graph_->dam(node));
     }
     const QHash<QString, AnimalFacts> facts = readFacts(ids, look_.flagField);
-    const auto nameOf = [&](int node) { return node >= 0 ? facts.value(graph_->id(node)).titleName : QString(); };
-
-    std::vector<Child> order;
-    order.reserve(children.size());
-    for (const int child : children) order.push_back(Child::of(child, graph_->id(child), facts));
-    std::sort(order.begin(), order.end(), olderFirst);
+    for (Child& child : children) child.facts = &factsOf(facts, child.id);
+    std::sort(children.begin(), children.end(), olderFirst);
+    const auto nameOf = [&](int node) { return node >= 0 ? factsOf(facts, graph_->id(node)).titleName : QString(); };
 
     const int first = static_cast<int>(rows_.size());
-    beginInsertRows(createIndex(rows_[static_cast<size_t>(parentRow)].position, 0, quintptr(parentRow)), 0,
-                    static_cast<int>(order.size()) - 1);
-    rows_.reserve(rows_.size() + order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int node = order[i].node;
+    const int count = static_cast<int>(children.size());
+    beginInsertRows(createIndex(rows_[static_cast<size_t>(parentRow)].position, 0, quintptr(parentRow)), 0, count - 1);
+    rows_.reserve(rows_.size() + children.size());
+    for (int i = 0; i < count; ++i) {
+        const Child& child = children[static_cast<size_t>(i)];
+        Shown shown{child.facts->titleName, *child.facts, {}, {}, datePart(child.facts->dob)};
+        if (parents) {
+            shown.sire = nameOf(graph_->sire(child.node));
+            shown.dam = nameOf(graph_->dam(child.node));
+        }
         Row row;
-        row.node = node;
+        row.node = child.node;
         row.parent = parentRow;
-        row.position = static_cast<int>(i);
-        row.id = graph_->id(node);
-        const Shown shown{facts.value(row.id).titleName, facts.value(row.id), nameOf(graph_->sire(node)),
-                          nameOf(graph_->dam(node))};
+        row.position = i;
+        row.id = child.id;
         row.text = rowText(look_, shown);
-        row.heart = shown.facts.myStock;
+        row.heart = child.facts->myStock;
         row.style = styleOf(row.text, false);
         rows_.push_back(std::move(row));
-        rows_[static_cast<size_t>(parentRow)].children.push_back(first + static_cast<int>(i));
     }
+    // Reached after rows_ grew, which may have moved it.
+    std::vector<int>& added = rows_[static_cast<size_t>(parentRow)].children;
+    added.reserve(children.size());
+    for (int i = 0; i < count; ++i) added.push_back(first + i);
     endInsertRows();
 }
 
 // The colouring is read from the text itself, as it shows: a flagged row
 // (ending in "*") in the flag's colour, then the option's own colour over it.
-DescendantsModel::Style DescendantsModel::styleOf(const QString& text, bool isRoot) const
+DescendantsModel::Style DescendantsModel::styleOf(const QString& text, bool isRoot)
 {
     Style style;
     style.bold = isRoot;
     const QString shown = text.trimmed();
-    const bool dark = look_.darkDesktop;
     if (shown.endsWith(QLatin1Char('*'))) {
-        style.colour = displayGraphics::getNameColor(look_.flagName, false, dark);
+        style.colour = nameColour(look_.flagName);
         style.bold = true;
     }
     if (is(look_.option, Option::DateOfBirth) || is(look_.option, Option::DateOfBirthAndCoi)) {
         const QString date = shown.mid(1, 10);
-        if (mysystem::IsDate(date)) style.colour = displayGraphics::getNameColor(date, false, dark);
+        if (isDate(date)) style.colour = nameColour(date);
     } else if (is(look_.option, Option::Colour)) {
         const QString colour = mysystem::getBracketContents(shown);
-        if (!colour.isEmpty()) style.colour = displayGraphics::getNameColor(colour, false, dark);
+        if (!colour.isEmpty()) style.colour = nameColour(colour);
     } else if (is(look_.option, Option::Sex)) {
         const QString sex = mysystem::getBracketContents(shown);
         if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) style.colour = look_.maleColour;
         else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) style.colour = look_.femaleColour;
     }
     return style;
+}
+
+// "(date)" in the short display form, or as an SQL date beside the
+// coefficient; empty without a date or for the other options.
+QString DescendantsModel::datePart(const QString& storedDob)
+{
+    const bool sqlForm = is(look_.option, Option::DateOfBirthAndCoi);
+    if (!sqlForm && !is(look_.option, Option::DateOfBirth)) return {};
+    if (const auto known = dateParts_.constFind(storedDob); known != dateParts_.cend()) return *known;
+    const mysystem::Date date = mysystem::convSqlToDate(storedDob);
+    QString part;
+    if (date) {
+        const QString shown = sqlForm ? date->date().toString(Qt::ISODate) : mysystem::cShortDate(date);
+        part = QLatin1Char('(') + shown + QLatin1Char(')');
+        // A date written from a real date reads back as one.
+        if (shown.size() == 10) dates_.insert(shown, true);
+    }
+    dateParts_.insert(storedDob, part);
+    return part;
+}
+
+bool DescendantsModel::isDate(const QString& text)
+{
+    // A short date of fewer than ten characters lets the name in after its
+    // ")": no date form holds one, and trying every form is slow.
+    if (text.contains(QLatin1Char(')'))) return false;
+    if (const auto known = dates_.constFind(text); known != dates_.cend()) return *known;
+    const bool date = mysystem::IsDate(text);
+    dates_.insert(text, date);
+    return date;
+}
+
+QColor DescendantsModel::nameColour(const QString& text)
+{
+    if (const auto known = nameColours_.constFind(text); known != nameColours_.cend()) return *known;
+    const QColor colour = displayGraphics::getNameColor(text, false, look_.darkDesktop);
+    nameColours_.insert(text, colour);
+    return colour;
 }
 
 void DescendantsModel::setHeading(const QString& heading)
@@ -255,6 +298,7 @@ void DescendantsModel::setColours(const QColor& male, const QColor& female, bool
     look_.maleColour = male;
     look_.femaleColour = female;
     look_.darkDesktop = darkDesktop;
+    nameColours_.clear();
     if (rows_.empty()) return;
     rows_.front().style = styleOf(rows_.front().text, true);
     const QModelIndex root = index(0, 0);

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -86,7 +87,10 @@ private:
         QColor colour; // invalid: the list's own
     };
 
-    Style styleOf(const QString& text, bool isRoot) const;
+    Style styleOf(const QString& text, bool isRoot);
+    QString datePart(const QString& storedDob);
+    bool isDate(const QString& text);
+    QColor nameColour(const QString& text);
     void addChildRows(int parentRow);
     int rowOf(const QModelIndex& index) const;
     void restyleChildren(int row);
@@ -95,6 +99,11 @@ private:
     DescendantsLook look_;
     QString heading_;
     std::vector<Row> rows_; // rows_[0] is the root; an index's internal id is its place here
+    // Reading dates is slow and litters share them: each is read once per
+    // load, and each colour worked out once.
+    QHash<QString, QString> dateParts_;
+    QHash<QString, bool> dates_;
+    QHash<QString, QColor> nameColours_;
 };
 
 } // namespace lineage
