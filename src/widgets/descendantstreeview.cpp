@@ -1,23 +1,271 @@
 #include "widgets/descendantstreeview.h"
 
-#include "widgets/lineageviewparts.h"
+#include "base/darkmode.h"
+#include "base/language.h"
+#include "base/pictures.h"
+#include "data/animal.h"
+#include "data/lineage/descendantsmodel.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 
 #include <QEvent>
-#include <QTreeWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 
-using lineageViews::addFillingList;
-using lineageViews::showDictionaryHeading;
+#include <algorithm>
+#include <array>
 
-DescendantsTreeview::DescendantsTreeview(QWidget* parent)
-    : QWidget(parent), lstDescendantsTree(addFillingList(this))
+using language::gl;
+
+namespace {
+
+// The view's design size, which the list's edges keep their distance to.
+constexpr QSize designSize(728, 508);
+
+struct ControlPlace {
+    const char* name;
+    QRect rect; // at the design size
+    const char* text;
+    const char* tooltip;
+};
+
+// In tab order; the list follows the view's size on all sides, the others
+// stay where they are.
+constexpr std::array<ControlPlace, 9> controlPlaces{{
+    {"lstDescendantsTree", {8, 38, 711, 462}, nullptr, nullptr},
+    {"cboDescendantsOptions", {116, 8, 177, 22}, nullptr, "View options"},
+    {"Label8", {537, 9, 41, 20}, "Gen", nullptr},
+    {"sldDescendantGen", {582, 9, 97, 28}, nullptr, "Slide to change generations displayed"},
+    {"btnExpand", {8, 9, 45, 20}, nullptr, "Expand / Collapse tree"},
+    {"Label7", {65, 9, 46, 20}, "View", nullptr},
+    {"Label9", {294, 9, 46, 20}, "Flag", nullptr},
+    {"cboDescendantsFlag", {344, 8, 197, 22}, nullptr, "View options"},
+    {"lblDescendantGenNumber", {683, 12, 26, 20}, "20", nullptr},
+}};
+constexpr QRect listPlace = controlPlaces[0].rect;
+
+constexpr std::array viewOptions{"Date Of Birth", "Name", "COI", "Date Of Birth + COI", "Parent", "Color", "Sex"};
+constexpr int nameOption = 1;
+
+constexpr int fewestGenerations = 1;
+constexpr int mostGenerations = 50;
+constexpr int startGenerations = 20;
+
+QLabel* makeLabel(QWidget* parent, Qt::Alignment alignment)
 {
-    lstDescendantsTree->setObjectName(QStringLiteral("lstDescendantsTree"));
+    auto* label = new QLabel(parent);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+} // namespace
+
+DescendantsTreeview::DescendantsTreeview(QWidget* parent) : QWidget(parent)
+{
+    // The view itself takes no focus; Tab reaches its controls.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    createControls();
+    placeControls();
+    connectHandlers();
+    SetExpandButton();
+}
+
+DescendantsTreeview::~DescendantsTreeview() = default;
+
+void DescendantsTreeview::createControls()
+{
+    lstDescendantsTree = new RecordList(this);
+    // Made after the list, so the list goes first and never shows a model that is gone.
+    model_ = new lineage::DescendantsModel(this);
+    cboDescendantsOptions = new ComboBox(this);
+    Label8 = makeLabel(this, Qt::AlignRight);
+    sldDescendantGen = new QSlider(Qt::Horizontal, this);
+    btnExpand = new QPushButton(this);
+    Label7 = makeLabel(this, Qt::AlignRight);
+    Label9 = makeLabel(this, Qt::AlignRight);
+    cboDescendantsFlag = new ComboBox(this);
+    lblDescendantGenNumber = makeLabel(this, Qt::AlignLeft);
+
+    model_->setHeading(gl(QStringLiteral("Descendants")));
+    lstDescendantsTree->setExternalModel(model_, lineage::DescendantsModel::TagRole);
+    lstDescendantsTree->setHeadingVisible(true);
+    lstDescendantsTree->setHeadingSorts(false);
+    lstDescendantsTree->setRootIsDecorated(true);
+    lstDescendantsTree->setItemsExpandable(true);
+    lstDescendantsTree->setColumnWidthsText(QStringLiteral("*"));
+    lstDescendantsTree->setPictureAfterText(lineage::DescendantsModel::HeartRole, pictures::heart_8());
+
+    // Typed text leaves the seven options as they are.
+    cboDescendantsOptions->setEditable(true);
+    cboDescendantsOptions->setCompleter(nullptr);
+    cboDescendantsOptions->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* option : viewOptions) cboDescendantsOptions->addItem(gl(QString::fromLatin1(option)));
+    cboDescendantsOptions->setCurrentIndex(0);
+
+    sldDescendantGen->setRange(fewestGenerations, mostGenerations);
+    sldDescendantGen->setValue(startGenerations);
+    sldDescendantGen->setSingleStep(1);
+    sldDescendantGen->setPageStep(20);
+    sldDescendantGen->setTickPosition(QSlider::TicksBelow);
+    // The tree rebuilds once, when the thumb is let go.
+    sldDescendantGen->setTracking(false);
+}
+
+void DescendantsTreeview::placeControls()
+{
+    const std::array<QWidget*, controlPlaces.size()> controls{
+        lstDescendantsTree, cboDescendantsOptions, Label8,  sldDescendantGen,      btnExpand,
+        Label7,             Label9,                cboDescendantsFlag, lblDescendantGenNumber};
+    QWidget* previous = nullptr;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
+        const ControlPlace& place = controlPlaces[i];
+        control->setObjectName(QString::fromLatin1(place.name));
+        control->setGeometry(place.rect);
+        if (place.tooltip) control->setToolTip(gl(QString::fromLatin1(place.tooltip)));
+        if (auto* label = qobject_cast<QLabel*>(control); label && place.text)
+            label->setText(gl(QString::fromLatin1(place.text)));
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void DescendantsTreeview::connectHandlers()
+{
+    connect(lstDescendantsTree, &QTreeView::expanded, this, &DescendantsTreeview::lstDescendantsTree_ExpandRow);
+    connect(lstDescendantsTree, &RecordList::mouseDown, this, &DescendantsTreeview::lstDescendantsTree_MouseDown);
+    connect(cboDescendantsOptions, &QComboBox::currentIndexChanged, this, &DescendantsTreeview::LoadDescendants);
+    connect(sldDescendantGen, &QSlider::valueChanged, this, &DescendantsTreeview::sldDescendantGen_ValueChanged);
+    connect(btnExpand, &QPushButton::clicked, this, &DescendantsTreeview::btnExpand_Action);
+    connect(cboDescendantsFlag, &QComboBox::currentIndexChanged, this, &DescendantsTreeview::cboDescendantsFlag_Change);
+    connect(cboDescendantsFlag, &ComboBox::mouseDown, this, &DescendantsTreeview::cboDescendantsFlag_MouseDown);
+}
+
+void DescendantsTreeview::SetExpandButton()
+{
+    expandIcon = QStringLiteral("v");
+    collapseIcon = QStringLiteral(">");
+    opened_ = true;
+    btnExpand->setText(expandIcon);
+}
+
+lineage::DescendantsLook DescendantsTreeview::look() const
+{
+    lineage::DescendantsLook look;
+    look.option = cboDescendantsOptions->currentIndex();
+    look.flagField = std::max(cboDescendantsFlag->currentIndex(), 0);
+    look.flagName = cboDescendantsFlag->currentText();
+    look.maleColour = publicVar.FontM;
+    look.femaleColour = publicVar.FontF;
+    look.darkDesktop = darkmode::isDark(palette());
+    return look;
 }
 
 void DescendantsTreeview::LoadDescendants()
 {
-    // The descendants under the heading come with the lineage views.
-    showDictionaryHeading(lstDescendantsTree, QStringLiteral("Descendants of "));
+    if (!publicVar.A || publicVar.A->id.isEmpty()) return;
+    genCount = 1;
+    model_->load(pedigreeGraph::current(), publicVar.A->id, publicVar.A->titleName, look());
+    const QModelIndex root = model_->index(0, 0);
+    if (root.isValid() && model_->hasChildren(root) && opened_ && genCount < sldDescendantGen->value())
+        openBySelf(root);
+}
+
+void DescendantsTreeview::showPrompt(const QString& heading) { model_->setHeading(heading); }
+
+void DescendantsTreeview::openBySelf(const QModelIndex& row)
+{
+    model_->listChildren(row);
+    {
+        const QSignalBlocker quiet(lstDescendantsTree);
+        lstDescendantsTree->setExpanded(row, true);
+    }
+    openChildrenBySelf(row);
+}
+
+// Depth first, as the rows stand: a child's own subtree opens before the next
+// child is counted. Every expandable child counts, opened or not.
+void DescendantsTreeview::openChildrenBySelf(const QModelIndex& row)
+{
+    const int children = model_->rowCount(row);
+    for (int i = 0; i < children; ++i) {
+        const QModelIndex child = model_->index(i, 0, row);
+        if (!model_->hasChildren(child)) continue;
+        const bool opens = opened_ && genCount < sldDescendantGen->value();
+        ++genCount;
+        if (opens) openBySelf(child);
+    }
+}
+
+void DescendantsTreeview::lstDescendantsTree_ExpandRow(const QModelIndex& row)
+{
+    // A row closed and opened again shows the rows it had.
+    if (model_->isListed(row)) return;
+    model_->listChildren(row);
+    openChildrenBySelf(row);
+}
+
+void DescendantsTreeview::lstDescendantsTree_MouseDown(int x, int y)
+{
+    // Before the list acts on the press: a row opened by it opens its own
+    // rows again up to the slider's bound.
+    if (lstDescendantsTree->indexAt(QPoint(x, y)).isValid()) genCount = 0;
+}
+
+void DescendantsTreeview::btnExpand_Action()
+{
+    opened_ = !opened_;
+    btnExpand->setText(opened_ ? expandIcon : collapseIcon);
+    LoadDescendants();
+}
+
+void DescendantsTreeview::cboDescendantsFlag_Change()
+{
+    {
+        const QSignalBlocker quiet(cboDescendantsOptions);
+        cboDescendantsOptions->setCurrentIndex(nameOption);
+    }
+    LoadDescendants();
+}
+
+void DescendantsTreeview::cboDescendantsFlag_MouseDown()
+{
+    // The field names may have changed in the settings; the chosen field stays.
+    const QSignalBlocker quiet(cboDescendantsFlag);
+    const int chosen = cboDescendantsFlag->currentIndex();
+    lists::FillFlaggedList(cboDescendantsFlag);
+    cboDescendantsFlag->setCurrentIndex(chosen);
+}
+
+void DescendantsTreeview::sldDescendantGen_ValueChanged(int value)
+{
+    lblDescendantGenNumber->setText(QString::number(value));
+    LoadDescendants();
+}
+
+void DescendantsTreeview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int rightGap = designSize.width() - listPlace.right() - 1;
+    const int bottomGap = designSize.height() - listPlace.bottom() - 1;
+    lstDescendantsTree->setGeometry(listPlace.left(), listPlace.top(),
+                                    std::max(width() - listPlace.left() - rightGap, 0),
+                                    std::max(height() - listPlace.top() - bottomGap, 0));
+}
+
+void DescendantsTreeview::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Colours follow the desktop: set here, never while painting.
+    if (event->type() == QEvent::PaletteChange && model_)
+        model_->setColours(publicVar.FontM, publicVar.FontF, darkmode::isDark(palette()));
 }
 
 bool DescendantsTreeview::event(QEvent* event)

@@ -1,4 +1,5 @@
 #include "widgets/ccpedigree.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/lineageviews.h"
 
 #include <QImage>
@@ -56,6 +57,8 @@ TEST(PedigreeContainers, EachTakesTheWindowsCallsAndPaintsAtAnySize)
     }
 }
 
+// The list keeps its distance to all four edges of the view (8 left, 38
+// above the controls' row, 9 right, 8 below).
 TEST(PedigreeContainers, LineageListFollowsTheViewsSize)
 {
     QWidget window;
@@ -67,7 +70,7 @@ TEST(PedigreeContainers, LineageListFollowsTheViewsSize)
     for (const QSize size : {QSize(295, 189), QSize(1002, 517)}) {
         view->resize(size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(view->lstDescendantsTree->geometry(), view->rect());
+        EXPECT_EQ(view->lstDescendantsTree->geometry(), view->rect().adjusted(8, 38, -9, -8));
     }
 }
 

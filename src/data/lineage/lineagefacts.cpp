@@ -1,7 +1,11 @@
 #include "data/lineage/lineagefacts.h"
 
+#include "base/textnumbers.h"
+#include "base/validate.h"
 #include "data/animalsdictionary.h"
-#include "data/dataconnect.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 
 #include <QSet>
@@ -14,9 +18,11 @@ namespace {
 // Bound values one statement takes at most.
 constexpr qsizetype chunkSize = 999;
 
-bool isTrue(const QString& flag)
+// A stored yes/no column, read in place.
+bool isTrue(const db::Statement& statement, int column)
 {
-    return flag.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const QByteArray flag = statement.textInPlace(column);
+    return QLatin1String(flag).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 QString selectFacts(int customField)
@@ -28,27 +34,42 @@ QString selectFacts(int customField)
     return sql + QStringLiteral(" FROM tree");
 }
 
-// One chunk's rows, keyed by the id as stored.
-void readChunk(const QVariantList& ids, int customField, QHash<QString, AnimalFacts>& facts)
+// The reader sees fewer rows; the reason goes to the log, as for any query.
+void logFailure()
 {
-    const sql::Condition condition = sql::Condition::in("id", ids);
-    const auto rs = dataConnect::GetRecordset(selectFacts(customField) + condition.where(), condition.values());
-    if (!rs) return;
-    const bool withFlag = customField >= 1 && customField <= customFieldCount;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const auto text = [&rs](const char* column, bool raw = false) {
-            return dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column), raw);
-        };
-        AnimalFacts row;
-        row.titleName = animalsDictionary::titleName(text("prefix", true), text("name", true), text("suffix", true));
-        row.sex = text("sex", true);
-        row.dob = text("DOB", true);
-        row.coi = dataConnect::GetFieldVal(rs.get(), QStringLiteral("coi"));
-        row.colour = text("colour");
-        row.myStock = isTrue(text("owner", true)) && !isTrue(text("sold", true)) && !isTrue(text("deceased", true));
-        if (withFlag) row.flag = text("flag");
-        facts.insert(text("id", true), row);
+    // A log that cannot be written leaves nothing more to tell.
+    (void)Error::writeErrorLog(QStringLiteral("lineage.readFacts"), publicVar.db->lastError());
+}
+
+// The columns of selectFacts, in order.
+enum Column { Id, Prefix, Name, Suffix, Sex, Dob, Coi, Colour, Owner, Sold, Deceased, Flag };
+
+// One chunk's rows, keyed by the id as stored, through a statement prepared
+// for that many ids. It is stepped and read by position: a chunk is up to 999
+// rows, and going through a record set by column names costs more than the
+// read itself.
+void readChunk(db::Statement& statement, const QVariantList& ids, int customField,
+               QHash<QString, AnimalFacts>& facts)
+{
+    if (!statement.isValid() || !statement.bindAll(ids)) {
+        logFailure();
+        return;
     }
+    const bool withFlag = customField >= 1 && customField <= customFieldCount;
+    const auto shown = [&statement](Column column) { return validate::rpa(statement.text(column), false); };
+    db::Statement::Step step = statement.step();
+    for (; step == db::Statement::Step::Row; step = statement.step()) {
+        AnimalFacts row;
+        row.titleName = animalsDictionary::titleName(statement.text(Prefix), statement.text(Name), statement.text(Suffix));
+        row.sex = statement.text(Sex);
+        row.dob = statement.text(Dob);
+        row.coi = textnumbers::databaseReading(statement.text(Coi));
+        row.colour = shown(Colour);
+        row.myStock = isTrue(statement, Owner) && !isTrue(statement, Sold) && !isTrue(statement, Deceased);
+        if (withFlag) row.flag = shown(Flag);
+        facts.insert(statement.text(Id), row);
+    }
+    if (step == db::Statement::Step::Error) logFailure();
 }
 
 } // namespace
@@ -63,8 +84,23 @@ QHash<QString, AnimalFacts> readFacts(const QStringList& ids, int customField)
         wanted << id;
     }
     QHash<QString, AnimalFacts> facts;
-    for (qsizetype start = 0; start < wanted.size(); start += chunkSize)
-        readChunk(wanted.mid(start, chunkSize), customField, facts);
+    if (!publicVar.db) return facts;
+    facts.reserve(wanted.size());
+    // Full chunks share one statement: parsing 999 placeholders costs about
+    // as much as reading the rows.
+    db::Statement full;
+    for (qsizetype start = 0; start < wanted.size(); start += chunkSize) {
+        const sql::Condition condition = sql::Condition::in("id", wanted.mid(start, chunkSize));
+        const QString sql = selectFacts(customField) + condition.where();
+        if (condition.values().size() < chunkSize) {
+            db::Statement last = publicVar.db->prepare(sql);
+            readChunk(last, condition.values(), customField, facts);
+            continue;
+        }
+        if (full.isValid()) full.reset();
+        else full = publicVar.db->prepare(sql);
+        readChunk(full, condition.values(), customField, facts);
+    }
     return facts;
 }
 

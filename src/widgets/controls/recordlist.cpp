@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -33,12 +34,22 @@ public:
         else marks_[column] = std::move(marks);
     }
 
+    void setPictureAfterText(int role, const QPixmap& picture)
+    {
+        pictureRole_ = role;
+        picture_ = picture;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (rowBackground_ && !index.data(Qt::BackgroundRole).isValid())
             rowBackground_(painter, option.rect, index.row(), option.palette);
-        if (const RecordList::CellMark* mark = markOf(index)) paintMark(painter, option, index, *mark);
-        else QStyledItemDelegate::paint(painter, option, index);
+        if (const RecordList::CellMark* mark = markOf(index)) {
+            paintMark(painter, option, index, *mark);
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+            paintPictureAfterText(painter, option, index);
+        }
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
         QPen pen(option.palette.color(QPalette::Mid));
@@ -80,11 +91,31 @@ private:
         painter->restore();
     }
 
+    // Where the style put the text: its rectangle less the style's text margin.
+    void paintPictureAfterText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        if (picture_.isNull() || !index.data(pictureRole_).toBool()) return;
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int textEnd = textArea.left() + margin + QFontMetrics(shown.font).horizontalAdvance(shown.text);
+        const QSize size = picture_.deviceIndependentSize().toSize();
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawPixmap(textEnd + 3, option.rect.top() + (option.rect.height() - size.height()) / 2, picture_);
+        painter->restore();
+    }
+
     static constexpr int DottedLines = 2;
     static constexpr int SolidLines = 3;
     int gridLines_ = 0;
     RecordList::RowBackground rowBackground_;
     std::map<int, std::vector<RecordList::CellMark>> marks_;
+    int pictureRole_ = Qt::UserRole;
+    QPixmap picture_;
 };
 
 RecordList::RecordList(QWidget* parent)
@@ -429,6 +460,12 @@ void RecordList::setHeadingSorts(bool on) { headingSorts_ = on; }
 void RecordList::setColumnMarks(int column, std::vector<CellMark> marks)
 {
     delegate_->setMarks(column, std::move(marks));
+    viewport()->update();
+}
+
+void RecordList::setPictureAfterText(int role, const QPixmap& picture)
+{
+    delegate_->setPictureAfterText(role, picture);
     viewport()->update();
 }
 

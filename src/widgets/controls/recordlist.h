@@ -24,6 +24,7 @@ class RecordRowSource;
 class RecordListModel;
 class QPainter;
 class QPalette;
+class QPixmap;
 class QRect;
 
 class RecordList : public QTreeView {
@@ -108,6 +109,11 @@ public:
         QColor colour;
     };
     void setColumnMarks(int column, std::vector<CellMark> marks);
+
+    // A picture drawn 3 pixels after the text of each cell whose `role` holds
+    // true, centred on the row (the descendant tree's my-stock heart); a null
+    // picture draws none.
+    void setPictureAfterText(int role, const QPixmap& picture);
 
     // Striped rows, the way the window paints its lists.
     void setAlternateRows(bool on);

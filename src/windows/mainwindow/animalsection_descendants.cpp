@@ -8,8 +8,6 @@
 #include "data/user.h"
 #include "widgets/lineageviews.h"
 
-#include <QTreeWidget>
-
 #include <utility>
 
 namespace {
@@ -107,8 +105,6 @@ void AnimalSection::btnRefreshDictionary_MouseUp(int, int)
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Not translated: the words are shown as they stand.
         const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
-        DescendantsTreeview1->lstDescendantsTree->clear();
-        DescendantsTreeview1->lstDescendantsTree->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list")}));
+        DescendantsTreeview1->showPrompt(QStringLiteral("Choose a ") + animalType + QStringLiteral(" from the Search list"));
     }, guarded::Report::LogAndShow);
 }

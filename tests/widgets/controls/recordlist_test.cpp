@@ -515,3 +515,40 @@ TEST(RecordListSorting, RowsMarkedSortedReverseOnTheNextPressAndAListMayRefuseTo
 }
 
 } // namespace
+
+// The picture stands a little after the end of the text of the rows that
+// ask for it, and nowhere in the others.
+TEST(RecordListPictureAfterText, IsDrawnAfterTheTextOfMarkedRowsOnly)
+{
+    RecordList list;
+    list.setColumnCount(1);
+    list.setColumnWidthsText("300");
+    const int row = list.addRow({"Oakwood Bramble"});
+    QPixmap heart(8, 8);
+    heart.fill(Qt::red);
+    list.setPictureAfterText(RecordListModel::TagRole, heart);
+    list.resize(400, 200);
+    list.show();
+    QApplication::processEvents();
+    const QRect cell = list.visualRect(list.model()->index(row, 0));
+    const auto shown = [&](bool marked) {
+        list.setRowTag(row, marked);
+        return list.viewport()->grab(cell).toImage();
+    };
+    const QImage marked = shown(true);
+    const QImage plain = shown(false);
+    int left = marked.width();
+    int right = -1;
+    for (int x = 0; x < marked.width(); ++x) {
+        for (int y = 0; y < marked.height(); ++y) {
+            if (marked.pixel(x, y) == plain.pixel(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    const int textEnd = list.fontMetrics().horizontalAdvance(QStringLiteral("Oakwood Bramble"));
+    ASSERT_GE(right, 0) << "the marked row shows the picture";
+    EXPECT_GT(left, textEnd + 3) << "after the text, which stands a margin from the cell's edge";
+    EXPECT_LT(left, textEnd + 12);
+    EXPECT_EQ(right - left + 1, heart.width());
+}

@@ -195,7 +195,7 @@ TEST_F(PedigreeTabs, RefreshRebuildsTheDictionaryAndAsksForADog)
     QSignalSpy replaced(&loadAnimalsDictionary::instance(), &loadAnimalsDictionary::replaced);
     QTest::mouseClick(section().btnRefreshDictionary, Qt::LeftButton);
     EXPECT_GE(replaced.count(), 1);
-    EXPECT_EQ(firstLine(section().DescendantsTreeview1->lstDescendantsTree),
+    EXPECT_EQ(section().DescendantsTreeview1->lstDescendantsTree->headings().value(0),
               QStringLiteral("Choose a Dog from the Search list"));
     EXPECT_TRUE(section().treeChanged) << "the refresh leaves the saved-records flag alone";
 }
