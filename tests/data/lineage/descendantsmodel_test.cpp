@@ -6,6 +6,7 @@
 #include "support/animalrow.h"
 #include "support/locale_guard.h"
 #include "support/testdatabase.h"
+#include "support/warningcollector.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
@@ -21,28 +22,6 @@ using lineage::DescendantsLook;
 using lineage::DescendantsModel;
 using Option = lineage::DescendantsOption;
 
-// Collects the model tester's complaints, which it reports as warnings.
-class WarningCollector {
-public:
-    WarningCollector()
-    {
-        warnings().clear();
-        previous_ = qInstallMessageHandler(&WarningCollector::handle);
-    }
-    ~WarningCollector() { qInstallMessageHandler(previous_); }
-    static QStringList& warnings()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) warnings().append(message);
-    }
-    QtMessageHandler previous_ = nullptr;
-};
 
 const QColor male(0, 0, 255);
 const QColor female(128, 0, 128);

@@ -1,6 +1,7 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/recordlistmodel.h"
 #include "widgets/controls/recordrowsource.h"
+#include "support/warningcollector.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -18,28 +19,6 @@
 
 namespace {
 
-// Collects the model tester's complaints, which it reports as warnings.
-class WarningCollector {
-public:
-    WarningCollector()
-    {
-        warnings().clear();
-        previous_ = qInstallMessageHandler(&WarningCollector::handle);
-    }
-    ~WarningCollector() { qInstallMessageHandler(previous_); }
-    static QStringList& warnings()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) warnings().append(message);
-    }
-    QtMessageHandler previous_ = nullptr;
-};
 
 QStringList columnTexts(const RecordList& list, int column)
 {

@@ -11,6 +11,7 @@
 #include "widgets/controls/picturebutton.h"
 #include "support/screenshots.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/darkpalette.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -244,13 +245,7 @@ TEST_F(AncestorsPage, Screenshots)
                             add(QStringLiteral("Highfield Daisy"), QStringLiteral("")));
     const QString subject = add(QStringLiteral("Oakridge Breeze"), QStringLiteral("female"), sire, dam);
     const QPalette light = window->palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(45, 45, 45));
-    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette dark = darkPalette(light);
     for (const bool isDark : {false, true}) {
         window->setPalette(isDark ? dark : light);
         showAncestors(subject);

@@ -12,6 +12,7 @@
 #include "widgets/descendantstreeview.h"
 #include "support/screenshots.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/darkpalette.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -182,13 +183,7 @@ TEST_F(DescendantsTreePage, PicturesOfFourGenerations)
     ASSERT_TRUE(root().data().toString().endsWith(QStringLiteral("Oakwood Bramble")));
 
     const QPalette light = window->palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(50, 50, 50));
-    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette dark = darkPalette(light);
     for (const bool isDark : {false, true}) {
         window->setPalette(isDark ? dark : light);
         tree()->lstDescendantsTree->setListIndex(0);

@@ -21,6 +21,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "support/darkpalette.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -472,11 +473,7 @@ TEST_P(SixGenerationTreePage, PicturesOfAFullPedigree)
     }
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ch' WHERE id = ?"), {heap[3]}));
     const QPalette light = window->palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, Qt::white);
+    const QPalette dark = darkPalette(light);
     for (const bool isDark : {false, true}) {
         window->setPalette(isDark ? dark : light);
         for (const int size : {11, 16}) {
