@@ -35,11 +35,23 @@ QString displayForm(const QString& stored, Form form)
 }
 
 
-Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form)
+// The columns read beside the id: the name, then the sex when asked for.
+QString readColumns(Form form, bool withSex)
+{
+    return withSex ? storedForm(form) + QStringLiteral(", sex") : storedForm(form);
+}
+
+void keep(Names& names, qint64 id, const db::Statement& statement, int first, Form form, bool withSex)
+{
+    names.byId.insert(id, displayForm(statement.text(first), form));
+    if (withSex) names.sexById.insert(id, statement.text(first + 1));
+}
+
+Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
 {
     Names names;
     db::Statement statement =
-        connection.prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(storedForm(form)));
+        connection.prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(readColumns(form, withSex)));
     if (!statement.isValid()) {
         names.error = connection.lastError();
         return names;
@@ -55,24 +67,26 @@ Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form)
             names.error = connection.lastError();
             return names;
         }
-        if (step == db::Statement::Step::Row) names.byId.insert(id, displayForm(statement.text(0), form));
+        if (step == db::Statement::Step::Row) keep(names, id, statement, 0, form, withSex);
     }
     return names;
 }
 
-Names readAll(db::Connection& connection, const QSet<qint64>& ids, Form form)
+Names readAll(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
 {
     Names names;
-    db::Statement statement = connection.prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(storedForm(form)));
+    db::Statement statement =
+        connection.prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(readColumns(form, withSex)));
     if (!statement.isValid()) {
         names.error = connection.lastError();
         return names;
     }
     names.byId.reserve(ids.size());
+    if (withSex) names.sexById.reserve(ids.size());
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         const qint64 id = statement.integer(0);
-        if (ids.contains(id)) names.byId.insert(id, displayForm(statement.text(1), form));
+        if (ids.contains(id)) keep(names, id, statement, 1, form, withSex);
     }
     if (step == db::Statement::Step::Error) names.error = connection.lastError();
     return names;
@@ -91,10 +105,25 @@ QString keyColumn(const QString& column)
         .arg(column);
 }
 
-Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
+namespace {
+
+Names readNames(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
 {
     if (ids.isEmpty()) return {};
-    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form) : readAll(connection, ids, form);
+    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form, withSex)
+                                     : readAll(connection, ids, form, withSex);
+}
+
+} // namespace
+
+Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
+{
+    return readNames(connection, ids, form, false);
+}
+
+Names namesAndSexesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
+{
+    return readNames(connection, ids, form, true);
 }
 
 namespace {

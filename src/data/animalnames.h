@@ -33,11 +33,15 @@ enum class Form {
 struct Names {
     // By animal id; an id no animal has is absent.
     QHash<qint64, QString> byId;
+    // The sex as stored, by animal id, when it was asked for.
+    QHash<qint64, QString> sexById;
     // Why the names could not all be read; empty when they were.
     QString error;
 };
 
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form);
+// The same with each animal's sex beside its name, read in the same pass.
+Names namesAndSexesOf(db::Connection& connection, const QSet<qint64>& ids, Form form);
 
 // The names of a list's animals, read as the list's rows are first shown:
 // the animals of one page of rows together, and once many pages have been

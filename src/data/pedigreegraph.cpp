@@ -378,6 +378,13 @@ QString PedigreeGraph::id(int node) const
     return textual_[i] ? texts_[static_cast<std::size_t>(numbers_[i])] : QString::number(numbers_[i]);
 }
 
+std::optional<qint64> PedigreeGraph::idNumber(int node) const
+{
+    const auto i = static_cast<std::size_t>(node);
+    if (textual_[i]) return std::nullopt;
+    return numbers_[i];
+}
+
 std::span<const int> PedigreeGraph::children(int node) const
 {
     const auto begin = static_cast<std::size_t>(childStart_[static_cast<std::size_t>(node)]);

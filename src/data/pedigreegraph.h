@@ -30,6 +30,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -77,6 +78,9 @@ public:
     int indexOfNumber(qint64 id) const;
     // The node's id as stored.
     QString id(int node) const;
+    // The whole number the node's id stands for; none for an id that is not
+    // a plain decimal number (only parent ids naming no row can be).
+    std::optional<qint64> idNumber(int node) const;
     // The parents' nodes; -1 for an unknown parent.
     int sire(int node) const { return sire_[static_cast<std::size_t>(node)]; }
     int dam(int node) const { return dam_[static_cast<std::size_t>(node)]; }

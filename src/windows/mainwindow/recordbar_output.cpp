@@ -145,9 +145,11 @@ QWidget* pdfListOf(const Host& host)
     return host.tabList(list);
 }
 
+// The table's hidden list of every descendant once, not the first list in it.
 QWidget* descendants(const Host& host)
 {
-    return host.descendantsList();
+    const DescendantsTable* table = host.descendantsList();
+    return table ? table->lstUnique() : nullptr;
 }
 
 // ---- Pdf: a report of the current animal with one section, or a list ----

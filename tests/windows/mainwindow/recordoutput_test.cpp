@@ -156,7 +156,7 @@ TEST_F(RecordOutput, PdfHandsEachTabsReportOrListWithItsTitle)
         {"Weights", report("5", "Weights - Bella"), {}},
         {"MATING", report("6", "Matings - cboBreedOptions choice"), {}},
         {"Health Notes", report("8", "Health Notes - Bella"), {}},
-        {"Descendants", list("DescendantsTable1", "Descendants - Bella"), {}},
+        {"Descendants", list("lstUnique", "Descendants - Bella"), {}},
         {"Diet", list("lstDiet", "Diet Records - Bella"), {}},
         {"Heat", list("lstHeat", "Heat Records - Bella"), {}},
         {"Pairs", list("lstLitters", "Pairs Records - Bella"), {}},
