@@ -16,6 +16,7 @@
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/recordrowsource.h"
 #include "widgets/controls/uxsplitter.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -221,8 +222,8 @@ void DescendantsTable::loadDescendantsTable()
     lstUnique_->setRows(std::make_shared<UniqueNames>(table_));
 
     const QString count = QString::number(table_->uniqueCount());
-    lblDescendantHelp_->setText(count + QLatin1Char(' ') + gl(QStringLiteral("unique descendants found")) + ". \n"
-                                + gl(QStringLiteral("Select generation rows to highlight ancestral line")));
+    setHelpText(count + QLatin1Char(' ') + gl(QStringLiteral("unique descendants found")) + ". \n"
+                + gl(QStringLiteral("Select generation rows to highlight ancestral line")));
     lstUnique_->setHeadings({count + QLatin1Char(' ') + gl(QStringLiteral("descendants found  in 10 generations"))
                              + QStringLiteral(". ")});
 }
@@ -279,6 +280,13 @@ void DescendantsTable::changeEvent(QEvent* event)
 
 // ---- The line of a selected row ----
 
+void DescendantsTable::setHelpText(const QString& text)
+{
+    lblDescendantHelp_->setText(text);
+    // Both lines show above the lists, at a smaller size if need be.
+    textFit::fitText(lblDescendantHelp_, textFit::smallestTextSize);
+}
+
 QString DescendantsTable::tagOf(int list, int row) const
 {
     if (!table_ || row < 0 || row >= table_->rowCount(list)) return {};
@@ -299,9 +307,9 @@ void DescendantsTable::showLineInfo(const QString& id, const Parents& parents)
     const QString titleName = QStringLiteral("titleName");
     const QString father = publicVar.U ? publicVar.U->father : QString();
     const QString mother = publicVar.U ? publicVar.U->mother : QString();
-    lblDescendantHelp_->setText(dataConnect::getName(id, titleName) + QLatin1Char('\n') + father + QStringLiteral(": ")
-                                + dataConnect::getName(parents.father, titleName) + QStringLiteral("   x   ") + mother
-                                + QStringLiteral(": ") + dataConnect::getName(parents.mother, titleName));
+    setHelpText(dataConnect::getName(id, titleName) + QLatin1Char('\n') + father + QStringLiteral(": ")
+                + dataConnect::getName(parents.father, titleName) + QStringLiteral("   x   ") + mother
+                + QStringLiteral(": ") + dataConnect::getName(parents.mother, titleName));
     ranDescendantInfo = true;
 }
 
@@ -374,12 +382,20 @@ void DescendantsTable::resizeEvent(QResizeEvent* event)
     resizeDescendants();
 }
 
+void DescendantsTable::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    resizeDescendants();
+}
+
 void DescendantsTable::resizeDescendants()
 {
     const QWidget* holder = parentWidget();
     if (!holder) return;
+    // The view starts below the page's top: the lists share the height the
+    // page has below it, so the lower row ends inside the page.
     const double across = holder->width() - widthMargin;
-    const double down = holder->height() - heightMargin;
+    const double down = holder->height() - std::max(y(), 0) - heightMargin;
     const int width = std::max(static_cast<int>(std::trunc(across * 0.2)), 0);
     const int upper = std::max(static_cast<int>(std::trunc(down * 0.25)), 0);
     const int lower = std::max(static_cast<int>(std::trunc(down * 0.75)), 0);

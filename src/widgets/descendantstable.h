@@ -75,6 +75,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     void chkViewSiblings_Action();
     void uxSplitDescendants_Open();
 
+    void setHelpText(const QString& text);
     QString tagOf(int list, int row) const;
     Parents parentsOf(const QString& id) const;
     void showLineInfo(const QString& id, const Parents& parents);
