@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -165,6 +167,7 @@ void DescendantsTable::createList(int index)
     list->setToolTip(bloodlineHelp());
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->header()->installEventFilter(this);
     lists_[static_cast<std::size_t>(index)] = list;
     models_[static_cast<std::size_t>(index)] = model;
 }
@@ -247,6 +250,7 @@ void DescendantsTable::refreshDescendantTitles()
     for (int index = 1; index < listCount; ++index)
         lists_[static_cast<std::size_t>(index)]->setHeadings(
             {QLatin1Char(' ') + gl(QStringLiteral("Generation")) + QLatin1Char(' ') + QString::number(index)});
+    for (RecordList* list : lists_) fitHeading(list);
 }
 
 void DescendantsTable::showDescendantsLists(bool show, int index)
@@ -375,6 +379,30 @@ void DescendantsTable::uxSplitDescendants_Open()
 
 // ---- Layout ----
 
+void DescendantsTable::fitHeading(RecordList* list)
+{
+    // The lists are narrow: at large text sizes a heading takes a smaller
+    // size rather than lose its generation's number.
+    constexpr int padding = 12;
+    const QString heading = list->headings().value(0);
+    QFont font = list->font();
+    while (font.pointSizeF() > textFit::smallestTextSize
+           && QFontMetrics(font).horizontalAdvance(heading) + padding > list->width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    fittingHeading_ = true;
+    list->header()->setFont(font);
+    fittingHeading_ = false;
+}
+
+bool DescendantsTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !fittingHeading_) {
+        for (RecordList* list : lists_)
+            if (list && watched == list->header()) fitHeading(list);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void DescendantsTable::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -412,6 +440,7 @@ void DescendantsTable::resizeDescendants()
             top = above.y() + above.height();
         }
         list->setGeometry(left, top, width, index < upperRow ? upper : lower);
+        fitHeading(list);
     }
     uxSplitDescendants_->setGeometry(uxSplitDescendants_->x(), lists_[upperRow]->y() - 5,
                                      std::max(static_cast<int>(across), 0), uxSplitDescendants_->height());

@@ -76,6 +76,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -95,6 +96,7 @@ private:
     void uxSplitDescendants_Open();
 
     void setHelpText(const QString& text);
+    void fitHeading(RecordList* list);
     QString tagOf(int list, int row) const;
     Parents parentsOf(const QString& id) const;
     void showLineInfo(const QString& id, const Parents& parents);
@@ -107,4 +109,5 @@ private:
     QCheckBox* chkViewSiblings_ = nullptr;
     uxSplitter* uxSplitDescendants_ = nullptr;
     std::shared_ptr<const lineage::DescendantTable> table_;
+    bool fittingHeading_ = false;
 };

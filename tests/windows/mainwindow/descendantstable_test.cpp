@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -387,6 +389,12 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
     table()->chkViewSiblings()->click();
     click(2, 3);
     screenshots::saveScreen(QStringLiteral("descendants-table-siblings"));
+    // The largest text size in dark windows: the headings keep their numbers.
+    window->sldFontSize->setValue(16);
+    window->setPalette(darkPalette(window->palette()));
+    screenshots::saveScreen(QStringLiteral("descendants-table-16-dark"));
+    const QString heading = list(9)->headings().value(0);
+    EXPECT_LE(QFontMetrics(list(9)->header()->font()).horizontalAdvance(heading), list(9)->width());
     EXPECT_EQ(table()->arrDescendants().size(), 10);
 }
 
