@@ -154,8 +154,9 @@ TEST_F(MultiEditTest, AWindowWithUnsavedInputGivesWayOnlyAfterTheQuestion)
         QStringList asked;
         if (c.answer) asked << question;
         EXPECT_EQ(local.texts(), asked);
-        if (c.answer && !local.shown().empty())
+        if (c.answer && !local.shown().empty()) {
             EXPECT_EQ(local.shown().front().title, QStringLiteral("Discard changes?"));
+        }
         if (c.facesMany) {
             ASSERT_NE(window, nullptr);
             EXPECT_NE(window, one);

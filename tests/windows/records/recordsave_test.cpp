@@ -122,9 +122,10 @@ TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
         EXPECT_EQ(column(id, QStringLiteral("forSale")), QStringLiteral("False"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM soldstock WHERE nameId = ?"), {id}), QStringLiteral("1"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM expenditure WHERE category = 'Sales'")).toInt(), c.financeRows);
-        if (c.financeRows)
+        if (c.financeRows) {
             EXPECT_EQ(value(QStringLiteral("SELECT details FROM expenditure WHERE category = 'Sales'")),
                       QStringLiteral("Sale of O'Hara"));
+        }
         db.exec(QStringLiteral("DELETE FROM soldstock"));
         db.exec(QStringLiteral("DELETE FROM expenditure"));
     }
@@ -318,8 +319,9 @@ TEST_F(RecordSaveTest, ClosingAWindowOpenedFromTheCalendarWarnsOnlyAfterASave)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(static_cast<int>(local.shown().size()), c.messages);
-        if (c.messages == 2)
+        if (c.messages == 2) {
             EXPECT_TRUE(local.shown().back().text.startsWith(QStringLiteral("This animal has been saved")));
+        }
         EXPECT_EQ(calendar.size(), 1);
         EXPECT_FALSE(publicVar.editmode);
     }
