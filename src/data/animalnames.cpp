@@ -41,54 +41,55 @@ QString readColumns(Form form, bool withSex)
     return withSex ? storedForm(form) + QStringLiteral(", sex") : storedForm(form);
 }
 
-void keep(Names& names, qint64 id, const db::Statement& statement, int first, Form form, bool withSex)
+// Hands each row read to `take`: the id, the name in display form and the
+// sex as stored (empty when not asked for). The error, empty when all were read.
+QString lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex, const NameTaker& take)
 {
-    names.byId.insert(id, displayForm(statement.text(first), form));
-    if (withSex) names.sexById.insert(id, statement.text(first + 1));
-}
-
-Names lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
-{
-    Names names;
     db::Statement statement =
         connection.prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(readColumns(form, withSex)));
-    if (!statement.isValid()) {
-        names.error = connection.lastError();
-        return names;
-    }
+    if (!statement.isValid()) return connection.lastError();
     for (const qint64 id : ids) {
         statement.reset();
-        if (!statement.bindAll({id})) {
-            names.error = connection.lastError();
-            return names;
-        }
+        if (!statement.bindAll({id})) return connection.lastError();
         const db::Statement::Step step = statement.step();
-        if (step == db::Statement::Step::Error) {
-            names.error = connection.lastError();
-            return names;
-        }
-        if (step == db::Statement::Step::Row) keep(names, id, statement, 0, form, withSex);
+        if (step == db::Statement::Step::Error) return connection.lastError();
+        if (step == db::Statement::Step::Row)
+            take(id, displayForm(statement.text(0), form), withSex ? statement.text(1) : QString());
     }
-    return names;
+    return {};
 }
 
-Names readAll(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
+QString readAll(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex, const NameTaker& take)
 {
-    Names names;
     db::Statement statement =
         connection.prepare(QStringLiteral("SELECT id, %1 FROM tree").arg(readColumns(form, withSex)));
-    if (!statement.isValid()) {
-        names.error = connection.lastError();
-        return names;
-    }
-    names.byId.reserve(ids.size());
-    if (withSex) names.sexById.reserve(ids.size());
+    if (!statement.isValid()) return connection.lastError();
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         const qint64 id = statement.integer(0);
-        if (ids.contains(id)) keep(names, id, statement, 1, form, withSex);
+        if (ids.contains(id)) take(id, displayForm(statement.text(1), form), withSex ? statement.text(2) : QString());
     }
-    if (step == db::Statement::Step::Error) names.error = connection.lastError();
+    return step == db::Statement::Step::Error ? connection.lastError() : QString();
+}
+
+QString readEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex, const NameTaker& take)
+{
+    if (ids.isEmpty()) return {};
+    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form, withSex, take)
+                                     : readAll(connection, ids, form, withSex, take);
+}
+
+Names readNames(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
+{
+    Names names;
+    if (ids.size() > lookUpLimit) {
+        names.byId.reserve(ids.size());
+        if (withSex) names.sexById.reserve(ids.size());
+    }
+    names.error = readEach(connection, ids, form, withSex, [&names, withSex](qint64 id, QString name, QString sex) {
+        names.byId.insert(id, std::move(name));
+        if (withSex) names.sexById.insert(id, std::move(sex));
+    });
     return names;
 }
 
@@ -105,17 +106,6 @@ QString keyColumn(const QString& column)
         .arg(column);
 }
 
-namespace {
-
-Names readNames(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)
-{
-    if (ids.isEmpty()) return {};
-    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form, withSex)
-                                     : readAll(connection, ids, form, withSex);
-}
-
-} // namespace
-
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
 {
     return readNames(connection, ids, form, false);
@@ -124,6 +114,11 @@ Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
 Names namesAndSexesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
 {
     return readNames(connection, ids, form, true);
+}
+
+QString readNamesAndSexes(db::Connection& connection, const QSet<qint64>& ids, Form form, const NameTaker& take)
+{
+    return readEach(connection, ids, form, true, take);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,12 @@ struct Names {
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form);
 // The same with each animal's sex beside its name, read in the same pass.
 Names namesAndSexesOf(db::Connection& connection, const QSet<qint64>& ids, Form form);
+
+// An animal's id, its name in display form and its sex as stored.
+using NameTaker = std::function<void(qint64 id, QString name, QString sex)>;
+// The same handed over animal by animal, for a caller that keeps hundreds
+// of thousands in a form of its own; the error, empty when all were read.
+QString readNamesAndSexes(db::Connection& connection, const QSet<qint64>& ids, Form form, const NameTaker& take);
 
 // The names of a list's animals, read as the list's rows are first shown:
 // the animals of one page of rows together, and once many pages have been

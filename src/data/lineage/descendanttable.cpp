@@ -44,56 +44,78 @@ std::shared_ptr<const DescendantTable> DescendantTable::build(std::shared_ptr<co
     std::shared_ptr<DescendantTable> table(new DescendantTable);
     table->graph_ = graph ? std::move(graph) : std::make_shared<const PedigreeGraph>();
     table->subject_ = subject;
+    table->subjectSex_ = sexOf(subject.sex);
+    table->viewSiblings_ = options.viewSiblings;
     const int node = table->graph_->indexOf(subject.id);
     table->subjectNode_ = node >= 0 && table->graph_->hasRow(node) ? node : -1;
     const auto nodes = static_cast<std::size_t>(table->graph_->size());
-    table->listed_.assign(nodes, 0);
-    table->sexes_.assign(nodes, RowSex::Other);
+    table->uniqueIndex_.assign(nodes, -1);
+    table->sortedStart_.assign(nodes, -1);
 
     table->lists_[0].push_back({.node = table->subjectNode_, .kind = DescendantRow::Kind::Subject});
     // The last pass only marks the ninth generation's rows.
     for (int generation = 1; generation <= descendantLists; ++generation)
         table->findDescendants(generation, options);
+    table->sortedStart_ = {};
+    table->sortedChildren_ = {};
     table->readNamesAndSexes(connection);
-    if (table->subjectNode_ >= 0)
-        table->sexes_[static_cast<std::size_t>(table->subjectNode_)] = sexOf(subject.sex);
-    // Only the walk needs it.
-    table->listed_ = {};
     return table;
 }
 
-std::vector<int> DescendantTable::childrenInIdOrder(int node) const
+std::span<const int> DescendantTable::childrenInIdOrder(int node)
 {
+    // A child of two listed parents, or of a parent listed many times, is
+    // met again and again: its parent's children are sorted once.
     const std::span<const int> children = graph_->children(node);
-    std::vector<int> sorted(children.begin(), children.end());
-    if (sorted.size() < 2) return sorted;
-    // Children are rows of the table, so their ids are whole numbers.
-    std::sort(sorted.begin(), sorted.end(), [this](int a, int b) {
-        return graph_->idNumber(a).value_or(0) < graph_->idNumber(b).value_or(0);
-    });
-    return sorted;
+    int& start = sortedStart_[static_cast<std::size_t>(node)];
+    if (start < 0) {
+        start = static_cast<int>(sortedChildren_.size());
+        sortedChildren_.insert(sortedChildren_.end(), children.begin(), children.end());
+        // Children are rows of the table, so their ids are whole numbers.
+        std::sort(sortedChildren_.begin() + start, sortedChildren_.end(), [this](int a, int b) {
+            return graph_->idNumber(a).value_or(0) < graph_->idNumber(b).value_or(0);
+        });
+    }
+    return {sortedChildren_.data() + start, children.size()};
+}
+
+std::size_t DescendantTable::countChildRows(int generation, bool viewSiblings) const
+{
+    std::size_t rows = 0;
+    for (const StoredRow& parent : lists_[static_cast<std::size_t>(generation - 1)]) {
+        if (parent.kind == DescendantRow::Kind::Separator || parent.kind == DescendantRow::Kind::Heading
+            || parent.node < 0)
+            continue;
+        const std::size_t children = graph_->children(parent.node).size();
+        if (children > 0) rows += children + (viewSiblings ? 2 : 0);
+    }
+    return rows;
 }
 
 void DescendantTable::findDescendants(int generation, const Options& options)
 {
-    std::vector<DescendantRow>& parents = lists_[static_cast<std::size_t>(generation - 1)];
-    std::vector<DescendantRow>* children =
-        generation < descendantLists ? &lists_[static_cast<std::size_t>(generation)] : nullptr;
-    for (DescendantRow& parent : parents) {
+    const auto list = static_cast<std::size_t>(generation);
+    std::vector<StoredRow>& parents = lists_[list - 1];
+    std::vector<StoredRow>* children = generation < descendantLists ? &lists_[list] : nullptr;
+    if (children) {
+        // A list of millions of rows is made once, at its size.
+        children->reserve(countChildRows(generation, options.viewSiblings));
+        firstFamily_[list] = static_cast<int>(families_.size());
+    }
+    for (StoredRow& parent : parents) {
         if (parent.kind == DescendantRow::Kind::Separator || parent.kind == DescendantRow::Kind::Heading) continue;
         const bool hasChildren = parent.node >= 0 && !graph_->children(parent.node).empty();
         parent.bloodline = hasChildren ? Bloodline::Continues : Bloodline::Ends;
         if (!hasChildren || !children) continue;
-        int family = -1;
         if (options.viewSiblings) {
             children->push_back({.kind = DescendantRow::Kind::Separator});
+            headingRows_[list].push_back(static_cast<int>(children->size()));
             children->push_back({.node = parent.node, .kind = DescendantRow::Kind::Heading});
-            family = static_cast<int>(families_.size());
             families_.push_back(options.familyColour ? options.familyColour() : QColor());
         }
         for (const int child : childrenInIdOrder(parent.node)) {
             addToUniqueDescendantList(child);
-            children->push_back({.node = child, .family = family, .kind = DescendantRow::Kind::Animal});
+            children->push_back({.node = child, .kind = DescendantRow::Kind::Animal});
         }
     }
 }
@@ -102,9 +124,9 @@ void DescendantTable::addToUniqueDescendantList(int node)
 {
     // Nodes stand for ids one to one: an animal counts once, at the first
     // generation it is found in.
-    char& listed = listed_[static_cast<std::size_t>(node)];
-    if (listed) return;
-    listed = 1;
+    int& index = uniqueIndex_[static_cast<std::size_t>(node)];
+    if (index >= 0) return;
+    index = static_cast<int>(unique_.size());
     unique_.push_back(node);
 }
 
@@ -114,23 +136,38 @@ void DescendantTable::readNamesAndSexes(db::Connection& connection)
     ids.reserve(static_cast<qsizetype>(unique_.size()));
     for (const int node : unique_)
         if (const std::optional<qint64> id = graph_->idNumber(node)) ids.insert(*id);
-    animalNames::Names read = animalNames::namesAndSexesOf(connection, ids, animalNames::Form::Title);
-    namesError_ = read.error;
-    for (const int node : unique_) {
-        const std::optional<qint64> id = graph_->idNumber(node);
-        if (!id) continue;
-        const auto sex = read.sexById.constFind(*id);
-        if (sex != read.sexById.cend()) sexes_[static_cast<std::size_t>(node)] = sexOf(*sex);
-    }
-    names_ = std::move(read.byId);
+    sexes_.assign(unique_.size(), RowSex::Other);
+    nameSpans_.assign(unique_.size(), {});
+    namesError_ = animalNames::readNamesAndSexes(
+        connection, ids, animalNames::Form::Title, [this](qint64 id, const QString& name, const QString& sex) {
+            const int node = graph_->indexOfNumber(id);
+            const int index = node >= 0 ? uniqueIndex_[static_cast<std::size_t>(node)] : -1;
+            if (index < 0) return;
+            const auto at = static_cast<std::size_t>(index);
+            nameSpans_[at] = {static_cast<quint32>(names_.size()), static_cast<quint32>(name.size())};
+            names_ += name;
+            sexes_[at] = sexOf(sex);
+        });
+    names_.squeeze();
 }
 
-QString DescendantTable::titleNameOf(int node) const
+QStringView DescendantTable::titleNameOf(int node) const
 {
     if (node < 0) return {};
     if (node == subjectNode_) return subject_.titleName;
-    const std::optional<qint64> id = graph_->idNumber(node);
-    return id ? names_.value(*id) : QString();
+    const int index = uniqueIndex_[static_cast<std::size_t>(node)];
+    if (index < 0) return {};
+    const NameSpan span = nameSpans_[static_cast<std::size_t>(index)];
+    return QStringView(names_).sliced(span.start, span.length);
+}
+
+int DescendantTable::familyOf(int list, int row) const
+{
+    if (!viewSiblings_ || stored(list, row).kind != DescendantRow::Kind::Animal) return -1;
+    // Every descendant row of a list with families stands below its heading.
+    const std::vector<int>& headings = headingRows_[static_cast<std::size_t>(list)];
+    const auto above = std::upper_bound(headings.begin(), headings.end(), row);
+    return firstFamily_[static_cast<std::size_t>(list)] + static_cast<int>(above - headings.begin()) - 1;
 }
 
 int DescendantTable::rowCount(int list) const
@@ -139,21 +176,30 @@ int DescendantTable::rowCount(int list) const
     return static_cast<int>(lists_[static_cast<std::size_t>(list)].size());
 }
 
-const DescendantRow& DescendantTable::row(int list, int row) const
+DescendantRow DescendantTable::row(int list, int row) const
 {
-    return lists_[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
+    const StoredRow& kept = stored(list, row);
+    return {.node = kept.node, .family = familyOf(list, row), .kind = kept.kind, .bloodline = kept.bloodline};
 }
 
 QString DescendantTable::text(int list, int index) const
 {
-    const DescendantRow& shown = row(list, index);
+    const StoredRow& shown = stored(list, index);
     switch (shown.kind) {
     case DescendantRow::Kind::Subject:
         return subjectIndent + subject_.titleName + markOf(shown.bloodline);
-    case DescendantRow::Kind::Animal:
-        return descendantIndent + titleNameOf(shown.node) + markOf(shown.bloodline);
+    case DescendantRow::Kind::Animal: {
+        const QStringView name = titleNameOf(shown.node);
+        const QString mark = markOf(shown.bloodline);
+        QString text;
+        text.reserve(descendantIndent.size() + name.size() + mark.size());
+        text += descendantIndent;
+        text += name;
+        text += mark;
+        return text;
+    }
     case DescendantRow::Kind::Heading:
-        return QLatin1Char('(') + titleNameOf(shown.node).toUpper() + QLatin1Char(')');
+        return QLatin1Char('(') + titleNameOf(shown.node).toString().toUpper() + QLatin1Char(')');
     case DescendantRow::Kind::Separator:
         break;
     }
@@ -162,7 +208,7 @@ QString DescendantTable::text(int list, int index) const
 
 QString DescendantTable::tag(int list, int index) const
 {
-    const DescendantRow& shown = row(list, index);
+    const StoredRow& shown = stored(list, index);
     switch (shown.kind) {
     case DescendantRow::Kind::Subject:
         return subject_.id;
@@ -177,24 +223,33 @@ QString DescendantTable::tag(int list, int index) const
 
 RowSex DescendantTable::sex(int list, int index) const
 {
-    const DescendantRow& shown = row(list, index);
-    if (shown.kind == DescendantRow::Kind::Subject && shown.node < 0) return sexOf(subject_.sex);
-    if (shown.kind != DescendantRow::Kind::Subject && shown.kind != DescendantRow::Kind::Animal) return RowSex::Other;
-    return sexes_[static_cast<std::size_t>(shown.node)];
+    const StoredRow& shown = stored(list, index);
+    switch (shown.kind) {
+    case DescendantRow::Kind::Subject:
+        return subjectSex_;
+    case DescendantRow::Kind::Animal:
+        // The subject's own sex is the one the program holds.
+        if (shown.node == subjectNode_) return subjectSex_;
+        return sexes_[static_cast<std::size_t>(uniqueIndex_[static_cast<std::size_t>(shown.node)])];
+    case DescendantRow::Kind::Heading:
+    case DescendantRow::Kind::Separator:
+        break;
+    }
+    return RowSex::Other;
 }
 
 QColor DescendantTable::familyColour(int list, int index) const
 {
-    const DescendantRow& shown = row(list, index);
-    if (shown.kind != DescendantRow::Kind::Animal || shown.family < 0) return {};
-    return families_[static_cast<std::size_t>(shown.family)];
+    const int family = familyOf(list, index);
+    if (family < 0) return {};
+    return families_[static_cast<std::size_t>(family)];
 }
 
 QString DescendantTable::uniqueId(int index) const { return graph_->id(unique_[static_cast<std::size_t>(index)]); }
 
 QString DescendantTable::uniqueName(int index) const
 {
-    return titleNameOf(unique_[static_cast<std::size_t>(index)]);
+    return titleNameOf(unique_[static_cast<std::size_t>(index)]).toString();
 }
 
 int DescendantTable::firstRowOf(int list, const QString& fatherId, const QString& motherId) const
@@ -203,9 +258,9 @@ int DescendantTable::firstRowOf(int list, const QString& fatherId, const QString
     const auto nodeOf = [this](const QString& id) { return id.isEmpty() ? -1 : graph_->indexOf(id); };
     const int father = nodeOf(fatherId);
     const int mother = nodeOf(motherId);
-    const std::vector<DescendantRow>& rows = lists_[static_cast<std::size_t>(list)];
+    const std::vector<StoredRow>& rows = lists_[static_cast<std::size_t>(list)];
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        const DescendantRow& candidate = rows[index];
+        const StoredRow& candidate = rows[index];
         if (candidate.kind == DescendantRow::Kind::Subject && candidate.node < 0) {
             // A subject the graph does not know is matched by its id alone.
             const QString id = subject_.id;

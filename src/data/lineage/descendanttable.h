@@ -4,10 +4,11 @@
 // list g the rows made from the animal rows of list g - 1, one per child.
 // Every animal row is listed for itself, so a child of two listed parents
 // stands under each, and its own children twice in the next list; a popular
-// sire's table runs to millions of rows. A row is therefore a few numbers
-// (the animal's node in the pedigree graph, its family and its bloodline
-// mark); its text is made when it is asked for, from names read once per
-// animal after the walk.
+// sire's table runs to millions of rows. A row is therefore kept as a few
+// numbers (the animal's node in the pedigree graph, its kind and its
+// bloodline mark; its family follows from the heading above it); its text is
+// made when it is asked for, from names read once per animal after the walk
+// and kept end to end in one text.
 //
 // Children come from the pedigree graph taken at load: a cycle's closing link
 // is cut there, so the walk ends, and a child of one parent by both links is
@@ -16,12 +17,13 @@
 #include "data/pedigreegraph.h"
 
 #include <QColor>
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -79,7 +81,7 @@ public:
                                                         db::Connection& connection);
 
     int rowCount(int list) const;
-    const DescendantRow& row(int list, int row) const;
+    DescendantRow row(int list, int row) const;
     // What a row shows: its indentation, the name and the bloodline mark.
     QString text(int list, int row) const;
     // The animal's id as stored; empty for a separator or a heading row.
@@ -102,23 +104,49 @@ public:
     QString namesError() const { return namesError_; }
 
 private:
+    // A row as kept: eight bytes.
+    struct StoredRow {
+        int node = -1;
+        DescendantRow::Kind kind = DescendantRow::Kind::Animal;
+        Bloodline bloodline = Bloodline::Unmarked;
+    };
+    struct NameSpan {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
+
     DescendantTable() = default;
+    std::size_t countChildRows(int generation, bool viewSiblings) const;
     void findDescendants(int generation, const Options& options);
     void addToUniqueDescendantList(int node);
-    std::vector<int> childrenInIdOrder(int node) const;
+    std::span<const int> childrenInIdOrder(int node);
     void readNamesAndSexes(db::Connection& connection);
-    QString titleNameOf(int node) const;
-    bool isSubject(int list, int row) const { return list == 0 && row == 0; }
+    QStringView titleNameOf(int node) const;
+    int familyOf(int list, int row) const;
+    const StoredRow& stored(int list, int row) const
+    {
+        return lists_[static_cast<std::size_t>(list)][static_cast<std::size_t>(row)];
+    }
 
     std::shared_ptr<const PedigreeGraph> graph_;
     TableSubject subject_;
     int subjectNode_ = -1;
-    std::array<std::vector<DescendantRow>, descendantLists> lists_;
-    std::vector<int> unique_;
-    std::vector<char> listed_;      // per node: found already
-    std::vector<RowSex> sexes_;     // per node
-    QHash<qint64, QString> names_;  // title names by animal id
+    RowSex subjectSex_ = RowSex::Other;
+    bool viewSiblings_ = false;
+    std::array<std::vector<StoredRow>, descendantLists> lists_;
+    // View siblings: each list's heading rows, and the family of its first.
+    std::array<std::vector<int>, descendantLists> headingRows_;
+    std::array<int, descendantLists> firstFamily_{};
+    std::vector<int> unique_;         // nodes
+    std::vector<int> uniqueIndex_;    // per node: its place in unique_; -1 when not found
+    std::vector<RowSex> sexes_;       // per unique descendant
+    std::vector<NameSpan> nameSpans_; // per unique descendant, in names_
+    QString names_;                   // the title names end to end
     std::vector<QColor> families_;
+    // Only the walk needs them: per node, where its children in id order
+    // start in sortedChildren_ (-1 before they are sorted).
+    std::vector<int> sortedStart_;
+    std::vector<int> sortedChildren_;
     QString namesError_;
 };
 
