@@ -61,6 +61,9 @@ QVariant CoiResultsModel::data(const QModelIndex& index, int role) const
     const Row& r = rows_.at(std::size_t(index.row()));
     if (role == Qt::DisplayRole) return r.cells.value(index.column());
     if (role == TagRole && index.column() == 0 && !r.tag.isEmpty()) return r.tag;
+    if (r.tag.isEmpty() || index.column() != Name) return {};
+    if (role == SexRole) return r.sex;
+    if (role == MyStockRole) return r.myStock;
     return {};
 }
 
@@ -171,6 +174,34 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
         return a.cells.at(Name).compare(b.cells.at(Name), Qt::CaseInsensitive) < 0;
     });
 
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CoiResultsModel::showStoredList(const std::vector<lists::storedCoefficients::Record>& records)
+{
+    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine();
+    std::vector<Row> rows;
+    rows.reserve(records.size());
+    for (const lists::storedCoefficients::Record& record : records) {
+        Row row;
+        row.tag = record.id;
+        row.sex = record.sex;
+        row.myStock = record.myStock;
+        row.coefficient = storedCoefficient(record.coi);
+        // A value of 0 or less shows as an empty cell.
+        const bool shown = row.coefficient && *row.coefficient > 0;
+        row.cells = {record.id,
+                     record.titleName,
+                     record.breed,
+                     sexWord(record.sex),
+                     record.dob,
+                     shortDate(record.dob),
+                     shown ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
+                     QString::number(kinship::PedDepth(*pedigree, record.id))};
+        rows.push_back(std::move(row));
+    }
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
