@@ -19,6 +19,7 @@
 #include "widgets/coiwaitwindow.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/rowpainting.h"
+#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/frmmulticoi.h"
@@ -184,6 +185,10 @@ void frmCalculator::Event_Open()
 {
     showopenToolbar();
     language::setLanguageAndFontSize(this);
+    // Captions keep their design boxes at the user's text size.
+    for (QWidget* caption : std::initializer_list<QWidget*>{lblGenerations, lblMaleTitle, lblFemaleTitle, lblOrder,
+                                                            cmdCalculateCOI, cmdCalculateRC})
+        textFit::fitText(caption, textFit::smallestTextSize);
     fillGenerationChoices();
     formatInbreedingStart();
     // Without a database there is nothing to list: the help text stays.

@@ -49,7 +49,7 @@ void frmCalculator::formatListAll()
     if (lstCoefficient->externalModel() != &coiResults)
         lstCoefficient->setExternalModel(&coiResults, CoiResultsModel::TagRole);
     lstCoefficient->setHeadingVisible(true);
-    lstCoefficient->setColumnWidthsText(QStringLiteral("0,*,150,100,0,100,200,130"));
+    lstCoefficient->setColumnWidthsText(QStringLiteral("0,*,150,100,0,100,200,150"));
     lstCoefficient->sortByColumn(CoiResultsModel::Coefficient, Qt::DescendingOrder);
     setOrderShown(true);
     setGenerationsShown(false);
