@@ -43,8 +43,7 @@ frmCalculator* openOnStoredList()
 
 void BM_CalculatorTestMating(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen()) {
+    if (!benchherd::connectHerd()) {
         state.SkipWithError("the herd file did not open");
         return;
     }
@@ -66,8 +65,7 @@ BENCHMARK(BM_CalculatorTestMating)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatorOpenOnAnimal(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen()) {
+    if (!benchherd::connectHerd()) {
         state.SkipWithError("the herd file did not open");
         return;
     }
@@ -89,8 +87,7 @@ BENCHMARK(BM_CalculatorOpenOnAnimal)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatorStoredList(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen()) {
+    if (!benchherd::connectHerd()) {
         state.SkipWithError("the herd file did not open");
         return;
     }
@@ -106,8 +103,7 @@ BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
 
 void BM_CalculatorAverage(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen()) {
+    if (!benchherd::connectHerd()) {
         state.SkipWithError("the herd file did not open");
         return;
     }

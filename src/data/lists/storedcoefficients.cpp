@@ -3,6 +3,8 @@
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
+#include <QMap>
+
 #include <array>
 
 namespace lists::storedCoefficients {
@@ -92,45 +94,55 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
     return listing;
 }
 
-std::vector<YearAverage> averagesByYear(db::Connection& connection)
+Averages averages(db::Connection& connection)
 {
-    // The year of the animals of the breeder's own breeding as the date
-    // function reads it; that of all animals as the first four characters.
-    struct BreedingYear {
-        QString year;
-        QString average;
+    // One pass over the herd. The all-records year is the first four
+    // characters of the date and its average is taken over the numeric value;
+    // the own-breeding year is the year the date function reads (none for a
+    // text that is no date) and its average over `coi` as stored. Own
+    // breeding: the dam or the sire of a recorded mating is a parent. The
+    // test stays out of WHERE, where an OR of the two would make the database
+    // look every row up one by one.
+    struct Sum {
+        double sum = 0;
+        qint64 count = 0;
+        qint64 rows = 0;
     };
-    const std::vector<BreedingYear> breeding = readRows<BreedingYear>(
+    QMap<QString, Sum> all;
+    QMap<QString, Sum> own;
+    Averages result;
+    Sum overall;
+    const bool read = forEachRow(
         connection,
-        QStringLiteral("SELECT strftime('%Y', dob) AS birth_year, AVG(coi) AS avg_coi FROM tree "
-                       "WHERE motherid IN (SELECT motherid FROM breeding) OR fatherid IN (SELECT fatherid FROM breeding) "
-                       "GROUP BY birth_year ORDER BY birth_year"),
-        {}, logSource,
-        [](const Row& row) -> std::optional<BreedingYear> {
-            return BreedingYear{row.stored(0), QString::number(row.real(1), 'g', 15)};
+        QStringLiteral("SELECT substr(dob, 1, 4), mine, CASE WHEN mine THEN strftime('%Y', dob) END, "
+                       "SUM(CAST(coi AS REAL)), COUNT(CAST(coi AS REAL)), SUM(coi), COUNT(coi), COUNT(*) "
+                       "FROM (SELECT dob, coi, CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree) "
+                       "GROUP BY 1, 2, 3"),
+        {}, logSource, [&](const Row& row) {
+            Sum& year = all[row.stored(0)];
+            year.sum += row.real(3);
+            year.count += row.integer(4);
+            year.rows += row.integer(7);
+            overall.sum += row.real(3);
+            overall.count += row.integer(4);
+            if (row.integer(1) == 0) return;
+            Sum& mine = own[row.stored(2)];
+            mine.sum += row.real(5);
+            mine.count += row.integer(6);
+            mine.rows += row.integer(7);
         });
-    return readRows<YearAverage>(
-        connection,
-        QStringLiteral("SELECT substr(dob, 1, 4) AS year, AVG(CAST(coi AS REAL)) AS avg_coi FROM tree "
-                       "GROUP BY year ORDER BY year"),
-        {}, logSource, [&breeding](const Row& row) -> std::optional<YearAverage> {
-            YearAverage entry{row.stored(0), QString::number(row.real(1), 'g', 15), QString()};
-            for (const BreedingYear& year : breeding) {
-                if (year.year != entry.year) continue;
-                entry.myBreeding = year.average;
-                break;
-            }
-            return entry;
-        });
-}
-
-std::optional<double> averageOfAll(db::Connection& connection)
-{
-    std::optional<double> average;
-    const bool read = forEachRow(connection, QStringLiteral("SELECT AVG(CAST(coi AS REAL)) FROM tree"), {}, logSource,
-                                 [&average](const Row& row) { average = row.real(0); });
-    if (!read) return std::nullopt;
-    return average;
+    if (!read) return result;
+    const auto averageText = [](const Sum& sum) {
+        return QString::number(sum.count > 0 ? sum.sum / double(sum.count) : 0.0, 'g', 15);
+    };
+    for (auto year = all.cbegin(); year != all.cend(); ++year) {
+        const auto mine = own.constFind(year.key());
+        result.years.push_back(
+            {year.key(), averageText(year.value()), mine == own.cend() ? QString() : averageText(mine.value())});
+    }
+    result.overall = overall.count > 0 ? overall.sum / double(overall.count) : 0.0;
+    return result;
 }
 
 } // namespace lists::storedCoefficients

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace db {
@@ -54,10 +53,14 @@ struct YearAverage {
     QString myBreeding;
 };
 
-// Ascending by year; a year that is not read from a date stays empty.
-std::vector<YearAverage> averagesByYear(db::Connection& connection);
-// The average of every stored coefficient (NULL left out, empty as 0);
-// none when the statement gives no row.
-std::optional<double> averageOfAll(db::Connection& connection);
+struct Averages {
+    // Ascending by year; animals whose date gives no year stand first, with
+    // an empty year.
+    std::vector<YearAverage> years;
+    // The average of every stored coefficient (NULL left out, empty as 0).
+    double overall = 0;
+};
+// Nothing when the statement was refused.
+Averages averages(db::Connection& connection);
 
 } // namespace lists::storedCoefficients

@@ -182,6 +182,13 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
 void CoiResultsModel::showStoredList(const std::vector<lists::storedCoefficients::Record>& records)
 {
     const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine();
+    // A date's display text asks the time zone: once per date, not per animal.
+    QHash<QString, QString> shortDates;
+    const auto shownDate = [&shortDates](const QString& sqlDate) {
+        auto known = shortDates.constFind(sqlDate);
+        if (known == shortDates.constEnd()) known = shortDates.insert(sqlDate, shortDate(sqlDate));
+        return *known;
+    };
     std::vector<Row> rows;
     rows.reserve(records.size());
     for (const lists::storedCoefficients::Record& record : records) {
@@ -197,7 +204,7 @@ void CoiResultsModel::showStoredList(const std::vector<lists::storedCoefficients
                      record.breed,
                      sexWord(record.sex),
                      record.dob,
-                     shortDate(record.dob),
+                     shownDate(record.dob),
                      shown ? mysystem::formatCoiAsPercentage(*row.coefficient, QString()) : QString(),
                      QString::number(kinship::PedDepth(*pedigree, record.id))};
         rows.push_back(std::move(row));

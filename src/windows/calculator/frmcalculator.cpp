@@ -133,8 +133,10 @@ frmCalculator::frmCalculator(QWidget* parent) : QMainWindow(parent, Qt::Window),
 
 frmCalculator::~frmCalculator()
 {
-    // The list lets go of the model before the model goes.
+    // The list lets go of the model before the model goes; the comparison
+    // works on both, so it goes too (also when no close came first).
     if (lstCoefficient) lstCoefficient->setExternalModel(nullptr);
+    frmMultiCOI::closeWindow();
 }
 
 void frmCalculator::buildControls()

@@ -92,20 +92,18 @@ void frmCalculator::formatListAverages()
 void frmCalculator::listAverageCoi()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    db::Connection& connection = *publicVar.db;
-    const std::vector<lists::storedCoefficients::YearAverage> years = lists::storedCoefficients::averagesByYear(connection);
+    const lists::storedCoefficients::Averages averages = lists::storedCoefficients::averages(*publicVar.db);
     formatListAverages();
     lstCoefficient->clearRows();
     std::vector<QStringList> rows;
-    for (const lists::storedCoefficients::YearAverage& year : years) {
+    for (const lists::storedCoefficients::YearAverage& year : averages.years) {
         if (year.year.isEmpty()) continue;
         rows.push_back({year.year, mysystem::formatCoiAsPercentage(0, year.all),
                         mysystem::formatCoiAsPercentage(0, year.myBreeding)});
     }
     lstCoefficient->setRows(std::move(rows));
-    const std::optional<double> all = lists::storedCoefficients::averageOfAll(connection);
     lblDescription->setText(gl("Average COI of all records: ")
-                            + (all ? mysystem::formatCoiAsPercentage(*all, QString()) : QString()));
+                            + mysystem::formatCoiAsPercentage(averages.overall, QString()));
 }
 
 // ---- Toolbar ----

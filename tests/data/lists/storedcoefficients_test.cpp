@@ -126,10 +126,9 @@ TEST_F(StoredCoefficients, AnEmptyHerdListsNothing)
     EXPECT_TRUE(listing.records.empty());
     EXPECT_EQ(listing.total, 0);
     EXPECT_EQ(listing.average(), 0);
-    EXPECT_TRUE(averagesByYear(database.connection()).empty());
-    const std::optional<double> all = averageOfAll(database.connection());
-    ASSERT_TRUE(all.has_value());
-    EXPECT_EQ(*all, 0);
+    const Averages none = averages(database.connection());
+    EXPECT_TRUE(none.years.empty());
+    EXPECT_EQ(none.overall, 0);
 }
 
 TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
@@ -149,7 +148,8 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
     child("C", "2021-05-05", "0.125", false);
     child("D", "", "0.5", false);
 
-    const std::vector<YearAverage> years = averagesByYear(database.connection());
+    const Averages found = averages(database.connection());
+    const std::vector<YearAverage>& years = found.years;
     ASSERT_EQ(years.size(), 4u);
     // No date: an empty year, first.
     EXPECT_EQ(years[0].year, QString());
@@ -161,9 +161,7 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
     EXPECT_EQ(years[3].year, QStringLiteral("2021"));
     EXPECT_DOUBLE_EQ(years[3].all.toDouble(), 0.125);
     EXPECT_EQ(years[3].myBreeding, QString());
-    const std::optional<double> all = averageOfAll(database.connection());
-    ASSERT_TRUE(all.has_value());
-    EXPECT_DOUBLE_EQ(*all, (0.25 + 0.125 + 0.5) / 6);
+    EXPECT_DOUBLE_EQ(found.overall, (0.25 + 0.125 + 0.5) / 6);
 }
 
 } // namespace
