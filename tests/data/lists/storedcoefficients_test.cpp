@@ -147,6 +147,8 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
     child("B", "2020-04-04", "0", false);
     child("C", "2021-05-05", "0.125", false);
     child("D", "", "0.5", false);
+    // Not a date: its first four characters make a year, the date function reads none.
+    child("X", "2020-13-45", "0.5", true);
 
     const Averages found = averages(database.connection());
     const std::vector<YearAverage>& years = found.years;
@@ -156,12 +158,12 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
     EXPECT_EQ(years[1].year, QStringLiteral("2018"));
     EXPECT_EQ(years[1].myBreeding, QString());
     EXPECT_EQ(years[2].year, QStringLiteral("2020"));
-    EXPECT_DOUBLE_EQ(years[2].all.toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(years[2].all.toDouble(), 0.25);
     EXPECT_DOUBLE_EQ(years[2].myBreeding.toDouble(), 0.25);
     EXPECT_EQ(years[3].year, QStringLiteral("2021"));
     EXPECT_DOUBLE_EQ(years[3].all.toDouble(), 0.125);
     EXPECT_EQ(years[3].myBreeding, QString());
-    EXPECT_DOUBLE_EQ(found.overall, (0.25 + 0.125 + 0.5) / 6);
+    EXPECT_DOUBLE_EQ(found.overall, (0.25 + 0.125 + 0.5 + 0.5) / 7);
 }
 
 } // namespace

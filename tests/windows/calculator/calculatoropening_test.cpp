@@ -3,7 +3,6 @@
 #include "../mainwindow/mainwindowfixture.h"
 
 #include "support/scriptedmessages.h"
-#include "widgets/frmwait.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/closeallforms.h"
 
