@@ -86,11 +86,13 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
                                                          row.stored(5), row.stored(6), row.stored(7),
                                                          row.integer(8) != 0};
                                        });
-    const bool summed = forEachRow(connection,
-                                   QStringLiteral("SELECT SUM(coi) FROM tree") + (myStockOnly ? stock.where() : QString()),
-                                   myStockOnly ? stock.values() : QVariantList(), logSource,
-                                   [&listing](const Row& row) { listing.total = row.real(0); });
-    if (!summed) listing.total = 0;
+    // The total as SUM(coi) makes it, from the texts already read rather
+    // than by a second pass over the table: a text that is no number counts 0.
+    for (const Record& record : listing.records) {
+        bool number = false;
+        const double value = record.coi.toDouble(&number);
+        if (number) listing.total += value;
+    }
     return listing;
 }
 

@@ -67,7 +67,7 @@ public:
 
     // One tagged row for each listed record, in the listing's order, every
     // cell read with the listing. Replaces all rows.
-    void showStoredList(const std::vector<lists::storedCoefficients::Record>& records);
+    void showStoredList(std::vector<lists::storedCoefficients::Record> records);
 
     // The results of a run over all records: the rows as above; the label's
     // text is the results' description.

@@ -63,14 +63,14 @@ void frmCalculator::listStored()
     lblDescription->setText(myStock ? QStringLiteral("List of coefficients saved for my stock.")
                                     : QStringLiteral("List of all coefficients saved."));
     if (!publicVar.db || !publicVar.db->isOpen()) return;
-    const lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
+    lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
         *publicVar.db, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
     if (listing.records.empty()) return;
+    const double average = listing.average();
     // The rows keep the statement's order; the heading shows the layout's sort.
-    coiResults.showStoredList(listing.records);
+    coiResults.showStoredList(std::move(listing.records));
     lblDescription->setText(gl("Average inbreeding coefficient") + QStringLiteral(": ")
-                            + mysystem::formatCoiAsPercentage(listing.average(), QString()) + QLatin1Char('\n')
-                            + rowHint);
+                            + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
 }
 
 void frmCalculator::cboOrder_Change()
@@ -183,7 +183,7 @@ void frmCalculator::showRunResults(const CoiResults& results)
     ordered.reserve(std::size_t(results.ids.size()));
     for (const QString& id : results.ids)
         if (const lists::storedCoefficients::Record* record = byId.value(id)) ordered.push_back(*record);
-    coiResults.showStoredList(ordered);
+    coiResults.showStoredList(std::move(ordered));
 }
 
 void frmCalculator::compare()
