@@ -61,6 +61,9 @@ QVariant CoiResultsModel::data(const QModelIndex& index, int role) const
     const Row& r = rows_.at(std::size_t(index.row()));
     if (role == Qt::DisplayRole) return r.cells.value(index.column());
     if (role == TagRole && index.column() == 0 && !r.tag.isEmpty()) return r.tag;
+    if (r.tag.isEmpty() || index.column() != Name) return {};
+    if (role == SexRole) return r.sex;
+    if (role == MyStockRole) return r.myStock;
     return {};
 }
 
@@ -173,6 +176,61 @@ void CoiResultsModel::showStoredCoefficients(const QStringList& ids)
 
     beginResetModel();
     rows_ = std::move(rows);
+    endResetModel();
+}
+
+void CoiResultsModel::showStoredList(std::vector<lists::storedCoefficients::Record> records)
+{
+    const std::shared_ptr<pedigree::ExactInbreeding> pedigree = kinship::engine();
+    // A date's display text asks the time zone, a coefficient's goes through
+    // the number format: each once per distinct text, not per animal.
+    QHash<QString, QString> shortDates;
+    const auto shownDate = [&shortDates](const QString& sqlDate) {
+        auto known = shortDates.constFind(sqlDate);
+        if (known == shortDates.constEnd()) known = shortDates.insert(sqlDate, shortDate(sqlDate));
+        return *known;
+    };
+    QHash<QString, std::pair<std::optional<double>, QString>> coefficients;
+    const auto coefficientOf = [&coefficients](const QString& stored) {
+        auto known = coefficients.constFind(stored);
+        if (known == coefficients.constEnd()) {
+            const std::optional<double> value = storedCoefficient(stored);
+            // A value of 0 or less shows as an empty cell.
+            known = coefficients.insert(stored, {value, value && *value > 0
+                                                            ? mysystem::formatCoiAsPercentage(*value, QString())
+                                                            : QString()});
+        }
+        return *known;
+    };
+    QHash<QString, QString> sexWords;
+    const auto sexOf = [&sexWords](const QString& stored) {
+        auto known = sexWords.constFind(stored);
+        if (known == sexWords.constEnd()) known = sexWords.insert(stored, sexWord(stored));
+        return *known;
+    };
+    std::vector<Row> rows;
+    rows.reserve(records.size());
+    for (lists::storedCoefficients::Record& record : records) {
+        Row row;
+        const auto& [coefficient, coefficientText] = coefficientOf(record.coi);
+        row.tag = record.id;
+        row.sex = record.sex;
+        row.myStock = record.myStock;
+        row.coefficient = coefficient;
+        const QString generations = QString::number(kinship::PedDepth(*pedigree, record.id));
+        const QString dob = shownDate(record.dob);
+        row.cells = {std::move(record.id),
+                     std::move(record.titleName),
+                     std::move(record.breed),
+                     sexOf(record.sex),
+                     std::move(record.dob),
+                     dob,
+                     coefficientText,
+                     generations};
+        rows.push_back(std::move(row));
+    }
+    beginResetModel();
+    rows_.swap(rows);
     endResetModel();
 }
 

@@ -9,6 +9,7 @@
 // sorts by that number: the percentage texts would sort as text correctly
 // only below 100%, and stored `coi` texts not at all.
 
+#include "data/lists/storedcoefficients.h"
 #include "engine/pedigree/inbreedingengine.h"
 
 #include <QAbstractTableModel>
@@ -24,11 +25,17 @@ class CoiResultsModel : public QAbstractTableModel {
 public:
     enum Column { Id, Name, Breed, Sex, SqlDob, Dob, Coefficient, GenerationsFound, ColumnCount };
     static constexpr int TagRole = Qt::UserRole;
+    // Of a record's Name cell: its stored sex, and true when it is of the
+    // breeder's own stock. Plain rows have neither.
+    static constexpr int SexRole = Qt::UserRole + 1;
+    static constexpr int MyStockRole = Qt::UserRole + 2;
 
     struct Row {
         QStringList cells;                  // ColumnCount texts
         QString tag;                        // the record's id; empty for a plain row
         std::optional<double> coefficient;  // none: no stored value
+        QString sex;                        // a record's stored sex
+        bool myStock = false;
     };
 
     explicit CoiResultsModel(QObject* parent = nullptr);
@@ -57,6 +64,10 @@ public:
     // order of the stored coefficients by number, highest first, records
     // without one last, equal values by name. Replaces all rows.
     void showStoredCoefficients(const QStringList& ids);
+
+    // One tagged row for each listed record, in the listing's order, every
+    // cell read with the listing. Replaces all rows.
+    void showStoredList(std::vector<lists::storedCoefficients::Record> records);
 
     // The results of a run over all records: the rows as above; the label's
     // text is the results' description.

@@ -22,9 +22,8 @@ QString gl(const char* text)
 constexpr int hidden = 0;
 constexpr int sharedWidth = 496;
 
-} // namespace
-
-ListTable inbreedingRows(const Animal& animal)
+// The calculator's columns over the paths, largest contribution first.
+ListTable listing(QList<CoiPathRow> paths)
 {
     const QString father = publicVar.U ? publicVar.U->father : QStringLiteral("Father");
     const QString mother = publicVar.U ? publicVar.U->mother : QStringLiteral("Mother");
@@ -37,12 +36,6 @@ ListTable inbreedingRows(const Animal& animal)
                      {mother + gen, 100},
                      {gl("Contribution"), 200},
                      {gl("Own COI"), 100}};
-    if (animal.id.isEmpty()) return table;
-
-    inbreedingold engine;
-    engine.findCoefficient(animal.id, animal.fatherId, animal.motherId, inbreedingGenerations, true);
-    QList<CoiPathRow> paths = engine.pathRows();
-    // The calculator sorts its listing by contribution, largest first.
     std::stable_sort(paths.begin(), paths.end(),
                      [](const CoiPathRow& a, const CoiPathRow& b) { return a.contribution > b.contribution; });
     table.rows.reserve(static_cast<size_t>(paths.size()));
@@ -58,6 +51,22 @@ ListTable inbreedingRows(const Animal& animal)
         table.rows.push_back(std::move(row));
     }
     return table;
+}
+
+} // namespace
+
+ListTable inbreedingRows(const Animal& animal)
+{
+    if (animal.id.isEmpty()) return listing({});
+    inbreedingold engine;
+    return inbreedingRows(engine, animal.id, animal.fatherId, animal.motherId, inbreedingGenerations);
+}
+
+ListTable inbreedingRows(inbreedingold& engine, const QString& subject, const QString& sire, const QString& dam,
+                         qint64 generations)
+{
+    engine.findCoefficient(subject, sire, dam, generations, true);
+    return listing(engine.pathRows());
 }
 
 } // namespace reports

@@ -7,6 +7,7 @@
 #include "engine/reports/listsource.h"
 
 class Animal;
+class inbreedingold;
 
 namespace reports {
 
@@ -17,5 +18,12 @@ constexpr qint64 inbreedingGenerations = 10;
 // contribution and the ancestor's own coefficient; largest contribution
 // first. No rows for an animal without a recorded sire and dam in common.
 ListTable inbreedingRows(const Animal& animal);
+
+// The same for a subject given by its sire and dam, searched over
+// `generations` (4 for fewer than 5, 10 for more than 10) by `engine`, whose
+// summary line then names the common ancestors found. The subject's id
+// (empty for a planned mating) places the search in its own record.
+ListTable inbreedingRows(inbreedingold& engine, const QString& subject, const QString& sire, const QString& dam,
+                         qint64 generations);
 
 } // namespace reports

@@ -200,12 +200,14 @@ public:
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
+    QAction* mnuToolsInbreedingCalculator = nullptr;
     QAction* mnuReports = nullptr;
     QAction* mnuPedigree = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();
     bool _mnuWindowReset_Action();
+    bool _mnuToolsInbreedingCalculator_Action();
     bool _mnuReports_Action();
 
     // ---- opening a database, data folder, backup on close ----

@@ -6,6 +6,7 @@
 #include "data/publicvar.h"
 #include "windows/splash.h"
 #include "engine/updatecheck.h"
+#include "windows/calculator/frmcalculator.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/printdesigner/frmprint.h"
@@ -73,6 +74,11 @@ void frmTree::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuToolsInbreedingCalculator =
+        addCommand(tools, "mnuToolsInbreedingCalculator", language::gl(QStringLiteral("Inbreeding Calculator")));
+    mnuToolsInbreedingCalculator->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    // The open calculator as it stands; the toolbar's item builds a new one.
+    connect(mnuToolsInbreedingCalculator, &QAction::triggered, this, [this] { _mnuToolsInbreedingCalculator_Action(); });
     mnuReports = addCommand(tools, "mnuReports", language::gl(QStringLiteral("Reports")));
     mnuReports->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     // Unlike the toolbar, the menu closes no other window: an open reports
@@ -106,6 +112,12 @@ void frmTree::showSwap()
 bool frmTree::_mnuExit_Action()
 {
     close();
+    return true;
+}
+
+bool frmTree::_mnuToolsInbreedingCalculator_Action()
+{
+    frmCalculator::showShared();
     return true;
 }
 

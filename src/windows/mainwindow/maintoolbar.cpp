@@ -9,6 +9,7 @@
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
 #include "engine/updatecheck.h"
+#include "windows/calculator/frmcalculator.h"
 #include "windows/frmcalendar.h"
 #include "base/desktop.h"
 #include "base/language.h"
@@ -102,8 +103,11 @@ void showArchiveWindow() {}
 // The open database's calendar page.
 void loadOpenDatabaseCalendar(frmCalendar&) {}
 
-// The inbreeding calculator.
-void showInbreedingCalculator() {}
+// A fresh inbreeding calculator: the command closed the open one first.
+void showInbreedingCalculator()
+{
+    frmCalculator::showFresh();
+}
 
 // The print designer for the current animal's pedigree certificate, with
 // its menu bar, marked open (publicVar.frmPrintIsOpen) before it is made.

@@ -5,6 +5,7 @@
 #include "data/animal.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "engine/pedigree/inbreedingengine.h"
 #include "engine/reports/inbreedingrows.h"
 #include "support/publicvarguard.h"
 
@@ -38,6 +39,47 @@ TEST(InbreedingRows, ListTheCommonAncestorsOfTheAnimalsOwnParents)
     Animal outbred;
     outbred.setAnimal(herd.id("Son"), true);
     EXPECT_EQ(reports::inbreedingRows(outbred).rowCount(), 0);
+}
+
+TEST(InbreedingRows, ASireAndDamGiveThePlannedMatingsPathsAndTheSummary)
+{
+    PublicVarGuard guard;
+    publicVar.U = std::make_shared<User>();
+    // A and B founders; C and D their children; E of C x D.
+    PedigreeFixture herd{{"A"}, {"B"}, {"C", "A", "B"}, {"D", "A", "B"}, {"E", "C", "D"}};
+    struct Case {
+        const char* subject;
+        const char* sire;
+        const char* dam;
+        qint64 generations;
+        QStringList ancestors;  // largest contribution first
+        QStringList contributions;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"", "C", "D", 10, {"A", "B"}, {"12.500%", "12.500%"}, "2 common ancestors found in the first 10 generations"},
+        {"", "A", "D", 10, {"A"}, {"25.000%"}, "1 common ancestors found in the first 10 generations"},
+        // The summary names the number asked; the search stops at ten.
+        {"", "C", "D", 12, {"A", "B"}, {"12.500%", "12.500%"}, "2 common ancestors found in the first 12 generations"},
+        {"E", "C", "D", 4, {"A", "B"}, {"12.500%", "12.500%"}, "2 common ancestors found in the first 4 generations"},
+        {"", "A", "B", 10, {}, {}, "0 common ancestors found in the first 10 generations"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sire) + " x " + c.dam);
+        inbreedingold engine;
+        const ListTable rows = reports::inbreedingRows(engine, herd.id(c.subject), herd.id(c.sire), herd.id(c.dam),
+                                                       c.generations);
+        QStringList ancestors, contributions;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            ancestors << rows.cell(row, 1);
+            contributions << rows.cell(row, 4);
+        }
+        ancestors.sort();
+        EXPECT_EQ(ancestors, c.ancestors);
+        EXPECT_EQ(contributions, c.contributions);
+        EXPECT_EQ(engine.commonAncestorsSummary(), QLatin1String(c.summary));
+        EXPECT_EQ(rows.columnCount(), 6);
+    }
 }
 
 } // namespace

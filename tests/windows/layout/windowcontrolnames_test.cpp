@@ -14,6 +14,7 @@
 #include "windows/breeding/clutchlayout.h"
 #include "windows/breeding/matinglayout.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
+#include "windows/calculator/calculatorlayout.h"
 #include "windows/contacts/contactlayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
@@ -251,6 +252,7 @@ std::vector<NamesCase> cases()
     const Table heat = [] { return heatwindow::controls(); };
     const Table weight = [] { return weightwindow::controls(); };
     const Table bulk = [] { return bulkmatingwindow::controls(); };
+    const Table calculator = [] { return calculatorwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = laidOut(standins::purchaseRows);
@@ -286,6 +288,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddWeight", weightwindow::weightControls, weight, true),
         heldAsData("frmAddWeight_Spec", madeSpecNames<frmAddWeight>(), weight),
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
+        typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.

@@ -1,0 +1,120 @@
+// The inbreeding calculator on the herd: a test mating of two late-born
+// animals until its rows and description stand, opening the window on a
+// current animal, the stored list of all animals, and the averages by year.
+
+#include "benchherd.h"
+
+#include "data/animal.h"
+#include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "windows/calculator/frmcalculator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <vector>
+
+namespace {
+
+// Late-born animals with both parents recorded, from the end of the herd.
+std::vector<QString> lateBorn(int count)
+{
+    const auto graph = pedigreeGraph::current();
+    std::vector<QString> ids;
+    for (int node = graph->size() - 1; node >= 0 && int(ids.size()) < count; --node)
+        if (graph->hasRow(node) && graph->sire(node) >= 0 && graph->dam(node) >= 0) ids.push_back(graph->id(node));
+    return ids;
+}
+
+void closeWindow()
+{
+    if (frmCalculator* window = frmCalculator::existing()) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// No current animal: the window opens on the stored list, outside the timing.
+frmCalculator* openOnStoredList()
+{
+    publicVar.A = std::make_shared<Animal>();
+    return frmCalculator::shared();
+}
+
+void BM_CalculatorTestMating(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    const std::vector<QString> late = lateBorn(400);
+    frmCalculator* window = openOnStoredList();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QString& sire = late[next % late.size()];
+        const QString& dam = late[(next * 7 + 3) % late.size()];
+        ++next;
+        window->picName_1->setChosen(QStringLiteral("sire"), sire);
+        window->picName_2->setChosen(QStringLiteral("dam"), dam);
+        window->cmdCalculateCOI_Action();
+        benchmark::DoNotOptimize(window->lblDescription->text().size());
+    }
+    closeWindow();
+}
+BENCHMARK(BM_CalculatorTestMating)->Unit(benchmark::kMillisecond);
+
+void BM_CalculatorOpenOnAnimal(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    const std::vector<QString> late = lateBorn(50);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        publicVar.A = std::make_shared<Animal>();
+        publicVar.A->setAnimal(late[next++ % late.size()], true);
+        state.ResumeTiming();
+        frmCalculator* window = frmCalculator::shared();
+        benchmark::DoNotOptimize(window->lblDescription->text().size());
+        state.PauseTiming();
+        closeWindow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CalculatorOpenOnAnimal)->Unit(benchmark::kMillisecond);
+
+void BM_CalculatorStoredList(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    frmCalculator* window = openOnStoredList();
+    for (auto _ : state) {
+        window->listStored();
+        benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
+    }
+    state.counters["rows"] = window->lstCoefficient->rowCount();
+    closeWindow();
+}
+BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
+
+void BM_CalculatorAverage(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    frmCalculator* window = openOnStoredList();
+    for (auto _ : state) {
+        window->listAverageCoi();
+        benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
+    }
+    state.counters["years"] = window->lstCoefficient->rowCount();
+    closeWindow();
+}
+BENCHMARK(BM_CalculatorAverage)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The coefficients of inbreeding stored in `tree.coi`, as the calculator
+// lists them: every animal (or the breeder's own stock) in one of six fixed
+// orders, and their averages by year of birth. The order comes from a fixed
+// table of the order box's texts; no typed text reaches the statement.
+
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace lists::storedCoefficients {
+
+enum class Order { CoiHighest, CoiLowest, Name, Dob, Sex, Breed };
+
+// The order box's six items, untranslated, in the box's order.
+const std::vector<QString>& orderTexts();
+// The order of an item's text (letter case ignored); any other text orders
+// as "COI (highest)".
+Order orderOf(const QString& text);
+// " ORDER BY ..." for the order.
+QString orderClause(Order order);
+
+struct Record {
+    QString id;
+    QString titleName;  // prefix, name and suffix joined by blanks, as the user wrote them
+    QString breed;
+    QString sex;        // as stored
+    QString dob;        // the SQL date as stored
+    QString coi;        // the stored text; empty for none
+    bool myStock = false;
+};
+
+struct Listing {
+    std::vector<Record> records;  // in the statement's order
+    double total = 0;             // the sum of the stored coefficients
+    // The average over every listed animal (those without a value count as 0).
+    double average() const { return records.empty() ? 0.0 : total / double(records.size()); }
+};
+
+// One query for the rows, one for the total.
+Listing read(db::Connection& connection, bool myStockOnly, Order order);
+
+// One year of birth: the average of all animals born that year and that of
+// the animals of the breeder's own breeding (their dam or sire mated in a
+// recorded mating), each as decimal text; the latter empty for none.
+struct YearAverage {
+    QString year;
+    QString all;
+    QString myBreeding;
+};
+
+struct Averages {
+    // Ascending by year; animals whose date gives no year stand first, with
+    // an empty year.
+    std::vector<YearAverage> years;
+    // The average of every stored coefficient (NULL left out, empty as 0).
+    double overall = 0;
+};
+// Nothing when the statement was refused.
+Averages averages(db::Connection& connection);
+
+} // namespace lists::storedCoefficients

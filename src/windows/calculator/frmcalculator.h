@@ -1,0 +1,137 @@
+#pragma once
+// The inbreeding calculator: the coefficient of inbreeding of a test mating
+// (or of one animal) with its common ancestors, the relationship of two
+// animals, the coefficients stored for the herd or for the breeder's own
+// stock in a chosen order, their averages by year of birth, the run over all
+// records, the multi-partner comparison and the list's outputs.
+//
+// One window at a time, reached through shared(); closing releases it and
+// the next reference builds a fresh one. Every calculation runs to its end
+// inside the handler that started it; the run over all records lets events
+// in between records, so a close during it raises the run's Stop and the
+// window goes only once the run has returned.
+
+#include "engine/pedigree/coiresultslist.h"
+#include "engine/pedigree/inbreedingengine.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/namechooser.h"
+#include "widgets/toolbar1.h"
+#include "windows/calculator/calculatorlayout.h"
+#include "windows/layout/controlbinding.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+class MenuAddEdit;
+class QAction;
+
+namespace layout {
+class Builder;
+}
+
+class frmCalculator : public QMainWindow {
+    Q_OBJECT
+public:
+    // Where the outputs go; tests put recorders in.
+    struct Outputs {
+        std::function<void(const QString& title, RecordList* list)> exportCsv;
+        // Writes the list as a PDF file and returns it (empty when none was written).
+        std::function<QString(RecordList* list, const QString& title)> pdfList;
+        std::function<void(const QString& path)> showPdf;
+        std::function<void(lpListboxPrinter& printer, RecordList* list, const QString& title)> printList;
+    };
+
+    // The open window, or a new one (its open sequence run).
+    static frmCalculator* shared();
+    // The open window, or null.
+    static frmCalculator* existing();
+    // The main toolbar's item: always a freshly built window, centred.
+    static frmCalculator* showFresh();
+    // The menu item: the open window as it stands (or a new one), centred
+    // and in front.
+    static frmCalculator* showShared();
+
+    ~frmCalculator() override;
+
+    OSTREVANE_CALCULATOR_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // The scroll position of the stored list at the last row click.
+    int savedScrollPosition = 0;
+    // The stored list last chosen: the translated "Show All" or "My Stock".
+    QString ListContents;
+    // What a change of the generations choice repeats: "coi" or "rc".
+    QString mode = QStringLiteral("coi");
+    inbreedingold inbreeding1;
+    // The rows of the stored-coefficient layout and of the comparisons.
+    CoiResultsModel coiResults;
+    Outputs outputs;
+
+    // ---- The calculations ----
+    void calculateInbreeding();
+    void calculateRelationship();
+    void cmdCalculateCOI_Action();
+    void cmdCalculateRC_Action();
+    void cboGenerations_Change();
+
+    // ---- The list's layouts and views ----
+    void formatListAncestors();
+    void formatListAll();
+    void formatListAverages();
+    void listStored();
+    void listAverageCoi();
+    void cboOrder_Change();
+
+    // ---- The window's routines ----
+    void formatInbreedingStart();
+    void LoadInBreeding();
+    void fillGenerationChoices();
+    void disableButtons();
+    void resetButtons();
+    void clearForm();
+    void showopenToolbar();
+    void Toolbar11_Action(QAction* item);
+
+    // ---- The list's behaviour ----
+    void lstCoefficient_CellClick(int row);
+    void cvsBack_MouseDown();
+    void lstCoefficient_MouseMove(int x);
+
+    // The hover text of Wright's formula over the right quarter of the list.
+    static QString formulaText();
+    // The generations number of the choice's text (0 when it begins with no number).
+    qint64 generationsChosen() const;
+    // The six controls the calculations lock.
+    std::vector<QObject*> lockableControls() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmCalculator(QWidget* parent);
+    static Outputs programOutputs();
+    void buildControls();
+    void connectHandlers();
+    void Event_Open();
+    void updateAll(bool onlyNew);
+    void showRunResults(const CoiResults& results);
+    void compare();
+    void pdfCommand();
+    void printCommand();
+    // Writes the choice's text without running its change handler.
+    void setGenerationsText(const QString& text);
+    void setOrderShown(bool shown);
+    void setGenerationsShown(bool shown);
+    // Runs `work`, logging an error it raises; true when it ran to its end.
+    bool quietly(const char* source, const std::function<void()>& work);
+
+    std::unique_ptr<layout::Builder> builder_;
+    MenuAddEdit* menu_ = nullptr;
+    bool closeAfterRun_ = false;
+};

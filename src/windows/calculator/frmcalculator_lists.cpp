@@ -1,0 +1,307 @@
+// The calculator's list views (stored coefficients, averages by year), its
+// toolbar commands and the list's behaviour: row clicks, the back arrow and
+// the formula's hover text.
+#include "windows/calculator/frmcalculator.h"
+
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "base/pictures.h"
+#include "data/database.h"
+#include "data/lookups.h"
+#include "data/lists/storedcoefficients.h"
+#include "data/publicvar.h"
+#include "engine/reports/listpdf.h"
+#include "widgets/recordlistsource.h"
+#include "widgets/toolitems.h"
+#include "widgets/windowplacement.h"
+#include "windows/exportlist.h"
+#include "windows/frmmulticoi.h"
+#include "windows/reports/pdffiles.h"
+
+#include <QAction>
+#include <QHash>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool sameText(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+const QString rowHint = QStringLiteral("Select a row to view individual calculation");
+
+} // namespace
+
+// ---- Stored coefficients ----
+
+void frmCalculator::formatListAll()
+{
+    if (lstCoefficient->externalModel() != &coiResults)
+        lstCoefficient->setExternalModel(&coiResults, CoiResultsModel::TagRole);
+    lstCoefficient->setHeadingVisible(true);
+    lstCoefficient->setColumnWidthsText(QStringLiteral("0,*,150,100,0,100,200,150"));
+    lstCoefficient->sortByColumn(CoiResultsModel::Coefficient, Qt::DescendingOrder);
+    setOrderShown(true);
+    setGenerationsShown(false);
+}
+
+void frmCalculator::listStored()
+{
+    formatListAll();
+    coiResults.clear();
+    const bool myStock = ListContents.compare(gl("My Stock"), Qt::CaseInsensitive) == 0;
+    lblDescription->setText(myStock ? QStringLiteral("List of coefficients saved for my stock.")
+                                    : QStringLiteral("List of all coefficients saved."));
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
+        *publicVar.db, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
+    if (listing.records.empty()) return;
+    const double average = listing.average();
+    // The rows keep the statement's order; the heading shows the layout's sort.
+    coiResults.showStoredList(std::move(listing.records));
+    lblDescription->setText(gl("Average inbreeding coefficient") + QStringLiteral(": ")
+                            + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
+}
+
+void frmCalculator::cboOrder_Change()
+{
+    quietly("frmCalculator.cboOrder_Change", [this] { listStored(); });
+}
+
+// ---- Averages by year ----
+
+void frmCalculator::formatListAverages()
+{
+    lstCoefficient->setExternalModel(nullptr);
+    lstCoefficient->setColumnCount(3);
+    lstCoefficient->setHeadings({gl("Year Born"), gl("Average (All Records)"), gl("Average (My Breeding)")});
+    lstCoefficient->setColumnWidthsText(QStringLiteral("100,200,200"));
+    setOrderShown(false);
+}
+
+void frmCalculator::listAverageCoi()
+{
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    const lists::storedCoefficients::Averages averages = lists::storedCoefficients::averages(*publicVar.db);
+    formatListAverages();
+    lstCoefficient->clearRows();
+    std::vector<QStringList> rows;
+    for (const lists::storedCoefficients::YearAverage& year : averages.years) {
+        if (year.year.isEmpty()) continue;
+        rows.push_back({year.year, mysystem::formatCoiAsPercentage(0, year.all),
+                        mysystem::formatCoiAsPercentage(0, year.myBreeding)});
+    }
+    lstCoefficient->setRows(std::move(rows));
+    lblDescription->setText(gl("Average COI of all records: ")
+                            + mysystem::formatCoiAsPercentage(averages.overall, QString()));
+}
+
+// ---- Toolbar ----
+
+void frmCalculator::showopenToolbar()
+{
+    struct Item {
+        const char* name;
+        const char* caption;
+        const QPixmap& (*picture)();
+    };
+    const Item items[] = {
+        {"btnAll", "All", pictures::pedigree},          {"My Stock", "My Stock", pictures::heart},
+        {"Update All", "Update All", pictures::calculator}, {"Update New", "Update New", pictures::calculator},
+        {"Compare", "Compare", pictures::compare},      {"Average", "Average", pictures::calendar},
+        {"Export", "Export", pictures::csv},            {"Pdf", "Pdf", pictures::pdf},
+        {"Print", "Print", pictures::printer},
+    };
+    for (const Item& item : items)
+        mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(item.name), gl(item.caption),
+                              QIcon(item.picture()));
+}
+
+void frmCalculator::Toolbar11_Action(QAction* item)
+{
+    if (!item) return;
+    const QString name = item->objectName();
+    if (sameText(name, "btnAll") || sameText(name, "My Stock")) {
+        quietly("frmCalculator.Toolbar11_Action", [&] {
+            formatListAll();
+            ListContents = sameText(name, "btnAll") ? gl("Show All") : gl("My Stock");
+            listStored();
+            setOrderShown(true);
+        });
+    } else if (sameText(name, "Update All")) {
+        updateAll(false);
+    } else if (sameText(name, "Update New")) {
+        updateAll(true);
+    } else if (sameText(name, "Compare")) {
+        compare();
+    } else if (sameText(name, "Average")) {
+        quietly("frmCalculator.listAverageCoi", [this] { listAverageCoi(); });
+    } else if (sameText(name, "Export")) {
+        if (outputs.exportCsv) outputs.exportCsv(gl("COI"), lstCoefficient);
+    } else if (sameText(name, "Pdf")) {
+        pdfCommand();
+    } else if (sameText(name, "Print")) {
+        printCommand();
+    }
+}
+
+void frmCalculator::updateAll(bool onlyNew)
+{
+    // The lock holds for the whole run, whose progress lets events in.
+    disableButtons();
+    clearForm();
+    const CoiRunResult run = inbreeding1.CalculateAllCOI(onlyNew);
+    if (closeAfterRun_) {
+        // Closed during the run: nothing more is written into it.
+        close();
+        return;
+    }
+    if (run.end != CoiRunResult::End::NotStarted) lblDescription->setText(run.description);
+    if (run.end == CoiRunResult::End::Completed) showRunResults(run.results);
+    resetButtons();
+}
+
+void frmCalculator::showRunResults(const CoiResults& results)
+{
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    // Every cell from one read; the run's order (highest first, then name).
+    const lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
+        *publicVar.db, false, lists::storedCoefficients::Order::CoiHighest);
+    QHash<QString, const lists::storedCoefficients::Record*> byId;
+    for (const lists::storedCoefficients::Record& record : listing.records) byId.insert(record.id, &record);
+    std::vector<lists::storedCoefficients::Record> ordered;
+    ordered.reserve(std::size_t(results.ids.size()));
+    for (const QString& id : results.ids)
+        if (const lists::storedCoefficients::Record* record = byId.value(id)) ordered.push_back(*record);
+    coiResults.showStoredList(std::move(ordered));
+}
+
+void frmCalculator::compare()
+{
+    MultiCoiCalculator calculator;
+    calculator.engine = &inbreeding1;
+    calculator.results = &coiResults;
+    calculator.formatListAll = [this] { formatListAll(); };
+    calculator.disableButtons = [this] { disableButtons(); };
+    calculator.resetButtons = [this] { resetButtons(); };
+    calculator.clearNames = [this] {
+        picName_1->txtName->clear();
+        picName_2->txtName->clear();
+    };
+    calculator.setDescription = [this](const QString& text) { lblDescription->setText(text); };
+    calculator.generations = [this] { return generationsChosen(); };
+    frmMultiCOI::showWindow(calculator, this);
+}
+
+void frmCalculator::pdfCommand()
+{
+    const QString description = lblDescription->text();
+    const QString first = picName_1->txtName->text();
+    const QString second = picName_2->txtName->text();
+    const QString title = first.isEmpty() || second.isEmpty()
+                              ? description + gl("(Wright's Formula)") + QStringLiteral(" - ") + first
+                                    + QLatin1Char(' ') + second
+                              : description + QLatin1Char(' ') + gl("(test mating using Wright's formula)")
+                                    + QStringLiteral(" - ") + first + QStringLiteral(" / ") + second;
+    if (!outputs.pdfList) return;
+    const QString written = outputs.pdfList(lstCoefficient, title);
+    if (!written.isEmpty() && outputs.showPdf) outputs.showPdf(written);
+}
+
+void frmCalculator::printCommand()
+{
+    const QString title = gl("Inbreeding Coefficients") + QStringLiteral(" - ")
+                          + mysystem::cShortDate(QDateTime::currentDateTime());
+    if (outputs.printList) outputs.printList(*lpListboxPrinter1, lstCoefficient, title);
+}
+
+frmCalculator::Outputs frmCalculator::programOutputs()
+{
+    Outputs outputs;
+    outputs.exportCsv = [](const QString& title, RecordList* list) {
+        static_cast<void>(Export::exportCSV(title, list, QString(), QString()));
+    };
+    outputs.pdfList = [](RecordList* list, const QString& title) {
+        const RecordListSource source(*list);
+        return Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), source, title);
+    };
+    outputs.showPdf = [](const QString& path) { pdfFiles::showWritten(path); };
+    outputs.printList = [](lpListboxPrinter& printer, RecordList* list, const QString& title) {
+        printer.Print(*list, title, true, false);
+    };
+    return outputs;
+}
+
+// ---- The list's behaviour ----
+
+void frmCalculator::lstCoefficient_CellClick(int row)
+{
+    savedScrollPosition = lstCoefficient->verticalScrollBar()->value();
+    const QString id = lstCoefficient->rowTag(row).toString();
+    if (id.isEmpty()) return;
+    const bool male = dataConnect::getSex(id).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+    (male ? picName_1 : picName_2)->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
+    cvsBack->show();
+    calculateInbreeding();
+}
+
+void frmCalculator::cvsBack_MouseDown()
+{
+    quietly("frmCalculator.cvsBack_MouseDown", [this] {
+        listStored();
+        // The rows are laid out before the position is given back.
+        lstCoefficient->doItemsLayout();
+        lstCoefficient->verticalScrollBar()->setValue(savedScrollPosition);
+        cvsBack->hide();
+        lstCoefficient->setToolTip(QStringLiteral("Select to view individual calculation"));
+    });
+}
+
+QString frmCalculator::formulaText()
+{
+    return QStringList{
+        QStringLiteral("Wright's formula - FX = \u2211 [(1/2)^n+1(1+FA)]"),
+        QStringLiteral("FX   - Inbreeding coefficient of individual."),
+        QStringLiteral("\u2211      - Summation sign, indicating that the values in the brackets are to be added "
+                       "together."),
+        QStringLiteral("^n+1  - To the power of (number of generations between the sire and dam in each separate "
+                       "path through the common ancestor + 1)."),
+        QStringLiteral("FA  - Inbreeding coefficient of the common ancestor in each separate ancestry path."),
+    }.join(QLatin1Char('\n'));
+}
+
+void frmCalculator::lstCoefficient_MouseMove(int x)
+{
+    if (cvsBack->isHidden()) {
+        lstCoefficient->setToolTip(rowHint);
+        return;
+    }
+    const bool rightQuarter = x > 0.75 * lstCoefficient->viewport()->width();
+    lstCoefficient->setToolTip(rightQuarter ? formulaText() : QString());
+}
+
+bool frmCalculator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (lstCoefficient && watched == lstCoefficient->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            lstCoefficient_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+        } else if (event->type() == QEvent::ToolTip) {
+            // The list's own text, not a cell's.
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (lstCoefficient->toolTip().isEmpty()) QToolTip::hideText();
+            else QToolTip::showText(help->globalPos(), lstCoefficient->toolTip(), lstCoefficient->viewport());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

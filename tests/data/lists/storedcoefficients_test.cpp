@@ -1,0 +1,169 @@
+// The stored coefficients as the inbreeding calculator lists them: which
+// animals, in which of the six orders, with their total, and the averages by
+// year of birth.
+#include "data/lists/storedcoefficients.h"
+
+#include "support/publicvarguard.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lists::storedCoefficients;
+
+struct Animal {
+    const char* name;
+    const char* sex;
+    const char* dob;
+    QVariant coi;  // null for never calculated
+    const char* owner;
+    QVariant deceased;
+    const char* sold;
+    const char* breed;
+};
+
+class StoredCoefficients : public ::testing::Test {
+protected:
+    void add(const Animal& animal, const char* prefix = "")
+    {
+        ASSERT_TRUE(database.connection().exec(
+            QStringLiteral("INSERT INTO tree (prefix, name, sex, dob, coi, owner, deceased, sold, breed) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QString::fromUtf8(prefix), QString::fromUtf8(animal.name), QString::fromUtf8(animal.sex),
+             QString::fromUtf8(animal.dob), animal.coi, QString::fromUtf8(animal.owner), animal.deceased,
+             QString::fromUtf8(animal.sold), QString::fromUtf8(animal.breed)}));
+        ids.insert(QString::fromUtf8(animal.name), QString::number(database.connection().lastInsertId()));
+    }
+    void addHerd()
+    {
+        add({"bravo", "male", "2021-01-01", QStringLiteral("0.25"), "True", QStringLiteral("False"), "False", "Rex"});
+        add({"Alpha", "female", "2020-05-05", QStringLiteral("0.125"), "True", QStringLiteral("False"), "False", "Lop"},
+            "Ch.");
+        add({"Charlie", "female", "2019-03-03", QVariant(), "True", QVariant(), "False", "Dutch"});
+        add({"Delta", "undefined", "", QStringLiteral(""), "False", QStringLiteral("False"), "False", "Angora"});
+    }
+    QStringList names(const Listing& listing) const
+    {
+        QStringList shown;
+        for (const Record& record : listing.records) shown << ids.key(record.id);
+        return shown;
+    }
+
+    PublicVarGuard guard;
+    TestDatabase database;
+    QHash<QString, QString> ids;
+};
+
+TEST_F(StoredCoefficients, OrderTextsGiveTheirOrderAndAnyOtherTextTheHighestFirst)
+{
+    const struct {
+        const char* text;
+        Order order;
+    } cases[] = {
+        {"COI (highest)", Order::CoiHighest}, {"coi (LOWEST)", Order::CoiLowest}, {"Name", Order::Name},
+        {"dob", Order::Dob},                  {"Sex", Order::Sex},                {"BREED", Order::Breed},
+        {"name; DROP TABLE tree", Order::CoiHighest}, {"", Order::CoiHighest},  {"Nom", Order::CoiHighest},
+    };
+    for (const auto& c : cases) EXPECT_EQ(orderOf(QString::fromUtf8(c.text)), c.order) << c.text;
+    EXPECT_EQ(orderTexts(), (std::vector<QString>{"COI (highest)", "COI (lowest)", "Name", "DOB", "Sex", "Breed"}));
+}
+
+TEST_F(StoredCoefficients, EachOrderListsTheHerdInItsOrder)
+{
+    addHerd();
+    const struct {
+        Order order;
+        QStringList names;
+    } cases[] = {
+        // NULL sorts below every value, the empty text as 0.
+        {Order::CoiHighest, {"bravo", "Alpha", "Delta", "Charlie"}},
+        {Order::CoiLowest, {"Charlie", "Delta", "Alpha", "bravo"}},
+        // The stored name, not the prefixed one; the database's case order.
+        {Order::Name, {"Alpha", "Charlie", "Delta", "bravo"}},
+        {Order::Dob, {"Delta", "Charlie", "Alpha", "bravo"}},
+        {Order::Sex, {"Alpha", "Charlie", "bravo", "Delta"}},
+        {Order::Breed, {"Delta", "Charlie", "Alpha", "bravo"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(read(database.connection(), false, c.order)), c.names) << orderClause(c.order).toStdString();
+}
+
+TEST_F(StoredCoefficients, RecordsCarryTheirCellsAndTheStockFlag)
+{
+    addHerd();
+    const Listing listing = read(database.connection(), false, Order::Name);
+    ASSERT_EQ(listing.records.size(), 4u);
+    const Record& alpha = listing.records[0];
+    EXPECT_EQ(alpha.titleName, QStringLiteral("Ch. Alpha"));
+    EXPECT_EQ(alpha.breed, QStringLiteral("Lop"));
+    EXPECT_EQ(alpha.sex, QStringLiteral("female"));
+    EXPECT_EQ(alpha.dob, QStringLiteral("2020-05-05"));
+    EXPECT_EQ(alpha.coi, QStringLiteral("0.125"));
+    EXPECT_TRUE(alpha.myStock);
+    // A NULL `deceased` keeps an owned animal out of the stock.
+    EXPECT_FALSE(listing.records[1].myStock);
+    EXPECT_FALSE(listing.records[2].myStock);
+    // (0.25 + 0.125) over all four.
+    EXPECT_DOUBLE_EQ(listing.total, 0.375);
+    EXPECT_DOUBLE_EQ(listing.average(), 0.375 / 4);
+}
+
+TEST_F(StoredCoefficients, MyStockListsOwnedLivingUnsoldAnimalsOnly)
+{
+    addHerd();
+    add({"Echo", "male", "2021-02-02", QStringLiteral("0.5"), "True", QStringLiteral("True"), "False", ""});
+    add({"Fox", "male", "2021-02-02", QStringLiteral("0.5"), "True", QStringLiteral("False"), "True", ""});
+    const Listing stock = read(database.connection(), true, Order::CoiHighest);
+    EXPECT_EQ(names(stock), (QStringList{"bravo", "Alpha"}));
+    EXPECT_DOUBLE_EQ(stock.total, 0.375);
+    EXPECT_DOUBLE_EQ(stock.average(), 0.1875);
+}
+
+TEST_F(StoredCoefficients, AnEmptyHerdListsNothing)
+{
+    const Listing listing = read(database.connection(), false, Order::CoiHighest);
+    EXPECT_TRUE(listing.records.empty());
+    EXPECT_EQ(listing.total, 0);
+    EXPECT_EQ(listing.average(), 0);
+    const Averages none = averages(database.connection());
+    EXPECT_TRUE(none.years.empty());
+    EXPECT_EQ(none.overall, 0);
+}
+
+TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
+{
+    add({"Sire", "male", "2018-01-01", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    add({"Dam", "female", "2018-02-02", QStringLiteral("0"), "True", QStringLiteral("False"), "False", ""});
+    ASSERT_TRUE(database.connection().exec(QStringLiteral("INSERT INTO breeding (fatherId, motherId) VALUES (?, ?)"),
+                                           {ids.value("Sire"), ids.value("Dam")}));
+    const auto child = [&](const char* name, const char* dob, const char* coi, bool ofTheMating) {
+        add({name, "male", dob, QString::fromUtf8(coi), "True", QStringLiteral("False"), "False", ""});
+        if (ofTheMating)
+            ASSERT_TRUE(database.connection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
+                                                   {ids.value("Sire"), ids.value("Dam"), ids.value(name)}));
+    };
+    child("A", "2020-03-03", "0.25", true);
+    child("B", "2020-04-04", "0", false);
+    child("C", "2021-05-05", "0.125", false);
+    child("D", "", "0.5", false);
+    // Not a date: its first four characters make a year, the date function reads none.
+    child("X", "2020-13-45", "0.5", true);
+
+    const Averages found = averages(database.connection());
+    const std::vector<YearAverage>& years = found.years;
+    ASSERT_EQ(years.size(), 4u);
+    // No date: an empty year, first.
+    EXPECT_EQ(years[0].year, QString());
+    EXPECT_EQ(years[1].year, QStringLiteral("2018"));
+    EXPECT_EQ(years[1].myBreeding, QString());
+    EXPECT_EQ(years[2].year, QStringLiteral("2020"));
+    EXPECT_DOUBLE_EQ(years[2].all.toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(years[2].myBreeding.toDouble(), 0.25);
+    EXPECT_EQ(years[3].year, QStringLiteral("2021"));
+    EXPECT_DOUBLE_EQ(years[3].all.toDouble(), 0.125);
+    EXPECT_EQ(years[3].myBreeding, QString());
+    EXPECT_DOUBLE_EQ(found.overall, (0.25 + 0.125 + 0.5 + 0.5) / 7);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// The inbreeding calculator over a small pedigree: founders A (male) and B
+// (female); their children C (male) and D (female); E (male) and F (female)
+// of C x D; G (male) of E x F. Born in that order, a year apart.
+
+#include "../../engine/pedigree/pedigreefixture.h"
+
+#include "data/animal.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "support/publicvarguard.h"
+#include "support/scriptedmessages.h"
+#include "windows/calculator/frmcalculator.h"
+#include "windows/frmmulticoi.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+class CalculatorFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->male = QStringLiteral("Buck");
+        publicVar.U->female = QStringLiteral("Doe");
+        publicVar.U->father = QStringLiteral("Sire");
+        publicVar.U->mother = QStringLiteral("Dam");
+        publicVar.U->animalType = QStringLiteral("rabbits");
+        publicVar.A.reset();
+        publicVar.stopCOI = false;
+        ASSERT_TRUE(folder.isValid());
+        publicVar.documentFolder = folder.filePath(QStringLiteral("Documents"));
+        ASSERT_TRUE(QDir().mkpath(publicVar.documentFolder));
+        herd.add({{"A", "", "", "2010-01-01"},
+                  {"B", "", "", "2011-01-01"},
+                  {"C", "A", "B", "2012-01-01"},
+                  {"D", "A", "B", "2013-01-01"},
+                  {"E", "C", "D", "2014-01-01"},
+                  {"F", "C", "D", "2015-01-01"},
+                  {"G", "E", "F", "2016-01-01"}});
+        for (const char* male : {"A", "C", "E", "G"}) setColumn(male, "sex", "male");
+        for (const char* female : {"B", "D", "F"}) setColumn(female, "sex", "female");
+    }
+    void TearDown() override
+    {
+        if (frmCalculator* open = frmCalculator::existing()) open->close();
+        frmMultiCOI::closeWindow();
+        settle();
+        EXPECT_EQ(messages.texts(), expectedMessages) << "only the messages a test expects are shown";
+    }
+
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void setColumn(const char* name, const char* column, const QVariant& value)
+    {
+        herd.database.exec(QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(QLatin1String(column)),
+                           {value, herd.id(name)});
+    }
+    QString id(const char* name) const { return herd.id(name); }
+
+    void makeCurrent(const char* name)
+    {
+        publicVar.A = std::make_shared<Animal>();
+        publicVar.A->setAnimal(herd.id(name), true);
+    }
+
+    frmCalculator* open()
+    {
+        frmCalculator* window = frmCalculator::shared();
+        window->show();
+        return window;
+    }
+
+    static void choose(nameChooser* field, const char* name, const QString& id)
+    {
+        field->setChosen(QString::fromUtf8(name), id);
+    }
+    void choose(frmCalculator* window, const char* first, const char* second)
+    {
+        window->picName_1->clear();
+        window->picName_2->clear();
+        if (*first) choose(window->picName_1, first, id(first));
+        if (*second) choose(window->picName_2, second, id(second));
+    }
+
+    static QAction* item(frmCalculator* window, const char* name)
+    {
+        for (QAction* action : window->Toolbar11->actions())
+            if (action->objectName() == QLatin1String(name)) return action;
+        return nullptr;
+    }
+    static void press(frmCalculator* window, const char* name)
+    {
+        QAction* action = item(window, name);
+        ASSERT_NE(action, nullptr) << name;
+        QWidget* button = window->Toolbar11->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static QStringList column(const RecordList* list, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->rowCount(); ++row) texts << list->cell(row, column);
+        return texts;
+    }
+    QStringList names(const RecordList* list) const
+    {
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row) shown << nameOf(list->rowTag(row).toString());
+        return shown;
+    }
+    // The animal's name for an id of the herd.
+    QString nameOf(const QString& animalId) const
+    {
+        for (const char* name : {"A", "B", "C", "D", "E", "F", "G"})
+            if (herd.id(name) == animalId) return QString::fromLatin1(name);
+        return animalId;
+    }
+
+    PublicVarGuard guard;
+    ScriptedMessages messages;
+    QStringList expectedMessages;
+    QTemporaryDir folder;
+    PedigreeFixture herd;
+};
