@@ -155,8 +155,8 @@ TEST(MultiPartnerCalculation, NewRowsAreSortedInAmongKeptRows)
     Family family;
     inbreedingold engine;
     CoiResultsModel model;
-    model.appendRow({{"", "kept high", "", "", "", "", "30.000%", ""}, {}, 0.3});
-    model.appendRow({{"", "kept low", "", "", "", "", "01.000%", ""}, {}, 0.01});
+    model.appendRow({{"", "kept high", "", "", "", "", "30.000%", ""}, {}, 0.3, {}, false});
+    model.appendRow({{"", "kept low", "", "", "", "", "01.000%", ""}, {}, 0.01, {}, false});
     const auto label =
         multiPartnerCoi::CalculateMulti(engine, model, family.id("Sub"), {family.id("Half"), family.id("Out")}, 5);
     EXPECT_EQ(column(model, CoiResultsModel::Name),
@@ -169,10 +169,10 @@ TEST(CoiResultsList, CoefficientColumnSortsByNumber)
 {
     CoiResultsModel model;
     // As text "100.000%" sorts below "25.000%"; by number it is the highest.
-    model.appendRow({{"", "quarter", "", "", "", "", "25.000%", ""}, {}, 0.25});
-    model.appendRow({{"", "whole", "", "", "", "", "100.000%", ""}, {}, 1.0});
-    model.appendRow({{"", "none", "", "", "", "", "", ""}, {}, std::nullopt});
-    model.appendRow({{"", "small", "", "", "", "", "06.250%", ""}, {}, 0.0625});
+    model.appendRow({{"", "quarter", "", "", "", "", "25.000%", ""}, {}, 0.25, {}, false});
+    model.appendRow({{"", "whole", "", "", "", "", "100.000%", ""}, {}, 1.0, {}, false});
+    model.appendRow({{"", "none", "", "", "", "", "", ""}, {}, std::nullopt, {}, false});
+    model.appendRow({{"", "small", "", "", "", "", "06.250%", ""}, {}, 0.0625, {}, false});
 
     struct Case {
         Qt::SortOrder order;
@@ -217,8 +217,8 @@ TEST(CoiResultsList, StoredCoefficientsOrderedByNumberThenName)
 TEST(CoiResultsList, ShownInARecordListSortedByTheHeading)
 {
     CoiResultsModel model;
-    model.appendRow({{"", "quarter", "", "", "", "", "25.000%", ""}, {}, 0.25});
-    model.appendRow({{"", "whole", "", "", "", "", "100.000%", ""}, {}, 1.0});
+    model.appendRow({{"", "quarter", "", "", "", "", "25.000%", ""}, {}, 0.25, {}, false});
+    model.appendRow({{"", "whole", "", "", "", "", "100.000%", ""}, {}, 1.0, {}, false});
     RecordList list;
     coiResultsView::formatListAll(model, &list);
     EXPECT_EQ(list.rowCount(), 2);

@@ -139,9 +139,10 @@ TEST_F(StoredCoefficients, AveragesByYearWithTheBreedersOwnBreeding)
                                            {ids.value("Sire"), ids.value("Dam")}));
     const auto child = [&](const char* name, const char* dob, const char* coi, bool ofTheMating) {
         add({name, "male", dob, QString::fromUtf8(coi), "True", QStringLiteral("False"), "False", ""});
-        if (ofTheMating)
+        if (ofTheMating) {
             ASSERT_TRUE(database.connection().exec(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"),
                                                    {ids.value("Sire"), ids.value("Dam"), ids.value(name)}));
+        }
     };
     child("A", "2020-03-03", "0.25", true);
     child("B", "2020-04-04", "0", false);
