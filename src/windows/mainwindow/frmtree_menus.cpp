@@ -6,6 +6,7 @@
 #include "data/publicvar.h"
 #include "windows/splash.h"
 #include "engine/updatecheck.h"
+#include "windows/contacts/frmcontacts.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/printdesigner/frmprint.h"
@@ -73,6 +74,9 @@ void frmTree::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuContacts = addCommand(tools, "mnuContacts", language::gl(QStringLiteral("Contacts")));
+    mnuContacts->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(mnuContacts, &QAction::triggered, this, [] { frmContacts::showAddressBook(); });
     mnuReports = addCommand(tools, "mnuReports", language::gl(QStringLiteral("Reports")));
     mnuReports->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     // Unlike the toolbar, the menu closes no other window: an open reports
