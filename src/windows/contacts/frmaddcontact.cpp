@@ -62,7 +62,6 @@ frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
 {
     const layout::ControlRegistry& controls = registry();
     OSTREVANE_CONTACT_CONTROLS(OSTREVANE_BIND_CONTROL)
-    setFixedSize(sizeHint());
     // Typed categories are the user's, never new entries of the box's list.
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
     // Return and Escape press no button; Tab leaves the text areas.
@@ -80,6 +79,8 @@ frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
         if (sharedSlot() == this) sharedSlot() = nullptr;
     });
     open();
+    // Laid out at its design size by the open step; the user cannot resize it.
+    setFixedSize(size());
 }
 
 frmAddContact* frmAddContact::shared()
