@@ -62,7 +62,10 @@ frmContacts* frmContacts::shared()
 {
     QPointer<frmContacts>& window = instance();
     if (!window) {
+        // Shown as it is made, where the system places a new window; the
+        // main window's command centres it.
         window = new frmContacts;
+        window->show();
         window->Event_Open();
     }
     return window;

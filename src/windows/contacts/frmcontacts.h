@@ -31,7 +31,7 @@ class Builder;
 class frmContacts : public QMainWindow {
     Q_OBJECT
 public:
-    // The window, made when none is open.
+    // The window, made and shown when none is open.
     static frmContacts* shared();
     // The open window, or null.
     static frmContacts* sharedIfOpen();
