@@ -4,6 +4,7 @@
 
 #include "benchherd.h"
 
+#include "data/contactlist.h"
 #include "data/contactsave.h"
 #include "data/database.h"
 #include "data/publicvar.h"
@@ -63,14 +64,31 @@ void BM_ContactSearchKeystroke(benchmark::State& state)
         return;
     }
     frmContacts* contacts = frmContacts::shared();
-    const QStringList typed{"t", "to", "tow", "town", "town 1", "town 12"};
+    // Arg 0: keystrokes that each match the whole book; 1: a name being typed,
+    // the list narrowing as it goes.
+    const QStringList typed = state.range(0) == 0 ? QStringList{"t", "to", "tow", "town"}
+                                                  : QStringList{"c", "co", "contact 1", "contact 12", "contact 123"};
     int next = 0;
     for (auto _ : state) contacts->txtSearch->setText(typed.at(next++ % typed.size()));
     state.counters["rows"] = contacts->lstContacts->rowCount();
     contacts->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_ContactSearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContactSearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The search's query and rows alone, without the list.
+void BM_ContactSearchQuery(benchmark::State& state)
+{
+    ContactsHerd herd("contacts-query.qbx");
+    if (!herd.ready()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    std::size_t rows = 0;
+    for (auto _ : state) rows = contactList::search(QString(), std::nullopt).size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ContactSearchQuery)->Unit(benchmark::kMillisecond);
 
 void BM_ContactsWindowOpen(benchmark::State& state)
 {

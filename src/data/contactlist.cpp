@@ -1,7 +1,9 @@
 #include "data/contactlist.h"
 
 #include "base/validate.h"
+#include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/publicvar.h"
 
 namespace contactList {
 
@@ -11,26 +13,30 @@ const QString selectColumns = QStringLiteral(
     "SELECT id, name, organisation, address, city, state, country, postcode, phone, email, notes, category "
     "FROM contacts ");
 
+// One statement stepped through, each column read by its place: a search
+// of thousands of contacts reads every row at each keystroke.
 std::vector<Contact> read(const QString& sql, const QVariantList& values)
 {
     std::vector<Contact> rows;
-    const auto rs = dataConnect::GetRecordset(sql, values);
-    if (!rs) return rows;
-    const auto text = [&rs](const char* column) { return dataConnect::GetFieldString(rs.get(), QLatin1String(column)); };
-    for (; !rs->eof(); rs->moveNext()) {
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return rows;
+    db::Statement query = connection->prepare(sql);
+    if (!query.isValid() || !query.bindAll(values)) return rows;
+    const auto shown = [&query](int column) { return validate::rpa(query.text(column)); };
+    while (query.step() == db::Statement::Step::Row) {
         Contact row;
-        row.id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        row.fields = {.name = text("name"),
-                      .organisation = text("organisation"),
-                      .address = text("address"),
-                      .city = text("city"),
-                      .state = text("state"),
-                      .country = text("country"),
-                      .postcode = text("postcode"),
-                      .phone = text("phone"),
-                      .email = text("email"),
-                      .notes = text("notes"),
-                      .category = text("category")};
+        row.id = query.text(0);
+        row.fields = {.name = shown(1),
+                      .organisation = shown(2),
+                      .address = shown(3),
+                      .city = shown(4),
+                      .state = shown(5),
+                      .country = shown(6),
+                      .postcode = shown(7),
+                      .phone = shown(8),
+                      .email = shown(9),
+                      .notes = shown(10),
+                      .category = shown(11)};
         rows.push_back(std::move(row));
     }
     return rows;

@@ -696,6 +696,7 @@ constexpr const char* stockByName =
 constexpr const char* kBreederId[] = {"breederId"};
 constexpr const char* kOwnerId[] = {"ownerId"};
 constexpr const char* kContactId[] = {"contactId"};
+constexpr const char* kName[] = {"name"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 
@@ -716,6 +717,9 @@ constexpr Index kIndexes[] = {
     Index{"tree_breederId", "tree", kBreederId},
     Index{"tree_ownerId", "tree", kOwnerId},
     Index{"waiting_contactId", "waiting", kContactId},
+    // The address book in name order at each keystroke of its search, and a
+    // new contact's name checked against the others.
+    Index{"contacts_name", "contacts", kName},
     Index{"breeding_fatherId", "breeding", kFatherId},
     Index{"breeding_motherId", "breeding", kMotherId},
     Index{"shows_nameId", "shows", kNameId},

@@ -115,10 +115,11 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
     }
     // No view or trigger; the only indexes are those that find an animal's own
     // rows, the lists' by name, those of the number checks and those of the
-    // contact ids still named.
+    // contact ids still named and of the address book by name.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
+                                "index contacts_name contacts",
                                 "index diet_nameId diet", "index expenditure_nameId expenditure",
                                 "index heat_nameId heat", "index journal_nameId journal",
                                 "index pictures_nameId pictures", "index produce_chart produce",
@@ -313,7 +314,8 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     // those by name and by registration need the call name and tag, which
     // this file lacks.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
+              items((QStringList{"breeding_fatherId", "breeding_motherId", "contacts_name", "diet_nameId",
+                                 "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
                                  "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_breederId",
                                  "tree_fatherId", "tree_microchip", "tree_motherId", "tree_ownerId",
