@@ -5,6 +5,8 @@
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
 
+#include <cstring>
+
 namespace contactList {
 
 namespace {
@@ -13,38 +15,69 @@ const QString selectColumns = QStringLiteral(
     "SELECT id, name, organisation, address, city, state, country, postcode, phone, email, notes, category "
     "FROM contacts ");
 
-// One statement stepped through, each column read by its place: a search
-// of thousands of contacts reads every row at each keystroke.
-std::vector<Contact> read(const QString& sql, const QVariantList& values)
+constexpr int storedColumns = 11;
+
+// One statement stepped through, each row's columns kept as their stored
+// bytes in one block: a search of thousands of contacts reads every row at
+// each keystroke.
+bool readInto(std::vector<QString>& ids, std::vector<QByteArray>& stored, const QString& sql, const QVariantList& values)
 {
-    std::vector<Contact> rows;
     const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return rows;
+    if (!connection || !connection->isOpen()) return false;
     db::Statement query = connection->prepare(sql);
-    if (!query.isValid() || !query.bindAll(values)) return rows;
-    const auto shown = [&query](int column) { return validate::rpa(query.text(column)); };
+    if (!query.isValid() || !query.bindAll(values)) return false;
     while (query.step() == db::Statement::Step::Row) {
-        Contact row;
-        row.id = query.text(0);
-        row.fields = {.name = shown(1),
-                      .organisation = shown(2),
-                      .address = shown(3),
-                      .city = shown(4),
-                      .state = shown(5),
-                      .country = shown(6),
-                      .postcode = shown(7),
-                      .phone = shown(8),
-                      .email = shown(9),
-                      .notes = shown(10),
-                      .category = shown(11)};
-        rows.push_back(std::move(row));
+        ids.push_back(query.text(0));
+        QByteArray block;
+        for (int column = 1; column <= storedColumns; ++column) {
+            const QByteArray bytes = query.textInPlace(column);
+            const qint32 length = static_cast<qint32>(bytes.size());
+            block.append(reinterpret_cast<const char*>(&length), sizeof length);
+            block.append(bytes);
+        }
+        stored.push_back(std::move(block));
     }
-    return rows;
+    return true;
 }
 
 } // namespace
 
+Contact SearchResult::contact(int row) const
+{
+    const QByteArray& block = stored_[static_cast<std::size_t>(row)];
+    QString texts[storedColumns];
+    qsizetype at = 0;
+    for (QString& text : texts) {
+        qint32 length = 0;
+        std::memcpy(&length, block.constData() + at, sizeof length);
+        at += sizeof length;
+        text = validate::rpa(QString::fromUtf8(block.constData() + at, length));
+        at += length;
+    }
+    return {id(row),
+            {.name = texts[0],
+             .organisation = texts[1],
+             .address = texts[2],
+             .city = texts[3],
+             .state = texts[4],
+             .country = texts[5],
+             .postcode = texts[6],
+             .phone = texts[7],
+             .email = texts[8],
+             .notes = texts[9],
+             .category = texts[10]}};
+}
+
 std::vector<Contact> search(const QString& text, const std::optional<QString>& category)
+{
+    const SearchResult found = searchRows(text, category);
+    std::vector<Contact> rows;
+    rows.reserve(static_cast<std::size_t>(found.size()));
+    for (int row = 0; row < found.size(); ++row) rows.push_back(found.contact(row));
+    return rows;
+}
+
+SearchResult searchRows(const QString& text, const std::optional<QString>& category)
 {
     // Stored texts are escaped, so the patterns are too; an empty text asks
     // for at least one character.
@@ -60,14 +93,19 @@ std::vector<Contact> search(const QString& text, const std::optional<QString>& c
         values << QLatin1Char('%') + validate::rma(category->toLower()) + QLatin1Char('%');
     }
     sql += QStringLiteral(" ORDER BY name");
-    return read(sql, values);
+    SearchResult result;
+    // A failed query lists nothing.
+    (void)readInto(result.ids_, result.stored_, sql, values);
+    return result;
 }
 
 std::optional<Contact> contact(const QString& id)
 {
-    std::vector<Contact> rows = read(selectColumns + QStringLiteral("WHERE id = ?"), {id});
-    if (rows.empty()) return std::nullopt;
-    return std::move(rows.front());
+    SearchResult result;
+    if (!readInto(result.ids_, result.stored_, selectColumns + QStringLiteral("WHERE id = ?"), {id})
+        || result.size() == 0)
+        return std::nullopt;
+    return result.contact(0);
 }
 
 QString addressLine(const contactRecord::ContactForm& fields)

@@ -5,6 +5,7 @@
 
 #include "data/contactsave.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,22 @@ struct Contact {
     contactRecord::ContactForm fields;
 };
 
+// The rows of a search as read, each turned into a contact only when asked
+// for: a search of thousands of contacts runs at each keystroke, and a list
+// shows few of them at a time.
+class SearchResult {
+public:
+    int size() const { return static_cast<int>(ids_.size()); }
+    const QString& id(int row) const { return ids_[static_cast<std::size_t>(row)]; }
+    Contact contact(int row) const;
+
+private:
+    friend SearchResult searchRows(const QString& text, const std::optional<QString>& category);
+    friend std::optional<Contact> contact(const QString& id);
+    std::vector<QString> ids_;
+    std::vector<QByteArray> stored_; // per row its columns' stored bytes, each after its length
+};
+
 // The contacts with the text in one of their searched columns (name,
 // address, city, state, country, e-mail, phone, organisation, notes; the
 // postcode is not searched), letter case of ASCII ignored, "_" standing for
@@ -25,6 +42,8 @@ struct Contact {
 // columns filled. A category narrows them to contacts whose category
 // contains it (letter case ignored); none lists every category. Ordered by
 // name as stored. One query; none without an open database.
+SearchResult searchRows(const QString& text, const std::optional<QString>& category);
+// The same, every row a contact.
 std::vector<Contact> search(const QString& text, const std::optional<QString>& category);
 
 // The contact with that id; none when no row has it.

@@ -18,17 +18,17 @@ class RowRecord;
 namespace contactRecord {
 
 struct ContactForm {
-    QString name;
-    QString organisation;
-    QString address;
-    QString city;
-    QString state;
-    QString country;
-    QString postcode;
-    QString phone;
-    QString email;
-    QString notes;
-    QString category;
+    QString name{};
+    QString organisation{};
+    QString address{};
+    QString city{};
+    QString state{};
+    QString country{};
+    QString postcode{};
+    QString phone{};
+    QString email{};
+    QString notes{};
+    QString category{};
 };
 
 // What keeps the contact from being stored, whatever the book holds: an

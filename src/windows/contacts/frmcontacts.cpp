@@ -10,6 +10,7 @@
 #include "engine/reports/listpdf.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"
+#include "widgets/controls/recordrowsource.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/recordlistsource.h"
@@ -48,12 +49,28 @@ bool sameText(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The rows of a search, each written as the list first needs it.
+class ContactRows final : public RecordRowSource {
+public:
+    explicit ContactRows(std::shared_ptr<const contactList::SearchResult> found) : found_(std::move(found)) {}
+    int rowCount() const override { return found_->size(); }
+    QStringList cells(int row) const override;
+
+private:
+    std::shared_ptr<const contactList::SearchResult> found_;
+};
+
 QStringList cellsOf(const contactList::Contact& contact)
 {
     const contactRecord::ContactForm& c = contact.fields;
     QString notes = c.notes;
     notes.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return {c.name, c.organisation, contactList::addressLine(c), c.phone, c.email, c.category, notes};
+}
+
+QStringList ContactRows::cells(int row) const
+{
+    return cellsOf(found_->contact(row));
 }
 
 } // namespace
@@ -190,13 +207,12 @@ void frmContacts::searchContacts()
 {
     const std::optional<QString> category =
         allContactsChosen() ? std::nullopt : std::optional<QString>(cboContactCategory->currentText());
-    const std::vector<contactList::Contact> found = contactList::search(txtSearch->text(), category);
-    std::vector<QStringList> rows;
-    rows.reserve(found.size());
-    for (const contactList::Contact& contact : found) rows.push_back(cellsOf(contact));
-    lstContacts->setRows(std::move(rows));
-    for (int row = 0; row < static_cast<int>(found.size()); ++row)
-        lstContacts->setRowTag(row, found[static_cast<std::size_t>(row)].id);
+    const auto found =
+        std::make_shared<const contactList::SearchResult>(contactList::searchRows(txtSearch->text(), category));
+    lstContacts->setRows(std::make_shared<const ContactRows>(found));
+    // The tags are no text of the list: nothing needs redrawing for them.
+    const QSignalBlocker quiet(lstContacts->model());
+    for (int row = 0; row < found->size(); ++row) lstContacts->setRowTag(row, found->id(row));
 }
 
 void frmContacts::selectContact()
