@@ -1,10 +1,14 @@
 #pragma once
-// The address book as the contact picker lists it: every contact's id, name
-// and category, and whether a category is in use. Reads only; nothing here
-// writes table `contacts`.
+// The address book as its lists read it: the contacts a search finds, one
+// contact for editing, and whether a category is in use. Reads only; nothing
+// here writes table `contacts`.
 
+#include "data/contactsave.h"
+
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace contactList {
@@ -12,12 +16,42 @@ namespace contactList {
 // One contact, its texts unescaped; the id as decimal text.
 struct Contact {
     QString id;
-    QString name;
-    QString category;
+    contactRecord::ContactForm fields;
 };
 
-// Every contact, ordered by name; none without an open database.
-std::vector<Contact> contacts();
+// The rows of a search as read, each turned into a contact only when asked
+// for: a search of thousands of contacts runs at each keystroke, and a list
+// shows few of them at a time.
+class SearchResult {
+public:
+    int size() const { return static_cast<int>(ids_.size()); }
+    const QString& id(int row) const { return ids_[static_cast<std::size_t>(row)]; }
+    Contact contact(int row) const;
+
+private:
+    friend SearchResult searchRows(const QString& text, const std::optional<QString>& category);
+    friend std::optional<Contact> contact(const QString& id);
+    std::vector<QString> ids_;
+    std::vector<QByteArray> stored_; // per row its columns' stored bytes, each after its length
+};
+
+// The contacts with the text in one of their searched columns (name,
+// address, city, state, country, e-mail, phone, organisation, notes; the
+// postcode is not searched), letter case of ASCII ignored, "_" standing for
+// any one character; an empty text finds every contact with any of those
+// columns filled. A category narrows them to contacts whose category
+// contains it (letter case ignored); none lists every category. Ordered by
+// name as stored. One query; none without an open database.
+SearchResult searchRows(const QString& text, const std::optional<QString>& category);
+// The same, every row a contact.
+std::vector<Contact> search(const QString& text, const std::optional<QString>& category);
+
+// The contact with that id; none when no row has it.
+std::optional<Contact> contact(const QString& id);
+
+// The address on one line: address (line breaks as blanks), city, state and
+// postcode each followed by ", " when given, then the country.
+QString addressLine(const contactRecord::ContactForm& fields);
 
 // Whether some contact's stored category is exactly this text (case and
 // blanks count; a missing category never matches). False without a database.

@@ -7,6 +7,7 @@
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/rowrecord.h"
+#include "data/rowwrite.h"
 
 namespace contactRecord {
 
@@ -18,22 +19,49 @@ bool nameTaken(const QString& storedName)
            != nullptr;
 }
 
+// The columns in the order they are written, with their stored values.
+std::vector<std::pair<QString, QVariant>> storedColumns(const ContactForm& form)
+{
+    const auto escaped = [](const QString& text) { return QVariant(validate::rma(text)); };
+    return {
+        {QStringLiteral("name"), escaped(form.name)},
+        {QStringLiteral("organisation"), escaped(form.organisation)},
+        {QStringLiteral("address"), escaped(form.address)},
+        {QStringLiteral("city"), escaped(form.city)},
+        {QStringLiteral("state"), escaped(form.state)},
+        {QStringLiteral("country"), escaped(form.country)},
+        {QStringLiteral("postcode"), escaped(form.postcode)},
+        {QStringLiteral("phone"), form.phone},
+        {QStringLiteral("email"), form.email},
+        {QStringLiteral("notes"), escaped(form.notes)},
+        {QStringLiteral("category"), escaped(form.category)},
+    };
+}
+
 RowRecord rowOf(const ContactForm& form)
 {
-    const auto escaped = [](const QString& text) { return validate::rma(text); };
     RowRecord record;
-    record.setValue(QStringLiteral("name"), escaped(form.name));
-    record.setValue(QStringLiteral("organisation"), escaped(form.organisation));
-    record.setValue(QStringLiteral("address"), escaped(form.address));
-    record.setValue(QStringLiteral("city"), escaped(form.city));
-    record.setValue(QStringLiteral("state"), escaped(form.state));
-    record.setValue(QStringLiteral("country"), escaped(form.country));
-    record.setValue(QStringLiteral("postcode"), escaped(form.postcode));
-    record.setValue(QStringLiteral("phone"), form.phone);
-    record.setValue(QStringLiteral("email"), form.email);
-    record.setValue(QStringLiteral("notes"), escaped(form.notes));
-    record.setValue(QStringLiteral("category"), escaped(form.category));
+    for (const auto& [column, value] : storedColumns(form)) record.setValue(column, value);
     return record;
+}
+
+std::shared_ptr<db::Connection> openConnection()
+{
+    std::shared_ptr<db::Connection> connection = publicVar.db;
+    return connection && connection->isOpen() ? connection : nullptr;
+}
+
+// Whether any animal or waiting-list entry still names the id. The id
+// columns hold text; each has a plain index.
+std::optional<bool> idNamed(db::Connection& connection, qint64 id)
+{
+    db::Statement query = connection.prepare(QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM tree WHERE breederId = ?) OR EXISTS (SELECT 1 FROM tree WHERE ownerId = ?) "
+        "OR EXISTS (SELECT 1 FROM waiting WHERE contactId = ?)"));
+    const QString text = QString::number(id);
+    if (!query.isValid() || !query.bindAll({text, text, text}) || query.step() != db::Statement::Step::Row)
+        return std::nullopt;
+    return query.integer(0) != 0;
 }
 
 } // namespace
@@ -45,10 +73,34 @@ QStringList problems(const ContactForm& form)
     return found;
 }
 
+std::optional<qint64> freeContactId(db::Connection& connection)
+{
+    db::Statement largest = connection.prepare(QStringLiteral("SELECT MAX(id) FROM contacts"));
+    if (!largest.isValid() || largest.step() != db::Statement::Step::Row) return std::nullopt;
+    qint64 id = largest.integer(0) + 1;
+    for (;; ++id) {
+        const std::optional<bool> named = idNamed(connection, id);
+        if (!named) return std::nullopt;
+        if (!*named) return id;
+    }
+}
+
+std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& stored)
+{
+    const std::optional<qint64> id = freeContactId(connection);
+    if (!id) return std::nullopt;
+    RowRecord row = stored;
+    row.setValue(QStringLiteral("id"), *id);
+    qint64 newId = 0;
+    // The caller's action takes the auto-save copy.
+    if (!dataConnect::saveToFile(connection, row, QStringLiteral("contacts"), true, &newId)) return std::nullopt;
+    return newId;
+}
+
 std::optional<QString> insertContact(const ContactForm& form)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) {
+    const std::shared_ptr<db::Connection> connection = openConnection();
+    if (!connection) {
         messages::msgBox(QStringLiteral("Error saving record - No database is open"));
         return std::nullopt;
     }
@@ -60,12 +112,56 @@ std::optional<QString> insertContact(const ContactForm& form)
         messages::msgBox(found.join(QLatin1Char('\n')));
         return std::nullopt;
     }
-    qint64 newId = 0;
-    if (!dataConnect::saveToFile(*connection, rowOf(form), QStringLiteral("contacts"), false, &newId)) {
-        messages::msgBox(QStringLiteral("Error saving record - ") + connection->lastError());
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
+        const std::optional<qint64> id = insertRow(*connection, rowOf(form));
+        if (!id) return std::nullopt;
+        return rowWrite::written(*id);
+    });
+    if (!outcome.written()) {
+        messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
         return std::nullopt;
     }
-    return QString::number(newId);
+    return QString::number(outcome.id);
+}
+
+bool updateContact(const QString& id, const ContactForm& form)
+{
+    if (const QStringList found = problems(form); !found.isEmpty()) {
+        messages::msgBox(found.join(QLatin1Char('\n')));
+        return false;
+    }
+    const std::shared_ptr<db::Connection> connection = openConnection();
+    if (!connection) return false;
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
+        const std::optional<bool> exists = rowWrite::rowExists(*connection, QStringLiteral("contacts"), id);
+        if (!exists) return std::nullopt;
+        if (!*exists) return rowWrite::Outcome{rowWrite::Result::NoSuchRow, 0, {}};
+        QString sql = QStringLiteral("UPDATE contacts SET ");
+        QVariantList values;
+        const auto columns = storedColumns(form);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            sql += (i ? QStringLiteral(", ") : QString()) + columns[i].first + QStringLiteral(" = ?");
+            values << columns[i].second;
+        }
+        sql += QStringLiteral(" WHERE id = ?");
+        values << id;
+        if (!connection->exec(sql, values)) return std::nullopt;
+        return rowWrite::written();
+    });
+    if (outcome.result == rowWrite::Result::Failed)
+        messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
+    return outcome.written();
+}
+
+bool deleteContact(const QString& id)
+{
+    const std::shared_ptr<db::Connection> connection = openConnection();
+    if (!connection) return false;
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
+        if (!connection->exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id})) return std::nullopt;
+        return rowWrite::written();
+    });
+    return outcome.written();
 }
 
 } // namespace contactRecord

@@ -1,32 +1,51 @@
 #pragma once
-// Adding a contact to the address book (table `contacts`). The texts are
-// given as typed; they are stored escaped (validate::rma) except the phone
-// number and the e-mail address, which are stored as typed.
+// Adding, changing and deleting a contact of the address book (table
+// `contacts`). The texts are given as typed; they are stored escaped
+// (validate::rma) except the phone number and the e-mail address, which are
+// stored as typed. Each write is one action with one auto-save copy.
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
+class RowRecord;
+
 namespace contactRecord {
 
 struct ContactForm {
-    QString name;
-    QString organisation;
-    QString address;
-    QString city;
-    QString state;
-    QString country;
-    QString postcode;
-    QString phone;
-    QString email;
-    QString notes;
-    QString category;
+    QString name{};
+    QString organisation{};
+    QString address{};
+    QString city{};
+    QString state{};
+    QString country{};
+    QString postcode{};
+    QString phone{};
+    QString email{};
+    QString notes{};
+    QString category{};
 };
 
 // What keeps the contact from being stored, whatever the book holds: an
 // empty name "Please enter the person's name.". Empty when it may be.
 QStringList problems(const ContactForm& form);
+
+// The id a new contact takes: the first above the largest contact id that
+// no animal (as breeder or owner) and no waiting-list entry names. A deleted
+// contact's id stays in those records, so reusing it would hand them to a
+// stranger. None when the look-up failed.
+std::optional<qint64> freeContactId(db::Connection& connection);
+
+// The one insert of a contact row (stored values, columns of `contacts`),
+// under the id freeContactId chooses; the program's every new contact comes
+// through here. No transaction of its own. The new id, or none when the
+// database refused.
+std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& stored);
 
 // Inserts the contact as a new row; its id, or nothing when it was refused or
 // failed, each reported with its own message: a name that a contact already
@@ -34,5 +53,15 @@ QStringList problems(const ContactForm& form);
 // name", checked first; then the problems of the form, in one message; a
 // failed insert "Error saving record - " and the database's reason.
 [[nodiscard]] std::optional<QString> insertContact(const ContactForm& form);
+
+// Writes the form over the contact `id`. An empty name says "Please enter
+// the person's name."; a refused write "Error Updating record - " and the
+// database's reason; a missing row says nothing. No check of the name
+// against other contacts.
+[[nodiscard]] bool updateContact(const QString& id, const ContactForm& form);
+
+// Deletes the contact row `id` (no other table changes). False when the
+// database refused; an id that names no contact is no failure.
+[[nodiscard]] bool deleteContact(const QString& id);
 
 } // namespace contactRecord

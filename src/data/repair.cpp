@@ -5,6 +5,7 @@
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
 
+#include "data/contactsave.h"
 #include "data/customfields.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -16,6 +17,7 @@
 #include "data/picturefiles.h"
 #include "data/pictureswap.h"
 #include "data/publicvar.h"
+#include "data/rowrecord.h"
 #include "data/storedphotos.h"
 #include "data/user.h"
 #include "data/identifiers.h"
@@ -122,7 +124,10 @@ bool copyJudgesToContacts(db::Connection& connection)
                                   QStringLiteral("SELECT id FROM contacts WHERE name = ? AND category = 'Judge'"),
                                   {judge});
         if (known && !known->empty()) continue;
-        if (!connection.exec(QStringLiteral("INSERT INTO contacts (name, category) VALUES (?, 'Judge')"), {judge}))
+        RowRecord contact;
+        contact.setValue(QStringLiteral("name"), judge);
+        contact.setValue(QStringLiteral("category"), QStringLiteral("Judge"));
+        if (!contactRecord::insertRow(connection, contact))
             messages::msgBox(QStringLiteral("Failed to copy judge ") + validate::rpa(judge)
                              + QStringLiteral(" to contacts."));
     }

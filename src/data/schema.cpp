@@ -693,6 +693,10 @@ constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner
 // states them.
 constexpr const char* stockByName =
     "typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
+constexpr const char* kBreederId[] = {"breederId"};
+constexpr const char* kOwnerId[] = {"ownerId"};
+constexpr const char* kContactId[] = {"contactId"};
+constexpr const char* kName[] = {"name"};
 constexpr const char* kTag[] = {"tag"};
 constexpr const char* kMicrochip[] = {"microchip"};
 
@@ -709,6 +713,13 @@ constexpr Index kIndexes[] = {
     // microchip number.
     Index{"tree_tag", "tree", kTag},
     Index{"tree_microchip", "tree", kMicrochip},
+    // A new contact's id is one that no animal or waiting-list entry names.
+    Index{"tree_breederId", "tree", kBreederId},
+    Index{"tree_ownerId", "tree", kOwnerId},
+    Index{"waiting_contactId", "waiting", kContactId},
+    // The address book in name order at each keystroke of its search, and a
+    // new contact's name checked against the others.
+    Index{"contacts_name", "contacts", kName},
     Index{"breeding_fatherId", "breeding", kFatherId},
     Index{"breeding_motherId", "breeding", kMotherId},
     Index{"shows_nameId", "shows", kNameId},

@@ -4,14 +4,13 @@
 #include "base/language.h"
 #include "data/choicelists.h"
 #include "data/contactlist.h"
-#include "widgets/contactpicker.h"
-#include "widgets/windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -30,7 +29,18 @@ constexpr std::array presetSlots{
     Slot{"_frmAddPurchase._wrapper_picSeller", "Seller"},
 };
 
+contactChooser::PickerOpener& pickerOpener()
+{
+    static contactChooser::PickerOpener opener;
+    return opener;
+}
+
 } // namespace
+
+contactChooser::PickerOpener contactChooser::setPickerOpener(PickerOpener opener)
+{
+    return std::exchange(pickerOpener(), std::move(opener));
+}
 
 contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
 {
@@ -86,25 +96,8 @@ QString contactChooser::slotCategory() const
     return {};
 }
 
-ContactPicker* contactChooser::picker() const { return picker_; }
-
 void contactChooser::choose()
 {
-    if (picker_) {
-        picker_->raise();
-        picker_->activateWindow();
-        return;
-    }
-    picker_ = new ContactPicker(window());
-    if (const QString category = slotCategory(); checkForCategory(category)) picker_->presetCategory(category);
-    connect(picker_, &ContactPicker::chosen, this, &contactChooser::take);
-    mysystem::centreMe(picker_, true);
-}
-
-void contactChooser::take(const QString& id)
-{
-    txtId->setText(id);
-    // The same id again still brings its stored name back over a name a
-    // host wrote alone.
-    idChanged();
+    const PickerOpener opener = pickerOpener();
+    if (opener) opener(*this);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The contact chooser: a name field the user cannot type into, with a hidden
-// id field beside it, a Find button that opens the contact picker and a Clear
-// button that empties both fields. Writing an id shows that contact's name;
-// writing a name alone changes nothing else. It never writes the database.
+// id field beside it, a Find button that opens the contacts window as its
+// picker and a Clear button that empties both fields. Writing an id shows
+// that contact's name; writing a name alone changes nothing else. It never
+// writes the database.
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class ContactPicker;
+#include <functional>
+
 class QLineEdit;
 class QToolButton;
 
@@ -30,8 +31,12 @@ public:
     // The category the picker starts with in this slot; empty for a slot
     // without one.
     QString slotCategory() const;
-    // The picker this chooser opened, while it is open.
-    ContactPicker* picker() const;
+
+    // How Find reaches the picker, which lives in a layer above: the windows
+    // install it as the program starts. Without one Find does nothing.
+    // Returns the opener it replaces.
+    using PickerOpener = std::function<void(contactChooser& chooser)>;
+    static PickerOpener setPickerOpener(PickerOpener opener);
 
     QToolButton* cmdChooseContact = nullptr;
     QLineEdit* txtName = nullptr;
@@ -40,8 +45,5 @@ public:
 
 private:
     void choose();
-    void take(const QString& id);
     void idChanged();
-
-    QPointer<ContactPicker> picker_;
 };

@@ -1,6 +1,9 @@
-// Adding a contact: the stored forms, the refusals and a failed insert.
+// Adding, changing and deleting a contact: the stored forms, the refusals, a
+// failed write and the id a new contact takes.
 
 #include "data/contactsave.h"
+
+#include "data/rowrecord.h"
 
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
@@ -105,6 +108,116 @@ TEST_F(ContactSaveTest, AFailedInsertSaysWhyAndStoresNothing)
     EXPECT_FALSE(contactRecord::insertContact(named(QStringLiteral("Ann"))).has_value());
     EXPECT_EQ(msgs.texts().last(), "Error saving record - refused");
     EXPECT_EQ(contacts(), "<null>");
+}
+
+// A new contact never takes an id that an animal or a waiting-list entry
+// still names: they would silently show the stranger.
+TEST_F(ContactSaveTest, ANewContactTakesTheFirstIdAboveTheLargestThatNoRecordNames)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> setup;
+        qint64 expected;
+    } cases[] = {
+        {"an empty book", {}, 1},
+        {"after contact 3", {"INSERT INTO contacts (id, name) VALUES (3, 'Ann')"}, 4},
+        {"4 a breeder, 5 an owner, 6 a buyer",
+         {"INSERT INTO contacts (id, name) VALUES (3, 'Ann')", "INSERT INTO tree (name, breederId) VALUES ('A', '4')",
+          "INSERT INTO tree (name, ownerId) VALUES ('B', '5')", "INSERT INTO waiting (contactId) VALUES ('6')"},
+         7},
+        {"a gap named below the largest stays a gap",
+         {"INSERT INTO contacts (id, name) VALUES (9, 'Ann')", "INSERT INTO tree (name, breederId) VALUES ('A', '4')"},
+         10},
+        {"a deleted largest contact still named",
+         {"INSERT INTO contacts (id, name) VALUES (2, 'Ann')", "INSERT INTO tree (name, ownerId) VALUES ('A', '3')"},
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"contacts", "tree", "waiting"}) db.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        for (const char* sql : c.setup) db.exec(QString::fromLatin1(sql));
+        EXPECT_EQ(contactRecord::freeContactId(db.connection()), c.expected);
+        const std::optional<QString> id = contactRecord::insertContact(named(QStringLiteral("New")));
+        EXPECT_EQ(id, QString::number(c.expected));
+    }
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ContactSaveTest, TheOneInsertRoutineServesOtherCallersTooUnderTheFreeId)
+{
+    db.exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('A', '1')"));
+    RowRecord judge;
+    judge.setValue(QStringLiteral("name"), QStringLiteral("Mrs O`Hara"));
+    judge.setValue(QStringLiteral("category"), QStringLiteral("Judge"));
+    EXPECT_EQ(contactRecord::insertRow(db.connection(), judge), 2);
+    EXPECT_EQ(stored(QStringLiteral("SELECT name || '|' || category FROM contacts WHERE id = 2")), "Mrs O`Hara|Judge");
+}
+
+TEST_F(ContactSaveTest, AnUpdateWritesEveryFieldInItsStoredFormAndMayTakeAnotherContactsName)
+{
+    const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
+    const QString bob = *contactRecord::insertContact(named(QStringLiteral("Bob")));
+    ContactForm form = named(QStringLiteral("Ann"));  // Bob renamed to Ann: no name check on update
+    form.organisation = QStringLiteral("O'Neill & Co");
+    form.address = QStringLiteral("1 Main St\nApt 2");
+    form.phone = QStringLiteral("a/b@c");
+    form.email = QStringLiteral("b@c.org");
+    form.notes = QStringLiteral("50%");
+    form.category = QStringLiteral("Breeder, Owner");
+    EXPECT_TRUE(contactRecord::updateContact(bob, form));
+    EXPECT_EQ(stored(QStringLiteral("SELECT name || '|' || organisation || '|' || phone || '|' || email || '|' || "
+                                    "notes || '|' || category FROM contacts WHERE id = ?"),
+                     {bob}),
+              "Ann|O`Neill -chr38- Co|a/b@c|b@c.org|50-chr37-|Breeder, Owner");
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM contacts WHERE id = ?"), {ann}), "1");
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ContactSaveTest, AnUpdateOfNoRowOrWithoutANameWritesNothing)
+{
+    const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
+    const struct {
+        const char* what;
+        const char* id;
+        const char* name;
+        QStringList messages;
+    } cases[] = {
+        {"an empty id", "", "Bea", {}},
+        {"a deleted contact", "99", "Bea", {}},
+        {"an empty name", nullptr, "", {QStringLiteral("Please enter the person's name.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages shown;
+        EXPECT_FALSE(contactRecord::updateContact(c.id ? QString::fromLatin1(c.id) : ann, named(QLatin1String(c.name))));
+        EXPECT_EQ(shown.texts(), c.messages);
+        EXPECT_EQ(contacts(), "Ann");
+    }
+}
+
+TEST_F(ContactSaveTest, ARefusedUpdateSaysWhy)
+{
+    const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON contacts BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(contactRecord::updateContact(ann, named(QStringLiteral("Bea"))));
+    EXPECT_EQ(msgs.texts(), QStringList{"Error Updating record - refused"});
+}
+
+// A deleted contact's id stays in the animals and waiting entries naming it,
+// and no later contact takes it.
+TEST_F(ContactSaveTest, DeleteRemovesOnlyTheContactRowAndItsIdIsNotTakenAgain)
+{
+    const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
+    db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Rex', ?, ?)"), {ann, ann});
+    db.exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES (?)"), {ann});
+    EXPECT_TRUE(contactRecord::deleteContact(ann));
+    EXPECT_TRUE(contactRecord::deleteContact(QStringLiteral("99")));  // no such row: no failure
+    EXPECT_EQ(contacts(), "<null>");
+    EXPECT_EQ(stored(QStringLiteral("SELECT breederId || '|' || ownerId FROM tree")), ann + "|" + ann);
+    EXPECT_EQ(stored(QStringLiteral("SELECT contactId FROM waiting")), ann);
+    const QString next = *contactRecord::insertContact(named(QStringLiteral("Bob")));
+    EXPECT_NE(next, ann);
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree WHERE breederId = ? OR ownerId = ?"), {next, next}), "0");
 }
 
 } // namespace

@@ -114,18 +114,21 @@ TEST(SchemaTest, NewFileHoldsExactlyTheTwentyTwoTables)
         }
     }
     // No view or trigger; the only indexes are those that find an animal's own
-    // rows, the lists' by name and those of the number checks.
+    // rows, the lists' by name, those of the number checks and those of the
+    // contact ids still named and of the address book by name.
     EXPECT_EQ(items(firstColumn(c, QStringLiteral("SELECT type || ' ' || name || ' ' || tbl_name FROM sqlite_master "
                                                   "WHERE type <> 'table' ORDER BY name"))),
               items(QStringList{"index breeding_fatherId breeding", "index breeding_motherId breeding",
+                                "index contacts_name contacts",
                                 "index diet_nameId diet", "index expenditure_nameId expenditure",
                                 "index heat_nameId heat", "index journal_nameId journal",
                                 "index pictures_nameId pictures", "index produce_chart produce",
                                 "index purchases_nameId purchases", "index shows_nameId shows",
-                                "index soldstock_nameId soldstock", "index tree_fatherId tree",
-                                "index tree_microchip tree", "index tree_motherId tree", "index tree_name tree",
-                                "index tree_stock_name tree", "index tree_tag tree",
-                                "index vaccinations_nameId vaccinations", "index weights_chart weights",
+                                "index soldstock_nameId soldstock", "index tree_breederId tree",
+                                "index tree_fatherId tree", "index tree_microchip tree", "index tree_motherId tree",
+                                "index tree_name tree", "index tree_ownerId tree", "index tree_stock_name tree",
+                                "index tree_tag tree", "index vaccinations_nameId vaccinations",
+                                "index waiting_contactId waiting", "index weights_chart weights",
                                 "index weights_nameId weights"}));
 }
 
@@ -311,11 +314,13 @@ TEST(SchemaTest, OlderFileGainsMissingTablesAndColumnsAndKeepsItsRows)
     // those by name and by registration need the call name and tag, which
     // this file lacks.
     EXPECT_EQ(items(firstColumn(c, "SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")),
-              items((QStringList{"breeding_fatherId", "breeding_motherId", "diet_nameId", "expenditure_nameId",
+              items((QStringList{"breeding_fatherId", "breeding_motherId", "contacts_name", "diet_nameId",
+                                 "expenditure_nameId",
                                  "heat_nameId", "journal_nameId", "pictures_nameId", "produce_chart",
-                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_fatherId",
-                                 "tree_microchip", "tree_motherId", "vaccinations_nameId",
-                                 "weights_chart", "weights_nameId"})));
+                                 "purchases_nameId", "shows_nameId", "soldstock_nameId", "tree_breederId",
+                                 "tree_fatherId", "tree_microchip", "tree_motherId", "tree_ownerId",
+                                 "vaccinations_nameId", "waiting_contactId", "weights_chart",
+                                 "weights_nameId"})));
 
     // Once upgraded, a further run changes nothing.
     const QStringList upgraded = schemaSql(c);

@@ -1,11 +1,11 @@
-// The contact chooser and its picker, driven offscreen on a small address book.
+// The contact chooser, driven offscreen on a small address book; its picker
+// (the contacts window) is tested with the windows.
 
 #include "base/validate.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 #include "widgets/contactchooser.h"
-#include "widgets/contactpicker.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -40,30 +40,6 @@ protected:
         window_.setObjectName(windowName);
         chooser_->setObjectName(chooserName);
         return chooser_;
-    }
-
-    // Opens the picker through Find.
-    ContactPicker* find()
-    {
-        QTest::mouseClick(chooser_->cmdChooseContact, Qt::LeftButton);
-        ContactPicker* picker = chooser_->picker();
-        EXPECT_NE(picker, nullptr);
-        return picker;
-    }
-
-    static QStringList listed(const ContactPicker& picker)
-    {
-        QStringList names;
-        const QAbstractItemModel* model = picker.lstContacts->model();
-        for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
-        return names;
-    }
-
-    static void select(ContactPicker& picker, const QString& name)
-    {
-        const int row = listed(picker).indexOf(name);
-        ASSERT_GE(row, 0) << name.toStdString();
-        picker.lstContacts->setCurrentIndex(picker.lstContacts->model()->index(row, 0));
     }
 
     PublicVarGuard guard_;
@@ -132,12 +108,8 @@ TEST_F(ContactChooserTest, CheckForCategoryIsFalseWithoutADatabase)
     EXPECT_FALSE(contactChooser::checkForCategory(QStringLiteral("Breeder")));
 }
 
-TEST_F(ContactChooserTest, FindPresetsTheCategoryOfTheSlot)
+TEST_F(ContactChooserTest, SlotCategoryFollowsTheSlotTheChooserSitsIn)
 {
-    for (const char* category : {"Breeder", "Owner", "Judge", "Buyer", "Seller"})
-        add(QStringLiteral("Someone ") + QLatin1String(category), QString::fromLatin1(category));
-    add(QStringLiteral("Nobody in particular"));
-
     const struct {
         const char* window;
         const char* chooser;
@@ -154,124 +126,24 @@ TEST_F(ContactChooserTest, FindPresetsTheCategoryOfTheSlot)
         {"frmAddShow", "picBreeder", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.chooser);
         place(QString::fromLatin1(c.window), QString::fromLatin1(c.chooser));
-        ContactPicker* picker = find();
-        ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->category(), QString::fromLatin1(c.category));
-        const QStringList expected = *c.category
-            ? QStringList{QStringLiteral("Someone ") + QLatin1String(c.category)}
-            : QStringList{};
-        if (*c.category) EXPECT_EQ(listed(*picker), expected);
-        else EXPECT_EQ(listed(*picker).size(), 6);
-        delete picker;
+        EXPECT_EQ(chooser_->slotCategory(), QString::fromLatin1(c.category)) << c.window << "." << c.chooser;
     }
 }
 
-TEST_F(ContactChooserTest, AnUnusedCategoryLeavesThePickerShowingEveryContact)
+TEST_F(ContactChooserTest, FindHandsTheChooserToTheInstalledOpenerAndDoesNothingWithoutOne)
 {
-    add(QStringLiteral("Ann"), QStringLiteral("breeder"));  // letter case differs: no match
-    add(QStringLiteral("Bob"), QStringLiteral("Owner"));
-    place(QStringLiteral("frmAddRecord"), QStringLiteral("picBreeder"));
+    QList<contactChooser*> asked;
+    const contactChooser::PickerOpener previous =
+        contactChooser::setPickerOpener([&asked](contactChooser& chooser) { asked << &chooser; });
+    QTest::mouseClick(chooser_->cmdChooseContact, Qt::LeftButton);
+    EXPECT_EQ(asked, QList<contactChooser*>{chooser_});
 
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->category().isEmpty());
-    EXPECT_EQ(picker->cboContactCategory->currentText(), QStringLiteral("All Contacts"));
-    EXPECT_EQ(listed(*picker), QStringList({"Ann", "Bob"}));
-}
-
-TEST_F(ContactChooserTest, TheCategoryBoxNarrowsTheListByContainedText)
-{
-    add(QStringLiteral("Cy"), QStringLiteral("Judge"));
-    add(QStringLiteral("Ann"), QStringLiteral("Breeder"));
-    add(QStringLiteral("Bea"), QStringLiteral("Breeder"));
-    add(QStringLiteral("Ed"));
-
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    QStringList offered;
-    for (int i = 0; i < picker->cboContactCategory->count(); ++i) offered << picker->cboContactCategory->itemText(i);
-    EXPECT_EQ(offered, QStringList({"All Contacts", "Breeder", "Judge"}));
-    EXPECT_EQ(listed(*picker), QStringList({"Ann", "Bea", "Cy", "Ed"}));
-
-    picker->cboContactCategory->setCurrentIndex(1);
-    EXPECT_EQ(listed(*picker), QStringList({"Ann", "Bea"}));
-    picker->cboContactCategory->setCurrentIndex(0);
-    EXPECT_EQ(listed(*picker).size(), 4);
-}
-
-TEST_F(ContactChooserTest, OkFillsBothFieldsWithTheSelectedContact)
-{
-    add(QStringLiteral("Ann"));
-    const QString bob = add(QStringLiteral("Bob & Co"));
-    chooser_->txtName->setText(QStringLiteral("Old judge"));
-
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->isModal());
-    select(*picker, QStringLiteral("Bob & Co"));
-    EXPECT_EQ(chooser_->txtId->text(), QString());  // nothing is written before OK
-    QTest::mouseClick(picker->cmdOk, Qt::LeftButton);
-
-    EXPECT_EQ(chooser_->txtId->text(), bob);
-    EXPECT_EQ(chooser_->txtName->text(), QStringLiteral("Bob & Co"));
-    EXPECT_FALSE(picker->isVisible());
-}
-
-TEST_F(ContactChooserTest, ChoosingTheHeldIdAgainRestoresItsStoredName)
-{
-    const QString ann = add(QStringLiteral("Ann"));
-    chooser_->txtId->setText(ann);
-    chooser_->txtName->setText(QStringLiteral("Written by a host"));
-
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    select(*picker, QStringLiteral("Ann"));
-    QTest::mouseClick(picker->cmdOk, Qt::LeftButton);
-    EXPECT_EQ(chooser_->txtName->text(), QStringLiteral("Ann"));
-}
-
-TEST_F(ContactChooserTest, DoubleClickChoosesTheRow)
-{
-    add(QStringLiteral("Ann"));
-    const QString bob = add(QStringLiteral("Bob"));
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    const QRect row = picker->lstContacts->visualRect(picker->lstContacts->model()->index(1, 0));
-    QTest::mouseClick(picker->lstContacts->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(picker->lstContacts->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(chooser_->txtId->text(), bob);
-    EXPECT_EQ(chooser_->txtName->text(), QStringLiteral("Bob"));
-}
-
-TEST_F(ContactChooserTest, CancelOrOkWithoutASelectionKeepsWhatTheChooserHeld)
-{
-    const QString ann = add(QStringLiteral("Ann"));
-    add(QStringLiteral("Bob"));
-    chooser_->txtId->setText(ann);
-
-    ContactPicker* picker = find();
-    ASSERT_NE(picker, nullptr);
-    select(*picker, QStringLiteral("Bob"));
-    QTest::mouseClick(picker->cmdCancel, Qt::LeftButton);
-    EXPECT_EQ(chooser_->txtId->text(), ann);
-    EXPECT_EQ(chooser_->txtName->text(), QStringLiteral("Ann"));
-    delete picker;
-
-    picker = find();
-    ASSERT_NE(picker, nullptr);
-    picker->lstContacts->clearSelection();
-    QTest::mouseClick(picker->cmdOk, Qt::LeftButton);
-    EXPECT_EQ(chooser_->txtId->text(), ann);
-    EXPECT_EQ(chooser_->txtName->text(), QStringLiteral("Ann"));
-}
-
-TEST_F(ContactChooserTest, FindWhileThePickerIsOpenKeepsTheOnePicker)
-{
-    ContactPicker* first = find();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(find(), first);
+    contactChooser::setPickerOpener(nullptr);
+    QTest::mouseClick(chooser_->cmdChooseContact, Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 1);
+    contactChooser::setPickerOpener(previous);
+    EXPECT_TRUE(messages_.shown().empty());
 }
 
 } // namespace

@@ -2,15 +2,24 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/contactlist.h"
 #include "data/contactsave.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/contactchooser.h"
 #include "widgets/windowplacement.h"
+#include "windows/contacts/frmcontacts.h"
 #include "windows/editwindows/tablistowner.h"
 
 #include <QLineEdit>
 
 namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
 
 // The window works on no list of the main window.
 class NoLists : public editwindows::TabListOwner {
@@ -26,8 +35,8 @@ NoLists& noLists()
     return lists;
 }
 
-// Save is the window's own command, not the table's: its caption stays "Save"
-// whatever the edit flag of the window that asked for a contact.
+// The looks of the two modes are the window's own (checkEditMode), not the
+// table's: the adding openers set their own titles.
 const editwindows::WindowSpec contactSpec{
     .name = "frmAddContact",
     .defaultTitle = "Add contact",
@@ -42,6 +51,11 @@ QPointer<frmAddContact>& sharedSlot()
     return window;
 }
 
+void refreshContactsList()
+{
+    if (frmContacts* contacts = frmContacts::sharedIfOpen()) contacts->searchContacts();
+}
+
 } // namespace
 
 frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
@@ -50,17 +64,23 @@ frmAddContact::frmAddContact() : EditWindow(contactSpec, noLists(), nullptr)
     OSTREVANE_CONTACT_CONTROLS(OSTREVANE_BIND_CONTROL)
     // Typed categories are the user's, never new entries of the box's list.
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
-    cmdSave->setDefault(true);
+    // Return and Escape press no button; Tab leaves the text areas.
+    cmdSave->setAutoDefault(false);
+    cmdDelete->setAutoDefault(false);
+    txtAddress->setTabChangesFocus(true);
+    txtNotes->setTabChangesFocus(true);
+    offerEditItems(txtNotes);
     connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
-    // The categories stored so far, refilled when the list opens.
-    connect(cboCategory, &ComboBox::mouseDown, this,
-            [this] { lists::GetList(QStringLiteral("contacts"), QStringLiteral("category"), cboCategory); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteClicked(); });
+    connect(cboCategory, &ComboBox::mouseDown, this, [this] { refillCategories(); });
     // Released as it closes: the next request makes a fresh window even
     // before this one's deletion comes round.
     connect(this, &EditWindow::closed, this, [this] {
         if (sharedSlot() == this) sharedSlot() = nullptr;
     });
     open();
+    // Laid out at its design size by the open step; the user cannot resize it.
+    setFixedSize(size());
 }
 
 frmAddContact* frmAddContact::shared()
@@ -75,27 +95,160 @@ frmAddContact* frmAddContact::sharedIfOpen()
     return sharedSlot();
 }
 
+void frmAddContact::prepareOpen()
+{
+    if (!publicVar.editmode && publicVar.U) txtCountry->setText(publicVar.U->country);
+}
+
+void frmAddContact::adding(const QString& title)
+{
+    ContactEditMode = false;
+    setWindowTitle(title);
+    cmdSave->setVisible(true);
+    // An added contact has nothing to delete yet.
+    cmdDelete->setVisible(false);
+    mysystem::centreMe(this, false);
+}
+
 void frmAddContact::addFor(contactChooser* chooser, const QString& title, const QString& category)
 {
     handBack_ = chooser;
-    setWindowTitle(title);
+    forChooser_ = true;
     cboCategory->setEditText(category);
-    cmdSave->setVisible(true);
+    adding(title);
+}
+
+void frmAddContact::addForContacts(int filterIndex)
+{
+    handBack_ = nullptr;
+    forChooser_ = false;
+    retainCboIndex = filterIndex;
+    adding(QStringLiteral("Add New Contact"));
+}
+
+void frmAddContact::editContact(const QString& id, int filterIndex)
+{
+    handBack_ = nullptr;
+    forChooser_ = false;
     mysystem::centreMe(this, false);
+    changeEditMode(true);
+    retainCboIndex = filterIndex;
+    const contactRecord::ContactForm stored = [&id] {
+        const std::optional<contactList::Contact> row = contactList::contact(id);
+        return row ? row->fields : contactRecord::ContactForm{};
+    }();
+    const ProgramWrite writing(*this);
+    txtID->setText(id);
+    txtName->setText(stored.name);
+    txtOrganization->setText(stored.organisation);
+    txtAddress->setPlainText(stored.address);
+    txtCity->setText(stored.city);
+    txtState->setText(stored.state);
+    txtCountry->setText(stored.country);
+    txtPostcode->setText(stored.postcode);
+    txtPhone->setText(stored.phone);
+    txtEmail->setText(stored.email);
+    txtNotes->setPlainText(stored.notes);
+    cboCategory->setEditText(stored.category);
+}
+
+void frmAddContact::changeEditMode(bool value)
+{
+    ContactEditMode = value;
+    checkEditMode();
+}
+
+void frmAddContact::checkEditMode()
+{
+    setWindowTitle(ContactEditMode ? gl("Edit Contact Information") : gl("Add Contact Information"));
+    cmdDelete->setVisible(ContactEditMode);
+    cmdSave->setText(ContactEditMode ? gl("Update") : gl("Save"));
+}
+
+contactRecord::ContactForm frmAddContact::form() const
+{
+    return {.name = txtName->text(),
+            .organisation = txtOrganization->text(),
+            .address = txtAddress->toPlainText(),
+            .city = txtCity->text(),
+            .state = txtState->text(),
+            .country = txtCountry->text(),
+            .postcode = txtPostcode->text(),
+            .phone = txtPhone->text(),
+            .email = txtEmail->text(),
+            .notes = txtNotes->toPlainText(),
+            .category = cboCategory->currentText()};
+}
+
+void frmAddContact::refillCategories()
+{
+    lists::GetList(QStringLiteral("contacts"), QStringLiteral("category"), cboCategory);
+}
+
+void frmAddContact::clearForm()
+{
+    const ProgramWrite writing(*this);
+    for (QLineEdit* line : {static_cast<QLineEdit*>(txtID), static_cast<QLineEdit*>(txtName),
+                            static_cast<QLineEdit*>(txtOrganization), static_cast<QLineEdit*>(txtCity),
+                            static_cast<QLineEdit*>(txtState), static_cast<QLineEdit*>(txtCountry),
+                            static_cast<QLineEdit*>(txtPostcode), static_cast<QLineEdit*>(txtPhone),
+                            static_cast<QLineEdit*>(txtEmail)})
+        line->clear();
+    cboCategory->setEditText(QString());
 }
 
 void frmAddContact::saveClicked()
 {
-    contactRecord::ContactForm form;
-    form.name = txtName->text();
-    form.category = cboCategory->currentText();
-    const std::optional<QString> id = contactRecord::insertContact(form);
-    if (!id) {
-        messages::msgBox(language::gl(QStringLiteral("Contact record failed to save")));
+    updatingRecord = true;
+    if (ContactEditMode) {
+        if (!contactRecord::updateContact(txtID->text(), form())) {
+            messages::msgBox(gl("Contact record failed to update"));
+            return;
+        }
+        refreshContactsList();
+        close();
         return;
     }
-    // The id brings the contact's stored name into the chooser: the new row
-    // itself, whatever other contact has a like name.
-    if (handBack_) handBack_->txtId->setText(*id);
+    const std::optional<QString> id = contactRecord::insertContact(form());
+    if (!id) {
+        messages::msgBox(gl("Contact record failed to save"));
+        return;
+    }
+    if (forChooser_) {
+        // The id brings the contact's stored name into the chooser: the new
+        // row itself, whatever other contact has a like name. A chooser whose
+        // window has closed gets nothing, and no window is made for it.
+        if (handBack_) handBack_->txtId->setText(*id);
+        close();
+        return;
+    }
+    if (messages::askYesNo(gl("Do you want to add another contact") + QLatin1Char('?'), QStringLiteral("Add Contact"))
+        == messages::Answer::Yes) {
+        clearForm();
+        publicVar.editmode = false;
+        return;
+    }
+    refreshContactsList();
     close();
+}
+
+void frmAddContact::deleteClicked()
+{
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    if (contactRecord::deleteContact(txtID->text()))
+        refreshContactsList();
+    else
+        messages::msgBox(gl("Failed to delete record"));
+    close();
+}
+
+void frmAddContact::runCloseStep()
+{
+    // Opened for a chooser, or saved: the contacts window stays as it is.
+    // Only an open contacts window is put back; none is made for it.
+    if (forChooser_ || updatingRecord) return;
+    if (frmContacts* contacts = frmContacts::sharedIfOpen()) {
+        contacts->restoreFilterIndex(retainCboIndex);
+        contacts->searchContacts();
+    }
 }

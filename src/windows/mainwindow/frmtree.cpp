@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/contacts/frmcontacts.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/breedingsection.h"
@@ -73,6 +74,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
     connectSettingsEvents();
+    frmContacts::installPickerOpener();
 }
 
 frmTree::~frmTree() = default;

@@ -200,6 +200,7 @@ public:
     QAction* mnuContentsOnline = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
+    QAction* mnuContacts = nullptr;
     QAction* mnuToolsInbreedingCalculator = nullptr;
     QAction* mnuReports = nullptr;
     QAction* mnuPedigree = nullptr;

@@ -7,6 +7,7 @@
 #include "windows/splash.h"
 #include "engine/updatecheck.h"
 #include "windows/calculator/frmcalculator.h"
+#include "windows/contacts/frmcontacts.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/printdesigner/frmprint.h"
@@ -74,6 +75,9 @@ void frmTree::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
     tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuContacts = addCommand(tools, "mnuContacts", language::gl(QStringLiteral("Contacts")));
+    mnuContacts->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(mnuContacts, &QAction::triggered, this, [] { frmContacts::showAddressBook(); });
     mnuToolsInbreedingCalculator =
         addCommand(tools, "mnuToolsInbreedingCalculator", language::gl(QStringLiteral("Inbreeding Calculator")));
     mnuToolsInbreedingCalculator->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));

@@ -8,6 +8,7 @@
 #include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
+#include "windows/contacts/frmcontacts.h"
 #include "engine/updatecheck.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmcalendar.h"
@@ -277,6 +278,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
                 return;
             }
             showPrintDesigner();
+        } else if (sameText(name, "btnContacts")) {
+            frmContacts::showAddressBook();
         } else if (sameText(name, "btnReports")) {
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {

@@ -16,6 +16,7 @@
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/calculator/calculatorlayout.h"
 #include "windows/contacts/contactlayout.h"
+#include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/heat/frmaddheat.h"
@@ -246,6 +247,7 @@ std::vector<NamesCase> cases()
     const Table show = [] { return showwindow::controls(); };
     const Table awards = [] { return awardswindow::controls(); };
     const Table contact = [] { return contactwindow::controls(); };
+    const Table contacts = [] { return contactswindow::controls(); };
     const Table treatment = [] { return treatmentwindow::controls(); };
     const Table diet = [] { return dietwindow::controls(); };
     const Table healthNotes = [] { return healthnoteswindow::controls(); };
@@ -280,6 +282,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddShow", showwindow::showControls, show, true),
         typedMembers("frmaddAwards", awardswindow::awardsControls, awards, true),
         typedMembers("frmAddContact", contactwindow::contactControls, contact, true),
+        typedMembers("frmContacts", contactswindow::contactsControls, contacts, true),
         typedMembers("frmAddVaccination", treatmentwindow::treatmentControls, treatment, true),
         typedMembers("frmAddDiet", dietwindow::dietControls, diet, true),
         typedMembers("frmAddHealth", healthnoteswindow::healthNotesControls, healthNotes, true),

@@ -1,0 +1,267 @@
+// The contact window over the real main window: saving with the name check
+// and the stored forms, "add another", the categories offered, the add and
+// edit looks, the tab order, the hand-back to the asking chooser, and
+// deletion.
+#include "windows/contacts/contactsfixture.h"
+
+#include "data/user.h"
+#include "support/screenshots.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+class ContactWindow : public ContactsFixture {
+protected:
+    // The contact window as the contacts window's Add opens it.
+    frmAddContact* addFromContacts()
+    {
+        press(frmContacts::shared(), "btnAdd");
+        frmAddContact* contact = frmAddContact::sharedIfOpen();
+        EXPECT_NE(contact, nullptr);
+        return contact;
+    }
+    // A window named like a host, holding a chooser named like its slot.
+    struct Host {
+        std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+        contactChooser* chooser = nullptr;
+    };
+    static Host host(const char* window, const char* slot)
+    {
+        Host made;
+        made.window->setObjectName(QLatin1String(window));
+        made.chooser = new contactChooser(made.window.get());
+        made.chooser->setObjectName(QLatin1String(slot));
+        return made;
+    }
+};
+
+TEST_F(ContactWindow, SavesStoreTheEscapedNameOnceAndThePhoneAsTyped)
+{
+    const QString taken = QStringLiteral("There is already a contact record with this name");
+    const QString failed = QStringLiteral("Contact record failed to save");
+    const struct {
+        const char* name;
+        bool saved;
+    } cases[] = {{"O'Brien", true}, {"O'Brien", false}, {"o'brien", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages shown;
+        if (c.saved) shown.answer(messages::Answer::No);
+        QPointer<frmAddContact> contact = addFromContacts();
+        ASSERT_TRUE(contact);
+        contact->txtName->setText(QString::fromUtf8(c.name));
+        contact->txtPhone->setText(QStringLiteral("a/b@c"));
+        contact->cmdSave->click();
+        if (c.saved) {
+            ASSERT_EQ(shown.texts(), QStringList{"Do you want to add another contact?"});
+            EXPECT_EQ(shown.shown().front().title, QStringLiteral("Add Contact"));
+            EXPECT_FALSE(contact && contact->isVisible());
+        } else {
+            EXPECT_EQ(shown.texts(), (QStringList{taken, failed}));
+            ASSERT_TRUE(contact && contact->isVisible()) << "stays open with what was typed";
+            EXPECT_EQ(contact->txtName->text(), QStringLiteral("O'Brien"));
+            contact->close();
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || ' ' || phone, '|') FROM contacts")),
+              QStringLiteral("O`Brien a/b@c|o`brien a/b@c"));
+}
+
+TEST_F(ContactWindow, YesToAnotherContactEmptiesTheOneLineFieldsButNotTheNotes)
+{
+    frmAddContact* contact = addFromContacts();
+    ASSERT_NE(contact, nullptr);
+    contact->txtName->setText(QStringLiteral("Ann"));
+    contact->txtCity->setText(QStringLiteral("Leeds"));
+    contact->txtEmail->setText(QStringLiteral("ann@example.org"));
+    contact->cboCategory->setEditText(QStringLiteral("Judge"));
+    contact->txtNotes->setPlainText(QStringLiteral("Keeps goats"));
+    messages.answer(messages::Answer::Yes);
+    contact->cmdSave->click();
+
+    ASSERT_EQ(frmAddContact::sharedIfOpen(), contact);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(contact->txtName), static_cast<QLineEdit*>(contact->txtCity),
+                             static_cast<QLineEdit*>(contact->txtEmail), static_cast<QLineEdit*>(contact->txtCountry),
+                             static_cast<QLineEdit*>(contact->txtID)})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(contact->cboCategory->currentText().isEmpty());
+    EXPECT_EQ(contact->txtNotes->toPlainText(), QStringLiteral("Keeps goats"));
+    EXPECT_FALSE(contact->ContactEditMode);
+
+    contact->txtName->setText(QStringLiteral("Bob"));
+    messages.answer(messages::Answer::No);
+    contact->cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || '/' || notes, '|') FROM contacts")),
+              QStringLiteral("Ann/Keeps goats|Bob/Keeps goats"));
+    EXPECT_EQ(listed(frmContacts::sharedIfOpen()), (QStringList{"Ann", "Bob"}));
+}
+
+TEST_F(ContactWindow, TheCategoryListHoldsTheStoredCategoriesAndKeepsTheTypedText)
+{
+    for (const char* category : {"Judge", "", "UNKNOWN", "Breeder, Owner"})
+        addContact({.name = QStringLiteral("Someone ") + QLatin1String(category), .category = category});
+    frmAddContact* contact = addFromContacts();
+    ASSERT_NE(contact, nullptr);
+    QTest::keyClicks(contact->cboCategory->lineEdit(), QStringLiteral("Vet, Seller"));
+    EXPECT_EQ(offered(contact->cboCategory), (QStringList{"Breeder, Owner", "Judge"}));
+    EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Vet, Seller"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContactWindow, TheAddingAndEditingLooks)
+{
+    publicVar.U->country = QStringLiteral("Ireland");
+    const QString ann = addContact({.name = "Ann", .address = "1 Main St\nApt 2", .country = "", .notes = "Two\nlines",
+                                    .category = "Judge"});
+    frmContacts* contacts = frmContacts::shared();
+
+    frmAddContact* contact = addFromContacts();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->windowTitle(), QStringLiteral("Add New Contact"));
+    EXPECT_FALSE(contact->cmdDelete->isVisibleTo(contact));
+    EXPECT_EQ(contact->cmdSave->text(), QStringLiteral("Save"));
+    EXPECT_TRUE(contact->cboCategory->currentText().isEmpty());
+    EXPECT_EQ(contact->txtCountry->text(), QStringLiteral("Ireland"));
+    EXPECT_FALSE(contact->txtID->isVisibleTo(contact));
+    EXPECT_EQ(contact->minimumSize(), contact->maximumSize()) << "fixed";
+    contact->txtName->setText(QStringLiteral("Bob"));
+    screenshots::saveScreen(QStringLiteral("contactwindow-adding"));
+    contact->close();
+
+    selectRow(contacts, QStringLiteral("Ann"));
+    contacts->EditContact();
+    contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->windowTitle(), QStringLiteral("Edit Contact Information"));
+    EXPECT_TRUE(contact->cmdDelete->isVisibleTo(contact));
+    EXPECT_EQ(contact->cmdSave->text(), QStringLiteral("Update"));
+    EXPECT_EQ(contact->txtID->text(), ann);
+    EXPECT_EQ(contact->txtName->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(contact->txtAddress->toPlainText(), QStringLiteral("1 Main St\nApt 2"));
+    EXPECT_EQ(contact->txtNotes->toPlainText(), QStringLiteral("Two\nlines"));
+    EXPECT_TRUE(contact->txtCountry->text().isEmpty()) << "the stored country, not the settings'";
+    EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Judge"));
+    screenshots::saveScreen(QStringLiteral("contactwindow-editing"));
+
+    contact->txtCity->setText(QStringLiteral("Cork"));
+    contact->cmdSave->click();
+    EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
+    EXPECT_EQ(stored(QStringLiteral("SELECT city FROM contacts WHERE id = ?"), {ann}), QStringLiteral("Cork"));
+    EXPECT_TRUE(contacts->lstContacts->cell(0, 2).contains(QStringLiteral("Cork")));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContactWindow, TabFromSaveVisitsTheFieldsInTheirOrder)
+{
+    frmContacts::shared()->EditContact(); // no row chosen: the editing look, every field empty
+    frmAddContact* contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    contact->cmdSave->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(contact->focusWidget(), Qt::Key_Tab);
+        QWidget* focused = contact->focusWidget();
+        // The combo's own line edit stands for the combo.
+        if (focused && focused->parentWidget() == contact->cboCategory) focused = contact->cboCategory;
+        if (focused && focused->parentWidget() && focused->parentWidget()->parentWidget() == contact->txtNotes)
+            focused = contact->txtNotes;
+        if (focused && focused->parentWidget() && focused->parentWidget()->parentWidget() == contact->txtAddress)
+            focused = contact->txtAddress;
+        visited << (focused ? focused->objectName() : QStringLiteral("<none>"));
+    }
+    EXPECT_EQ(visited, (QStringList{"cboCategory", "cmdDelete", "txtName", "txtOrganization", "txtAddress", "txtNotes",
+                                    "txtCity", "txtState", "txtCountry", "txtPostcode", "txtPhone", "txtEmail"}));
+}
+
+// One hand-back target per opener: the last opener's chooser receives the
+// new contact by its id; one whose window closed meanwhile gets nothing and
+// no window is made for it.
+TEST_F(ContactWindow, TheNewContactGoesOnlyToTheLastOpenersChooserByItsId)
+{
+    addContact({.name = "Ann"});
+    Host record = host("frmAddRecord", "picBreeder");
+    Host sale = host("frmAddSold", "picBuyer");
+    frmAddContact::shared()->addFor(record.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Breeder"));
+    frmAddContact::shared()->addFor(sale.chooser, QStringLiteral("Add New Contact"), QStringLiteral("Buyer"));
+    frmAddContact* contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->cboCategory->currentText(), QStringLiteral("Buyer"));
+    sale.chooser->txtName->setText(QStringLiteral("An old buyer"));
+    contact->txtName->setText(QStringLiteral("Bea O'Neill"));
+    contact->cmdSave->click();
+
+    const QString bea = stored(QStringLiteral("SELECT id FROM contacts WHERE name = 'Bea O`Neill'"));
+    EXPECT_EQ(sale.chooser->txtId->text(), bea);
+    EXPECT_EQ(sale.chooser->txtName->text(), QStringLiteral("Bea O'Neill"));
+    EXPECT_TRUE(record.chooser->txtId->text().isEmpty());
+    EXPECT_TRUE(record.chooser->txtName->text().isEmpty());
+    EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
+
+    Host show = host("frmAddShow", "picJudge");
+    frmAddContact::shared()->addFor(show.chooser, QStringLiteral("Add New Judge"), QStringLiteral("Judge"));
+    show.window.reset();
+    contact = frmAddContact::sharedIfOpen();
+    ASSERT_NE(contact, nullptr);
+    contact->txtName->setText(QStringLiteral("Cy"));
+    contact->cmdSave->click();
+    EXPECT_EQ(frmAddContact::sharedIfOpen(), nullptr);
+    EXPECT_EQ(frmContacts::sharedIfOpen(), nullptr) << "no window made for the hand-back or a refresh";
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("3"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ContactWindow, DeleteAfterYesRemovesTheRowAndPutsTheFilterBack)
+{
+    const QString ann = addContact({.name = "Ann", .category = "Judge"});
+    addContact({.name = "Bob", .category = "Judge"});
+    addContact({.name = "Cy", .category = "Breeder"});
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann}));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES ('4')")));
+    frmContacts* contacts = frmContacts::shared();
+    ASSERT_EQ(offered(contacts->cboContactCategory), (QStringList{"Breeder", "Judge", "All Contacts"}));
+    contacts->cboContactCategory->setCurrentIndex(1);
+    ASSERT_EQ(listed(contacts), (QStringList{"Ann", "Bob"}));
+    selectRow(contacts, QStringLiteral("Ann"));
+    contacts->EditContact();
+    contacts->cboContactCategory->setCurrentIndex(0); // moved meanwhile
+    QPointer<frmAddContact> contact = frmAddContact::sharedIfOpen();
+    ASSERT_TRUE(contact);
+
+    messages.answer(messages::Answer::No);
+    contact->cmdDelete->click();
+    EXPECT_TRUE(contact && contact->isVisible());
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("3"));
+
+    messages.answer(messages::Answer::Yes);
+    contact->cmdDelete->click();
+    EXPECT_FALSE(contact && contact->isVisible());
+    EXPECT_EQ(messages.texts(), (QStringList(2, "Are you sure you want to permanently delete this record?")));
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name, '|') FROM contacts")), QStringLiteral("Bob|Cy"));
+    EXPECT_EQ(contacts->cboContactCategory->currentIndex(), 1);
+    EXPECT_EQ(listed(contacts), QStringList{"Bob"});
+    EXPECT_EQ(stored(QStringLiteral("SELECT breederId FROM tree")), ann) << "the animal keeps the id";
+
+    // Ids 1 (Rex's breeder) and 4 (a waiting entry) are still named.
+    const QString next = addContact({.name = "Di"});
+    EXPECT_EQ(next, QStringLiteral("5"));
+}
+
+TEST_F(ContactWindow, AddThenACloseUnsavedKeepsTheFilterText)
+{
+    addContact({.name = "Ann", .category = "Judge"});
+    frmContacts* contacts = frmContacts::shared();
+    QTest::keyClicks(contacts->cboContactCategory->lineEdit(), QStringLiteral("X"));
+    contacts->cboContactCategory->setEditText(QStringLiteral("jud"));
+    press(contacts, "btnAdd");
+    frmAddContact::sharedIfOpen()->close();
+    EXPECT_EQ(contacts->cboContactCategory->currentText(), QStringLiteral("jud"));
+    EXPECT_EQ(listed(contacts), QStringList{"Ann"});
+}
+
+} // namespace
