@@ -63,7 +63,7 @@ TEST_F(SettingsCommands, TheCertificateTextsMenuHoldsTheFourEditItemsWithoutSepa
 {
     frmSettings* window = open();
     window->TabUser->setValue(Pedigree);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), window->txtCustomDetails->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window->txtCustomDetails, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);

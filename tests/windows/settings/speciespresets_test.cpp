@@ -127,7 +127,9 @@ TEST_F(SpeciesPresetButtons, AutoFillAsksAndChecksBeforeItWrites)
         click(window->btnSuggest);
         EXPECT_EQ(asked.texts(), c.shown);
         const QMap<QString, QString> after = formOf(window);
-        if (c.some.isEmpty()) EXPECT_EQ(changes(before, after), (QMap<QString, QString>{}));
+        if (c.some.isEmpty()) {
+            EXPECT_EQ(changes(before, after), (QMap<QString, QString>{}));
+        }
         for (auto it = c.some.cbegin(); it != c.some.cend(); ++it) EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
         EXPECT_EQ(window->cboAnimal->currentText(), c.species);
         EXPECT_EQ(window->cboCountry->currentText(), c.country);
