@@ -3,6 +3,7 @@
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <array>
@@ -42,6 +43,27 @@ QString joinedName(const Row& row, int first)
         .simplified();
 }
 
+// The texts of one column, each distinct stored text made once.
+class TextCache {
+public:
+    explicit TextCache(bool decoded) : decoded_(decoded) {}
+
+    QString of(const Row& row, int column)
+    {
+        if (row.isNull(column)) return {};
+        const QByteArray bytes = row.storedInPlace(column);
+        auto known = texts_.constFind(bytes);
+        if (known == texts_.constEnd())
+            known = texts_.insert(QByteArray(bytes.constData(), bytes.size()),
+                                  decoded_ ? row.text(column) : row.stored(column));
+        return *known;
+    }
+
+private:
+    bool decoded_;
+    QHash<QByteArray, QString> texts_;
+};
+
 } // namespace
 
 const std::vector<QString>& orderTexts()
@@ -80,19 +102,31 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
         values += stock.values();
     }
     Listing listing;
-    listing.records = readRows<Record>(connection, sql + orderClause(order), values, logSource,
-                                       [](const Row& row) -> std::optional<Record> {
-                                           return Record{row.stored(0), joinedName(row, 1), row.text(4),
-                                                         row.stored(5), row.stored(6), row.stored(7),
-                                                         row.integer(8) != 0};
-                                       });
-    // The total as SUM(coi) makes it, from the texts already read rather
-    // than by a second pass over the table: a text that is no number counts 0.
-    for (const Record& record : listing.records) {
-        bool number = false;
-        const double value = record.coi.toDouble(&number);
-        if (number) listing.total += value;
-    }
+    // Breed, sex, date and coefficient repeat across the herd: each distinct
+    // text is made once and shared, and a coefficient's number parsed once.
+    TextCache breeds(true), sexes(false), dates(false);
+    QHash<QByteArray, std::pair<QString, double>> coefficients;
+    const std::pair<QString, double> none;
+    const auto coefficientOf = [&](const Row& row, int column) -> const std::pair<QString, double>& {
+        if (row.isNull(column)) return none;
+        const QByteArray bytes = row.storedInPlace(column);
+        auto known = coefficients.constFind(bytes);
+        if (known == coefficients.constEnd()) {
+            const QString text = row.stored(column);
+            bool number = false;
+            const double value = text.toDouble(&number);
+            known = coefficients.insert(QByteArray(bytes.constData(), bytes.size()), {text, number ? value : 0.0});
+        }
+        return *known;
+    };
+    const bool read = forEachRow(connection, sql + orderClause(order), values, logSource, [&](const Row& row) {
+        const auto& [coi, value] = coefficientOf(row, 7);
+        // The total as SUM(coi) makes it: a text that is no number counts 0.
+        listing.total += value;
+        listing.records.push_back(Record{row.stored(0), joinedName(row, 1), breeds.of(row, 4), sexes.of(row, 5),
+                                         dates.of(row, 6), coi, row.integer(8) != 0});
+    });
+    static_cast<void>(read); // logged; the rows read so far are shown
     return listing;
 }
 

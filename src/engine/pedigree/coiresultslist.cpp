@@ -208,6 +208,12 @@ void CoiResultsModel::showStoredList(std::vector<lists::storedCoefficients::Reco
         if (known == sexWords.constEnd()) known = sexWords.insert(stored, sexWord(stored));
         return *known;
     };
+    std::vector<QString> depthTexts;
+    const auto depthText = [&depthTexts](qint64 depth) {
+        if (depth < 0 || depth > 1000) return QString::number(depth);
+        while (qint64(depthTexts.size()) <= depth) depthTexts.push_back(QString::number(depthTexts.size()));
+        return depthTexts[std::size_t(depth)];
+    };
     std::vector<Row> rows;
     rows.reserve(records.size());
     for (lists::storedCoefficients::Record& record : records) {
@@ -217,7 +223,7 @@ void CoiResultsModel::showStoredList(std::vector<lists::storedCoefficients::Reco
         row.sex = record.sex;
         row.myStock = record.myStock;
         row.coefficient = coefficient;
-        const QString generations = QString::number(kinship::PedDepth(*pedigree, record.id));
+        const QString generations = depthText(kinship::PedDepth(*pedigree, record.id));
         const QString dob = shownDate(record.dob);
         row.cells = {std::move(record.id),
                      std::move(record.titleName),

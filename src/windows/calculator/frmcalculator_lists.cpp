@@ -57,8 +57,9 @@ void frmCalculator::formatListAll()
 
 void frmCalculator::listStored()
 {
-    formatListAll();
+    // Emptied first: the heading's sort would otherwise reorder the old rows.
     coiResults.clear();
+    formatListAll();
     const bool myStock = ListContents.compare(gl("My Stock"), Qt::CaseInsensitive) == 0;
     lblDescription->setText(myStock ? QStringLiteral("List of coefficients saved for my stock.")
                                     : QStringLiteral("List of all coefficients saved."));
@@ -133,7 +134,6 @@ void frmCalculator::Toolbar11_Action(QAction* item)
     const QString name = item->objectName();
     if (sameText(name, "btnAll") || sameText(name, "My Stock")) {
         quietly("frmCalculator.Toolbar11_Action", [&] {
-            formatListAll();
             ListContents = sameText(name, "btnAll") ? gl("Show All") : gl("My Stock");
             listStored();
             setOrderShown(true);
