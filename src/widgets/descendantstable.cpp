@@ -124,7 +124,7 @@ void DescendantsTable::createControls()
     lstUnique_->setFocusPolicy(Qt::NoFocus);
     lstUnique_->hide();
 
-    for (const ListPlace& place : listPlaces) createList(place.index);
+    for (const ListPlace& place : listPlaces) createList(place.index, place.rect);
 
     chkViewSiblings_ = new QCheckBox(gl(QStringLiteral("View siblings")), this);
     chkViewSiblings_->setObjectName(QStringLiteral("chkViewSiblings"));
@@ -152,14 +152,12 @@ void DescendantsTable::createControls()
     setTabOrder(previous, chkViewSiblings_);
 }
 
-void DescendantsTable::createList(int index)
+void DescendantsTable::createList(int index, const QRect& place)
 {
-    const auto place = std::find_if(listPlaces.begin(), listPlaces.end(),
-                                    [index](const ListPlace& p) { return p.index == index; });
     auto* list = new RecordList(this);
     auto* model = new lineage::GenerationListModel(index, this);
     list->setObjectName(QStringLiteral("lstDescendants%1").arg(index));
-    list->setGeometry(place->rect);
+    list->setGeometry(place);
     list->setExternalModel(model, lineage::GenerationListModel::TagRole);
     list->setHeadingVisible(true);
     list->setHeadingSorts(false);

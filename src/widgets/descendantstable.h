@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QLabel;
+class QRect;
 class RecordList;
 class uxSplitter;
 
@@ -86,7 +87,7 @@ private:
     };
 
     void createControls();
-    void createList(int index);
+    void createList(int index, const QRect& place);
     void connectHandlers();
     void applyLook();
 
