@@ -70,11 +70,21 @@ Connection::ChangeStamp Connection::changeStamp() const
 
 bool Connection::open(const QString& path, const QByteArray& key, bool create)
 {
+    return openWith(path, key, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+}
+
+bool Connection::openReadOnly(const QString& path, const QByteArray& key)
+{
+    return openWith(path, key, SQLITE_OPEN_READONLY);
+}
+
+bool Connection::openWith(const QString& path, const QByteArray& key, int accessFlags)
+{
     close();
     // A connection is used by one thread at a time (the GUI thread's by it
     // alone, a worker's by that worker): SQLite need not lock it on every
     // call, which on a whole herd's rows costs more than reading them.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = accessFlags | SQLITE_OPEN_NOMUTEX;
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -477,13 +487,17 @@ bool syncFile(const QString& path)
 
 } // namespace
 
-bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey)
+bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey,
+                         bool readOnly)
 {
-    if (connection.open(path, key)) {
+    const auto openUnder = [&](const QByteArray& tried) {
+        return readOnly ? connection.openReadOnly(path, tried) : connection.open(path, tried);
+    };
+    if (openUnder(key)) {
         usedKey = key;
         return true;
     }
-    if (!key.isEmpty() && connection.open(path, QByteArray())) {
+    if (!key.isEmpty() && openUnder(QByteArray())) {
         usedKey.clear();
         return true;
     }

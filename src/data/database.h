@@ -29,6 +29,9 @@ public:
     // checks that it can be read: a wrong key or a file that is no database
     // leaves the connection closed and returns false.
     bool open(const QString& path, const QByteArray& key, bool create = false);
+    // The same for reading only: every write on the connection fails, so
+    // another herd's file or a copy being read is never changed.
+    bool openReadOnly(const QString& path, const QByteArray& key);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     sqlite3* handle() const { return handle_; }
@@ -79,6 +82,7 @@ public:
     quint64 writeCount(const QString& table) const;
 
 private:
+    bool openWith(const QString& path, const QByteArray& key, int accessFlags);
     static void noteRowWritten(void* connection, int operation, const char* database, const char* table,
                                long long rowId);
 
@@ -118,7 +122,8 @@ private:
 
 // Opens the file under the key, or a plain (unencrypted) file without one;
 // `usedKey` tells which, so that a copy of it can be written alike.
-bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey);
+bool openUnderKeyOrPlain(Connection& connection, const QString& path, const QByteArray& key, QByteArray& usedKey,
+                         bool readOnly = false);
 
 // Copies the whole database of `source` into the file `target` through
 // SQLite's online backup, so the copy is one consistent state even while

@@ -37,11 +37,11 @@ std::optional<QString> nextRecordTag(const QString& lastTag, const TakenTest& is
 // What a generated tag is made of: the settings' stud name and animal word
 // and the name, prefix and suffix typed in the window.
 struct RegNumberSource {
-    QString stud;
-    QString animalType;
-    QString name;
-    QString prefix;
-    QString suffix;
+    QString stud{};
+    QString animalType{};
+    QString name{};
+    QString prefix{};
+    QString suffix{};
 };
 
 // A tag that `isTaken` refuses for no animal: the decimal character codes of

@@ -20,11 +20,11 @@ class frmPopUp : public QWidget {
 public:
     // What a chart hands over for the hovered animal.
     struct Details {
-        QString titleName;
-        QString notes;                       // the animal's details, several lines
-        QString storePhotos;                 // the database setting: "True" keeps pictures inside it
-        std::optional<QImage> storedPicture; // the first picture stored in the database for the animal
-        QString pictureFile;                 // the picture file of the animal's main picture slot
+        QString titleName{};
+        QString notes{};                       // the animal's details, several lines
+        QString storePhotos{};                 // the database setting: "True" keeps pictures inside it
+        std::optional<QImage> storedPicture{}; // the first picture stored in the database for the animal
+        QString pictureFile{};                 // the picture file of the animal's main picture slot
     };
 
     // The shared pop-up. When none is open a new one is created and shown at

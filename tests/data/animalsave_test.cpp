@@ -45,8 +45,8 @@ protected:
     QString snapshot()
     {
         QString text;
-        for (const QString& table : {"tree", "soldstock", "purchases", "expenditure"})
-            text += stored(QStringLiteral("SELECT group_concat(r, '|') FROM (SELECT quote(%1.*) AS r FROM %1)").arg(table));
+        for (const char* table : {"tree", "soldstock", "purchases", "expenditure"})
+            text += stored(QStringLiteral("SELECT group_concat(r, '|') FROM (SELECT quote(%1.*) AS r FROM %1)").arg(QLatin1String(table)));
         return text;
     }
     QString wholeRows(const QString& table)
@@ -202,7 +202,7 @@ TEST_F(AnimalSaveTest, ARenameAsksFirstAndMovesPicturesAndDocumentsWithTheRow)
         EXPECT_EQ(pictureFiles(), c.pictures);
         EXPECT_EQ(documentFolders(), c.folders);
         EXPECT_EQ(shown.texts(), c.messages);
-        if (!shown.shown().empty()) EXPECT_EQ(shown.shown().front().title, "Rename?");
+        if (!shown.shown().empty()) { EXPECT_EQ(shown.shown().front().title, "Rename?"); }
     }
     // The documents went with their folder.
     EXPECT_TRUE(QFileInfo::exists(QDir(publicVar.documentFolder).filePath("Oak_Daisy/papers.txt")));

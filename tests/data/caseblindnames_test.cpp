@@ -37,7 +37,7 @@ TEST(CaseBlindNames, OnlyAPlainFirstCharacterNarrowsTheSearch)
                                                         QStringLiteral("lower(name) = ?"), {QStringLiteral("x")}, values);
         EXPECT_EQ(sql.has_value(), c.narrowed);
         EXPECT_EQ(values.size(), c.values);
-        if (sql) EXPECT_EQ(sql->count(QLatin1Char('?')), c.values);
+        if (sql) { EXPECT_EQ(sql->count(QLatin1Char('?')), c.values); }
     }
 }
 

@@ -44,6 +44,37 @@ TEST_F(DatabaseTest, OpensOnlyUnderTheKeyItWasWrittenWith)
     EXPECT_FALSE(file.read(16).startsWith("SQLite format 3"));
 }
 
+TEST_F(DatabaseTest, AReadOnlyConnectionReadsButNeverWrites)
+{
+    const QString plain = dir.filePath(QStringLiteral("Plain.qbx"));
+    for (const auto& [file, key] : {std::pair{path, QByteArray("secret")}, std::pair{plain, QByteArray()}}) {
+        db::Connection c;
+        ASSERT_TRUE(c.open(file, key, true));
+        ASSERT_TRUE(c.exec(QStringLiteral("CREATE TABLE t (a TEXT)")));
+        ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('kept')")));
+    }
+    const QByteArray before = [&] { QFile f(path); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+
+    db::Connection reader;
+    EXPECT_FALSE(reader.openReadOnly(path, "other"));
+    ASSERT_TRUE(reader.openReadOnly(path, "secret"));
+    db::Statement read = reader.prepare(QStringLiteral("SELECT a FROM t"));
+    ASSERT_EQ(read.step(), db::Statement::Step::Row);
+    EXPECT_EQ(read.text(0), QStringLiteral("kept"));
+    EXPECT_FALSE(reader.exec(QStringLiteral("INSERT INTO t VALUES ('added')")));
+    EXPECT_TRUE(reader.errorFlag());
+    reader.close();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+
+    // A plain file opens read-only too when the key does not fit.
+    QByteArray used = "unset";
+    ASSERT_TRUE(db::openUnderKeyOrPlain(reader, plain, "secret", used, true));
+    EXPECT_TRUE(used.isEmpty());
+    EXPECT_FALSE(reader.exec(QStringLiteral("DELETE FROM t")));
+}
+
 TEST_F(DatabaseTest, RefusesAFileThatIsNoDatabaseAndLeavesItAlone)
 {
     {

@@ -64,7 +64,7 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
         const QString folder = documentFolders::animalFolder(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name));
         EXPECT_EQ(folder, expected.isEmpty() ? QString() : docfiles + QLatin1Char('/') + expected);
         // Never Docfiles itself, the data folder or anything outside.
-        if (!folder.isEmpty()) EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles);
+        if (!folder.isEmpty()) { EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles); }
     }
 }
 

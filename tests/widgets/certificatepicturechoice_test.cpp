@@ -136,7 +136,7 @@ TEST_F(CertificatePictureChoice, ABackgroundIsChosenFromHomeForFilesAndFromAnywh
         ASSERT_TRUE(background);
         EXPECT_EQ(background->name, inDatabase ? QString() : QStringLiteral("Roses.png"));
         EXPECT_EQ(background->picture.isNull(), !inDatabase);
-        if (inDatabase) EXPECT_EQ(background->picture.size(), QSize(400, 300));
+        if (inDatabase) { EXPECT_EQ(background->picture.size(), QSize(400, 300)); }
     }
     ScriptedChooser cancelled([](const QString&, const QString&, const QString&) { return QString(); });
     EXPECT_FALSE(certificatePictureChoice::chooseCustomBackground());

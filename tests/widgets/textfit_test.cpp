@@ -142,7 +142,7 @@ TEST(TextFit, AFieldShrinksUntilItsSampleTextFits)
         EXPECT_EQ(size, field.font().pointSize());
         EXPECT_EQ(size < 16, c.shrinks);
         EXPECT_GE(size, c.floor);
-        if (size > c.floor) EXPECT_LE(QFontMetrics(field.font()).horizontalAdvance(sample) + 8, c.width);
+        if (size > c.floor) { EXPECT_LE(QFontMetrics(field.font()).horizontalAdvance(sample) + 8, c.width); }
     }
 }
 

@@ -54,7 +54,7 @@ TEST(TitleClearance, TheControlStaysAtItsPlaceUnlessTheTitleReachesIt)
         t.settle();
         EXPECT_FALSE(t.pin->geometry().intersects(t.title()));
         EXPECT_EQ(t.pin->geometry() == c.designed, c.atDesignedPlace);
-        if (!c.atDesignedPlace) EXPECT_GT(t.pin->x(), t.title().right());
+        if (!c.atDesignedPlace) { EXPECT_GT(t.pin->x(), t.title().right()); }
     }
 }
 

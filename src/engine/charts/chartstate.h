@@ -18,12 +18,12 @@ Mode modeOf(const QString& text);
 // The animal whose records are drawn in red, and the keys of its comparison
 // sets.
 struct Subject {
-    QString id;        // tree id
-    QString titleName; // shown in the captions
-    QString dob;       // SQL date; empty when unknown
-    QString sex;
-    QString fatherId;
-    QString motherId;
+    QString id{};        // tree id
+    QString titleName{}; // shown in the captions
+    QString dob{};       // SQL date; empty when unknown
+    QString sex{};
+    QString fatherId{};
+    QString motherId{};
 
     // The subject with this id, its name and keys taken from the animal when
     // the animal is the one with that id.

@@ -54,7 +54,7 @@ public:
     struct Row {
         QStringList cells;
         QVariant tag;
-        std::vector<int> boldColumns;
+        std::vector<int> boldColumns{};
         bool selected = false;
     };
 

@@ -112,7 +112,7 @@ TEST_F(CertificateRenderer, TheMarginFramesBackgroundOverlayAndBorder)
         EXPECT_EQ(pictures[0].pictureSize, QSize(30, 10));
         EXPECT_DOUBLE_EQ(pictures[0].opacity, c.opacity);
         // An overlay without a type is the four-generation box.
-        if (c.overlay) EXPECT_EQ(pictures[1].pictureSize, pictures::background_box_4g().size());
+        if (c.overlay) { EXPECT_EQ(pictures[1].pictureSize, pictures::background_box_4g().size()); }
         const auto border = g.itemsOf(Kind::Rect);
         ASSERT_FALSE(border.empty());
         EXPECT_EQ(border[0].colour, QColor(10, 20, 30));

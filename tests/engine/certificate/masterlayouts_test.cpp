@@ -402,8 +402,8 @@ struct Layout {
     std::set<int> parked;              // pairs whose left is `parkedLeft`, and no other
     qint64 parkedLeft;
     std::map<int, Pair> fixed;         // pairs given as they are
-    std::optional<Range> lefts;        // of the pairs neither parked nor fixed
-    std::optional<Range> tops;
+    std::optional<Range> lefts{};        // of the pairs neither parked nor fixed
+    std::optional<Range> tops{};
     bool noNegative = false;
 };
 
@@ -448,10 +448,10 @@ TEST(MasterLayouts, EveryLayoutHoldsItsKnownPairs)
                 EXPECT_EQ(pair, fixed->second);
                 continue;
             }
-            if (layout.noNegative) EXPECT_TRUE(pair.left >= 0 && pair.top >= 0);
+            if (layout.noNegative) { EXPECT_TRUE(pair.left >= 0 && pair.top >= 0); }
             if (layout.parked.count(k)) continue;
-            if (layout.lefts) EXPECT_TRUE(pair.left >= layout.lefts->least && pair.left <= layout.lefts->most);
-            if (layout.tops) EXPECT_TRUE(pair.top >= layout.tops->least && pair.top <= layout.tops->most);
+            if (layout.lefts) { EXPECT_TRUE(pair.left >= layout.lefts->least && pair.left <= layout.lefts->most); }
+            if (layout.tops) { EXPECT_TRUE(pair.top >= layout.tops->least && pair.top <= layout.tops->most); }
         }
     }
 }

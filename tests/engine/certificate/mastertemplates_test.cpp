@@ -115,7 +115,7 @@ TEST_F(MasterTemplates, ANameSelectsResetAMasterOrAStoredTemplate)
     for (const auto& c : cases) {
         const PresetChoice choice = certificate::choosePreset(QString::fromUtf8(c.name));
         EXPECT_EQ(choice.kind, c.kind) << c.name;
-        if (c.kind == K::Master) EXPECT_EQ(choice.master, c.master) << c.name;
+        if (c.kind == K::Master) { EXPECT_EQ(choice.master, c.master) << c.name; }
     }
     EXPECT_TRUE(certificate::masterTemplateByName(QStringLiteral("4g (Box)")).has_value());
     EXPECT_FALSE(certificate::masterTemplateByName(QStringLiteral("reset")).has_value());

@@ -39,7 +39,7 @@ TEST(PdfTable, DrawsTheRowsThatFitAndGoesOnWhereItStopped)
         RecordingGraphics next(842, 595);
         table.draw(next, 50, 50, 495);
         ++pages;
-        if (!table.haveMore()) EXPECT_EQ(next.texts().constLast(), QStringLiteral("r99b"));
+        if (!table.haveMore()) { EXPECT_EQ(next.texts().constLast(), QStringLiteral("r99b")); }
     }
     EXPECT_EQ(pages, (100 + perPage - 1) / perPage);
 }
@@ -59,7 +59,7 @@ TEST(PdfTable, CellsShareTheWidthAndWrapWithinTheirPadding)
         if (item.position.x() == 50 + 200 + 5) ++middleLines;
     EXPECT_GT(middleLines, 1);
     for (const auto& item : g.itemsOf(RecordingGraphics::Kind::Text))
-        if (item.position.x() == 50 + 200 + 5) EXPECT_LE(g.stringWidth(item.text), 190);
+        if (item.position.x() == 50 + 200 + 5) { EXPECT_LE(g.stringWidth(item.text), 190); }
 }
 
 TEST(PdfTable, FittedColumnsGiveTheLongTextTheRoomTheDatesLeave)

@@ -218,8 +218,9 @@ TEST_F(AnimalPdf, TheMainPhotoIsAnyPictureTheFileOrTheDatabaseHolds)
             ASSERT_TRUE(photo.save(&buffer, c.format));
         }
         ASSERT_TRUE(database.exec(QStringLiteral("DELETE FROM pictures")));
-        if (c.where == Where::Stored)
+        if (c.where == Where::Stored) {
             ASSERT_TRUE(database.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {bella, bytes}));
+        }
         // The animal as the report reads it, with its pictures.
         choose(bella);
         publicVar.U->storePhotos = c.where == Where::Stored ? QStringLiteral("True") : QStringLiteral("False");

@@ -256,7 +256,7 @@ TEST_F(BreedingWindowTest, ABirthAfterTodayIsRefusedWhileADueDateAfterTodayIsNot
         }
         EXPECT_EQ(count("breeding"), matings + (c.refusal.isEmpty() ? 1 : 0));
         EXPECT_EQ(count("tree"), animals) << "no young of a birth to come";
-        if (!c.refusal.isEmpty()) EXPECT_EQ(opened(c.window), &window) << "the window keeps its entries";
+        if (!c.refusal.isEmpty()) { EXPECT_EQ(opened(c.window), &window) << "the window keeps its entries"; }
         if (BreedingWindow* open = opened(c.window)) open->close();
     }
 }
