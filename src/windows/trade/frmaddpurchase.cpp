@@ -66,6 +66,8 @@ void frmAddPurchase::connectHandlers()
 void frmAddPurchase::prepareOpen()
 {
     txtDatePurchased->setToolTip(tradeforms::dateTip());
+    // The caption by mode came after the window took the user's text size.
+    tradeforms::showFitted(cmdSave, cmdSave->text());
 }
 
 void frmAddPurchase::btnDatePicker_MouseUp()

@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/traderecords.h"
 #include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/trade/tradeforms.h"
@@ -61,6 +62,10 @@ void frmAddSold::bindControls()
     tradeforms::prepareAnimalChooser(*picName);
     tradeforms::prepareNotes(*txtPurchaseNotes);
     for (TextField* date : {txtDateForSale, txtDateSold, txtDateCollected}) tradeforms::fitDate(date);
+    // A larger caption would lower the group's frame onto its first row.
+    QFont caption = GroupBox1->font();
+    if (caption.pointSize() > textFit::standardTextSize) caption.setPointSize(textFit::standardTextSize);
+    GroupBox1->setFont(caption);
 }
 
 void frmAddSold::connectHandlers()
@@ -81,8 +86,11 @@ void frmAddSold::connectHandlers()
 void frmAddSold::prepareOpen()
 {
     moneyFormat_ = tradeforms::moneyPattern();
-    lblCollectedHelp->setText(gl("When a Paid In Full date is entered the") + QLatin1Char(' ')
-                              + tradeforms::animalWord() + QLatin1Char(' ') + gl("will be marked as sold."));
+    tradeforms::showFitted(lblCollectedHelp, gl("When a Paid In Full date is entered the") + QLatin1Char(' ')
+                                                 + tradeforms::animalWord() + QLatin1Char(' ')
+                                                 + gl("will be marked as sold."));
+    // The caption by mode came after the window took the user's text size.
+    tradeforms::showFitted(cmdSave, cmdSave->text());
     for (TextField* date : {txtDateForSale, txtDateSold, txtDateCollected}) date->setToolTip(tradeforms::dateTip());
     if (mode() == editwindows::Mode::Add) txtDateForSale->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
     txtDateForSale->setFocus();
@@ -98,19 +106,19 @@ void frmAddSold::showOwing()
 void frmAddSold::txtPrice_TextChange()
 {
     const QString price = txtPrice->text();
-    lblmnyPrice->setText(price.trimmed().isEmpty() ? QString() : Money::read(price).shown(moneyFormat_));
+    tradeforms::showFitted(lblmnyPrice, price.trimmed().isEmpty() ? QString() : Money::read(price).shown(moneyFormat_));
     showOwing();
 }
 
 void frmAddSold::txtDeposit_TextChange()
 {
     showOwing();
-    lblmnyDeposit->setText(Money::read(txtDeposit->text()).shown(moneyFormat_));
+    tradeforms::showFitted(lblmnyDeposit, Money::read(txtDeposit->text()).shown(moneyFormat_));
 }
 
 void frmAddSold::txtOwing_TextChange()
 {
-    lblmnyOwing->setText(Money::read(txtOwing->text()).shown(moneyFormat_));
+    tradeforms::showFitted(lblmnyOwing, Money::read(txtOwing->text()).shown(moneyFormat_));
 }
 
 void frmAddSold::cmdAddContact_Action()

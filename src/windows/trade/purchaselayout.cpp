@@ -21,7 +21,8 @@ const std::vector<ControlSpec>& controls()
              .anchors = LockLeftTop, .visible = false, .props = {.noFocus = true, .tabIndex = 14}},
             {.order = 6, .name = "Label11", .kind = Kind::Label, .left = 14, .top = 389, .width = 158, .height = 25,
              .anchors = LockLeftTop, .text = "Must be filled", .props = {.textColor = red, .tabIndex = 16}},
-            {.order = 7, .name = "Label8", .kind = Kind::Label, .left = 29, .top = 212, .width = 64, .height = 19,
+            // Ends where the notes begin, so a larger text shrinks to fit rather than run under them.
+            {.order = 7, .name = "Label8", .kind = Kind::Label, .left = 29, .top = 212, .width = 43, .height = 19,
              .anchors = LockLeftTop, .text = "Notes", .props = {.tabIndex = 12}},
             // Starts left of the window's edge so its text ends just before New.
             caption(8, "Label7", {-7, 179, 74, 20}, "Seller", 9),

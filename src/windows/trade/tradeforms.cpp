@@ -12,7 +12,9 @@
 #include "widgets/textfit.h"
 #include "windows/editwindows/editwindow.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -44,6 +46,18 @@ QString dateTip()
     return language::gl(QStringLiteral("Enter the date in the same format as your system Short Date"))
            + QLatin1Char('\n') + language::gl(QStringLiteral("for example - "))
            + mysystem::cShortDate(QDateTime::currentDateTime());
+}
+
+void showFitted(QWidget* caption, const QString& text)
+{
+    QFont font = caption->font();
+    font.setPointSize(publicVar.gIntFontSize);
+    caption->setFont(font);
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(caption))
+        button->setText(text);
+    textFit::fitText(caption, textFit::smallestTextSize);
 }
 
 QString animalWord()

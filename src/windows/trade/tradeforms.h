@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 class QTextEdit;
 class contactChooser;
 class nameChooser;
@@ -27,6 +28,10 @@ void prepareNotes(QTextEdit& notes);
 void fitDate(QLineEdit* field);
 // "Enter the date in the same format as your system Short Date", with today.
 QString dateTip();
+
+// A text the program writes into a caption after the window opened, in the
+// user's text size or as much of it as the box takes.
+void showFitted(QWidget* caption, const QString& text);
 
 // The breeder's word for an animal, and the money pattern of the country.
 QString animalWord();

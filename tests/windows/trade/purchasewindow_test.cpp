@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 using editwindows::Mode;
@@ -240,6 +242,37 @@ TEST_F(PurchaseWindow, OfTwoNamesakesThePickedOneGetsTheNote)
         EXPECT_TRUE(notesOf(c.told).endsWith(QStringLiteral("\n2024-03-01 - sold Oak Bella $150.00\n")));
         EXPECT_EQ(notesOf(c.untold), QString::fromLatin1(c.untoldNotes));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Adding and editing at the standard and the largest text size: every
+// caption fits, the window keeps its designed size.
+TEST_F(PurchaseWindow, EveryCaptionFitsAtEachTextSizeAddingAndEditing)
+{
+    const QString stored = storedPurchase(bella);
+    std::optional<QSize> designed;
+    for (const int size : {11, 16}) {
+        for (const bool editing : {false, true}) {
+            SCOPED_TRACE(std::to_string(size) + (editing ? " edit" : " add"));
+            publicVar.gIntFontSize = size;
+            frmAddPurchase* purchase = editing ? edit(stored) : add();
+            ASSERT_NE(purchase, nullptr);
+            if (!editing) {
+                purchase->txtDatePurchased->setText(QStringLiteral("2024-03-01"));
+                purchase->txtPrice->setText(QStringLiteral("150"));
+            }
+            expectCaptionsFit(purchase);
+            const QWidget* content = purchase->findChild<QWidget*>(QStringLiteral("content"));
+            if (!designed) designed = content->size();
+            EXPECT_EQ(content->size(), *designed);
+            screenshots::saveScreen(QStringLiteral("purchasewindow-%1-%2").arg(editing ? "edit" : "add").arg(size));
+            purchase->close();
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 using editwindows::Mode;
@@ -286,6 +288,35 @@ TEST_F(SaleWindow, AFailedWriteOfTheMarksLeavesNothingStoredAndTheWindowOpen)
     EXPECT_EQ(count("expenditure"), 0);
     EXPECT_EQ(notesOf(ann), QStringLiteral("Breeder"));
     EXPECT_EQ(marks(bella), QStringLiteral("False|False|"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaleWindow, EveryCaptionFitsAtEachTextSizeAddingAndEditing)
+{
+    const QString stored = storedSale(bella);
+    std::optional<QSize> designed;
+    for (const int size : {11, 16}) {
+        for (const bool editing : {false, true}) {
+            SCOPED_TRACE(std::to_string(size) + (editing ? " edit" : " add"));
+            publicVar.gIntFontSize = size;
+            frmAddSold* sale = editing ? edit(stored) : add();
+            ASSERT_NE(sale, nullptr);
+            if (!editing) {
+                sale->txtPrice->setText(QStringLiteral("1200"));
+                sale->txtDeposit->setText(QStringLiteral("250"));
+            }
+            expectCaptionsFit(sale);
+            const QWidget* content = sale->findChild<QWidget*>(QStringLiteral("content"));
+            if (!designed) designed = content->size();
+            EXPECT_EQ(content->size(), *designed);
+            screenshots::saveScreen(QStringLiteral("salewindow-%1-%2").arg(editing ? "edit" : "add").arg(size));
+            sale->close();
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

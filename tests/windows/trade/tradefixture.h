@@ -95,3 +95,22 @@ protected:
     QString otto;
     QString ann;
 };
+
+#include "support/screenshots.h"
+#include "widgets/textfit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// Every label and button caption of the window keeps to its box.
+inline void expectCaptionsFit(const QWidget* shown)
+{
+    const QWidget* content = shown->findChild<QWidget*>(QStringLiteral("content"));
+    ASSERT_NE(content, nullptr);
+    std::vector<const QWidget*> captions;
+    for (const QLabel* label : content->findChildren<QLabel*>())
+        if (label->isVisibleTo(shown) && !label->text().isEmpty()) captions.push_back(label);
+    for (const QPushButton* button : content->findChildren<QPushButton*>())
+        if (button->isVisibleTo(shown)) captions.push_back(button);
+    for (const QWidget* caption : captions) EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
+}
