@@ -129,7 +129,7 @@ QString animalOfRow(db::Connection& connection, const char* table, const QString
     return step == db::Statement::Step::Row ? row.text(0) : QString();
 }
 
-// Deletes the row and, for the animal it named, empties `treeColumns`.
+// Deletes the row and, for the animal it named, runs `treeUpdate` (bound to its id).
 Outcome deleteRow(db::Connection& connection, const char* table, const QString& rowId, const QString& treeUpdate)
 {
     return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {

@@ -11,8 +11,8 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
-#include "windows/trade/purchaselayout.h"
-#include "windows/trade/salelayout.h"
+#include "windows/trade/layout/purchaselayout.h"
+#include "windows/trade/layout/salelayout.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "windows/heat/heatlayout.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/shows/showlayout.h"
-#include "windows/trade/purchaselayout.h"
-#include "windows/trade/salelayout.h"
+#include "windows/trade/layout/purchaselayout.h"
+#include "windows/trade/layout/salelayout.h"
 #include "windows/weights/weightlayout.h"
 
 namespace tabrecord {

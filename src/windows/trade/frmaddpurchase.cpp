@@ -156,6 +156,10 @@ void frmAddPurchase::deleteClicked()
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
         onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, rowId()); });
-    if (!outcome.written()) messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+    // Nothing was deleted: the window stays, to try again or close.
+    if (!outcome.written()) {
+        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+        return;
+    }
     closeSaved();
 }

@@ -14,7 +14,7 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/layout/controlbinding.h"
-#include "windows/trade/purchaselayout.h"
+#include "windows/trade/layout/purchaselayout.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -44,7 +44,8 @@ public:
     bool SaveRecord();
     // Rewrites the animal's purchase; false (after saying why) when nothing was stored.
     bool UpdateRecord();
-    // Asks, deletes the row the window loaded and closes.
+    // Asks, deletes the row the window loaded and closes; a refused delete
+    // keeps the window.
     void deleteClicked() override;
     // A new seller through the contact window, handed back to picSeller.
     void cmdAddContact_Action();

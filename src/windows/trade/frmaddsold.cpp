@@ -186,11 +186,10 @@ void frmAddSold::saveClicked()
     txtOwing->clear();
 }
 
-void frmAddSold::tellStatus(bool paid, const char* soldEnding) const
+QString frmAddSold::paidInFullMessage(const char* ending)
 {
-    if (paid)
-        messages::msgBox(gl("Because you have received full payment for this") + QLatin1Char(' ')
-                         + tradeforms::animalWord() + QLatin1Char(' ') + gl(soldEnding));
+    return gl("Because you have received full payment for this") + QLatin1Char(' ') + tradeforms::animalWord()
+           + QLatin1Char(' ') + gl(ending);
 }
 
 bool frmAddSold::SaveRecord()
@@ -207,8 +206,9 @@ bool frmAddSold::SaveRecord()
     });
     if (!tradeforms::reported(outcome, "Error saving record - ")) return false;
     // Told once the sale is in the file.
-    tellStatus(paid, "the record will appear on your SOLD tab");
-    if (!paid) messages::msgBox(gl("Because you haven't entered a Date Paid In Full this record will remain on your FOR SALE tab"));
+    messages::msgBox(paid ? paidInFullMessage("the record will appear on your SOLD tab")
+                          : gl("Because you haven't entered a Date Paid In Full this record will remain on your "
+                               "FOR SALE tab"));
     return true;
 }
 
@@ -220,7 +220,7 @@ bool frmAddSold::UpdateRecord()
     const rowWrite::Outcome outcome =
         onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, sale); });
     if (!tradeforms::reported(outcome, "Error Updating record - ")) return false;
-    tellStatus(paid, "the record will be marked as Sold");
+    if (paid) messages::msgBox(paidInFullMessage("the record will be marked as Sold"));
     return true;
 }
 
@@ -233,7 +233,11 @@ void frmAddSold::deleteClicked()
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
         onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, rowId()); });
-    if (!outcome.written()) messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+    // Nothing was deleted: the window stays, to try again or close.
+    if (!outcome.written()) {
+        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+        return;
+    }
     closeSaved();
 }
 

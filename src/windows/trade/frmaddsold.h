@@ -16,7 +16,7 @@
 #include "widgets/namechooser.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/layout/controlbinding.h"
-#include "windows/trade/salelayout.h"
+#include "windows/trade/layout/salelayout.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -57,7 +57,8 @@ public:
     void saveClicked() override;
     bool SaveRecord();
     bool UpdateRecord();
-    // Asks, deletes the row the window loaded and closes.
+    // Asks, deletes the row the window loaded and closes; a refused delete
+    // keeps the window.
     void deleteClicked() override;
     // A new buyer through the contact window, handed back to picBuyer.
     void cmdAddContact_Action();
@@ -73,8 +74,8 @@ private:
     void connectHandlers();
     void showOwing();
     traderecords::Sale shownSale() const;
-    // The status message after a write, by whether the sale is paid in full.
-    void tellStatus(bool paid, const char* soldEnding) const;
+    // "Because you have received full payment for this <animal> " and the ending.
+    static QString paidInFullMessage(const char* ending);
 
     QString moneyFormat_;
 };

@@ -59,6 +59,9 @@ TEST_F(SaleWindow, AddingShowsTodayReadyForSaleWithTheFocusAndEditingTheStoredRo
     EXPECT_EQ(sale->focusWidget(), sale->txtDateForSale);
     EXPECT_EQ(sale->picName->txtName->text(), QStringLiteral("Oak Bella"));
     EXPECT_EQ(sale->picBuyer->slotCategory(), QStringLiteral("Buyer"));
+    EXPECT_EQ(sale->txtPurchaseNotes->contextMenuPolicy(), Qt::CustomContextMenu) << "the four Edit items";
+    EXPECT_TRUE(sale->txtPurchaseNotes->tabChangesFocus());
+    EXPECT_FALSE(sale->txtPurchaseNotes->acceptRichText());
     EXPECT_EQ(sale->lblCollectedHelp->text(), QStringLiteral("When a Paid In Full date is entered the Dog will be marked as sold."));
     sale->close();
 
@@ -288,6 +291,22 @@ TEST_F(SaleWindow, AFailedWriteOfTheMarksLeavesNothingStoredAndTheWindowOpen)
     EXPECT_EQ(count("expenditure"), 0);
     EXPECT_EQ(notesOf(ann), QStringLiteral("Breeder"));
     EXPECT_EQ(marks(bella), QStringLiteral("False|False|"));
+}
+
+TEST_F(SaleWindow, ARefusedDeleteKeepsTheRowTheMarksAndTheWindow)
+{
+    const QString stored = storedSale(bella);
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET Sold = 'True' WHERE id = ?"), {bella}));
+    insert("CREATE TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    frmAddSold* sale = edit(stored);
+    ASSERT_NE(sale, nullptr);
+    messages.answer(messages::Answer::Yes);
+    QTest::mouseClick(sale->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure you want to permanently delete this record?",
+                                             "Failed to delete record\ndisk is full"}));
+    EXPECT_EQ(openWindow<frmAddSold>(), sale);
+    EXPECT_EQ(count("soldstock"), 1);
+    EXPECT_EQ(marks(bella), QStringLiteral("True|False|"));
 }
 
 } // namespace

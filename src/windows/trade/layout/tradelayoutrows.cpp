@@ -1,4 +1,4 @@
-#include "windows/trade/tradelayoutrows.h"
+#include "windows/trade/layout/tradelayoutrows.h"
 
 #include "base/pictures.h"
 

@@ -1,6 +1,6 @@
-#include "windows/trade/purchaselayout.h"
+#include "windows/trade/layout/purchaselayout.h"
 
-#include "windows/trade/tradelayoutrows.h"
+#include "windows/trade/layout/tradelayoutrows.h"
 
 namespace purchasewindow {
 

@@ -1,6 +1,6 @@
-#include "windows/trade/salelayout.h"
+#include "windows/trade/layout/salelayout.h"
 
-#include "windows/trade/tradelayoutrows.h"
+#include "windows/trade/layout/tradelayoutrows.h"
 
 namespace salewindow {
 
