@@ -39,7 +39,7 @@ const Side purchase{.table = "purchases",
 
 QString word(const char* text) { return QString::fromLatin1(text); }
 
-enum class Outcome { Written, NothingToWrite, Failed };
+using Outcome = FinanceWrite;
 
 // The animal's records of this side and their finance rows.
 bool deleteRecords(const Side& side, const QString& id)
@@ -167,6 +167,16 @@ bool addSaleToFinance(const QString& id, const QString& date, const QString& pri
 bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price)
 {
     return addToFinance(purchase, id, date, price) == Outcome::Written;
+}
+
+FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price)
+{
+    return addToFinance(sale, id, date, price);
+}
+
+FinanceWrite keepPurchaseFinance(const QString& id, const QString& date, const QString& price)
+{
+    return addToFinance(purchase, id, date, price);
 }
 
 bool copySalestoFinance() { return copyToFinance(sale); }

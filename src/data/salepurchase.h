@@ -22,6 +22,12 @@ namespace dataConnect {
 [[nodiscard]] bool addSaleToFinance(const QString& id, const QString& date, const QString& price);
 [[nodiscard]] bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price);
 
+// The same, telling a failed write from nothing to write (a zero price and
+// no row yet), for a caller that rolls back on a failure.
+enum class FinanceWrite { Written, NothingToWrite, Failed };
+[[nodiscard]] FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price);
+[[nodiscard]] FinanceWrite keepPurchaseFinance(const QString& id, const QString& date, const QString& price);
+
 // A sale or a purchase as the record window holds it.
 struct TradeEntry {
     bool ticked = false;

@@ -1,7 +1,7 @@
 #include "windows/editwindows/fillforms.h"
 
 #include "base/mysystem_dates.h"
-#include "base/textnumbers.h"
+#include "base/money.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/storedrow.h"
@@ -11,11 +11,14 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/trade/layout/purchaselayout.h"
+#include "windows/trade/layout/salelayout.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <optional>
 
@@ -25,8 +28,8 @@ namespace {
 
 using mainwindow::mainWindowControls;
 using standins::produceControls;
-using standins::purchaseControls;
-using standins::soldControls;
+using purchasewindow::purchaseControls;
+using salewindow::saleControls;
 
 // One stored row of the open database, its columns read as stored or in
 // display form; every column empty without a row (or a database).
@@ -61,6 +64,8 @@ void setText(EditWindow& window, const char* name, const QString& text)
         field->setText(text);
     else if (QPlainTextEdit* area = window.area(control))
         area->setPlainText(text);
+    else if (auto* notes = qobject_cast<QTextEdit*>(window.control(control)))
+        notes->setPlainText(text);
     else if (QComboBox* combo = window.combo(control))
         combo->setCurrentText(text);
     else if (QLabel* label = window.label(control))
@@ -116,23 +121,23 @@ EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
     const EditWindow::ProgramWrite writing(*window);
     window->retainCboIndex = window->lists().optionIndex(QLatin1String(mainWindowControls("cboSaleOptions")));
     const StoredRow row("soldstock", id);
-    setText(*window, soldControls("txtID"), row.raw("id"));
-    setAnimal(*window, soldControls("picName"), row.raw("nameId"));
-    setContactName(*window, soldControls("picBuyer"), row.shown("SoldTo"));
+    setText(*window, saleControls("txtID"), row.raw("id"));
+    setAnimal(*window, saleControls("picName"), row.raw("nameId"));
+    setContactName(*window, saleControls("picBuyer"), row.shown("SoldTo"));
     const QString price = row.raw("Price");
     const QString deposit = row.shown("Deposit");
-    setText(*window, soldControls("txtPrice"), price);
-    setText(*window, soldControls("txtDateForSale"), shortDateOrNothing(row.raw("dateForSale")));
-    setText(*window, soldControls("txtDeposit"), deposit);
-    setText(*window, soldControls("txtOwing"),
-            QString::number(textnumbers::plainReading(price) - textnumbers::plainReading(deposit)));
+    setText(*window, saleControls("txtPrice"), price);
+    setText(*window, saleControls("txtDateForSale"), shortDateOrNothing(row.raw("dateForSale")));
+    setText(*window, saleControls("txtDeposit"), deposit);
+    setText(*window, saleControls("txtOwing"),
+            (Money::read(price) - Money::read(deposit)).plainText());
     // A collected text that is no date is shown as the breeder wrote it.
     const QString collected = row.shown("Collected");
-    setText(*window, soldControls("txtDateCollected"), collected);
-    setText(*window, soldControls("txtDateSold"), shortDateOrNothing(row.raw("DateSold")));
+    setText(*window, saleControls("txtDateCollected"), collected);
+    setText(*window, saleControls("txtDateSold"), shortDateOrNothing(row.raw("DateSold")));
     if (mysystem::IsDate(collected))
-        setText(*window, soldControls("txtDateCollected"), mysystem::convSqlToShortDate(collected));
-    setText(*window, soldControls("txtPurchaseNotes"), row.shown("Notes"));
+        setText(*window, saleControls("txtDateCollected"), mysystem::convSqlToShortDate(collected));
+    setText(*window, saleControls("txtPurchaseNotes"), row.shown("Notes"));
     return window;
 }
 

@@ -37,41 +37,6 @@ inline constexpr ControlRow journalRows[] = {
 };
 inline constexpr auto journalControls = namesOf(journalRows);
 
-// ---- frmAddPurchase ----
-
-// The id field stands visible at the top, as the breeder has always seen it.
-inline constexpr ControlRow purchaseRows[] = {
-    {"txtID", K::TextField},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDatePurchased", K::TextField, "Date Purchased"},
-    {"txtPrice", K::TextField, "Price"},
-    {"picSeller", K::ContactChooser, "Seller"},
-    {"txtPurchaseNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-inline constexpr auto purchaseControls = namesOf(purchaseRows);
-
-// ---- frmAddSold ----
-
-inline constexpr ControlRow soldRows[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDateForSale", K::TextField, "Date ready for sale"},
-    {"txtPrice", K::TextField, "Price"},
-    {"picBuyer", K::ContactChooser, "Buyer"},
-    {"txtDeposit", K::TextField, "Deposit paid"},
-    {"lblmnyDeposit", K::Label, "", "", 1, true, Place::Beside},
-    {"txtOwing", K::TextField, "Owing"},
-    {"lblmnyOwing", K::Label, "", "", 1, true, Place::Beside},
-    {"txtDateSold", K::TextField, "Date paid in full"},
-    {"txtDateCollected", K::TextField, "Date collected"},
-    {"txtPurchaseNotes", K::TextArea, "Notes on this purchase"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-inline constexpr auto soldControls = namesOf(soldRows);
-
 // ---- frmAddProduce ----
 
 inline constexpr ControlRow produceRows[] = {

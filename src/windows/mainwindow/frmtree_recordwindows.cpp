@@ -10,6 +10,8 @@
 #include "windows/shows/frmaddshow.h"
 #include "windows/treatments/frmadddiet.h"
 #include "windows/treatments/frmaddhealth.h"
+#include "windows/trade/frmaddpurchase.h"
+#include "windows/trade/frmaddsold.h"
 #include "windows/treatments/frmaddvaccination.h"
 #include "windows/weights/frmaddweight.h"
 
@@ -28,4 +30,7 @@ void frmTree::registerRecordWindows()
                              [this] { return new frmAddVaccination(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddPurchase::windowName),
+                             [this] { return new frmAddPurchase(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddSold::windowName), [this] { return new frmAddSold(*this, this); });
 }

@@ -7,6 +7,8 @@
 #include "windows/heat/heatlayout.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/shows/showlayout.h"
+#include "windows/trade/layout/purchaselayout.h"
+#include "windows/trade/layout/salelayout.h"
 #include "windows/weights/weightlayout.h"
 
 namespace tabrecord {
@@ -45,12 +47,12 @@ const AddRow addTable[] = {
      .preset = Preset::BySex, .eggLayerWindow = "frmAddClutch", .eggLayerTitle = "Add Clutch",
      .chooser = fatherChooser, .motherChooser = motherChooser},
     {.key = "Purchases", .action = A::OpenWindow, .window = "frmAddPurchase", .title = "Add Purchase",
-     .preset = Preset::Name, .centred = false, .chooser = standins::purchaseControls("picName")},
+     .preset = Preset::Name, .centred = false, .chooser = purchasewindow::purchaseControls("picName")},
     {.key = "For Sale", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused,
      .title = "Add For Sale", .preset = Preset::Name, .further = Further::ForSaleOnly,
-     .chooser = standins::soldControls("picName")},
+     .chooser = salewindow::saleControls("picName")},
     {.key = "Sold", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused, .title = "Add Sale",
-     .preset = Preset::Name, .chooser = standins::soldControls("picName")},
+     .preset = Preset::Name, .chooser = salewindow::saleControls("picName")},
     {.key = "Produce", .action = A::OpenWindow, .window = "frmAddProduce", .title = "Add Produce",
      .preset = Preset::Name, .chooser = standins::produceControls("picName")},
     {.key = "Expenditure", .action = A::OpenWindow, .window = "frmAddExpenditure", .title = "Add Finance Record",

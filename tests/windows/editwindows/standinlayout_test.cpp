@@ -36,8 +36,7 @@ public:
     void clearTabRowId(TabList) override {}
 };
 
-const char* const standIns[] = {"frmJournal",        "frmAddPurchase", "frmAddSold",
-                                "frmAddProduce",     "frmAddExpenditure", "frmAddWaiting"};
+const char* const standIns[] = {"frmJournal", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"};
 
 QRect placeOf(const ControlSpec& spec)
 {
@@ -49,8 +48,7 @@ TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
 {
     namespace standins = editwindows::standins;
     const std::pair<const char*, std::span<const ControlRow>> tables[] = {
-        {"frmJournal", standins::journalRows},   {"frmAddPurchase", standins::purchaseRows},
-        {"frmAddSold", standins::soldRows},      {"frmAddProduce", standins::produceRows},
+        {"frmJournal", standins::journalRows},   {"frmAddProduce", standins::produceRows},
         {"frmAddExpenditure", standins::expenditureRows}, {"frmAddWaiting", standins::waitingRows},
     };
     for (const auto& [name, rows] : tables) {

@@ -120,7 +120,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
         {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
         {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
-        {"frmAddSold", true, "Add Sale", "cmdSave", "cmdDelete"},
         {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
     };
     for (const Case& c : cases) {
@@ -235,8 +234,7 @@ TEST_F(StandInSteps, SaveSaysTheRecordsCannotBeStoredYetAndKeepsTheWindowAsTyped
         const char* field; // typed into
     };
     const Case cases[] = {
-        {"frmJournal", "btnSave", "txtJournalTime"},       {"frmAddPurchase", "cmdSave", "txtPrice"},
-        {"frmAddSold", "cmdSave", "txtPrice"},             {"frmAddProduce", "btnSave", "txtAmount"},
+        {"frmJournal", "btnSave", "txtJournalTime"},       {"frmAddProduce", "btnSave", "txtAmount"},
         {"frmAddExpenditure", "cmdSave", "txtAmount"},     {"frmAddWaiting", "cmdSave", "txtOffpringName"},
     };
     for (const Case& c : cases) {
@@ -267,7 +265,7 @@ TEST_F(StandInSteps, DeleteSaysTheRecordCannotBeDeletedHereYetAndKeepsTheWindow)
         const char* remove;
     };
     const Case cases[] = {
-        {"frmJournal", "btnDelete"},        {"frmAddPurchase", "cmdDelete"}, {"frmAddSold", "cmdDelete"},
+        {"frmJournal", "btnDelete"},
         {"frmAddProduce", "btnDelete"},     {"frmAddExpenditure", "cmdDelete"}, {"frmAddWaiting", "cmdDelete"},
     };
     for (const Case& c : cases) {

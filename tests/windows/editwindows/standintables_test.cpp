@@ -59,12 +59,6 @@ bool is(const EditWindow& window, const QString& name, const char* kind)
 const Expected expectedWindows[] = {
     {"frmJournal", {"txtJournalDate", "txtJournalTime", "txtJournalID"}, {"txtNote"}, {}, {}, {"lblInfo"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtJournalID"}},
-    {"frmAddPurchase", {"txtID", "txtDatePurchased", "txtPrice"}, {"txtPurchaseNotes"}, {}, {}, {}, {"picName"},
-     {"picSeller"}, {"cmdSave", "cmdDelete"}, {}, {}, {}},
-    {"frmAddSold",
-     {"txtID", "txtPrice", "txtDeposit", "txtOwing", "txtDateForSale", "txtDateSold", "txtDateCollected"},
-     {"txtPurchaseNotes"}, {}, {}, {"lblmnyDeposit", "lblmnyOwing"}, {"picName"}, {"picBuyer"},
-     {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
     {"frmAddProduce", {"txtID", "txtDate", "txtAmount"}, {"txtNotes"}, {"cboProduce"}, {}, {"lblProductMeasure"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtID"}},
     {"frmAddExpenditure", {"txtID", "txtExpendDate", "txtExpenditure", "txtAmount"}, {}, {"cboCategory"},

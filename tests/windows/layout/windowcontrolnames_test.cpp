@@ -20,6 +20,8 @@
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/heat/frmaddheat.h"
+#include "windows/trade/frmaddpurchase.h"
+#include "windows/trade/frmaddsold.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/layout/tables.h"
@@ -208,13 +210,16 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     for (const char* window :
-         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"})
+         {"frmJournal", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"})
         specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
     const frmAddHeat heat(lists, nullptr);
     const frmAddWeight weight(lists, nullptr);
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
-    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk})
+    const frmAddPurchase purchase(lists, nullptr);
+    const frmAddSold sale(lists, nullptr);
+    for (const editwindows::EditWindow* window :
+         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &purchase, &sale})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -257,8 +262,8 @@ std::vector<NamesCase> cases()
     const Table calculator = [] { return calculatorwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
-    const Table purchase = laidOut(standins::purchaseRows);
-    const Table sold = laidOut(standins::soldRows);
+    const Table purchase = [] { return purchasewindow::controls(); };
+    const Table sold = [] { return salewindow::controls(); };
     const Table produce = laidOut(standins::produceRows);
     const Table expenditure = laidOut(standins::expenditureRows);
     const Table waiting = laidOut(standins::waitingRows);
@@ -288,6 +293,10 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddHealth", healthnoteswindow::healthNotesControls, healthNotes, true),
         typedMembers("frmAddHeat", heatwindow::heatControls, heat, true),
         heldAsData("frmAddHeat_Spec", madeSpecNames<frmAddHeat>(), heat),
+        typedMembers("frmAddPurchase", purchasewindow::purchaseControls, purchase, true),
+        heldAsData("frmAddPurchase_Spec", madeSpecNames<frmAddPurchase>(), purchase),
+        typedMembers("frmAddSold", salewindow::saleControls, sold, true),
+        heldAsData("frmAddSold_Spec", madeSpecNames<frmAddSold>(), sold),
         typedMembers("frmAddWeight", weightwindow::weightControls, weight, true),
         heldAsData("frmAddWeight_Spec", madeSpecNames<frmAddWeight>(), weight),
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
@@ -297,10 +306,6 @@ std::vector<NamesCase> cases()
         // The stand-ins' tables laid out add a caption label beside a captioned row.
         typedMembers("frmJournal", standins::journalControls, journal, false),
         heldAsData("frmJournal_Spec", standInSpecNames("frmJournal"), journal),
-        typedMembers("frmAddPurchase", standins::purchaseControls, purchase, false),
-        heldAsData("frmAddPurchase_Spec", standInSpecNames("frmAddPurchase"), purchase),
-        typedMembers("frmAddSold", standins::soldControls, sold, false),
-        heldAsData("frmAddSold_Spec", standInSpecNames("frmAddSold"), sold),
         typedMembers("frmAddProduce", standins::produceControls, produce, false),
         heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
         typedMembers("frmAddExpenditure", standins::expenditureControls, expenditure, false),

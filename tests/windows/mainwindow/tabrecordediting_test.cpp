@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -98,6 +99,7 @@ protected:
         const QString control = QString::fromLatin1(name);
         if (const QLineEdit* field = w->field(control)) return field->text();
         if (const QPlainTextEdit* area = w->area(control)) return area->toPlainText();
+        if (const auto* notes = qobject_cast<const QTextEdit*>(w->control(control))) return notes->toPlainText();
         if (const QComboBox* combo = w->combo(control)) return combo->currentText();
         if (const QLabel* label = w->label(control)) return label->text();
         if (w->chooser(control)) return chosen(w, name);

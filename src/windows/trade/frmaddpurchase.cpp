@@ -1,0 +1,165 @@
+#include "windows/trade/frmaddpurchase.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/traderecords.h"
+#include "data/user.h"
+#include "widgets/formhelpers.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/trade/tradeforms.h"
+
+#include <QDateTime>
+
+namespace {
+
+const editwindows::WindowSpec purchaseSpec{
+    .name = "frmAddPurchase",
+    .defaultTitle = "Add Purchased Stock",
+    .layout = purchasewindow::controls,
+    .designWidth = purchasewindow::designWidth,
+    .designHeight = purchasewindow::designHeight,
+    .optionCombo = mainwindow::mainWindowControls("cboPurchaseOptions"),
+    .list = editwindows::TabList::Purchases,
+    .addTitle = "Add Purchase Information",
+    .editTitle = "Edit Purchase Information",
+    .saveButton = purchasewindow::purchaseControls("cmdSave"),
+    .deleteButton = purchasewindow::purchaseControls("cmdDelete"),
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+} // namespace
+
+const char* const frmAddPurchase::windowName = "frmAddPurchase";
+
+frmAddPurchase::frmAddPurchase(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(purchaseSpec, lists, parent)
+{
+    bindControls();
+    connectHandlers();
+    open();
+}
+
+void frmAddPurchase::bindControls()
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_PURCHASE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    tradeforms::prepareAnimalChooser(*picName);
+    tradeforms::prepareNotes(*txtPurchaseNotes);
+    tradeforms::fitDate(txtDatePurchased);
+}
+
+void frmAddPurchase::connectHandlers()
+{
+    connect(cmdAddContact, &QPushButton::clicked, this, &frmAddPurchase::cmdAddContact_Action);
+    connect(btnDatePicker, &PictureButton::mouseUp, this, &frmAddPurchase::btnDatePicker_MouseUp);
+    offerEditItems(txtPurchaseNotes);
+}
+
+void frmAddPurchase::prepareOpen()
+{
+    txtDatePurchased->setToolTip(tradeforms::dateTip());
+    // The caption by mode came after the window took the user's text size.
+    tradeforms::showFitted(cmdSave, cmdSave->text());
+}
+
+void frmAddPurchase::btnDatePicker_MouseUp()
+{
+    mysystem::setDatePicker(txtDatePurchased);
+}
+
+void frmAddPurchase::cmdAddContact_Action()
+{
+    frmAddContact::shared()->addFor(picSeller, QStringLiteral("Add New Contact"), QString());
+}
+
+traderecords::Purchase frmAddPurchase::shownPurchase() const
+{
+    return {.animalId = picName->txtId->text().trimmed(),
+            .animalName = picName->txtName->text(),
+            .date = txtDatePurchased->text(),
+            .price = txtPrice->text(),
+            .seller = tradeforms::partyOf(*picSeller),
+            .notes = txtPurchaseNotes->toPlainText()};
+}
+
+bool frmAddPurchase::findValidateBoxErrors()
+{
+    const QString problems = traderecords::problems(shownPurchase(), tradeforms::animalWord());
+    // Whatever the checks found: the seller is someone, on one line.
+    const QString seller = tradeforms::oneLine(picSeller->txtName->text());
+    picSeller->txtName->setText(seller.isEmpty() ? QStringLiteral("Unknown") : seller);
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems);
+    return true;
+}
+
+void frmAddPurchase::saveClicked()
+{
+    if (findValidateBoxErrors()) return;
+    // The animal is the key: its purchase is updated whatever row the window shows.
+    if (dataConnect::checkForIdRecord(QStringLiteral("purchases"), picName->txtId->text().trimmed())) {
+        if (UpdateRecord())
+            closeSaved();
+        else
+            messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (!SaveRecord()) {
+        messages::msgBox(gl("Record failed to save"));
+        return;
+    }
+    if (messages::askYesNo(gl("Do you want to add another purchase") + QLatin1Char('?'), QStringLiteral("Add Purchase"),
+                           messages::Icon::Question)
+        != messages::Answer::Yes) {
+        closeSaved();
+        return;
+    }
+    publicVar.editmode = false;
+    tradeforms::clearForNext(*this);
+}
+
+bool frmAddPurchase::SaveRecord()
+{
+    const traderecords::Purchase purchase = shownPurchase();
+    if (purchase.animalId.isEmpty()) {
+        messages::msgBox(gl("Failed to find record index, please select a name from the list"));
+        return false;
+    }
+    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
+        return traderecords::insertPurchase(connection, purchase, tradeforms::moneyPattern());
+    });
+    return tradeforms::reported(outcome, "Error saving record - ");
+}
+
+bool frmAddPurchase::UpdateRecord()
+{
+    const traderecords::Purchase purchase = shownPurchase();
+    const rowWrite::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return traderecords::updatePurchase(connection, purchase); });
+    return tradeforms::reported(outcome, "Error Updating record - ");
+}
+
+void frmAddPurchase::deleteClicked()
+{
+    if (messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
+                           QStringLiteral("Delete Purchase?"), messages::Icon::Question)
+        != messages::Answer::Yes)
+        return;
+    // The row the window loaded, whatever a field shows.
+    const rowWrite::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, rowId()); });
+    // Nothing was deleted: the window stays, to try again or close.
+    if (!outcome.written()) {
+        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+        return;
+    }
+    closeSaved();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The purchase window: how one animal was bought (seller, date, price,
+// notes), one purchases row per animal. Save updates the animal's row when
+// it has one, else adds it together with its "Initial Purchase" finance row
+// and a line in the seller's contact notes; Delete removes the row the
+// window loaded. Either is one transaction: all of it or nothing.
+//
+// One shared window, reached through the main window's registry of record
+// windows (Add and Edit on the Purchases page).
+
+#include "widgets/contactchooser.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/namechooser.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/trade/layout/purchaselayout.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace traderecords {
+struct Purchase;
+}
+
+class frmAddPurchase : public editwindows::EditWindow {
+    Q_OBJECT
+public:
+    // Built over `parent` (the main window), opened by the program's edit
+    // flag, shown. Closing deletes it.
+    frmAddPurchase(editwindows::TabListOwner& lists, QWidget* parent);
+
+    // The registry's name of the window.
+    static const char* const windowName;
+
+    OSTREVANE_PURCHASE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // Shows every problem of the form in one message; true when it found
+    // any. An empty seller becomes "Unknown", a seller's line ends go.
+    bool findValidateBoxErrors();
+    // Updates the animal's purchase, or adds one and asks for another.
+    void saveClicked() override;
+    // Adds the purchase; false (after saying why) when nothing was stored.
+    bool SaveRecord();
+    // Rewrites the animal's purchase; false (after saying why) when nothing was stored.
+    bool UpdateRecord();
+    // Asks, deletes the row the window loaded and closes; a refused delete
+    // keeps the window.
+    void deleteClicked() override;
+    // A new seller through the contact window, handed back to picSeller.
+    void cmdAddContact_Action();
+    void btnDatePicker_MouseUp();
+
+protected:
+    void prepareOpen() override;
+
+private:
+    void bindControls();
+    void connectHandlers();
+    traderecords::Purchase shownPurchase() const;
+};

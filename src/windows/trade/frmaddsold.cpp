@@ -1,0 +1,254 @@
+#include "windows/trade/frmaddsold.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/money.h"
+#include "base/mysystem_dates.h"
+#include "data/dataconnect.h"
+#include "data/publicvar.h"
+#include "data/traderecords.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+#include "windows/trade/tradeforms.h"
+
+#include <QDateTime>
+#include <QSignalBlocker>
+
+using editwindows::TabList;
+
+namespace {
+
+const editwindows::WindowSpec saleSpec{
+    .name = "frmAddSold",
+    .defaultTitle = "Add Sold Stock",
+    .layout = salewindow::controls,
+    .designWidth = salewindow::designWidth,
+    .designHeight = salewindow::designHeight,
+    .optionCombo = mainwindow::mainWindowControls("cboSaleOptions"),
+    .list = TabList::ActiveSaleList,
+    .addTitle = "Add Sale Information",
+    .editTitle = "Edit Sale Information",
+    .saveButton = salewindow::saleControls("cmdSave"),
+    .deleteButton = salewindow::saleControls("cmdDelete"),
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool activeTabIs(const char* key)
+{
+    return publicVar.activeTab.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+const char* const frmAddSold::windowName = "frmAddSold";
+
+frmAddSold::frmAddSold(editwindows::TabListOwner& lists, QWidget* parent) : EditWindow(saleSpec, lists, parent)
+{
+    bindControls();
+    connectHandlers();
+    open();
+}
+
+void frmAddSold::bindControls()
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_SALE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    tradeforms::prepareAnimalChooser(*picName);
+    tradeforms::prepareNotes(*txtPurchaseNotes);
+    for (TextField* date : {txtDateForSale, txtDateSold, txtDateCollected}) tradeforms::fitDate(date);
+    // A larger caption would lower the group's frame onto its first row.
+    QFont caption = GroupBox1->font();
+    if (caption.pointSize() > textFit::standardTextSize) caption.setPointSize(textFit::standardTextSize);
+    GroupBox1->setFont(caption);
+}
+
+void frmAddSold::connectHandlers()
+{
+    connect(txtPrice, &QLineEdit::textChanged, this, &frmAddSold::txtPrice_TextChange);
+    connect(txtDeposit, &QLineEdit::textChanged, this, &frmAddSold::txtDeposit_TextChange);
+    connect(txtOwing, &QLineEdit::textChanged, this, &frmAddSold::txtOwing_TextChange);
+    connect(cmdAddContact, &QPushButton::clicked, this, &frmAddSold::cmdAddContact_Action);
+    const struct {
+        PictureButton* picker;
+        TextField* field;
+    } pickers[] = {{btnDatePicker2, txtDateForSale}, {btnDatePicker, txtDateSold}, {btnDatePicker1, txtDateCollected}};
+    for (const auto& pair : pickers)
+        connect(pair.picker, &PictureButton::mouseUp, this, [field = pair.field] { mysystem::setDatePicker(field); });
+    offerEditItems(txtPurchaseNotes);
+}
+
+void frmAddSold::prepareOpen()
+{
+    moneyFormat_ = tradeforms::moneyPattern();
+    tradeforms::showFitted(lblCollectedHelp, gl("When a Paid In Full date is entered the") + QLatin1Char(' ')
+                                                 + tradeforms::animalWord() + QLatin1Char(' ')
+                                                 + gl("will be marked as sold."));
+    // The caption by mode came after the window took the user's text size.
+    tradeforms::showFitted(cmdSave, cmdSave->text());
+    for (TextField* date : {txtDateForSale, txtDateSold, txtDateCollected}) date->setToolTip(tradeforms::dateTip());
+    if (mode() == editwindows::Mode::Add) txtDateForSale->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
+    txtDateForSale->setFocus();
+}
+
+// ---- the money fields ----
+
+void frmAddSold::showOwing()
+{
+    txtOwing->setText((Money::read(txtPrice->text()) - Money::read(txtDeposit->text())).plainText());
+}
+
+void frmAddSold::txtPrice_TextChange()
+{
+    const QString price = txtPrice->text();
+    tradeforms::showFitted(lblmnyPrice, price.trimmed().isEmpty() ? QString() : Money::read(price).shown(moneyFormat_));
+    showOwing();
+}
+
+void frmAddSold::txtDeposit_TextChange()
+{
+    showOwing();
+    tradeforms::showFitted(lblmnyDeposit, Money::read(txtDeposit->text()).shown(moneyFormat_));
+}
+
+void frmAddSold::txtOwing_TextChange()
+{
+    tradeforms::showFitted(lblmnyOwing, Money::read(txtOwing->text()).shown(moneyFormat_));
+}
+
+void frmAddSold::cmdAddContact_Action()
+{
+    frmAddContact::shared()->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+}
+
+// ---- checking and storing ----
+
+traderecords::Sale frmAddSold::shownSale() const
+{
+    return {.animalId = picName->txtId->text().trimmed(),
+            .animalName = picName->txtName->text(),
+            .dateForSale = txtDateForSale->text(),
+            .dateSold = txtDateSold->text(),
+            .dateCollected = txtDateCollected->text(),
+            .price = txtPrice->text(),
+            .deposit = txtDeposit->text(),
+            .buyer = tradeforms::partyOf(*picBuyer),
+            .notes = txtPurchaseNotes->toPlainText()};
+}
+
+bool frmAddSold::findValidateBoxErrors()
+{
+    const QString problems = traderecords::problems(shownSale(), tradeforms::animalWord());
+    // A collected animal counts as paid in full, and so as Sold.
+    if (!txtDateCollected->text().isEmpty() && txtDateSold->text().isEmpty())
+        txtDateSold->setText(txtDateCollected->text());
+    if (!picBuyer->txtName->text().isEmpty()) picBuyer->txtName->setText(tradeforms::oneLine(picBuyer->txtName->text()));
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems);
+    return true;
+}
+
+void frmAddSold::saveClicked()
+{
+    if (findValidateBoxErrors()) return;
+    // The animal is the key: its sale is updated whatever row the window shows.
+    if (dataConnect::checkForIdRecord(QStringLiteral("soldstock"), picName->txtId->text().trimmed())) {
+        if (UpdateRecord())
+            closeSaved();
+        else
+            messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (!SaveRecord()) {
+        messages::msgBox(gl("Record failed to save"));
+        return;
+    }
+    if (forSaleOnly) {
+        closeSaved();
+        return;
+    }
+    if (messages::askYesNo(gl("Do you want to add another sale") + QLatin1Char('?'), QStringLiteral("Add Sale"),
+                           messages::Icon::Question)
+        != messages::Answer::Yes) {
+        closeSaved();
+        return;
+    }
+    publicVar.editmode = false;
+    tradeforms::clearForNext(*this);
+    // The amounts of the sale before go with its fields.
+    for (Label* shown : {lblmnyPrice, lblmnyDeposit, lblmnyOwing}) shown->clear();
+    const QSignalBlocker quiet(txtOwing);
+    txtOwing->clear();
+}
+
+QString frmAddSold::paidInFullMessage(const char* ending)
+{
+    return gl("Because you have received full payment for this") + QLatin1Char(' ') + tradeforms::animalWord()
+           + QLatin1Char(' ') + gl(ending);
+}
+
+bool frmAddSold::SaveRecord()
+{
+    const traderecords::Sale sale = shownSale();
+    if (sale.animalId.isEmpty()) {
+        messages::msgBox(gl("Failed to find record index, please select a name from the list"));
+        return false;
+    }
+    const bool paid = traderecords::paidInFull(sale);
+    forSaleOnly = !paid;
+    const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
+        return traderecords::insertSale(connection, sale, tradeforms::moneyPattern());
+    });
+    if (!tradeforms::reported(outcome, "Error saving record - ")) return false;
+    // Told once the sale is in the file.
+    messages::msgBox(paid ? paidInFullMessage("the record will appear on your SOLD tab")
+                          : gl("Because you haven't entered a Date Paid In Full this record will remain on your "
+                               "FOR SALE tab"));
+    return true;
+}
+
+bool frmAddSold::UpdateRecord()
+{
+    const traderecords::Sale sale = shownSale();
+    const bool paid = traderecords::paidInFull(sale);
+    forSaleOnly = !paid;
+    const rowWrite::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return traderecords::updateSale(connection, sale); });
+    if (!tradeforms::reported(outcome, "Error Updating record - ")) return false;
+    if (paid) messages::msgBox(paidInFullMessage("the record will be marked as Sold"));
+    return true;
+}
+
+void frmAddSold::deleteClicked()
+{
+    if (messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
+                           QStringLiteral("Delete Sale?"), messages::Icon::Question)
+        != messages::Answer::Yes)
+        return;
+    // The row the window loaded, whatever a field shows.
+    const rowWrite::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, rowId()); });
+    // Nothing was deleted: the window stays, to try again or close.
+    if (!outcome.written()) {
+        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
+        return;
+    }
+    closeSaved();
+}
+
+void frmAddSold::runCloseStep()
+{
+    publicVar.editmode = false;
+    if (activeTabIs("Sold")) {
+        lists().refillTabList(TabList::Sold, retainCboIndex);
+    } else if (activeTabIs("For Sale")) {
+        retainCboIndex = lists().optionIndex(QLatin1String(mainwindow::mainWindowControls("cboForSaleOptions")));
+        lists().refillTabList(TabList::ForSale, retainCboIndex);
+    }
+    lists().clearTabRowId(TabList::ActiveSaleList);
+}

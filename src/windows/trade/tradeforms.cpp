@@ -1,0 +1,101 @@
+#include "windows/trade/tradeforms.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/contactchooser.h"
+#include "widgets/formhelpers.h"
+#include "widgets/namechooser.h"
+#include "widgets/textfit.h"
+#include "windows/editwindows/editwindow.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace tradeforms {
+
+void prepareAnimalChooser(nameChooser& chooser)
+{
+    chooser.findSex.clear();
+    chooser.listMine = false;
+    chooser.multiselect = false;
+}
+
+void prepareNotes(QTextEdit& notes)
+{
+    notes.setAcceptRichText(false);
+    notes.setTabChangesFocus(true);
+    notes.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    notes.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void fitDate(QLineEdit* field)
+{
+    const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
+    textFit::fitSample(field, mysystem::cShortDate(widest), textFit::smallestTextSize);
+}
+
+QString dateTip()
+{
+    return language::gl(QStringLiteral("Enter the date in the same format as your system Short Date"))
+           + QLatin1Char('\n') + language::gl(QStringLiteral("for example - "))
+           + mysystem::cShortDate(QDateTime::currentDateTime());
+}
+
+void showFitted(QWidget* caption, const QString& text)
+{
+    QFont font = caption->font();
+    font.setPointSize(publicVar.gIntFontSize);
+    caption->setFont(font);
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(caption))
+        button->setText(text);
+    textFit::fitText(caption, textFit::smallestTextSize);
+}
+
+QString animalWord()
+{
+    return publicVar.U ? publicVar.U->animalType : QString();
+}
+
+QString moneyPattern()
+{
+    return mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
+}
+
+traderecords::Party partyOf(const contactChooser& chooser)
+{
+    return {.id = chooser.txtId->text().trimmed(), .name = chooser.txtName->text()};
+}
+
+QString oneLine(QString text)
+{
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+bool reported(const rowWrite::Outcome& outcome, const char* prefix)
+{
+    if (outcome.written()) return true;
+    messages::msgBox(QString::fromLatin1(prefix) + outcome.error);
+    return false;
+}
+
+void clearForNext(editwindows::EditWindow& window)
+{
+    {
+        const editwindows::EditWindow::ProgramWrite clearing(window);
+        mysystem::clearForm(&window);
+    }
+    window.forgetChanges();
+}
+
+} // namespace tradeforms

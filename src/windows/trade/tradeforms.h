@@ -1,0 +1,53 @@
+#pragma once
+// What the purchase and sale windows do alike: their choosers and notes set
+// up, the date hint, the settings they read, a failed write shown with the
+// database's words, and the form emptied for the next record.
+
+#include "data/rowwrite.h"
+#include "data/traderecords.h"
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+class QTextEdit;
+class contactChooser;
+class nameChooser;
+
+namespace editwindows {
+class EditWindow;
+}
+
+namespace tradeforms {
+
+// Any animal, of anyone's stock.
+void prepareAnimalChooser(nameChooser& chooser);
+// Plain text, Tab moving on.
+void prepareNotes(QTextEdit& notes);
+// Room for the longest short date in the field's width.
+void fitDate(QLineEdit* field);
+// "Enter the date in the same format as your system Short Date", with today.
+QString dateTip();
+
+// A text the program writes into a caption after the window opened, in the
+// user's text size or as much of it as the box takes.
+void showFitted(QWidget* caption, const QString& text);
+
+// The breeder's word for an animal, and the money pattern of the country.
+QString animalWord();
+QString moneyPattern();
+
+// The party as the chooser holds it.
+traderecords::Party partyOf(const contactChooser& chooser);
+// The text without its line ends.
+QString oneLine(QString text);
+
+// Whether the write went through; a failure is shown as `prefix` and the
+// database's words.
+bool reported(const rowWrite::Outcome& outcome, const char* prefix);
+
+// After Yes to another record: every field and both choosers empty, the
+// notes kept; nothing the window holds counts as unsaved.
+void clearForNext(editwindows::EditWindow& window);
+
+} // namespace tradeforms
