@@ -26,24 +26,24 @@ struct Party {
 
 // Dates, prices and notes as typed in the window.
 struct Purchase {
-    QString animalId;
-    QString animalName; // as shown in the window, for the seller's note
-    QString date;
-    QString price;
-    Party seller;
-    QString notes;
+    QString animalId{};
+    QString animalName{}; // as shown in the window, for the seller's note
+    QString date{};
+    QString price{};
+    Party seller{};
+    QString notes{};
 };
 
 struct Sale {
-    QString animalId;
-    QString animalName;
-    QString dateForSale;
-    QString dateSold; // paid in full
-    QString dateCollected;
-    QString price;
-    QString deposit;
-    Party buyer;
-    QString notes;
+    QString animalId{};
+    QString animalName{};
+    QString dateForSale{};
+    QString dateSold{}; // paid in full
+    QString dateCollected{};
+    QString price{};
+    QString deposit{};
+    Party buyer{};
+    QString notes{};
 };
 
 // A sale with a date paid in full counts as Sold, else as For Sale.

@@ -136,6 +136,8 @@ bool frmAddPurchase::SaveRecord()
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         return traderecords::insertPurchase(connection, purchase, tradeforms::moneyPattern());
     });
+    // A refused insert is told as a save is: the failure, then the reason.
+    if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
     return tradeforms::reported(outcome, "Error saving record - ");
 }
 

@@ -204,6 +204,8 @@ bool frmAddSold::SaveRecord()
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {
         return traderecords::insertSale(connection, sale, tradeforms::moneyPattern());
     });
+    // A refused insert is told as a save is: the failure, then the reason.
+    if (!outcome.written()) messages::msgBox(QStringLiteral("Record failed to save"));
     if (!tradeforms::reported(outcome, "Error saving record - ")) return false;
     // Told once the sale is in the file.
     messages::msgBox(paid ? paidInFullMessage("the record will appear on your SOLD tab")

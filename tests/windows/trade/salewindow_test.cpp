@@ -284,7 +284,7 @@ TEST_F(SaleWindow, AFailedWriteOfTheMarksLeavesNothingStoredAndTheWindowOpen)
     ASSERT_NE(sale, nullptr);
     fillPaid(sale);
     QTest::mouseClick(sale->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), (QStringList{"Error saving record - disk is full", "Record failed to save"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"Record failed to save", "Error saving record - disk is full", "Record failed to save"}));
     EXPECT_EQ(openWindow<frmAddSold>(), sale);
     EXPECT_EQ(sale->txtPrice->text(), QStringLiteral("200"));
     EXPECT_EQ(count("soldstock"), 0);
