@@ -106,27 +106,4 @@ inline constexpr ControlRow expenditureRows[] = {
 };
 inline constexpr auto expenditureControls = namesOf(expenditureRows);
 
-// ---- frmAddWaiting ----
-
-inline constexpr ControlRow waitingRows[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picBuyer", K::ContactChooser, "Buyer"},
-    {"txtDateApplied", K::TextField, "Date Applied"},
-    {"txtPrice", K::TextField, "Price"},
-    {"lblmnyPrice", K::Label, "", "", 1, true, Place::Beside},
-    {"picFather", K::NameChooser, "Father"},
-    {"picMother", K::NameChooser, "Mother"},
-    {"txtOffpringName", K::TextField, "Offspring Name"},
-    {"cboStatus", K::Combo, "Status"},
-    {"txtDeposit", K::TextField, "Deposit"},
-    {"lblmnyDeposit", K::Label, "", "", 1, true, Place::Beside},
-    {"txtOwing", K::TextField, "Owing"},
-    {"txtDateDue", K::TextField, "Date Due"},
-    {"txtDateReceived", K::TextField, "Date Received"},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-inline constexpr auto waitingControls = namesOf(waitingRows);
-
 } // namespace editwindows::standins

@@ -1,5 +1,5 @@
 // The stand-in specs of the Finance section: purchases, sales, produce,
-// income and expenses, and the waiting list.
+// income and expenses.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -145,63 +145,7 @@ const WindowSpec expenditure{
     .prepare = prepareExpenditure,
 };
 
-// ---- frmAddWaiting ----
-
-using standins::waitingControls;
-
-// An amount as typed, in the money format of the breeder's country; empty for none.
-QString money(const QString& amount)
-{
-    if (amount.trimmed().isEmpty()) return QString();
-    return numberformat::format(mysystem::makeNumeric(amount),
-                                mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString()));
-}
-
-void showOwing(EditWindow& window)
-{
-    const QString deposit = window.field(name(waitingControls("txtDeposit")))->text();
-    const double owing = mysystem::makeNumeric(window.field(name(waitingControls("txtPrice")))->text())
-                         - mysystem::makeNumeric(deposit);
-    window.field(name(waitingControls("txtOwing")))->setText(QString::number(owing, 'f', 2));
-    window.label(name(waitingControls("lblmnyDeposit")))->setText(money(deposit));
-}
-
-void prepareWaiting(EditWindow& window)
-{
-    window.chooser(name(waitingControls("picFather")))->findSex = QStringLiteral("male");
-    window.chooser(name(waitingControls("picMother")))->findSex = QStringLiteral("female");
-    QComboBox* status = window.combo(name(waitingControls("cboStatus")));
-    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"})
-        status->addItem(language::gl(QString::fromLatin1(choice)));
-    status->setCurrentIndex(-1);
-    hintDates(window,
-              {waitingControls("txtDateApplied"), waitingControls("txtDateDue"), waitingControls("txtDateReceived")});
-    // Both react to the program's writes too: a fill relies on them.
-    QObject::connect(window.field(name(waitingControls("txtPrice"))), &QLineEdit::textChanged, &window,
-                     [&window](const QString& amount) {
-                         window.label(name(waitingControls("lblmnyPrice")))->setText(money(amount));
-                     });
-    QObject::connect(window.field(name(waitingControls("txtDeposit"))), &QLineEdit::textChanged, &window,
-                     [&window] { showOwing(window); });
-}
-
-// The chosen entry stays chosen after the window closes, so Edit opens it again.
-const WindowSpec waiting{
-    .name = "frmAddWaiting",
-    .defaultTitle = "Add to Waiting list",
-    .controls = standins::waitingRows,
-    .optionCombo = mainWindowControls("cboWaitingOptions"),
-    .list = TabList::Waiting,
-    .clearsRowId = false,
-    .addTitle = "Add Waiting Information",
-    .editTitle = "Edit Waiting Information",
-    .saveButton = waitingControls("cmdSave"),
-    .deleteButton = waitingControls("cmdDelete"),
-    .rereadOptionOnClose = true,
-    .prepare = prepareWaiting,
-};
-
-const std::array<const WindowSpec*, 5> tables{&purchase, &sold, &produce, &expenditure, &waiting};
+const std::array<const WindowSpec*, 4> tables{&purchase, &sold, &produce, &expenditure};
 
 } // namespace
 

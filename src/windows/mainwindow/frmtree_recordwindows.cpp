@@ -4,6 +4,7 @@
 
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/shows/frmaddawards.h"
@@ -28,4 +29,5 @@ void frmTree::registerRecordWindows()
                              [this] { return new frmAddVaccination(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddWaiting::windowName), [this] { return new frmAddWaiting(*this, this); });
 }

@@ -6,6 +6,7 @@
 #include "data/lookups.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/standincontrols.h"
+#include "windows/finance/waitinglayout.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 
@@ -14,7 +15,7 @@ namespace tabrecordfills {
 namespace {
 
 using editwindows::standins::expenditureControls;
-using editwindows::standins::waitingControls;
+using waitingwindow::waitingControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;
 

@@ -36,8 +36,7 @@ public:
     void clearTabRowId(TabList) override {}
 };
 
-const char* const standIns[] = {"frmJournal",        "frmAddPurchase", "frmAddSold",
-                                "frmAddProduce",     "frmAddExpenditure", "frmAddWaiting"};
+const char* const standIns[] = {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure"};
 
 QRect placeOf(const ControlSpec& spec)
 {
@@ -51,7 +50,7 @@ TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
     const std::pair<const char*, std::span<const ControlRow>> tables[] = {
         {"frmJournal", standins::journalRows},   {"frmAddPurchase", standins::purchaseRows},
         {"frmAddSold", standins::soldRows},      {"frmAddProduce", standins::produceRows},
-        {"frmAddExpenditure", standins::expenditureRows}, {"frmAddWaiting", standins::waitingRows},
+        {"frmAddExpenditure", standins::expenditureRows},
     };
     for (const auto& [name, rows] : tables) {
         const editwindows::WindowSpec* spec = editwindows::standInSpec(QString::fromLatin1(name));
@@ -99,7 +98,7 @@ TEST(StandInLayout, EveryStandInIsAFormOfLinesThatNeitherOverlapNorLeaveItsArea)
 
 TEST(StandInLayout, ACaptionStandsLeftOfItsControlOnItsLine)
 {
-    const StandInLayout form(editwindows::standins::waitingRows);
+    const StandInLayout form(editwindows::standins::soldRows);
     std::map<QString, const ControlSpec*> byName;
     for (const ControlSpec& control : form.controls()) byName[QString::fromLatin1(control.name)] = &control;
     ASSERT_FALSE(form.captions().empty());
@@ -113,8 +112,8 @@ TEST(StandInLayout, ACaptionStandsLeftOfItsControlOnItsLine)
         EXPECT_EQ(label->props.align, layout::Align::Right);
     }
     // A money label stands right of its field, on its line.
-    const ControlSpec* price = byName.at(QStringLiteral("txtPrice"));
-    const ControlSpec* money = byName.at(QStringLiteral("lblmnyPrice"));
+    const ControlSpec* price = byName.at(QStringLiteral("txtDeposit"));
+    const ControlSpec* money = byName.at(QStringLiteral("lblmnyDeposit"));
     EXPECT_EQ(money->top, price->top);
     EXPECT_GT(money->left, price->left + price->width);
 }

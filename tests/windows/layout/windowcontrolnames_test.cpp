@@ -19,6 +19,7 @@
 #include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
+#include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
@@ -208,13 +209,15 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     for (const char* window :
-         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"})
+         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure"})
         specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
     const frmAddHeat heat(lists, nullptr);
     const frmAddWeight weight(lists, nullptr);
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
-    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk})
+    const frmAddWaiting waiting(lists, nullptr);
+    for (const editwindows::EditWindow* window :
+         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &waiting})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -261,7 +264,7 @@ std::vector<NamesCase> cases()
     const Table sold = laidOut(standins::soldRows);
     const Table produce = laidOut(standins::produceRows);
     const Table expenditure = laidOut(standins::expenditureRows);
-    const Table waiting = laidOut(standins::waitingRows);
+    const Table waiting = [] { return waitingwindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -305,8 +308,8 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
         typedMembers("frmAddExpenditure", standins::expenditureControls, expenditure, false),
         heldAsData("frmAddExpenditure_Spec", standInSpecNames("frmAddExpenditure"), expenditure),
-        typedMembers("frmAddWaiting", standins::waitingControls, waiting, false),
-        heldAsData("frmAddWaiting_Spec", standInSpecNames("frmAddWaiting"), waiting),
+        typedMembers("frmAddWaiting", waitingwindow::waitingControls, waiting, true),
+        heldAsData("frmAddWaiting_Spec", madeSpecNames<frmAddWaiting>(), waiting),
         heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
