@@ -87,23 +87,4 @@ inline constexpr ControlRow produceRows[] = {
 };
 inline constexpr auto produceControls = namesOf(produceRows);
 
-// ---- frmAddExpenditure ----
-
-// The animal's own caption is a label of its own: a general entry hides both.
-inline constexpr ControlRow expenditureRows[] = {
-    {"lblInfo", K::Label},
-    {"txtID", K::TextField, "", "", 1, false},
-    {"chkGeneralExpense", K::Check, "General Expense"},
-    {"lblName", K::Label, "Name"},
-    {"picName", K::NameChooser, "", "", 1, true, Place::Beside},
-    {"txtExpendDate", K::TextField, "Date"},
-    {"cboCategory", K::Combo, "Category"},
-    {"txtExpenditure", K::TextField, "Details"},
-    {"txtAmount", K::TextField, "Amount"},
-    {"optFinance", K::Radio, "Income\nExpense", "", 2},
-    {"cmdSave", K::Button, "Save"},
-    {"cmdDelete", K::Button, "Delete"},
-};
-inline constexpr auto expenditureControls = namesOf(expenditureRows);
-
 } // namespace editwindows::standins

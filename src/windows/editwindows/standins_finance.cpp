@@ -1,5 +1,4 @@
-// The stand-in specs of the Finance section: purchases, sales, produce,
-// income and expenses.
+// The stand-in specs of the Finance section: purchases, sales and produce.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -115,37 +114,7 @@ const WindowSpec produce{
     .prepare = prepareProduce,
 };
 
-// ---- frmAddExpenditure ----
-
-using standins::expenditureControls;
-
-void prepareExpenditure(EditWindow& window)
-{
-    QCheckBox* general = window.check(name(expenditureControls("chkGeneralExpense")));
-    // A general entry names no animal; the program's ticks count as much as the user's.
-    QObject::connect(general, &QCheckBox::toggled, &window, [&window](bool ticked) {
-        window.chooser(name(expenditureControls("picName")))->setVisible(!ticked);
-        window.label(name(expenditureControls("lblName")))->setVisible(!ticked);
-    });
-    window.radio(name(expenditureControls("optFinance")), 1)->setChecked(true);
-    hintDates(window, {expenditureControls("txtExpendDate")});
-    if (window.mode() == Mode::Add) window.field(name(expenditureControls("txtExpendDate")))->setText(standins::today());
-}
-
-const WindowSpec expenditure{
-    .name = "frmAddExpenditure",
-    .defaultTitle = "Add Expenditure",
-    .controls = standins::expenditureRows,
-    .optionCombo = mainWindowControls("cboFinanceOptions"),
-    .list = TabList::Expenditure,
-    .addTitle = "Expense Record",
-    .editTitle = "Expense Record",
-    .saveButton = expenditureControls("cmdSave"),
-    .deleteButton = expenditureControls("cmdDelete"),
-    .prepare = prepareExpenditure,
-};
-
-const std::array<const WindowSpec*, 4> tables{&purchase, &sold, &produce, &expenditure};
+const std::array<const WindowSpec*, 3> tables{&purchase, &sold, &produce};
 
 } // namespace
 

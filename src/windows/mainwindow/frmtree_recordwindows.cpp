@@ -4,6 +4,7 @@
 
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/frmaddexpenditure.h"
 #include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/searchpane.h"
@@ -30,4 +31,6 @@ void frmTree::registerRecordWindows()
     editWindows_->setFactory(QLatin1String(frmAddDiet::windowName), [this] { return new frmAddDiet(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddHealth::windowName), [this] { return new frmAddHealth(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddWaiting::windowName), [this] { return new frmAddWaiting(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddExpenditure::windowName),
+                             [this] { return new frmAddExpenditure(*this, this); });
 }

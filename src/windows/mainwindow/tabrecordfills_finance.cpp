@@ -5,7 +5,7 @@
 #include "data/choicelists.h"
 #include "data/lookups.h"
 #include "widgets/windowplacement.h"
-#include "windows/editwindows/standincontrols.h"
+#include "windows/finance/expenditurelayout.h"
 #include "windows/finance/waitinglayout.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
@@ -14,7 +14,7 @@ namespace tabrecordfills {
 
 namespace {
 
-using editwindows::standins::expenditureControls;
+using expenditurewindow::expenditureControls;
 using waitingwindow::waitingControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;

@@ -36,7 +36,7 @@ public:
     void clearTabRowId(TabList) override {}
 };
 
-const char* const standIns[] = {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure"};
+const char* const standIns[] = {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce"};
 
 QRect placeOf(const ControlSpec& spec)
 {
@@ -50,7 +50,6 @@ TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
     const std::pair<const char*, std::span<const ControlRow>> tables[] = {
         {"frmJournal", standins::journalRows},   {"frmAddPurchase", standins::purchaseRows},
         {"frmAddSold", standins::soldRows},      {"frmAddProduce", standins::produceRows},
-        {"frmAddExpenditure", standins::expenditureRows},
     };
     for (const auto& [name, rows] : tables) {
         const editwindows::WindowSpec* spec = editwindows::standInSpec(QString::fromLatin1(name));
@@ -180,13 +179,6 @@ TEST(StandInWindows, TheMadeWindowsKeepTheirCaptionsBesideTheirControls)
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
         }
     }
-    EditWindow expenditure(*editwindows::standInSpec(QStringLiteral("frmAddExpenditure")), lists, nullptr);
-    const QRadioButton* income = expenditure.radio(QStringLiteral("optFinance"), 0);
-    const QRadioButton* expense = expenditure.radio(QStringLiteral("optFinance"), 1);
-    EXPECT_EQ(income->y(), expense->y());
-    EXPECT_LT(income->geometry().right(), expense->x());
-    EXPECT_EQ(income->text(), QStringLiteral("Income"));
-    EXPECT_EQ(expense->text(), QStringLiteral("Expense"));
 }
 
 } // namespace

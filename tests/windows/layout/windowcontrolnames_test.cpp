@@ -19,6 +19,7 @@
 #include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
+#include "windows/finance/frmaddexpenditure.h"
 #include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/layout/controlnames.h"
@@ -209,15 +210,16 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     for (const char* window :
-         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce", "frmAddExpenditure"})
+         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce"})
         specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
     const frmAddHeat heat(lists, nullptr);
     const frmAddWeight weight(lists, nullptr);
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
     const frmAddWaiting waiting(lists, nullptr);
+    const frmAddExpenditure expenditure(lists, nullptr);
     for (const editwindows::EditWindow* window :
-         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &waiting})
+         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &waiting, &expenditure})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -263,7 +265,7 @@ std::vector<NamesCase> cases()
     const Table purchase = laidOut(standins::purchaseRows);
     const Table sold = laidOut(standins::soldRows);
     const Table produce = laidOut(standins::produceRows);
-    const Table expenditure = laidOut(standins::expenditureRows);
+    const Table expenditure = [] { return expenditurewindow::controls(); };
     const Table waiting = [] { return waitingwindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
@@ -306,8 +308,8 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddSold_Spec", standInSpecNames("frmAddSold"), sold),
         typedMembers("frmAddProduce", standins::produceControls, produce, false),
         heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
-        typedMembers("frmAddExpenditure", standins::expenditureControls, expenditure, false),
-        heldAsData("frmAddExpenditure_Spec", standInSpecNames("frmAddExpenditure"), expenditure),
+        typedMembers("frmAddExpenditure", expenditurewindow::expenditureControls, expenditure, true),
+        heldAsData("frmAddExpenditure_Spec", madeSpecNames<frmAddExpenditure>(), expenditure),
         typedMembers("frmAddWaiting", waitingwindow::waitingControls, waiting, true),
         heldAsData("frmAddWaiting_Spec", madeSpecNames<frmAddWaiting>(), waiting),
         heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
