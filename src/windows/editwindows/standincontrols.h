@@ -72,19 +72,4 @@ inline constexpr ControlRow soldRows[] = {
 };
 inline constexpr auto soldControls = namesOf(soldRows);
 
-// ---- frmAddProduce ----
-
-inline constexpr ControlRow produceRows[] = {
-    {"txtID", K::TextField, "", "", 1, false},
-    {"picName", K::NameChooser, "Name"},
-    {"txtDate", K::TextField, "Date"},
-    {"cboProduce", K::Combo, "Product"},
-    {"txtAmount", K::TextField, "Amount"},
-    {"lblProductMeasure", K::Label, "", "", 1, true, Place::Beside},
-    {"txtNotes", K::TextArea, "Notes"},
-    {"btnSave", K::Button, "Save"},
-    {"btnDelete", K::Button, "Delete"},
-};
-inline constexpr auto produceControls = namesOf(produceRows);
-
 } // namespace editwindows::standins

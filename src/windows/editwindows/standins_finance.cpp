@@ -1,4 +1,4 @@
-// The stand-in specs of the Finance section: purchases, sales and produce.
+// The stand-in specs of the Finance section: purchases and sales.
 #include "windows/editwindows/standins_sections.h"
 
 #include "base/language.h"
@@ -94,27 +94,7 @@ const WindowSpec sold{
     .prepare = prepareSold,
 };
 
-// ---- frmAddProduce ----
-
-using standins::produceControls;
-
-void prepareProduce(EditWindow& window)
-{
-    hintDates(window, {produceControls("txtDate")});
-}
-
-const WindowSpec produce{
-    .name = "frmAddProduce",
-    .defaultTitle = "Add Produce",
-    .controls = standins::produceRows,
-    .optionCombo = mainWindowControls("cboProduceOptions"),
-    .list = TabList::Produce,
-    .saveButton = produceControls("btnSave"),
-    .deleteButton = produceControls("btnDelete"),
-    .prepare = prepareProduce,
-};
-
-const std::array<const WindowSpec*, 3> tables{&purchase, &sold, &produce};
+const std::array<const WindowSpec*, 2> tables{&purchase, &sold};
 
 } // namespace
 

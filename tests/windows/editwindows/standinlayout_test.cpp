@@ -36,7 +36,7 @@ public:
     void clearTabRowId(TabList) override {}
 };
 
-const char* const standIns[] = {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce"};
+const char* const standIns[] = {"frmJournal", "frmAddPurchase", "frmAddSold"};
 
 QRect placeOf(const ControlSpec& spec)
 {
@@ -49,7 +49,7 @@ TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
     namespace standins = editwindows::standins;
     const std::pair<const char*, std::span<const ControlRow>> tables[] = {
         {"frmJournal", standins::journalRows},   {"frmAddPurchase", standins::purchaseRows},
-        {"frmAddSold", standins::soldRows},      {"frmAddProduce", standins::produceRows},
+        {"frmAddSold", standins::soldRows},
     };
     for (const auto& [name, rows] : tables) {
         const editwindows::WindowSpec* spec = editwindows::standInSpec(QString::fromLatin1(name));

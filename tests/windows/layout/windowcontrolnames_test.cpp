@@ -20,6 +20,7 @@
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/finance/frmaddexpenditure.h"
+#include "windows/finance/frmaddproduce.h"
 #include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/layout/controlnames.h"
@@ -210,7 +211,7 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     for (const char* window :
-         {"frmJournal", "frmAddPurchase", "frmAddSold", "frmAddProduce"})
+         {"frmJournal", "frmAddPurchase", "frmAddSold"})
         specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
     const frmAddHeat heat(lists, nullptr);
@@ -218,8 +219,9 @@ Names keptOptions()
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
     const frmAddWaiting waiting(lists, nullptr);
     const frmAddExpenditure expenditure(lists, nullptr);
-    for (const editwindows::EditWindow* window :
-         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &waiting, &expenditure})
+    const frmAddProduce produce(lists, nullptr);
+    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
+             &heat, &weight, &bulk, &waiting, &expenditure, &produce})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -264,7 +266,9 @@ std::vector<NamesCase> cases()
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = laidOut(standins::purchaseRows);
     const Table sold = laidOut(standins::soldRows);
-    const Table produce = laidOut(standins::produceRows);
+    const Table produce = [] { return producewindow::controls(); };
+    const Table addProduct = [] { return productdialogs::addControls(); };
+    const Table deleteProduct = [] { return productdialogs::deleteControls(); };
     const Table expenditure = [] { return expenditurewindow::controls(); };
     const Table waiting = [] { return waitingwindow::controls(); };
     return {
@@ -306,8 +310,10 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddPurchase_Spec", standInSpecNames("frmAddPurchase"), purchase),
         typedMembers("frmAddSold", standins::soldControls, sold, false),
         heldAsData("frmAddSold_Spec", standInSpecNames("frmAddSold"), sold),
-        typedMembers("frmAddProduce", standins::produceControls, produce, false),
-        heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
+        typedMembers("frmAddProduce", producewindow::produceControls, produce, true),
+        heldAsData("frmAddProduce_Spec", madeSpecNames<frmAddProduce>(), produce),
+        typedMembers("frmAddProduct", productdialogs::addProductControls, addProduct, true),
+        typedMembers("frmDeleteProduct", productdialogs::deleteProductControls, deleteProduct, true),
         typedMembers("frmAddExpenditure", expenditurewindow::expenditureControls, expenditure, true),
         heldAsData("frmAddExpenditure_Spec", madeSpecNames<frmAddExpenditure>(), expenditure),
         typedMembers("frmAddWaiting", waitingwindow::waitingControls, waiting, true),
