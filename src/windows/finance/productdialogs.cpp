@@ -55,6 +55,7 @@ ProductDialog::ProductDialog(const char* name, const char* title,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSizeConstraint(QLayout::SetFixedSize);
     auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(productdialogs::width, height);
     column->addWidget(content);
     builder_ = std::make_unique<layout::Builder>(this, content);
