@@ -79,6 +79,8 @@ void frmAddExpenditure::prepareOpen()
     const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
     lblInfo->setText(gl("Enter income or expense details for this") + QLatin1Char(' ') + animalWord
                      + QLatin1Char(' ') + gl("or check General Expense"));
+    // The breeder's word for the animal may be long: the text shrinks to its box.
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
     const QString today = mysystem::cShortDate(QDateTime::currentDateTime());
     txtExpendDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                               + gl("for example - ") + today);

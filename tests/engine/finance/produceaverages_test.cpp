@@ -167,3 +167,16 @@ TEST_F(ProduceAverages, IdsComeInTheirTextOrderAndAProductIsFoundInItsStoredForm
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProduceAverageText, AtLeastTwoWholeDigitsAndTwoDecimals)
+{
+    const std::pair<double, const char*> cases[] = {{5, "05.00"},     {123.4, "123.40"}, {1.5, "01.50"},
+                                                    {0.005, "00.01"}, {0, "00.00"},      {-1.5, "-01.50"},
+                                                    {9.999, "10.00"}, {1234567.891, "1234567.89"}};
+    for (const auto& [average, shown] : cases)
+        EXPECT_EQ(calc_produce::averageText(average), QString::fromLatin1(shown)) << average;
+}
+
+} // namespace
