@@ -179,6 +179,9 @@ TEST_F(ExpenditureWindow, AnUpdateCarriesASaleOrPurchaseOfAnAnimalOverToItsRecor
         frmAddExpenditure* window = openFinance(true, id);
         window->show();
         EXPECT_EQ(window->cmdSave->text(), QStringLiteral("Update"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Expense Record"));
+        EXPECT_TRUE(window->cmdDelete->isVisible());
+        EXPECT_TRUE(window->txtExpendDate->text().isEmpty()) << "no date of today for a stored record";
         fill(window, rex, c.category, "300", true);
         if (c.general) tick(window->chkGeneralExpense);
         ScriptedMessages shown;
