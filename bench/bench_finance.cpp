@@ -7,6 +7,8 @@
 #include "base/programsettings.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/undodata.h"
+#include "data/user.h"
 #include "engine/finance/produceaverages.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/finance/frmaddexpenditure.h"
@@ -121,7 +123,9 @@ void BM_OpenFinanceWindow(benchmark::State& state)
 BENCHMARK(BM_OpenFinanceWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Save pressed on a filled new record: the checks, the one transaction, the
-// question (answered No) and the close step with its list refill.
+// question (answered No) and the close step with its list refill. The
+// auto-save copy of the action before has finished, as it does while the
+// user fills the window. Arguments: the window; auto-save off (0) or on (1).
 void BM_SaveFinanceWindow(benchmark::State& state)
 {
     benchherd::MainWindowHerd herd;
@@ -133,8 +137,10 @@ void BM_SaveFinanceWindow(benchmark::State& state)
     const char* const tables[] = {"waiting", "expenditure", "produce"};
     const QString table = QString::fromLatin1(tables[state.range(0)]);
     const QString before = firstId(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
-    for (auto _ : state) {
-        state.PauseTiming();
+    publicVar.U->autoSave = state.range(1) ? QStringLiteral("True") : QStringLiteral("False");
+    // A new record of the window, filled; its Save button (none when missing).
+    const auto filledWindow = [&]() -> QPushButton* {
+        undoData::waitForFinished();
         closeWindow(window, name);
         publicVar.editmode = false;
         QWidget* opened = window.editWindows().reused(QString::fromLatin1(name));
@@ -156,7 +162,14 @@ void BM_SaveFinanceWindow(benchmark::State& state)
             produce->txtAmount->setText(QStringLiteral("2.5"));
         }
         auto* edit = editwindows::EditWindowRegistry::asEditWindow(opened);
-        QPushButton* save = edit ? edit->button(QString::fromLatin1(edit->table().saveButton)) : nullptr;
+        return edit ? edit->button(QString::fromLatin1(edit->table().saveButton)) : nullptr;
+    };
+    // One save untimed first: the session's first auto-save copy is made
+    // from scratch, every later one only brought up to date.
+    if (QPushButton* first = filledWindow()) first->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPushButton* save = filledWindow();
         if (!save) {
             state.SkipWithError("no Save button");
             break;
@@ -164,6 +177,7 @@ void BM_SaveFinanceWindow(benchmark::State& state)
         state.ResumeTiming();
         save->click();
     }
+    undoData::waitForFinished();
     state.SetLabel(name);
     closeWindow(window, name);
     const QString after = firstId(QStringLiteral("SELECT IFNULL(MAX(id), 0) FROM %1").arg(table));
@@ -171,6 +185,6 @@ void BM_SaveFinanceWindow(benchmark::State& state)
     if (!publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(table), {before}))
         state.SkipWithError("the added rows stayed");
 }
-BENCHMARK(BM_SaveFinanceWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFinanceWindow)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
