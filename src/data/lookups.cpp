@@ -87,10 +87,12 @@ QString getCycle(const QString& id) { return treeColumn(id, "cycle", true); }
 
 double getSavedCOI(const QString& id) { return textnumbers::plainReading(treeColumn(id, "coi", false)); }
 
+// Names are stored in the stored text form; the windows hand them over as
+// shown, so a name with an apostrophe finds its unit too.
 QString getProductMeasure(const QString& productName)
 {
-    const auto rs =
-        GetRecordset(QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"), {productName});
+    const auto rs = GetRecordset(QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
+                                 {validate::rma(productName)});
     return GetFieldString(rs.get(), QStringLiteral("productMeasure"));
 }
 

@@ -196,7 +196,7 @@ TEST_F(LookupsTest, TheSavedCoefficientIsReadWithAFullStopInEveryLocale)
 TEST_F(LookupsTest, ProductMeasureMatchesTheNameExactly)
 {
     db.exec(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'litres'), "
-                           "('Wool', 'kg -chr47- fleece')"));
+                           "('Wool', 'kg -chr47- fleece'), ('Goat`s milk', 'L')"));
     struct Case {
         QString product, measure;
     };
@@ -207,6 +207,8 @@ TEST_F(LookupsTest, ProductMeasureMatchesTheNameExactly)
         {QStringLiteral("Wool"), QStringLiteral("kg / fleece")},
         {QStringLiteral("Eggs"), QString()},
         {QString(), QString()},
+        {QStringLiteral("Goat's milk"), QStringLiteral("L")},
+        {QStringLiteral("Goat`s milk"), QStringLiteral("L")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product.toStdString());

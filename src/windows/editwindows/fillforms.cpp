@@ -27,7 +27,6 @@ namespace editwindows {
 namespace {
 
 using mainwindow::mainWindowControls;
-using standins::produceControls;
 using purchasewindow::purchaseControls;
 using salewindow::saleControls;
 
@@ -138,23 +137,6 @@ EditWindow* fillSaleForm(EditWindowRegistry& windows, const QString& id)
     if (mysystem::IsDate(collected))
         setText(*window, saleControls("txtDateCollected"), mysystem::convSqlToShortDate(collected));
     setText(*window, saleControls("txtPurchaseNotes"), row.shown("Notes"));
-    return window;
-}
-
-EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
-{
-    EditWindow* window = reachForEdit(windows, "frmAddProduce", id);
-    if (!window) return nullptr;
-    const EditWindow::ProgramWrite writing(*window);
-    const StoredRow row("produce", id);
-    setText(*window, produceControls("txtID"), row.raw("id"));
-    setAnimal(*window, produceControls("picName"), row.raw("nameId"));
-    setText(*window, produceControls("txtDate"), mysystem::convSqlToShortDate(row.raw("produceDate")));
-    setText(*window, produceControls("cboProduce"), row.shown("product"));
-    setText(*window, produceControls("txtAmount"), row.shown("amount"));
-    setText(*window, produceControls("txtNotes"), row.shown("notes"));
-    if (QComboBox* product = window->combo(QLatin1String(produceControls("cboProduce"))))
-        setText(*window, produceControls("lblProductMeasure"), dataConnect::getProductMeasure(product->currentText()));
     return window;
 }
 

@@ -43,7 +43,7 @@ QString dateHint()
 
 const WindowSpec* standInSpec(const QString& name)
 {
-    const std::array sections{animalStandIns(), financeStandIns()};
+    const std::array sections{animalStandIns()};
     for (const auto& section : sections)
         for (const WindowSpec* table : section)
             if (name.compare(QLatin1String(table->name), Qt::CaseInsensitive) == 0) return table;

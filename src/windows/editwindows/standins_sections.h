@@ -11,7 +11,6 @@
 namespace editwindows {
 
 std::span<const WindowSpec* const> animalStandIns();
-std::span<const WindowSpec* const> financeStandIns();
 
 namespace standins {
 

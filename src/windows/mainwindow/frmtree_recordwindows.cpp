@@ -4,6 +4,9 @@
 
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/frmaddexpenditure.h"
+#include "windows/finance/frmaddproduce.h"
+#include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/shows/frmaddawards.h"
@@ -33,4 +36,8 @@ void frmTree::registerRecordWindows()
     editWindows_->setFactory(QLatin1String(frmAddPurchase::windowName),
                              [this] { return new frmAddPurchase(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddSold::windowName), [this] { return new frmAddSold(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddWaiting::windowName), [this] { return new frmAddWaiting(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddExpenditure::windowName),
+                             [this] { return new frmAddExpenditure(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddProduce::windowName), [this] { return new frmAddProduce(*this, this); });
 }

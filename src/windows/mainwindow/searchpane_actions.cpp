@@ -9,7 +9,7 @@
 
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/searchlistfills.h"
+#include "windows/finance/frmaddwaiting.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/frmexport.h"
 #include "windows/records/frmaddrecord.h"

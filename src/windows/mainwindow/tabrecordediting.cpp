@@ -17,6 +17,7 @@
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/editwindows/fillforms.h"
+#include "windows/finance/frmaddproduce.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/mainwindow/tabrecordtables.h"
 #include "windows/records/frmaddrecord.h"

@@ -5,7 +5,8 @@
 #include "data/choicelists.h"
 #include "data/lookups.h"
 #include "widgets/windowplacement.h"
-#include "windows/editwindows/standincontrols.h"
+#include "windows/finance/expenditurelayout.h"
+#include "windows/finance/waitinglayout.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 
@@ -13,8 +14,8 @@ namespace tabrecordfills {
 
 namespace {
 
-using editwindows::standins::expenditureControls;
-using editwindows::standins::waitingControls;
+using expenditurewindow::expenditureControls;
+using waitingwindow::waitingControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;
 

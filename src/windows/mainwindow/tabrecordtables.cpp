@@ -4,6 +4,8 @@
 #include "windows/breeding/clutchlayout.h"
 #include "windows/breeding/matinglayout.h"
 #include "windows/editwindows/standincontrols.h"
+#include "windows/finance/expenditurelayout.h"
+#include "windows/finance/producelayout.h"
 #include "windows/heat/heatlayout.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/shows/showlayout.h"
@@ -54,9 +56,9 @@ const AddRow addTable[] = {
     {.key = "Sold", .action = A::OpenWindow, .window = "frmAddSold", .reach = Reach::Reused, .title = "Add Sale",
      .preset = Preset::Name, .chooser = salewindow::saleControls("picName")},
     {.key = "Produce", .action = A::OpenWindow, .window = "frmAddProduce", .title = "Add Produce",
-     .preset = Preset::Name, .chooser = standins::produceControls("picName")},
+     .preset = Preset::Name, .chooser = producewindow::produceControls("picName")},
     {.key = "Expenditure", .action = A::OpenWindow, .window = "frmAddExpenditure", .title = "Add Finance Record",
-     .preset = Preset::Name, .chooser = standins::expenditureControls("picName")},
+     .preset = Preset::Name, .chooser = expenditurewindow::expenditureControls("picName")},
     {.key = "Waiting", .action = A::OpenWindow, .window = "frmAddWaiting", .title = "Add to waiting list"},
 };
 

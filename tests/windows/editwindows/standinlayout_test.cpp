@@ -36,7 +36,7 @@ public:
     void clearTabRowId(TabList) override {}
 };
 
-const char* const standIns[] = {"frmJournal", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"};
+const char* const standIns[] = {"frmJournal"};
 
 QRect placeOf(const ControlSpec& spec)
 {
@@ -48,8 +48,7 @@ TEST(StandInLayout, EveryStandInIsMadeFromTheTableItsNamesAreCheckedAgainst)
 {
     namespace standins = editwindows::standins;
     const std::pair<const char*, std::span<const ControlRow>> tables[] = {
-        {"frmJournal", standins::journalRows},   {"frmAddProduce", standins::produceRows},
-        {"frmAddExpenditure", standins::expenditureRows}, {"frmAddWaiting", standins::waitingRows},
+        {"frmJournal", standins::journalRows},
     };
     for (const auto& [name, rows] : tables) {
         const editwindows::WindowSpec* spec = editwindows::standInSpec(QString::fromLatin1(name));
@@ -97,7 +96,15 @@ TEST(StandInLayout, EveryStandInIsAFormOfLinesThatNeitherOverlapNorLeaveItsArea)
 
 TEST(StandInLayout, ACaptionStandsLeftOfItsControlOnItsLine)
 {
-    const StandInLayout form(editwindows::standins::waitingRows);
+    using K = ControlKind;
+    constexpr ControlRow rows[] = {
+        {"picName", K::NameChooser, "Name"},
+        {"txtDeposit", K::TextField, "Deposit paid"},
+        {"lblmnyDeposit", K::Label, "", "", 1, true, editwindows::Place::Beside},
+        {"txtNotes", K::TextArea, "Notes"},
+        {"cmdSave", K::Button, "Save"},
+    };
+    const StandInLayout form(rows);
     std::map<QString, const ControlSpec*> byName;
     for (const ControlSpec& control : form.controls()) byName[QString::fromLatin1(control.name)] = &control;
     ASSERT_FALSE(form.captions().empty());
@@ -111,8 +118,8 @@ TEST(StandInLayout, ACaptionStandsLeftOfItsControlOnItsLine)
         EXPECT_EQ(label->props.align, layout::Align::Right);
     }
     // A money label stands right of its field, on its line.
-    const ControlSpec* price = byName.at(QStringLiteral("txtPrice"));
-    const ControlSpec* money = byName.at(QStringLiteral("lblmnyPrice"));
+    const ControlSpec* price = byName.at(QStringLiteral("txtDeposit"));
+    const ControlSpec* money = byName.at(QStringLiteral("lblmnyDeposit"));
     EXPECT_EQ(money->top, price->top);
     EXPECT_GT(money->left, price->left + price->width);
 }
@@ -179,13 +186,6 @@ TEST(StandInWindows, TheMadeWindowsKeepTheirCaptionsBesideTheirControls)
             EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
         }
     }
-    EditWindow expenditure(*editwindows::standInSpec(QStringLiteral("frmAddExpenditure")), lists, nullptr);
-    const QRadioButton* income = expenditure.radio(QStringLiteral("optFinance"), 0);
-    const QRadioButton* expense = expenditure.radio(QStringLiteral("optFinance"), 1);
-    EXPECT_EQ(income->y(), expense->y());
-    EXPECT_LT(income->geometry().right(), expense->x());
-    EXPECT_EQ(income->text(), QStringLiteral("Income"));
-    EXPECT_EQ(expense->text(), QStringLiteral("Expense"));
 }
 
 } // namespace

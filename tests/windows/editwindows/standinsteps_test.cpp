@@ -99,11 +99,6 @@ protected:
     QStringList opened;
 };
 
-QString today()
-{
-    return mysystem::cShortDate(QDateTime::currentDateTime());
-}
-
 TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
 {
     struct Case {
@@ -116,11 +111,6 @@ TEST_F(StandInSteps, TheOpenStepTitlesAndCaptionsEachWindowByItsMode)
     const Case cases[] = {
         {"frmJournal", false, "New Journal Entry - Bella", "btnSave", "btnDelete"},
         {"frmJournal", true, "Edit Journal - Oak Bella", "btnSave", "btnDelete"},
-        {"frmAddExpenditure", false, "Expense Record", "cmdSave", "cmdDelete"},
-        {"frmAddExpenditure", true, "Expense Record", "cmdSave", "cmdDelete"},
-        {"frmAddWaiting", false, "Add Waiting Information", "cmdSave", "cmdDelete"},
-        {"frmAddWaiting", true, "Edit Waiting Information", "cmdSave", "cmdDelete"},
-        {"frmAddProduce", true, "Add Produce", "btnSave", "btnDelete"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.editing ? " edit" : " add"));
@@ -148,8 +138,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
     };
     const Case cases[] = {
         {"frmJournal", false, "lblInfo", "Enter your Dog Journal Notes"},
-        {"frmAddExpenditure", false, "txtExpendDate", today()},
-        {"frmAddExpenditure", true, "txtExpendDate", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control + (c.editing ? " edit" : " add"));
@@ -162,68 +150,6 @@ TEST_F(StandInSteps, TheOpenStepWritesHintsWordsAndTodaysDatesAndLimitsTheChoose
         window.close();
     }
 
-    const struct {
-        const char* window;
-        const char* chooser;
-        const char* sex;
-    } choosers[] = {{"frmAddWaiting", "picFather", "male"}, {"frmAddWaiting", "picMother", "female"}};
-    for (const auto& c : choosers) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.chooser);
-        EXPECT_EQ(open(c.window).chooser(QString::fromLatin1(c.chooser))->findSex, QString::fromLatin1(c.sex));
-    }
-}
-
-TEST_F(StandInSteps, GeneralExpenseHidesTheAnimalAndItsLabelWhileTickedBothWays)
-{
-    EditWindow& window = open("frmAddExpenditure");
-    window.show();
-    QCheckBox* general = window.check(QStringLiteral("chkGeneralExpense"));
-    EXPECT_FALSE(general->isChecked());
-    EXPECT_TRUE(window.radio(QStringLiteral("optFinance"), 1)->isChecked()) << "Expense at first";
-    const auto expectAnimalShown = [&](bool shown) {
-        EXPECT_EQ(window.chooser(QStringLiteral("picName"))->isHidden(), !shown);
-        EXPECT_EQ(window.label(QStringLiteral("lblName"))->isHidden(), !shown);
-    };
-    expectAnimalShown(true);
-    for (const bool ticked : {true, false, true, false}) {
-        SCOPED_TRACE(ticked);
-        tick(general);
-        expectAnimalShown(!ticked);
-    }
-    for (const bool ticked : {true, false}) {
-        general->setChecked(ticked);
-        expectAnimalShown(!ticked);
-    }
-}
-
-TEST_F(StandInSteps, PriceAndDepositShowAsMoneyAndTheDepositWorksOutWhatIsOwing)
-{
-    EditWindow& window = open("frmAddWaiting");
-    struct Case {
-        const char* price;
-        const char* deposit;
-        const char* moneyPrice;
-        const char* moneyDeposit;
-        const char* owing;
-    };
-    const Case cases[] = {
-        {"1250", "250.5", "\u00A31,250.00", "\u00A3250.50", "999.50"},
-        {"80", "", "\u00A380.00", "", "80.00"},
-        {"", "20", "", "\u00A320.00", "-20.00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.price) + " " + c.deposit);
-        type(window.field(QStringLiteral("txtPrice")), QString::fromUtf8(c.price));
-        type(window.field(QStringLiteral("txtDeposit")), QString::fromUtf8(c.deposit));
-        EXPECT_EQ(window.label(QStringLiteral("lblmnyPrice"))->text(), QString::fromUtf8(c.moneyPrice));
-        EXPECT_EQ(window.label(QStringLiteral("lblmnyDeposit"))->text(), QString::fromUtf8(c.moneyDeposit));
-        EXPECT_EQ(window.field(QStringLiteral("txtOwing"))->text(), QString::fromUtf8(c.owing));
-    }
-    // A fill writes the price before the deposit: the owing follows both.
-    window.field(QStringLiteral("txtPrice"))->setText(QStringLiteral("300"));
-    window.field(QStringLiteral("txtDeposit"))->setText(QStringLiteral("100"));
-    EXPECT_EQ(window.field(QStringLiteral("txtOwing"))->text(), QStringLiteral("200.00"));
-    EXPECT_EQ(window.label(QStringLiteral("lblmnyPrice"))->text(), QStringLiteral("\u00A3300.00"));
 }
 
 TEST_F(StandInSteps, SaveSaysTheRecordsCannotBeStoredYetAndKeepsTheWindowAsTyped)
@@ -234,8 +160,7 @@ TEST_F(StandInSteps, SaveSaysTheRecordsCannotBeStoredYetAndKeepsTheWindowAsTyped
         const char* field; // typed into
     };
     const Case cases[] = {
-        {"frmJournal", "btnSave", "txtJournalTime"},       {"frmAddProduce", "btnSave", "txtAmount"},
-        {"frmAddExpenditure", "cmdSave", "txtAmount"},     {"frmAddWaiting", "cmdSave", "txtOffpringName"},
+        {"frmJournal", "btnSave", "txtJournalTime"},
     };
     for (const Case& c : cases) {
         for (const bool editing : {false, true}) {
@@ -266,7 +191,6 @@ TEST_F(StandInSteps, DeleteSaysTheRecordCannotBeDeletedHereYetAndKeepsTheWindow)
     };
     const Case cases[] = {
         {"frmJournal", "btnDelete"},
-        {"frmAddProduce", "btnDelete"},     {"frmAddExpenditure", "cmdDelete"}, {"frmAddWaiting", "cmdDelete"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

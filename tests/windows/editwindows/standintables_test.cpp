@@ -59,15 +59,6 @@ bool is(const EditWindow& window, const QString& name, const char* kind)
 const Expected expectedWindows[] = {
     {"frmJournal", {"txtJournalDate", "txtJournalTime", "txtJournalID"}, {"txtNote"}, {}, {}, {"lblInfo"},
      {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtJournalID"}},
-    {"frmAddProduce", {"txtID", "txtDate", "txtAmount"}, {"txtNotes"}, {"cboProduce"}, {}, {"lblProductMeasure"},
-     {"picName"}, {}, {"btnSave", "btnDelete"}, {}, {}, {"txtID"}},
-    {"frmAddExpenditure", {"txtID", "txtExpendDate", "txtExpenditure", "txtAmount"}, {}, {"cboCategory"},
-     {"chkGeneralExpense"}, {"lblInfo", "lblName"}, {"picName"}, {}, {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
-    {"frmAddWaiting",
-     {"txtID", "txtDateApplied", "txtPrice", "txtOffpringName", "txtDeposit", "txtOwing", "txtDateDue",
-      "txtDateReceived"},
-     {"txtNotes"}, {"cboStatus"}, {}, {"lblmnyPrice", "lblmnyDeposit"}, {"picFather", "picMother"}, {"picBuyer"},
-     {"cmdSave", "cmdDelete"}, {}, {}, {"txtID"}},
 };
 
 class WindowSpecs : public ::testing::Test {
@@ -100,31 +91,8 @@ TEST_F(WindowSpecs, EveryWindowHasItsNamedControlsOfTheirKindsAndHidesItsIdField
 
 TEST_F(WindowSpecs, NamesAreFoundWithoutRegardToCaseAndAnUnknownNameHasNoTable)
 {
-    EXPECT_EQ(editwindows::standInSpec(QStringLiteral("FRMADDWAITING")), editwindows::standInSpec(QStringLiteral("frmAddWaiting")));
+    EXPECT_EQ(editwindows::standInSpec(QStringLiteral("FRMJOURNAL")), editwindows::standInSpec(QStringLiteral("frmJournal")));
     EXPECT_EQ(editwindows::standInSpec(QStringLiteral("frmNothing")), nullptr);
-}
-
-TEST_F(WindowSpecs, SetsOfMembersAreReachedByIndex)
-{
-    struct Case {
-        const char* window;
-        const char* name;
-        int members;
-        bool radio;
-    };
-    const Case cases[] = {{"frmAddExpenditure", "optFinance", 2, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EditWindow window(*editwindows::standInSpec(QString::fromLatin1(c.window)), lists, nullptr);
-        const QString name = QString::fromLatin1(c.name);
-        for (int index = 0; index < c.members; ++index) {
-            QWidget* member = c.radio ? static_cast<QWidget*>(window.radio(name, index)) : window.field(name, index);
-            ASSERT_NE(member, nullptr) << index;
-            EXPECT_EQ(member->objectName(), name);
-        }
-        EXPECT_EQ(c.radio ? static_cast<QWidget*>(window.radio(name, c.members)) : window.field(name, c.members), nullptr);
-        EXPECT_EQ(c.radio ? static_cast<QWidget*>(window.radio(name, -1)) : window.field(name, -1), nullptr);
-    }
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
+#include "windows/finance/frmaddexpenditure.h"
+#include "windows/finance/frmaddproduce.h"
+#include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
@@ -210,7 +213,7 @@ Names keptOptions()
     Names names;
     std::vector<const editwindows::WindowSpec*> specs;
     for (const char* window :
-         {"frmJournal", "frmAddProduce", "frmAddExpenditure", "frmAddWaiting"})
+         {"frmJournal"})
         specs.push_back(editwindows::standInSpec(QString::fromLatin1(window)));
     RecordingLists lists;
     const frmAddHeat heat(lists, nullptr);
@@ -218,8 +221,11 @@ Names keptOptions()
     const frmAddBulkMating bulk(lists, [] { return false; }, nullptr);
     const frmAddPurchase purchase(lists, nullptr);
     const frmAddSold sale(lists, nullptr);
-    for (const editwindows::EditWindow* window :
-         std::initializer_list<const editwindows::EditWindow*>{&heat, &weight, &bulk, &purchase, &sale})
+    const frmAddWaiting waiting(lists, nullptr);
+    const frmAddExpenditure expenditure(lists, nullptr);
+    const frmAddProduce produce(lists, nullptr);
+    for (const editwindows::EditWindow* window : std::initializer_list<const editwindows::EditWindow*>{
+             &heat, &weight, &bulk, &purchase, &sale, &waiting, &expenditure, &produce})
         specs.push_back(&window->table());
     for (const editwindows::WindowSpec* spec : specs)
         if (*spec->optionCombo) names.emplace_back(spec->optionCombo);
@@ -264,9 +270,11 @@ std::vector<NamesCase> cases()
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
     const Table sold = [] { return salewindow::controls(); };
-    const Table produce = laidOut(standins::produceRows);
-    const Table expenditure = laidOut(standins::expenditureRows);
-    const Table waiting = laidOut(standins::waitingRows);
+    const Table produce = [] { return producewindow::controls(); };
+    const Table addProduct = [] { return productdialogs::addControls(); };
+    const Table deleteProduct = [] { return productdialogs::deleteControls(); };
+    const Table expenditure = [] { return expenditurewindow::controls(); };
+    const Table waiting = [] { return waitingwindow::controls(); };
     return {
         typedMembers("frmAddRecord", recordwindow::addRecordControls, record, true),
         typedMembers("frmAddRecord_AgeEstimate", ageEstimateControls, record, false),
@@ -306,12 +314,14 @@ std::vector<NamesCase> cases()
         // The stand-ins' tables laid out add a caption label beside a captioned row.
         typedMembers("frmJournal", standins::journalControls, journal, false),
         heldAsData("frmJournal_Spec", standInSpecNames("frmJournal"), journal),
-        typedMembers("frmAddProduce", standins::produceControls, produce, false),
-        heldAsData("frmAddProduce_Spec", standInSpecNames("frmAddProduce"), produce),
-        typedMembers("frmAddExpenditure", standins::expenditureControls, expenditure, false),
-        heldAsData("frmAddExpenditure_Spec", standInSpecNames("frmAddExpenditure"), expenditure),
-        typedMembers("frmAddWaiting", standins::waitingControls, waiting, false),
-        heldAsData("frmAddWaiting_Spec", standInSpecNames("frmAddWaiting"), waiting),
+        typedMembers("frmAddProduce", producewindow::produceControls, produce, true),
+        heldAsData("frmAddProduce_Spec", madeSpecNames<frmAddProduce>(), produce),
+        typedMembers("frmAddProduct", productdialogs::addProductControls, addProduct, true),
+        typedMembers("frmDeleteProduct", productdialogs::deleteProductControls, deleteProduct, true),
+        typedMembers("frmAddExpenditure", expenditurewindow::expenditureControls, expenditure, true),
+        heldAsData("frmAddExpenditure_Spec", madeSpecNames<frmAddExpenditure>(), expenditure),
+        typedMembers("frmAddWaiting", waitingwindow::waitingControls, waiting, true),
+        heldAsData("frmAddWaiting_Spec", madeSpecNames<frmAddWaiting>(), waiting),
         heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),

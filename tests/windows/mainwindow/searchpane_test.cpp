@@ -17,6 +17,8 @@
 #include "data/recent.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/editwindows/editwindow.h"
+#include "windows/editwindows/editwindowregistry.h"
 #include "widgets/namechooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
@@ -589,6 +591,41 @@ TEST_F(SearchContextMenu, AddToWaitingListPresetsTheEntryFromTheTopmostSelectedA
     listAnimals(window, {model});
     contextMenu(window, QStringLiteral("Add To Waiting List"));
     EXPECT_EQ(openWindow(QStringLiteral("frmAddWaiting")), nullptr);
+}
+
+// The edit flag is the whole program's: another window editing must not turn
+// the entry into an update of nothing, nor an open entry's edit survive.
+TEST_F(SearchContextMenu, AddToWaitingListOpensInAddModeWhileAnotherWindowEdits)
+{
+    openDatabase();
+    const QString model = id(insertAnimal("Max", "male"));
+    struct Case {
+        const char* name;
+        bool entryOpenForEdit;
+    };
+    for (const Case& c : {Case{"a fresh window", false}, Case{"an entry open for editing", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.entryOpenForEdit) {
+            publicVar.editmode = true;
+            auto* editing = editwindows::EditWindowRegistry::asEditWindow(
+                window->editWindows().reused(QStringLiteral("frmAddWaiting")));
+            ASSERT_NE(editing, nullptr);
+            editing->setRowId(QStringLiteral("12"));
+            ASSERT_EQ(editing->mode(), editwindows::Mode::Edit);
+        }
+        publicVar.editmode = true; // another window edits its record
+        listAnimals(window, {model});
+        pickRows(window, {0});
+        contextMenu(window, QStringLiteral("Add To Waiting List"));
+        auto* entry = editwindows::EditWindowRegistry::asEditWindow(openWindow(QStringLiteral("frmAddWaiting")));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->mode(), editwindows::Mode::Add);
+        EXPECT_TRUE(entry->rowId().isEmpty());
+        EXPECT_EQ(entry->windowTitle(), QStringLiteral("Add Waiting Information"));
+        EXPECT_EQ(entry->findChild<QPushButton*>(QStringLiteral("cmdSave"))->text(), QStringLiteral("Save"));
+        entry->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // ---- Bulk delete ----

@@ -1,0 +1,107 @@
+#include "data/financerecords.h"
+
+#include "base/language.h"
+#include "base/money.h"
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "data/database.h"
+#include "data/salepurchase.h"
+
+#include <optional>
+
+namespace financeRecords {
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QString storedAnimal(const TypedRecord& record)
+{
+    return record.namesAnimal ? record.animalId : QString();
+}
+
+enum class CarryOver { None, Sale, Purchase };
+
+CarryOver carryOverOf(const TypedRecord& record)
+{
+    if (storedAnimal(record).isEmpty()) return CarryOver::None;
+    const QString category = validate::rma(record.category);
+    if (category.compare(QLatin1String("Sales"), Qt::CaseInsensitive) == 0) return CarryOver::Sale;
+    if (category.compare(QLatin1String("Initial Purchase"), Qt::CaseInsensitive) == 0) return CarryOver::Purchase;
+    return CarryOver::None;
+}
+
+// The animal's sale or purchase record takes the finance record's date and
+// amount; it writes through the program's connection, inside this action.
+bool carryOver(const TypedRecord& record, const QString& sqlDate)
+{
+    switch (carryOverOf(record)) {
+    case CarryOver::Sale:
+        return dataConnect::addSoldRecord(true, sqlDate, record.animalId, record.amount, false);
+    case CarryOver::Purchase:
+        return dataConnect::addPurchaseRecord(true, sqlDate, record.animalId, record.amount, false);
+    case CarryOver::None:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+QString withoutDollar(const QString& amount)
+{
+    QString shown = amount;
+    const qsizetype dollar = shown.indexOf(QLatin1Char('$'));
+    if (dollar >= 0) shown.remove(dollar, 1);
+    return shown;
+}
+
+QString problems(const TypedRecord& record)
+{
+    QString found;
+    if (record.namesAnimal && record.animalName.isEmpty()) found += gl("Please choose a name from the list.");
+    if (!mysystem::IsDate(record.date)) found += gl("Please enter the expense date in a valid format.");
+    if (record.details.isEmpty()) found += gl("Please enter an expense description.");
+    if (record.category.isEmpty()) found += gl("Please enter an expense category eg. 'Feed'");
+    if (!Money::readWhole(record.amount)) found += gl("Please enter an amount in a numerical format.");
+    return found;
+}
+
+Outcome addRecord(db::Connection& connection, const TypedRecord& record)
+{
+    const QString amountColumn = record.income ? QStringLiteral("income") : QStringLiteral("expense");
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+        if (!connection.exec(QStringLiteral("INSERT INTO expenditure (nameId, expense_date, details, category, %1) "
+                                            "VALUES (?, ?, ?, ?, ?)")
+                                 .arg(amountColumn),
+                             {storedAnimal(record), mysystem::convDisplayDateToSql(record.date),
+                              validate::rma(record.details), validate::rma(record.category), record.amount}))
+            return std::nullopt;
+        return rowWrite::written(connection.lastInsertId());
+    });
+}
+
+Outcome updateRecord(db::Connection& connection, const QString& id, const TypedRecord& record)
+{
+    const QString sqlDate = mysystem::convDisplayDateToSql(record.date);
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+        const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("expenditure"), id);
+        if (!exists) return std::nullopt;
+        if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no finance record has the id ") + id};
+        if (!connection.exec(QStringLiteral("UPDATE expenditure SET nameId = ?, expense_date = ?, category = ?, "
+                                            "details = ?, income = ?, expense = ? WHERE id = ?"),
+                             {storedAnimal(record), sqlDate, validate::rma(record.category),
+                              validate::rma(record.details), record.income ? record.amount : QString(),
+                              record.income ? QString() : record.amount, id}))
+            return std::nullopt;
+        // Not written: the transaction rolls the finance row back with it.
+        if (!carryOver(record, sqlDate))
+            return Outcome{Result::Failed, 0, QStringLiteral("the animal's sale or purchase record was not written")};
+        return rowWrite::written();
+    });
+}
+
+} // namespace financeRecords

@@ -1,0 +1,108 @@
+#include "data/produceentries.h"
+
+#include "base/language.h"
+#include "base/money.h"
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "data/database.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+} // namespace
+
+namespace produceEntries {
+
+namespace {
+
+QVariantList storedValues(const TypedEntry& entry)
+{
+    return {entry.animalId, mysystem::convDisplayDateToSql(entry.date), validate::rma(entry.product), entry.amount,
+            validate::rma(entry.notes)};
+}
+
+} // namespace
+
+QString problems(const TypedEntry& entry, const QString& animalWord)
+{
+    const QChar lineEnd = QLatin1Char('\n');
+    QString found;
+    if (entry.animalName.isEmpty())
+        found += gl("Please enter the name of the") + QLatin1Char(' ') + animalWord + QLatin1Char('.') + lineEnd;
+    if (!Money::readWhole(entry.amount)) found += QStringLiteral("Please enter the amount as a number") + lineEnd;
+    if (!mysystem::IsDate(entry.date)) found += QStringLiteral("Please enter the produce date in a date format") + lineEnd;
+    return found;
+}
+
+Outcome addEntry(db::Connection& connection, const TypedEntry& entry)
+{
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+        if (!connection.exec(QStringLiteral("INSERT INTO produce (nameId, produceDate, product, amount, notes) "
+                                            "VALUES (?, ?, ?, ?, ?)"),
+                             storedValues(entry)))
+            return std::nullopt;
+        return rowWrite::written(connection.lastInsertId());
+    });
+}
+
+Outcome updateEntry(db::Connection& connection, const QString& id, const TypedEntry& entry)
+{
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<Outcome> {
+        const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("produce"), id);
+        if (!exists) return std::nullopt;
+        if (!*exists) return Outcome{Result::NoSuchRow, 0, QStringLiteral("no produce entry has the id ") + id};
+        if (!connection.exec(QStringLiteral("UPDATE produce SET nameId = ?, produceDate = ?, product = ?, amount = ?, "
+                                            "notes = ? WHERE id = ?"),
+                             storedValues(entry) << id))
+            return std::nullopt;
+        return rowWrite::written();
+    });
+}
+
+} // namespace produceEntries
+
+namespace products {
+
+QString problems(const QString& name, const QString& measure)
+{
+    QString found;
+    if (name.isEmpty()) found += gl("Please enter the name of the product") + QLatin1Char('\n');
+    if (measure.isEmpty()) found += gl("Please enter the unit of measure") + QLatin1Char('\n');
+    return found;
+}
+
+rowWrite::Outcome addProduct(db::Connection& connection, const QString& name, const QString& measure)
+{
+    return rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+        if (!connection.exec(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES (?, ?)"),
+                             {validate::rma(name), validate::rma(measure)}))
+            return std::nullopt;
+        return rowWrite::written(connection.lastInsertId());
+    });
+}
+
+Removal removeProduct(db::Connection& connection, const QString& name)
+{
+    Removal removal;
+    int removed = 0;
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+        if (!connection.exec(QStringLiteral("DELETE FROM productInfo WHERE productName = ?"), {validate::rma(name)}))
+            return std::nullopt;
+        removed = sqlite3_changes(connection.handle());
+        return rowWrite::written();
+    });
+    removal.ok = outcome.written();
+    removal.removed = removal.ok ? removed : 0;
+    removal.error = outcome.error;
+    return removal;
+}
+
+} // namespace products

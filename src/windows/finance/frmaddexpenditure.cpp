@@ -1,0 +1,192 @@
+#include "windows/finance/frmaddexpenditure.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/database.h"
+#include "data/financerecords.h"
+#include "data/publicvar.h"
+#include "data/rowdeletion.h"
+#include "data/user.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+
+#include <QDateTime>
+
+using editwindows::Mode;
+
+namespace {
+
+const editwindows::WindowSpec expenditureSpec{
+    .name = "frmAddExpenditure",
+    .defaultTitle = "Add Expenditure",
+    .layout = expenditurewindow::controls,
+    .designWidth = expenditurewindow::designWidth,
+    .designHeight = expenditurewindow::designHeight,
+    .optionCombo = mainwindow::mainWindowControls("cboFinanceOptions"),
+    .list = editwindows::TabList::Expenditure,
+    .addTitle = "Expense Record",
+    .editTitle = "Expense Record",
+    .saveButton = expenditurewindow::expenditureControls("cmdSave"),
+    .deleteButton = expenditurewindow::expenditureControls("cmdDelete"),
+    .writeTexts = {.insertFailed = "Error saving record - ",
+                   .updateFailed = "Error Updating record - ",
+                   .rowGone = "Error Updating record - "},
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+} // namespace
+
+const char* const frmAddExpenditure::windowName = "frmAddExpenditure";
+
+frmAddExpenditure::frmAddExpenditure(editwindows::TabListOwner& lists, QWidget* parent)
+    : EditWindow(expenditureSpec, lists, parent)
+{
+    bindControls();
+    connectHandlers();
+    open();
+}
+
+void frmAddExpenditure::bindControls()
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_EXPENDITURE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_EXPENDITURE_SETS(OSTREVANE_BIND_SET)
+    picName->findSex.clear();
+    picName->listMine = false;
+    picName->multiselect = false;
+    cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
+    textFit::fitSample(txtExpendDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
+}
+
+void frmAddExpenditure::connectHandlers()
+{
+    connect(chkGeneralExpense, &QCheckBox::toggled, this, &frmAddExpenditure::chkGeneralExpense_Action);
+    connect(cboCategory, &ComboBox::mouseEnter, this, &frmAddExpenditure::fillCategories);
+    connect(cboCategory, &ComboBox::mouseDown, this, &frmAddExpenditure::fillCategories);
+    connect(btnDatePicker, &PictureButton::mouseUp, this, [this] { mysystem::setDatePicker(txtExpendDate); });
+}
+
+void frmAddExpenditure::prepareOpen()
+{
+    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    lblInfo->setText(gl("Enter income or expense details for this") + QLatin1Char(' ') + animalWord
+                     + QLatin1Char(' ') + gl("or check General Expense"));
+    // The breeder's word for the animal may be long: the text shrinks to its box.
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
+    const QString today = mysystem::cShortDate(QDateTime::currentDateTime());
+    txtExpendDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
+                              + gl("for example - ") + today);
+    lblAmountTitle->setText(gl("Amount"));
+    if (mode() == Mode::Add) txtExpendDate->setText(today);
+}
+
+void frmAddExpenditure::fillCategories()
+{
+    const ProgramWrite refilling(*this);
+    lists::GetList(QStringLiteral("expenditure"), QStringLiteral("Category"), cboCategory);
+    const QString shown = cboCategory->currentText();
+    cboCategory->addItem(gl("General Expenses"));
+    cboCategory->setEditText(shown);
+}
+
+void frmAddExpenditure::chkGeneralExpense_Action(bool ticked)
+{
+    picName->setVisible(!ticked);
+    lblName->setVisible(!ticked);
+}
+
+// ---- Checking and storing ----
+
+financeRecords::TypedRecord frmAddExpenditure::shownRecord() const
+{
+    return {.namesAnimal = !picName->isHidden(),
+            .animalName = picName->txtName->text(),
+            .animalId = picName->txtId->text(),
+            .date = txtExpendDate->text(),
+            .details = txtExpenditure->text(),
+            .category = cboCategory->currentText(),
+            .amount = txtAmount->text(),
+            .income = optFinance[0]->isChecked()};
+}
+
+bool frmAddExpenditure::findValidateBoxErrors()
+{
+    {
+        const ProgramWrite settling(*this);
+        txtAmount->setText(financeRecords::withoutDollar(txtAmount->text()));
+    }
+    const QString problems = financeRecords::problems(shownRecord());
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems);
+    return true;
+}
+
+void frmAddExpenditure::saveClicked()
+{
+    if (findValidateBoxErrors()) return;
+    if (mode() == Mode::Edit) {
+        if (UpdateRecord()) closeSaved();
+        else messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (!SaveRecord()) {
+        messages::msgBox(gl("Record failed to save"));
+        return;
+    }
+    offerAnother();
+}
+
+bool frmAddExpenditure::SaveRecord()
+{
+    const financeRecords::TypedRecord record = shownRecord();
+    return reportWrite(
+        onDatabase([&](db::Connection& connection) { return financeRecords::addRecord(connection, record); }));
+}
+
+// A record that went meanwhile fails without a word of its own.
+bool frmAddExpenditure::UpdateRecord()
+{
+    const financeRecords::TypedRecord record = shownRecord();
+    const financeRecords::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return financeRecords::updateRecord(connection, rowId(), record); });
+    if (outcome.result == financeRecords::Result::NoSuchRow) return false;
+    return reportWrite(outcome);
+}
+
+// The form empties for the next record; Income or Expense stays chosen.
+void frmAddExpenditure::offerAnother()
+{
+    const messages::Answer another =
+        messages::askYesNo(gl("Do you want to add another finance record") + QLatin1Char('?'),
+                           QStringLiteral("Add Finance Record"), messages::Icon::Question);
+    if (another != messages::Answer::Yes) {
+        closeSaved();
+        return;
+    }
+    publicVar.editmode = false;
+    setRowId(QString());
+    {
+        const ProgramWrite clearing(*this);
+        mysystem::clearForm(this);
+    }
+    forgetChanges();
+}
+
+void frmAddExpenditure::deleteClicked()
+{
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    const bool open = publicVar.db && publicVar.db->isOpen();
+    const rowDeletion::Outcome outcome =
+        open ? rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("expenditure"), {rowId()})
+             : rowDeletion::Outcome{};
+    if (!outcome.ok) messages::msgBox(gl("Failed to delete record"));
+    close();
+}

@@ -1,0 +1,267 @@
+#include "windows/finance/frmaddproduce.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/lookups.h"
+#include "data/produceentries.h"
+#include "data/publicvar.h"
+#include "data/rowdeletion.h"
+#include "data/storedrow.h"
+#include "data/user.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/finance/financeparts.h"
+#include "windows/finance/productdialogs.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+
+#include <optional>
+
+using editwindows::Mode;
+
+namespace {
+
+const editwindows::CustomClass produceClasses[] = {financeparts::notesArea()};
+
+const editwindows::WindowSpec produceSpec{
+    .name = "frmAddProduce",
+    .defaultTitle = "Add Produce",
+    .layout = producewindow::controls,
+    .designWidth = producewindow::designWidth,
+    .designHeight = producewindow::designHeight,
+    .customClasses = produceClasses,
+    .optionCombo = mainwindow::mainWindowControls("cboProduceOptions"),
+    .list = editwindows::TabList::Produce,
+    .saveButton = producewindow::produceControls("btnSave"),
+    .deleteButton = producewindow::produceControls("btnDelete"),
+    .writeTexts = {.insertFailed = "Error saving record - ",
+                   .updateFailed = "Error saving record - ",
+                   .rowGone = "Error saving record - "},
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QString currentAnimalName()
+{
+    return publicVar.A ? publicVar.A->name : QString();
+}
+
+// A key that types into the box; Tab and Return move on.
+bool typesText(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+
+} // namespace
+
+const char* const frmAddProduce::windowName = "frmAddProduce";
+
+frmAddProduce::frmAddProduce(editwindows::TabListOwner& lists, QWidget* parent)
+    : EditWindow(produceSpec, lists, parent)
+{
+    bindControls();
+    connectHandlers();
+    open();
+}
+
+void frmAddProduce::bindControls()
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_PRODUCE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    picName->findSex.clear();
+    picName->listMine = false;
+    picName->multiselect = false;
+    cboProduce->setInsertPolicy(QComboBox::NoInsert);
+    const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
+    textFit::fitSample(txtDate, mysystem::cShortDate(widest), textFit::smallestTextSize);
+}
+
+void frmAddProduce::connectHandlers()
+{
+    connect(cboProduce, &ComboBox::mouseEnter, this, &frmAddProduce::fillProducts);
+    connect(cboProduce, &ComboBox::mouseDown, this, &frmAddProduce::fillProducts);
+    if (QLineEdit* typed = cboProduce->lineEdit()) typed->installEventFilter(this);
+    connect(cmdNewProduct, &QPushButton::clicked, this, &frmAddProduce::cmdNewProduct_Action);
+    connect(btnDeleteProduct, &QPushButton::clicked, this, &frmAddProduce::btnDeleteProduct_Action);
+    offerEditItems(txtNotes);
+}
+
+// The title names the main window's animal, whichever entry is edited.
+void frmAddProduce::prepareOpen()
+{
+    const QString today = mysystem::cShortDate(QDateTime::currentDateTime());
+    txtDate->setText(today);
+    txtDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
+                        + gl("for example - ") + today);
+    lblInfo->setText(gl("Enter Produce details"));
+    lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+    lblProductMeasure->setText(dataConnect::getProductMeasure(cboProduce->currentText()));
+    const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
+    setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
+}
+
+void frmAddProduce::fillProducts()
+{
+    const ProgramWrite refilling(*this);
+    lists::GetList(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+}
+
+// Products are chosen or made with New: a typed key empties the box after
+// saying so, then types as usual.
+bool frmAddProduce::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == cboProduce->lineEdit()
+        && typesText(*static_cast<QKeyEvent*>(event))) {
+        messages::msgBox(gl("Please click the NEW button to add a product"));
+        cboProduce->setEditText(QString());
+    }
+    return EditWindow::eventFilter(watched, event);
+}
+
+void frmAddProduce::cmdNewProduct_Action()
+{
+    frmAddProduct::reach(this);
+}
+
+void frmAddProduce::btnDeleteProduct_Action()
+{
+    frmDeleteProduct::reach(this);
+}
+
+void frmAddProduce::takeNewProduct(const QString& name)
+{
+    cboProduce->setEditText(name);
+}
+
+// ---- Checking and storing ----
+
+produceEntries::TypedEntry frmAddProduce::shownEntry() const
+{
+    return {.animalName = picName->txtName->text(),
+            .animalId = picName->txtId->text(),
+            .date = txtDate->text(),
+            .product = cboProduce->currentText(),
+            .amount = txtAmount->text(),
+            .notes = txtNotes->toPlainText()};
+}
+
+bool frmAddProduce::Validate() const
+{
+    const QString problems =
+        produceEntries::problems(shownEntry(), publicVar.U ? publicVar.U->animalType : QString());
+    if (problems.isEmpty()) return true;
+    messages::msgBox(problems);
+    return false;
+}
+
+void frmAddProduce::saveClicked()
+{
+    if (mode() == Mode::Edit) {
+        if (updateRecord()) closeSaved();
+        else messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (!saveRecord()) {
+        messages::msgBox(gl("Record failed to save"));
+        return;
+    }
+    offerAnother();
+}
+
+bool frmAddProduce::saveRecord()
+{
+    if (!Validate()) return false;
+    const produceEntries::TypedEntry entry = shownEntry();
+    return reportWrite(
+        onDatabase([&](db::Connection& connection) { return produceEntries::addEntry(connection, entry); }));
+}
+
+bool frmAddProduce::updateRecord()
+{
+    if (!Validate()) return false;
+    const produceEntries::TypedEntry entry = shownEntry();
+    return reportWrite(onDatabase(
+        [&](db::Connection& connection) { return produceEntries::updateEntry(connection, rowId(), entry); }));
+}
+
+// The animal, date, product and notes stay for the next amount.
+void frmAddProduce::offerAnother()
+{
+    const messages::Answer another = messages::askYesNo(gl("Do you want to add another produce entry") + QLatin1Char('?'),
+                                                        gl("Add Produce"), messages::Icon::Question);
+    if (another != messages::Answer::Yes) {
+        closeSaved();
+        return;
+    }
+    publicVar.editmode = false;
+    {
+        const ProgramWrite clearing(*this);
+        txtAmount->clear();
+    }
+    forgetChanges();
+}
+
+void frmAddProduce::deleteClicked()
+{
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    const bool open = publicVar.db && publicVar.db->isOpen();
+    const rowDeletion::Outcome outcome =
+        open ? rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("produce"), {rowId()}) : rowDeletion::Outcome{};
+    if (!outcome.ok) {
+        messages::msgBox(gl("Failed to delete record"));
+        return;
+    }
+    close();
+}
+
+// ---- Edit on the Produce page ----
+
+namespace editwindows {
+
+EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
+{
+    publicVar.editmode = true;
+    auto* window = qobject_cast<frmAddProduce*>(
+        EditWindowRegistry::asEditWindow(windows.reused(QLatin1String(frmAddProduce::windowName))));
+    if (!window) return nullptr;
+    window->setMode(Mode::Edit);
+    window->setRowId(id);
+    std::optional<records::StoredRow> row;
+    if (publicVar.db) row.emplace(*publicVar.db, QStringLiteral("produce"), id);
+    const auto raw = [&row](const char* column) { return row ? row->stored(QLatin1String(column)) : QString(); };
+    const auto shown = [&row](const char* column) { return row ? row->text(QLatin1String(column)) : QString(); };
+    {
+        const EditWindow::ProgramWrite writing(*window);
+        window->txtID->setText(raw("id"));
+        const QString animal = raw("nameId");
+        window->picName->txtId->setText(animal);
+        window->picName->txtName->setText(dataConnect::getName(animal, QStringLiteral("titleName")));
+        window->txtDate->setText(mysystem::convSqlToShortDate(raw("produceDate")));
+        window->cboProduce->setEditText(shown("product"));
+        window->txtAmount->setText(shown("amount"));
+        window->txtNotes->setPlainText(shown("notes"));
+        window->lblProductMeasure->setText(dataConnect::getProductMeasure(window->cboProduce->currentText()));
+    }
+    window->forgetChanges();
+    return window;
+}
+
+} // namespace editwindows

@@ -1,0 +1,277 @@
+#include "windows/finance/frmaddwaiting.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/money.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "data/animalrelations.h"
+#include "data/database.h"
+#include "data/lookups.h"
+#include "data/publicvar.h"
+#include "data/rowdeletion.h"
+#include "data/user.h"
+#include "data/waitinglist.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "windows/contacts/frmaddcontact.h"
+#include "windows/finance/financeparts.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using editwindows::Mode;
+
+namespace {
+
+const editwindows::CustomClass waitingClasses[] = {financeparts::notesArea()};
+
+// The chosen entry stays chosen after the window closes, so Edit opens it
+// again; the list comes back with the option shown as the window closes.
+const editwindows::WindowSpec waitingSpec{
+    .name = "frmAddWaiting",
+    .defaultTitle = "Add to Waiting list",
+    .layout = waitingwindow::controls,
+    .designWidth = waitingwindow::designWidth,
+    .designHeight = waitingwindow::designHeight,
+    .customClasses = waitingClasses,
+    .optionCombo = mainwindow::mainWindowControls("cboWaitingOptions"),
+    .list = editwindows::TabList::Waiting,
+    .clearsRowId = false,
+    .addTitle = "Add Waiting Information",
+    .editTitle = "Edit Waiting Information",
+    .saveButton = waitingwindow::waitingControls("cmdSave"),
+    .deleteButton = waitingwindow::waitingControls("cmdDelete"),
+    .rereadOptionOnClose = true,
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QString settingsWord(QString User::*word)
+{
+    return publicVar.U ? (*publicVar.U).*word : QString();
+}
+
+// A key that types into the box; moving on with Tab or Return types nothing.
+bool typesText(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+
+} // namespace
+
+const char* const frmAddWaiting::windowName = "frmAddWaiting";
+
+frmAddWaiting::frmAddWaiting(editwindows::TabListOwner& lists, QWidget* parent)
+    : EditWindow(waitingSpec, lists, parent)
+{
+    bindControls();
+    connectHandlers();
+    open();
+}
+
+void frmAddWaiting::bindControls()
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_WAITING_CONTROLS(OSTREVANE_BIND_CONTROL)
+    for (nameChooser* parent : {picFather, picMother}) {
+        parent->listMine = false;
+        parent->multiselect = false;
+    }
+    cboStatus->setInsertPolicy(QComboBox::NoInsert);
+    const QDateTime widest(QDate(2024, 12, 28), QTime(0, 0));
+    for (TextField* date : {txtDateApplied, txtDateDue, txtDateReceived})
+        textFit::fitSample(date, mysystem::cShortDate(widest), textFit::smallestTextSize);
+}
+
+void frmAddWaiting::connectHandlers()
+{
+    // The labels follow the program's writes too: an Edit fill relies on them.
+    connect(txtPrice, &QLineEdit::textChanged, this, &frmAddWaiting::showPrice);
+    connect(txtDeposit, &QLineEdit::textChanged, this, &frmAddWaiting::showDeposit);
+    connect(txtOwing, &QLineEdit::textChanged, this, &frmAddWaiting::showOwing);
+    connect(cboStatus, &ComboBox::mouseEnter, this, &frmAddWaiting::fillStatusChoices);
+    connect(cboStatus, &ComboBox::mouseDown, this, &frmAddWaiting::fillStatusChoices);
+    if (QLineEdit* typed = cboStatus->lineEdit()) typed->installEventFilter(this);
+    connect(btnDatePickerApplied, &PictureButton::mouseUp, this, [this] { mysystem::setDatePicker(txtDateApplied); });
+    connect(btnDatePickerDue, &PictureButton::mouseUp, this, [this] { mysystem::setDatePicker(txtDateDue); });
+    connect(btnDatePickerReceived, &PictureButton::mouseUp, this,
+            [this] { mysystem::setDatePicker(txtDateReceived); });
+    connect(cmdAddContact, &QPushButton::clicked, this, &frmAddWaiting::cmdAddContact_Action);
+    offerEditItems(txtNotes);
+}
+
+void frmAddWaiting::prepareOpen()
+{
+    moneyFormat_ = mysystem::getMoneyFormat(settingsWord(&User::country));
+    picFather->findSex = QStringLiteral("male");
+    picMother->findSex = QStringLiteral("female");
+    if (mode() == Mode::Add) txtDateApplied->setText(mysystem::cShortDate(QDateTime::currentDateTime()));
+    showPrice(txtPrice->text());
+    showDeposit(txtDeposit->text());
+    txtDateApplied->setFocus();
+}
+
+// ---- Money ----
+
+void frmAddWaiting::showPrice(const QString& price)
+{
+    lblmnyPrice->setText(Money::read(price).shown(moneyFormat_));
+}
+
+// What is owing follows the deposit, never the price alone.
+void frmAddWaiting::showDeposit(const QString& deposit)
+{
+    txtOwing->setText((Money::read(txtPrice->text()) - Money::read(deposit)).plainText());
+    lblmnyDeposit->setText(Money::read(deposit).shown(moneyFormat_));
+}
+
+void frmAddWaiting::showOwing(const QString& owing)
+{
+    lblmnyOwing->setText(Money::read(owing).shown(moneyFormat_));
+}
+
+// ---- Status ----
+
+void frmAddWaiting::fillStatusChoices()
+{
+    const ProgramWrite refilling(*this);
+    const QString shown = cboStatus->currentText();
+    cboStatus->clear();
+    for (const char* choice : {"Unpaid", "Deposit paid", "Paid in full"}) cboStatus->addItem(gl(choice));
+    cboStatus->setCurrentIndex(-1);
+    cboStatus->setEditText(shown);
+}
+
+// A status typed in rather than chosen: the user is asked to choose, and
+// the key then types as usual.
+bool frmAddWaiting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == cboStatus->lineEdit()
+        && typesText(*static_cast<QKeyEvent*>(event)))
+        messages::msgBox(gl("Please choose the status from the list"));
+    return EditWindow::eventFilter(watched, event);
+}
+
+void frmAddWaiting::cmdAddContact_Action()
+{
+    frmAddContact::shared()->addFor(picBuyer, QStringLiteral("Add New Contact"), gl("Buyer"));
+}
+
+// ---- Checking and storing ----
+
+waitingList::TypedEntry frmAddWaiting::shownEntry() const
+{
+    return {.buyerName = picBuyer->txtName->text(),
+            .contactId = picBuyer->txtId->text(),
+            .applied = txtDateApplied->text(),
+            .price = txtPrice->text(),
+            .status = cboStatus->currentText(),
+            .deposit = txtDeposit->text(),
+            .due = txtDateDue->text(),
+            .received = txtDateReceived->text(),
+            .father = picFather->txtId->text(),
+            .fatherName = picFather->txtName->text(),
+            .mother = picMother->txtId->text(),
+            .motherName = picMother->txtName->text(),
+            .offspringName = txtOffpringName->text(),
+            .notes = txtNotes->toPlainText()};
+}
+
+bool frmAddWaiting::findValidateBoxErrors() const
+{
+    const QString problems =
+        waitingList::problems(shownEntry(), settingsWord(&User::father), settingsWord(&User::mother));
+    if (problems.isEmpty()) return false;
+    messages::msgBox(problems);
+    return true;
+}
+
+void frmAddWaiting::saveClicked()
+{
+    if (findValidateBoxErrors()) return;
+    if (mode() == Mode::Edit) {
+        if (UpdateRecord()) closeSaved();
+        else messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (SaveRecord()) closeSaved();
+    else messages::msgBox(gl("Record failed to save"));
+}
+
+bool frmAddWaiting::SaveRecord()
+{
+    const waitingList::TypedEntry entry = shownEntry();
+    return reportWrite(
+        onDatabase([&](db::Connection& connection) { return waitingList::addEntry(connection, entry); }));
+}
+
+// A buyer typed but not chosen from the list cannot be kept on an update.
+bool frmAddWaiting::UpdateRecord()
+{
+    if (picBuyer->txtId->text().isEmpty()) {
+        messages::msgBox(gl("Failed to find waiting record, please select a name from the list"));
+        return false;
+    }
+    const waitingList::TypedEntry entry = shownEntry();
+    const waitingList::Outcome outcome = onDatabase(
+        [&](db::Connection& connection) { return waitingList::updateEntry(connection, rowId(), entry); });
+    if (outcome.result == waitingList::Result::NoSuchRow) return false;
+    return reportWrite(outcome);
+}
+
+void frmAddWaiting::deleteClicked()
+{
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    if (!publicVar.db || !publicVar.db->isOpen()) return;
+    const rowDeletion::Outcome outcome =
+        rowDeletion::deleteByIds(*publicVar.db, QStringLiteral("waiting"), {rowId()});
+    if (!outcome.ok) {
+        messages::msgBox(gl("Failed to delete record"));
+        return;
+    }
+    if (outcome.deleted == 1) messages::msgBox(gl("Deleted") + QStringLiteral(" 1 ") + gl("Waiting entry"));
+    close();
+}
+
+// ---- The search list's command ----
+
+namespace editwindows {
+
+namespace {
+
+// Setting a chooser's id shows that animal's title name beside it.
+void chooseParent(nameChooser* chooser, const QString& id)
+{
+    chooser->setChosen(id.isEmpty() ? QString() : dataConnect::getName(id, QStringLiteral("titleName")), id);
+}
+
+} // namespace
+
+void fillWaitingFromModel(EditWindow& window, const QString& modelId)
+{
+    auto* waiting = qobject_cast<frmAddWaiting*>(&window);
+    if (!waiting) return;
+    const EditWindow::ProgramWrite writing(window);
+    window.setMode(Mode::Add);
+    window.setRowId(QString());
+    waiting->txtOffpringName->setText(dataConnect::getName(modelId, QStringLiteral("titleName")));
+    chooseParent(waiting->picFather, animalrelations::parentId(modelId, QStringLiteral("father")));
+    chooseParent(waiting->picMother, animalrelations::parentId(modelId, QStringLiteral("mother")));
+    waiting->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(modelId)));
+}
+
+} // namespace editwindows

@@ -1,0 +1,263 @@
+// The produce window and its two product dialogs driven offscreen: the new
+// entry's face, "add another", the checks, the typed-key guard, a new
+// product handed back, products withdrawn, and Delete.
+#include "windows/finance/frmaddproduce.h"
+
+#include "financefixture.h"
+#include "windows/finance/productdialogs.h"
+#include "windows/records/recordevents.h"
+
+namespace {
+
+using editwindows::Mode;
+using editwindows::TabList;
+
+class ProduceWindow : public FinanceFixture {
+protected:
+    ProduceWindow()
+    {
+        insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'L')"));
+        insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES ('Wool', 'kg')"));
+        QObject::connect(&RecordEvents::instance(), &RecordEvents::refreshTabRequested, &counter,
+                         [this] { ++reloads; });
+    }
+    frmAddProduce* openProduce(bool editing = false, const QString& id = QString())
+    {
+        publicVar.editmode = editing;
+        auto* window = new frmAddProduce(lists, nullptr); // released when closed
+        if (editing) window->setRowId(id);
+        window->show();
+        return window;
+    }
+    QStringList products()
+    {
+        db::Statement rows =
+            database.connection().prepare(QStringLiteral("SELECT productName, productMeasure FROM productInfo ORDER BY id"));
+        QStringList found;
+        while (rows.step() == db::Statement::Step::Row) found << rows.text(0) + QLatin1Char('|') + rows.text(1);
+        return found;
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QObject counter;
+    int reloads = 0;
+    static constexpr const char* columns = "nameId, produceDate, product, amount, notes, name";
+};
+
+TEST_F(ProduceWindow, ANewEntryOpensWithTheFirstProductAndItsUnit)
+{
+    frmAddProduce* window = openProduce();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New Produce Entry - Bella"));
+    EXPECT_EQ(window->btnSave->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(window->btnDelete->isVisible());
+    EXPECT_EQ(window->txtDate->text(), today());
+    EXPECT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
+    EXPECT_EQ(window->lblProductMeasure->text(), QStringLiteral("L"));
+    EXPECT_EQ(window->lblInfo->text(), QStringLiteral("Enter Produce details"));
+    EXPECT_EQ(window->cboProduce->count(), 0) << "the list fills when the pointer comes";
+}
+
+TEST_F(ProduceWindow, AnotherEntryKeepsAnimalDateProductAndNotesAndEmptiesTheAmount)
+{
+    frmAddProduce* window = openProduce();
+    window->picName->setChosen(QStringLiteral("Oak Rex"), rex);
+    window->txtDate->setText(QStringLiteral("2025-04-05"));
+    window->txtAmount->setText(QStringLiteral("6.50"));
+    window->txtNotes->setPlainText(QStringLiteral("Rex's morning"));
+    messages.answer(messages::Answer::Yes);
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Produce"));
+    EXPECT_EQ(messages.texts(), QStringList{"Do you want to add another produce entry?"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->txtAmount->text().isEmpty());
+    EXPECT_EQ(window->picName->txtId->text(), rex);
+    EXPECT_EQ(window->txtDate->text(), QStringLiteral("2025-04-05"));
+    EXPECT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
+    EXPECT_EQ(window->txtNotes->toPlainText(), QStringLiteral("Rex's morning"));
+    type(window->txtAmount, QStringLiteral("2"));
+    QTest::mouseClick(window->btnSave, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible()) << "No closes it";
+    const QString row = rex + QStringLiteral("|2025-04-05|Milk|%1|Rex`s morning|<null>");
+    const QString last = lastId(QStringLiteral("produce"));
+    EXPECT_EQ(stored(QStringLiteral("produce"), QString::fromLatin1(columns), last), row.arg(QStringLiteral("2")));
+    EXPECT_EQ(stored(QStringLiteral("produce"), QString::fromLatin1(columns), QString::number(last.toInt() - 1)),
+              row.arg(QStringLiteral("6.50")));
+    EXPECT_EQ(lists.refills, (std::vector<std::pair<TabList, int>>{{TabList::Produce, 0}}));
+}
+
+TEST_F(ProduceWindow, TheChecksShowTheirLinesThenTheSaveOrUpdateFailure)
+{
+    struct Case {
+        bool editing;
+        const char* amount;
+        const char* date;
+        bool named;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {false, "abc", "", false,
+         {"Please enter the name of the Goat.\nPlease enter the amount as a number\nPlease enter the produce date in a "
+          "date format\n",
+          "Record failed to save"}},
+        {true, "3", "someday", true, {"Please enter the produce date in a date format\n", "Record failed to update"}},
+        {false, "1,5", "2025-01-01", true, {"Please enter the amount as a number\n", "Record failed to save"}},
+    };
+    const QString id = insert(QStringLiteral("INSERT INTO produce (amount) VALUES ('1')"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        frmAddProduce* window = openProduce(c.editing, id);
+        if (c.named) window->picName->setChosen(QStringLiteral("Bella"), bella);
+        else window->picName->setChosen(QString(), QString());
+        window->txtAmount->setText(QString::fromLatin1(c.amount));
+        window->txtDate->setText(QString::fromLatin1(c.date));
+        ScriptedMessages shown;
+        QTest::mouseClick(window->btnSave, Qt::LeftButton);
+        EXPECT_EQ(shown.texts(), c.said);
+        EXPECT_EQ(count(QStringLiteral("produce")), 1);
+        EXPECT_EQ(stored(QStringLiteral("produce"), QStringLiteral("amount"), id), QStringLiteral("1"));
+        window->close();
+        settle();
+    }
+}
+
+TEST_F(ProduceWindow, ATypedProductKeyAsksForNewAndEmptiesTheBoxFirst)
+{
+    frmAddProduce* window = openProduce();
+    struct Case {
+        Qt::Key key;
+        int said;
+        const char* after;
+    };
+    const Case cases[] = {{Qt::Key_W, 1, "w"}, {Qt::Key_Tab, 0, "w"}, {Qt::Key_Return, 0, "w"}};
+    window->cboProduce->lineEdit()->setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        ScriptedMessages shown;
+        QTest::keyClick(window->cboProduce->lineEdit(), c.key);
+        EXPECT_EQ(static_cast<int>(shown.shown().size()), c.said);
+        if (c.said > 0) {
+            EXPECT_EQ(shown.texts().front(), QStringLiteral("Please click the NEW button to add a product"));
+        }
+        EXPECT_EQ(window->cboProduce->currentText(), QString::fromLatin1(c.after));
+    }
+}
+
+TEST_F(ProduceWindow, ANewProductIsStoredInItsStoredFormAndHandedOnlyToAnOpenWindowAfterASave)
+{
+    struct Case {
+        const char* name;
+        bool save;
+        bool windowOpen;
+        const char* shown; // the produce window's product afterwards
+    };
+    const Case cases[] = {
+        {"saved into the open window", true, true, "Goat's milk"},
+        {"closed unsaved", false, true, "Milk"},
+        {"saved after the window closed", true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec(QStringLiteral("DELETE FROM productInfo WHERE productName <> 'Milk' AND productName <> 'Wool'"));
+        frmAddProduce* window = openProduce();
+        QTest::mouseClick(window->cmdNewProduct, Qt::LeftButton);
+        frmAddProduct* dialog = frmAddProduct::openOne();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->isModal());
+        dialog->txtProductName->setText(QStringLiteral("Goat's milk"));
+        dialog->txtProductMeasure->setText(QStringLiteral("L"));
+        if (!c.windowOpen) {
+            window->close();
+            settle();
+        }
+        if (c.save) QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+        else dialog->close();
+        settle();
+        EXPECT_EQ(frmAddProduct::openOne(), nullptr) << "closed either way";
+        EXPECT_EQ(products().contains(QStringLiteral("Goat`s milk|L")), c.save);
+        if (c.windowOpen) {
+            EXPECT_EQ(window->cboProduce->currentText(), QString::fromUtf8(c.shown));
+            window->close();
+        }
+        settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<frmAddProduce*>(top) && top->isVisible()) << "no window opened anew";
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ProduceWindow, TheNewProductDialogAsksForBothFields)
+{
+    frmAddProduce* window = openProduce();
+    frmAddProduct* dialog = frmAddProduct::reach(window);
+    QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{"Please enter the name of the product\nPlease enter the unit of measure\n"});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(products().size(), 2);
+}
+
+TEST_F(ProduceWindow, WithdrawingAProductRemovesEveryRowOfItsNameAndOnlyThenClosesTheWindow)
+{
+    struct Case {
+        const char* name;
+        const char* product;
+        messages::Answer answer;
+        QStringList left;
+        bool windowOpen;
+    };
+    const Case cases[] = {
+        {"duplicates together", "Milk", messages::Answer::Yes, {"Wool|kg"}, false},
+        {"No keeps the window's input", "Milk", messages::Answer::No, {"Milk|L", "Wool|kg", "Milk|L"}, true},
+        {"a name no product has", "milk", messages::Answer::Yes, {"Milk|L", "Wool|kg", "Milk|L"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec(QStringLiteral("DELETE FROM productInfo"));
+        for (const char* row : {"('Milk', 'L')", "('Wool', 'kg')", "('Milk', 'L')"})
+            insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES %1").arg(QLatin1String(row)));
+        reloads = 0;
+        frmAddProduce* window = openProduce();
+        window->txtAmount->setText(QStringLiteral("4"));
+        QTest::mouseClick(window->btnDeleteProduct, Qt::LeftButton);
+        frmDeleteProduct* dialog = frmDeleteProduct::openOne();
+        ASSERT_NE(dialog, nullptr);
+        dialog->fillProducts();
+        EXPECT_EQ(dialog->cboProduce->count(), 2) << "each name once";
+        dialog->cboProduce->setEditText(QString::fromLatin1(c.product));
+        ScriptedMessages shown;
+        shown.answer(c.answer);
+        QTest::mouseClick(dialog->cmdDelete, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(shown.texts(), QStringList{"Are you sure you want to no longer have this product choice available for "
+                                             "new records?\nThis product may still appear in existing records."});
+        EXPECT_EQ(frmDeleteProduct::openOne(), nullptr);
+        EXPECT_EQ(products(), c.left);
+        EXPECT_EQ(reloads, c.windowOpen ? 0 : 1);
+        if (c.windowOpen) {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->txtAmount->text(), QStringLiteral("4"));
+            window->close();
+        }
+        settle();
+    }
+}
+
+TEST_F(ProduceWindow, DeleteAsksRemovesTheEntryAndCloses)
+{
+    const QString id = insert(QStringLiteral("INSERT INTO produce (nameId, amount) VALUES (?, '3')"), {bella});
+    frmAddProduce* window = openProduce(true, id);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit Produce - Bella"));
+    EXPECT_EQ(window->btnSave->text(), QStringLiteral("Update"));
+    messages.answer(messages::Answer::No);
+    messages.answer(messages::Answer::Yes);
+    QTest::mouseClick(window->btnDelete, Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("produce")), 1);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(window->btnDelete, Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("produce")), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("Are you sure you want to permanently delete this record?")));
+}
+
+} // namespace
