@@ -20,6 +20,10 @@
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/heat/frmaddheat.h"
+#include "windows/cages/cagelayout.h"
+#include "windows/journal/frmjournal.h"
+#include "windows/reminders/frmaddreminder.h"
+#include "windows/reminders/reminderslayout.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/layout/tables.h"
@@ -255,6 +259,10 @@ std::vector<NamesCase> cases()
     const Table weight = [] { return weightwindow::controls(); };
     const Table bulk = [] { return bulkmatingwindow::controls(); };
     const Table calculator = [] { return calculatorwindow::controls(); };
+    const Table journalWindow = [] { return journalwindow::controls(); };
+    const Table reminderWindow = [] { return reminderwindow::controls(); };
+    const Table remindersWindow = [] { return reminderswindow::controls(); };
+    const Table cageWindow = [] { return cagewindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = laidOut(standins::purchaseRows);
@@ -308,6 +316,13 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddWaiting", standins::waitingControls, waiting, false),
         heldAsData("frmAddWaiting_Spec", standInSpecNames("frmAddWaiting"), waiting),
         heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
+        typedMembers("frmJournal_Window", journalwindow::journalControls, journalWindow, true),
+        heldAsData("frmJournal_WindowSpec", madeSpecNames<frmJournal>(), journalWindow),
+        heldAsData("frmTree_AddJournalWindow", addRowChoosers("frmJournal"), journalWindow),
+        typedMembers("frmAddReminder", reminderwindow::reminderControls, reminderWindow, true),
+        heldAsData("frmAddReminder_Spec", madeSpecNames<frmAddReminder>(), reminderWindow),
+        typedMembers("frmReminders", reminderswindow::remindersControls, remindersWindow, true),
+        typedMembers("frmCage", cagewindow::cageControls, cageWindow, true),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),
