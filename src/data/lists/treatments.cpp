@@ -1,7 +1,6 @@
 #include "data/lists/treatments.h"
 
 #include "base/mysystem_dates.h"
-#include "data/doneflag.h"
 #include "data/lists/rowreader.h"
 #include "data/sqlcondition.h"
 
@@ -14,11 +13,11 @@ namespace {
 // The query's columns, in its order; the animal's follow.
 enum Column { Id, NameId, Due, StoredName, Vaccination, Category, Done, Notes, AnimalColumns };
 
-// The one reading of the flag: only "yes" or "y" (any case, blanks around)
-// is done; NULL, empty, "no" and anything else the file brought are not.
+// A done text without a "y" is not done, whatever else it holds: NULL,
+// empty, "no", "No", or anything the file brought.
 sql::Condition notDone()
 {
-    return sql::Condition::expression("lower(trim(ifnull(v.done, ''))) NOT IN ('yes', 'y')");
+    return sql::Condition::isNull("v.done").or_(sql::Condition::expression("instr(lower(v.done), 'y') = 0"));
 }
 
 std::optional<sql::Condition> condition(const Request& request)
@@ -59,7 +58,7 @@ private:
 
 bool isDone(const QString& text)
 {
-    return doneFlag::isDone(text);
+    return text.contains(QLatin1Char('y'), Qt::CaseInsensitive);
 }
 
 std::vector<Treatment> treatments(db::Connection& connection, const Request& request)

@@ -8,6 +8,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/database.h"
+#include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/scriptedmessages.h"
 #include "windows/editwindows/editwindowregistry.h"
@@ -43,6 +44,11 @@ protected:
         if (frmJournal* open = journal()) open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainWindowFixture::TearDown();
+    }
+    void closeJournal()
+    {
+        if (frmJournal* open = journal()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     frmJournal* journal() const { return window->editWindows().find<frmJournal>(); }
     frmJournal* add()
@@ -97,7 +103,7 @@ TEST_F(JournalWindow, AddOpensOnTheCurrentAnimalAndNow)
     EXPECT_EQ(entry->txtJournalTime->text(), QLocale().toString(QTime(9, 30), QLocale::ShortFormat));
     EXPECT_EQ(entry->btnSave->text(), QStringLiteral("Save"));
     EXPECT_FALSE(entry->btnDelete->isVisibleTo(entry));
-    EXPECT_EQ(entry->lblInfo->text(), QStringLiteral("Enter your Dog Journal Notes"));
+    EXPECT_EQ(entry->lblInfo->text(), QStringLiteral("Enter your ") + publicVar.U->animalType + QStringLiteral(" Journal Notes"));
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -117,11 +123,12 @@ TEST_F(JournalWindow, SaveChecksEveryFieldInOneBoxThenSaysItFailed)
          {"Please enter the journal date in a date format\n", "Record failed to save"}},
     };
     for (const auto& c : cases) {
+        closeJournal(); // typed into, it would be kept by the next Add
         frmJournal* entry = add();
         ASSERT_NE(entry, nullptr);
         if (!c.named) {
-            entry->picName->txtName->clear();
             entry->picName->txtId->clear();
+            entry->picName->txtName->clear();
         }
         type(entry->txtNote, QString::fromUtf8(c.note));
         type(entry->txtJournalDate, QString::fromUtf8(c.date));
@@ -148,8 +155,9 @@ TEST_F(JournalWindow, NotesAndGeneralEntriesAreStoredAndShownBack)
         frmJournal* entry = add();
         ASSERT_NE(entry, nullptr);
         if (c.general) {
-            entry->picName->txtName->setText(QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")));
+            // The id first: the chooser shows the name of the id it holds.
             entry->picName->txtId->clear();
+            entry->picName->txtName->setText(QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")));
         }
         type(entry->txtNote, QString::fromUtf8(c.note));
         messages.answer(Answer::No);
