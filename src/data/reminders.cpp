@@ -3,7 +3,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/doneflag.h"
-#include "data/lists/rowreader.h"
+#include "data/errorlog.h"
 
 #include <sqlite3.h>
 
@@ -14,9 +14,22 @@ namespace {
 const QString table = QStringLiteral("reminders");
 const QString logSource = QStringLiteral("frmReminders.FillReminderList");
 
-Reminder fromRow(const lists::Row& row)
+// Runs the select with its values; a refusal is logged and ends the list
+// where it happened.
+std::vector<Reminder> readReminders(db::Connection& connection, const QString& sql, const QVariantList& values,
+                                    const QString& source)
 {
-    return {row.stored(0), row.stored(1), row.text(2), row.stored(3)};
+    std::vector<Reminder> found;
+    db::Statement rows = connection.prepare(sql);
+    if (!rows.isValid() || !rows.bindAll(values)) {
+        Error::writeErrorLog(source, connection.lastError());
+        return found;
+    }
+    db::Statement::Step step = rows.step();
+    for (; step == db::Statement::Step::Row; step = rows.step())
+        found.push_back({rows.text(0), rows.text(1), validate::rpa(rows.text(2)), rows.text(3)});
+    if (step == db::Statement::Step::Error) Error::writeErrorLog(source, connection.lastError());
+    return found;
 }
 
 Outcome noSuchRow(const QString& id)
@@ -37,17 +50,15 @@ std::vector<Reminder> list(db::Connection& connection, View view)
     QString sql = QStringLiteral("SELECT id, duedate, reminder, done FROM reminders");
     if (view == View::NotDone) sql += QStringLiteral(" WHERE ") + doneFlag::sqlIsNotDone(QStringLiteral("done"));
     sql += QStringLiteral(" ORDER BY duedate, id");
-    return lists::readRows<Reminder>(connection, sql, {}, logSource,
-                                     [](const lists::Row& row) -> std::optional<Reminder> { return fromRow(row); });
+    return readReminders(connection, sql, {}, logSource);
 }
 
 std::optional<Reminder> read(db::Connection& connection, const QString& id)
 {
     if (!connection.isOpen()) return std::nullopt;
-    std::vector<Reminder> found = lists::readRows<Reminder>(
-        connection, QStringLiteral("SELECT id, duedate, reminder, done FROM reminders WHERE id = ?"), {id},
-        QStringLiteral("frmReminders.lstReminders_DoubleClick"),
-        [](const lists::Row& row) -> std::optional<Reminder> { return fromRow(row); });
+    std::vector<Reminder> found =
+        readReminders(connection, QStringLiteral("SELECT id, duedate, reminder, done FROM reminders WHERE id = ?"), {id},
+                      QStringLiteral("frmReminders.lstReminders_DoubleClick"));
     if (found.empty()) return std::nullopt;
     return found.front();
 }

@@ -11,7 +11,7 @@ namespace {
 ControlSpec orderButton(int order, int index, int left, const char* text, int tab)
 {
     return {.order = order, .name = "optOrder", .index = index, .kind = Kind::RadioButton, .parent = "Frame1",
-            .left = left, .top = 70, .width = 72, .height = 24, .anchors = LockLeftTop, .text = text,
+            .left = left, .top = 70, .width = 90, .height = 24, .anchors = LockLeftTop, .text = text,
             .props = {.checked = index == 0, .tabIndex = tab}};
 }
 
@@ -34,13 +34,13 @@ const std::vector<ControlSpec>& controls()
          .props = {.picture = pictures::printer_16, .fingerCursor = true}},
         {.order = 5, .name = "Frame1", .kind = Kind::GroupBox, .left = 8, .top = 44, .width = 564, .height = 62,
          .anchors = LockLeftTop, .text = "Filter by"},
-        orderButton(6, 0, 20, "Cage", 0),
-        orderButton(7, 1, 96, "Name", 1),
-        orderButton(8, 2, 172, "Tag", 2),
-        {.order = 9, .name = "Label2", .kind = Kind::Label, .parent = "Frame1", .left = 248, .top = 70,
-         .width = 66, .height = 24, .anchors = LockLeftTop, .text = "Group", .props = {.align = Align::Right}},
-        {.order = 10, .name = "cboGroup", .kind = Kind::ComboBox, .parent = "Frame1", .left = 320, .top = 68,
-         .width = 180, .height = 28, .anchors = LockLeftTop, .props = {.editable = true, .tabIndex = 3}},
+        orderButton(6, 0, 10, "Cage", 0),
+        orderButton(7, 1, 100, "Name", 1),
+        orderButton(8, 2, 190, "Tag", 2),
+        {.order = 9, .name = "Label2", .kind = Kind::Label, .parent = "Frame1", .left = 282, .top = 70,
+         .width = 50, .height = 24, .anchors = LockLeftTop, .text = "Group", .props = {.align = Align::Right}},
+        {.order = 10, .name = "cboGroup", .kind = Kind::ComboBox, .parent = "Frame1", .left = 336, .top = 68,
+         .width = 166, .height = 28, .anchors = LockLeftTop, .props = {.editable = true, .tabIndex = 3}},
         {.order = 11, .name = "picHeart", .kind = Kind::Canvas, .parent = "Frame1", .left = 512, .top = 73,
          .width = 19, .height = 19, .anchors = LockLeftTop, .tooltip = "Display only my stock when checked",
          .props = {.picture = pictures::heart_16, .noFocus = true}},

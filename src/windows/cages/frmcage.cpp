@@ -11,6 +11,8 @@
 #include "widgets/controls/recordrowsource.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
 #include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/exportlist.h"
@@ -124,7 +126,7 @@ frmCage::~frmCage() = default;
 void frmCage::buildControls()
 {
     menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(gl("Cage / Tag Numbers"));
+    setWindowTitle(QStringLiteral("Cage / Tag Numbers")); // translated with the controls' texts
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
@@ -136,13 +138,12 @@ void frmCage::buildControls()
     OSTREVANE_CAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_CAGE_SETS(OSTREVANE_BIND_SET)
     builder_->applyTabOrder();
-    orders_ = controls.buttonGroup(QStringLiteral("optOrder"));
+    orders_ = controls.buttonGroup(QLatin1String(cagewindow::cageControls("optOrder")));
     lpListboxPrinter1 = new lpListboxPrinter(this);
-    Label1->setText(gl("Click a name on the list to edit a cage or tag number."));
-    Frame1->setTitle(gl("Filter by"));
-    const char* const orderWords[] = {"Cage", "Name", "Tag"};
-    for (size_t index = 0; index < optOrder.size(); ++index) optOrder[index]->setText(gl(orderWords[index]));
-    Label2->setText(gl("Group"));
+    // The user's language and text size; a caption too long at that size shrinks until it fits.
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : controls.inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
     cmdExportCage->setToolTip(gl("Export to CSV"));
     cmdPrintCage->setToolTip(gl("Print table"));
     for (QWidget* stock : {static_cast<QWidget*>(picHeart), static_cast<QWidget*>(chkMyStock)})

@@ -12,7 +12,9 @@
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/recordlistsource.h"
+#include "widgets/textfit.h"
 #include "widgets/toolitems.h"
+#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/exportlist.h"
@@ -119,7 +121,7 @@ frmReminders::~frmReminders() = default;
 void frmReminders::buildControls()
 {
     menu_ = MenuAddEdit::attachTo(this);
-    setWindowTitle(gl("Reminders"));
+    setWindowTitle(QStringLiteral("Reminders")); // translated with the controls' texts
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
@@ -134,9 +136,10 @@ void frmReminders::buildControls()
     Toolbar11->setMovable(false);
     Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     lpListboxPrinter1 = new lpListboxPrinter(this);
-    lblRemindersDirections->setText(gl("Double-click a record to view details or edit."));
-    optReminderDone[allOption]->setText(gl("All Reminders"));
-    optReminderDone[notDoneOption]->setText(gl("Not Done"));
+    // The user's language and text size; a caption too long at that size shrinks until it fits.
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : controls.inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
     lstReminders->setToolTip(gl("Click on a record to view details or edit."));
     lstReminders->setColumnMarks(DoneColumn, {{QStringLiteral("yes"), QStringLiteral("\u2713"), QColor(50, 200, 50)},
                                               {QStringLiteral("no"), QStringLiteral("X"), QColor(255, 0, 0)}});

@@ -11,6 +11,7 @@
 #include "data/user.h"
 #include "support/locale_guard.h"
 #include "support/scriptedmessages.h"
+#include "support/screenshots.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/recordbar.h"
@@ -187,6 +188,7 @@ TEST_F(JournalWindow, AddAnotherEmptiesOnlyTheNote)
     ASSERT_NE(entry, nullptr);
     type(entry->txtJournalTime, QStringLiteral("7:45"));
     type(entry->txtNote, QStringLiteral("first"));
+    screenshots::saveScreen(QStringLiteral("journal-window"));
     messages.answer(Answer::Yes);
     QTest::mouseClick(entry->btnSave, Qt::LeftButton);
     ASSERT_EQ(journal(), entry);

@@ -62,7 +62,7 @@ TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("Add New Reminder"));
     fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("it's 50%"));
-    screenshots::saveScreen(QStringLiteral("reminder-edit"));
+    screenshots::saveScreen(QStringLiteral("reminder-window"));
     messages.answer(Answer::No);
     QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
