@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 
 #include <QLocale>
@@ -76,6 +77,7 @@ void frmJournal::prepareOpen()
 {
     const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
     lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("Journal Notes"));
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
     const QDateTime now = clock_();
     txtJournalDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
                                + gl("for example - ") + mysystem::cShortDate(now));

@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/reminders.h"
 #include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/frmcalendar.h"
@@ -69,6 +70,8 @@ void frmAddReminder::prepareOpen()
                         + gl("for example - ") + mysystem::cShortDate(clock_()));
     lblInfo->setText(gl("Enter any general task or appointment. Reminders will appear on the program information "
                         "page under the date entered. Click DONE if task has been completed."));
+    // Set after the base fitted the captions: it shrinks to its box as well.
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
 }
 
 frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& windows)

@@ -164,6 +164,8 @@ void frmReminders::Event_Open()
 {
     showReminderToolbar();
     lstReminders->setHeadings({QStringLiteral("id"), gl("Date"), gl("Reminder"), gl("Completed")});
+    // The widest short date shows whole in the user's form and size.
+    lstReminders->widenColumnToFit(DateColumn, mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0))));
     LoadReminders();
 }
 
