@@ -112,7 +112,10 @@ TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
     EXPECT_TRUE(rows(cages).isEmpty());
     EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  0 Cavys with a tag number"));
     EXPECT_EQ(cages->lstCage->sortedColumn(), 2);
-    EXPECT_TRUE(messages.shown().empty());
+    // Export and print reach their services, which say the list is empty.
+    QTest::mouseClick(cages->cmdExportCage, Qt::LeftButton);
+    QTest::mouseClick(cages->cmdPrintCage, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{"Please choose an option to populate the list", "Nothing to print"}));
 }
 
 TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheView)
