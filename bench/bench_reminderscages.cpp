@@ -88,6 +88,21 @@ void BM_CageView(benchmark::State& state)
 }
 BENCHMARK(BM_CageView)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The view's rows alone, without the list.
+void BM_CageRows(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    const lists::cages::Request request{static_cast<lists::cages::Order>(state.range(0)), QString(), false};
+    size_t rows = 0;
+    for (auto _ : state) rows = lists::cages::animals(*publicVar.db, request).size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CageRows)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One entry stored as its own action, with the auto-save copy.
 void BM_JournalSave(benchmark::State& state)
 {

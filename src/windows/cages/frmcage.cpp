@@ -56,6 +56,7 @@ public:
         const lists::cages::Animal& animal = (*animals_)[static_cast<size_t>(row)];
         return {lists::cages::shownCage(animal), lists::cages::shownName(animal), lists::cages::shownTag(animal)};
     }
+    QVariant tag(int row) const override { return (*animals_)[static_cast<size_t>(row)].id; }
 
 private:
     std::shared_ptr<const std::vector<lists::cages::Animal>> animals_;
@@ -208,11 +209,6 @@ void frmCage::FillCageList(Order order)
     auto animals = std::make_shared<const std::vector<lists::cages::Animal>>(
         databaseOpen() ? lists::cages::animals(*publicVar.db, request) : std::vector<lists::cages::Animal>{});
     lstCage->setRows(std::make_shared<const CageRows>(animals));
-    {
-        // The tags are no text of the list: nothing needs redrawing for them.
-        const QSignalBlocker quiet(lstCage->model());
-        for (size_t row = 0; row < animals->size(); ++row) lstCage->setRowTag(static_cast<int>(row), (*animals)[row].id);
-    }
     // The rows came in the order the list shows; the group view keeps its own.
     if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
     const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
