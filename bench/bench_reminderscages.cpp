@@ -103,6 +103,29 @@ void BM_CageRows(benchmark::State& state)
 }
 BENCHMARK(BM_CageRows)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What the name view would cost reading only the ids in order from the
+// name index (0: by the index's own order; 1: letter case ignored).
+void BM_CageIdsByName(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    const QString sql = state.range(0) == 0
+                            ? QStringLiteral("SELECT id FROM tree WHERE typeof(id) = 'integer' ORDER BY name, id")
+                            : QStringLiteral("SELECT id FROM tree WHERE typeof(id) = 'integer' ORDER BY name COLLATE NOCASE, id");
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<qint64> ids;
+        db::Statement all = publicVar.db->prepare(sql);
+        while (all.step() == db::Statement::Step::Row) ids.push_back(all.integer(0));
+        rows = ids.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CageIdsByName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One entry stored as its own action, with the auto-save copy.
 void BM_JournalSave(benchmark::State& state)
 {
