@@ -148,10 +148,16 @@ QString newGroupPrompt()
 
 void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name)
 {
+    QStringList ids;
+    if (selection && selection->model())
+        for (const int row : selectedRows(*selection)) ids << rowId(*selection->model(), row, idInRowTag);
+    createGroupFor(ids, name);
+}
+
+void createGroupFor(const QStringList& ids, const QString& name)
+{
     if (name.isEmpty() || !acceptGroupName(name)) return;
-    const QList<int> rows =
-        selection && selection->model() ? selectedRows(*selection) : QList<int>();
-    if (rows.isEmpty()) {
+    if (ids.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("You must select at least one row to create a new group")));
         return;
     }
@@ -163,9 +169,9 @@ void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString&
     // Rows handled before a failure keep their new group.
     db::Transaction transaction(*publicVar.db);
     bool autoSaveTaken = false;
-    for (const int row : rows) {
+    for (const QString& id : ids) {
         QString error;
-        if (addToGroup(rowId(*selection->model(), row, idInRowTag), name, autoSaveTaken, error)) continue;
+        if (addToGroup(id, name, autoSaveTaken, error)) continue;
         if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
         break;
     }

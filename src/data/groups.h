@@ -50,5 +50,7 @@ QString newGroupPrompt();
 // a name holding a comma is refused with a message, since the comma
 // separates the items.
 void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name);
+// The same for the animals of these tree ids, in order.
+void createGroupFor(const QStringList& ids, const QString& name);
 
 } // namespace lists

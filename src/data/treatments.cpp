@@ -1,5 +1,7 @@
 #include "data/treatments.h"
 
+#include "data/doneflag.h"
+
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
@@ -44,7 +46,7 @@ std::optional<StoredTreatment> readTreatment(db::Connection& connection, const Q
     if (!row) return std::nullopt;
     const auto shown = [&row](int column) { return validate::rpa(row->text(column)); };
     return StoredTreatment{row->text(0), row->text(1), shown(2),
-                           {shown(3), shown(4), lists::GetCheckValue(shown(5)), shown(6)}};
+                           {shown(3), shown(4), doneFlag::isDone(row->text(5)), shown(6)}};
 }
 
 QString doneText(bool done)

@@ -32,7 +32,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return cellsOf(index.row()).value(column);
     case TagRole:
-        return row.tag;
+        return tag(index.row());
     case Qt::BackgroundRole:
         return row.background.isValid() ? QVariant(row.background) : QVariant();
     default:
@@ -188,6 +188,8 @@ QStringList& RecordListModel::cellsOf(int row) const
 {
     Row& stored = rows_[static_cast<size_t>(row)];
     if (stored.sourceRow >= 0) {
+        // The source's tag goes with its cells, so it outlives the source row.
+        if (!stored.tag.isValid()) stored.tag = source_->tag(stored.sourceRow);
         stored.cells = source_->cells(stored.sourceRow);
         stored.sourceRow = -1;
         if (stored.cells.size() > sourceColumns_) stored.cells.resize(sourceColumns_);
@@ -214,7 +216,9 @@ void RecordListModel::setText(int row, int column, const QString& text)
 QVariant RecordListModel::tag(int row) const
 {
     if (row < 0 || row >= rowCount()) return {};
-    return rows_[static_cast<size_t>(row)].tag;
+    const Row& stored = rows_[static_cast<size_t>(row)];
+    if (stored.tag.isValid() || stored.sourceRow < 0) return stored.tag;
+    return source_->tag(stored.sourceRow);
 }
 
 void RecordListModel::setTag(int row, const QVariant& tag)

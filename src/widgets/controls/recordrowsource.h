@@ -5,6 +5,7 @@
 // the rows a user looks at are ever turned into text.
 
 #include <QStringList>
+#include <QVariant>
 
 class RecordRowSource {
 public:
@@ -12,4 +13,11 @@ public:
     virtual int rowCount() const = 0;
     // The cells of a row, 0 <= row < rowCount(); asked once per row.
     virtual QStringList cells(int row) const = 0;
+    // The row's tag (its record's id, say), asked when the list first needs
+    // it; none by default. A tag set on the list's row takes its place.
+    virtual QVariant tag(int row) const
+    {
+        static_cast<void>(row);
+        return {};
+    }
 };

@@ -201,6 +201,8 @@ public:
     QAction* mnuAbout = nullptr;
     QAction* mnuSwapPictures = nullptr;
     QAction* mnuContacts = nullptr;
+    QAction* mnuReminders = nullptr;
+    QAction* mnuCage = nullptr;
     QAction* mnuToolsInbreedingCalculator = nullptr;
     QAction* mnuReports = nullptr;
     QAction* mnuPedigree = nullptr;

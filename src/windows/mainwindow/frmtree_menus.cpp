@@ -7,7 +7,9 @@
 #include "windows/splash.h"
 #include "engine/updatecheck.h"
 #include "windows/calculator/frmcalculator.h"
+#include "windows/cages/frmcage.h"
 #include "windows/contacts/frmcontacts.h"
+#include "windows/reminders/frmreminders.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/printdesigner/frmprint.h"
@@ -78,6 +80,12 @@ void frmTree::buildMenus()
     mnuContacts = addCommand(tools, "mnuContacts", language::gl(QStringLiteral("Contacts")));
     mnuContacts->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     connect(mnuContacts, &QAction::triggered, this, [] { frmContacts::showAddressBook(); });
+    mnuReminders = addCommand(tools, "mnuReminders", language::gl(QStringLiteral("Reminders")));
+    mnuReminders->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    connect(mnuReminders, &QAction::triggered, this, [] { frmReminders::showReminders(); });
+    mnuCage = addCommand(tools, "mnuCage", language::gl(QStringLiteral("Cages and Tags")));
+    mnuCage->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+    connect(mnuCage, &QAction::triggered, this, [] { frmCage::showCages(); });
     mnuToolsInbreedingCalculator =
         addCommand(tools, "mnuToolsInbreedingCalculator", language::gl(QStringLiteral("Inbreeding Calculator")));
     mnuToolsInbreedingCalculator->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));

@@ -2,6 +2,8 @@
 // when it closes.
 
 #include "windows/mainwindow/frmtree.h"
+
+#include "windows/cages/frmcage.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/records/recordevents.h"
@@ -19,6 +21,7 @@ void frmTree::connectRecordEvents()
     connect(&events, &RecordEvents::animalAdded, this, &frmTree::recordAdded);
     connect(&events, &RecordEvents::animalUpdated, this, &frmTree::recordUpdated);
     connect(&events, &RecordEvents::refreshTabRequested, this, &frmTree::refreshTab);
+    connect(&events, &RecordEvents::cageListRequested, this, [](int sortBy) { frmCage::showForOrder(sortBy); });
     connect(&events, &RecordEvents::parentLinked, this, [this] {
         if (publicVar.A && !publicVar.A->id.isEmpty()) SetCurrentAnimal(publicVar.A->id);
         refreshTab();

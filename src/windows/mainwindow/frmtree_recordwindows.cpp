@@ -8,7 +8,9 @@
 #include "windows/finance/frmaddproduce.h"
 #include "windows/finance/frmaddwaiting.h"
 #include "windows/heat/frmaddheat.h"
+#include "windows/journal/frmjournal.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/reminders/frmaddreminder.h"
 #include "windows/shows/frmaddawards.h"
 #include "windows/shows/frmaddshow.h"
 #include "windows/treatments/frmadddiet.h"
@@ -23,6 +25,9 @@
 void frmTree::registerRecordWindows()
 {
     editWindows_->setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmJournal::windowName), [this] { return new frmJournal(*this, this); });
+    editWindows_->setFactory(QLatin1String(frmAddReminder::windowName),
+                             [this] { return new frmAddReminder(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddWeight::windowName), [this] { return new frmAddWeight(*this, this); });
     editWindows_->setFactory(QLatin1String(frmAddShow::windowName), [this] { return new frmAddShow(*this, this); });
     editWindows_->setFactory(QLatin1String(frmaddAwards::windowName), [this] { return new frmaddAwards(*this, this); });

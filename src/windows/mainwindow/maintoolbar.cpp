@@ -8,7 +8,9 @@
 #include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
+#include "windows/cages/frmcage.h"
 #include "windows/contacts/frmcontacts.h"
+#include "windows/reminders/frmreminders.h"
 #include "engine/updatecheck.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmcalendar.h"
@@ -280,6 +282,10 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             showPrintDesigner();
         } else if (sameText(name, "btnContacts")) {
             frmContacts::showAddressBook();
+        } else if (sameText(name, "btnReminders")) {
+            frmReminders::showReminders();
+        } else if (sameText(name, "btnCage")) {
+            frmCage::showCages();
         } else if (sameText(name, "btnReports")) {
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {

@@ -9,7 +9,7 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindowregistry.h"
-#include "windows/editwindows/standincontrols.h"
+#include "windows/journal/journallayout.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/recordfill.h"
 #include "windows/shows/frmaddshow.h"
@@ -20,7 +20,7 @@ namespace tabrecordfills {
 
 namespace {
 
-using editwindows::standins::journalControls;
+using journalwindow::journalControls;
 using recordfill::StoredRow;
 using recordfill::WindowFill;
 

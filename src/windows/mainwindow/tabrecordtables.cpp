@@ -7,6 +7,7 @@
 #include "windows/finance/expenditurelayout.h"
 #include "windows/finance/producelayout.h"
 #include "windows/heat/heatlayout.h"
+#include "windows/journal/journallayout.h"
 #include "windows/mainwindow/tabrecordfills.h"
 #include "windows/shows/showlayout.h"
 #include "windows/trade/layout/purchaselayout.h"
@@ -28,7 +29,7 @@ static_assert(clutchwindow::clutchControls.holds(fatherChooser) && clutchwindow:
 const AddRow addTable[] = {
     {.key = nullptr, .action = A::AnimalRecord},
     {.key = "journal", .action = A::OpenWindow, .window = "frmJournal", .title = "Add Journal",
-     .preset = Preset::Name, .chooser = standins::journalControls("picName")},
+     .preset = Preset::Name, .chooser = journalwindow::journalControls("picName")},
     {.key = "Tree", .action = A::AnimalRecord},
     {.key = "Descendants", .action = A::AnimalRecord},
     {.key = "Shows", .action = A::OpenWindow, .window = "frmAddShow", .title = "Add Show", .preset = Preset::Name,

@@ -300,3 +300,32 @@ TEST(RecordRowSource, AListShowingAnotherModelGetsTheRowsWritten)
         for (int column = 0; column < external.columnCount(); ++column)
             EXPECT_EQ(list.cell(row, column), expected[static_cast<size_t>(row)].value(column)) << row << "," << column;
 }
+
+namespace {
+
+// Rows whose tags come from the source: the record's id beside its name.
+class TaggedSource final : public RecordRowSource {
+public:
+    int rowCount() const override { return 4; }
+    QStringList cells(int row) const override { return {QStringLiteral("name %1").arg(3 - row)}; }
+    QVariant tag(int row) const override { return QStringLiteral("id%1").arg(row); }
+};
+
+TEST(RecordRowSource, ARowsTagComesFromTheSourceBeforeAndAfterItsCellsAndASortKeepsIt)
+{
+    RecordList list;
+    list.setColumnCount(1);
+    list.setRows(std::make_shared<const TaggedSource>());
+    EXPECT_EQ(list.rowTag(2).toString(), QStringLiteral("id2")) << "before the row is written";
+    EXPECT_EQ(list.cell(2, 0), QStringLiteral("name 1"));
+    EXPECT_EQ(list.rowTag(2).toString(), QStringLiteral("id2")) << "after";
+    list.setRowTag(1, QStringLiteral("own"));
+    EXPECT_EQ(list.rowTag(1).toString(), QStringLiteral("own")) << "a tag set on the row wins";
+    list.sortByColumn(0, Qt::AscendingOrder);
+    QStringList tags;
+    for (int row = 0; row < list.rowCount(); ++row) tags << list.rowTag(row).toString();
+    EXPECT_EQ(tags, (QStringList{"id3", "id2", "own", "id0"}));
+    EXPECT_EQ(list.model()->index(0, 0).data(RecordListModel::TagRole).toString(), QStringLiteral("id3"));
+}
+
+} // namespace

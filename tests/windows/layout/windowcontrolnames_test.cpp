@@ -25,6 +25,10 @@
 #include "windows/heat/frmaddheat.h"
 #include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
+#include "windows/cages/cagelayout.h"
+#include "windows/journal/frmjournal.h"
+#include "windows/reminders/frmaddreminder.h"
+#include "windows/reminders/reminderslayout.h"
 #include "windows/layout/controlnames.h"
 #include "windows/mainwindow/layout/mainwindownames.h"
 #include "windows/mainwindow/layout/tables.h"
@@ -266,6 +270,10 @@ std::vector<NamesCase> cases()
     const Table weight = [] { return weightwindow::controls(); };
     const Table bulk = [] { return bulkmatingwindow::controls(); };
     const Table calculator = [] { return calculatorwindow::controls(); };
+    const Table journalWindow = [] { return journalwindow::controls(); };
+    const Table reminderWindow = [] { return reminderwindow::controls(); };
+    const Table remindersWindow = [] { return reminderswindow::controls(); };
+    const Table cageWindow = [] { return cagewindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -323,6 +331,13 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddWaiting", waitingwindow::waitingControls, waiting, true),
         heldAsData("frmAddWaiting_Spec", madeSpecNames<frmAddWaiting>(), waiting),
         heldAsData("frmTree_KeptOptions", keptOptions, mainWindow),
+        typedMembers("frmJournal_Window", journalwindow::journalControls, journalWindow, true),
+        heldAsData("frmJournal_WindowSpec", madeSpecNames<frmJournal>(), journalWindow),
+        heldAsData("frmTree_AddJournalWindow", addRowChoosers("frmJournal"), journalWindow),
+        typedMembers("frmAddReminder", reminderwindow::reminderControls, reminderWindow, true),
+        heldAsData("frmAddReminder_Spec", madeSpecNames<frmAddReminder>(), reminderWindow),
+        typedMembers("frmReminders", reminderswindow::remindersControls, remindersWindow, true),
+        typedMembers("frmCage", cagewindow::cageControls, cageWindow, true),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),

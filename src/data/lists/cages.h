@@ -1,0 +1,53 @@
+#pragma once
+// The animals the cages and tags window lists: by cage, by name, by tag or
+// the members of one group, optionally the breeder's own stock only. Every
+// animal can be listed, so the rows keep the stored texts and are decoded
+// only when a shown row asks (the window's row source).
+
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace lists::cages {
+
+// The order buttons' indexes, then the group view.
+enum class Order { Cage = 0, Name = 1, Tag = 2, Group = 3 };
+
+struct Request {
+    Order order = Order::Cage;
+    QString groupText;  // the group box's text, for Order::Group
+    bool myStockOnly = false;
+};
+
+// One animal as stored: the window shows `shown*` of it.
+struct Animal {
+    QString id;
+    QString cage;
+    QString name;
+    QString tag;
+};
+
+// The animals of the view, in the order the list shows them: the cage and
+// tag views by the padded number (addZero), the name view by name, letter
+// case ignored; the group view by tag. A refused read is logged and ends the
+// list where it happened.
+std::vector<Animal> animals(db::Connection& connection, const Request& request);
+
+// A one-digit number gets a leading zero, so that a text sort puts 7 before
+// 12; every other text stays as it is.
+QString addZero(const QString& text);
+
+// The cells of a row: the cage and tag padded, each text as the user wrote it.
+QString shownCage(const Animal& animal);
+QString shownName(const Animal& animal);
+QString shownTag(const Animal& animal);
+
+// The words after the animal word of the total line ("s with a cage number",
+// then " that are my stock" for my stock).
+QString totalSuffix(const Request& request);
+
+} // namespace lists::cages

@@ -1,0 +1,260 @@
+#include "windows/cages/frmcage.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/database.h"
+#include "data/groups.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/controls/recordrowsource.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/userquestions.h"
+#include "widgets/windowplacement.h"
+#include "windows/exportlist.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/records/frmaddrecord.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
+
+using lists::cages::Order;
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QPointer<frmCage>& instance()
+{
+    static QPointer<frmCage> window;
+    return window;
+}
+
+const QString createGroupItem = QStringLiteral("Create Group");
+
+// The animals of one view; a row's cells are written when the list first
+// needs them.
+class CageRows final : public RecordRowSource {
+public:
+    explicit CageRows(std::shared_ptr<const std::vector<lists::cages::Animal>> animals) : animals_(std::move(animals)) {}
+    int rowCount() const override { return static_cast<int>(animals_->size()); }
+    QStringList cells(int row) const override
+    {
+        const lists::cages::Animal& animal = (*animals_)[static_cast<size_t>(row)];
+        return {lists::cages::shownCage(animal), lists::cages::shownName(animal), lists::cages::shownTag(animal)};
+    }
+    QVariant tag(int row) const override { return (*animals_)[static_cast<size_t>(row)].id; }
+
+private:
+    std::shared_ptr<const std::vector<lists::cages::Animal>> animals_;
+};
+
+bool databaseOpen()
+{
+    return publicVar.db && publicVar.db->isOpen();
+}
+
+} // namespace
+
+frmCage* frmCage::shared()
+{
+    QPointer<frmCage>& window = instance();
+    if (!window) {
+        window = new frmCage;
+        window->show();
+        window->Event_Open();
+    }
+    return window;
+}
+
+frmCage* frmCage::sharedIfOpen()
+{
+    return instance();
+}
+
+void frmCage::showCages()
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(gl("Please open a database first"));
+        return;
+    }
+    frmCage* window = shared();
+    mysystem::centreMe(window, false);
+    window->raise();
+    window->activateWindow();
+}
+
+void frmCage::showForOrder(int order)
+{
+    frmCage* window = shared();
+    mysystem::centreMe(window, false);
+    if (QAbstractButton* button = window->orders_->button(order)) button->setChecked(true);
+    window->checkSortOption();
+}
+
+frmCage::frmCage() : QMainWindow(mysystem::mainWindow())
+{
+    setObjectName(QStringLiteral("frmCage"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    outputs.editAnimal = [](const QString& id, int order) {
+        publicVar.editmode = true;
+        frmAddRecord* record = frmAddRecord::openForEdit(id);
+        if (!record) return;
+        record->pageToRefresh = QStringLiteral("Cage");
+        record->cageSortBy = order;
+    };
+    outputs.askGroupName = [] { return userQuestions::askText(lists::newGroupPrompt()); };
+    buildControls();
+    connectHandlers();
+}
+
+frmCage::~frmCage() = default;
+
+void frmCage::buildControls()
+{
+    menu_ = MenuAddEdit::attachTo(this);
+    setWindowTitle(QStringLiteral("Cage / Tag Numbers")); // translated with the controls' texts
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(cagewindow::designWidth, cagewindow::designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->build(cagewindow::controls(), cagewindow::lists());
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_CAGE_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_CAGE_SETS(OSTREVANE_BIND_SET)
+    builder_->applyTabOrder();
+    orders_ = controls.buttonGroup(QLatin1String(cagewindow::cageControls("optOrder")));
+    lpListboxPrinter1 = new lpListboxPrinter(this);
+    // The user's language and text size; a caption too long at that size shrinks until it fits.
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : controls.inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    cmdExportCage->setToolTip(gl("Export to CSV"));
+    cmdPrintCage->setToolTip(gl("Print table"));
+    for (QWidget* stock : {static_cast<QWidget*>(picHeart), static_cast<QWidget*>(chkMyStock)})
+        stock->setToolTip(gl("Display only my stock when checked"));
+}
+
+void frmCage::connectHandlers()
+{
+    connect(orders_, &QButtonGroup::idClicked, this, [this] { checkSortOption(); });
+    connect(chkMyStock, &QCheckBox::clicked, this, &frmCage::checkSortOption);
+    // Its choices are made anew as its list opens; passing over it changes nothing.
+    connect(cboGroup, &ComboBox::mouseDown, this, &frmCage::refillGroups);
+    connect(cboGroup, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!text.isEmpty()) switchOrdersOff();
+        checkSortOption();
+    });
+    connect(lstCage, &RecordList::mouseDown, this, [this](int x, int y) { lastPress_ = QPoint(x, y); });
+    connect(lstCage, &RecordList::cellClick, this,
+            [this](int row, int, int, int) { currentCageId_ = lstCage->rowTag(row).toString(); });
+    connect(lstCage, &RecordList::doubleClick, this, &frmCage::lstCage_DoubleClick);
+    connect(lstCage, &RecordList::constructContextualMenu, this,
+            [](QMenu* menu, int, int) { menu->addAction(createGroupItem); });
+    connect(lstCage, &RecordList::contextualMenuAction, this, [this](QAction* item) {
+        if (item && item->text().compare(createGroupItem, Qt::CaseInsensitive) == 0) createGroup();
+    });
+    connect(cmdPrintCage, &PictureButton::mouseUp, this, &frmCage::printList);
+    connect(cmdExportCage, &PictureButton::mouseUp, this, &frmCage::exportList);
+}
+
+void frmCage::Event_Open()
+{
+    lstCage->setHeadings({gl("Cage"), gl("Name"), gl("Tag")});
+    checkSortOption();
+}
+
+std::optional<int> frmCage::orderOn() const
+{
+    const int on = orders_->checkedId();
+    if (on < 0) return std::nullopt;
+    return on;
+}
+
+void frmCage::switchOrdersOff()
+{
+    orders_->setExclusive(false);
+    for (QRadioButton* button : optOrder) button->setChecked(false);
+    orders_->setExclusive(true);
+}
+
+void frmCage::checkSortOption()
+{
+    if (!cboGroup->currentText().isEmpty()) {
+        FillCageList(Order::Group);
+        return;
+    }
+    if (const std::optional<int> on = orderOn()) FillCageList(static_cast<Order>(*on));
+}
+
+void frmCage::FillCageList(Order order)
+{
+    const lists::cages::Request request{order, cboGroup->currentText(), chkMyStock->isChecked()};
+    auto animals = std::make_shared<const std::vector<lists::cages::Animal>>(
+        databaseOpen() ? lists::cages::animals(*publicVar.db, request) : std::vector<lists::cages::Animal>{});
+    lstCage->setRows(std::make_shared<const CageRows>(animals));
+    // The rows came in the order the list shows; the group view keeps its own.
+    if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
+    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ') + animalWord
+                      + lists::cages::totalSuffix(request));
+}
+
+void frmCage::refillGroups()
+{
+    const QSignalBlocker quiet(cboGroup);
+    const QString text = cboGroup->currentText();
+    std::optional<QStringList> groups = lists::getAllGroups();
+    lists::fillGroupsCombo(groups, cboGroup);
+    cboGroup->setEditText(text);
+}
+
+void frmCage::lstCage_DoubleClick()
+{
+    const QModelIndex under = lstCage->indexAt(lastPress_);
+    if (under.isValid()) currentCageId_ = lstCage->rowTag(under.row()).toString();
+    if (const std::optional<int> on = orderOn()) lastOrder_ = *on;
+    outputs.editAnimal(currentCageId_, lastOrder_);
+}
+
+void frmCage::createGroup()
+{
+    const QString name = outputs.askGroupName();
+    QStringList ids;
+    for (int row = 0; row < lstCage->rowCount(); ++row)
+        if (lstCage->isRowSelected(row)) ids << lstCage->rowTag(row).toString();
+    lists::createGroupFor(ids, name);
+}
+
+void frmCage::printList()
+{
+    const QString title = gl("Cage") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
+    lpListboxPrinter1->Print(*lstCage, title, true, false);
+}
+
+void frmCage::exportList()
+{
+    (void)Export::exportCSV(gl("Cage Records"), lstCage, QString(), QString()); // it says its own outcome
+}
+
+void frmCage::closeEvent(QCloseEvent* event)
+{
+    if (instance() == this) instance() = nullptr;
+    QMainWindow::closeEvent(event);
+}

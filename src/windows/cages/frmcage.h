@@ -1,0 +1,92 @@
+#pragma once
+// The cages and tags window: the open database's animals by cage, name or
+// tag number, or the members of one group, optionally the breeder's own stock
+// only, with a total line. A double-click edits the animal (its window brings
+// this one back, refilled for the remembered order, when it closes); the
+// context menu puts the selected animal into a new group; the list prints and
+// exports. One window at a time, reached through shared(); closing releases
+// it.
+
+#include "data/lists/cages.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "windows/cages/cagelayout.h"
+#include "windows/layout/controlbinding.h"
+
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class lpListboxPrinter;
+class MenuAddEdit;
+class QButtonGroup;
+
+namespace layout {
+class Builder;
+}
+
+class frmCage : public QMainWindow {
+    Q_OBJECT
+public:
+    static frmCage* shared();
+    static frmCage* sharedIfOpen();
+    // The main window's Cages and Tags command: with a database open the
+    // window centred over the main window (an open one as it stands);
+    // otherwise "Please open a database first".
+    static void showCages();
+    // The animal window opened from here has closed: the window (made anew
+    // when it was closed) centred and shown, the order button `order` on and
+    // the list refilled for it, also when that button was on already.
+    static void showForOrder(int order);
+
+    OSTREVANE_CAGE_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_CAGE_SETS(OSTREVANE_DECLARE_SET)
+
+    MenuAddEdit* menu() const { return menu_; }
+    // The tree id of the row clicked last; empty before.
+    const QString& currentCageId() const { return currentCageId_; }
+
+    // Where the double-click's animal window opens; tests put recorders in.
+    struct Outputs {
+        std::function<void(const QString& id, int order)> editAnimal;
+        std::function<QString()> askGroupName;
+    };
+    Outputs outputs;
+
+    void FillCageList(lists::cages::Order order);
+    // The view the controls choose: the group while the box holds text, else
+    // the order button that is on (none on: the list stays as it is).
+    void checkSortOption();
+    // The box's choices made anew as its list opens, its text kept.
+    void refillGroups();
+    void lstCage_DoubleClick();
+    void createGroup();
+    void printList();
+    void exportList();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmCage();
+    ~frmCage() override;
+    void buildControls();
+    void connectHandlers();
+    void Event_Open();
+    std::optional<int> orderOn() const;
+    void switchOrdersOff();
+
+    std::unique_ptr<layout::Builder> builder_;
+    MenuAddEdit* menu_ = nullptr;
+    lpListboxPrinter* lpListboxPrinter1 = nullptr;
+    QButtonGroup* orders_ = nullptr;
+    QString currentCageId_;
+    QPoint lastPress_;
+    int lastOrder_ = 0;
+};

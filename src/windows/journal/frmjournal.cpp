@@ -1,0 +1,182 @@
+#include "windows/journal/frmjournal.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/animal.h"
+#include "data/journalentries.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "windows/mainwindow/layout/mainwindownames.h"
+
+#include <QLocale>
+
+using editwindows::Mode;
+using editwindows::TabList;
+
+namespace {
+
+// Plain text, wrapped; Tab moves on to the next control.
+QWidget* makeNoteArea(QWidget* parent)
+{
+    auto* area = new QPlainTextEdit(parent);
+    area->setTabChangesFocus(true);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return area;
+}
+
+const editwindows::CustomClass journalClasses[] = {{journalwindow::notesClass, makeNoteArea}};
+
+const editwindows::WindowSpec journalSpec{
+    .name = "frmJournal",
+    .defaultTitle = "Add Journal",
+    .layout = journalwindow::controls,
+    .designWidth = journalwindow::designWidth,
+    .designHeight = journalwindow::designHeight,
+    .customClasses = journalClasses,
+    .optionCombo = mainwindow::mainWindowControls("cboJournalOptions"),
+    .list = TabList::Journal,
+    .saveButton = journalwindow::journalControls("btnSave"),
+    .deleteButton = journalwindow::journalControls("btnDelete"),
+    .writeTexts = {.insertFailed = "Error saving record - ",
+                   .updateFailed = "Error Updating record - ",
+                   .rowGone = "Error saving record - "},
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+} // namespace
+
+const char* const frmJournal::windowName = "frmJournal";
+
+frmJournal::frmJournal(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
+    : EditWindow(journalSpec, lists, parent),
+      clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_JOURNAL_CONTROLS(OSTREVANE_BIND_CONTROL)
+    picName->findSex.clear();
+    picName->listMine = false;
+    btnDatePicker->setFocusPolicy(Qt::ClickFocus);
+    connect(btnDatePicker, &PictureButton::mouseUp, this, &frmJournal::btnDatePicker_MouseUp);
+    txtNote->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtNote, &QWidget::customContextMenuRequested, this, [this] { offerEditItems(txtNote); });
+    open();
+}
+
+// Edit titles the window with the main window's animal, whichever entry is
+// edited; Add presets now.
+void frmJournal::prepareOpen()
+{
+    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
+    lblInfo->setText(gl("Enter your") + QLatin1Char(' ') + animalWord + QLatin1Char(' ') + gl("Journal Notes"));
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
+    const QDateTime now = clock_();
+    txtJournalDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
+                               + gl("for example - ") + mysystem::cShortDate(now));
+    if (mode() == Mode::Edit) {
+        setWindowTitle(gl("Edit Journal") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->titleName : QString()));
+        return;
+    }
+    setWindowTitle(gl("New Journal Entry") + QStringLiteral(" - ") + (publicVar.A ? publicVar.A->name : QString()));
+    txtJournalDate->setText(mysystem::cShortDate(now));
+    txtJournalTime->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+}
+
+void frmJournal::btnDatePicker_MouseUp()
+{
+    mysystem::setDatePicker(txtJournalDate);
+}
+
+journalEntries::Entry frmJournal::shownEntry() const
+{
+    return {picName->txtId->text(), mysystem::convDisplayDateToSql(txtJournalDate->text()), txtJournalTime->text(),
+            txtNote->toPlainText()};
+}
+
+// Only the name text is tested: a general entry shows a name without an id.
+bool frmJournal::Validate()
+{
+    QString message;
+    if (picName->txtName->text().isEmpty())
+        message += gl("Please choose a name from the Search list first") + QLatin1Char('\n');
+    if (txtNote->toPlainText().isEmpty()) message += QStringLiteral("Please enter some text in the Notes field\n");
+    if (!mysystem::IsDate(txtJournalDate->text()))
+        message += QStringLiteral("Please enter the journal date in a date format\n");
+    if (message.isEmpty()) return true;
+    messages::msgBox(message);
+    return false;
+}
+
+bool frmJournal::saveRecord()
+{
+    if (!Validate()) return false;
+    const journalEntries::Entry entry = shownEntry();
+    return reportWrite(onDatabase([&](db::Connection& connection) { return journalEntries::insertEntry(connection, entry); }));
+}
+
+bool frmJournal::updateRecord()
+{
+    const QString id = rowId();
+    if (!Validate()) return false;
+    const journalEntries::Entry entry = shownEntry();
+    return reportWrite(
+        onDatabase([&](db::Connection& connection) { return journalEntries::updateEntry(connection, id, entry); }));
+}
+
+void frmJournal::saveClicked()
+{
+    if (mode() == Mode::Edit) {
+        if (updateRecord()) {
+            closeSaved();
+            return;
+        }
+        messages::msgBox(gl("Record failed to update"));
+        return;
+    }
+    if (!saveRecord()) {
+        messages::msgBox(gl("Record failed to save"));
+        return;
+    }
+    offerAnother();
+}
+
+// Yes keeps the animal, date and time for the next note.
+void frmJournal::offerAnother()
+{
+    const messages::Answer another = messages::askYesNo(gl("Do you want to add another journal entry") + QLatin1Char('?'),
+                                                        gl("Add Journal"), messages::Icon::Question);
+    if (another != messages::Answer::Yes) {
+        closeSaved();
+        return;
+    }
+    {
+        const ProgramWrite writing(*this);
+        txtNote->clear();
+    }
+    forgetChanges();
+}
+
+void frmJournal::deleteClicked()
+{
+    const messages::Answer sure =
+        messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
+                           QStringLiteral("Delete Journal Entry?"), messages::Icon::Question);
+    if (sure != messages::Answer::Yes) return;
+    const QString id = rowId();
+    const journalEntries::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return journalEntries::deleteEntry(connection, id); });
+    // A row another action removed meanwhile is gone all the same.
+    if (!outcome.written() && outcome.result != rowWrite::Result::NoSuchRow) {
+        messages::msgBox(gl("Failed to delete record"));
+        return;
+    }
+    close();
+}

@@ -1,0 +1,273 @@
+#include "windows/reminders/frmaddreminder.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "data/connectdata.h"
+#include "data/doneflag.h"
+#include "data/publicvar.h"
+#include "data/reminders.h"
+#include "widgets/formhelpers.h"
+#include "widgets/textfit.h"
+#include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/frmcalendar.h"
+#include "windows/reminders/frmreminders.h"
+
+using editwindows::Mode;
+
+namespace {
+
+const editwindows::WindowSpec reminderSpec{
+    .name = "frmAddReminder",
+    .defaultTitle = "Add Reminder",
+    .layout = reminderwindow::controls,
+    .designWidth = reminderwindow::designWidth,
+    .designHeight = reminderwindow::designHeight,
+    .clearsRowId = false,
+    .saveButton = reminderwindow::reminderControls("cmdSave"),
+    .deleteButton = reminderwindow::reminderControls("cmdDelete"),
+};
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool isCommand(const QString& text, const char* command)
+{
+    return text.compare(QLatin1String(command), Qt::CaseInsensitive) == 0;
+}
+
+frmAddReminder* reached(editwindows::EditWindowRegistry& windows)
+{
+    return qobject_cast<frmAddReminder*>(windows.reused(QLatin1String(frmAddReminder::windowName)));
+}
+
+} // namespace
+
+const char* const frmAddReminder::windowName = "frmAddReminder";
+
+frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent, Clock clock)
+    : EditWindow(reminderSpec, lists, parent),
+      clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+{
+    const layout::ControlRegistry& controls = registry();
+    OSTREVANE_REMINDER_CONTROLS(OSTREVANE_BIND_CONTROL)
+    outputs.decryptDatabase = [] { static_cast<void>(dataConnect::decryptDatabase()); }; // it says the outcome
+    outputs.enterSQL = [] {
+        messages::msgBox(gl("The query box is not available in this version of the program."));
+    };
+    for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
+    btnDatePicker->setFocusPolicy(Qt::ClickFocus);
+    connect(btnDatePicker, &PictureButton::mouseUp, this, &frmAddReminder::btnDatePicker_MouseUp);
+    open();
+}
+
+void frmAddReminder::prepareOpen()
+{
+    txtDate->setToolTip(gl("Enter the date in the same format as your system Short Date") + QLatin1Char('\n')
+                        + gl("for example - ") + mysystem::cShortDate(clock_()));
+    lblInfo->setText(gl("Enter any general task or appointment. Reminders will appear on the program information "
+                        "page under the date entered. Click DONE if task has been completed."));
+    // Set after the base fitted the captions: it shrinks to its box as well.
+    textFit::fitText(lblInfo, textFit::smallestTextSize);
+}
+
+frmAddReminder* frmAddReminder::openForAdd(editwindows::EditWindowRegistry& windows)
+{
+    frmAddReminder* window = reached(windows);
+    if (!window) return nullptr;
+    window->setWindowTitle(gl("Add New Reminder"));
+    window->setMode(Mode::Add);
+    window->setRowId(QString());
+    window->clearFields();
+    mysystem::centreMe(window, false);
+    return window;
+}
+
+frmAddReminder* frmAddReminder::openForEdit(editwindows::EditWindowRegistry& windows, const QString& id,
+                                            const std::optional<reminders::Reminder>& stored)
+{
+    frmAddReminder* window = reached(windows);
+    if (!window) return nullptr;
+    window->setMode(Mode::Edit);
+    window->setRowId(id);
+    mysystem::centreMe(window, false);
+    window->showStored(stored);
+    return window;
+}
+
+frmAddReminder* frmAddReminder::openFromCalendar(editwindows::EditWindowRegistry& windows)
+{
+    frmAddReminder* window = reached(windows);
+    if (!window) return nullptr;
+    window->setMode(Mode::Add);
+    window->setRowId(QString());
+    window->updateCalendar = true;
+    window->returnToCalendarOnClose([] {
+        frmCalendar* calendar = frmCalendar::instance();
+        calendar->loadCalendar(false);
+        calendar->show();
+    });
+    if (frmCalendar* calendar = frmCalendar::existing()) calendar->hide();
+    return window;
+}
+
+frmAddReminder* frmAddReminder::openFromCalendar()
+{
+    editwindows::EditWindowRegistry* windows = editwindows::EditWindowRegistry::of(mysystem::mainWindow());
+    return windows ? openFromCalendar(*windows) : nullptr;
+}
+
+void frmAddReminder::showStored(const std::optional<reminders::Reminder>& stored)
+{
+    const reminders::Reminder shown = stored.value_or(reminders::Reminder{});
+    {
+        const ProgramWrite writing(*this);
+        txtID->setText(shown.id);
+        txtDate->setText(mysystem::convSqlToShortDate(shown.dueDate));
+        txtReminder->setText(shown.text);
+        chkDone->setChecked(doneFlag::isDone(shown.done));
+    }
+    forgetChanges();
+}
+
+void frmAddReminder::clearFields()
+{
+    {
+        const ProgramWrite writing(*this);
+        for (QLineEdit* field : {static_cast<QLineEdit*>(txtID), static_cast<QLineEdit*>(txtDate),
+                                 static_cast<QLineEdit*>(txtReminder)})
+            field->clear();
+        chkDone->setChecked(false);
+    }
+    forgetChanges();
+}
+
+void frmAddReminder::btnDatePicker_MouseUp()
+{
+    mysystem::setDatePicker(txtDate);
+}
+
+// The whole text, letter case ignored; blanks around make it a reminder.
+bool frmAddReminder::runTypedCommand()
+{
+    const QString text = txtReminder->text();
+    if (isCommand(text, "zap unlocks")) {
+        outputs.decryptDatabase();
+        return true;
+    }
+    if (isCommand(text, "zap query box")) {
+        outputs.enterSQL();
+        return true;
+    }
+    return false;
+}
+
+bool frmAddReminder::findValidateBoxErrors()
+{
+    QString message;
+    if (txtDate->text().isEmpty() || !mysystem::IsDate(txtDate->text()))
+        message = gl("Please enter the reminder date in the same date format as your Operating System Settings.")
+                  + QLatin1Char('\n') + gl("Use yyyy-mm-dd if your local date format causes errors.");
+    // Only the empty text counts: blanks are text.
+    if (txtReminder->text().isEmpty()) message += QLatin1Char('\n') + gl("You must enter some reminder text.");
+    if (message.isEmpty()) return false;
+    messages::msgBox(message);
+    return true;
+}
+
+namespace {
+
+reminders::Form shownForm(const QString& date, const QString& text, bool done)
+{
+    return {mysystem::convDisplayDateToSql(date), text, done};
+}
+
+} // namespace
+
+bool frmAddReminder::SaveRecord()
+{
+    const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
+    const reminders::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return reminders::insertReminder(connection, form); });
+    if (outcome.written()) return true;
+    messages::msgBox(QStringLiteral("Error saving record - ") + outcome.error);
+    return false;
+}
+
+// A row that is gone fails without a word of the database's.
+bool frmAddReminder::UpdateRecord()
+{
+    const reminders::Form form = shownForm(txtDate->text(), txtReminder->text(), chkDone->isChecked());
+    const QString id = rowId();
+    const reminders::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return reminders::updateReminder(connection, id, form); });
+    if (outcome.written()) return true;
+    if (outcome.result != rowWrite::Result::NoSuchRow)
+        messages::msgBox(QStringLiteral("Error Updating record - ") + outcome.error);
+    return false;
+}
+
+void frmAddReminder::saveClicked()
+{
+    if (runTypedCommand()) return;
+    if (findValidateBoxErrors()) return;
+    if (mode() == Mode::Edit) {
+        if (UpdateRecord()) {
+            refreshList();
+            closeSaved();
+            return;
+        }
+        messages::msgBox(gl("Record failed to update"));
+    } else if (SaveRecord()) {
+        // The list shows the new reminder while the question waits.
+        refreshList();
+        const messages::Answer another = messages::askYesNo(gl("Do you want to add another reminder") + QLatin1Char('?'),
+                                                            QString(), messages::Icon::Question);
+        if (another != messages::Answer::Yes) {
+            closeSaved();
+            return;
+        }
+        clearFields();
+        return;
+    } else {
+        messages::msgBox(gl("Record failed to save"));
+    }
+    refreshList();
+}
+
+void frmAddReminder::deleteClicked()
+{
+    if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
+    const QString id = rowId();
+    const reminders::Outcome outcome =
+        onDatabase([&](db::Connection& connection) { return reminders::deleteReminder(connection, id); });
+    if (outcome.written() || outcome.result == rowWrite::Result::NoSuchRow)
+        refreshList();
+    else
+        messages::msgBox(gl("Failed to delete record"));
+    close();
+}
+
+void frmAddReminder::refreshList() const
+{
+    if (updateCalendar) return;
+    frmReminders::shared()->LoadReminders();
+}
+
+// Closing refills an open list; it does not bring a closed one back (the
+// program's own clean-up closes this window too).
+void frmAddReminder::refillOpenList() const
+{
+    if (updateCalendar) return;
+    if (frmReminders* list = frmReminders::sharedIfOpen()) list->FillReminderList();
+}
+
+// The base brings the calendar back when it opened the window.
+void frmAddReminder::runCloseStep()
+{
+    EditWindow::runCloseStep();
+    if (!returnsToCalendar()) refillOpenList();
+}

@@ -1,0 +1,335 @@
+#include "windows/reminders/frmreminders.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/pictures.h"
+#include "data/database.h"
+#include "data/doneflag.h"
+#include "data/publicvar.h"
+#include "engine/reports/listpdf.h"
+#include "widgets/controls/recordrowsource.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/recordlistsource.h"
+#include "widgets/textfit.h"
+#include "widgets/toolitems.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/editwindows/editwindowregistry.h"
+#include "windows/exportlist.h"
+#include "windows/frmcalendar.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/reminders/frmaddreminder.h"
+#include "windows/reports/pdffiles.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+using namespace reminderswindow;
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QPointer<frmReminders>& instance()
+{
+    static QPointer<frmReminders> window;
+    return window;
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The list's rows, each written as the list first needs it.
+class ReminderRows final : public RecordRowSource {
+public:
+    explicit ReminderRows(std::vector<reminders::Reminder> rows) : rows_(std::move(rows)) {}
+    int rowCount() const override { return static_cast<int>(rows_.size()); }
+    QStringList cells(int row) const override
+    {
+        const reminders::Reminder& reminder = rows_[static_cast<size_t>(row)];
+        const QString date = mysystem::IsDate(reminder.dueDate) ? mysystem::convSqlToShortDate(reminder.dueDate) : QString();
+        return {reminder.id, date, reminder.text,
+                doneFlag::isDone(reminder.done) ? QStringLiteral("yes") : QStringLiteral("no")};
+    }
+
+private:
+    std::vector<reminders::Reminder> rows_;
+};
+
+editwindows::EditWindowRegistry* recordWindows()
+{
+    return editwindows::EditWindowRegistry::of(mysystem::mainWindow());
+}
+
+bool databaseOpen()
+{
+    return publicVar.db && publicVar.db->isOpen();
+}
+
+} // namespace
+
+frmReminders* frmReminders::shared()
+{
+    QPointer<frmReminders>& window = instance();
+    if (!window) {
+        window = new frmReminders;
+        window->show();
+        window->Event_Open();
+    }
+    return window;
+}
+
+frmReminders* frmReminders::sharedIfOpen()
+{
+    return instance();
+}
+
+void frmReminders::showReminders()
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(gl("Please open a database first"));
+        return;
+    }
+    frmReminders* window = shared();
+    mysystem::centreMe(window, false);
+    window->raise();
+    window->activateWindow();
+}
+
+frmReminders::frmReminders() : QMainWindow(mysystem::mainWindow())
+{
+    setObjectName(QStringLiteral("frmReminders"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+    connectHandlers();
+}
+
+frmReminders::~frmReminders() = default;
+
+void frmReminders::buildControls()
+{
+    menu_ = MenuAddEdit::attachTo(this);
+    setWindowTitle(QStringLiteral("Reminders")); // translated with the controls' texts
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(designWidth, designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->build(controls(), lists());
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_REMINDERS_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_REMINDERS_SETS(OSTREVANE_BIND_SET)
+    builder_->applyTabOrder();
+    Toolbar11->setMovable(false);
+    Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    lpListboxPrinter1 = new lpListboxPrinter(this);
+    // The user's language and text size; a caption too long at that size shrinks until it fits.
+    language::setLanguageAndFontSize(this);
+    for (QObject* object : controls.inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object)) textFit::fitText(control, textFit::smallestTextSize);
+    lstReminders->setToolTip(gl("Click on a record to view details or edit."));
+    lstReminders->setColumnMarks(DoneColumn, {{QStringLiteral("yes"), QStringLiteral("\u2713"), QColor(50, 200, 50)},
+                                              {QStringLiteral("no"), QStringLiteral("X"), QColor(255, 0, 0)}});
+    lstReminders->setAlternateRows(true);
+    // A contextual press keeps the selection the menu acts on.
+    lstReminders->viewport()->installEventFilter(this);
+}
+
+void frmReminders::connectHandlers()
+{
+    for (QRadioButton* option : optReminderDone)
+        connect(option, &QRadioButton::clicked, this, &frmReminders::FillReminderList);
+    connect(lstReminders, &RecordList::mouseDown, this, [this](int x, int y) { lastPress_ = QPoint(x, y); });
+    connect(lstReminders, &RecordList::doubleClick, this, &frmReminders::lstReminders_DoubleClick);
+    connect(lstReminders, &RecordList::constructContextualMenu, this,
+            [this](QMenu* menu, int, int) { lstReminders_ConstructContextualMenu(menu); });
+    connect(lstReminders, &RecordList::contextualMenuAction, this, &frmReminders::lstReminders_ContextualMenuAction);
+    connect(Toolbar11, &QToolBar::actionTriggered, this, &frmReminders::Toolbar11_Action);
+}
+
+void frmReminders::Event_Open()
+{
+    showReminderToolbar();
+    lstReminders->setHeadings({QStringLiteral("id"), gl("Date"), gl("Reminder"), gl("Completed")});
+    // The widest short date shows whole in the user's form and size.
+    lstReminders->widenColumnToFit(DateColumn, mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0))));
+    LoadReminders();
+}
+
+reminders::View frmReminders::view() const
+{
+    return optReminderDone[notDoneOption]->isChecked() ? reminders::View::NotDone : reminders::View::All;
+}
+
+void frmReminders::FillReminderList()
+{
+    std::vector<reminders::Reminder> rows = databaseOpen() ? reminders::list(*publicVar.db, view())
+                                                           : std::vector<reminders::Reminder>{};
+    lstReminders->setRows(std::make_shared<const ReminderRows>(std::move(rows)));
+}
+
+void frmReminders::LoadReminders()
+{
+    FillReminderList();
+}
+
+QStringList frmReminders::selectedIds() const
+{
+    QStringList ids;
+    for (int row = 0; row < lstReminders->rowCount(); ++row)
+        if (lstReminders->isRowSelected(row)) ids << lstReminders->cell(row, IdColumn);
+    return ids;
+}
+
+// ---- Commands ----
+
+void frmReminders::markSelected(const QString& doneWord, const char* countWord, bool refillFirst)
+{
+    if (!databaseOpen()) return;
+    const recordMarks::Result result = reminders::markReminders(*publicVar.db, selectedIds(), doneWord);
+    if (refillFirst) FillReminderList();
+    if (result.committed)
+        messages::msgBox(gl("Updated") + QLatin1Char(' ') + QString::number(result.changed) + QLatin1Char(' ')
+                         + gl(countWord));
+    else
+        messages::msgBox(QStringLiteral("Error updating record - ") + result.error);
+    if (!refillFirst) FillReminderList();
+}
+
+void frmReminders::deleteSelected(const char* countWord)
+{
+    if (!databaseOpen()) return;
+    const rowDeletion::Outcome outcome = reminders::deleteReminders(*publicVar.db, selectedIds());
+    FillReminderList();
+    if (outcome.ok)
+        messages::msgBox(gl("Deleted") + QLatin1Char(' ') + QString::number(outcome.deleted) + QLatin1Char(' ')
+                         + gl(countWord));
+    else
+        messages::msgBox(gl("Failed to delete record") + QStringLiteral(" - ") + outcome.error);
+}
+
+void frmReminders::removeDone()
+{
+    const messages::Answer sure = messages::askYesNo(
+        gl("Are you sure you want to delete all completed reminders") + QLatin1Char('?'), gl("Delete Reminders"),
+        messages::Icon::Question);
+    if (sure != messages::Answer::Yes || !databaseOpen()) return;
+    const reminders::CleanUp cleaned = reminders::removeDone(*publicVar.db);
+    if (!cleaned.ok) messages::msgBox(QStringLiteral("Error deleting records - ") + cleaned.error);
+    LoadReminders();
+}
+
+void frmReminders::showCalendar()
+{
+    frmCalendar* calendar = frmCalendar::instance();
+    mysystem::centreMe(calendar, false);
+    calendar->cboFilter->setCurrentText(gl("Reminders"));
+    close();
+}
+
+void frmReminders::lstReminders_ConstructContextualMenu(QMenu* menu)
+{
+    for (const char* item : {"Mark - done", "Mark - not done", "Delete"}) menu->addAction(gl(item));
+}
+
+void frmReminders::lstReminders_ContextualMenuAction(QAction* item)
+{
+    if (!item) return;
+    const QString text = item->text();
+    if (sameText(text, gl("Mark - done")))
+        markSelected(QStringLiteral("yes"), "reminders", false);
+    else if (sameText(text, gl("Mark - not done")))
+        markSelected(QStringLiteral("no"), "reminders", false);
+    else if (sameText(text, gl("Delete")))
+        deleteSelected("reminders");
+}
+
+void frmReminders::lstReminders_DoubleClick()
+{
+    const QModelIndex under = lstReminders->indexAt(lastPress_);
+    if (!under.isValid() || !databaseOpen()) return;
+    const QString id = lstReminders->cell(under.row(), IdColumn);
+    editwindows::EditWindowRegistry* windows = recordWindows();
+    if (!windows) return;
+    publicVar.editmode = true;
+    frmAddReminder::openForEdit(*windows, id, reminders::read(*publicVar.db, id));
+}
+
+void frmReminders::showReminderToolbar()
+{
+    const auto add = [this](const char* name, const char* caption, const QPixmap& picture) {
+        mysystem::AddToolItem(Toolbar11, false, QString::fromLatin1(name), gl(caption), QIcon(picture));
+    };
+    add("btnAdd", "Add", pictures::calendar());
+    add("btnDelete", "Delete", pictures::delete_());
+    add("btnDone", "Done", pictures::tick());
+    add("btnNotDone", "Not done", pictures::cross());
+    add("btnRemoveDone", "Clean up", pictures::clean());
+    add("btnCalendar", "Calendar", pictures::calendar());
+    add("btnExport", "Export", pictures::csv());
+    add("btnPDF", "PDF", pictures::pdf());
+    add("btnPrint", "Print", pictures::printer());
+}
+
+void frmReminders::Toolbar11_Action(QAction* item)
+{
+    if (!item) return;
+    const QString name = item->objectName();
+    const auto is = [&name](const char* key) { return sameText(name, QLatin1String(key)); };
+    if (is("btnAdd")) {
+        if (editwindows::EditWindowRegistry* windows = recordWindows()) {
+            publicVar.editmode = false;
+            frmAddReminder::openForAdd(*windows);
+        }
+    } else if (is("btnDelete")) {
+        deleteSelected("Reminders");
+    } else if (is("btnDone")) {
+        markSelected(QStringLiteral("yes"), "Reminders", false);
+    } else if (is("btnNotDone")) {
+        markSelected(QStringLiteral("n"), "Reminders", false);
+    } else if (is("btnRemoveDone")) {
+        removeDone();
+    } else if (is("btnCalendar")) {
+        showCalendar();
+    } else if (is("btnExport")) {
+        (void)Export::exportCSV(gl("Reminders"), lstReminders, QString(), QString()); // it says its own outcome
+    } else if (is("btnPDF")) {
+        if (lstReminders->rowCount() == 0) {
+            messages::msgBox(gl("Nothing to print"));
+            return;
+        }
+        const RecordListSource source(*lstReminders);
+        pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), source, gl("Reminders")));
+    } else if (is("btnPrint")) {
+        const QString title = gl("Reminders") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
+        lpListboxPrinter1->Print(*lstReminders, title, true, false);
+    }
+}
+
+bool frmReminders::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstReminders->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmReminders::closeEvent(QCloseEvent* event)
+{
+    publicVar.editmode = false;
+    if (instance() == this) instance() = nullptr;
+    QMainWindow::closeEvent(event);
+}

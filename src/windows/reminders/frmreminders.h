@@ -1,0 +1,80 @@
+#pragma once
+// The reminders list window: the open database's general reminders by due
+// date, all or only those not done, with a toolbar (add, delete, done, not
+// done, clean up, calendar, export, PDF, print) and a context menu that marks
+// or deletes the selected rows. A double-click opens the reminder under the
+// pointer in the reminder window. One window at a time, reached through
+// shared(); closing releases it.
+
+#include "data/reminders.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "widgets/toolbar1.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/reminders/reminderslayout.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QRadioButton>
+
+#include <memory>
+
+class lpListboxPrinter;
+class MenuAddEdit;
+
+namespace layout {
+class Builder;
+}
+
+class frmReminders : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window, made and shown (filled, on Not Done) when none is open.
+    static frmReminders* shared();
+    static frmReminders* sharedIfOpen();
+    // The main window's Reminders command: with a database open the window
+    // centred over the main window; otherwise "Please open a database first".
+    static void showReminders();
+
+    OSTREVANE_REMINDERS_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_REMINDERS_SETS(OSTREVANE_DECLARE_SET)
+
+    MenuAddEdit* menu() const { return menu_; }
+
+    void FillReminderList();
+    void LoadReminders();
+    void showReminderToolbar();
+    void Toolbar11_Action(QAction* item);
+    // The context menu's items and their command.
+    void lstReminders_ConstructContextualMenu(QMenu* menu);
+    void lstReminders_ContextualMenuAction(QAction* item);
+    // Opens the reminder of the row under the pointer.
+    void lstReminders_DoubleClick();
+
+    // The ids of the selected rows, top to bottom.
+    QStringList selectedIds() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmReminders();
+    ~frmReminders() override;
+    void buildControls();
+    void connectHandlers();
+    void Event_Open();
+    reminders::View view() const;
+    // One press of a mark: every selected row or none; the message counts
+    // the rows really changed, then the list is refilled.
+    void markSelected(const QString& doneWord, const char* countWord, bool refillFirst);
+    void deleteSelected(const char* countWord);
+    void removeDone();
+    void showCalendar();
+
+    std::unique_ptr<layout::Builder> builder_;
+    MenuAddEdit* menu_ = nullptr;
+    lpListboxPrinter* lpListboxPrinter1 = nullptr;
+    QPoint lastPress_;
+};

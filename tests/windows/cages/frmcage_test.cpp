@@ -1,0 +1,213 @@
+// The cages and tags window over the real main window: the views and their
+// order, the total line, the group view, the group box's list, and the
+// animal window that brings the remembered view back.
+#include "windows/cages/frmcage.h"
+
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "data/database.h"
+#include "data/user.h"
+#include "support/scriptedmessages.h"
+#include "support/screenshots.h"
+#include "windows/records/frmaddrecord.h"
+#include "windows/records/recordevents.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QTest>
+
+namespace {
+
+class CageWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        ASSERT_TRUE(publicVar.U);
+        publicVar.U->animalType = QStringLiteral("Cavy");
+        struct Animal {
+            const char* name;
+            const char* cage;
+            const char* tag;
+            const char* owner;
+            const char* grouped;
+        };
+        const Animal animals[] = {
+            {"Ash", "12", "", "True", "(Show),"},  {"Bramble", "7", "", "True", "(Show team),"},
+            {"Cole", "100", "", "False", ""},      {"Dill", "B7", "", "True", "(Show),(Sale),"},
+            {"Elm", "", "", "True", ""},
+        };
+        for (const Animal& animal : animals) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, cage, tag, owner, deceased, sold, "
+                                                          "grouped) VALUES (?, ?, ?, ?, 'False', 'False', ?)"),
+                                           {animal.name, animal.cage, animal.tag, animal.owner, animal.grouped}));
+            ids[QString::fromLatin1(animal.name)] = QString::number(publicVar.db->lastInsertId());
+        }
+    }
+    void TearDown() override
+    {
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        if (frmCage* cages = frmCage::sharedIfOpen()) cages->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+    // "cage/name/tag" of every row, top to bottom.
+    static QStringList rows(const frmCage* cages)
+    {
+        QStringList shown;
+        for (int row = 0; row < cages->lstCage->rowCount(); ++row)
+            shown << QStringList{cages->lstCage->cell(row, 0), cages->lstCage->cell(row, 1), cages->lstCage->cell(row, 2)}
+                         .join(QLatin1Char('/'));
+        return shown;
+    }
+    static void clickOrder(frmCage* cages, int order)
+    {
+        QRadioButton* button = cages->optOrder[static_cast<size_t>(order)];
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static QList<bool> ordersOn(const frmCage* cages)
+    {
+        QList<bool> on;
+        for (const QRadioButton* button : cages->optOrder) on << button->isChecked();
+        return on;
+    }
+
+    ScriptedMessages messages;
+    QHash<QString, QString> ids;
+};
+
+TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
+{
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '3' WHERE name = 'Ash'")));
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    EXPECT_EQ(cages->windowTitle(), QStringLiteral("Cage / Tag Numbers"));
+    const struct {
+        const char* what;
+        int order;
+        bool myStock;
+        QStringList rows;
+        const char* total;
+    } cases[] = {
+        {"opens on the cage view", -1, false, {"07/Bramble/", "100/Cole/", "12/Ash/03", "B7/Dill/"},
+         "Total:  4 Cavys with a cage number"},
+        {"cage, my stock", 0, true, {"07/Bramble/", "12/Ash/03", "B7/Dill/"},
+         "Total:  3 Cavys with a cage number that are my stock"},
+        {"name, every animal", 1, false, {"12/Ash/03", "07/Bramble/", "100/Cole/", "B7/Dill/", "/Elm/"},
+         "Total:  5 Cavys"},
+        {"tag", 2, false, {"12/Ash/03"}, "Total:  1 Cavys with a tag number"},
+    };
+    for (const auto& c : cases) {
+        if (cages->chkMyStock->isChecked() != c.myStock) cages->chkMyStock->click();
+        if (c.order >= 0) clickOrder(cages, c.order);
+        EXPECT_EQ(rows(cages), c.rows) << c.what;
+        EXPECT_EQ(cages->lblTotal->text(), QString::fromUtf8(c.total)) << c.what;
+    }
+    screenshots::saveScreen(QStringLiteral("cages-window"));
+    // A view without animals says so, in that view's words.
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = ''")));
+    clickOrder(cages, 2);
+    EXPECT_TRUE(rows(cages).isEmpty());
+    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  0 Cavys with a tag number"));
+    EXPECT_EQ(cages->lstCage->sortedColumn(), 2);
+    // Export and print reach their services, which say the list is empty.
+    QTest::mouseClick(cages->cmdExportCage, Qt::LeftButton);
+    QTest::mouseClick(cages->cmdPrintCage, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), (QStringList{"Please choose an option to populate the list", "Nothing to print"}));
+}
+
+TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheView)
+{
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    const QStringList cageView = rows(cages);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(cages->cboGroup, &enter);
+    EXPECT_EQ(rows(cages), cageView) << "passing over the box";
+    EXPECT_EQ(ordersOn(cages), (QList<bool>{true, false, false}));
+
+    cages->cboGroup->showPopup();
+    cages->cboGroup->hidePopup();
+    QStringList offered;
+    for (int i = 0; i < cages->cboGroup->count(); ++i) offered << cages->cboGroup->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"(Sale)", "(Show team)", "(Show)", ""}));
+    EXPECT_EQ(rows(cages), cageView) << "opening its list";
+    EXPECT_EQ(ordersOn(cages), (QList<bool>{true, false, false}));
+
+    cages->cboGroup->setCurrentIndex(offered.indexOf(QStringLiteral("(Show)")));
+    EXPECT_EQ(rows(cages), (QStringList{"12/Ash/", "B7/Dill/"}));
+    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  2 Cavys in group (Show)"));
+    EXPECT_EQ(ordersOn(cages), (QList<bool>{false, false, false}));
+
+    // An order button shows the group again while the box holds it; emptied,
+    // the order views come back.
+    clickOrder(cages, 1);
+    EXPECT_EQ(rows(cages), (QStringList{"12/Ash/", "B7/Dill/"}));
+    cages->cboGroup->setCurrentIndex(cages->cboGroup->count() - 1);
+    clickOrder(cages, 1);
+    EXPECT_EQ(rows(cages).size(), 5);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView)
+{
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    clickOrder(cages, 1);
+    const int row = rows(cages).indexOf(QStringLiteral("100/Cole/"));
+    ASSERT_GE(row, 0);
+    const QRect place = cages->lstCage->visualRect(cages->lstCage->model()->index(row, 1));
+    QTest::mouseDClick(cages->lstCage->viewport(), Qt::LeftButton, {}, place.center());
+    frmAddRecord* record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->id(), ids.value(QStringLiteral("Cole")));
+    EXPECT_EQ(record->pageToRefresh, QStringLiteral("Cage"));
+    EXPECT_EQ(record->cageSortBy, 1);
+
+    // The cage changed meanwhile; the order button is still on.
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET cage = '5' WHERE name = 'Cole'")));
+    record->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmCage::sharedIfOpen(), cages);
+    EXPECT_TRUE(rows(cages).contains(QStringLiteral("05/Cole/")));
+    EXPECT_EQ(ordersOn(cages), (QList<bool>{false, true, false}));
+
+    // Closed meanwhile, the window comes back on the order asked.
+    cages->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Q_EMIT RecordEvents::instance().cageListRequested(2);
+    frmCage* again = frmCage::sharedIfOpen();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ordersOn(again), (QList<bool>{false, false, true}));
+    EXPECT_EQ(again->lblTotal->text(), QStringLiteral("Total:  0 Cavys with a tag number"));
+}
+
+TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)
+{
+    frmCage::showCages();
+    frmCage* cages = frmCage::sharedIfOpen();
+    ASSERT_NE(cages, nullptr);
+    cages->outputs.askGroupName = [] { return QStringLiteral("Breeders"); };
+    cages->createGroup();
+    EXPECT_EQ(messages.texts(), QStringList{"You must select at least one row to create a new group"});
+    cages->lstCage->setListIndex(rows(cages).indexOf(QStringLiteral("100/Cole/")));
+    cages->createGroup();
+    db::Statement grouped = publicVar.db->prepare(QStringLiteral("SELECT grouped FROM tree WHERE name = 'Cole'"));
+    ASSERT_EQ(grouped.step(), db::Statement::Step::Row);
+    EXPECT_TRUE(grouped.text(0).startsWith(QStringLiteral("(Breeders)"))) << grouped.text(0).toStdString();
+}
+
+TEST_F(CageWindow, NoDatabaseOpensNothing)
+{
+    publicVar.DataPath.clear();
+    frmCage::showCages();
+    EXPECT_EQ(frmCage::sharedIfOpen(), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{"Please open a database first"});
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+// The reminder window: what each opener makes of its mode, the stored done
+// words, the check's messages, whom it refreshes, and the typed commands.
+#include "windows/reminders/remindersfixture.h"
+
+#include "support/screenshots.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using messages::Answer;
+
+class ReminderWindow : public RemindersFixture {
+protected:
+    frmAddReminder* addFromList(frmReminders* list)
+    {
+        press(list, "btnAdd");
+        frmAddReminder* opened = reminder();
+        EXPECT_NE(opened, nullptr);
+        return opened;
+    }
+    void fill(frmAddReminder* edit, const QString& date, const QString& text)
+    {
+        type(edit->txtDate, date);
+        type(edit->txtReminder, text);
+    }
+};
+
+TEST_F(ReminderWindow, EachOpenerSetsTheModeItsSaveUses)
+{
+    const QString id = add(QStringLiteral("2024-01-01"), QStringLiteral("edit me"), QStringLiteral("n"));
+    frmReminders* list = frmReminders::shared();
+    const struct {
+        const char* what;
+        bool editFirst;
+        bool fromCalendar;
+    } cases[] = {{"Add on a closed window", false, false},
+                 {"Add on a window editing", true, false},
+                 {"the calendar on a window editing", true, true}};
+    for (const auto& c : cases) {
+        if (c.editFirst) doubleClick(list, QStringLiteral("edit me"));
+        frmAddReminder* opened = c.fromCalendar ? frmAddReminder::openFromCalendar(window->editWindows())
+                                                : addFromList(list);
+        ASSERT_NE(opened, nullptr) << c.what;
+        EXPECT_EQ(opened->mode(), editwindows::Mode::Add) << c.what;
+        EXPECT_EQ(opened->cmdSave->text(), QStringLiteral("Save")) << c.what;
+        EXPECT_FALSE(opened->cmdDelete->isVisibleTo(opened)) << c.what;
+        EXPECT_TRUE(opened->txtReminder->text().isEmpty() || c.fromCalendar) << c.what;
+        EXPECT_EQ(opened->updateCalendar, c.fromCalendar) << c.what;
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.fromCalendar) list = frmReminders::shared();
+    }
+    EXPECT_EQ(stored(), QStringList{"edit me=n"});
+    (void)id;
+}
+
+TEST_F(ReminderWindow, AnInsertStoresNAndAnUpdateNoAndTheListFollows)
+{
+    frmReminders* list = frmReminders::shared();
+    frmAddReminder* edit = addFromList(list);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->windowTitle(), QStringLiteral("Add New Reminder"));
+    fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("it's 50%"));
+    screenshots::saveScreen(QStringLiteral("reminder-window"));
+    messages.answer(Answer::No);
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reminder(), nullptr);
+    EXPECT_EQ(stored(), QStringList{"it`s 50-chr37-=n"});
+    EXPECT_EQ(listed(list), QStringList{"it's 50%=no"});
+
+    doubleClick(list, QStringLiteral("it's 50%"));
+    edit = reminder();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reminder(), nullptr) << "a stored update closes";
+    EXPECT_EQ(stored(), QStringList{"it`s 50-chr37-=no"});
+    EXPECT_EQ(listed(list), QStringList{"it's 50%=no"});
+
+    doubleClick(list, QStringLiteral("it's 50%"));
+    edit = reminder();
+    ASSERT_NE(edit, nullptr);
+    messages.answer(Answer::Yes);
+    QTest::mouseClick(edit->cmdDelete, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(listed(list).isEmpty());
+    EXPECT_EQ(messages.texts(), (QStringList{"Do you want to add another reminder?",
+                                             "Are you sure you want to permanently delete this record?"}));
+}
+
+TEST_F(ReminderWindow, AddAnotherEmptiesTheWindowAndTheListShowsTheNewReminder)
+{
+    frmReminders* list = frmReminders::shared();
+    frmAddReminder* edit = addFromList(list);
+    ASSERT_NE(edit, nullptr);
+    fill(edit, QStringLiteral("2024-06-05"), QStringLiteral("first"));
+    edit->chkDone->setChecked(true);
+    messages.answer(Answer::Yes);
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(reminder(), edit);
+    EXPECT_TRUE(edit->txtDate->text().isEmpty());
+    EXPECT_TRUE(edit->txtReminder->text().isEmpty());
+    EXPECT_FALSE(edit->chkDone->isChecked());
+    EXPECT_EQ(stored(), QStringList{"first=yes"});
+    list->optReminderDone[0]->click();
+    EXPECT_EQ(listed(list), QStringList{"first=yes"});
+}
+
+TEST_F(ReminderWindow, TheCheckSaysEveryProblemInOneBox)
+{
+    const QString dateWords = QStringLiteral(
+        "Please enter the reminder date in the same date format as your Operating System Settings.\n"
+        "Use yyyy-mm-dd if your local date format causes errors.");
+    const struct {
+        const char* what;
+        const char* date;
+        const char* text;
+        QString said;
+    } cases[] = {
+        {"nothing", "", "", dateWords + "\nYou must enter some reminder text."},
+        {"no text", "05/06/2024", "", "\nYou must enter some reminder text."},
+        {"no date", "someday", "Vet", dateWords},
+    };
+    frmAddReminder* edit = addFromList(frmReminders::shared());
+    ASSERT_NE(edit, nullptr);
+    for (const auto& c : cases) {
+        fill(edit, QString::fromUtf8(c.date), QString::fromUtf8(c.text));
+        const qsizetype before = messages.shown().size();
+        QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages.texts().mid(before), QStringList{c.said}) << c.what;
+        EXPECT_EQ(reminder(), edit) << c.what;
+    }
+    fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("   "));
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton); // blanks are text; No to another
+    EXPECT_EQ(stored(), QStringList{"   =n"});
+}
+
+TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesTheListClosed)
+{
+    frmCalendar* calendar = frmCalendar::instance();
+    calendar->show();
+    frmAddReminder* edit = frmAddReminder::openFromCalendar(window->editWindows());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(calendar->isVisible());
+    fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("from the calendar"));
+    messages.answer(Answer::No);
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reminder(), nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_FALSE(calendar->builtFilter().isEmpty()) << "the calendar was built again";
+    EXPECT_EQ(frmReminders::sharedIfOpen(), nullptr);
+    EXPECT_EQ(stored(), QStringList{"from the calendar=n"});
+}
+
+TEST_F(ReminderWindow, TypedCommandsRunTheirActionsAndBlanksMakeThemAReminder)
+{
+    frmAddReminder* edit = addFromList(frmReminders::shared());
+    ASSERT_NE(edit, nullptr);
+    QStringList ran;
+    edit->outputs.decryptDatabase = [&ran] { ran << QStringLiteral("decrypt"); };
+    edit->outputs.enterSQL = [&ran] { ran << QStringLiteral("query box"); };
+    const struct {
+        const char* text;
+        const char* date;
+        QStringList ranAfter;
+        QStringList storedAfter;
+    } cases[] = {
+        {"ZAP UNLOCKS", "", {"decrypt"}, {}},
+        {"zap query box", "", {"decrypt", "query box"}, {}},
+        {"Zap Query Box", "05/06/2024", {"decrypt", "query box", "query box"}, {}},
+        {" zap unlocks", "05/06/2024", {"decrypt", "query box", "query box"}, {" zap unlocks=n"}},
+    };
+    for (const auto& c : cases) {
+        fill(edit, QString::fromUtf8(c.date), QString::fromUtf8(c.text));
+        messages.answer(Answer::Yes); // another, if it is saved
+        QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(ran, c.ranAfter) << c.text;
+        EXPECT_EQ(stored(), c.storedAfter) << c.text;
+        ASSERT_EQ(reminder(), edit) << c.text;
+    }
+}
+
+// Looks at the plain copy while its message is open.
+class PeekWhileShown final : public messages::Handler {
+public:
+    void show(const QString& text, const QString&, messages::Icon) override
+    {
+        said << text.section(QLatin1Char('\n'), 0, 0);
+        copy = text.section(QLatin1Char('\n'), 1);
+        db::Connection plain;
+        readablePlain = plain.open(copy, QByteArray()) && plain.exec(QStringLiteral("SELECT count(*) FROM reminders"));
+    }
+    messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::No; }
+    QStringList said;
+    QString copy;
+    bool readablePlain = false;
+};
+
+TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey)
+{
+    frmAddReminder* edit = addFromList(frmReminders::shared());
+    ASSERT_NE(edit, nullptr);
+    fill(edit, QString(), QStringLiteral("ZAP UNLOCKS"));
+    auto peek = std::make_unique<PeekWhileShown>();
+    PeekWhileShown* peeker = peek.get();
+    auto previous = messages::setHandler(std::move(peek));
+    QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+    const QStringList said = peeker->said;
+    const QString copy = peeker->copy;
+    const bool readable = peeker->readablePlain;
+    messages::setHandler(std::move(previous));
+    EXPECT_EQ(said, QStringList{"Database decrypted temporarily. View contents while this message is open."});
+    EXPECT_TRUE(readable) << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    db::Connection withoutKey;
+    EXPECT_FALSE(withoutKey.open(publicVar.DataPath, QByteArray())
+                 && withoutKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
+    db::Connection withKey;
+    EXPECT_TRUE(withKey.open(publicVar.DataPath, programSettings::databaseKey())
+                && withKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
+    EXPECT_EQ(edit->txtReminder->text(), QStringLiteral("ZAP UNLOCKS"));
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+} // namespace
