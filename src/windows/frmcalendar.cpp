@@ -16,7 +16,6 @@
 #include "windows/calendar/calendarpage.h"
 #include "windows/exportlist.h"
 #include "windows/layout/layoutbuilder.h"
-#include "windows/records/recordevents.h"
 
 #include "data/database.h"
 
@@ -177,6 +176,8 @@ void frmCalendar::buildControls()
     lstCalendar->setSortKeyColumn(calendarwindow::DateColumn, calendarwindow::SqlDateColumn);
     lstCalendar->setSortOrderPerColumn(true);
     lstCalendar->setRowBackgrounds(&displayGraphics::paintRows);
+    // A long date form would be cut at the laid-out width.
+    lstCalendar->widenColumnToFit(calendarwindow::DateColumn, mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0))));
 }
 
 void frmCalendar::connectHandlers()
@@ -190,7 +191,6 @@ void frmCalendar::connectHandlers()
     connect(btnCombined, &QPushButton::clicked, this, &frmCalendar::btnCombined_Action);
     // After the list's own handling: the direction it chose is known.
     connect(lstCalendar->header(), &QHeaderView::sectionClicked, this, &frmCalendar::lstCalendar_HeaderPressed);
-    connect(&RecordEvents::instance(), &RecordEvents::calendarRequested, this, &frmCalendar::backFromAdd);
     connect(htmlCalendar, &QWebEngineView::pdfPrintingFinished, this, &frmCalendar::pdfPrinted);
     connect(htmlCalendar, &QWebEngineView::loadFinished, this, [this](bool) {
         if (pdfWanted_) makePdf();
@@ -380,7 +380,7 @@ void frmCalendar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
     const auto backHere = [calendar] {
         if (calendar) calendar->backFromAdd();
     };
-    if (publicVar.U && is(publicVar.U->animalType)) calendarAdd::openAnimal();
+    if (publicVar.U && is(publicVar.U->animalType)) calendarAdd::openAnimal(backHere);
     else if (is(gl("Treatment"))) calendarAdd::openTreatment(backHere);
     else if (is(gl("Mating"))) calendarAdd::openMating();
     else if (is(gl("Reminder"))) calendarAdd::openReminder(backHere);

@@ -5,6 +5,7 @@
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/heat/frmaddheat.h"
 #include "windows/records/frmaddrecord.h"
+#include "windows/records/recordevents.h"
 #include "windows/treatments/frmaddvaccination.h"
 
 namespace calendarAdd {
@@ -19,9 +20,17 @@ editwindows::EditWindowRegistry* recordWindows()
 
 } // namespace
 
-void openAnimal()
+void openAnimal(std::function<void()> backToCalendar)
 {
-    if (frmAddRecord* window = frmAddRecord::openForNewAnimal()) window->updateCalendar = true;
+    frmAddRecord* window = frmAddRecord::openForNewAnimal();
+    if (!window) return;
+    window->updateCalendar = true;
+    // The record window asks for the calendar as it closes.
+    QObject::connect(&RecordEvents::instance(), &RecordEvents::calendarRequested, window,
+                     [back = std::move(backToCalendar)] {
+                         if (back) back();
+                     },
+                     Qt::SingleShotConnection);
 }
 
 void openTreatment(std::function<void()> backToCalendar)
