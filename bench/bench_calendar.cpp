@@ -60,6 +60,29 @@ void BM_CalendarCollectAllEvents(benchmark::State& state)
 }
 BENCHMARK(BM_CalendarCollectAllEvents)->Unit(benchmark::kMillisecond);
 
+// One source alone (argument: breeding, health, reminders, birthdays, heat).
+void BM_CalendarCollectSource(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(true, QStringLiteral("calendar-source-bench.qbx"));
+    if (!herd.isOpen() || !publicVar.U) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    if (!addReminders(state)) return;
+    const calendarEvents::Settings settings = calendarEvents::settingsOf(*publicVar.U);
+    const auto source = static_cast<calendarEvents::Source>(state.range(0));
+    const QDate today = QDate::currentDate();
+    const calendarEvents::Window window = calendarEvents::dateWindow(today, settings).of(source);
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<calendarEvents::Event> events = calendarEvents::collect(*publicVar.db, source, settings, today, window);
+        rows = events.size();
+        benchmark::DoNotOptimize(events);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_CalendarCollectSource)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 void BM_CalendarWindowLoad(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("calendar-window-bench.qbx"));

@@ -8,6 +8,8 @@
 #include "data/lists/rowreader.h"
 #include "data/user.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -37,21 +39,38 @@ qint64 wholeDays(double number)
     return static_cast<qint64>(std::clamp(cut, -limit, limit));
 }
 
+// "yyyy-mm-dd" read digit by digit (a date parser with a format is many
+// times slower on a herd's dates of birth); none for any other text.
+std::optional<QDate> storedDay(const QString& text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')) return std::nullopt;
+    const auto number = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
 // A stored date text as the calendar reads it: only a real calendar day.
 std::optional<QDate> dateOf(const QString& stored)
 {
+    // The stored form first: the general reading tries the locale's forms too.
+    if (const std::optional<QDate> day = storedDay(stored)) return day;
     if (!mysystem::IsDate(stored)) return std::nullopt;
     const mysystem::Date date = mysystem::convSqlToDate(stored);
     if (!date) return std::nullopt;
     return date->date();
-}
-
-// The window test on a stored text, as the texts compare (SQL dates order as
-// their days do).
-bool textInside(const QString& stored, const Window& window)
-{
-    return stored.compare(sqlText(window.start), Qt::CaseInsensitive) >= 0
-           && stored.compare(sqlText(window.end), Qt::CaseInsensitive) <= 0;
 }
 
 QString titleName(const lists::Row& row, int prefix, int name, int suffix)
@@ -59,11 +78,50 @@ QString titleName(const lists::Row& row, int prefix, int name, int suffix)
     return (row.text(prefix) + QLatin1Char(' ') + row.text(name) + QLatin1Char(' ') + row.text(suffix)).trimmed();
 }
 
-QString cageText(const QString& cage)
-{
-    if (cage.isEmpty()) return {};
-    return QStringLiteral(" (") + gl("Cage") + QStringLiteral(" - ") + cage + QLatin1Char(')');
-}
+// The texts of one collection: each phrase translated once and each day's
+// display form made once, however many rows show them.
+class Texts {
+public:
+    explicit Texts(const Window& window) : start_(sqlText(window.start)), end_(sqlText(window.end)) {}
+
+    // The window test on a stored text, as the texts compare (SQL dates
+    // order as their days do).
+    bool inside(const QString& stored) const
+    {
+        return stored.compare(start_, Qt::CaseInsensitive) >= 0 && stored.compare(end_, Qt::CaseInsensitive) <= 0;
+    }
+    const QString& phrase(const char* text)
+    {
+        auto found = phrases_.find(text);
+        if (found == phrases_.end()) found = phrases_.insert(text, gl(text));
+        return *found;
+    }
+    const QString& date(const QDate& day)
+    {
+        auto found = dates_.find(day);
+        if (found == dates_.end()) found = dates_.insert(day, mysystem::cShortDate(QDateTime(day, QTime(0, 0))));
+        return *found;
+    }
+    // The display form of a stored date text.
+    const QString& storedDate(const QString& stored)
+    {
+        auto found = storedDates_.find(stored);
+        if (found == storedDates_.end()) found = storedDates_.insert(stored, mysystem::convSqlToShortDate(stored));
+        return *found;
+    }
+    QString cage(const QString& cage)
+    {
+        if (cage.isEmpty()) return {};
+        return QStringLiteral(" (") + phrase("Cage") + QStringLiteral(" - ") + cage + QLatin1Char(')');
+    }
+
+private:
+    QString start_;
+    QString end_;
+    QHash<const char*, QString> phrases_;
+    QHash<QDate, QString> dates_;
+    QHash<QString, QString> storedDates_;
+};
 
 // Runs one source query with its values bound; a query that cannot run, or
 // a step that fails, ends the source quietly with the rows handed over.
@@ -85,9 +143,9 @@ const QString sqlShape = QStringLiteral("'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][
 // "t": alive and not sold, as the database compares the flags (NULL fails).
 const QString aliveNotSold = QStringLiteral(" t.deceased <> 'True' AND t.sold <> 'True' ");
 
-Event dayEvent(const QDate& day, QString name, QString description, const char* category)
+Event dayEvent(Texts& texts, const QDate& day, QString name, QString description, const char* category)
 {
-    return {mysystem::cShortDate(QDateTime(day, QTime(0, 0))), std::move(name), std::move(description), QString(),
+    return {texts.date(day), std::move(name), std::move(description), QString(),
             QString::fromLatin1(category), sqlText(day)};
 }
 
@@ -95,8 +153,8 @@ Event dayEvent(const QDate& day, QString name, QString description, const char* 
 
 class BreedingSource {
 public:
-    BreedingSource(const Settings& settings, const Window& window, std::vector<Event>& events)
-        : settings_(settings), window_(window), events_(events)
+    BreedingSource(const Settings& settings, const Window& window, Texts& texts, std::vector<Event>& events)
+        : settings_(settings), window_(window), texts_(texts), events_(events)
     {
     }
 
@@ -131,7 +189,7 @@ private:
     void mating(const lists::Row& row)
     {
         name_ = titleName(row, Prefix, Name, Suffix);
-        cage_ = cageText(row.text(Cage));
+        cage_ = texts_.cage(row.text(Cage));
         const QString born = row.stored(Born);
         const QString mated = row.stored(Mated);
         if (row.stored(Unsuccessful).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
@@ -145,29 +203,29 @@ private:
 
     void add(const QDate& day, const QString& description, const char* category = "breeding")
     {
-        if (window_.holds(day)) events_.push_back(dayEvent(day, name_, description + cage_, category));
+        if (window_.holds(day)) events_.push_back(dayEvent(texts_, day, name_, description + cage_, category));
     }
 
     void births(const QString& born, const QDate& birth)
     {
-        if (textInside(born, window_)) {
-            events_.push_back({mysystem::convSqlToShortDate(born), name_, QLatin1Char(' ') + gl("Gave Birth") + cage_,
+        if (texts_.inside(born)) {
+            events_.push_back({texts_.storedDate(born), name_, QLatin1Char(' ') + texts_.phrase("Gave Birth") + cage_,
                                QString(), QStringLiteral("breeding"), born});
         }
         if (switchedOn(settings_.customEventInterval))
             add(birth.addDays(dayCount(settings_.customEventInterval)), QLatin1Char(' ') + settings_.customEventName);
         if (switchedOn(settings_.wean))
-            add(birth.addDays(dayCount(settings_.wean)), QLatin1Char(' ') + gl("Wean litter"), "feeding");
-        add(birth.addDays(dayCount(settings_.rebreed)), QStringLiteral("  ") + gl("Can be rebred"));
+            add(birth.addDays(dayCount(settings_.wean)), QLatin1Char(' ') + texts_.phrase("Wean litter"), "feeding");
+        add(birth.addDays(dayCount(settings_.rebreed)), QStringLiteral("  ") + texts_.phrase("Can be rebred"));
     }
 
     void beforeBirth(const QDate& mated)
     {
-        add(mated.addDays(dayCount(settings_.gestation)), gl("Birth Due"));
+        add(mated.addDays(dayCount(settings_.gestation)), texts_.phrase("Birth Due"));
         if (switchedOn(settings_.checkPregnant))
-            add(mated.addDays(dayCount(settings_.checkPregnant)), QLatin1Char(' ') + gl("Check For Pregnancy"));
+            add(mated.addDays(dayCount(settings_.checkPregnant)), QLatin1Char(' ') + texts_.phrase("Check For Pregnancy"));
         if (switchedOn(settings_.nestbox))
-            add(mated.addDays(dayCount(settings_.nestbox)), QLatin1Char(' ') + gl("Prepare nestbox"));
+            add(mated.addDays(dayCount(settings_.nestbox)), QLatin1Char(' ') + texts_.phrase("Prepare nestbox"));
     }
 
     void unsuccessful(const QString& mated)
@@ -176,11 +234,12 @@ private:
         if (!day) return;
         // The day after the pregnancy check; the day after the mating without one.
         const qint64 days = wholeDays(textnumbers::plainReading(settings_.checkPregnant) + 1);
-        add(day->addDays(days), QLatin1Char(' ') + gl("Unsuccessful mating - can be rebred"));
+        add(day->addDays(days), QLatin1Char(' ') + texts_.phrase("Unsuccessful mating - can be rebred"));
     }
 
     const Settings& settings_;
     const Window& window_;
+    Texts& texts_;
     std::vector<Event>& events_;
     QString name_;
     QString cage_;
@@ -194,10 +253,10 @@ struct DueTest {
     const Window& window;
     QDate limit;
 
-    std::optional<QDate> keeps(const QString& due) const
+    std::optional<QDate> keeps(const QString& due, const Texts& texts) const
     {
         const std::optional<QDate> day = dateOf(due);
-        if (!day || *day >= limit || !textInside(due, window)) return std::nullopt;
+        if (!day || *day >= limit || !texts.inside(due)) return std::nullopt;
         return day;
     }
     QVariantList values() const { return {sqlText(window.start), sqlText(window.end), sqlText(limit)}; }
@@ -208,7 +267,7 @@ QString doneCell(const QString& stored)
     return doneFlag::isDone(stored) ? QStringLiteral("done") : QString();
 }
 
-void readTreatments(db::Connection& connection, const DueTest& test, std::vector<Event>& events)
+void readTreatments(db::Connection& connection, const DueTest& test, Texts& texts, std::vector<Event>& events)
 {
     enum Column { Due, Vaccination, Done, Prefix, Name, Suffix, Cage };
     const QString sql = QStringLiteral("SELECT v.duedate, v.vaccination, v.done, t.prefix, t.name, t.suffix, t.cage "
@@ -218,25 +277,25 @@ void readTreatments(db::Connection& connection, const DueTest& test, std::vector
                         + aliveNotSold + QStringLiteral("ORDER BY v.duedate, v.id");
     eachRow(connection, sql, test.values(), [&](const lists::Row& row) {
         const QString due = row.stored(Due);
-        const std::optional<QDate> day = test.keeps(due);
+        const std::optional<QDate> day = test.keeps(due, texts);
         if (!day) return;
-        events.push_back({mysystem::cShortDate(QDateTime(*day, QTime(0, 0))), titleName(row, Prefix, Name, Suffix),
-                          QLatin1Char(' ') + row.text(Vaccination) + cageText(row.text(Cage)),
+        events.push_back({texts.date(*day), titleName(row, Prefix, Name, Suffix),
+                          QLatin1Char(' ') + row.text(Vaccination) + texts.cage(row.text(Cage)),
                           doneCell(row.stored(Done)), QStringLiteral("health"), due});
     });
 }
 
-void readReminders(db::Connection& connection, const DueTest& test, std::vector<Event>& events)
+void readReminders(db::Connection& connection, const DueTest& test, Texts& texts, std::vector<Event>& events)
 {
     enum Column { Due, Reminder, Done };
     const QString sql = QStringLiteral("SELECT duedate, reminder, done FROM reminders "
                                        "WHERE duedate >= ?1 AND duedate <> '' AND duedate <= ?2 AND duedate < ?3 "
                                        "ORDER BY duedate, id");
-    const QString name = gl("Reminder");
+    const QString name = texts.phrase("Reminder");
     eachRow(connection, sql, test.values(), [&](const lists::Row& row) {
         const QString due = row.stored(Due);
-        if (!test.keeps(due)) return;
-        events.push_back({mysystem::convSqlToShortDate(due), name, row.text(Reminder), doneCell(row.stored(Done)),
+        if (!test.keeps(due, texts)) return;
+        events.push_back({texts.storedDate(due), name, row.text(Reminder), doneCell(row.stored(Done)),
                           QStringLiteral("reminders"), due});
     });
 }
@@ -251,14 +310,14 @@ QDate anniversary(const QDate& birth, int year)
     return day.isValid() ? day : QDate(year, birth.month() + 1, 1);
 }
 
-QString birthdayText(qint64 age)
+QString birthdayText(Texts& texts, qint64 age)
 {
-    if (age == 0) return gl("Birthday");
-    return gl("Happy birthday") + QStringLiteral(" (") + QString::number(age) + QLatin1Char(' ')
-           + gl(age == 1 ? "year" : "years") + QLatin1Char(')');
+    if (age == 0) return texts.phrase("Birthday");
+    return texts.phrase("Happy birthday") + QStringLiteral(" (") + QString::number(age) + QLatin1Char(' ')
+           + texts.phrase(age == 1 ? "year" : "years") + QLatin1Char(')');
 }
 
-void readBirthdays(db::Connection& connection, const Settings& settings, const Window& window,
+void readBirthdays(db::Connection& connection, const Settings& settings, const Window& window, Texts& texts,
                    std::vector<Event>& events)
 {
     enum Column { Prefix, Name, Suffix, Cage, Dob };
@@ -273,20 +332,25 @@ void readBirthdays(db::Connection& connection, const Settings& settings, const W
     eachRow(connection, sql, values, [&](const lists::Row& row) {
         const std::optional<QDate> birth = dateOf(row.stored(Dob));
         if (!birth) return;
-        const QString name = titleName(row, Prefix, Name, Suffix);
-        const QString cage = cageText(row.text(Cage));
+        QString name;
+        QString cage;
         for (int year = window.start.year(); year <= window.end.year(); ++year) {
             const QDate day = anniversary(*birth, year);
             const qint64 age = year - birth->year();
             if (age < 0 || age > settings.lifeYears || !window.holds(day)) continue;
-            events.push_back(dayEvent(day, name, birthdayText(age) + cage, "birthday"));
+            if (name.isNull()) {
+                // Read only for an animal that has a birthday in the window.
+                name = titleName(row, Prefix, Name, Suffix);
+                cage = texts.cage(row.text(Cage));
+            }
+            events.push_back(dayEvent(texts, day, name, birthdayText(texts, age) + cage, "birthday"));
         }
     });
 }
 
 // ---- heat
 
-void readHeat(db::Connection& connection, const Window& window, std::vector<Event>& events)
+void readHeat(db::Connection& connection, const Window& window, Texts& texts, std::vector<Event>& events)
 {
     enum Column { Estrus, Diestrus, Prefix, Name, Suffix };
     const QString sql = QStringLiteral("SELECT h.estrusDate, h.diestrusDate, t.prefix, t.name, t.suffix "
@@ -300,8 +364,8 @@ void readHeat(db::Connection& connection, const Window& window, std::vector<Even
         const std::pair<int, const char*> phases[] = {{Estrus, "Begin estrus phase"}, {Diestrus, "End estrus phase"}};
         for (const auto& [column, phrase] : phases) {
             const QString day = row.stored(column);
-            if (!textInside(day, window)) continue;
-            events.push_back({mysystem::convSqlToShortDate(day), name, gl(phrase), QString(), QStringLiteral("heat"), day});
+            if (!texts.inside(day)) continue;
+            events.push_back({texts.storedDate(day), name, texts.phrase(phrase), QString(), QStringLiteral("heat"), day});
         }
     });
 }
@@ -329,12 +393,13 @@ std::vector<Event> collect(db::Connection& connection, Source source, const Sett
 {
     std::vector<Event> events;
     const DueTest due{window, today.addDays(365)};
+    Texts texts(window);
     switch (source) {
-    case Source::Breeding: BreedingSource(settings, window, events).read(connection); break;
-    case Source::Health: readTreatments(connection, due, events); break;
-    case Source::Reminders: readReminders(connection, due, events); break;
-    case Source::Birthdays: readBirthdays(connection, settings, window, events); break;
-    case Source::Heat: readHeat(connection, window, events); break;
+    case Source::Breeding: BreedingSource(settings, window, texts, events).read(connection); break;
+    case Source::Health: readTreatments(connection, due, texts, events); break;
+    case Source::Reminders: readReminders(connection, due, texts, events); break;
+    case Source::Birthdays: readBirthdays(connection, settings, window, texts, events); break;
+    case Source::Heat: readHeat(connection, window, texts, events); break;
     }
     return events;
 }
