@@ -144,6 +144,7 @@ TEST_F(CalendarWindow, TheDateHeadingSortsBothWaysOnTheHiddenDayAndAReloadKeepsI
     item(calendar, "btnBrowser")->trigger();
     EXPECT_EQ(days(), descending) << "the direction the Date heading chose last";
     EXPECT_EQ(calendar->dateOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(CalendarWindow, TheToolbarHasTheAddMenuOnlyForTheOpenDatabaseAndNeverTwice)
@@ -173,6 +174,8 @@ TEST_F(CalendarWindow, TheToolbarHasTheAddMenuOnlyForTheOpenDatabaseAndNeverTwic
     calendar->close();
     calendar = frmCalendar::showForToolbar(false);
     EXPECT_EQ(names(calendar->Toolbar11->actions()), outputs) << "the combined calendar";
+    EXPECT_TRUE(calendar->btnCombined->isHidden());
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(CalendarWindow, EachAddItemHidesTheCalendarWhichComesBackReloadedWhenItsWindowCloses)
@@ -218,6 +221,7 @@ TEST_F(CalendarWindow, EachAddItemHidesTheCalendarWhichComesBackReloadedWhenItsW
         EXPECT_TRUE(calendar->isVisible());
         EXPECT_GT(calendar->lstCalendar->rowCount(), 1) << "reloaded";
     }
+    EXPECT_EQ(messages.texts(), QStringList{"Adding reminders is not available in this version of the program."});
 }
 
 TEST_F(CalendarWindow, TheStartUpBoxIsStoredWhenTheWindowClosesOnly)
@@ -229,6 +233,7 @@ TEST_F(CalendarWindow, TheStartUpBoxIsStoredWhenTheWindowClosesOnly)
     calendar->close();
     EXPECT_TRUE(publicVar.showCalendarOnStartup);
     EXPECT_TRUE(frmCalendar::instance()->chkShowOnStartup->isChecked()) << "a new window shows the flag";
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(CalendarWindow, ExportWritesTheFiveShownColumns)
@@ -246,6 +251,8 @@ TEST_F(CalendarWindow, ExportWritesTheFiveShownColumns)
     EXPECT_EQ(lines[0], QStringLiteral("Date,Name,Description,Done,Category"));
     EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral(",Reminder,Order hay,,reminders")));
     for (const QString& line : lines) EXPECT_EQ(line.count(QLatin1Char(',')), 4) << line.toStdString();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].question) << "only whether to export the whole list";
 }
 
 TEST_F(CalendarWindow, PdfPrintsThePageShownAndRefusesWithoutOne)
@@ -311,6 +318,13 @@ TEST_F(CalendarWindow, Screenshots)
     QSignalSpy loaded(calendar->htmlCalendar, &QWebEngineView::loadFinished);
     if (loaded.isEmpty()) loaded.wait(30000);
     screenshots::saveScreen(QStringLiteral("calendar-page"));
+    // The window keeps its own text size, whatever the user's.
+    calendar->close();
+    publicVar.gIntFontSize = 16;
+    calendar = opened();
+    item(calendar, "btnlist")->trigger();
+    screenshots::saveScreen(QStringLiteral("calendar-list-16"));
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 } // namespace
