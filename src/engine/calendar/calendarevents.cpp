@@ -324,8 +324,11 @@ void readBirthdays(db::Connection& connection, const Settings& settings, const W
     // Nobody born after the window's end, nor before the first year in which
     // an anniversary inside the window could be within the life expectancy.
     const QDate earliest(window.start.year() - static_cast<int>(std::clamp<qint64>(settings.lifeYears, -1, 9000)), 1, 1);
+    // The stock's condition as its index states it: the stock is read from
+    // the index alone. A tree id is always a whole number.
     const QString sql = QStringLiteral("SELECT prefix, name, suffix, cage, dob FROM tree "
-                                       "WHERE deceased <> 'True' AND sold <> 'True' AND owner = 'True' "
+                                       "WHERE typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' "
+                                       "AND owner = 'True' "
                                        "AND (dob NOT GLOB %1 OR (dob <= ?1 AND dob >= ?2))")
                             .arg(sqlShape);
     const QVariantList values{sqlText(window.end), earliest.isValid() ? sqlText(earliest) : QString()};
