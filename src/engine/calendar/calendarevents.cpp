@@ -96,12 +96,8 @@ public:
         if (found == phrases_.end()) found = phrases_.insert(text, gl(text));
         return *found;
     }
-    const QString& date(const QDate& day)
-    {
-        auto found = dates_.find(day);
-        if (found == dates_.end()) found = dates_.insert(day, mysystem::cShortDate(QDateTime(day, QTime(0, 0))));
-        return *found;
-    }
+    const QString& date(const QDate& day) { return forms(day).shown; }
+    const QString& sqlDate(const QDate& day) { return forms(day).sql; }
     // The display form of a stored date text.
     const QString& storedDate(const QString& stored)
     {
@@ -116,10 +112,22 @@ public:
     }
 
 private:
+    struct DayForms {
+        QString shown;
+        QString sql;
+    };
+    const DayForms& forms(const QDate& day)
+    {
+        auto found = dates_.find(day);
+        if (found == dates_.end())
+            found = dates_.insert(day, {mysystem::cShortDate(QDateTime(day, QTime(0, 0))), sqlText(day)});
+        return *found;
+    }
+
     QString start_;
     QString end_;
     QHash<const char*, QString> phrases_;
-    QHash<QDate, QString> dates_;
+    QHash<QDate, DayForms> dates_;
     QHash<QString, QString> storedDates_;
 };
 
@@ -143,10 +151,10 @@ const QString sqlShape = QStringLiteral("'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][
 // "t": alive and not sold, as the database compares the flags (NULL fails).
 const QString aliveNotSold = QStringLiteral(" t.deceased <> 'True' AND t.sold <> 'True' ");
 
-Event dayEvent(Texts& texts, const QDate& day, QString name, QString description, const char* category)
+Event dayEvent(Texts& texts, const QDate& day, QString name, QString description, QString category)
 {
     return {texts.date(day), std::move(name), std::move(description), QString(),
-            QString::fromLatin1(category), sqlText(day)};
+            std::move(category), texts.sqlDate(day)};
 }
 
 // ---- matings
@@ -201,7 +209,7 @@ private:
         }
     }
 
-    void add(const QDate& day, const QString& description, const char* category = "breeding")
+    void add(const QDate& day, const QString& description, const QString& category = QStringLiteral("breeding"))
     {
         if (window_.holds(day)) events_.push_back(dayEvent(texts_, day, name_, description + cage_, category));
     }
@@ -215,7 +223,7 @@ private:
         if (switchedOn(settings_.customEventInterval))
             add(birth.addDays(dayCount(settings_.customEventInterval)), QLatin1Char(' ') + settings_.customEventName);
         if (switchedOn(settings_.wean))
-            add(birth.addDays(dayCount(settings_.wean)), QLatin1Char(' ') + texts_.phrase("Wean litter"), "feeding");
+            add(birth.addDays(dayCount(settings_.wean)), QLatin1Char(' ') + texts_.phrase("Wean litter"), QStringLiteral("feeding"));
         add(birth.addDays(dayCount(settings_.rebreed)), QStringLiteral("  ") + texts_.phrase("Can be rebred"));
     }
 
@@ -346,7 +354,7 @@ void readBirthdays(db::Connection& connection, const Settings& settings, const W
                 name = titleName(row, Prefix, Name, Suffix);
                 cage = texts.cage(row.text(Cage));
             }
-            events.push_back(dayEvent(texts, day, name, birthdayText(texts, age) + cage, "birthday"));
+            events.push_back(dayEvent(texts, day, name, birthdayText(texts, age) + cage, QStringLiteral("birthday")));
         }
     });
 }

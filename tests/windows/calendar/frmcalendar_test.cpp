@@ -310,6 +310,8 @@ TEST_F(CalendarWindow, Screenshots)
 {
     frmCalendar* calendar = opened();
     item(calendar, "btnlist")->trigger();
+    EXPECT_TRUE(calendar->lstCalendar->isVisible());
+    EXPECT_FALSE(calendar->htmlCalendar->isVisible()) << "List leaves the list alone in view";
     screenshots::saveScreen(QStringLiteral("calendar-list"));
     testfiles::writeFile(frmCalendar::pagePath(),
                          "<html><body><h1 id='today'>Calendar page</h1><p>Order hay</p></body></html>");

@@ -15,6 +15,7 @@
 #include "windows/breeding/matinglayout.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/calculator/calculatorlayout.h"
+#include "windows/calendar/calendarlayout.h"
 #include "windows/contacts/contactlayout.h"
 #include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
@@ -255,6 +256,7 @@ std::vector<NamesCase> cases()
     const Table weight = [] { return weightwindow::controls(); };
     const Table bulk = [] { return bulkmatingwindow::controls(); };
     const Table calculator = [] { return calculatorwindow::controls(); };
+    const Table calendar = [] { return calendarwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = laidOut(standins::purchaseRows);
@@ -292,6 +294,7 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddWeight_Spec", madeSpecNames<frmAddWeight>(), weight),
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
+        typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.
