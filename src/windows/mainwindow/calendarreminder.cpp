@@ -1,5 +1,5 @@
-// The Add menu's reminder, in a file of its own: it turns to the reminder
-// window once that window stands.
+// The Add menu's reminder, in a file of its own beside the other openers: it
+// turns to the reminder window once that window stands.
 #include "windows/calendar/calendaradd.h"
 
 #include "base/language.h"
