@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 namespace {
 
 std::shared_ptr<LanguageDictionary> makeDictionary(int entries)
@@ -60,6 +62,10 @@ int main(int argc, char** argv)
     allocator::keepLargeBlocksApart();
     // The main window benchmarks need widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The calendar page view: before the application object, and without the
+    // browser's sandbox, which refuses to run as root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // The calendar's page view needs it before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Application app(argc, argv);
     Application::setApplicationName(App::name());
     Application::setApplicationVersion(

@@ -687,8 +687,10 @@ constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob", "coi"
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 // The stock's own columns are there for the condition alone: without them
-// this SQLite reads each row of the table to test it.
-constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner"};
+// this SQLite reads each row of the table to test it. The date of birth,
+// prefix, suffix and cage serve the calendar's birthdays, which then read a
+// studbook's stock from the index instead of the whole table.
+constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner", "dob", "prefix", "suffix", "cage"};
 // The whole-herd condition and the stock's own (choicelists.h), as a query
 // states them.
 constexpr const char* stockByName =

@@ -1,20 +1,48 @@
 #include "windows/frmcalendar.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/pictures.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/calendar/calendarwindow.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/rowpainting.h"
+#include "widgets/toolitems.h"
 #include "widgets/windowplacement.h"
-#include "windows/editwindows/editwindowregistry.h"
-#include "windows/treatments/frmaddvaccination.h"
+#include "windows/calendar/calendaradd.h"
+#include "windows/calendar/calendarpage.h"
+#include "windows/exportlist.h"
+#include "windows/layout/layoutbuilder.h"
 
-#include <QCheckBox>
+#include "data/database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWebEngineSettings>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <QWebEngineView>
 
 namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool sameText(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 QPointer<frmCalendar>& theWindow()
 {
@@ -22,11 +50,44 @@ QPointer<frmCalendar>& theWindow()
     return window;
 }
 
+QString sqlText(const QDate& day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QStringList cellsOf(const calendarEvents::Event& event)
+{
+    return {event.date, event.name, event.description, event.done, event.category, event.sqlDate};
+}
+
+// The row every load starts with.
+calendarEvents::Event todayRow()
+{
+    const QDate today = QDate::currentDate();
+    return {mysystem::cShortDate(QDateTime(today, QTime(0, 0))), QString(), gl("Today"), QString(), QString(),
+            sqlText(today)};
+}
+
+// A window closed a moment ago only waits for its deletion; a new one takes
+// its place.
+frmCalendar* shownCentred()
+{
+    if (frmCalendar* closed = frmCalendar::existing(); closed && !closed->isVisible()) delete closed;
+    frmCalendar* calendar = frmCalendar::instance();
+    mysystem::centreMe(calendar, false);
+    return calendar;
+}
+
 } // namespace
+
+// ---- the instance and its openers
 
 frmCalendar* frmCalendar::instance()
 {
-    if (!theWindow()) theWindow() = new frmCalendar;
+    if (!theWindow()) {
+        theWindow() = new frmCalendar;
+        theWindow()->Event_Open();
+    }
     return theWindow();
 }
 
@@ -35,65 +96,336 @@ frmCalendar* frmCalendar::existing()
     return theWindow();
 }
 
-frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent, Qt::Window)
+void frmCalendar::showForMenu()
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(gl("Please open a database first"));
+        return;
+    }
+    frmCalendar* calendar = shownCentred();
+    calendar->combinedDb = false;
+    calendar->loadCalendar(false);
+}
+
+frmCalendar* frmCalendar::showForToolbar(bool databaseOpen)
+{
+    frmCalendar* calendar = shownCentred();
+    calendar->combinedDb = !databaseOpen;
+    if (databaseOpen) {
+        calendar->loadCalendar(false);
+    } else {
+        calendar->btnCombined->hide();
+        calendar->loadCombinedCalendar(false);
+    }
+    return calendar;
+}
+
+QString frmCalendar::pagePath()
+{
+    return QDir(publicVar.htmlFolder).filePath(QStringLiteral("calendar#today.html"));
+}
+
+QString frmCalendar::pdfPath()
+{
+    return QDir(publicVar.htmlFolder).filePath(QStringLiteral("calendar.pdf"));
+}
+
+// ---- building
+
+frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmCalendar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(language::gl(QStringLiteral("Calendar")));
-    resize(800, 600);
-    auto* layout = new QVBoxLayout(this);
-    btnCombined = new QPushButton(language::gl(QStringLiteral("Show All Databases")), this);
-    btnCombined->setObjectName(QStringLiteral("btnCombined"));
-    chkShowOnStartup = new QCheckBox(language::gl(QStringLiteral("Show on startup")), this);
-    chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
-    chkShowOnStartup->setChecked(publicVar.showCalendarOnStartup);
-    cboFilter = new QComboBox(this);
-    cboFilter->setObjectName(QStringLiteral("cboFilter"));
-    for (const char* filter : {"All Events", "Breeding", "Birthdays", "Health", "Heat", "Reminders"})
-        cboFilter->addItem(language::gl(QString::fromLatin1(filter)));
-    connect(cboFilter, &QComboBox::currentTextChanged, this, [this] { loadCalendar(false); });
-    btnAdd = new QToolButton(this);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setText(language::gl(QStringLiteral("Add")));
-    btnAdd->setPopupMode(QToolButton::InstantPopup);
-    auto* addMenu = new QMenu(btnAdd);
-    addMenu->addAction(language::gl(QStringLiteral("Treatment")), this, &frmCalendar::addTreatment);
-    btnAdd->setMenu(addMenu);
-    layout->addWidget(btnAdd);
-    layout->addWidget(cboFilter);
-    layout->addWidget(btnCombined);
-    layout->addStretch();
-    layout->addWidget(chkShowOnStartup);
-}
-
-void frmCalendar::loadCombinedCalendar(bool) {}
-
-void frmCalendar::loadCalendar(bool)
-{
-    builtFilter_ = cboFilter->currentText();
-}
-
-void frmCalendar::addTreatment()
-{
-    // The record windows are the main window's.
-    editwindows::EditWindowRegistry* windows = editwindows::EditWindowRegistry::of(mysystem::mainWindow());
-    if (!windows) return;
-    const QPointer<frmCalendar> calendar(this);
-    const auto backHere = [calendar] {
-        if (calendar) calendar->showAgainAfterTreatments();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    outputs.writePage = [](const RecordList&) {};
+    outputs.combinedEvents = [](const QString&) { return std::vector<calendarEvents::Event>(); };
+    outputs.exportGoogle = [](const RecordList&) {
+        messages::msgBox(gl("Exporting to an outside calendar is not available in this version of the program."));
     };
-    if (!frmAddVaccination::openFromCalendar(*windows, backHere)) return;
-    hide();
+    buildControls();
+    connectHandlers();
 }
 
-void frmCalendar::showAgainAfterTreatments()
+frmCalendar::~frmCalendar() = default;
+
+void frmCalendar::buildControls()
 {
-    loadCalendar(false);
-    mysystem::centreMe(this, false);
+    menu_ = MenuAddEdit::attachTo(this);
+    // Its texts stay as laid out: only what the code sets is translated.
+    setWindowTitle(QStringLiteral("Calendar - All Events"));
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(calendarwindow::designWidth, calendarwindow::designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->addCustomClass(QLatin1String(calendarwindow::pageViewClass), [](QWidget* parent) -> QWidget* {
+        auto* view = new QWebEngineView(parent);
+        // The page is the program's own, but its texts come from the records.
+        view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        return view;
+    });
+    builder_->build(calendarwindow::controls(), calendarwindow::lists());
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_CALENDAR_CONTROLS(OSTREVANE_BIND_CONTROL)
+    Toolbar11->setMovable(false);
+    Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    cboFilter->setCompleter(nullptr);
+    cboFilter->setInsertPolicy(QComboBox::NoInsert);
+    lstCalendar->setSortKeyColumn(calendarwindow::DateColumn, calendarwindow::SqlDateColumn);
+    lstCalendar->setSortOrderPerColumn(true);
+    lstCalendar->setRowBackgrounds(&displayGraphics::paintRows);
+    // A long date form would be cut at the laid-out width.
+    lstCalendar->widenColumnToFit(calendarwindow::DateColumn, mysystem::cShortDate(QDateTime(QDate(2024, 12, 28), QTime(0, 0))));
+}
+
+void frmCalendar::connectHandlers()
+{
+    connect(Toolbar11, &QToolBar::actionTriggered, this, &frmCalendar::Toolbar11_Action);
+    connect(Toolbar11, &Toolbar1::dropDownMenuAction, this, &frmCalendar::Toolbar11_DropDownMenuAction);
+    connect(cboFilter, &QComboBox::currentTextChanged, this, [this] {
+        if (combinedDb) loadCombinedCalendar(false);
+        else loadCalendar(false);
+    });
+    connect(btnCombined, &QPushButton::clicked, this, &frmCalendar::btnCombined_Action);
+    // After the list's own handling: the direction it chose is known.
+    connect(lstCalendar->header(), &QHeaderView::sectionClicked, this, &frmCalendar::lstCalendar_HeaderPressed);
+    connect(htmlCalendar, &QWebEngineView::pdfPrintingFinished, this, &frmCalendar::pdfPrinted);
+    connect(htmlCalendar, &QWebEngineView::loadFinished, this, [this](bool) {
+        if (pdfWanted_) makePdf();
+    });
+    // The edit menu acts on the page while it has the focus.
+    const std::pair<QAction*, QWebEnginePage::WebAction> pageActions[] = {
+        {menu_->EditCut, QWebEnginePage::Cut},
+        {menu_->EditCopy, QWebEnginePage::Copy},
+        {menu_->EditPaste, QWebEnginePage::Paste},
+        {menu_->EditSelectAll, QWebEnginePage::SelectAll}};
+    for (const auto& [item, pageAction] : pageActions) {
+        connect(item, &QAction::triggered, this, [this, action = pageAction] {
+            if (htmlCalendar->isVisible() && htmlCalendar->isAncestorOf(QApplication::focusWidget()))
+                htmlCalendar->triggerPageAction(action);
+        });
+    }
+}
+
+void frmCalendar::Event_Open()
+{
+    showCalendarToolbar();
+    chkShowOnStartup->setChecked(publicVar.showCalendarOnStartup);
 }
 
 void frmCalendar::closeEvent(QCloseEvent* event)
 {
     publicVar.showCalendarOnStartup = chkShowOnStartup->isChecked();
-    event->accept();
+    if (theWindow() == this) theWindow() = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+// ---- loading
+
+void frmCalendar::loadCalendar(bool)
+{
+    rebuildToolbarIfStale();
+    const QString database = QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName();
+    setTitleAndSwitch(database + QLatin1Char(' ') + gl("Calendar"), false);
+    std::vector<calendarEvents::Event> events;
+    if (publicVar.db && publicVar.U) {
+        events = calendarEvents::collectFor(*publicVar.db, cboFilter->currentText(),
+                                            calendarEvents::settingsOf(*publicVar.U), QDate::currentDate());
+    }
+    fillList(std::move(events));
+    outputs.writePage(*lstCalendar);
+    showPage();
+}
+
+void frmCalendar::loadCombinedCalendar(bool)
+{
+    rebuildToolbarIfStale();
+    setTitleAndSwitch(gl("Combined Database") + QLatin1Char(' ') + gl("Calendar"), true);
+    fillList(outputs.combinedEvents(cboFilter->currentText()));
+    outputs.writePage(*lstCalendar);
+    showPage();
+}
+
+void frmCalendar::setTitleAndSwitch(const QString& title, bool combined)
+{
+    setWindowTitle(title + QStringLiteral(" - ") + cboFilter->currentText());
+    btnCombined->setText(gl(combined ? "Show Current Database" : "Show All Databases"));
+    btnCombined->setToolTip(
+        gl(combined ? "Generate a calendar for the current database" : "Generate a combined calendar for all databases"));
+}
+
+void frmCalendar::fillList(std::vector<calendarEvents::Event> events)
+{
+    events.insert(events.begin(), todayRow());
+    const QString today = events.front().sqlDate;
+    calendarEvents::sortByDate(events, dateOrder_);
+    std::vector<QStringList> rows;
+    rows.reserve(events.size());
+    int todayIndex = -1;
+    for (const calendarEvents::Event& event : events) {
+        if (todayIndex < 0 && event.category.isEmpty() && event.sqlDate == today && event.name.isEmpty())
+            todayIndex = static_cast<int>(rows.size());
+        rows.push_back(cellsOf(event));
+    }
+    lstCalendar->setRows(std::move(rows));
+    if (todayIndex >= 0) lstCalendar->setRowTag(todayIndex, today);
+    lstCalendar->markSorted(calendarwindow::DateColumn, dateOrder_);
+    lstCalendar->show();
+}
+
+// The page written for this load, at today; the view stays as it was while
+// there is none.
+void frmCalendar::showPage()
+{
+    const QString path = pagePath();
+    if (publicVar.htmlFolder.isEmpty() || !QFileInfo::exists(path)) return;
+    QUrl page = QUrl::fromLocalFile(path);
+    page.setFragment(QStringLiteral("today"));
+    htmlCalendar->load(page);
+}
+
+void frmCalendar::lstCalendar_HeaderPressed(int column)
+{
+    if (column != calendarwindow::DateColumn) return;
+    dateOrder_ = lstCalendar->header()->sortIndicatorOrder();
+}
+
+// ---- the toolbar
+
+void frmCalendar::clearToolbar()
+{
+    const QList<QAction*> items = Toolbar11->actions();
+    for (auto item = items.crbegin(); item != items.crend(); ++item) {
+        Toolbar11->removeAction(*item);
+        (*item)->deleteLater();
+    }
+}
+
+void frmCalendar::showCalendarToolbar()
+{
+    toolbarCombined_ = combinedDb;
+    if (!combinedDb && publicVar.U) {
+        mysystem::AddToolItem(Toolbar11, true, QStringLiteral("btnAdd"), gl("Add"), QIcon(pictures::calendar()),
+                              QString(),
+                              {{publicVar.U->animalType, QIcon(pictures::add())},
+                               {gl("Treatment"), QIcon(pictures::health())},
+                               {gl("Mating"), QIcon(pictures::pedigree())},
+                               {gl("Reminder"), QIcon(pictures::reminder())},
+                               {gl("Heat"), QIcon(pictures::clock())}});
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+        const QPixmap& (*picture)();
+        const char* help;
+    } items[] = {
+        {"btnExport", "Export", pictures::csv, ""},   {"btnGoogle", "Google", pictures::Google_Drive, ""},
+        {"btnlist", "List", pictures::edit, ""},      {"btnBrowser", "Browser", pictures::update, ""},
+        {"btnPdf", "Pdf", pictures::pdf, "Make pdf file"}, {"btnPrint", "Print", pictures::printer, ""},
+    };
+    for (const auto& item : items) {
+        mysystem::AddToolItem(Toolbar11, false, QLatin1String(item.name), gl(item.caption), QIcon(item.picture()),
+                              *item.help ? gl(item.help) : QString());
+    }
+}
+
+void frmCalendar::rebuildToolbarIfStale()
+{
+    if (toolbarCombined_ == combinedDb) return;
+    clearToolbar();
+    showCalendarToolbar();
+}
+
+void frmCalendar::Toolbar11_Action(QAction* item)
+{
+    if (!item) return;
+    const QString name = item->objectName();
+    if (sameText(name, "btnExport")) {
+        (void)Export::exportCSV(gl("Calendar"), lstCalendar, QString(), QString());
+    } else if (sameText(name, "btnGoogle")) {
+        outputs.exportGoogle(*lstCalendar);
+    } else if (sameText(name, "btnBrowser")) {
+        if (combinedDb) loadCombinedCalendar(true);
+        else loadCalendar(true);
+    } else if (sameText(name, "btnList")) {
+        htmlCalendar->hide();
+        lstCalendar->show();
+    } else if (sameText(name, "btnPrint")) {
+        const QString title = gl("Calendar") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
+        lpListboxPrinter* printer = nullptr;
+        if (QWidget* main = mysystem::mainWindow()) printer = main->findChild<lpListboxPrinter*>();
+        if (!printer) printer = new lpListboxPrinter(this);
+        printer->Print(*lstCalendar, title, true, false);
+    } else if (sameText(name, "btnPdf")) {
+        if (publicVar.htmlFolder.isEmpty() || !QFileInfo::exists(pagePath())) {
+            messages::msgBox(gl("There is no calendar page to make a pdf file of."));
+            return;
+        }
+        pdfWanted_ = true;
+        if (htmlCalendar->url().isLocalFile() && htmlCalendar->url().toLocalFile() == pagePath()) makePdf();
+        else showPage();
+    }
+}
+
+void frmCalendar::Toolbar11_DropDownMenuAction(QAction*, QAction* entry)
+{
+    if (!entry) return;
+    const QString text = entry->text();
+    const auto is = [&text](const QString& word) { return text.compare(word, Qt::CaseInsensitive) == 0; };
+    // Hidden first: a window that comes back at once shows it again.
+    hide();
+    const QPointer<frmCalendar> calendar(this);
+    const auto backHere = [calendar] {
+        if (calendar) calendar->backFromAdd();
+    };
+    if (publicVar.U && is(publicVar.U->animalType)) calendarAdd::openAnimal(backHere);
+    else if (is(gl("Treatment"))) calendarAdd::openTreatment(backHere);
+    else if (is(gl("Mating"))) calendarAdd::openMating();
+    else if (is(gl("Reminder"))) calendarAdd::openReminder();
+    else if (is(gl("Heat"))) calendarAdd::openHeat();
+}
+
+void frmCalendar::backFromAdd()
+{
+    loadCalendar(false);
+    show();
+}
+
+void frmCalendar::btnCombined_Action()
+{
+    if (btnCombined->text() == gl("Show All Databases")) {
+        combinedDb = true;
+        loadCombinedCalendar(false);
+    } else {
+        combinedDb = false;
+        loadCalendar(false);
+    }
+    clearToolbar();
+    showCalendarToolbar();
+}
+
+// ---- PDF of the page
+
+void frmCalendar::makePdf()
+{
+    pdfWanted_ = false;
+    // Written aside and put in place whole: only a finished file is opened.
+    pdfTemporary_ = pdfPath() + QStringLiteral(".part");
+    htmlCalendar->printToPdf(pdfTemporary_);
+}
+
+void frmCalendar::pdfPrinted(const QString& path, bool success)
+{
+    if (path != pdfTemporary_) return;
+    const QString target = pdfPath();
+    const bool written = success && calendarPage::putInPlace(path, target);
+    if (!written) {
+        QFile::remove(path);
+        messages::msgBox(gl("The pdf file could not be written:") + QLatin1Char(' ') + target);
+    } else {
+        calendarPage::showPdf(target);
+    }
+    Q_EMIT pdfFinished(written);
 }

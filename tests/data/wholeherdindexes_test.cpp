@@ -57,6 +57,10 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
         {"names of one first letter, case-blind",
          "SELECT id FROM tree WHERE " + wholeHerd + " AND name >= ? AND name < ? AND (lower(name) = lower(?) AND id <> ?)",
          "tree_name"},
+        {"the calendar's birthdays of the stock",
+         "SELECT prefix, name, suffix, cage, dob FROM tree WHERE " + wholeHerd + " AND " + myStock
+             + " AND (dob NOT GLOB '[0-9]*' OR (dob <= ? AND dob >= ?))",
+         "tree_stock_name"},
         {"the stock by name otherwise", "SELECT id, name FROM tree WHERE " + myStock + " ORDER BY name", ""},
         {"a registration shared with another animal", "SELECT id, name FROM tree WHERE tag = ? AND id <> ?", ""},
         {"a similar name", "SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?", ""},

@@ -7,8 +7,14 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     const testSession::TestScreen screen;
+    // The calendar's page view: before the application object, and without
+    // the browser's sandbox, which refuses to run as root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     return testSession::runAllTests<QApplication>(argc, argv, [] { frmWaitReporter::install(); });
 }

@@ -206,6 +206,7 @@ public:
     QAction* mnuToolsInbreedingCalculator = nullptr;
     QAction* mnuReports = nullptr;
     QAction* mnuPedigree = nullptr;
+    QAction* mnuCalendar = nullptr;
     bool _mnuExit_Action();
     // Opens the "Move Picture" window for the current animal.
     void showSwap();

@@ -10,6 +10,7 @@
 #include "windows/cages/frmcage.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/reminders/frmreminders.h"
+#include "windows/frmcalendar.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/printdesigner/frmprint.h"
@@ -96,6 +97,9 @@ void frmTree::buildMenus()
     // Unlike the toolbar, the menu closes no other window: an open reports
     // window comes up as it stands.
     connect(mnuReports, &QAction::triggered, this, [this] { _mnuReports_Action(); });
+    mnuCalendar = addCommand(tools, "mnuCalendar", language::gl(QStringLiteral("Calendar")));
+    mnuCalendar->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(mnuCalendar, &QAction::triggered, this, [] { frmCalendar::showForMenu(); });
     mnuPedigree = addCommand(tools, "mnuPedigree", language::gl(QStringLiteral("Pedigree Designer")));
     mnuPedigree->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     connect(mnuPedigree, &QAction::triggered, this, [] { designer::openPrintDesigner(true); });

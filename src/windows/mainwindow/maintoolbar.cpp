@@ -103,9 +103,6 @@ Window* showCentred()
 // The online archive window with its list of archived database files.
 void showArchiveWindow() {}
 
-// The open database's calendar page.
-void loadOpenDatabaseCalendar(frmCalendar&) {}
-
 // A fresh inbreeding calculator: the command closed the open one first.
 void showInbreedingCalculator()
 {
@@ -262,15 +259,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {
-            frmCalendar* calendar = showCentred<frmCalendar>();
-            if (databaseOpen()) {
-                calendar->combinedDb = false;
-                loadOpenDatabaseCalendar(*calendar);
-            } else {
-                calendar->combinedDb = true;
-                calendar->btnCombined->hide();
-                calendar->loadCombinedCalendar(false);
-            }
+            frmCalendar::showForToolbar(databaseOpen());
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator();
         } else if (sameText(name, "btnPedigree")) {

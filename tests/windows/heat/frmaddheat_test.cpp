@@ -381,6 +381,7 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         lists.cleared.clear();
         frmCalendar* calendar = frmCalendar::instance();
         calendar->show();
+        calendar->lstCalendar->clearRows();
         editwindows::EditWindowRegistry windows(nullptr, lists);
         windows.setFactory(QLatin1String(frmAddHeat::windowName), [this] { return new frmAddHeat(lists, nullptr); });
         publicVar.editmode = false;
@@ -396,7 +397,8 @@ TEST_F(HeatWindow, OpenedFromTheCalendarItClosesToTheCalendarAndNamesOnlyASavedC
         if (window) window->close();
         EXPECT_EQ(messages.texts(), c.messages);
         EXPECT_TRUE(calendar->isVisible());
-        EXPECT_EQ(calendar->builtFilter(), calendar->cboFilter->currentText()) << "rebuilt";
+        EXPECT_GT(calendar->lstCalendar->rowCount(), 0) << "rebuilt, with the row of today";
+        EXPECT_TRUE(calendar->windowTitle().endsWith(QStringLiteral(" - ") + calendar->cboFilter->currentText()));
         EXPECT_TRUE(lists.refills.empty());
         EXPECT_TRUE(lists.cleared.empty());
         calendar->close();

@@ -15,6 +15,7 @@
 #include "windows/breeding/matinglayout.h"
 #include "windows/bulkmating/frmaddbulkmating.h"
 #include "windows/calculator/calculatorlayout.h"
+#include "windows/calendar/calendarlayout.h"
 #include "windows/contacts/contactlayout.h"
 #include "windows/contacts/contactslayout.h"
 #include "windows/editwindows/standincontrols.h"
@@ -274,6 +275,7 @@ std::vector<NamesCase> cases()
     const Table reminderWindow = [] { return reminderwindow::controls(); };
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
+    const Table calendar = [] { return calendarwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -317,6 +319,7 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddWeight_Spec", madeSpecNames<frmAddWeight>(), weight),
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
+        typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.

@@ -298,7 +298,8 @@ TEST_F(RecordOutput, CalendarOpensWithTheTabsFilterAndIsReused)
         EXPECT_EQ(calendar, first.data()) << "one calendar window";
         EXPECT_TRUE(calendar->isVisible());
         EXPECT_EQ(calendar->cboFilter->currentText(), QString::fromLatin1(c.filter));
-        EXPECT_EQ(calendar->builtFilter(), QString::fromLatin1(c.filter));
+        EXPECT_TRUE(calendar->windowTitle().endsWith(QStringLiteral(" - ") + QString::fromLatin1(c.filter)))
+            << "built for the filter";
     }
     EXPECT_TRUE(messages.texts().isEmpty());
 }

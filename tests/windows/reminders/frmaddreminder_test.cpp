@@ -142,6 +142,7 @@ TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesThe
 {
     frmCalendar* calendar = frmCalendar::instance();
     calendar->show();
+    calendar->lstCalendar->clearRows();
     frmAddReminder* edit = frmAddReminder::openFromCalendar(window->editWindows());
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(calendar->isVisible());
@@ -151,7 +152,7 @@ TEST_F(ReminderWindow, OpenedFromTheCalendarItsCloseShowsTheCalendarAndLeavesThe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reminder(), nullptr);
     EXPECT_TRUE(calendar->isVisible());
-    EXPECT_FALSE(calendar->builtFilter().isEmpty()) << "the calendar was built again";
+    EXPECT_GT(calendar->lstCalendar->rowCount(), 0) << "the calendar was loaded again";
     EXPECT_EQ(frmReminders::sharedIfOpen(), nullptr);
     EXPECT_EQ(stored(), QStringList{"from the calendar=n"});
 }

@@ -223,7 +223,12 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
         publicVar.editmode = true; // left by another window: the calendar's window adds all the same
         const size_t before = messages.shown().size();
 
-        QAction* treatment = calendar->btnAdd->menu()->actions().value(0);
+        const QList<QAction*> items = calendar->Toolbar11->actions();
+        const auto add = std::find_if(items.begin(), items.end(),
+                                      [](QAction* item) { return item->objectName() == QLatin1String("btnAdd"); });
+        ASSERT_NE(add, items.end());
+        calendar->lstCalendar->clearRows();
+        QAction* treatment = (*add)->menu()->actions().value(1);
         ASSERT_NE(treatment, nullptr);
         EXPECT_EQ(treatment->text(), QStringLiteral("Treatment"));
         treatment->trigger();
@@ -244,7 +249,8 @@ TEST_F(TreatmentEdit, TheCalendarsWindowAddsHandsBackToTheCalendarAndNamesAnAnim
         }
         EXPECT_FALSE(isOpen());
         EXPECT_TRUE(calendar->isVisible()) << "built again and shown";
-        EXPECT_EQ(calendar->builtFilter(), calendar->cboFilter->currentText());
+        EXPECT_GT(calendar->lstCalendar->rowCount(), 0) << "rebuilt, with the row of today";
+        EXPECT_TRUE(calendar->windowTitle().endsWith(QStringLiteral(" - ") + calendar->cboFilter->currentText()));
         QStringList said;
         for (size_t i = before; i < messages.shown().size(); ++i) said << messages.shown()[i].text;
         EXPECT_EQ(said, c.said);

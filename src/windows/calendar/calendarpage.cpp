@@ -1,0 +1,21 @@
+#include "windows/calendar/calendarpage.h"
+
+#include "base/atomicfile.h"
+#include "base/desktop.h"
+#include "data/errorlog.h"
+
+namespace calendarPage {
+
+bool putInPlace(const QString& finished, const QString& target)
+{
+    const atomicFile::WriteResult moved = atomicFile::renameFile(finished, target);
+    if (!moved) Error::writeErrorLog(QStringLiteral("frmCalendar.btnPdf"), moved.error);
+    return moved.ok;
+}
+
+void showPdf(const QString& path)
+{
+    (void)desktop::showWrittenFile(path); // says where the file is when no viewer takes it
+}
+
+} // namespace calendarPage

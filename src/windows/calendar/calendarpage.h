@@ -1,0 +1,15 @@
+#pragma once
+// The calendar's files beside its page: the PDF made from the page is put
+// in place whole and handed to the desktop.
+
+#include <QString>
+
+namespace calendarPage {
+
+// Gives the finished temporary file the target's name in one rename; false
+// (the target as it was) when that fails.
+bool putInPlace(const QString& finished, const QString& target);
+// Opens the PDF with the desktop's viewer.
+void showPdf(const QString& path);
+
+} // namespace calendarPage
