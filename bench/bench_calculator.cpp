@@ -50,6 +50,7 @@ void BM_CalculatorTestMating(benchmark::State& state)
     const std::vector<QString> late = lateBorn(400);
     frmCalculator* window = openOnStoredList();
     std::size_t next = 0;
+    double rows = 0;
     for (auto _ : state) {
         const QString& sire = late[next % late.size()];
         const QString& dam = late[(next * 7 + 3) % late.size()];
@@ -58,7 +59,9 @@ void BM_CalculatorTestMating(benchmark::State& state)
         window->picName_2->setChosen(QStringLiteral("dam"), dam);
         window->cmdCalculateCOI_Action();
         benchmark::DoNotOptimize(window->lblDescription->text().size());
+        rows += window->lstCoefficient->rowCount();
     }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
     closeWindow();
 }
 BENCHMARK(BM_CalculatorTestMating)->Unit(benchmark::kMillisecond);

@@ -26,6 +26,7 @@
 #include "windows/layout/layoutbuilder.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -412,37 +413,50 @@ void frmCalculator::calculateInbreeding()
         const QString second = picName_2->txtId->text();
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
 
+        // One pedigree for the parents, the depths and the figure.
+        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+        const PedigreeGraph& graph = exact->graph();
+        const auto parent = [&graph](const QString& id, const QString& which) {
+            return id.isEmpty() ? QString() : graph.parentId(id, which);
+        };
         QString subject, sire, dam;
         qint64 depth = -1;
         if (!chosen(picName_1)) {
             subject = second;
-            sire = Family_Tree::FindParent(second, QStringLiteral("Father"));
-            dam = Family_Tree::FindParent(second, QStringLiteral("Mother"));
-            depth = kinship::PedDepth(second);
+            sire = parent(second, QStringLiteral("Father"));
+            dam = parent(second, QStringLiteral("Mother"));
+            depth = kinship::PedDepth(*exact, second);
         } else if (!chosen(picName_2)) {
             subject = first;
-            sire = Family_Tree::FindParent(first, QStringLiteral("Father"));
-            dam = Family_Tree::FindParent(first, QStringLiteral("Mother"));
-            depth = kinship::PedDepth(first);
+            sire = parent(first, QStringLiteral("Father"));
+            dam = parent(first, QStringLiteral("Mother"));
+            depth = kinship::PedDepth(*exact, first);
         } else {
             sire = first;
             dam = second;
             // The offspring of the mating: one generation beyond the deeper mate.
-            depth = 1 + std::max(kinship::PedDepth(first), kinship::PedDepth(second));
+            depth = 1 + std::max(kinship::PedDepth(*exact, first), kinship::PedDepth(*exact, second));
         }
 
         const ListTable paths = reports::inbreedingRows(inbreeding1, subject, sire, dam, generationsChosen());
         std::vector<QStringList> rows;
         rows.reserve(paths.rows.size());
+        // Many paths share a contribution: each key is made once.
+        QHash<QString, QString> keys;
         for (const ListTable::Row& path : paths.rows) {
-            QStringList cells = path.cells;
-            cells << contributionKey(cells.value(contributionColumn));
+            QStringList cells;
+            cells.reserve(path.cells.size() + 1);
+            cells << path.cells;
+            const QString contribution = cells.value(contributionColumn);
+            auto key = keys.constFind(contribution);
+            if (key == keys.constEnd()) key = keys.insert(contribution, contributionKey(contribution));
+            cells << *key;
             rows.push_back(std::move(cells));
         }
         lstCoefficient->setRows(std::move(rows));
         publicVar.strUniqueAncestors = inbreeding1.commonAncestorsSummary();
 
-        const double coefficient = kinship::Kinship(sire, dam);
+        const double coefficient = kinship::Kinship(*exact, sire, dam);
         setDescription(gl("Inbreeding Coefficient") + QStringLiteral(": ")
                        + mysystem::formatCoiAsPercentage(coefficient, QString()) + QStringLiteral(" (")
                        + QString::number(depth) + QStringLiteral(" generations)") + QLatin1Char('\n')
