@@ -1,12 +1,14 @@
 // The inbreeding calculator on the herd: a test mating of two late-born
 // animals until its rows and description stand, opening the window on a
-// current animal, the stored list of all animals, and the averages by year.
+// current animal, the stored list of all animals (filled again in the same
+// session, and first after opening the file), and the averages by year.
 
 #include "benchherd.h"
 
 #include "data/animal.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "engine/pedigree/kinship.h"
 #include "windows/calculator/frmcalculator.h"
 
 #include <benchmark/benchmark.h>
@@ -104,6 +106,30 @@ void BM_CalculatorStoredList(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
 
+// The fill right after the file was opened: the connection's page cache is
+// empty, so every page of `tree` is read and decrypted again.
+void BM_CalculatorStoredListFirstFill(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    frmCalculator* window = openOnStoredList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!benchherd::connectHerd()) {
+            state.SkipWithError("the herd file did not open again");
+            break;
+        }
+        benchmark::DoNotOptimize(kinship::engine()->graph().size());
+        state.ResumeTiming();
+        window->listStored();
+        benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
+    }
+    closeWindow();
+}
+BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond);
+
 void BM_CalculatorAverage(benchmark::State& state)
 {
     if (!benchherd::connectHerd()) {
@@ -121,3 +147,4 @@ void BM_CalculatorAverage(benchmark::State& state)
 BENCHMARK(BM_CalculatorAverage)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
