@@ -1,12 +1,14 @@
 // The inbreeding calculator on the herd: a test mating of two late-born
 // animals until its rows and description stand, opening the window on a
-// current animal, the stored list of all animals, and the averages by year.
+// current animal, the stored list of all animals (filled again in the same
+// session, and first after opening the file), and the averages by year.
 
 #include "benchherd.h"
 
 #include "data/animal.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "engine/pedigree/kinship.h"
 #include "windows/calculator/frmcalculator.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +52,7 @@ void BM_CalculatorTestMating(benchmark::State& state)
     const std::vector<QString> late = lateBorn(400);
     frmCalculator* window = openOnStoredList();
     std::size_t next = 0;
+    double rows = 0;
     for (auto _ : state) {
         const QString& sire = late[next % late.size()];
         const QString& dam = late[(next * 7 + 3) % late.size()];
@@ -58,7 +61,9 @@ void BM_CalculatorTestMating(benchmark::State& state)
         window->picName_2->setChosen(QStringLiteral("dam"), dam);
         window->cmdCalculateCOI_Action();
         benchmark::DoNotOptimize(window->lblDescription->text().size());
+        rows += window->lstCoefficient->rowCount();
     }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
     closeWindow();
 }
 BENCHMARK(BM_CalculatorTestMating)->Unit(benchmark::kMillisecond);
@@ -101,6 +106,30 @@ void BM_CalculatorStoredList(benchmark::State& state)
 }
 BENCHMARK(BM_CalculatorStoredList)->Unit(benchmark::kMillisecond);
 
+// The fill right after the file was opened: the connection's page cache is
+// empty, so every page of `tree` is read and decrypted again.
+void BM_CalculatorStoredListFirstFill(benchmark::State& state)
+{
+    if (!benchherd::connectHerd()) {
+        state.SkipWithError("the herd file did not open");
+        return;
+    }
+    frmCalculator* window = openOnStoredList();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!benchherd::connectHerd()) {
+            state.SkipWithError("the herd file did not open again");
+            break;
+        }
+        benchmark::DoNotOptimize(kinship::engine()->graph().size());
+        state.ResumeTiming();
+        window->listStored();
+        benchmark::DoNotOptimize(window->lstCoefficient->rowCount());
+    }
+    closeWindow();
+}
+BENCHMARK(BM_CalculatorStoredListFirstFill)->Unit(benchmark::kMillisecond);
+
 void BM_CalculatorAverage(benchmark::State& state)
 {
     if (!benchherd::connectHerd()) {
@@ -118,3 +147,4 @@ void BM_CalculatorAverage(benchmark::State& state)
 BENCHMARK(BM_CalculatorAverage)->Unit(benchmark::kMillisecond);
 
 } // namespace
+

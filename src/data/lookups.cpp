@@ -2,7 +2,12 @@
 
 #include "base/textnumbers.h"
 #include "base/validate.h"
+#include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+
+#include <algorithm>
 
 namespace dataConnect {
 
@@ -41,6 +46,41 @@ QString getName(const QString& id, const QString& format, bool /*unused*/)
         return prefix.isEmpty() ? name : name + QStringLiteral(" (") + prefix + QLatin1Char(')');
     }
     return {};
+}
+
+QHash<QString, QString> getTitleNames(const QStringList& ids)
+{
+    QHash<QString, QString> names;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return names;
+    // A column as GetFieldString reads it: the value's text, unescaped.
+    const auto field = [](const db::Statement& row, int column, bool raw) {
+        const QVariant value = row.value(column);
+        if (value.isNull()) return QString();
+        return raw ? value.toString() : validate::rpa(value.toString(), false);
+    };
+    // The most values one statement may bind.
+    constexpr qsizetype perQuery = 999;
+    for (qsizetype first = 0; first < ids.size(); first += perQuery) {
+        const qsizetype count = std::min(perQuery, ids.size() - first);
+        QVariantList values;
+        values.reserve(count);
+        for (qsizetype i = first; i < first + count; ++i) values.append(ids.at(i));
+        const QString sql = QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (?%1)")
+                                .arg(QStringLiteral(", ?").repeated(count - 1));
+        db::Statement rows = connection->prepare(sql);
+        bool read = rows.isValid() && rows.bindAll(values);
+        db::Statement::Step step = db::Statement::Step::Error;
+        while (read && (step = rows.step()) == db::Statement::Step::Row) {
+            const QString title = field(rows, 1, false) + QLatin1Char(' ') + field(rows, 2, false) + QLatin1Char(' ')
+                                  + field(rows, 3, false);
+            names.insert(field(rows, 0, true), title.trimmed());
+        }
+        if (!read || step == db::Statement::Step::Error)
+            Error::writeErrorLog(QStringLiteral("dataConnect.getTitleNames"),
+                                 connection->lastError() + QStringLiteral(" - ") + sql);
+    }
+    return names;
 }
 
 QString getIdFromName(const QString& name, const QString& prefix, const QString& suffix)

@@ -6,7 +6,9 @@
 
 #include "base/mysystem_dates.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace dataConnect {
 
@@ -17,6 +19,11 @@ namespace dataConnect {
 // a prefix). Any other word gives the empty text. The last argument is kept
 // for the callers and has no effect.
 QString getName(const QString& id, const QString& format, bool unused = false);
+
+// The "titleName" form of many animals at once, by id as `tree` gives it
+// back; an id that matches no row is left out. One query per 999 ids, for
+// lists that name many animals.
+QHash<QString, QString> getTitleNames(const QStringList& ids);
 
 // The id of the first animal with this name, and with this prefix and suffix
 // where they are not empty (an empty one matches any); compared in the stored

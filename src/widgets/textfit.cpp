@@ -3,13 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace textFit {
 namespace {
@@ -87,6 +92,44 @@ bool labelFits(const QLabel* label)
     return widestLine(metrics, label->text()) <= box.width() && metrics.height() * lines <= std::max(box.height(), metrics.height());
 }
 
+// The style's place for the group box's contents below its caption.
+QRect groupContents(const QGroupBox* group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!group->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    if (group->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (group->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group);
+}
+
+int comboTextWidth(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+}
+
+// Shrinks the control's font a point at a time down to `floor` (never below
+// the smallest size, nor raising a font already smaller) while `fits` says no.
+template <typename Control, typename Fits>
+int shrinkUntil(Control* control, int floor, Fits fits)
+{
+    QFont font = control->font();
+    const int smallest = std::max(smallestTextSize, std::min(font.pointSize(), floor));
+    while (font.pointSize() > smallest && !fits(control)) {
+        font.setPointSize(font.pointSize() - 1);
+        control->setFont(font);
+    }
+    return font.pointSize();
+}
+
 } // namespace
 
 bool textFits(const QWidget* control)
@@ -116,13 +159,7 @@ int fitText(QWidget* control)
 
 int fitText(QWidget* control, int floor)
 {
-    QFont font = control->font();
-    const int smallest = std::max(smallestTextSize, std::min(font.pointSize(), floor));
-    while (font.pointSize() > smallest && !textFits(control)) {
-        font.setPointSize(font.pointSize() - 1);
-        control->setFont(font);
-    }
-    return font.pointSize();
+    return shrinkUntil(control, floor, [](const QWidget* shown) { return textFits(shown); });
 }
 
 int fitSample(QLineEdit* field, const QString& sample, int floor)
@@ -137,6 +174,55 @@ int fitSample(QLineEdit* field, const QString& sample, int floor)
     while (font.pointSize() > smallest && !fits(font)) font.setPointSize(font.pointSize() - 1);
     field->setFont(font);
     return font.pointSize();
+}
+
+bool capitalsShow(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().height();
+    if (metrics.height() <= room) return true;
+    // The line's top stands above the box by half the difference.
+    const int lineTop = (room - metrics.height()) / 2;
+    return lineTop + metrics.ascent() - metrics.capHeight() >= 0;
+}
+
+int fitCapitals(QLabel* label, int floor)
+{
+    return shrinkUntil(label, floor, [](const QLabel* caption) { return capitalsShow(caption); });
+}
+
+bool captionFits(const QGroupBox* group)
+{
+    const int contentsTop = groupContents(group).top();
+    for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->isHidden() && child->y() < contentsTop) return false;
+    return true;
+}
+
+int fitCaption(QGroupBox* group, int floor)
+{
+    // The controls inside keep the sizes they were given, whatever the caption takes.
+    std::vector<std::pair<QWidget*, QFont>> kept;
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kept.emplace_back(child, child->font());
+    const int size = shrinkUntil(group, floor, [](const QGroupBox* box) { return captionFits(box); });
+    for (auto& [child, font] : kept) child->setFont(font);
+    return size;
+}
+
+bool choicesFit(const QComboBox* box)
+{
+    const QFontMetrics metrics(box->font());
+    if (metrics.height() + 4 > box->height()) return false;
+    const int room = comboTextWidth(box);
+    for (int item = 0; item < box->count(); ++item)
+        if (metrics.horizontalAdvance(box->itemText(item)) > room) return false;
+    return metrics.horizontalAdvance(box->currentText()) <= room;
+}
+
+int fitChoices(QComboBox* box, int floor)
+{
+    return shrinkUntil(box, floor, [](const QComboBox* choices) { return choicesFit(choices); });
 }
 
 void fitTexts(QWidget* container)

@@ -4,6 +4,9 @@
 // largest size that fits, though never below the standard size (nor below
 // the size asked for), so larger texts do not run into the next control.
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -32,5 +35,24 @@ void fitTexts(QWidget* container, int floor);
 // to `floor` until the sample fits its width, so a value the program writes
 // shows whole.
 int fitSample(QLineEdit* field, const QString& sample, int floor);
+
+// Whether a one-line label's capitals show whole in a box lower than its
+// line (the line stands centred on the box and is cut at its edges).
+bool capitalsShow(const QLabel* label);
+// Shrinks the label's font down to `floor` until they do.
+int fitCapitals(QLabel* label, int floor);
+
+// Whether a group box's caption leaves its frame clear of the controls
+// inside: the frame's contents begin no lower than the highest of them.
+bool captionFits(const QGroupBox* group);
+// Shrinks the caption's font down to `floor` until it does; the controls
+// inside keep their own sizes.
+int fitCaption(QGroupBox* group, int floor);
+
+// Whether every item of a choice box shows whole in its text field, and the
+// box is high enough for the text.
+bool choicesFit(const QComboBox* box);
+// Shrinks the box's font down to `floor` until they do.
+int fitChoices(QComboBox* box, int floor);
 
 } // namespace textFit

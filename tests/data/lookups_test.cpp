@@ -101,6 +101,44 @@ TEST_F(LookupsTest, GetNameInItsFiveForms)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
+// Many title names in one read give each name as the one-animal look-up
+// does, across more ids than one statement binds; ids without a row are
+// left out.
+TEST_F(LookupsTest, TitleNamesOfManyAnimalsAsEachAlone)
+{
+    QStringList ids{
+        add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella")}),
+        add({.name = QStringLiteral("Bella"), .suffix = QStringLiteral("JW")}),
+        add({.prefix = QStringLiteral("Ch"), .suffix = QStringLiteral("JW")}),
+        add({.prefix = QStringLiteral("O`Neill"), .name = QStringLiteral("Rosie`s -chr38- Co"),
+             .suffix = QStringLiteral("-chr47-2")}),
+        add({.name = QStringLiteral("  Max  ")}),
+    };
+    db.exec(QStringLiteral("INSERT INTO tree (id) VALUES (99)"));  // prefix, name and suffix NULL
+    ids << QStringLiteral("99");
+    // More animals than one statement binds, made in one statement.
+    constexpr int kits = 1200;
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO tree (name) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL "
+                                       "SELECT i + 1 FROM n WHERE i < ?) SELECT 'Kit ' || i FROM n"),
+                        {kits - 1}));
+    const qint64 lastKit = db.connection().lastInsertId();
+    for (qint64 kit = lastKit - kits + 1; kit <= lastKit; ++kit) ids << QString::number(kit);
+    const QStringList missing{QStringLiteral("12345"), QStringLiteral("abc")};
+
+    const QHash<QString, QString> names = dataConnect::getTitleNames(ids + missing);
+    EXPECT_EQ(names.size(), ids.size());
+    for (const QString& id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(names.contains(id));
+        EXPECT_EQ(names.value(id), dataConnect::getName(id, QStringLiteral("titleName")));
+    }
+    EXPECT_EQ(names.value(ids.at(3)), QStringLiteral("O'Neill Rosie's & Co /2"));
+    EXPECT_EQ(names.value(ids.last()), QStringLiteral("Kit 1199"));
+    for (const QString& id : missing) EXPECT_FALSE(names.contains(id)) << id.toStdString();
+    EXPECT_TRUE(dataConnect::getTitleNames({}).isEmpty());
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
 TEST_F(LookupsTest, GetIdFromName)
 {
     const QString chBella = add({.prefix = QStringLiteral("Ch"), .name = QStringLiteral("Bella")});

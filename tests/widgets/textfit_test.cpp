@@ -1,7 +1,9 @@
 #include "widgets/textfit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -143,6 +145,74 @@ TEST(TextFit, AFieldShrinksUntilItsSampleTextFits)
         EXPECT_EQ(size < 16, c.shrinks);
         EXPECT_GE(size, c.floor);
         if (size > c.floor) { EXPECT_LE(QFontMetrics(field.font()).horizontalAdvance(sample) + 8, c.width); }
+    }
+}
+
+// A large caption pushes a group box's frame down into its first row: the
+// caption shrinks until the frame clears the highest control inside, which
+// keeps its own size; a caption that leaves room keeps its size.
+TEST(TextFit, AGroupCaptionShrinksUntilItsFrameClearsTheFirstRow)
+{
+    struct Case {
+        int captionSize;
+        int firstRowTop;
+        bool fits;
+    };
+    for (const Case c : {Case{11, 40, true}, Case{28, 20, false}, Case{11, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.captionSize) + " " + std::to_string(c.firstRowTop));
+        QGroupBox group(QStringLiteral("Test Mating"));
+        group.resize(300, 120);
+        group.setFont(sized(c.captionSize));
+        // A control that takes its font from the group box.
+        auto* field = new QLineEdit(&group);
+        field->setGeometry(10, c.firstRowTop, 200, 24);
+        const int fieldSize = field->font().pointSize();
+        EXPECT_EQ(textFit::captionFits(&group), c.fits);
+        const int size = textFit::fitCaption(&group, textFit::smallestTextSize);
+        EXPECT_EQ(size < c.captionSize, !c.fits);
+        // A caption that cannot clear a row at the very top stops at the floor.
+        EXPECT_EQ(textFit::captionFits(&group), c.firstRowTop > 0);
+        EXPECT_EQ(field->font().pointSize(), fieldSize);
+    }
+}
+
+// A choice box shows every item whole: a box too narrow for its widest item,
+// or too low for the text, shrinks its font; one with room keeps it.
+TEST(TextFit, AChoiceBoxShrinksUntilEveryItemShows)
+{
+    struct Case {
+        const char* longest;
+        int height;
+        bool fits;
+    };
+    for (const Case c : {Case{"COI", 30, true}, Case{"COI (highest) and more", 30, false}, Case{"COI", 14, false}}) {
+        SCOPED_TRACE(std::string(c.longest) + " " + std::to_string(c.height));
+        QComboBox box;
+        box.setFont(sized(16));
+        box.addItems({QStringLiteral("Name"), QString::fromLatin1(c.longest)});
+        box.resize(160, c.height);
+        EXPECT_EQ(textFit::choicesFit(&box), c.fits);
+        const int size = textFit::fitChoices(&box, textFit::smallestTextSize);
+        EXPECT_EQ(size < 16, !c.fits);
+        EXPECT_TRUE(textFit::choicesFit(&box));
+    }
+}
+
+// A one-line caption in a box lower than its line: the line stands centred
+// and is cut at the box's edges, so the caption shrinks until its capitals
+// show whole; in a box as high as the line it keeps its size.
+TEST(TextFit, ACaptionInALowBoxShrinksUntilItsCapitalsShow)
+{
+    for (const int height : {14, 40}) {
+        SCOPED_TRACE(height);
+        QLabel label(QStringLiteral("Doe:"));
+        label.setFont(sized(16));
+        label.resize(200, height);
+        const bool roomy = QFontMetrics(label.font()).height() <= height;
+        EXPECT_EQ(textFit::capitalsShow(&label), roomy);
+        const int size = textFit::fitCapitals(&label, textFit::smallestTextSize);
+        EXPECT_EQ(size < 16, !roomy);
+        EXPECT_TRUE(textFit::capitalsShow(&label));
     }
 }
 

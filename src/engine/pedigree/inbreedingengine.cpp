@@ -13,10 +13,13 @@
 #include "data/errorlog.h"
 #include "data/lookups.h"
 #include "data/pedigreegraph.h"
+#include "engine/pedigree/ancestorpairs.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/kinship.h"
 
 #include <QSet>
+
+#include <unordered_map>
 
 #include <algorithm>
 #include <cmath>
@@ -38,15 +41,6 @@ bool writeCoi(db::Statement& update, qint64 id, const QString& text)
     return done;
 }
 
-// Position 0 and the first half of every generation descend from the sire.
-bool onSireSide(qint64 position)
-{
-    if (position == 0) return true;
-    const qint64 generation = inbreedingold::GetGeneration(position);
-    const qint64 first = (qint64(1) << generation) - 1;
-    return position < first + (qint64(1) << (generation - 1));
-}
-
 // The four side copies of an ancestor array, and the end of the search.
 struct Sides {
     SideCopy sireScan = SideCopy(inbreedingold::sideRows);
@@ -62,7 +56,7 @@ Sides splitArray(const QStringList& array, qint64 last)
     const qint64 highest = std::min<qint64>(array.size() - 1, inbreedingold::sideRows - 1);
     for (qint64 p = 0; p <= highest; ++p) {
         const auto row = static_cast<std::size_t>(p);
-        if (onSireSide(p)) {
+        if (ancestorPairs::onSireSide(p)) {
             sides.sireScan[row] = sides.sireMatch[row] = array.at(p);
         } else {
             sides.damScan[row] = sides.damMatch[row] = array.at(p);
@@ -117,6 +111,15 @@ QString offspringOf(const SideCopy& side, qint64 position)
     return child < 0 ? QString() : side[static_cast<std::size_t>(child)];
 }
 
+// The id at the child position of a position, on the same side; empty for
+// 0 and for the dam (whose child, the subject, stands on the sire's side).
+QString offspringOf(const ancestorPairs::AncestorArray& array, qint64 position)
+{
+    const qint64 child = inbreedingold::getOffspringIndex(position);
+    if (child < 0 || ancestorPairs::onSireSide(child) != ancestorPairs::onSireSide(position)) return {};
+    return array.idOf(array.at(child));
+}
+
 QStringList ancestorArray(const QString& id, const QString& father, const QString& mother, qint64 last)
 {
     QStringList array;
@@ -126,6 +129,36 @@ QStringList ancestorArray(const QString& id, const QString& father, const QStrin
         Family_Tree::FillFamilyArray(id, array, last, QString(), QString(), false, false);
     }
     return array;
+}
+
+// An ancestor's own coefficient, as GetAncestorCOI gives it: the kinship of
+// its recorded parents, 0 when either is unknown.
+double ancestorCoefficient(pedigree::ExactInbreeding& exact, const ancestorPairs::AncestorArray& array, int entry)
+{
+    if (!array.isNode(entry)) return 0.0;
+    const int sire = exact.graph().sire(entry);
+    const int dam = exact.graph().dam(entry);
+    if (sire < 0 || dam < 0) return 0.0;
+    return exact.kinship(sire, dam);
+}
+
+template <typename Ancestors>
+void nameAncestors(const ancestorPairs::AncestorArray& array, const std::unordered_map<int, std::size_t>& places,
+                   Ancestors& ancestors)
+{
+    // The animals with a row in one read. The others (a parent id naming no
+    // row, an id the pedigree does not know) alone, as the database compares
+    // their text.
+    QStringList rows;
+    for (const auto& [entry, place] : places)
+        if (array.isNode(entry) && array.graph().hasRow(entry)) rows.append(ancestors[place].id);
+    const QHash<QString, QString> names = dataConnect::getTitleNames(rows);
+    for (const auto& [entry, place] : places) {
+        auto& ancestor = ancestors[place];
+        ancestor.name = array.isNode(entry) && array.graph().hasRow(entry)
+                            ? names.value(ancestor.id)
+                            : dataConnect::getName(ancestor.id, QStringLiteral("titleName"));
+    }
 }
 
 } // namespace
@@ -238,33 +271,23 @@ void inbreedingold::FindCommonAncestors(const QString& id, const QString& father
 {
     const qint64 last = lastPosition(generations);
     if (generations > 10) Q_EMIT generationsLimited();
-    const Sides sides = splitArray(ancestorArray(id, father, mother, last), last);
+    const std::shared_ptr<const PedigreeGraph> graph = pedigreeGraph::current();
+    const ancestorPairs::AncestorArray array(*graph, id, father, mother, last);
+    std::vector<ancestorPairs::Pair> pairs = ancestorPairs::commonAncestors(array, prune);
 
     results.clear();
     results.append(CommonAncestor{});
-
-    // Walking the sire's side, matched against an index of the dam's side.
-    const auto damIndex = BuildIndex(sides.damMatch, sides.end);
-    for (qint64 s = 0; s <= sides.end; ++s) {
-        const QString& ancestor = sides.sireScan[static_cast<std::size_t>(s)];
-        const auto found = damIndex.constFind(ancestor);
-        if (isUnknownId(ancestor) || found == damIndex.constEnd()) continue;
-        for (const qint64 d : found.value()) {
-            if (prune && !isPath(sides, s, d)) continue;
-            results.append(makeRecord(ancestor, s, d, offspringOf(sides.sireScan, s)));
-        }
-    }
-    // Walking the dam's side, matched against an index of the sire's side.
-    const auto sireIndex = BuildIndex(sides.sireMatch, sides.end);
-    for (qint64 d = 0; d <= sides.end; ++d) {
-        const QString& ancestor = sides.damScan[static_cast<std::size_t>(d)];
-        const auto found = sireIndex.constFind(ancestor);
-        if (isUnknownId(ancestor) || found == sireIndex.constEnd()) continue;
-        for (const qint64 s : found.value()) {
-            if (prune && !isPath(sides, s, d)) continue;
-            results.append(makeRecord(ancestor, s, d, offspringOf(sides.damScan, d)));
-        }
-    }
+    // Walking the sire's side: by sire position, then dam position.
+    for (const ancestorPairs::Pair& pair : pairs)
+        results.append(makeRecord(array.idOf(pair.ancestor), pair.sirePosition, pair.damPosition,
+                                  offspringOf(array, pair.sirePosition)));
+    // Walking the dam's side: the same pairs by dam position, then sire position.
+    std::stable_sort(pairs.begin(), pairs.end(), [](const ancestorPairs::Pair& a, const ancestorPairs::Pair& b) {
+        return a.damPosition < b.damPosition;
+    });
+    for (const ancestorPairs::Pair& pair : pairs)
+        results.append(makeRecord(array.idOf(pair.ancestor), pair.sirePosition, pair.damPosition,
+                                  offspringOf(array, pair.damPosition)));
 }
 
 void inbreedingold::FindCommonAncestors1(const QString& id, const QString& father, const QString& mother,
@@ -307,36 +330,67 @@ double inbreedingold::findCoefficient(const QString& id, const QString& father, 
 
     pathRows_.clear();
     commonAncestorsSummary_.clear();
-    CommonAncestorList found;
-    FindCommonAncestors(id, father, mother, found, generations, true);
-    const CommonAncestorList paths = removeCOIDuplicates(found);
+    // One pedigree for the whole listing: the search, the ancestors' own
+    // coefficients and their parents.
+    const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+    const PedigreeGraph& graph = exact->graph();
+    if (generations > 10) Q_EMIT generationsLimited();
+    const ancestorPairs::AncestorArray array(graph, id, father, mother, lastPosition(generations));
+    const std::vector<ancestorPairs::Pair> paths = ancestorPairs::commonAncestors(array, true);
+
+    // Each ancestor once, with its name and its own coefficient.
+    struct Ancestor {
+        QString id;
+        QString name;
+        double coefficient = 0;
+    };
+    std::vector<Ancestor> ancestors;
+    std::unordered_map<int, std::size_t> ancestorOf;  // entry -> its place in `ancestors`
+    for (const ancestorPairs::Pair& path : paths)
+        if (ancestorOf.emplace(path.ancestor, ancestors.size()).second)
+            ancestors.push_back({array.idOf(path.ancestor), QString(), ancestorCoefficient(*exact, array, path.ancestor)});
+    QStringList distinct;
+    for (const Ancestor& ancestor : ancestors) distinct.append(ancestor.id);
+    nameAncestors(array, ancestorOf, ancestors);
+    mysystem::SortAndDeleteDuplicates(distinct);
     commonAncestorsSummary_ = QStringLiteral("%1 common ancestors found in the first %2 generations")
-                                  .arg(countUniqueInArray(paths))
+                                  .arg(distinct.size())
                                   .arg(generations);
-    // An ancestor met by many paths is looked up once.
-    QHash<QString, std::pair<QString, double>> ancestors;
-    for (const CommonAncestor& path : paths) {
-        if (path.nameId.isEmpty()) break;
-        auto known = ancestors.constFind(path.nameId);
-        if (known == ancestors.constEnd()) {
-            known = ancestors.insert(path.nameId, {dataConnect::getName(path.nameId, QStringLiteral("titleName")),
-                                                   GetAncestorCOI(path.nameId)});
+
+    // Paths through one ancestor at one distance read alike: each such row
+    // is written once and copied.
+    std::unordered_map<quint64, CoiPathRow> written;
+    // Equal values (founders at one distance) are formatted once.
+    QHash<double, QString> percentages;
+    const auto percentage = [&percentages](double value) {
+        auto known = percentages.constFind(value);
+        if (known == percentages.constEnd())
+            known = percentages.insert(value, mysystem::formatCoiAsPercentage(value, QString()));
+        return *known;
+    };
+    pathRows_.reserve(qsizetype(paths.size()));
+    for (const ancestorPairs::Pair& path : paths) {
+        const std::size_t place = ancestorOf.at(path.ancestor);
+        const qint64 damGeneration = GetGeneration(path.damPosition);
+        const qint64 sireGeneration = GetGeneration(path.sirePosition);
+        const qint64 distance = damGeneration + sireGeneration;
+        auto [known, fresh] = written.try_emplace((quint64(place) << 8) | quint64(distance));
+        CoiPathRow& row = known->second;
+        if (fresh) {
+            const Ancestor& ancestor = ancestors[place];
+            row.id = ancestor.id;
+            row.name = ancestor.name;
+            row.ancestorCoi = ancestor.coefficient;
+            row.contribution = std::pow(0.5, double(distance - 1)) * (1.0 + row.ancestorCoi);
+            row.contributionText = percentage(row.contribution);
+            if (row.contributionText == QLatin1String("00.000%"))
+                row.contributionText = QStringLiteral("00.0009% ") + language::gl(QStringLiteral("or less"));
+            row.ancestorCoiText = row.ancestorCoi > 0 ? percentage(row.ancestorCoi) : QString();
+            row.calculation =
+                QStringLiteral("[1/2 ^(%1+1))x(1 + %2]").arg(distance - 2).arg(QString::number(row.ancestorCoi));
         }
-        CoiPathRow row;
-        row.id = path.nameId;
-        row.name = known->first;
-        row.sireGeneration = path.gen2;
-        row.damGeneration = path.gen1;
-        row.ancestorCoi = known->second;
-        row.contribution = std::pow(0.5, double(path.gen1 + path.gen2 - 1)) * (1.0 + row.ancestorCoi);
-        row.contributionText = mysystem::formatCoiAsPercentage(row.contribution, QString());
-        if (row.contributionText == QLatin1String("00.000%"))
-            row.contributionText = QStringLiteral("00.0009% ") + language::gl(QStringLiteral("or less"));
-        row.ancestorCoiText =
-            row.ancestorCoi > 0 ? mysystem::formatCoiAsPercentage(row.ancestorCoi, QString()) : QString();
-        row.calculation = QStringLiteral("[1/2 ^(%1+1))x(1 + %2]")
-                              .arg(path.gen1 + path.gen2 - 2)
-                              .arg(QString::number(row.ancestorCoi));
+        row.sireGeneration = sireGeneration;
+        row.damGeneration = damGeneration;
         totalCoefficient += row.contribution;
         pathRows_.append(row);
     }

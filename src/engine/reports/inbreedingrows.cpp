@@ -6,7 +6,10 @@
 #include "data/user.h"
 #include "engine/pedigree/inbreedingengine.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <vector>
 
 namespace reports {
 
@@ -23,7 +26,7 @@ constexpr int hidden = 0;
 constexpr int sharedWidth = 496;
 
 // The calculator's columns over the paths, largest contribution first.
-ListTable listing(QList<CoiPathRow> paths)
+ListTable listing(const QList<CoiPathRow>& paths)
 {
     const QString father = publicVar.U ? publicVar.U->father : QStringLiteral("Father");
     const QString mother = publicVar.U ? publicVar.U->mother : QStringLiteral("Mother");
@@ -36,15 +39,26 @@ ListTable listing(QList<CoiPathRow> paths)
                      {mother + gen, 100},
                      {gl("Contribution"), 200},
                      {gl("Own COI"), 100}};
-    std::stable_sort(paths.begin(), paths.end(),
-                     [](const CoiPathRow& a, const CoiPathRow& b) { return a.contribution > b.contribution; });
+    // The order of the paths, not the paths themselves, is sorted.
+    std::vector<qsizetype> order(static_cast<size_t>(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i) order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&paths](qsizetype a, qsizetype b) { return paths.at(a).contribution > paths.at(b).contribution; });
     table.rows.reserve(static_cast<size_t>(paths.size()));
-    for (const CoiPathRow& path : paths) {
+    // A listing has hundreds of rows over a dozen generation numbers.
+    QHash<qint64, QString> numbers;
+    const auto number = [&numbers](qint64 value) {
+        auto known = numbers.constFind(value);
+        if (known == numbers.constEnd()) known = numbers.insert(value, QString::number(value));
+        return *known;
+    };
+    for (const qsizetype at : order) {
+        const CoiPathRow& path = paths.at(at);
         ListTable::Row row;
         row.cells = {path.id,
                      path.name,
-                     QString::number(path.sireGeneration),
-                     QString::number(path.damGeneration),
+                     number(path.sireGeneration),
+                     number(path.damGeneration),
                      path.contributionText,
                      path.ancestorCoiText};
         row.tag = path.id;

@@ -26,6 +26,7 @@
 #include "windows/layout/layoutbuilder.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -187,17 +188,36 @@ void frmCalculator::Event_Open()
 {
     showopenToolbar();
     language::setLanguageAndFontSize(this);
-    // Captions keep their design boxes at the user's text size.
-    for (QWidget* caption : std::initializer_list<QWidget*>{lblGenerations, lblMaleTitle, lblFemaleTitle, lblOrder,
-                                                            cmdCalculateCOI, cmdCalculateRC})
-        textFit::fitText(caption, textFit::smallestTextSize);
+    descriptionTextSize_ = lblDescription->font().pointSize();
     fillGenerationChoices();
     formatInbreedingStart();
+    fitCaptions();
     // Without a database there is nothing to list: the help text stays.
     if (!databaseOpen()) return;
     LoadInBreeding();
     if (publicVar.A && !publicVar.A->id.isEmpty()) calculateInbreeding();
     else listStored();
+}
+
+void frmCalculator::fitCaptions()
+{
+    // Captions keep their design boxes at the user's text size, measured
+    // with the words of the user's species in them.
+    for (QWidget* caption : std::initializer_list<QWidget*>{lblGenerations, lblMaleTitle, lblFemaleTitle, lblOrder,
+                                                            cmdCalculateCOI, cmdCalculateRC})
+        textFit::fitText(caption, textFit::smallestTextSize);
+    // The boxes beside the name fields are lower than a line of large text;
+    // both captions take the smaller size, so they read as a pair.
+    const int mates = std::min(textFit::fitCapitals(lblMaleTitle, textFit::smallestTextSize),
+                               textFit::fitCapitals(lblFemaleTitle, textFit::smallestTextSize));
+    for (QLabel* caption : {lblMaleTitle, lblFemaleTitle}) {
+        QFont font = caption->font();
+        font.setPointSize(mates);
+        caption->setFont(font);
+    }
+    // A large caption would push the frame's line into the first row.
+    textFit::fitCaption(Frame1, textFit::smallestTextSize);
+    textFit::fitChoices(cboOrder, textFit::smallestTextSize);
 }
 
 void frmCalculator::closeEvent(QCloseEvent* event)
@@ -235,6 +255,18 @@ void frmCalculator::fillGenerationChoices()
     cboGenerations->setEditText(QStringLiteral("10"));
 }
 
+void frmCalculator::setDescription(const QString& text)
+{
+    // A short text after a long one gets the user's size back.
+    if (descriptionTextSize_ > 0 && lblDescription->font().pointSize() != descriptionTextSize_) {
+        QFont font = lblDescription->font();
+        font.setPointSize(descriptionTextSize_);
+        lblDescription->setFont(font);
+    }
+    lblDescription->setText(text);
+    textFit::fitText(lblDescription, textFit::smallestTextSize);
+}
+
 void frmCalculator::setGenerationsText(const QString& text)
 {
     const QSignalBlocker quiet(cboGenerations);
@@ -264,7 +296,7 @@ void frmCalculator::disableButtons()
     for (int position = 0; position < 4 && position < items.size(); ++position) items.at(position)->setEnabled(false);
     cmdCalculateCOI->setEnabled(false);
     cmdCalculateRC->setEnabled(false);
-    lblDescription->clear();
+    setDescription(QString());
 }
 
 void frmCalculator::resetButtons()
@@ -320,7 +352,7 @@ void frmCalculator::formatInbreedingStart()
         QStringLiteral("Update All - Re-calculate all coefficients and save to database."),
         QStringLiteral("Compare - Calculate test mating with a list of different mates."),
     };
-    lblDescription->setText(lines.join(QLatin1Char('\n')));
+    setDescription(lines.join(QLatin1Char('\n')));
 }
 
 void frmCalculator::LoadInBreeding()
@@ -352,14 +384,14 @@ void frmCalculator::formatListAncestors()
 void frmCalculator::cmdCalculateCOI_Action()
 {
     mode = QStringLiteral("coi");
-    lblDescription->clear();
+    setDescription(QString());
     setOrderShown(false);
     calculateInbreeding();
 }
 
 void frmCalculator::cboGenerations_Change()
 {
-    lblDescription->clear();
+    setDescription(QString());
     setOrderShown(false);
     if (mode == QLatin1String("coi")) calculateInbreeding();
     else calculateRelationship();
@@ -367,7 +399,7 @@ void frmCalculator::cboGenerations_Change()
 
 void frmCalculator::calculateInbreeding()
 {
-    lblDescription->clear();
+    setDescription(QString());
     inbreeding1.totalCoefficient = 0;
     disableButtons();
     formatListAncestors();
@@ -381,42 +413,55 @@ void frmCalculator::calculateInbreeding()
         const QString second = picName_2->txtId->text();
         if (cboGenerations->currentText().isEmpty()) setGenerationsText(QStringLiteral("10"));
 
+        // One pedigree for the parents, the depths and the figure.
+        const std::shared_ptr<pedigree::ExactInbreeding> exact = kinship::engine();
+        const PedigreeGraph& graph = exact->graph();
+        const auto parent = [&graph](const QString& id, const QString& which) {
+            return id.isEmpty() ? QString() : graph.parentId(id, which);
+        };
         QString subject, sire, dam;
         qint64 depth = -1;
         if (!chosen(picName_1)) {
             subject = second;
-            sire = Family_Tree::FindParent(second, QStringLiteral("Father"));
-            dam = Family_Tree::FindParent(second, QStringLiteral("Mother"));
-            depth = kinship::PedDepth(second);
+            sire = parent(second, QStringLiteral("Father"));
+            dam = parent(second, QStringLiteral("Mother"));
+            depth = kinship::PedDepth(*exact, second);
         } else if (!chosen(picName_2)) {
             subject = first;
-            sire = Family_Tree::FindParent(first, QStringLiteral("Father"));
-            dam = Family_Tree::FindParent(first, QStringLiteral("Mother"));
-            depth = kinship::PedDepth(first);
+            sire = parent(first, QStringLiteral("Father"));
+            dam = parent(first, QStringLiteral("Mother"));
+            depth = kinship::PedDepth(*exact, first);
         } else {
             sire = first;
             dam = second;
             // The offspring of the mating: one generation beyond the deeper mate.
-            depth = 1 + std::max(kinship::PedDepth(first), kinship::PedDepth(second));
+            depth = 1 + std::max(kinship::PedDepth(*exact, first), kinship::PedDepth(*exact, second));
         }
 
         const ListTable paths = reports::inbreedingRows(inbreeding1, subject, sire, dam, generationsChosen());
         std::vector<QStringList> rows;
         rows.reserve(paths.rows.size());
+        // Many paths share a contribution: each key is made once.
+        QHash<QString, QString> keys;
         for (const ListTable::Row& path : paths.rows) {
-            QStringList cells = path.cells;
-            cells << contributionKey(cells.value(contributionColumn));
+            QStringList cells;
+            cells.reserve(path.cells.size() + 1);
+            cells << path.cells;
+            const QString contribution = cells.value(contributionColumn);
+            auto key = keys.constFind(contribution);
+            if (key == keys.constEnd()) key = keys.insert(contribution, contributionKey(contribution));
+            cells << *key;
             rows.push_back(std::move(cells));
         }
         lstCoefficient->setRows(std::move(rows));
         publicVar.strUniqueAncestors = inbreeding1.commonAncestorsSummary();
 
-        const double coefficient = kinship::Kinship(sire, dam);
-        lblDescription->setText(gl("Inbreeding Coefficient") + QStringLiteral(": ")
-                                + mysystem::formatCoiAsPercentage(coefficient, QString()) + QStringLiteral(" (")
-                                + QString::number(depth) + QStringLiteral(" generations)") + QLatin1Char('\n')
-                                + publicVar.strUniqueAncestors + QLatin1Char('\n')
-                                + QStringLiteral("Select a row to view individual calculation"));
+        const double coefficient = kinship::Kinship(*exact, sire, dam);
+        setDescription(gl("Inbreeding Coefficient") + QStringLiteral(": ")
+                       + mysystem::formatCoiAsPercentage(coefficient, QString()) + QStringLiteral(" (")
+                       + QString::number(depth) + QStringLiteral(" generations)") + QLatin1Char('\n')
+                       + publicVar.strUniqueAncestors + QLatin1Char('\n')
+                       + QStringLiteral("Select a row to view individual calculation"));
     });
     resetButtons();
 }
@@ -426,7 +471,7 @@ void frmCalculator::calculateInbreeding()
 void frmCalculator::cmdCalculateRC_Action()
 {
     mode = QStringLiteral("rc");
-    lblDescription->clear();
+    setDescription(QString());
     setOrderShown(false);
     inbreeding1.totalCoefficient = 0;
     formatListAncestors();
@@ -455,8 +500,8 @@ void frmCalculator::calculateRelationship()
         const double own1 = inbreeding1.findCoefficient(first, firstSire, firstDam, generations, false);
         const double own2 = inbreeding1.findCoefficient(second, secondSire, secondDam, generations, false);
         const double relationship = 2 * shared / std::pow((1 + own1) * (1 + own2), 0.5);
-        lblDescription->setText(gl("Relationship Coefficient") + QStringLiteral(": ")
-                                + mysystem::formatCoiAsPercentage(relationship, QString()));
+        setDescription(gl("Relationship Coefficient") + QStringLiteral(": ")
+                       + mysystem::formatCoiAsPercentage(relationship, QString()));
     });
     resetButtons();
 }

@@ -119,6 +119,7 @@ private:
     void buildControls();
     void connectHandlers();
     void Event_Open();
+    void fitCaptions();
     void updateAll(bool onlyNew);
     void showRunResults(const CoiResults& results);
     void compare();
@@ -126,6 +127,9 @@ private:
     void printCommand();
     // Writes the choice's text without running its change handler.
     void setGenerationsText(const QString& text);
+    // Every text of the description label goes through here: it starts at
+    // the user's size and shrinks until it fits the label's box.
+    void setDescription(const QString& text);
     void setOrderShown(bool shown);
     void setGenerationsShown(bool shown);
     // Runs `work`, logging an error it raises; true when it ran to its end.
@@ -134,4 +138,6 @@ private:
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menu_ = nullptr;
     bool closeAfterRun_ = false;
+    // The description's size at the user's text size, before any fitting.
+    int descriptionTextSize_ = 0;
 };

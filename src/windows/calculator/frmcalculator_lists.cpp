@@ -61,8 +61,8 @@ void frmCalculator::listStored()
     coiResults.clear();
     formatListAll();
     const bool myStock = ListContents.compare(gl("My Stock"), Qt::CaseInsensitive) == 0;
-    lblDescription->setText(myStock ? QStringLiteral("List of coefficients saved for my stock.")
-                                    : QStringLiteral("List of all coefficients saved."));
+    setDescription(myStock ? QStringLiteral("List of coefficients saved for my stock.")
+                           : QStringLiteral("List of all coefficients saved."));
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     lists::storedCoefficients::Listing listing = lists::storedCoefficients::read(
         *publicVar.db, myStock, lists::storedCoefficients::orderOf(cboOrder->currentText()));
@@ -70,8 +70,8 @@ void frmCalculator::listStored()
     const double average = listing.average();
     // The rows keep the statement's order; the heading shows the layout's sort.
     coiResults.showStoredList(std::move(listing.records));
-    lblDescription->setText(gl("Average inbreeding coefficient") + QStringLiteral(": ")
-                            + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
+    setDescription(gl("Average inbreeding coefficient") + QStringLiteral(": ")
+                   + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n') + rowHint);
 }
 
 void frmCalculator::cboOrder_Change()
@@ -103,8 +103,8 @@ void frmCalculator::listAverageCoi()
                         mysystem::formatCoiAsPercentage(0, year.myBreeding)});
     }
     lstCoefficient->setRows(std::move(rows));
-    lblDescription->setText(gl("Average COI of all records: ")
-                            + mysystem::formatCoiAsPercentage(averages.overall, QString()));
+    setDescription(gl("Average COI of all records: ")
+                   + mysystem::formatCoiAsPercentage(averages.overall, QString()));
 }
 
 // ---- Toolbar ----
@@ -166,7 +166,7 @@ void frmCalculator::updateAll(bool onlyNew)
         close();
         return;
     }
-    if (run.end != CoiRunResult::End::NotStarted) lblDescription->setText(run.description);
+    if (run.end != CoiRunResult::End::NotStarted) setDescription(run.description);
     if (run.end == CoiRunResult::End::Completed) showRunResults(run.results);
     resetButtons();
 }
@@ -198,7 +198,7 @@ void frmCalculator::compare()
         picName_1->txtName->clear();
         picName_2->txtName->clear();
     };
-    calculator.setDescription = [this](const QString& text) { lblDescription->setText(text); };
+    calculator.setDescription = [this](const QString& text) { setDescription(text); };
     calculator.generations = [this] { return generationsChosen(); };
     frmMultiCOI::showWindow(calculator, this);
 }

@@ -1,5 +1,6 @@
 #include "engine/pedigree/inbreedingengine.h"
 
+#include "data/lookups.h"
 #include "data/publicvar.h"
 #include "engine/pedigree/inbreedingtext.h"
 #include "engine/pedigree/kinship.h"
@@ -333,6 +334,90 @@ TEST(InbreedingEngine, IndexedAndPairwiseSearchesAgree)
             }
         }
     }
+}
+
+// The listing names every path the pairwise search finds, in its order,
+// with each ancestor's name and own coefficient as the one-animal look-ups
+// give them: for recorded animals and planned matings, with parents that
+// name no row, an inbred herd, a mate with itself, a mate the pedigree does
+// not know and "Unknown".
+TEST(InbreedingEngine, TheListingFollowsThePairwiseSearch)
+{
+    PublicVarGuard guard;
+    QRandomGenerator random(7);
+    // The herds give many paths, some through the ids without a row.
+    qsizetype listed = 0;
+    qsizetype throughGhosts = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PedigreeFixture pedigree;
+        std::vector<QByteArray> names;
+        for (int i = 0; i < 60; ++i) names.push_back(QStringLiteral("n%1").arg(i).toUtf8());
+        // A few parents are ids without a row, shared by several animals.
+        const char* ghosts[] = {"ghost1", "ghost2"};
+        const auto parent = [&](int i) -> const char* {
+            if (i < 4 || random.bounded(12) == 0) return "";
+            if (random.bounded(15) == 0) return ghosts[random.bounded(2)];
+            return names[std::size_t(i - 1 - random.bounded(std::min(i, 8)))].constData();
+        };
+        for (int i = 0; i < 60; ++i) {
+            const char* sire = parent(i);
+            const char* dam = parent(i);
+            pedigree.add({{names[std::size_t(i)].constData(), sire, dam}});
+        }
+        struct Subject {
+            QString id, sire, dam;
+        };
+        std::vector<Subject> subjects;
+        for (int i = 50; i < 60; ++i) subjects.push_back({pedigree.id(names[std::size_t(i)].constData()), {}, {}});
+        for (int i = 50; i < 59; ++i)
+            subjects.push_back({{}, pedigree.id(names[std::size_t(i)].constData()),
+                                pedigree.id(names[std::size_t(i + 1)].constData())});
+        const QString last = pedigree.id(names.back().constData());
+        subjects.push_back({{}, last, last});
+        subjects.push_back({{}, QStringLiteral("4242"), QStringLiteral("4242")});
+        subjects.push_back({{}, QStringLiteral("Unknown"), QStringLiteral("Unknown")});
+        subjects.push_back({{}, last, QStringLiteral("4242")});
+
+        // The one-animal look-ups, each asked once.
+        QHash<QString, std::pair<QString, double>> lookedUp;
+        const auto alone = [&lookedUp](const QString& id) {
+            auto known = lookedUp.constFind(id);
+            if (known == lookedUp.constEnd())
+                known = lookedUp.insert(id, {dataConnect::getName(id, QStringLiteral("titleName")),
+                                             inbreedingold::GetAncestorCOI(id)});
+            return *known;
+        };
+        inbreedingold engine;
+        for (const Subject& subject : subjects) {
+            for (const qint64 generations : {5, 10}) {
+                SCOPED_TRACE((subject.id + QLatin1Char('|') + subject.sire + QLatin1Char('|') + subject.dam)
+                                 .toStdString()
+                             + " " + std::to_string(generations));
+                CommonAncestorList pairwise;
+                engine.FindCommonAncestors1(subject.id, subject.sire, subject.dam, pairwise, generations, true);
+                const CommonAncestorList paths = inbreedingold::removeCOIDuplicates(pairwise);
+                engine.findCoefficient(subject.id, subject.sire, subject.dam, generations, true);
+                ASSERT_EQ(engine.pathRows().size(), paths.size());
+                listed += paths.size();
+                for (qsizetype i = 0; i < paths.size(); ++i) {
+                    const CoiPathRow& row = engine.pathRows().at(i);
+                    if (row.id.startsWith(QLatin1String("ghost"))) ++throughGhosts;
+                    EXPECT_EQ(row.id, paths.at(i).nameId);
+                    EXPECT_EQ(row.sireGeneration, paths.at(i).gen2);
+                    EXPECT_EQ(row.damGeneration, paths.at(i).gen1);
+                    EXPECT_EQ(row.name, alone(row.id).first);
+                    EXPECT_EQ(row.ancestorCoi, alone(row.id).second);
+                }
+                EXPECT_EQ(engine.commonAncestorsSummary(),
+                          QStringLiteral("%1 common ancestors found in the first %2 generations")
+                              .arg(inbreedingold::countUniqueInArray(paths))
+                              .arg(generations));
+            }
+        }
+    }
+    EXPECT_GT(listed, 100);
+    EXPECT_GT(throughGhosts, 0);
 }
 
 TEST(InbreedingEngine, ListsCommonAncestorsForCertificates)

@@ -1,15 +1,18 @@
 // Pictures of the inbreeding calculator for a person to look at: a test
-// mating, the stored list and the averages by year. They check nothing.
+// mating, the stored list and the averages by year, at the standard and at
+// the largest text size. They check nothing.
 #include "calculatorfixture.h"
 
 #include "support/screenshots.h"
 
 namespace {
 
-class CalculatorPictures : public CalculatorFixture {};
+class CalculatorPictures : public CalculatorFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(CalculatorPictures, TestMatingStoredListAndAverages)
+TEST_P(CalculatorPictures, TestMatingStoredListAndAverages)
 {
+    publicVar.gIntFontSize = GetParam();
+    const QString size = QString::number(GetParam());
     setColumn("C", "owner", QStringLiteral("True"));
     setColumn("C", "deceased", QStringLiteral("False"));
     setColumn("C", "sold", QStringLiteral("False"));
@@ -20,15 +23,17 @@ TEST_F(CalculatorPictures, TestMatingStoredListAndAverages)
     window->move(0, 0);
     choose(window, "E", "F");
     QTest::mouseClick(window->cmdCalculateCOI, Qt::LeftButton);
-    screenshots::saveScreen(QStringLiteral("calculator-test-mating"));
+    screenshots::saveScreen(QStringLiteral("calculator-test-mating-") + size);
 
     press(window, "Update All");
     press(window, "btnAll");
     window->lstCoefficient->setListIndex(1);
-    screenshots::saveScreen(QStringLiteral("calculator-stored-list"));
+    screenshots::saveScreen(QStringLiteral("calculator-stored-list-") + size);
 
     press(window, "Average");
-    screenshots::saveScreen(QStringLiteral("calculator-averages"));
+    screenshots::saveScreen(QStringLiteral("calculator-averages-") + size);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, CalculatorPictures, ::testing::Values(11, 16));
 
 } // namespace
