@@ -683,7 +683,7 @@ namespace {
 constexpr const char* kNameId[] = {"nameId"};
 constexpr const char* kFatherId[] = {"fatherId"};
 constexpr const char* kMotherId[] = {"motherId"};
-constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob", "coi"};
+constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob", "coi", "fatherId", "motherId"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
 // The stock's own columns are there for the condition alone: without them

@@ -1,6 +1,7 @@
 #include "data/lists/storedcoefficients.h"
 
 #include "data/lists/rowreader.h"
+#include "data/schema.h"
 #include "data/sqlcondition.h"
 
 #include <QHash>
@@ -148,13 +149,17 @@ Averages averages(db::Connection& connection)
     QMap<QString, Sum> own;
     Averages result;
     Sum overall;
-    const bool read = forEachRow(
-        connection,
+    // Stating the whole-herd condition lets the database read the name
+    // index, which holds every column used here, instead of the wide table.
+    const QString sql =
         QStringLiteral("SELECT substr(dob, 1, 4), mine, CASE WHEN mine THEN strftime('%Y', dob) END, "
                        "SUM(CAST(coi AS REAL)), COUNT(CAST(coi AS REAL)), SUM(coi), COUNT(coi), COUNT(*) "
                        "FROM (SELECT dob, coi, CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
-                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree) "
-                       "GROUP BY 1, 2, 3"),
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree WHERE %1) "
+                       "GROUP BY 1, 2, 3")
+            .arg(QLatin1String(schema::wholeHerd));
+    const bool read = forEachRow(
+        connection, sql,
         {}, logSource, [&](const Row& row) {
             Sum& year = all[row.stored(0)];
             year.sum += row.real(3);
