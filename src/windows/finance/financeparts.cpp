@@ -1,5 +1,6 @@
 #include "windows/finance/financeparts.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace financeparts {
@@ -22,6 +23,19 @@ const editwindows::CustomClass& notesArea()
 {
     static const editwindows::CustomClass area{notesClass, makeNotesArea};
     return area;
+}
+
+bool typesText(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return !key.text().isEmpty();
+    }
 }
 
 } // namespace financeparts

@@ -9,6 +9,8 @@
 
 #include <QRect>
 
+class QKeyEvent;
+
 namespace financeparts {
 
 using layout::ControlSpec;
@@ -21,6 +23,10 @@ inline constexpr const char* notesClass = "NotesArea";
 
 // The notes area's class for a window's spec.
 const editwindows::CustomClass& notesArea();
+
+// Whether a key types into a box: moving on with Tab or Return types nothing,
+// so the amount and date guards let those keys pass.
+bool typesText(const QKeyEvent& key);
 
 inline ControlSpec placed(int order, const char* name, Kind kind, QRect place, int tab, const char* parent = "")
 {

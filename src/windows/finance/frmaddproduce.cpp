@@ -56,19 +56,6 @@ QString currentAnimalName()
     return publicVar.A ? publicVar.A->name : QString();
 }
 
-// A key that types into the box; Tab and Return move on.
-bool typesText(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return false;
-    default:
-        return !key.text().isEmpty();
-    }
-}
 
 } // namespace
 
@@ -129,7 +116,7 @@ void frmAddProduce::fillProducts()
 bool frmAddProduce::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == cboProduce->lineEdit()
-        && typesText(*static_cast<QKeyEvent*>(event))) {
+        && financeparts::typesText(*static_cast<QKeyEvent*>(event))) {
         messages::msgBox(gl("Please click the NEW button to add a product"));
         cboProduce->setEditText(QString());
     }

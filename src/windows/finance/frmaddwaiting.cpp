@@ -57,19 +57,6 @@ QString settingsWord(QString User::*word)
     return publicVar.U ? (*publicVar.U).*word : QString();
 }
 
-// A key that types into the box; moving on with Tab or Return types nothing.
-bool typesText(const QKeyEvent& key)
-{
-    switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return false;
-    default:
-        return !key.text().isEmpty();
-    }
-}
 
 } // namespace
 
@@ -161,7 +148,7 @@ void frmAddWaiting::fillStatusChoices()
 bool frmAddWaiting::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == cboStatus->lineEdit()
-        && typesText(*static_cast<QKeyEvent*>(event)))
+        && financeparts::typesText(*static_cast<QKeyEvent*>(event)))
         messages::msgBox(gl("Please choose the status from the list"));
     return EditWindow::eventFilter(watched, event);
 }
