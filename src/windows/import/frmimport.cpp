@@ -12,6 +12,7 @@
 #include "engine/exchange/csvdelimiter.h"
 #include "engine/exchange/importsource.h"
 #include "widgets/choiceboxes.h"
+#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/import/frmtablechoices.h"
@@ -138,12 +139,24 @@ void frmImport::connectHandlers()
 void frmImport::openWindowState()
 {
     language::setLanguageAndFontSize(this);
+    // The design boxes are narrow for this platform's fonts: a slightly
+    // smaller text reads better than a clipped one.
+    textFit::fitTexts(this, 8);
     lists::fillDelimiterList(cboDelimiter);
     lblDirections->setText(QStringLiteral("(1) ") + gl(QStringLiteral("Select the type of data to Import")) + QLatin1Char('\n')
                            + gl(QStringLiteral("Tip: Follow the steps in the help file for a successful result.")));
     lblQbxDirections->setText(QStringLiteral("(2) ") + gl(QStringLiteral("Select records from the list")) + QLatin1Char('\n')
                               + QStringLiteral("(3) ") + gl(QStringLiteral("Choose Options")) + QLatin1Char('\n')
                               + QStringLiteral("(4) ") + gl(QStringLiteral("Click Import")));
+    // The directions wrap: at a large text size their lines must fit the
+    // box's height too.
+    for (Label* directions : {lblDirections, lblQbxDirections}) {
+        QFont font = directions->font();
+        while (font.pointSize() > 8 && directions->heightForWidth(directions->width()) > directions->height()) {
+            font.setPointSize(font.pointSize() - 1);
+            directions->setFont(font);
+        }
+    }
 }
 
 void frmImport::setContentHeight(int height)

@@ -1,6 +1,7 @@
 #include "windows/import/frmtablechoices.h"
 
 #include "base/language.h"
+#include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 
@@ -63,6 +64,7 @@ frmTableChoices::frmTableChoices()
     chkChoice[1]->setChecked(true);
     chkChoice[10]->setChecked(true);
     language::setLanguageAndFontSize(this);
+    textFit::fitTexts(this); // a large text size must not run captions out of their boxes
     connect(cmdOK, &QPushButton::clicked, this, &frmTableChoices::cmdOK_Action);
 }
 

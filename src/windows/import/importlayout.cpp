@@ -1,5 +1,6 @@
 // The window in its design coordinates; controls inside a group are placed in
-// window coordinates too. Rows in creation order.
+// window coordinates too. Rows in creation order. The option boxes take the
+// group's whole width, so their captions show whole in this platform's fonts.
 #include "windows/import/importlayout.h"
 
 #include "base/pictures.h"
@@ -39,25 +40,25 @@ const std::vector<ControlSpec>& controls()
          .top = 338, .width = 277, .height = 17, .text = "Don't import if same name and prefix",
          .props = {.fontSize = 10, .checked = true, .tabIndex = 6}},
         {.order = 12, .name = "chkOwner", .kind = Kind::CheckBox, .parent = "grpImport", .left = 471, .top = 278,
-         .width = 186, .height = 16, .text = "Make all - I am the owner", .props = {.fontSize = 10, .tabIndex = 4}},
+         .width = 277, .height = 16, .text = "Make all - I am the owner", .props = {.fontSize = 10, .tabIndex = 4}},
         {.order = 13, .name = "chkBreeder", .kind = Kind::CheckBox, .parent = "grpImport", .left = 471, .top = 257,
-         .width = 186, .height = 19, .text = "Make all - I am the breeder", .props = {.fontSize = 10, .tabIndex = 3}},
+         .width = 277, .height = 19, .text = "Make all - I am the breeder", .props = {.fontSize = 10, .tabIndex = 3}},
         {.order = 14, .name = "chkMyRecords", .kind = Kind::CheckBox, .parent = "grpImport", .left = 471, .top = 240,
-         .width = 186, .height = 16, .text = "Don't change Status", .props = {.fontSize = 10, .tabIndex = 2}},
+         .width = 277, .height = 16, .text = "Don't change Status", .props = {.fontSize = 10, .tabIndex = 2}},
         {.order = 15, .name = "chkImportTree", .kind = Kind::CheckBox, .parent = "grpImport", .left = 472, .top = 222,
-         .width = 186, .height = 16, .text = "Import Ancestors (Pedigree)",
+         .width = 277, .height = 16, .text = "Import Ancestors (Pedigree)",
          .props = {.fontSize = 10, .checked = true, .tabIndex = 1}},
         {.order = 16, .name = "Label4", .kind = Kind::Label, .parent = "grpImport", .left = 471, .top = 191,
-         .width = 187, .height = 19, .text = "Choose one or more options", .props = {.fontSize = 10, .tabIndex = 0}},
+         .width = 277, .height = 19, .text = "Choose one or more options", .props = {.fontSize = 10, .tabIndex = 0}},
         {.order = 17, .name = "cmdImport", .kind = Kind::PushButton, .parent = "grpImport", .left = 634, .top = 418,
          .width = 114, .height = 35, .text = "Import", .props = {.fontSize = 10, .tabIndex = 7}},
         {.order = 18, .name = "chkKeepSold", .kind = Kind::CheckBox, .parent = "grpImport", .left = 471, .top = 295,
-         .width = 186, .height = 17, .text = "Include Sale details", .props = {.fontSize = 10, .tabIndex = 5}},
+         .width = 277, .height = 17, .text = "Include Sale details", .props = {.fontSize = 10, .tabIndex = 5}},
         {.order = 19, .name = "chkDuplicatesName", .kind = Kind::CheckBox, .parent = "grpImport", .left = 471,
          .top = 355, .width = 277, .height = 17, .text = "Don't import if same name only",
          .props = {.fontSize = 10, .tabIndex = 9}},
         {.order = 20, .name = "Label5", .kind = Kind::Label, .parent = "grpImport", .left = 471, .top = 317,
-         .width = 187, .height = 19, .text = "Duplicates", .props = {.fontSize = 10, .tabIndex = 10}},
+         .width = 277, .height = 19, .text = "Duplicates", .props = {.fontSize = 10, .tabIndex = 10}},
         {.order = 21, .name = "lblSuccessful", .kind = Kind::Label, .left = 20, .top = 537, .width = 669, .height = 26,
          .props = {.multiline = true, .tabIndex = 3}},
         {.order = 22, .name = "grpList", .kind = Kind::GroupBox, .left = 8, .top = 180, .width = 442, .height = 345,

@@ -349,6 +349,18 @@ TEST_F(ImportWindow, TheChooserHandsOverItsBoxesAsTheyStand)
     EXPECT_TRUE(handed[exchange::TableGroup::Animal]);
 }
 
+TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
+{
+    frmImport* w = listed();
+    progress.onReport([this] { progress.pressStop(); });
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
+    EXPECT_TRUE(w->cmdImport->isEnabled());
+    EXPECT_TRUE(openedLogs.isEmpty());
+}
+
 TEST_F(ImportWindow, ScreenshotWithAListedSource)
 {
     frmImport* w = listed();
