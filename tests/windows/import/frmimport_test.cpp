@@ -352,9 +352,17 @@ TEST_F(ImportWindow, TheChooserHandsOverItsBoxesAsTheyStand)
 TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
 {
     frmImport* w = listed();
-    progress.onReport([this] { progress.pressStop(); });
+    bool mainWindowUsable = true;
+    bool importUsable = true;
+    progress.onReport([&] {
+        mainWindowUsable = window->isEnabled();
+        importUsable = w->cmdImport->isEnabled();
+        progress.pressStop();
+    });
     selectByHand(w, QStringLiteral("Bella"));
     importAndConfirm(w);
+    EXPECT_FALSE(mainWindowUsable); // no other write while the import holds its transaction
+    EXPECT_FALSE(importUsable);
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
     EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
     EXPECT_TRUE(w->cmdImport->isEnabled());
