@@ -42,7 +42,7 @@ void BM_ImportListing(benchmark::State& state)
 }
 BENCHMARK(BM_ImportListing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A second herd of another breeder (other seed), made once.
+// A second herd of another breeder (other seed, other names), made once.
 const QString& otherHerd(QTemporaryDir& folder)
 {
     static const QString path = [&folder] {
@@ -53,6 +53,11 @@ const QString& otherHerd(QTemporaryDir& folder)
         QString error;
         if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
             std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
+        // Another breeder's names: none of them in the herd already.
+        db::Connection other;
+        if (!other.open(file, programSettings::databaseKey())
+            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
+            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
         return file;
     }();
     return path;
