@@ -114,6 +114,11 @@ protected:
     frmImport::CsvImport previousCsv_;
 };
 
+TEST(ImportWindowNames, EveryCheckedNameIsAControlOfTheLayout)
+{
+    EXPECT_TRUE(layout::missingFrom(importwindow::importControls, importwindow::controls()).empty());
+}
+
 TEST_F(ImportWindow, OpensInItsFreshState)
 {
     frmImport* w = openWindowFromMenu();
