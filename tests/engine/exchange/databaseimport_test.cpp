@@ -204,7 +204,7 @@ TEST_F(DatabaseImportTest, ASourceOfTheOldestSchemaImports)
     ASSERT_TRUE(source.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Old Timer')")));
     const QString id = QString::number(source.lastInsertId());
     ASSERT_EQ(run({record(id, {}, QStringLiteral("Old Timer"))}).end, ImportOutcome::End::Imported);
-    EXPECT_EQ(idOf(QStringLiteral("Old Timer")) != QStringLiteral("<none>"), true);
+    EXPECT_NE(idOf(QStringLiteral("Old Timer")), QStringLiteral("<none>"));
 }
 
 TEST_F(DatabaseImportTest, SharedAncestorsComeOnceAndACycleEndsItsLine)

@@ -68,7 +68,7 @@ protected:
         return import.finish();
     }
 
-    // The target's animals as "id:prefix name" is too fragile; by name.
+    // The first column of the first row of a query on the target herd.
     QString cell(const QString& sql, const QVariantList& values = {})
     {
         db::Statement statement = target.connection().prepare(sql);
