@@ -265,6 +265,7 @@ public:
     void showReports() override;
     void showNews() override;
     void requestHelp() override;
+    void searchAgain() override;
 
     // ---- AnimalSectionHost (frmtree_hosts_animalsection.cpp) ----
     void showAnimalRecordButtons(mainwindow::AnimalRecordButtons buttons) override;

@@ -1,6 +1,7 @@
 // What the toolbar asks of the window, and of the open page and the record
 // bar beside it.
 #include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
@@ -59,4 +60,9 @@ void frmTree::showNews()
 void frmTree::requestHelp()
 {
     openPage().requestHelp();
+}
+
+void frmTree::searchAgain()
+{
+    searchPane().searchCharacter();
 }

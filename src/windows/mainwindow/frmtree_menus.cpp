@@ -13,6 +13,8 @@
 #include "windows/frmcalendar.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
+#include "windows/import/importcommands.h"
+#include "windows/mainwindow/searchpane.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
@@ -71,6 +73,11 @@ void frmTree::buildMenus()
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
     connect(mnuBackupLocal, &QAction::triggered, this, [] { backupDialogs::backupLocal(); });
+    // The three import commands open the same window.
+    for (const auto& [name, caption] : {std::pair{"mnuImportRecords", "Import Records"}, std::pair{"mnuImport", "Import"},
+                                        std::pair{"mnuImportCSV", "Import CSV"}})
+        connect(addCommand(database, name, language::gl(QLatin1String(caption))), &QAction::triggered, this,
+                [this] { importwindow::openImportWindow([this] { searchPane().searchCharacter(); }); });
     mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();

@@ -14,6 +14,7 @@
 #include "engine/updatecheck.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/frmcalendar.h"
+#include "windows/import/frmimport.h"
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -260,6 +261,9 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {
             frmCalendar::showForToolbar(databaseOpen());
+        } else if (sameText(name, "btnImport")) {
+            frmImport::setOnClosed([this] { host_.searchAgain(); });
+            frmImport::showWindow();
         } else if (sameText(name, "btnCalculator")) {
             showInbreedingCalculator();
         } else if (sameText(name, "btnPedigree")) {

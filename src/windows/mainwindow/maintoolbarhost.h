@@ -31,6 +31,9 @@ public:
     // ---- The open page's links ----
     virtual void showNews() = 0;
     virtual void requestHelp() = 0;
+    // ---- The search pane ----
+    // The last simple search again (after animals came in from elsewhere).
+    virtual void searchAgain() = 0;
 
 protected:
     ~MainToolbarHost() = default;

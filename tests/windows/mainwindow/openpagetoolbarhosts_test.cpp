@@ -62,6 +62,7 @@ public:
     void showReports() override { calls << QStringLiteral("showReports"); }
     void showNews() override { calls << QStringLiteral("showNews"); }
     void requestHelp() override { calls << QStringLiteral("requestHelp"); }
+    void searchAgain() override { calls << QStringLiteral("searchAgain"); }
 };
 
 std::vector<layout::ControlSpec> specsNamed(const std::vector<layout::ControlSpec>& table, const char* name)

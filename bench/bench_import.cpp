@@ -1,0 +1,117 @@
+// Importing from another herd's database: the listing of a 50,000-animal
+// source (its copy into the Import folder included), and 1,000 animals with
+// their ancestors copied into the 50,000-animal herd in one transaction.
+
+#include "benchherd.h"
+#include "herdgenerator.h"
+
+#include "base/programsettings.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "engine/exchange/databaseimport.h"
+#include "engine/exchange/importsource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void BM_ImportListing(benchmark::State& state)
+{
+    const QString source = benchherd::herdFile();
+    QTemporaryDir folder;
+    const QString importFolder = folder.filePath(QStringLiteral("Import"));
+    const QByteArray key = programSettings::databaseKey();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const exchange::SourceCopy copy = exchange::copyIntoImportFolder(source, importFolder, key);
+        db::Connection connection;
+        if (copy.path.isEmpty() || !exchange::openSource(connection, copy.path, key)) {
+            state.SkipWithError("the source did not open");
+            return;
+        }
+        const exchange::SourceListing listing = exchange::listAnimals(connection);
+        rows = listing.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["animals"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ImportListing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A second herd of another breeder (other seed, other names), made once.
+const QString& otherHerd(QTemporaryDir& folder)
+{
+    static const QString path = [&folder] {
+        const QString file = folder.filePath(QStringLiteral("Other herd.qbx"));
+        herdgen::Options options;
+        options.animals = 5000;
+        options.seed = 7;
+        QString error;
+        if (!herdgen::generate(file, programSettings::databaseKey(), options, nullptr, &error))
+            std::fprintf(stderr, "no source herd: %s\n", qPrintable(error));
+        // Another breeder's names: none of them in the herd already.
+        db::Connection other;
+        if (!other.open(file, programSettings::databaseKey())
+            || !other.exec(QStringLiteral("UPDATE tree SET name = name || ' of Elsewhere'")))
+            std::fprintf(stderr, "the source herd keeps its names: %s\n", qPrintable(other.lastError()));
+        return file;
+    }();
+    return path;
+}
+
+void BM_ImportThousandWithAncestors(benchmark::State& state)
+{
+    static QTemporaryDir sourceFolder;
+    const QString source = otherHerd(sourceFolder);
+    benchherd::ProgramHerd herd(true, QStringLiteral("ImportTarget.qbx"));
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    db::Connection reading;
+    if (!exchange::openSource(reading, source, programSettings::databaseKey())) {
+        state.SkipWithError("the source did not open");
+        return;
+    }
+    // The youngest thousand with both parents: the ones with the longest pedigrees.
+    std::vector<ImportRecord> records;
+    db::Statement chosen = reading.prepare(QStringLiteral(
+        "SELECT id, coalesce(prefix, ''), name FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
+    while (chosen.step() == db::Statement::Step::Row)
+        records.push_back({chosen.text(0), chosen.text(1), chosen.text(2), static_cast<qint64>(records.size())});
+    chosen = {};
+    reading.close();
+    db::Statement highest = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM tree"));
+    const qint64 before = highest.step() == db::Statement::Step::Row ? highest.integer(0) : 0;
+    highest = {};
+
+    int added = 0;
+    for (auto _ : state) {
+        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), records, {});
+        if (!import.start()) {
+            state.SkipWithError(qPrintable(import.outcome().error));
+            return;
+        }
+        while (import.step(25)) {
+        }
+        const exchange::ImportOutcome& outcome = import.finish();
+        if (outcome.end != exchange::ImportOutcome::End::Imported) {
+            state.SkipWithError(qPrintable(outcome.error));
+            return;
+        }
+        added = outcome.added.count(QStringLiteral("tree")) ? outcome.added.at(QStringLiteral("tree")) : 0;
+        state.PauseTiming();
+        if (!publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id > ?"), {before}))
+            state.SkipWithError("the imported animals stay");
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = static_cast<double>(records.size());
+    state.counters["animals_added"] = added;
+}
+BENCHMARK(BM_ImportThousandWithAncestors)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// One database import: the selected source animals, their ancestors and the
+// clean-up that relinks parents and removes repeated rows, all in one
+// transaction on the open database. The run works in slices (step()) so the
+// caller can keep the window alive and offer Stop; nothing is committed until
+// finish(), and a failure or a stop rolls everything back.
+#include "data/importrecord.h"
+#include "engine/exchange/sourcetree.h"
+#include "engine/exchange/tablechoices.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Connection;
+class Statement;
+class Transaction;
+}
+
+namespace exchange {
+
+// The import window's options as they stand when the run starts.
+struct ImportOptions {
+    bool duplicatesPrefName = true; // "Don't import if same name and prefix"
+    bool duplicatesName = false;    // "Don't import if same name only"
+    bool importTree = true;         // "Import Ancestors (Pedigree)"
+    bool keepSold = false;          // "Include Sale details"
+    bool myRecords = false;         // "Don't change Status"
+    bool breeder = false;           // "Make all - I am the breeder"
+    bool owner = false;             // "Make all - I am the owner"
+    bool selectedAll = false;       // every listed row is selected
+    bool matchingCustomfields = false;
+    TableChoices choices;
+};
+
+struct ImportOutcome {
+    enum class End { Imported, Stopped, Failed };
+    End end = End::Failed;
+    QString error;      // the database's words on failure
+    int total = 0;
+    int duplicates = 0;
+    std::map<QString, int> added; // rows left per table after the clean-up
+    // "All selected records were imported" and its kin, untranslated.
+    QString summary() const;
+};
+
+class DatabaseImport {
+public:
+    DatabaseImport(db::Connection& target, QString sourcePath, QByteArray key, std::vector<ImportRecord> records,
+                   ImportOptions options);
+    ~DatabaseImport();
+    DatabaseImport(const DatabaseImport&) = delete;
+    DatabaseImport& operator=(const DatabaseImport&) = delete;
+
+    // Opens the source, takes the auto-save copy, begins the transaction and
+    // loads the caches; false ends the run (see outcome()).
+    bool start();
+    // Copies up to `count` more records; false once none remain or the run
+    // failed.
+    bool step(int count);
+    int done() const { return next_; }
+    int total() const { return static_cast<int>(records_.size()); }
+    // The record the next step begins with, for the progress text.
+    const ImportRecord* current() const;
+    // After the last step: the clean-up and the commit.
+    const ImportOutcome& finish();
+    // Abandons the run: everything written is rolled back.
+    const ImportOutcome& stop();
+    const ImportOutcome& outcome() const { return outcome_; }
+    bool failed() const { return failed_; }
+
+private:
+    struct Key {
+        QString first;
+        QString second;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.first, key.second); }
+    static Key keyOf(const QString& prefix, const QString& name) { return {prefix.toLower(), name.toLower()}; }
+
+    bool preloadCaches();
+    bool prepareStatements();
+    void noteHighestIds();
+    void importOne(const ImportRecord& record);
+    bool copyAnimal(const QString& sourceId);
+    void importAncestors(const QString& sourceId);
+    bool cleanUp();
+    void fail(const QString& error);
+    const ImportOutcome& stopWith(ImportOutcome::End end);
+    int countAdded(const QString& table);
+
+    db::Connection& target_;
+    QString sourcePath_;
+    QByteArray key_;
+    std::vector<ImportRecord> records_;
+    ImportOptions options_;
+
+    std::unique_ptr<db::Connection> source_;
+    std::unique_ptr<db::Transaction> transaction_;
+    std::unique_ptr<db::Statement> readAnimal_;
+    std::unique_ptr<db::Statement> insertAnimal_;
+    QStringList sourceColumns_;
+    QStringList insertColumns_;
+    SourceTree tree_;
+    QSet<Key> prefixNames_;
+    QSet<QString> names_;
+    QHash<QString, qint64> highestIds_; // per table, when the run began
+    int next_ = 0;
+    bool failed_ = false;
+    bool ended_ = false;
+    ImportOutcome outcome_;
+};
+
+} // namespace exchange

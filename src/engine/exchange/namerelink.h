@@ -1,0 +1,30 @@
+#pragma once
+// Turns a text column that names an animal (a parent's prefix and name, the
+// animal of a related row) into a `tree` id in another column of the same
+// table. Only rows with an id above `aboveId` are written, so a caller that
+// notes the table's highest id before it adds rows relinks its own rows only.
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace convert {
+
+struct [[nodiscard]] RelinkResult {
+    bool ok = true;
+    QString error; // the database's words when !ok
+    int linked = 0;
+};
+
+// Exact: the name text equals `tree.name` (letter case counts). Otherwise,
+// case-blind and in stored form on both sides: the animal whose prefix, a
+// blank and name (trimmed) equal the text; else the one whose name alone
+// equals it; else, when exactly one animal's prefixed name contains the text,
+// that one. The lowest id among equals. Empty texts and "unknown" are left
+// alone, as are texts that find no animal. One map of the target's animals
+// per call; the writes belong to the caller's transaction (nested here).
+RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
+                                      const QString& idColumn, bool exact, qint64 aboveId = 0);
+
+} // namespace convert

@@ -1,0 +1,369 @@
+#include "windows/import/frmimport.h"
+
+#include "base/choosers.h"
+#include "base/desktop.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/programsettings.h"
+#include "base/progress.h"
+#include "data/database.h"
+#include "data/errorlog.h"
+#include "data/publicvar.h"
+#include "engine/exchange/csvdelimiter.h"
+#include "engine/exchange/importsource.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/import/frmtablechoices.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace {
+
+using language::gl;
+
+// Records copied per slice of a run: small enough to keep the window and
+// Stop answering.
+constexpr int recordsPerSlice = 25;
+
+std::function<void()>& onClosed()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+frmImport::CsvImport& csvImport()
+{
+    static frmImport::CsvImport import;
+    return import;
+}
+
+frmImport::LogOpener& logOpener()
+{
+    static frmImport::LogOpener opener = [](const QString& path) { (void)desktop::showWrittenFile(path); };
+    return opener;
+}
+
+} // namespace
+
+QPointer<frmImport>& frmImport::current()
+{
+    static QPointer<frmImport> window;
+    return window;
+}
+
+frmImport* frmImport::showWindow()
+{
+    if (!current()) current() = new frmImport;
+    mysystem::centreMe(current(), false);
+    current()->raise();
+    current()->activateWindow();
+    return current();
+}
+
+frmImport* frmImport::openWindow()
+{
+    return current();
+}
+
+void frmImport::setOnClosed(std::function<void()> action)
+{
+    onClosed() = std::move(action);
+}
+
+frmImport::CsvImport frmImport::setCsvImport(CsvImport import)
+{
+    return std::exchange(csvImport(), std::move(import));
+}
+
+frmImport::LogOpener frmImport::setLogOpener(LogOpener opener)
+{
+    return std::exchange(logOpener(), std::move(opener));
+}
+
+frmImport::frmImport()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Import"));
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->addCustomClass(QStringLiteral("QProgressBar"), [](QWidget* parent) -> QWidget* {
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        return bar;
+    });
+    builder_->build(importwindow::controls(), importwindow::lists());
+    builder_->applyTabOrder();
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_IMPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
+    setContentHeight(importwindow::designHeight);
+    connectHandlers();
+    openWindowState();
+}
+
+frmImport::~frmImport() = default;
+
+void frmImport::connectHandlers()
+{
+    connect(cmdOpen, &QPushButton::clicked, this, &frmImport::cmdOpen_Action);
+    connect(cmdOpenCSV, &QPushButton::clicked, this, &frmImport::cmdOpenCSV_Action);
+    connect(cmdImport, &QPushButton::clicked, this, &frmImport::cmdImport_Action);
+    connect(cmdSelectAll, &QPushButton::clicked, this, [this] {
+        ChooseSelect(true);
+        lblSuccessful->clear();
+    });
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        ChooseSelect(false);
+        lblSuccessful->clear();
+    });
+    // A tick on one duplicate rule unticks the other; an untick changes nothing.
+    connect(chkDuplicatesPrefName, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) chkDuplicatesName->setChecked(false);
+    });
+    connect(chkDuplicatesName, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) chkDuplicatesPrefName->setChecked(false);
+    });
+    const auto statusBoxes = [this] {
+        chkBreeder->setEnabled(!chkMyRecords->isChecked());
+        chkOwner->setEnabled(!chkMyRecords->isChecked());
+    };
+    connect(chkMyRecords, &QCheckBox::clicked, this, statusBoxes);
+    connect(chkImportTree, &QCheckBox::clicked, this, statusBoxes);
+    connect(lstImport, &QAbstractItemView::pressed, this, [this] { lblSuccessful->clear(); });
+}
+
+void frmImport::openWindowState()
+{
+    language::setLanguageAndFontSize(this);
+    // The design boxes are narrow for this platform's fonts: a slightly
+    // smaller text reads better than a clipped one.
+    textFit::fitTexts(this, 8);
+    lists::fillDelimiterList(cboDelimiter);
+    lblDirections->setText(QStringLiteral("(1) ") + gl(QStringLiteral("Select the type of data to Import")) + QLatin1Char('\n')
+                           + gl(QStringLiteral("Tip: Follow the steps in the help file for a successful result.")));
+    lblQbxDirections->setText(QStringLiteral("(2) ") + gl(QStringLiteral("Select records from the list")) + QLatin1Char('\n')
+                              + QStringLiteral("(3) ") + gl(QStringLiteral("Choose Options")) + QLatin1Char('\n')
+                              + QStringLiteral("(4) ") + gl(QStringLiteral("Click Import")));
+    // The directions wrap: at a large text size their lines must fit the
+    // box's height too.
+    for (Label* directions : {lblDirections, lblQbxDirections}) {
+        QFont font = directions->font();
+        while (font.pointSize() > 8 && directions->heightForWidth(directions->width()) > directions->height()) {
+            font.setPointSize(font.pointSize() - 1);
+            directions->setFont(font);
+        }
+    }
+}
+
+void frmImport::setContentHeight(int height)
+{
+    setFixedSize(importwindow::designWidth, height);
+}
+
+bool frmImport::selectedAll() const
+{
+    const int rows = lstImport->model() ? lstImport->model()->rowCount() : 0;
+    return rows > 0 && lstImport->selectedRows().size() == rows;
+}
+
+void frmImport::ChooseSelect(bool selected)
+{
+    if (selected)
+        lstImport->selectAll();
+    else
+        lstImport->clearSelection();
+}
+
+void frmImport::cmdOpen_Action()
+{
+    lblSuccessful->clear();
+    setContentHeight(importwindow::designHeight);
+    FindDatabaseFile();
+}
+
+void frmImport::cmdOpenCSV_Action()
+{
+    lblSuccessful->clear();
+    setContentHeight(importwindow::textFileHeight);
+    if (csvImport()) csvImport()(convert::getDelimiter(cboDelimiter->currentText()), chkfuzzyParent->isChecked());
+}
+
+void frmImport::FindDatabaseFile()
+{
+    const QString chosen = choosers::chooseOpenFile(QStringLiteral("Select a Velmoran database (.qbx) file"),
+                                                    publicVar.VelmoranFolder,
+                                                    QStringLiteral("Database Files (*.qbx)"));
+    const auto ready = [this] {
+        cmdOpen->setEnabled(true);
+        lblSuccessful->clear();
+    };
+    if (chosen.isEmpty()) return ready();
+    lblSuccessful->setText(gl(QStringLiteral("Filling list please wait.")));
+    lblSuccessful->repaint();
+    cmdOpen->setEnabled(false);
+    lblSuccessful->setText(gl(QStringLiteral("Processing - this may take a while")));
+
+    const QByteArray key = programSettings::databaseKey();
+    const exchange::SourceCopy copy = exchange::copyIntoImportFolder(chosen, publicVar.importFolder, key);
+    db::Connection source;
+    if (copy.path.isEmpty() || !exchange::openSource(source, copy.path, key)) {
+        messages::msgBox(gl(QStringLiteral("Please choose a file to import")));
+        return ready();
+    }
+    matchingCustomfields = publicVar.db && exchange::sameCustomfields(source, *publicVar.db);
+    if (!matchingCustomfields
+        && messages::askYesNo(gl(QStringLiteral("Custom field names and order do not match in this database and will "
+                                                "not be imported. Do you want to continue?")),
+                              gl(QStringLiteral("Import Error")))
+               != messages::Answer::Yes) {
+        source.close();
+        close();
+        return;
+    }
+    exchange::SourceListing listing = exchange::listAnimals(source);
+    source.close();
+    if (!listing.ok) messages::msgBox(listing.error);
+    lstImport->setRows(std::move(listing.rows));
+    sourcePath_ = copy.path;
+    grpList->setEnabled(true);
+    grpImport->setEnabled(true);
+    ready();
+}
+
+void frmImport::cmdImport_Action()
+{
+    if (lstImport->selectedRows().isEmpty()) {
+        messages::msgBox(gl(QStringLiteral("Select at least one record to import")));
+        cmdImport->setEnabled(true);
+        return;
+    }
+    if (!chkImportTree->isChecked() && !selectedAll()) {
+        const QString question =
+            gl(QStringLiteral("You have chosen not to import ancestors. Imported animals may have missing ancestors."))
+            + QLatin1Char('\n') + gl(QStringLiteral("Do you want to continue")) + QLatin1Char('?');
+        if (messages::askYesNo(question, QStringLiteral("No Ancestors"), messages::Icon::Question)
+            != messages::Answer::Yes)
+            return;
+    }
+    QPointer<frmImport> self(this);
+    frmTableChoices::showFor(QStringLiteral("frmImport"), [self](const exchange::TableChoices& choices) {
+        if (self) self->importDatabase(choices);
+    });
+}
+
+std::vector<ImportRecord> frmImport::selectedRecords() const
+{
+    std::vector<ImportRecord> records;
+    QList<int> rows = lstImport->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    for (const int row : rows)
+        records.push_back({lstImport->cell(row, 0), lstImport->cell(row, 1), lstImport->cell(row, 2), row});
+    return records;
+}
+
+exchange::ImportOptions frmImport::options(const exchange::TableChoices& choices) const
+{
+    exchange::ImportOptions options;
+    options.duplicatesPrefName = chkDuplicatesPrefName->isChecked();
+    options.duplicatesName = chkDuplicatesName->isChecked();
+    options.importTree = chkImportTree->isChecked();
+    options.keepSold = chkKeepSold->isChecked();
+    options.myRecords = chkMyRecords->isChecked();
+    options.breeder = chkBreeder->isChecked();
+    options.owner = chkOwner->isChecked();
+    options.selectedAll = selectedAll();
+    options.matchingCustomfields = matchingCustomfields;
+    options.choices = choices;
+    return options;
+}
+
+void frmImport::importDatabase(const exchange::TableChoices& choices)
+{
+    if (running() || !publicVar.db || sourcePath_.isEmpty()) return;
+    std::vector<ImportRecord> records = selectedRecords();
+    if (records.empty()) return;
+    lblSuccessful->clear();
+    import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, sourcePath_, programSettings::databaseKey(),
+                                                         std::move(records), options(choices));
+    setRunning(true);
+    stop_ = newStopToken();
+    if (!import_->start()) return endRun(import_->stop());
+    QTimer::singleShot(0, this, &frmImport::runSlice);
+}
+
+void frmImport::runSlice()
+{
+    if (!import_) return;
+    if (*stop_) return endRun(import_->stop());
+    if (const ImportRecord* next = import_->current()) {
+        const int position = import_->done();
+        if (position % 50 == 0 || position + 1 == import_->total()) {
+            lblSuccessful->setText(gl(QStringLiteral("Processing")) + QStringLiteral(" %1/%2 - %3 %4")
+                                                                        .arg(position + 1)
+                                                                        .arg(import_->total())
+                                                                        .arg(next->subjectPrefix, next->subjectName));
+        }
+        progress::showProgressMessage(gl(QStringLiteral("Importing")) + QStringLiteral(" %1/%2").arg(position + 1).arg(import_->total()),
+                                      import_->total() + 1, position + 1, {}, stop_);
+    }
+    if (import_->step(recordsPerSlice)) {
+        QTimer::singleShot(0, this, &frmImport::runSlice);
+        return;
+    }
+    if (import_->failed()) return endRun(import_->stop());
+    if (*stop_) return endRun(import_->stop());
+    endRun(import_->finish());
+}
+
+void frmImport::endRun(const exchange::ImportOutcome& outcome)
+{
+    progress::close();
+    const exchange::ImportOutcome result = outcome;
+    import_.reset();
+    setRunning(false);
+    switch (result.end) {
+    case exchange::ImportOutcome::End::Imported: {
+        QPalette red = lblSuccessful->palette();
+        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        lblSuccessful->setPalette(red);
+        lblSuccessful->setText(gl(result.summary()));
+        ChooseSelect(false);
+        const QString log = Error::logFilePath();
+        if (!log.isEmpty() && logOpener()) logOpener()(log);
+        break;
+    }
+    case exchange::ImportOutcome::End::Stopped:
+        lblSuccessful->setText(gl(QStringLiteral("Import stopped: nothing was imported")));
+        break;
+    case exchange::ImportOutcome::End::Failed:
+        lblSuccessful->clear();
+        messages::msgBox(gl(QStringLiteral("The import failed and nothing was imported.")) + QLatin1Char('\n') + result.error,
+                         gl(QStringLiteral("Import Error")), messages::Icon::Warning);
+        break;
+    }
+}
+
+void frmImport::setRunning(bool on)
+{
+    cmdImport->setText(on ? gl(QStringLiteral("Processing")) + QStringLiteral(" ...") : gl(QStringLiteral("Import")));
+    for (QWidget* control : {static_cast<QWidget*>(cmdImport), static_cast<QWidget*>(cmdOpen),
+                             static_cast<QWidget*>(cmdOpenCSV), static_cast<QWidget*>(cmdSelectAll),
+                             static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(lstImport)})
+        control->setEnabled(!on);
+    // No other write while the import holds its transaction.
+    if (QWidget* main = mysystem::mainWindow()) main->setEnabled(!on);
+}
+
+void frmImport::closeEvent(QCloseEvent* event)
+{
+    if (running()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (onClosed()) onClosed()();
+}

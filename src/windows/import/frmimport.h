@@ -1,0 +1,78 @@
+#pragma once
+// The import window: lists the animals of another herd's database file and
+// starts the import of the selected ones, or hands a text file to the CSV
+// import. It holds only controls and state; the copying is engine work
+// (engine/exchange) that reports through messages and progress. One
+// instance, not modal, released when closed.
+#include "base/progress.h"
+#include "engine/exchange/databaseimport.h"
+#include "engine/exchange/tablechoices.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/picturebutton.h"
+#include "widgets/controls/recordlist.h"
+#include "windows/import/importlayout.h"
+#include "windows/layout/controlbinding.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class frmImport : public QWidget {
+    Q_OBJECT
+public:
+    // The window's one instance, made on first use, shown centred over the
+    // main window; an open one keeps its state and comes to the front.
+    static frmImport* showWindow();
+    static frmImport* openWindow(); // null when closed
+    ~frmImport() override;
+
+    // What closing the window runs (the main window's search); set by the opener.
+    static void setOnClosed(std::function<void()> action);
+    // The CSV import, until it is built: receives the delimiter and the
+    // "Find parents by Name field only" tick.
+    using CsvImport = std::function<void(const QString& delimiter, bool parentsByName)>;
+    static CsvImport setCsvImport(CsvImport import);
+    // Opens the log when a run has written it (the desktop by default).
+    using LogOpener = std::function<void(const QString& path)>;
+    static LogOpener setLogOpener(LogOpener opener);
+
+    OSTREVANE_IMPORT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    bool matchingCustomfields = false;
+    // Every listed row is selected (also when selected by hand).
+    bool selectedAll() const;
+    bool running() const { return import_ != nullptr; }
+
+    void cmdOpen_Action();
+    void cmdOpenCSV_Action();
+    void cmdImport_Action();
+    void FindDatabaseFile();
+    void ChooseSelect(bool selected);
+    // The run with the chooser's boxes as they stood at its OK.
+    void importDatabase(const exchange::TableChoices& choices);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmImport();
+    void connectHandlers();
+    void openWindowState();
+    void setContentHeight(int height);
+    void setRunning(bool on);
+    void runSlice();
+    void endRun(const exchange::ImportOutcome& outcome);
+    std::vector<ImportRecord> selectedRecords() const;
+    exchange::ImportOptions options(const exchange::TableChoices& choices) const;
+    static QPointer<frmImport>& current();
+
+    std::unique_ptr<layout::Builder> builder_;
+    QString sourcePath_; // the copy in the Import folder, once listed
+    std::unique_ptr<exchange::DatabaseImport> import_;
+    StopToken stop_;
+};

@@ -1,0 +1,22 @@
+#include "windows/import/importcommands.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/publicvar.h"
+#include "windows/import/frmimport.h"
+
+namespace importwindow {
+
+bool openImportWindow(std::function<void()> searchAgain)
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(language::gl(
+            QStringLiteral("Open or create a database to import new records into before running the Import function.")));
+        return true;
+    }
+    frmImport::setOnClosed(std::move(searchAgain));
+    frmImport::showWindow();
+    return true;
+}
+
+} // namespace importwindow

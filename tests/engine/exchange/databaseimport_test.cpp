@@ -1,0 +1,220 @@
+#include "engine/exchange/databaseimport.h"
+
+#include "engine/exchange/importfixture.h"
+#include "support/oldschema.h"
+
+#include <gtest/gtest.h>
+
+using exchange::ImportOptions;
+using exchange::ImportOutcome;
+
+namespace {
+
+class DatabaseImportTest : public ImportFixture {
+protected:
+    // Ch Bella, sire Rex (sire Max), dam Dot.
+    void makeBellaFamily()
+    {
+        max = addSource({}, QStringLiteral("Max"));
+        rex = addSource({}, QStringLiteral("Rex"), max);
+        dot = addSource({}, QStringLiteral("Dot"));
+        bella = addSource(QStringLiteral("Ch"), QStringLiteral("Bella"), rex, dot);
+    }
+    QString max, rex, dot, bella;
+};
+
+TEST_F(DatabaseImportTest, BellaBringsHerAncestorsLinkedByTheirNewIds)
+{
+    makeBellaFamily();
+    const ImportOutcome outcome = run({record(bella, QStringLiteral("Ch"), QStringLiteral("Bella"))});
+
+    ASSERT_EQ(outcome.end, ImportOutcome::End::Imported) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.summary(), QStringLiteral("All selected records were imported"));
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(cell(QStringLiteral("SELECT fatherId FROM tree WHERE name = 'Bella'")), idOf(QStringLiteral("Rex")));
+    EXPECT_EQ(cell(QStringLiteral("SELECT motherId FROM tree WHERE name = 'Bella'")), idOf(QStringLiteral("Dot")));
+    EXPECT_EQ(cell(QStringLiteral("SELECT fatherId FROM tree WHERE name = 'Rex'")), idOf(QStringLiteral("Max")));
+    EXPECT_EQ(cell(QStringLiteral("SELECT ps FROM tree WHERE name = 'Bella'")), QStringLiteral("Rex"));
+    EXPECT_EQ(outcome.added.at(QStringLiteral("tree")), 4);
+    EXPECT_TRUE(logText().trimmed().endsWith(QStringLiteral("IMPORT: Import finished")));
+}
+
+TEST_F(DatabaseImportTest, ASecondRowOfTheSamePrefixAndNameIsOneDuplicate)
+{
+    const QString first = addSource(QStringLiteral("Ch"), QStringLiteral("Bella"));
+    const QString second = addSource(QStringLiteral("Ch"), QStringLiteral("Bella"));
+    const ImportOutcome outcome = run({record(first, QStringLiteral("Ch"), QStringLiteral("Bella")),
+                                       record(second, QStringLiteral("Ch"), QStringLiteral("Bella"))});
+
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(outcome.duplicates, 1);
+    EXPECT_EQ(outcome.summary(), QStringLiteral("One duplicate record was not imported."));
+    EXPECT_TRUE(logText().contains(QStringLiteral("IMPORT: Table tree - Duplicate not imported - Ch Bella")));
+}
+
+TEST_F(DatabaseImportTest, SummaryCountsTheDuplicates)
+{
+    ImportOutcome outcome;
+    outcome.duplicates = 4;
+    EXPECT_EQ(outcome.summary(), QStringLiteral("4 duplicate records were not imported."));
+}
+
+struct StatusCase {
+    bool myRecords, breeder, owner;
+    const char* sourceBreeder;
+    const char* sourceOwner;
+    const char* breederAfter;
+    const char* ownerAfter;
+};
+
+class ImportStatus : public ImportFixture, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(ImportStatus, FollowsTheStatusBoxes)
+{
+    const StatusCase& c = GetParam();
+    const QString id = addSource({}, QStringLiteral("Bella"), {}, {},
+                                 {{QStringLiteral("breeder"), QLatin1String(c.sourceBreeder)},
+                                  {QStringLiteral("owner"), QLatin1String(c.sourceOwner)}});
+    ImportOptions options;
+    options.myRecords = c.myRecords;
+    options.breeder = c.breeder;
+    options.owner = c.owner;
+    ASSERT_EQ(run({record(id, {}, QStringLiteral("Bella"))}, options).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(breeder, '') FROM tree")), QLatin1String(c.breederAfter));
+    EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(owner, '') FROM tree")), QLatin1String(c.ownerAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportStatus,
+                         ::testing::Values(StatusCase{true, false, false, "True", "", "True", ""},
+                                           StatusCase{true, true, true, "", "True", "", "True"},
+                                           StatusCase{false, false, false, "True", "True", "", ""},
+                                           StatusCase{false, true, false, "", "", "True", ""},
+                                           StatusCase{false, false, true, "True", "", "", "True"},
+                                           StatusCase{false, true, true, "", "", "True", "True"}));
+
+TEST_F(DatabaseImportTest, AnimalsPresentBeforeKeepTheirLinks)
+{
+    const qint64 old = addTarget({}, QStringLiteral("Old"), QStringLiteral("Rex"));
+    ASSERT_TRUE(target.exec(QStringLiteral("UPDATE tree SET fatherId = '77' WHERE id = ?"), {old}));
+    makeBellaFamily();
+    ASSERT_EQ(run({record(bella, QStringLiteral("Ch"), QStringLiteral("Bella"))}).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT fatherId FROM tree WHERE id = ?"), {old}), QStringLiteral("77"));
+}
+
+TEST_F(DatabaseImportTest, PrefixAndNameSplitDifferentlyAreTwoAnimals)
+{
+    const QString one = addSource(QStringLiteral("Van"), QStringLiteral("Der Berg"));
+    const QString two = addSource(QStringLiteral("Van Der"), QStringLiteral("Berg"));
+    ImportOptions options;
+    options.duplicatesPrefName = false;
+    ASSERT_EQ(run({record(one, QStringLiteral("Van"), QStringLiteral("Der Berg")),
+                   record(two, QStringLiteral("Van Der"), QStringLiteral("Berg"))},
+                  options)
+                  .end,
+              ImportOutcome::End::Imported);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseImportTest, AnAnimalAlreadyInTheHerdIsNotCopiedAgainEvenWithoutDuplicateTest)
+{
+    addTarget(QStringLiteral("Ch"), QStringLiteral("Bella"));
+    const QString id = addSource(QStringLiteral("ch"), QStringLiteral("BELLA"));
+    ImportOptions options;
+    options.duplicatesPrefName = false;
+    ASSERT_EQ(run({record(id, QStringLiteral("ch"), QStringLiteral("BELLA"))}, options).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(count(), 1); // the clean-up removed the copy
+}
+
+TEST_F(DatabaseImportTest, AChildOfMaxLinksToMaxBesideMaxineAndOneOfMaUnderscoreToNothing)
+{
+    const qint64 maxine = addTarget({}, QStringLiteral("Maxine"));
+    ASSERT_EQ(maxine, 1);
+    const QString maxId = addSource({}, QStringLiteral("Max"));
+    const QString pup = addSource({}, QStringLiteral("Pup"), maxId);
+    const QString wild = addSource({}, QStringLiteral("Ma_"));
+    const QString pup2 = addSource({}, QStringLiteral("Pup2"), wild);
+    ImportOptions options;
+    options.importTree = false;
+    ASSERT_EQ(run({record(maxId, {}, QStringLiteral("Max")), record(pup, {}, QStringLiteral("Pup")),
+                   record(pup2, {}, QStringLiteral("Pup2"))},
+                  options)
+                  .end,
+              ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT fatherId FROM tree WHERE name = 'Pup'")), idOf(QStringLiteral("Max")));
+    EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(fatherId, '') FROM tree WHERE name = 'Pup2'")), QString());
+}
+
+TEST_F(DatabaseImportTest, ARefusedInsertLeavesEveryTableAsBeforeAndGivesTheReason)
+{
+    makeBellaFamily();
+    addTarget({}, QStringLiteral("Resident"));
+    ASSERT_TRUE(target.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN (SELECT count(*) FROM tree) >= 3 "
+                                           "BEGIN SELECT RAISE(ABORT, 'the herd is full'); END")));
+    const ImportOutcome outcome = run({record(bella, QStringLiteral("Ch"), QStringLiteral("Bella"))});
+    EXPECT_EQ(outcome.end, ImportOutcome::End::Failed);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("the herd is full"))) << outcome.error.toStdString();
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(target.connection().inTransaction());
+}
+
+TEST_F(DatabaseImportTest, StopBeforeTheCommitRollsBack)
+{
+    makeBellaFamily();
+    source.close();
+    exchange::DatabaseImport import(target.connection(), sourcePath, TestDatabase::key,
+                                    {record(bella, QStringLiteral("Ch"), QStringLiteral("Bella"))}, {});
+    ASSERT_TRUE(import.start());
+    import.step(1);
+    EXPECT_EQ(import.stop().end, ImportOutcome::End::Stopped);
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(target.connection().inTransaction());
+}
+
+TEST_F(DatabaseImportTest, NotesAndCustomFieldsComeOnlyWhenAsked)
+{
+    const QString id = addSource({}, QStringLiteral("Bella"), {}, {},
+                                 {{QStringLiteral("notes"), QStringLiteral("calm")},
+                                  {QStringLiteral("customField1"), QStringLiteral("blue")}});
+    ImportOptions options;
+    options.choices.set(exchange::TableGroup::Notes, false);
+    options.matchingCustomfields = false;
+    ASSERT_EQ(run({record(id, {}, QStringLiteral("Bella"))}, options).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(notes, '') || '|' || coalesce(customField1, '') FROM tree")),
+              QStringLiteral("|"));
+}
+
+TEST_F(DatabaseImportTest, ADisplayDateBecomesAnSqlDateAndTheReasonIsUnescaped)
+{
+    const QString id = addSource({}, QStringLiteral("Bella"), {}, {},
+                                 {{QStringLiteral("dob"), QStringLiteral("2024-03-05")},
+                                  {QStringLiteral("deceasedReason"), QStringLiteral("owner`s choice")},
+                                  {QStringLiteral("health"), QStringLiteral("vet`s note")}});
+    ASSERT_EQ(run({record(id, {}, QStringLiteral("Bella"))}).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT dob FROM tree")), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT deceasedReason FROM tree")), QStringLiteral("owner's choice"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT health FROM tree")), QStringLiteral("vet`s note"));
+}
+
+TEST_F(DatabaseImportTest, ASourceOfTheOldestSchemaImports)
+{
+    source.close();
+    ASSERT_TRUE(QFile::remove(sourcePath));
+    ASSERT_TRUE(source.open(sourcePath, TestDatabase::key, true));
+    ASSERT_TRUE(source.exec(oldCreateStatement("tree")));
+    ASSERT_TRUE(source.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Old Timer')")));
+    const QString id = QString::number(source.lastInsertId());
+    ASSERT_EQ(run({record(id, {}, QStringLiteral("Old Timer"))}).end, ImportOutcome::End::Imported);
+    EXPECT_NE(idOf(QStringLiteral("Old Timer")), QStringLiteral("<none>"));
+}
+
+TEST_F(DatabaseImportTest, SharedAncestorsComeOnceAndACycleEndsItsLine)
+{
+    const QString a = addSource({}, QStringLiteral("A"));
+    const QString b = addSource({}, QStringLiteral("B"), a);
+    ASSERT_TRUE(source.exec(QStringLiteral("UPDATE tree SET fatherId = ? WHERE id = ?"), {b, a})); // A <-> B
+    const QString c = addSource({}, QStringLiteral("C"), b, b);
+    ASSERT_EQ(run({record(c, {}, QStringLiteral("C"))}).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(count(), 3);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "engine/exchange/namerelink.h"
+
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RelinkCase {
+    const char* text;
+    bool exact;
+    const char* linkedTo; // name of the animal, "" for none
+};
+
+class NameRelink : public ::testing::TestWithParam<RelinkCase> {
+protected:
+    void SetUp() override
+    {
+        // Maxine first, so she has the lowest id.
+        for (const auto& [prefix, name] : std::vector<std::pair<QString, QString>>{
+                 {{}, QStringLiteral("Maxine")},
+                 {{}, QStringLiteral("Max")},
+                 {QStringLiteral("Van"), QStringLiteral("Der Berg")},
+                 {{}, QStringLiteral("Rose -chr38- Thorn")},
+                 {{}, QStringLiteral("Rex")},
+                 {QStringLiteral("Rex"), QStringLiteral("Rex")}})
+            ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name}));
+    }
+    TestDatabase herd;
+};
+
+TEST_P(NameRelink, FindsTheNamedAnimal)
+{
+    const RelinkCase& c = GetParam();
+    ASSERT_TRUE(herd.exec(QStringLiteral("SELECT max(id) FROM tree")));
+    db::Statement highest = herd.connection().prepare(QStringLiteral("SELECT max(id) FROM tree"));
+    ASSERT_EQ(highest.step(), db::Statement::Step::Row);
+    const qint64 above = highest.integer(0);
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps) VALUES ('Pup', ?)"), {QString::fromUtf8(c.text)}));
+
+    const convert::RelinkResult result =
+        convert::convertNameRecordToNewId(herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"),
+                                          QStringLiteral("fatherId"), c.exact, above);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    db::Statement linked = herd.connection().prepare(
+        QStringLiteral("SELECT coalesce(p.name, '') FROM tree c LEFT JOIN tree p ON p.id = c.fatherId WHERE c.name = 'Pup'"));
+    ASSERT_EQ(linked.step(), db::Statement::Step::Row);
+    EXPECT_EQ(linked.text(0), QString::fromUtf8(c.linkedTo)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NameRelink,
+                         ::testing::Values(RelinkCase{"Max", false, "Max"},
+                                           RelinkCase{"max", false, "Max"},
+                                           RelinkCase{"axin", false, "Maxine"},
+                                           RelinkCase{"Ma", false, ""},        // Maxine and Max: no guess
+                                           RelinkCase{"Ma_", false, ""},
+                                           RelinkCase{"%", false, ""},
+                                           RelinkCase{"Van Der Berg", false, "Der Berg"},
+                                           RelinkCase{"Der Berg", false, "Der Berg"},
+                                           RelinkCase{"Rose -chr38- Thorn", false, "Rose -chr38- Thorn"},
+                                           RelinkCase{"Rex Rex", false, "Rex"},
+                                           RelinkCase{"unknown", false, ""},
+                                           RelinkCase{"UNKNOWN", false, ""},
+                                           RelinkCase{"Rex", true, "Rex"},
+                                           RelinkCase{"rex", true, ""}));
+
+TEST(NameRelinkRows, RowsAtOrBelowTheMarkKeepTheirIds)
+{
+    TestDatabase herd;
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps, fatherId) VALUES ('Old', 'Rex', '99')")));
+    const convert::RelinkResult result = convert::convertNameRecordToNewId(
+        herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 2);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.linked, 0);
+    db::Statement old = herd.connection().prepare(QStringLiteral("SELECT fatherId FROM tree WHERE name = 'Old'"));
+    ASSERT_EQ(old.step(), db::Statement::Step::Row);
+    EXPECT_EQ(old.text(0), QStringLiteral("99"));
+}
+
+TEST(NameRelinkRows, CommitsNothingOfTheCallersTransaction)
+{
+    TestDatabase herd;
+    ASSERT_TRUE(herd.connection().begin());
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps) VALUES ('Pup', 'Rex')")));
+    const convert::RelinkResult result = convert::convertNameRecordToNewId(
+        herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), false, 0);
+    EXPECT_EQ(result.linked, 1);
+    EXPECT_TRUE(herd.connection().inTransaction());
+    herd.connection().rollback();
+    db::Statement rows = herd.connection().prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    ASSERT_EQ(rows.step(), db::Statement::Step::Row);
+    EXPECT_EQ(rows.integer(0), 0);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+#include "windows/import/frmimport.h"
+
+#include "data/errorlog.h"
+#include "widgets/toolitems.h"
+#include "windows/import/frmtablechoices.h"
+#include "support/screenshots.h"
+#include "support/scriptedchooser.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "support/waitfor.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImportWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        publicVar.importFolder = folder.filePath(QStringLiteral("data/Import"));
+        previousLog_ = frmImport::setLogOpener([this](const QString& path) { openedLogs << path; });
+        previousCsv_ = frmImport::setCsvImport([this](const QString& delimiter, bool byName) {
+            csvCalls << delimiter + (byName ? QStringLiteral("|byName") : QStringLiteral("|full"));
+        });
+    }
+    void TearDown() override
+    {
+        if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
+        if (frmImport* window = frmImport::openWindow()) window->close();
+        frmImport::setLogOpener(std::move(previousLog_));
+        frmImport::setCsvImport(std::move(previousCsv_));
+        MainWindowFixture::TearDown();
+    }
+
+    // Another herd's file: Ch Bella, sire Rex (sire Max), dam Dot.
+    QString makeSource(const QByteArray& key = programSettings::databaseKey())
+    {
+        const QString path = folder.filePath(QStringLiteral("Other herd.qbx"));
+        db::Connection source;
+        EXPECT_TRUE(source.open(path, key, true));
+        EXPECT_TRUE(dataConnect::makeFields(source));
+        EXPECT_EQ(testSettings::writeCompleteSettings(source), QString());
+        const auto add = [&source](const QString& prefix, const QString& name, const QVariant& father,
+                                   const QVariant& mother) {
+            EXPECT_TRUE(source.exec(QStringLiteral("INSERT INTO tree (prefix, name, fatherId, motherId) VALUES (?, ?, ?, ?)"),
+                                    {prefix, name, father, mother}));
+            return source.lastInsertId();
+        };
+        const qint64 max = add({}, QStringLiteral("Max"), {}, {});
+        const qint64 rex = add({}, QStringLiteral("Rex"), max, {});
+        const qint64 dot = add({}, QStringLiteral("Dot"), {}, {});
+        add(QStringLiteral("Ch"), QStringLiteral("Bella"), rex, dot);
+        add({}, QStringLiteral("Owner`s -chr38- Pride"), {}, {});
+        return path;
+    }
+
+    QAction* menu(const char* name) { return window->menuBar()->findChild<QAction*>(QLatin1String(name)); }
+
+    frmImport* openWindowFromMenu()
+    {
+        menu("mnuImport")->trigger();
+        return frmImport::openWindow();
+    }
+
+    // The window with the source listed.
+    frmImport* listed()
+    {
+        const QString source = makeSource();
+        frmImport* w = openWindowFromMenu();
+        EXPECT_NE(w, nullptr);
+        ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+        QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+        return w;
+    }
+    static int rowNamed(frmImport* w, const QString& name)
+    {
+        for (int row = 0; row < w->lstImport->model()->rowCount(); ++row)
+            if (w->lstImport->cell(row, 2) == name) return row;
+        return -1;
+    }
+    static void selectByHand(frmImport* w, const QString& name)
+    {
+        const QModelIndex index = w->lstImport->model()->index(rowNamed(w, name), 1);
+        w->lstImport->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // Import, then OK in the chooser; waits for the run to end.
+    void importAndConfirm(frmImport* w)
+    {
+        QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        ASSERT_NE(chooser, nullptr);
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
+    }
+    QString cell(const QString& sql)
+    {
+        db::Statement statement = publicVar.db->prepare(sql);
+        return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
+    }
+
+    ScriptedMessages messages;
+    ScriptedProgress progress;
+    QStringList openedLogs;
+    QStringList csvCalls;
+    frmImport::LogOpener previousLog_;
+    frmImport::CsvImport previousCsv_;
+};
+
+TEST(ImportWindowNames, EveryCheckedNameIsAControlOfTheLayout)
+{
+    EXPECT_TRUE(layout::missingFrom(importwindow::importControls, importwindow::controls()).empty());
+}
+
+TEST_F(ImportWindow, OpensInItsFreshState)
+{
+    frmImport* w = openWindowFromMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(w->size(), QSize(765, 575));
+    EXPECT_EQ(w->cboDelimiter->currentText(), QStringLiteral("Comma"));
+    EXPECT_FALSE(w->grpList->isEnabled());
+    EXPECT_FALSE(w->grpImport->isEnabled());
+    EXPECT_TRUE(w->chkDuplicatesPrefName->isChecked());
+    EXPECT_FALSE(w->chkDuplicatesName->isChecked());
+    EXPECT_TRUE(w->chkImportTree->isChecked());
+    EXPECT_TRUE(w->chkfuzzyParent->isChecked());
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    EXPECT_TRUE(w->lblDirections->text().startsWith(QStringLiteral("(1) Select the type of data to Import\n")));
+    EXPECT_EQ(w->lblQbxDirections->text(),
+              QStringLiteral("(2) Select records from the list\n(3) Choose Options\n(4) Click Import"));
+    EXPECT_TRUE(w->lstImport->isColumnHidden(0) || w->lstImport->columnWidth(0) == 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ImportWindow, EveryImportCommandOpensTheOneWindow)
+{
+    for (const char* name : {"mnuImportRecords", "mnuImport", "mnuImportCSV"}) {
+        menu(name)->trigger();
+        EXPECT_NE(frmImport::openWindow(), nullptr) << name;
+    }
+    mysystem::AddToolItem(window->mainToolbar().Toolbar11, false, QStringLiteral("btnImport"), QStringLiteral("Import"),
+                          QIcon(), QString());
+    frmImport* before = frmImport::openWindow();
+    mainwindowtest::item(window, QStringLiteral("btnImport"))->trigger();
+    EXPECT_EQ(frmImport::openWindow(), before);
+}
+
+struct ClickCase {
+    std::vector<int> clicks; // 0: same name and prefix, 1: same name only
+    bool prefName;
+    bool nameOnly;
+};
+
+class DuplicateBoxes : public ImportWindow, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(DuplicateBoxes, ExcludeEachOther)
+{
+    frmImport* w = openWindowFromMenu();
+    w->grpImport->setEnabled(true);
+    for (const int box : GetParam().clicks)
+        QTest::mouseClick(box == 0 ? w->chkDuplicatesPrefName : w->chkDuplicatesName, Qt::LeftButton);
+    EXPECT_EQ(w->chkDuplicatesPrefName->isChecked(), GetParam().prefName);
+    EXPECT_EQ(w->chkDuplicatesName->isChecked(), GetParam().nameOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DuplicateBoxes,
+                         ::testing::Values(ClickCase{{1}, false, true}, ClickCase{{1, 0}, true, false},
+                                           ClickCase{{0}, false, false}, ClickCase{{1, 1}, false, false}));
+
+TEST_F(ImportWindow, DontChangeStatusGreysTheMakeAllBoxesKeepingTheirTicks)
+{
+    frmImport* w = openWindowFromMenu();
+    w->grpImport->setEnabled(true);
+    QTest::mouseClick(w->chkBreeder, Qt::LeftButton);
+    QTest::mouseClick(w->chkMyRecords, Qt::LeftButton);
+    EXPECT_FALSE(w->chkBreeder->isEnabled());
+    EXPECT_FALSE(w->chkOwner->isEnabled());
+    EXPECT_TRUE(w->chkBreeder->isChecked());
+    QTest::mouseClick(w->chkMyRecords, Qt::LeftButton);
+    EXPECT_TRUE(w->chkBreeder->isEnabled());
+    EXPECT_TRUE(w->chkBreeder->isChecked());
+    EXPECT_FALSE(w->chkOwner->isChecked());
+}
+
+TEST_F(ImportWindow, TheTextRoadIsLowAndTheDatabaseRoadFull)
+{
+    frmImport* w = openWindowFromMenu();
+    w->cboDelimiter->setCurrentText(QStringLiteral("Tab"));
+    QTest::mouseClick(w->cmdOpenCSV, Qt::LeftButton);
+    EXPECT_EQ(w->height(), 155);
+    EXPECT_EQ(csvCalls, QStringList{QStringLiteral("\t|byName")});
+    ScriptedChooser cancel([](const QString&, const QString&, const QString&) { return QString(); });
+    QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    EXPECT_EQ(w->height(), 575);
+    EXPECT_TRUE(w->cmdOpen->isEnabled());
+}
+
+TEST_F(ImportWindow, ListsTheSourceUnescapedAndLeavesThePlainFileAsItWas)
+{
+    const QString source = makeSource(QByteArray());
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    frmImport* w = openWindowFromMenu();
+    ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+    QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(w->lstImport->model()->rowCount(), 5);
+    EXPECT_EQ(w->lstImport->cell(0, 2), QStringLiteral("Bella"));
+    EXPECT_GE(rowNamed(w, QStringLiteral("Owner's & Pride")), 0);
+    EXPECT_TRUE(w->grpList->isEnabled());
+    EXPECT_TRUE(w->grpImport->isEnabled());
+    EXPECT_TRUE(w->matchingCustomfields);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ImportWindow, ACustomFieldMismatchAnsweredNoClosesTheWindow)
+{
+    const QString source = makeSource();
+    {
+        db::Connection other;
+        ASSERT_TRUE(other.open(source, programSettings::databaseKey()));
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE settings SET CustomName1 = 'Something else'")));
+    }
+    frmImport* w = openWindowFromMenu();
+    QPointer<frmImport> watched(w);
+    ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+    QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import Error"));
+    EXPECT_TRUE(messages.shown()[0].question);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(ImportWindow, ImportWithoutSelectionAsksForOne)
+{
+    frmImport* w = listed();
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Select at least one record to import")});
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    EXPECT_TRUE(w->cmdImport->isEnabled());
+}
+
+TEST_F(ImportWindow, NoAncestorsIsAskedForAHandSelectionOnly)
+{
+    frmImport* w = listed();
+    QTest::mouseClick(w->chkImportTree, Qt::LeftButton);
+    selectByHand(w, QStringLiteral("Bella"));
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton); // answered No
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("No Ancestors"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("You have chosen not to import ancestors. Imported animals may have missing ancestors.\n"
+                             "Do you want to continue?"));
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+
+    QTest::mouseClick(w->cmdSelectAll, Qt::LeftButton);
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(frmTableChoices::openWindow(), nullptr);
+    frmTableChoices::openWindow()->close();
+
+    // A hand change after Select All is a hand selection again.
+    w->lstImport->selectionModel()->select(w->lstImport->model()->index(0, 1),
+                                           QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
+TEST_F(ImportWindow, BellaComesWithHerAncestorsAndTheWindowSaysSo)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT p.name FROM tree c JOIN tree p ON p.id = c.fatherId WHERE c.name = 'Bella'")),
+              QStringLiteral("Rex"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT p.name FROM tree c JOIN tree p ON p.id = c.fatherId WHERE c.name = 'Rex'")),
+              QStringLiteral("Max"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("All selected records were imported"));
+    EXPECT_EQ(w->lblSuccessful->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w->cmdImport->text(), QStringLiteral("Import"));
+    EXPECT_TRUE(w->cmdImport->isEnabled());
+    EXPECT_TRUE(w->lstImport->selectedRows().isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+    ASSERT_EQ(openedLogs, QStringList{Error::logFilePath()});
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).trimmed().endsWith(QStringLiteral("IMPORT: Import finished")));
+    EXPECT_TRUE(messages.shown().empty());
+
+    // Closing reruns the main window's search, which now finds them.
+    w->close();
+    EXPECT_EQ(window->searchPane().lstSearch->model()->rowCount(), 4);
+}
+
+TEST_F(ImportWindow, ARefusedInsertRollsBackReportsAndRestoresTheButton)
+{
+    frmImport* w = listed();
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tree WHEN "
+                                                  "(SELECT count(*) FROM tree) >= 2 BEGIN SELECT RAISE(ABORT, "
+                                                  "'the herd is full'); END")));
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("the herd is full")));
+    EXPECT_EQ(w->cmdImport->text(), QStringLiteral("Import"));
+    EXPECT_TRUE(w->cmdImport->isEnabled());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(openedLogs.isEmpty());
+}
+
+// A click on the box's mark (a check box answers on its mark and caption only).
+void tick(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+TEST_F(ImportWindow, TheChooserHandsOverItsBoxesAsTheyStand)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Dot"));
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->chkChoice[6]->isEnabled());
+    EXPECT_FALSE(chooser->chkChoice[10]->isChecked());
+    EXPECT_FALSE(chooser->chkChoice[10]->isEnabled());
+    EXPECT_TRUE(chooser->chkChoice[0]->isChecked());
+    EXPECT_FALSE(chooser->chkChoice[0]->isEnabled());
+
+    tick(chooser->chkChoice[12]); // Contacts ticked ...
+    tick(chooser->chkChoice[2]);  // ... Weights ticked
+    EXPECT_TRUE(chooser->choices()[exchange::TableGroup::Contacts]);
+    tick(chooser->chkChoice[12]); // ... and unticked again
+    tick(chooser->chkChoice[2]);
+    tick(chooser->chkChoice[1]);  // Notes unticked
+    const exchange::TableChoices handed = chooser->choices();
+    EXPECT_FALSE(handed[exchange::TableGroup::Contacts]);
+    EXPECT_FALSE(handed[exchange::TableGroup::Weights]);
+    EXPECT_FALSE(handed[exchange::TableGroup::Notes]);
+    EXPECT_TRUE(handed[exchange::TableGroup::Animal]);
+}
+
+TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
+{
+    frmImport* w = listed();
+    bool mainWindowUsable = true;
+    bool importUsable = true;
+    progress.onReport([&] {
+        mainWindowUsable = window->isEnabled();
+        importUsable = w->cmdImport->isEnabled();
+        progress.pressStop();
+    });
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    EXPECT_FALSE(mainWindowUsable); // no other write while the import holds its transaction
+    EXPECT_FALSE(importUsable);
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
+    EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
+    EXPECT_TRUE(w->cmdImport->isEnabled());
+    EXPECT_TRUE(openedLogs.isEmpty());
+}
+
+TEST_F(ImportWindow, ScreenshotWithAListedSource)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    screenshots::saveScreen(QStringLiteral("import-listed"));
+    EXPECT_EQ(w->lstImport->model()->rowCount(), 5);
+}
+
+TEST_F(ImportWindow, ScreenshotAtTextSize16)
+{
+    publicVar.gIntFontSize = 16;
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    screenshots::saveScreen(QStringLiteral("import-listed-16"));
+    EXPECT_EQ(w->lstImport->model()->rowCount(), 5);
+}
+
+} // namespace
