@@ -194,7 +194,8 @@ TEST_F(TransactionTest, AGuardLeftWithoutCommitRollsBackEverything)
         db::Transaction guard(c);
         ASSERT_TRUE(c.exec(QStringLiteral("INSERT INTO t VALUES ('c')")));
         throw std::runtime_error("interrupted");
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "interrupted");
     }
     EXPECT_EQ(c.transactionDepth(), 0);
     EXPECT_EQ(rowsOnDisk(), 0);
