@@ -104,17 +104,11 @@ bool frmAddPurchase::findValidateBoxErrors()
 void frmAddPurchase::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    // The animal is the key: its purchase is updated whatever row the window shows.
-    if (dataConnect::checkForIdRecord(QStringLiteral("purchases"), picName->txtId->text().trimmed())) {
-        if (UpdateRecord())
-            closeSaved();
-        else
-            messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!SaveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
+    switch (tradeforms::saveByAnimal(QStringLiteral("purchases"), picName->txtId->text().trimmed(),
+                                     [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
+    case tradeforms::SaveResult::Updated: closeSaved(); return;
+    case tradeforms::SaveResult::Failed: return;
+    case tradeforms::SaveResult::Inserted: break;
     }
     if (messages::askYesNo(gl("Do you want to add another purchase") + QLatin1Char('?'), QStringLiteral("Add Purchase"),
                            messages::Icon::Question)
@@ -151,17 +145,9 @@ bool frmAddPurchase::UpdateRecord()
 
 void frmAddPurchase::deleteClicked()
 {
-    if (messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
-                           QStringLiteral("Delete Purchase?"), messages::Icon::Question)
-        != messages::Answer::Yes)
-        return;
+    if (!tradeforms::deleteConfirmed("Delete Purchase?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
         onDatabase([&](db::Connection& connection) { return traderecords::deletePurchase(connection, rowId()); });
-    // Nothing was deleted: the window stays, to try again or close.
-    if (!outcome.written()) {
-        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
-        return;
-    }
-    closeSaved();
+    if (tradeforms::deleted(outcome)) closeSaved();
 }

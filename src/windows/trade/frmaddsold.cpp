@@ -156,17 +156,11 @@ bool frmAddSold::findValidateBoxErrors()
 void frmAddSold::saveClicked()
 {
     if (findValidateBoxErrors()) return;
-    // The animal is the key: its sale is updated whatever row the window shows.
-    if (dataConnect::checkForIdRecord(QStringLiteral("soldstock"), picName->txtId->text().trimmed())) {
-        if (UpdateRecord())
-            closeSaved();
-        else
-            messages::msgBox(gl("Record failed to update"));
-        return;
-    }
-    if (!SaveRecord()) {
-        messages::msgBox(gl("Record failed to save"));
-        return;
+    switch (tradeforms::saveByAnimal(QStringLiteral("soldstock"), picName->txtId->text().trimmed(),
+                                     [this] { return UpdateRecord(); }, [this] { return SaveRecord(); })) {
+    case tradeforms::SaveResult::Updated: closeSaved(); return;
+    case tradeforms::SaveResult::Failed: return;
+    case tradeforms::SaveResult::Inserted: break;
     }
     if (forSaleOnly) {
         closeSaved();
@@ -228,19 +222,11 @@ bool frmAddSold::UpdateRecord()
 
 void frmAddSold::deleteClicked()
 {
-    if (messages::askYesNo(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'),
-                           QStringLiteral("Delete Sale?"), messages::Icon::Question)
-        != messages::Answer::Yes)
-        return;
+    if (!tradeforms::deleteConfirmed("Delete Sale?")) return;
     // The row the window loaded, whatever a field shows.
     const rowWrite::Outcome outcome =
         onDatabase([&](db::Connection& connection) { return traderecords::deleteSale(connection, rowId()); });
-    // Nothing was deleted: the window stays, to try again or close.
-    if (!outcome.written()) {
-        messages::msgBox(gl("Failed to delete record") + QLatin1Char('\n') + outcome.error);
-        return;
-    }
-    closeSaved();
+    if (tradeforms::deleted(outcome)) closeSaved();
 }
 
 void frmAddSold::runCloseStep()

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
+#include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/contactchooser.h"
@@ -96,6 +97,34 @@ void clearForNext(editwindows::EditWindow& window)
         mysystem::clearForm(&window);
     }
     window.forgetChanges();
+}
+
+SaveResult saveByAnimal(const QString& table, const QString& animalId, const std::function<bool()>& update,
+                        const std::function<bool()>& insert)
+{
+    if (dataConnect::checkForIdRecord(table, animalId)) {
+        if (update()) return SaveResult::Updated;
+        messages::msgBox(language::gl(QStringLiteral("Record failed to update")));
+        return SaveResult::Failed;
+    }
+    if (insert()) return SaveResult::Inserted;
+    messages::msgBox(language::gl(QStringLiteral("Record failed to save")));
+    return SaveResult::Failed;
+}
+
+bool deleteConfirmed(const char* title)
+{
+    return messages::askYesNo(language::gl(QStringLiteral("Are you sure you want to permanently delete this record"))
+                                  + QLatin1Char('?'),
+                              QString::fromLatin1(title), messages::Icon::Question)
+           == messages::Answer::Yes;
+}
+
+bool deleted(const rowWrite::Outcome& outcome)
+{
+    if (outcome.written()) return true;
+    messages::msgBox(language::gl(QStringLiteral("Failed to delete record")) + QLatin1Char('\n') + outcome.error);
+    return false;
 }
 
 } // namespace tradeforms

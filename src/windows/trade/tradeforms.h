@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 class QTextEdit;
@@ -45,6 +47,21 @@ QString oneLine(QString text);
 // Whether the write went through; a failure is shown as `prefix` and the
 // database's words.
 bool reported(const rowWrite::Outcome& outcome, const char* prefix);
+
+// How a Save went: the animal's record rewritten, a new one stored, or
+// nothing stored (already said).
+enum class SaveResult { Updated, Inserted, Failed };
+
+// The animal is the key: its record in `table` is updated whatever row the
+// window shows, else a new one is inserted; a failure of either is told.
+SaveResult saveByAnimal(const QString& table, const QString& animalId, const std::function<bool()>& update,
+                        const std::function<bool()>& insert);
+
+// Delete's question under `title`; true for Yes.
+bool deleteConfirmed(const char* title);
+// Whether the delete went through; a failure is shown with the database's
+// words and the window stays, to try again or close.
+bool deleted(const rowWrite::Outcome& outcome);
 
 // After Yes to another record: every field and both choosers empty, the
 // notes kept; nothing the window holds counts as unsaved.
