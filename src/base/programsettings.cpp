@@ -19,6 +19,8 @@ const char* const webSiteKey = "network/webSite";
 const char* const facebookPageKey = "network/facebookPage";
 const char* const gettingStartedVideoKey = "network/gettingStartedVideo";
 const char* const backgroundsPageKey = "network/backgroundsPage";
+const char* const supportFormKey = "network/supportForm";
+const char* const supportRecipientKey = "network/supportRecipient";
 
 // The maker's site is not settled: the reserved ".invalid" name never
 // resolves, so until an address is set the check reports that it failed.
@@ -33,35 +35,58 @@ QString settingsFile()
 
 QUrl defaultAddress(const char* path) { return QUrl(webSite + QLatin1String(path)); }
 
-bool usableAddress(const QUrl& url)
+enum class Schemes { Web, SecureOnly };
+
+bool usableAddress(const QUrl& url, Schemes schemes = Schemes::Web)
 {
     const QString scheme = url.scheme().toLower();
+    const bool secure = scheme == QLatin1String("https");
     return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+           && (secure || (schemes == Schemes::Web && scheme == QLatin1String("http")));
 }
 
-QUrl readAddress(const char* key, const char* defaultPath)
+QUrl readAddress(const char* key, const char* defaultPath, Schemes schemes = Schemes::Web)
 {
     const QString file = settingsFile();
     if (file.isEmpty()) return defaultAddress(defaultPath);
     const QSettings settings(file, QSettings::IniFormat);
     const QUrl url(settings.value(QLatin1String(key)).toString(), QUrl::StrictMode);
-    return usableAddress(url) ? url : defaultAddress(defaultPath);
+    return usableAddress(url, schemes) ? url : defaultAddress(defaultPath);
 }
 
-void writeAddress(const char* key, const char* defaultPath, const QUrl& url)
+// Writes one text of the settings file; the default (or a refused value) is
+// not stored, so a later default applies.
+void writeValue(const char* key, const QString& value, bool keep)
 {
     const QString file = settingsFile();
     if (file.isEmpty()) return;
     QSettings settings(file, QSettings::IniFormat);
-    if (!usableAddress(url) || url == defaultAddress(defaultPath)) {
-        settings.remove(QLatin1String(key));
+    if (keep) {
+        settings.setValue(QLatin1String(key), value);
     } else {
-        settings.setValue(QLatin1String(key), url.toString());
+        settings.remove(QLatin1String(key));
     }
     settings.sync();
     // The same file may hold the database key.
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void writeAddress(const char* key, const char* defaultPath, const QUrl& url, Schemes schemes = Schemes::Web)
+{
+    writeValue(key, url.toString(), usableAddress(url, schemes) && url != defaultAddress(defaultPath));
+}
+
+QString defaultRecipient() { return QStringLiteral("Ostrevane Support <") + supportEmail() + QLatin1Char('>'); }
+
+// "display name <address>": a name, a blank, and an address with an "@" in
+// angle brackets at the end.
+bool usableRecipient(const QString& recipient)
+{
+    const qsizetype open = recipient.lastIndexOf(QStringLiteral(" <"));
+    if (open < 1 || !recipient.endsWith(QLatin1Char('>'))) return false;
+    const QString address = recipient.mid(open + 2, recipient.size() - open - 3);
+    return address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char('<'))
+           && !recipient.left(open).trimmed().isEmpty();
 }
 
 } // namespace
@@ -104,5 +129,21 @@ QUrl facebookPageUrl() { return readAddress(facebookPageKey, "/facebook"); }
 QUrl gettingStartedVideoUrl() { return readAddress(gettingStartedVideoKey, "/getting-started"); }
 QUrl backgroundsPageUrl() { return readAddress(backgroundsPageKey, "/backgrounds"); }
 void setBackgroundsPageUrl(const QUrl& url) { writeAddress(backgroundsPageKey, "/backgrounds", url); }
+QUrl supportFormUrl() { return readAddress(supportFormKey, "/email.php", Schemes::SecureOnly); }
+void setSupportFormUrl(const QUrl& url) { writeAddress(supportFormKey, "/email.php", url, Schemes::SecureOnly); }
+
+QString supportRecipient()
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return defaultRecipient();
+    const QSettings settings(file, QSettings::IniFormat);
+    const QString recipient = settings.value(QLatin1String(supportRecipientKey)).toString();
+    return usableRecipient(recipient) ? recipient : defaultRecipient();
+}
+
+void setSupportRecipient(const QString& recipient)
+{
+    writeValue(supportRecipientKey, recipient, usableRecipient(recipient) && recipient != defaultRecipient());
+}
 
 } // namespace programSettings

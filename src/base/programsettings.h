@@ -32,5 +32,13 @@ QUrl gettingStartedVideoUrl();
 // The maker's page of further certificate backgrounds.
 QUrl backgroundsPageUrl();
 void setBackgroundsPageUrl(const QUrl& url);
+// The maker's support form, which receives the support request. It carries
+// the user's address and message, so only an https address is taken.
+QUrl supportFormUrl();
+void setSupportFormUrl(const QUrl& url);
+// Who the support request goes to: "display name <address>". A value
+// without an address in angle brackets falls back to the default.
+QString supportRecipient();
+void setSupportRecipient(const QString& recipient);
 
 } // namespace programSettings

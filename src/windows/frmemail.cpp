@@ -1,9 +1,27 @@
 #include "windows/frmemail.h"
 
 #include "base/language.h"
+#include "base/messages.h"
+#include "base/programsettings.h"
+#include "data/connectdata.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/formhelpers.h"
+#include "widgets/menuaddedit.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
 
-#include <QLineEdit>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+
+namespace {
+
+QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+
+} // namespace
 
 QPointer<frmEmail>& frmEmail::current()
 {
@@ -22,14 +40,102 @@ frmEmail* frmEmail::instance()
 
 frmEmail* frmEmail::existing() { return current(); }
 
-frmEmail::frmEmail()
+QString frmEmail::prompt() { return gl("Enter your message here >>>"); }
+
+frmEmail::frmEmail() : QMainWindow(mysystem::mainWindow())
 {
     setObjectName(QStringLiteral("frmEmail"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(language::gl(QStringLiteral("Email request for help")));
-    setFixedSize(582, 369);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Email request for help"));  // translated with the controls' texts
+    buildControls();
+    Event_Open();
+}
 
-    emailSubject = new QLineEdit(this);
-    emailSubject->setObjectName(QStringLiteral("emailSubject"));
-    emailSubject->setGeometry(20, 60, 549, 22);
+frmEmail::~frmEmail() = default;
+
+void frmEmail::buildControls()
+{
+    menu_ = MenuAddEdit::attachTo(this);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(emailwindow::designWidth, emailwindow::designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->build(emailwindow::controls(), {});
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_EMAIL_CONTROLS(OSTREVANE_BIND_CONTROL)
+    builder_->applyTabOrder();
+
+    cmdSend->setAutoDefault(false);
+    cmdSend->setDefault(false);
+    emailContents->setTabChangesFocus(true);
+    emailContents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    emailContents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    emailContents->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(cmdSend, &QPushButton::clicked, this, &frmEmail::cmdSend_Action);
+    connect(emailContents, &QWidget::customContextMenuRequested, this,
+            &frmEmail::emailContents_ConstructContextualMenu);
+}
+
+// Each step stands on its own; without the settings of an opened database
+// the message and the address stay empty.
+void frmEmail::Event_Open()
+{
+    language::setLanguageAndFontSize(this);
+    textFit::fitTexts(this);
+    txtDirections->setText(gl("Check your email address and enter your message below.") + QLatin1Char('\n')
+                           + gl("Requests are normally answered within 12 - 24 hours."));
+    textFit::fitText(txtDirections);
+    if (!publicVar.U) return;
+    emailContents->setPlainText(supportRequest::prefilledMessage(mysystem::getOsName(),
+                                                                 dataConnect::getVersion(true),
+                                                                 publicVar.U->country, prompt()));
+    emailAddress->setText(publicVar.U->email);
+}
+
+void frmEmail::cmdSend_Action()
+{
+    if (!supportRequest::addressAccepted(emailAddress->text())) {
+        messages::msgBox(gl("Please enter a valid email address"));
+        return;
+    }
+    const supportRequest::Form form{programSettings::supportRecipient(), emailAddress->text(),
+                                    emailSubject->text(), emailContents->toPlainText(), prompt()};
+    // One request at a time: Send comes back with the answer.
+    cmdSend->setEnabled(false);
+    supportPost* post = supportPost::start(supportRequest::encodedForm(form), postOptions);
+    connect(post, &supportPost::finished, this, &frmEmail::sendAnswered);
+}
+
+void frmEmail::sendAnswered(bool sent)
+{
+    // A window closed while the post ran is told nothing.
+    if (!isVisible()) return;
+    cmdSend->setEnabled(true);
+    if (!sent) {
+        messages::msgBox(gl("Email Send failed"));
+        return;
+    }
+    messages::msgBox(gl("Message sent"));
+    close();
+}
+
+void frmEmail::emailContents_ConstructContextualMenu(const QPoint& at)
+{
+    // The edit items act on the focused text: the message's.
+    emailContents->setFocus(Qt::PopupFocusReason);
+    auto* menu = new QMenu(emailContents);  // the area owns it until it closes
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({menu_->EditCut, menu_->EditCopy, menu_->EditPaste, menu_->EditSelectAll});
+    menu->popup(emailContents->viewport()->mapToGlobal(at));
+}
+
+void frmEmail::closeEvent(QCloseEvent* event)
+{
+    // The next use builds a fresh window, also while this one awaits deletion.
+    if (current() == this) current() = nullptr;
+    QMainWindow::closeEvent(event);
 }

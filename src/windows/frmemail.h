@@ -1,14 +1,27 @@
 #pragma once
-// The support request window. For now it holds only the subject field that
-// the database layer fills after a save error; the rest of the window comes
-// with the support request itself.
+// The support request window: the user's address, a subject and a message
+// prefilled with the installation's facts, posted to the maker's support
+// form by Send. "Message sent" is said only once the form has answered that
+// it took the message; otherwise the window stays open with everything typed.
+//
+// One window at a time: instance() builds and shows it, later uses return it
+// untouched while it is open; closing releases it.
 
+#include "engine/supportrequest.h"
+#include "widgets/controls/basiccontrols.h"
+#include "windows/emaillayout.h"
+#include "windows/layout/controlbinding.h"
+
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
+#include <QPushButton>
+#include <QTextEdit>
 
-class QLineEdit;
+#include <memory>
 
-class frmEmail : public QWidget {
+class MenuAddEdit;
+
+class frmEmail : public QMainWindow {
     Q_OBJECT
 public:
     // The open window, or a new one when none is open; either way shown,
@@ -17,9 +30,30 @@ public:
     // The open window; null when none is open.
     static frmEmail* existing();
 
-    QLineEdit* emailSubject = nullptr;
+    ~frmEmail() override;
+
+    OSTREVANE_EMAIL_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // Where Send posts the form; tests point it at a server of their own.
+    supportPost::Options postOptions = supportPost::programOptions();
+
+    // The window's handlers.
+    void Event_Open();
+    void cmdSend_Action();
+    void emailContents_ConstructContextualMenu(const QPoint& at);
+
+    // The prompt line of the message, in the user's language.
+    static QString prompt();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     frmEmail();
+    void buildControls();
+    void sendAnswered(bool sent);
     static QPointer<frmEmail>& current();
+
+    MenuAddEdit* menu_ = nullptr;
+    std::unique_ptr<layout::Builder> builder_;
 };

@@ -3,16 +3,13 @@
 #include "engine/updatecheck.h"
 #include "base/mysystem_dates.h"
 
+#include "support/localhttpserver.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
 
-#include <QHostAddress>
-#include <QMap>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,58 +18,6 @@
 #include <optional>
 
 namespace {
-
-// A tiny HTTP server on 127.0.0.1 that answers each path with a fixed body,
-// or never answers at all.
-class LocalHttpServer : public QTcpServer {
-public:
-    struct Page {
-        int status = 200;
-        QByteArray body;
-    };
-
-    explicit LocalHttpServer(bool silent = false) : silent_(silent)
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-            }
-        });
-        listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-    }
-
-    void setPage(const QString& path, const Page& page) { pages_[path] = page; }
-    QUrl url(const QString& path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
-    }
-    QStringList requested() const { return requested_; }
-
-private:
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n")) return;
-        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-        const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
-        requested_ << path;
-        if (silent_) return;
-        const Page page = pages_.value(path, Page{404, QByteArray()});
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(page.status)
-                              + (page.status == 200 ? " OK" : " Not Found") + "\r\nContent-Type: text/plain\r\n"
-                              + "Content-Length: " + QByteArray::number(page.body.size())
-                              + "\r\nConnection: close\r\n\r\n" + page.body;
-        socket->write(response);
-        socket->disconnectFromHost();
-    }
-
-    bool silent_ = false;
-    QMap<QString, Page> pages_;
-    QMap<QTcpSocket*, QByteArray> buffers_;
-    QStringList requested_;
-};
 
 const QDate builtOn(2024, 3, 31);
 

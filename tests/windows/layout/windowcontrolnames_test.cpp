@@ -18,6 +18,7 @@
 #include "windows/calendar/calendarlayout.h"
 #include "windows/contacts/contactlayout.h"
 #include "windows/contacts/contactslayout.h"
+#include "windows/emaillayout.h"
 #include "windows/editwindows/standincontrols.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/finance/frmaddexpenditure.h"
@@ -276,6 +277,7 @@ std::vector<NamesCase> cases()
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
+    const Table email = [] { return emailwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -320,6 +322,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
         typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
+        typedMembers("frmEmail", emailwindow::emailControls, email, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.
