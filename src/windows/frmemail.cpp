@@ -85,10 +85,12 @@ void frmEmail::buildControls()
 void frmEmail::Event_Open()
 {
     language::setLanguageAndFontSize(this);
-    textFit::fitTexts(this);
+    // The captions' boxes are narrow for this platform's fonts even at the
+    // standard size: a slightly smaller caption reads better than a cut one.
+    textFit::fitTexts(this, textFit::smallestTextSize);
     txtDirections->setText(gl("Check your email address and enter your message below.") + QLatin1Char('\n')
                            + gl("Requests are normally answered within 12 - 24 hours."));
-    textFit::fitText(txtDirections);
+    textFit::fitText(txtDirections, textFit::smallestTextSize);
     if (!publicVar.U) return;
     emailContents->setPlainText(supportRequest::prefilledMessage(mysystem::getOsName(),
                                                                  dataConnect::getVersion(true),
