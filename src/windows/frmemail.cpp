@@ -14,8 +14,11 @@
 #include "windows/layout/layoutbuilder.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QLayout>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,13 @@ void frmEmail::Event_Open()
     // The captions' boxes are narrow for this platform's fonts even at the
     // standard size: a slightly smaller caption reads better than a cut one.
     textFit::fitTexts(this, textFit::smallestTextSize);
+    // The two captions of the fields read as a pair: one size for both.
+    const int captionSize = std::min(StaticText1->font().pointSize(), Subject->font().pointSize());
+    for (QLabel* caption : {static_cast<QLabel*>(StaticText1), static_cast<QLabel*>(Subject)}) {
+        QFont font = caption->font();
+        font.setPointSize(captionSize);
+        caption->setFont(font);
+    }
     txtDirections->setText(gl("Check your email address and enter your message below.") + QLatin1Char('\n')
                            + gl("Requests are normally answered within 12 - 24 hours."));
     textFit::fitText(txtDirections, textFit::smallestTextSize);

@@ -454,6 +454,7 @@ TEST_F(SupportRequestWindow, LooksTidyAtTheDefaultAndTheLargestTextSize)
             EXPECT_TRUE(textFit::textFits(caption)) << caption->objectName().toStdString();
         }
         EXPECT_EQ(email->emailContents->font().pointSize(), size);
+        EXPECT_EQ(email->StaticText1->font().pointSize(), email->Subject->font().pointSize());
         screenshots::saveScreen(QStringLiteral("support-request-%1").arg(size));
         email->close();
     }
