@@ -136,8 +136,9 @@ CsvImportOutcome failed(const QString& error)
 
 QString completedText(const CsvImportOutcome& outcome)
 {
-    return gl(QStringLiteral("Operation completed")) + QLatin1Char('\n')
-           + QStringLiteral("%1 records added, %2 lines left out").arg(outcome.added).arg(outcome.leftOut);
+    // One line: the window's label has room for no second.
+    return gl(QStringLiteral("Operation completed"))
+           + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
 }
 
 CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,

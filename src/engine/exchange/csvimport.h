@@ -40,7 +40,8 @@ struct CsvImportOutcome {
     int leftOut = 0; // lines of the file that did not become animals
 };
 
-// "Operation completed" with the counts, as the window's label ends a run.
+// "Operation completed" with the counts of rows added and lines left out,
+// as the window's label ends a run.
 QString completedText(const CsvImportOutcome& outcome);
 
 // The whole run after the file has been chosen; asks and reports through

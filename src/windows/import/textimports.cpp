@@ -9,6 +9,7 @@
 #include "engine/exchange/csvimport.h"
 #include "engine/exchange/showimport.h"
 #include "engine/exchange/webimport.h"
+#include "widgets/textfit.h"
 #include "windows/import/frmimport.h"
 
 #include <QStandardPaths>
@@ -58,6 +59,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     exchange::CsvImportView view;
     view.message = [&window](const QString& text) {
         window.lblMessage->setText(text);
+        textFit::fitText(window.lblMessage, textFit::smallestTextSize);
         showNow(window.lblMessage);
     };
     view.progress = [&window](int value, int maximum) {

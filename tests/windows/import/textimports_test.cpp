@@ -119,7 +119,7 @@ TEST_F(CsvThroughWindow, RexAndBellaArriveLinked)
               QStringLiteral("male|2020-03-01"));
     EXPECT_EQ(value(QStringLiteral("SELECT sex || '|' || ps || '|' || fatherId FROM tree WHERE name = 'Bella'")),
               QStringLiteral("female|Rex|") + rex);
-    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed\n2 records added, 0 lines left out"));
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 2 added, 0 left out"));
     EXPECT_EQ(w->ProgressBar1->value(), w->ProgressBar1->maximum());
     EXPECT_FALSE(value(QStringLiteral("SELECT Version FROM settings WHERE id = 1")).isEmpty());
 }
