@@ -42,9 +42,10 @@ public:
 
     bool insert(const std::vector<QString>& values)
     {
+        // The columns written always come first; the others set one bit each.
         unsigned mask = 0;
-        for (size_t column = 0; column < values.size(); ++column)
-            if (!values[column].isNull()) mask |= column >= firstConditional() ? 1u << (column - firstConditional()) : 0u;
+        for (size_t column = firstConditional(); column < values.size(); ++column)
+            if (!values[column].isNull()) mask |= 1u << (column - firstConditional());
         db::Statement* statement = statementFor(mask, values);
         if (!statement) return false;
         statement->reset();
@@ -109,6 +110,11 @@ bool deriveSexes(db::Connection& connection, qint64 aboveId)
            && connection.exec(sql.arg(QStringLiteral("motherId")), {QStringLiteral("female"), aboveId});
 }
 
+bool yes(const CsvImportRequest& request, const QString& text, const QString& title)
+{
+    return request.confirm && request.confirm({text, title});
+}
+
 CsvImportOutcome refused(const QString& text)
 {
     messages::msgBox(text);
@@ -166,24 +172,20 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
         QString error;
         if (!writeErrorReport(request.desktopFolder, QFileInfo(request.path).fileName(), read.errorLines, error))
             messages::msgBox(error);
-        if (messages::askYesNo(errorReportQuestion(request.delimiter), QStringLiteral("Error Report"))
-            != messages::Answer::Yes)
+        if (!yes(request, errorReportQuestion(request.delimiter), QStringLiteral("Error Report")))
             return declined(read.lineCount);
     }
     show(view, gl(QStringLiteral("Processing")) + QStringLiteral("..."));
     const CsvColumnMap map = scanHeadings(grid, request.customNames);
     if (!map.has(CsvTarget::Name)) return refused(missingNameText());
-    if (!map.unassigned.isEmpty()
-        && messages::askYesNo(unassignedQuestion(map.unassigned), QStringLiteral("Before you begin!"))
-               != messages::Answer::Yes)
+    if (!map.unassigned.isEmpty() && !yes(request, unassignedQuestion(map.unassigned), QStringLiteral("Before you begin!")))
         return declined(read.lineCount);
     bool deriveSex = false;
     if (!map.has(CsvTarget::Sex)) {
-        if (messages::askYesNo(missingSexQuestion(), QStringLiteral("Missing field")) != messages::Answer::Yes)
-            return declined(read.lineCount);
+        if (!yes(request, missingSexQuestion(), QStringLiteral("Missing field"))) return declined(read.lineCount);
         deriveSex = true;
     }
-    NameClashes clashes;
+    NameClashes clashes(request.confirm);
     QString error;
     if (!clashes.load(connection, error)) return failed(error);
     std::vector<int> rows;

@@ -5,6 +5,8 @@
 // version go in as one transaction after one auto-save copy, and any
 // database error rolls it all back.
 #include <QChar>
+#include "data/useranswers.h"
+
 #include <QString>
 
 #include <array>
@@ -30,6 +32,7 @@ struct CsvImportRequest {
     QString desktopFolder; // where "Convert errors.txt" goes
     std::array<QString, 15> customNames; // the settings' custom field names, as stored
     QString version;       // stored in the settings' Version when done
+    userAnswers::Confirm confirm; // the window asks; none: every answer No
 };
 
 struct CsvImportOutcome {
@@ -44,8 +47,8 @@ struct CsvImportOutcome {
 // as the window's label ends a run.
 QString completedText(const CsvImportOutcome& outcome);
 
-// The whole run after the file has been chosen; asks and reports through
-// messages, reads into `grid`.
+// The whole run after the file has been chosen; its questions go to
+// `request.confirm`, its messages through messages; reads into `grid`.
 CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
                                   const CsvImportView& view);
 

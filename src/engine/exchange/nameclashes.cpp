@@ -1,6 +1,5 @@
 #include "engine/exchange/nameclashes.h"
 
-#include "base/messages.h"
 #include "data/database.h"
 #include "data/duplicates.h"
 
@@ -32,7 +31,7 @@ bool NameClashes::allowed(const QString& prefix, const QString& name, const QStr
         if (earlier == earlier_.constEnd()) return true;
         question = lists::similarNameQuestionFor(prefix, name, *earlier);
     }
-    return messages::askYesNo(question->text, question->title, messages::Icon::Question) == messages::Answer::Yes;
+    return confirm_ && confirm_(*question);
 }
 
 void NameClashes::add(const QString& storedName, const QString& shownName)

@@ -4,6 +4,8 @@
 // form) is added only when the user says Yes to the question that lists
 // them. The herd's names are read once, so a large file asks one query per
 // clash, not per row.
+#include "data/useranswers.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -16,6 +18,8 @@ namespace exchange {
 
 class NameClashes {
 public:
+    // `confirm` asks the question; none: every clash is left out.
+    explicit NameClashes(userAnswers::Confirm confirm) : confirm_(std::move(confirm)) {}
     // False when the herd's names cannot be read (`error` then says why).
     bool load(db::Connection& connection, QString& error);
     // Whether the row goes in: true without a clash or when the user agrees.
@@ -25,6 +29,7 @@ public:
     void add(const QString& storedName, const QString& shownName);
 
 private:
+    userAnswers::Confirm confirm_;
     QSet<QString> herd_;
     QHash<QString, QString> earlier_; // stored name, lower case -> lines of names
 };

@@ -1,6 +1,5 @@
 #include "engine/exchange/showimport.h"
 
-#include "base/choosers.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -79,9 +78,8 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, cons
     const QString confirm = gl(QStringLiteral("Do you want to add Show records to ")) + request.titleName
                             + QStringLiteral("?") + QLatin1Char('\n')
                             + QStringLiteral("Columns - [Date, Show, Class, Entries, Place, Judge, Awards, Points]");
-    if (messages::askYesNo(confirm, QStringLiteral("Import Show Records")) != messages::Answer::Yes) return {};
-    const QString path = choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
-                                                  QStringLiteral("CSV and text files (*.csv *.txt)"));
+    if (!request.confirm || !request.confirm({confirm, QStringLiteral("Import Show Records")})) return {};
+    const QString path = request.chooseFile ? request.chooseFile() : QString();
     if (path.isEmpty()) return {};
 
     QFile file(path);
@@ -103,9 +101,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, cons
         QString error;
         if (!writeErrorReport(request.desktopFolder, QFileInfo(path).fileName(), read.errorLines, error))
             messages::msgBox(error);
-        if (messages::askYesNo(errorReportQuestion(QLatin1Char(',')), QStringLiteral("Error Report"))
-            != messages::Answer::Yes)
-            return {};
+        if (!request.confirm({errorReportQuestion(QLatin1Char(',')), QStringLiteral("Error Report")})) return {};
     }
 
     const auto columns = scanShowHeadings(grid, read.headingDelimiters + 1);

@@ -2,7 +2,11 @@
 // Show results of one animal from a comma-separated file whose heading row
 // names the columns. The questions come first; the rows go in as one
 // transaction after one auto-save copy, and a refused row rolls them all back.
+#include "data/useranswers.h"
+
 #include <QString>
+
+#include <functional>
 
 class CsvGrid;
 namespace db {
@@ -15,6 +19,8 @@ struct ShowImportRequest {
     QString animalId;      // the current animal; empty: none chosen
     QString titleName;     // its prefix, name and suffix as the user reads them
     QString desktopFolder; // where "Convert errors.txt" goes
+    userAnswers::Confirm confirm;      // the window asks; none: every answer No
+    std::function<QString()> chooseFile; // the file, chosen by the user; empty: cancelled
 };
 
 struct ShowImportOutcome {
@@ -25,8 +31,9 @@ struct ShowImportOutcome {
     int leftOut = 0; // data lines not imported
 };
 
-// Asks, chooses the file, reads it into `grid` and adds the rows; the caller
-// reloads the Shows list when the outcome is Imported.
+// Asks (through `request.confirm`), has the file chosen, reads it into `grid`
+// and adds the rows; the caller reloads the Shows list when the outcome is
+// Imported.
 ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, const ShowImportRequest& request);
 
 } // namespace exchange

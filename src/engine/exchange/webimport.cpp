@@ -8,6 +8,7 @@
 #include "base/mysystem_dates.h"
 #include "base/progress.h"
 #include "base/validate.h"
+#include "data/conversions.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -54,30 +55,6 @@ WebImportOutcome failed(const QString& error)
     outcome.end = WebImportOutcome::End::Failed;
     outcome.error = error;
     return outcome;
-}
-
-// The lines naming a parent that no animal has, as the relinking words them.
-QStringList unlinkedParents(db::Connection& connection, qint64 aboveId, bool& ok)
-{
-    QStringList lines;
-    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
-        db::Statement rows = connection.prepare(
-            QStringLiteral("SELECT %1 FROM tree WHERE id > ? AND %1 <> '' AND coalesce(%2, '') = '' ORDER BY id")
-                .arg(QLatin1String(name), QLatin1String(id)));
-        ok = rows.isValid() && rows.bind(1, aboveId);
-        if (!ok) return {};
-        db::Statement::Step step;
-        while ((step = rows.step()) == db::Statement::Step::Row) {
-            const QString text = rows.text(0).trimmed();
-            if (text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0
-                || text.compare(QLatin1String("* all animals"), Qt::CaseInsensitive) == 0)
-                continue;
-            lines << validate::rpa(text) + QStringLiteral(" appears in table - TREE but there is no individual record created.");
-        }
-        ok = step != db::Statement::Step::Error;
-        if (!ok) return {};
-    }
-    return lines;
 }
 
 class PictureImport {
@@ -175,7 +152,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         while (fields.size() < webColumns) fields << QString();
     }
 
-    NameClashes clashes;
+    NameClashes clashes(request.confirm);
     QString error;
     if (!clashes.load(connection, error)) return failed(error);
     progress::showProgressMessage(QStringLiteral("Processing HTML records"), static_cast<int>(lines.size()), 0, {});
@@ -220,9 +197,14 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
             connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), true, aboveId);
         if (!relinked.ok) return failed(relinked.error);
     }
-    bool ok = false;
-    const QStringList unlinked = unlinkedParents(connection, aboveId, ok);
-    if (!ok) return failed(connection.lastError());
+    QStringList unlinked;
+    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
+        QStringList lines;
+        if (!conversions::unlinkedNameLines(connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id),
+                                            aboveId, lines))
+            return failed(connection.lastError());
+        unlinked << lines;
+    }
     if (!transaction.commit()) return failed(connection.lastError());
     undoData::written(connection);
     progress::close();

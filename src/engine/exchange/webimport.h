@@ -3,6 +3,8 @@
 // block unpacked in memory, one animal a line, the new animals' parents
 // linked by name among themselves and the herd, then the pictures of the
 // page's "_files" folder into the picture folder or the picture store.
+#include "data/useranswers.h"
+
 #include <QString>
 
 namespace db {
@@ -16,6 +18,7 @@ struct WebImportRequest {
     QString imageFolder;      // the Pictures folder
     bool storePhotos = false; // pictures go into the database
     int pictureQuality = 800; // longer side of stored pictures
+    userAnswers::Confirm confirm; // the window asks; none: every answer No
 };
 
 struct WebImportOutcome {
@@ -31,8 +34,8 @@ struct WebImportOutcome {
 // The closing text with the counts.
 QString webCompletedText(const WebImportOutcome& outcome);
 
-// The page's block as new animals, then its pictures; asks and reports
-// through messages and the wait window.
+// The page's block as new animals, then its pictures; asks through
+// `request.confirm`, reports through messages and the wait window.
 WebImportOutcome importWebPage(db::Connection& connection, const WebImportRequest& request);
 
 // The page's picture folder: its full base name and "_files", beside it.

@@ -10,6 +10,7 @@
 #include "engine/exchange/showimport.h"
 #include "engine/exchange/webimport.h"
 #include "widgets/textfit.h"
+#include "widgets/userquestions.h"
 #include "windows/import/frmimport.h"
 
 #include <QStandardPaths>
@@ -55,6 +56,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     request.desktopFolder = desktopFolder();
     if (publicVar.U) request.customNames = customNames(*publicVar.U);
     request.version = dataConnect::getVersion(false);
+    request.confirm = userQuestions::confirm;
 
     exchange::CsvImportView view;
     view.message = [&window](const QString& text) {
@@ -85,6 +87,11 @@ bool importShowResults()
         request.titleName = animal->titleName;
     }
     request.desktopFolder = desktopFolder();
+    request.confirm = userQuestions::confirm;
+    request.chooseFile = [] {
+        return choosers::chooseOpenFile(QStringLiteral("Select a csv or text file"), QString(),
+                                        QStringLiteral("CSV and text files (*.csv *.txt)"));
+    };
     return exchange::importShowsCsv(*publicVar.db, publicVar.CSVb, request).end
            == exchange::ShowImportOutcome::End::Imported;
 }
@@ -98,6 +105,7 @@ bool importWebPage()
     exchange::WebImportRequest request;
     request.pagePath = page;
     request.imageFolder = publicVar.imageFolder;
+    request.confirm = userQuestions::confirm;
     if (publicVar.U) {
         request.storePhotos = publicVar.U->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         bool ok = false;

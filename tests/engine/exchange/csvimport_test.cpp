@@ -3,6 +3,7 @@
 #include "base/validate.h"
 #include "data/publicvar.h"
 #include "engine/exchange/csvheadings.h"
+#include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -34,6 +35,7 @@ protected:
         request.parentsByName = byName;
         request.desktopFolder = desktop();
         request.version = QStringLiteral("90000");
+        request.confirm = confirmThroughMessages;
         return exchange::importAnimalsCsv(herd.connection(), grid, request, {});
     }
     QString desktop() const { return files.filePath(QStringLiteral("Desktop")); }
@@ -297,6 +299,19 @@ TEST_F(CsvAnimalImport, ClashingNamesAreAskedAboutAgainstHerdAndEarlierRows)
     EXPECT_EQ(outcome.added, 2);
     EXPECT_EQ(outcome.leftOut, 1);
     EXPECT_EQ(animals(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CsvAnimalImport, ParentsWithEscapedCharactersLink)
+{
+    ASSERT_EQ(run("name,sex,sire,dam\nTom & Jerry,male,,\nRose/Thorn,female,,\nPup,male,Tom & Jerry,Rose/Thorn\n").added, 3);
+    EXPECT_EQ(fatherOf(QStringLiteral("Pup")), validate::rma(QStringLiteral("Tom & Jerry")));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree c JOIN tree m ON m.id = c.motherId WHERE c.name = 'Pup'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("Pup"), QStringLiteral("ps")), QStringLiteral("Tom -chr38- Jerry"));
 }
 
 } // namespace

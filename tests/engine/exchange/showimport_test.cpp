@@ -1,7 +1,7 @@
 #include "engine/exchange/showimport.h"
 
 #include "data/publicvar.h"
-#include "support/scriptedchooser.h"
+#include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -24,9 +24,9 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         EXPECT_EQ(file.write(bytes), bytes.size());
         file.close();
-        ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
         return exchange::importShowsCsv(herd.connection(), grid,
-                                        {QStringLiteral("7"), QStringLiteral("Ch Rex Jr"), desktop()});
+                                        {QStringLiteral("7"), QStringLiteral("Ch Rex Jr"), desktop(),
+                                         confirmThroughMessages, [path] { return path; }});
     }
     QString desktop() const { return files.filePath(QStringLiteral("Desktop")); }
     QString value(const QString& sql)
@@ -96,7 +96,8 @@ TEST_F(ShowImport, ARefusedRowRollsTheImportBack)
 
 TEST_F(ShowImport, NoCurrentAnimalAsksNothing)
 {
-    const auto outcome = exchange::importShowsCsv(herd.connection(), grid, {QString(), QString(), desktop()});
+    const auto outcome = exchange::importShowsCsv(herd.connection(), grid,
+                                                  {QString(), QString(), desktop(), confirmThroughMessages, {}});
     EXPECT_EQ(outcome.end, exchange::ShowImportOutcome::End::Stopped);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please choose a name from the list.")});
 }

@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/publicvar.h"
+#include "support/answersthroughmessages.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
@@ -64,7 +65,7 @@ protected:
     }
     exchange::WebImportOutcome run(const QString& pagePath, bool stored = false)
     {
-        return exchange::importWebPage(herd.connection(), {pagePath, pictures(), stored, 640});
+        return exchange::importWebPage(herd.connection(), {pagePath, pictures(), stored, 640, confirmThroughMessages});
     }
     QString pictures() const { return files.filePath(QStringLiteral("Pictures")); }
     QString value(const QString& sql, const QVariantList& values = {})
@@ -180,6 +181,34 @@ TEST_F(WebImport, ANameTheHerdHoldsIsAskedAbout)
     ASSERT_EQ(messages.shown().size(), 3u);
     EXPECT_TRUE(messages.shown()[0].question);
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 duplicate records were not imported"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebImport, AParentWithoutARecordIsNamedOnce)
+{
+    ASSERT_EQ(run(page(QStringLiteral("pup,,male,,,ghost,,,,,\nrex,,male,,,,,,,,"))).added, 2);
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("Ghost appears in table - TREE but there is no individual record created."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebImport, PictureNamesNeverLeaveThePicturesFolder)
+{
+    picture(QStringLiteral("ped_files"), QStringLiteral("_.hidden.jpg"), {50, 50});
+    picture(QStringLiteral("ped_files"), QStringLiteral("$..$x.jpg"), {50, 50});
+    const QStringList before = QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const auto outcome = run(page(QStringLiteral("rex,,male,,,,,,,,")));
+    EXPECT_EQ(outcome.pictures, 1);
+    EXPECT_EQ(outcome.skippedFiles, 1); // a hidden name is refused
+    EXPECT_EQ(QDir(pictures()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("`..`x.jpg")});
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 } // namespace
