@@ -315,3 +315,18 @@ TEST_F(CsvAnimalImport, ParentsWithEscapedCharactersLink)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CsvAnimalImport, AFileLongerThanTheGridIsRefusedWhole)
+{
+    QByteArray file = "name,sex\n";
+    file.reserve(250002 * 8);
+    for (int i = 0; i <= 250000; ++i) file += "a" + QByteArray::number(i) + ",m\n";
+    const auto outcome = run(file);
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("This file has more than 250000 lines and cannot be imported.")});
+    EXPECT_EQ(animals(), 0);
+}
+
+} // namespace
