@@ -1,5 +1,6 @@
 #include "data/conversions.h"
 
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 
@@ -70,6 +71,28 @@ void convertIdRecord(db::Connection& connection, const QString& table, const QSt
                              QStringLiteral("Linking records of the table %1 stopped: ").arg(table)
                                  + (stopped ? failure : connection.lastError()));
     }
+}
+
+bool unlinkedNameLines(db::Connection& connection, const QString& table, const QString& nameColumn,
+                       const QString& idColumn, qint64 aboveId, QStringList& lines)
+{
+    lines.clear();
+    db::Statement rows = connection.prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE id > ? AND %1 <> '' AND coalesce(%3, '') = '' ORDER BY id")
+            .arg(quoted(nameColumn), quoted(table), quoted(idColumn)));
+    if (!rows.isValid() || !rows.bind(1, aboveId)) return false;
+    db::Statement::Step step;
+    while ((step = rows.step()) == db::Statement::Step::Row) {
+        const QString text = rows.text(0).trimmed();
+        if (text.isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("* all animals"), Qt::CaseInsensitive) == 0)
+            continue;
+        lines << validate::rpa(text) + QStringLiteral(" appears in table - ") + table.toUpper()
+                     + QStringLiteral(" but there is no individual record created.");
+    }
+    if (step != db::Statement::Step::Error) return true;
+    lines.clear();
+    return false;
 }
 
 } // namespace conversions

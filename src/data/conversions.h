@@ -2,6 +2,7 @@
 // Conversions of older database files.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,5 +21,14 @@ using Progress = std::function<void(int maximum, int value, const QString& messa
 // written before it stay written.
 void convertIdRecord(db::Connection& connection, const QString& table, const QString& idColumn,
                      const QString& nameColumn, const Progress& progress = {});
+
+// What the name linking tells the user after it has run: for each row of
+// `table` above `aboveId` whose `nameColumn` names an animal but whose
+// `idColumn` stayed empty, the line "<name> appears in table - <TABLE> but
+// there is no individual record created." ("unknown" and "* all animals"
+// name no one). The names are the program's own constants. False, with no
+// lines, when the rows cannot be read.
+bool unlinkedNameLines(db::Connection& connection, const QString& table, const QString& nameColumn,
+                       const QString& idColumn, qint64 aboveId, QStringList& lines);
 
 } // namespace conversions

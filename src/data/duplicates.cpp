@@ -108,8 +108,11 @@ std::optional<userAnswers::YesNoQuestion> similarNameQuestion(const QString& pre
 {
     const auto rs = recordsNamed(name, table, id);
     if (!rs) return std::nullopt;
-    const QString matches = matchList(*rs);
+    return similarNameQuestionFor(prefix, name, matchList(*rs));
+}
 
+userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const QString& name, const QString& matches)
+{
     // The match list ends with a line end, so the closing apostrophe stands
     // in front of the question.
     const QString text = language::gl(QStringLiteral("Did you know there is already a similar record:")) + lineEnd +

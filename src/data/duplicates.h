@@ -22,6 +22,10 @@ bool hasSimilarName(const QString& name, const QString& table, const QString& id
 // its title.
 std::optional<userAnswers::YesNoQuestion> similarNameQuestion(const QString& prefix, const QString& name,
                                                               const QString& table, const QString& id);
+// The same question about records the caller found itself (the rows of a
+// file being imported): `matches` holds one name a line, each ending in a
+// line end.
+userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const QString& name, const QString& matches);
 
 // The question about another animal (not `id`) whose registration number
 // (`tree.tag`) or microchip number equals the number as given; it names the

@@ -9,13 +9,14 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
-#include "engine/exchange/csvdelimiter.h"
 #include "engine/exchange/importsource.h"
+#include "engine/exchange/listcsv.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 #include "windows/import/frmtablechoices.h"
+#include "windows/import/textimports.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -36,7 +37,9 @@ std::function<void()>& onClosed()
 
 frmImport::CsvImport& csvImport()
 {
-    static frmImport::CsvImport import;
+    static frmImport::CsvImport import = [](const QString& delimiter, bool parentsByName) {
+        if (frmImport* window = frmImport::openWindow()) importwindow::importCsvFile(*window, delimiter, parentsByName);
+    };
     return import;
 }
 
@@ -189,7 +192,10 @@ void frmImport::cmdOpenCSV_Action()
 {
     lblSuccessful->clear();
     setContentHeight(importwindow::textFileHeight);
-    if (csvImport()) csvImport()(convert::getDelimiter(cboDelimiter->currentText()), chkfuzzyParent->isChecked());
+    // The Ahnentafel entry names no character: every file is refused.
+    const QString name = cboDelimiter->currentText();
+    const QString delimiter = exchange::isAhnentafel(name) ? QStringLiteral("Ahnentafel File") : QString(exchange::delimiterFor(name));
+    if (csvImport()) csvImport()(delimiter, chkfuzzyParent->isChecked());
 }
 
 void frmImport::FindDatabaseFile()

@@ -33,8 +33,8 @@ public:
 
     // What closing the window runs (the main window's search); set by the opener.
     static void setOnClosed(std::function<void()> action);
-    // The CSV import, until it is built: receives the delimiter and the
-    // "Find parents by Name field only" tick.
+    // The CSV import (the animal import by default; tests replace it):
+    // receives the delimiter and the "Find parents by Name field only" tick.
     using CsvImport = std::function<void(const QString& delimiter, bool parentsByName)>;
     static CsvImport setCsvImport(CsvImport import);
     // Opens the log when a run has written it (the desktop by default).

@@ -14,6 +14,7 @@
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/import/importcommands.h"
+#include "windows/import/textimports.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
@@ -78,6 +79,13 @@ void frmTree::buildMenus()
                                         std::pair{"mnuImportCSV", "Import CSV"}})
         connect(addCommand(database, name, language::gl(QLatin1String(caption))), &QAction::triggered, this,
                 [this] { importwindow::openImportWindow([this] { searchPane().searchCharacter(); }); });
+    connect(addCommand(database, "mnuImportHTML", language::gl(QStringLiteral("Import HTML Pedigree"))),
+            &QAction::triggered, this, [this] {
+                if (!databaseIsOpen() || !importwindow::importWebPage()) return;
+                searchPane().cboSearch->setCurrentText(language::gl(QStringLiteral("Status")));
+                searchPane().cboBreed->setCurrentText(language::gl(QStringLiteral("All Records")));
+                searchPane().refreshSearch();
+            });
     mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();

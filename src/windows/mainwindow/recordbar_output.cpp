@@ -19,6 +19,7 @@
 #include "windows/exportlist.h"
 #include "windows/frmcalendar.h"
 #include "windows/frmexport.h"
+#include "windows/import/textimports.h"
 #include "windows/mainwindow/reportsource.h"
 #include "engine/reports/listpdf.h"
 #include "windows/reports/pdffiles.h"
@@ -370,6 +371,9 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     };
     outputs.printList = [&host](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
         host.listPrinter().Print(*list, title, fit, selectedOnly);
+    };
+    outputs.importShows = [&host] {
+        if (importwindow::importShowResults()) host.loadTabList(TabList::Shows);
     };
     return outputs;
 }

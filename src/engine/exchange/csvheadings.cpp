@@ -1,0 +1,243 @@
+#include "engine/exchange/csvheadings.h"
+
+#include "base/mysystem_dates.h"
+#include "base/validate.h"
+#include "base/wordwrap.h"
+#include "data/mysystem_sex.h"
+#include "data/publicvar.h"
+#include "engine/exchange/csvgrid.h"
+
+#include <initializer_list>
+
+namespace exchange {
+namespace {
+
+struct Group {
+    CsvTarget target;
+    std::initializer_list<const char*> synonyms;
+};
+
+// The synonym table in test order; the program's words, misspellings included.
+const std::array<Group, static_cast<size_t>(CsvTarget::Count)>& groups()
+{
+    static const std::array<Group, static_cast<size_t>(CsvTarget::Count)> table{{
+        {CsvTarget::RecordNumber, {"uid", "id", "oldid"}},
+        {CsvTarget::Name, {"name", "animal name"}},
+        {CsvTarget::Colour, {"color", "colour"}},
+        {CsvTarget::Breed, {"breed"}},
+        {CsvTarget::Sex, {"sex", "gender"}},
+        {CsvTarget::Birth, {"dob", "birthdate", "born", "birth date"}},
+        {CsvTarget::Father, {"father", "sire", "sire name", "ps", "cock", "buck", "boar", "bull"}},
+        {CsvTarget::Mother, {"mother", "dam", "dam name", "pd", "hen", "doe", "sow", "cow"}},
+        {CsvTarget::Tag, {"tag", "reg", "reg no.", "reg no", "registration", "tag/reg."}},
+        {CsvTarget::Prefix, {"prefix", "title", "pre title", "show title", "titles"}},
+        {CsvTarget::Suffix, {"suffix", "post title", "obedience"}},
+        {CsvTarget::Health, {"health", "medication", "vaccinations", "vetinary", "vet", "treatment", "treatments"}},
+        {CsvTarget::Cage, {"cage no.", "cage", "pen"}},
+        {CsvTarget::CallName, {"callname", "pet name", "call name"}},
+        {CsvTarget::Microchip, {"microchip", "pit", "micro chip"}},
+        {CsvTarget::Notes, {"notes", "awards", "certifications"}},
+        {CsvTarget::DateBought,
+         {"date purchased", "purchased date", "purchase date", "date of purchase", "bought", "date bought",
+          "datebought"}},
+        {CsvTarget::BoughtFrom, {"purchased from", "bought from", "seller", "boughtfrom"}},
+        {CsvTarget::PurchasePrice, {"purchase price", "price", "paid", "bought for", "purchaseprice"}},
+        {CsvTarget::BirthEstimate, {"birthEstimate", "birth estimate", "estimated birth", "birth estimated"}},
+        {CsvTarget::DateSold, {"date sold", "sold date", "date of sale", "sold", "datesold"}},
+        {CsvTarget::Leased, {"leased"}},
+        {CsvTarget::Retired, {"retired"}},
+        {CsvTarget::Breeder, {"breeder"}},
+        {CsvTarget::Owner, {"owner"}},
+        {CsvTarget::Deceased, {"deceased"}},
+        {CsvTarget::DeceasedReason, {"desceasedreason", "deceased reason"}},
+        {CsvTarget::DateDeceased,
+         {"date deceased", "datedeceased", "died", "date died", "date of death", "death", "death date", "datedeath"}},
+        {CsvTarget::Neutered, {"neutered", "stallion"}},
+    }};
+    return table;
+}
+
+bool same(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int builtInGroup(const QString& heading)
+{
+    for (size_t group = 0; group < groups().size(); ++group)
+        for (const char* synonym : groups()[group].synonyms)
+            if (same(heading, QLatin1String(synonym))) return static_cast<int>(group);
+    return -1;
+}
+
+int customGroup(const QString& heading, const std::array<QString, customFieldCount>& customNames)
+{
+    for (int n = 1; n <= customFieldCount; ++n) {
+        const QString number = QString::number(n);
+        if (same(heading, QStringLiteral("customfield") + number) || same(heading, QStringLiteral("user field") + number)
+            || heading == number
+            || (!customNames[static_cast<size_t>(n - 1)].isEmpty() && same(heading, customNames[static_cast<size_t>(n - 1)])))
+            return n;
+    }
+    return 0;
+}
+
+bool isYes(const QString& cell, const char* word)
+{
+    const QString text = cell.toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes")
+           || text == QLatin1String(word);
+}
+
+// A date cell of the date-sold and date-deceased kind: the SQL date when it
+// reads as one, else nothing.
+QString readableDate(const QString& cell)
+{
+    const QString date = mysystem::convDisplayDateToSql(cell);
+    return !date.isEmpty() && mysystem::IsDate(date) ? date : QString();
+}
+
+} // namespace
+
+CsvColumnMap scanHeadings(const CsvGrid& grid, const std::array<QString, customFieldCount>& customNames)
+{
+    CsvColumnMap map;
+    for (int k = 0; k < csvMaxColumns; ++k) {
+        const QString read = grid.at(0, k);
+        if (read.isEmpty()) break;
+        const QString heading = normalisedHeading(read);
+        if (const int group = builtInGroup(heading); group >= 0) {
+            map.builtIn[static_cast<size_t>(group)] = k;
+            continue;
+        }
+        if (const int n = customGroup(heading, customNames); n > 0) {
+            map.custom[static_cast<size_t>(n - 1)] = k;
+            continue;
+        }
+        bool taken = false;
+        for (int n = 1; n <= customFieldCount && !taken; ++n) {
+            if (map.custom[static_cast<size_t>(n - 1)] != absentColumn) continue;
+            map.custom[static_cast<size_t>(n - 1)] = k;
+            map.newCustomNames.emplace_back(n, heading);
+            taken = true;
+        }
+        if (!taken) map.unassigned << read;
+    }
+    return map;
+}
+
+QString missingNameText()
+{
+    return QStringLiteral("The program cannot determine which column contains the animal name. Open your CSV file and "
+                          "make sure your first row contains the column headers. Rename the animal name column -   NAME")
+           + QLatin1Char('\n') + QStringLiteral("See Help for more details.");
+}
+
+QString unassignedQuestion(const QStringList& unassigned)
+{
+    // The list as ", a, b" without its first character.
+    const QString list = (QStringLiteral(", ") + unassigned.join(QStringLiteral(", "))).mid(1);
+    return QStringLiteral("The column(s) ") + list
+           + QStringLiteral(" will not be imported unless you assign an existing Velmoran field name (see Help for list) "
+                            "or a custom field heading to the column ")
+           + QStringLiteral("ie. customfield1, customfield2 ...customfield12.") + QLatin1Char('\n')
+           + QStringLiteral("Do you want to continue?");
+}
+
+QString missingSexQuestion()
+{
+    return QStringLiteral("The converter cannot find a column for the animal's sex. Do you want to determine the sex by "
+                          "whether it has been a father or mother in the past?")
+           + QLatin1Char('\n')
+           + QStringLiteral("Click NO if you have called your sex field something else. The converter will exit. Go back "
+                            "to your file and fix it.")
+           + QLatin1Char('?');
+}
+
+QStringList csvTreeColumns()
+{
+    QStringList columns{QStringLiteral("name"),      QStringLiteral("colour"),     QStringLiteral("breed"),
+                        QStringLiteral("sex"),       QStringLiteral("dob"),        QStringLiteral("ps"),
+                        QStringLiteral("pd"),        QStringLiteral("tag"),        QStringLiteral("prefix"),
+                        QStringLiteral("suffix"),    QStringLiteral("health"),     QStringLiteral("cage"),
+                        QStringLiteral("callname"),  QStringLiteral("microchip"),  QStringLiteral("notes"),
+                        QStringLiteral("DateBought"), QStringLiteral("BoughtFrom")};
+    for (int n = 1; n <= customFieldCount; ++n) columns << QStringLiteral("customField%1").arg(n);
+    columns << QStringLiteral("datesold") << QStringLiteral("sold") << QStringLiteral("deceased")
+            << QStringLiteral("dateDeceased") << QStringLiteral("neutered");
+    return columns;
+}
+
+std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map)
+{
+    const auto cell = [&](CsvTarget target) { return grid.at(row, map.column(target)); };
+    const auto escaped = [&](CsvTarget target) { return escapedCell(cell(target)); };
+    const auto stored = [&](CsvTarget target) { return storedCell(cell(target)); };
+    const QString notes = escaped(CsvTarget::Notes);
+
+    std::vector<QString> values{escaped(CsvTarget::Name),
+                                escaped(CsvTarget::Colour),
+                                escaped(CsvTarget::Breed),
+                                mysystem::convertSex(cell(CsvTarget::Sex)),
+                                mysystem::convDisplayDateToSql(cell(CsvTarget::Birth)),
+                                escaped(CsvTarget::Father),
+                                escaped(CsvTarget::Mother),
+                                stored(CsvTarget::Tag),
+                                stored(CsvTarget::Prefix),
+                                stored(CsvTarget::Suffix),
+                                escaped(CsvTarget::Health),
+                                stored(CsvTarget::Cage),
+                                escaped(CsvTarget::CallName),
+                                stored(CsvTarget::Microchip),
+                                notes.isEmpty() ? QString() : validate::WordWrap(notes, 70),
+                                mysystem::convDisplayDateToSql(cell(CsvTarget::DateBought)),
+                                escaped(CsvTarget::BoughtFrom)};
+    for (int n = 0; n < customFieldCount; ++n) values.push_back(escapedCell(grid.at(row, map.custom[static_cast<size_t>(n)])));
+    for (QString& value : values)
+        if (value.isNull()) value = QLatin1String(""); // written, though empty
+
+    QString dateSold, sold, deceased, dateDeceased, neutered; // null: not written
+    if (const QString text = cell(CsvTarget::DateSold); !text.isEmpty()) {
+        dateSold = readableDate(text);
+        if (dateSold.isEmpty()) dateSold = QString();
+        sold = QStringLiteral("True");
+    }
+    if (isYes(cell(CsvTarget::Deceased), "dead")) deceased = QStringLiteral("True");
+    if (const QString text = cell(CsvTarget::DateDeceased); !text.isEmpty()) {
+        dateDeceased = readableDate(text);
+        if (dateDeceased.isEmpty()) dateDeceased = QString();
+        deceased = QStringLiteral("True");
+    }
+    if (isYes(cell(CsvTarget::Neutered), "neutered")) neutered = QStringLiteral("True");
+    values.insert(values.end(), {dateSold, sold, deceased, dateDeceased, neutered});
+    return values;
+}
+
+QString escapedCell(const QString& cell)
+{
+    QString text = cell;
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    return validate::rma(text);
+}
+
+QString storedCell(const QString& cell)
+{
+    return validate::rma(cell);
+}
+
+QString titleCase(const QString& text)
+{
+    QString result = text.toLower();
+    bool wordStart = true;
+    for (QChar& c : result) {
+        if (c == QLatin1Char(' ')) {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) c = c.toTitleCase();
+        wordStart = false;
+    }
+    return result;
+}
+
+} // namespace exchange

@@ -1,0 +1,248 @@
+#include "engine/exchange/csvimport.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+#include "engine/exchange/csvgrid.h"
+#include "engine/exchange/csvheadings.h"
+#include "engine/exchange/nameclashes.h"
+#include "engine/exchange/namerelink.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+#include <memory>
+
+namespace exchange {
+namespace {
+
+using language::gl;
+
+// Rows between two progress reports: the label keeps up without costing a
+// large file its speed.
+constexpr int rowsPerReport = 200;
+
+void show(const CsvImportView& view, const QString& text)
+{
+    if (view.message) view.message(text);
+}
+
+void bar(const CsvImportView& view, int value, int maximum)
+{
+    if (view.progress) view.progress(value, maximum);
+}
+
+// The prepared inserts, one per set of the conditional columns a row writes.
+class TreeInserts {
+public:
+    explicit TreeInserts(db::Connection& connection) : connection_(connection), columns_(csvTreeColumns()) {}
+
+    bool insert(const std::vector<QString>& values)
+    {
+        // The columns written always come first; the others set one bit each.
+        unsigned mask = 0;
+        for (size_t column = firstConditional(); column < values.size(); ++column)
+            if (!values[column].isNull()) mask |= 1u << (column - firstConditional());
+        db::Statement* statement = statementFor(mask, values);
+        if (!statement) return false;
+        statement->reset();
+        int parameter = 1;
+        for (const QString& value : values)
+            if (!value.isNull() && !statement->bind(parameter++, value)) return false;
+        return statement->step() != db::Statement::Step::Error;
+    }
+
+private:
+    size_t firstConditional() const { return columns_.size() - 5; }
+
+    db::Statement* statementFor(unsigned mask, const std::vector<QString>& values)
+    {
+        auto found = statements_.find(mask);
+        if (found != statements_.end()) return found->second.get();
+        QStringList written;
+        for (size_t column = 0; column < values.size(); ++column)
+            if (!values[column].isNull()) written << columns_[static_cast<qsizetype>(column)];
+        const QString sql = QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
+                                .arg(written.join(QLatin1Char(',')),
+                                     QStringList(written.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        auto statement = std::make_unique<db::Statement>(connection_.prepare(sql));
+        if (!statement->isValid()) return nullptr;
+        return statements_.emplace(mask, std::move(statement)).first->second.get();
+    }
+
+    db::Connection& connection_;
+    QStringList columns_;
+    std::map<unsigned, std::unique_ptr<db::Statement>> statements_;
+};
+
+// A custom field name as the settings row keeps it: the words capitalised,
+// in the import's text form.
+bool saveCustomName(db::Connection& connection, int field, const QString& heading)
+{
+    const QString column = QStringLiteral("CustomName%1").arg(field);
+    db::Statement first = connection.prepare(QStringLiteral("SELECT id FROM settings ORDER BY rowid LIMIT 1"));
+    if (!first.isValid()) return false;
+    const db::Statement::Step step = first.step();
+    if (step == db::Statement::Step::Error) return false;
+    if (step == db::Statement::Step::Row && first.integer(0) == 1)
+        return connection.exec(QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(column),
+                               {escapedCell(titleCase(heading))});
+    return connection.exec(QStringLiteral("INSERT INTO settings (%1) VALUES (?)").arg(column), {escapedCell(heading)});
+}
+
+qint64 highestTreeId(db::Connection& connection, bool& ok)
+{
+    db::Statement highest = connection.prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM tree"));
+    ok = highest.isValid() && highest.step() == db::Statement::Step::Row;
+    return ok ? highest.integer(0) : 0;
+}
+
+// Only this run's animals that have no sex yet take it from parenthood.
+bool deriveSexes(db::Connection& connection, qint64 aboveId)
+{
+    const QString sql = QStringLiteral(
+        "UPDATE tree SET sex = ? WHERE id > ? AND (sex IS NULL OR sex = '' OR lower(sex) = 'undefined') "
+        "AND id IN (SELECT CAST(%1 AS INTEGER) FROM tree WHERE %1 <> '')");
+    return connection.exec(sql.arg(QStringLiteral("fatherId")), {QStringLiteral("male"), aboveId})
+           && connection.exec(sql.arg(QStringLiteral("motherId")), {QStringLiteral("female"), aboveId});
+}
+
+bool yes(const CsvImportRequest& request, const QString& text, const QString& title)
+{
+    return request.confirm && request.confirm({text, title});
+}
+
+CsvImportOutcome refused(const QString& text)
+{
+    messages::msgBox(text);
+    return {};
+}
+
+CsvImportOutcome declined(int leftOut)
+{
+    CsvImportOutcome outcome;
+    outcome.end = CsvImportOutcome::End::Declined;
+    outcome.leftOut = leftOut;
+    return outcome;
+}
+
+CsvImportOutcome failed(const QString& error)
+{
+    messages::msgBox(QStringLiteral("DB Error: ") + error);
+    CsvImportOutcome outcome;
+    outcome.end = CsvImportOutcome::End::Failed;
+    outcome.error = error;
+    return outcome;
+}
+
+} // namespace
+
+QString completedText(const CsvImportOutcome& outcome)
+{
+    // One line: the window's label has room for no second.
+    return gl(QStringLiteral("Operation completed"))
+           + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
+}
+
+CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
+                                  const CsvImportView& view)
+{
+    bar(view, 0, 0);
+    grid.clear();
+    const QString noDelimiter = gl(QStringLiteral("The specified delimiter was not found between field names."));
+    if (request.delimiter.isNull()) return refused(noDelimiter);
+
+    QFile file(request.path);
+    if (!file.open(QIODevice::ReadOnly)) return refused(gl(QStringLiteral("Could not read from the source file")));
+    const CsvGridRead read = readIntoGrid(file, request.delimiter, grid, [&view](int line, int errors) {
+        if (line % rowsPerReport != 0) return;
+        show(view, errors == 0 ? gl(QStringLiteral("Extracting Fields"))
+                               : QStringLiteral("Found %1 errors.").arg(errors));
+    });
+    file.close();
+    if (read.end != CsvGridRead::End::Read) return refused(refusalText(read));
+    const int badLines = static_cast<int>(read.errorLines.size());
+
+    // The questions, every one before the first write.
+    if (badLines > 0) {
+        show(view, QStringLiteral("Found %1 errors.").arg(badLines));
+        QString error;
+        if (!writeErrorReport(request.desktopFolder, QFileInfo(request.path).fileName(), read.errorLines, error))
+            messages::msgBox(error);
+        if (!yes(request, errorReportQuestion(request.delimiter), QStringLiteral("Error Report")))
+            return declined(read.lineCount);
+    }
+    show(view, gl(QStringLiteral("Processing")) + QStringLiteral("..."));
+    const CsvColumnMap map = scanHeadings(grid, request.customNames);
+    if (!map.has(CsvTarget::Name)) return refused(missingNameText());
+    if (!map.unassigned.isEmpty() && !yes(request, unassignedQuestion(map.unassigned), QStringLiteral("Before you begin!")))
+        return declined(read.lineCount);
+    bool deriveSex = false;
+    if (!map.has(CsvTarget::Sex)) {
+        if (!yes(request, missingSexQuestion(), QStringLiteral("Missing field"))) return declined(read.lineCount);
+        deriveSex = true;
+    }
+    NameClashes clashes(request.confirm);
+    QString error;
+    if (!clashes.load(connection, error)) return failed(error);
+    std::vector<int> rows;
+    const int dataLines = std::max(read.lineCount - 1, 0);
+    for (int row = 1; row < read.lineCount; ++row) {
+        const QString nameCell = grid.at(row, map.column(CsvTarget::Name));
+        const QString name = escapedCell(nameCell);
+        if (name.isEmpty()) continue; // a bad line's row is empty too
+        const QString prefixCell = grid.at(row, map.column(CsvTarget::Prefix));
+        QString shownName = nameCell;
+        shownName.replace(QLatin1Char(';'), QLatin1Char(','));
+        if (!clashes.allowed(prefixCell, shownName, name)) continue;
+        clashes.add(name, (prefixCell + QLatin1Char(' ') + shownName).trimmed());
+        rows.push_back(row);
+    }
+
+    // The writes, all or nothing.
+    (void)undoData::start();
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return failed(connection.lastError());
+    bool ok = false;
+    const qint64 aboveId = highestTreeId(connection, ok);
+    if (!ok) return failed(connection.lastError());
+    for (const auto& [field, heading] : map.newCustomNames)
+        if (!saveCustomName(connection, field, heading)) return failed(connection.lastError());
+    bar(view, 0, std::max(read.lineCount, 1));
+    TreeInserts inserts(connection);
+    int added = 0;
+    for (const int row : rows) {
+        if (!inserts.insert(rowValues(grid, row, map))) return failed(connection.lastError());
+        ++added;
+        if (added % rowsPerReport == 0 || added == static_cast<int>(rows.size())) {
+            show(view, QStringLiteral("Found  - ") + grid.at(row, map.column(CsvTarget::Name)) + QLatin1Char('\n')
+                           + QString::number(row) + QStringLiteral(" records"));
+            bar(view, row, std::max(read.lineCount, 1));
+        }
+    }
+    show(view, gl(QStringLiteral("Searching for parents")));
+    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
+        const convert::RelinkResult relinked =
+            convert::convertNameRecordToNewId(connection, QStringLiteral("tree"), QLatin1String(name),
+                                              QLatin1String(id), request.parentsByName, aboveId);
+        if (!relinked.ok) return failed(relinked.error);
+    }
+    if (deriveSex && !deriveSexes(connection, aboveId)) return failed(connection.lastError());
+    if (!connection.exec(QStringLiteral("UPDATE settings SET Version = ? WHERE id = 1"), {request.version}))
+        return failed(connection.lastError());
+    if (!transaction.commit()) return failed(connection.lastError());
+    undoData::written(connection);
+
+    CsvImportOutcome outcome;
+    outcome.end = CsvImportOutcome::End::Imported;
+    outcome.added = added;
+    outcome.leftOut = dataLines - added;
+    show(view, completedText(outcome));
+    bar(view, 1, 1);
+    return outcome;
+}
+
+} // namespace exchange

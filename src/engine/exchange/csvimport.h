@@ -1,0 +1,55 @@
+#pragma once
+// Animals from a delimited text file whose heading row names the columns.
+// Every question comes before the first write; then the new custom field
+// names, the rows, their parent links, the derived sexes and the stored
+// version go in as one transaction after one auto-save copy, and any
+// database error rolls it all back.
+#include <QChar>
+#include "data/useranswers.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class CsvGrid;
+namespace db {
+class Connection;
+}
+
+namespace exchange {
+
+// Where the run shows its progress: the import window's label and bar.
+struct CsvImportView {
+    std::function<void(const QString& text)> message;
+    std::function<void(int value, int maximum)> progress; // maximum 0: hide the bar
+};
+
+struct CsvImportRequest {
+    QString path;          // the chosen file
+    QChar delimiter;       // null: the delimiter name stands for no character
+    bool parentsByName = true;
+    QString desktopFolder; // where "Convert errors.txt" goes
+    std::array<QString, 15> customNames; // the settings' custom field names, as stored
+    QString version;       // stored in the settings' Version when done
+    userAnswers::Confirm confirm; // the window asks; none: every answer No
+};
+
+struct CsvImportOutcome {
+    enum class End { Refused, Declined, Failed, Imported };
+    End end = End::Refused;
+    QString error;   // the database's words when Failed
+    int added = 0;   // rows added to `tree`
+    int leftOut = 0; // lines of the file that did not become animals
+};
+
+// "Operation completed" with the counts of rows added and lines left out,
+// as the window's label ends a run.
+QString completedText(const CsvImportOutcome& outcome);
+
+// The whole run after the file has been chosen; its questions go to
+// `request.confirm`, its messages through messages; reads into `grid`.
+CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
+                                  const CsvImportView& view);
+
+} // namespace exchange

@@ -1,0 +1,76 @@
+#include "engine/exchange/webblock.h"
+
+#include <QStringDecoder>
+
+#include <vector>
+
+namespace webblock {
+namespace {
+
+constexpr int groupLength = 4;
+
+// The number a group of digits stands for; nothing when it holds anything else.
+std::optional<int> groupCode(QStringView group)
+{
+    if (group.isEmpty()) return std::nullopt;
+    int code = 0;
+    for (const QChar c : group) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        code = code * 10 + (c.unicode() - '0');
+    }
+    return code;
+}
+
+bool isSurrogate(int code)
+{
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+// A run of byte codes (128 to 255) as the UTF-8 text they spell, or, when
+// they spell none, as the characters of those codes.
+QString decodedBytes(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (!decoder.hasError()) return text;
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+std::optional<QString> unscramble(QStringView page)
+{
+    const qsizetype marker = page.indexOf(QLatin1String("t:::"), 0, Qt::CaseInsensitive);
+    if (marker < 0) return std::nullopt;
+    QStringView block = page.mid(marker + 4);
+    // Only the block: digits that follow the comment are the page's own.
+    if (const qsizetype end = block.indexOf(QLatin1String("-->")); end >= 0) block = block.left(end);
+
+    std::vector<int> codes;
+    codes.reserve(static_cast<size_t>(block.size() / groupLength + 1));
+    for (qsizetype at = 0; at < block.size(); at += groupLength)
+        if (const std::optional<int> code = groupCode(block.mid(at, groupLength))) codes.push_back(*code);
+
+    QString text;
+    text.reserve(static_cast<qsizetype>(codes.size()));
+    QByteArray bytes;
+    const auto flushBytes = [&] {
+        if (bytes.isEmpty()) return;
+        text += decodedBytes(bytes);
+        bytes.clear();
+    };
+    // The first group holds the last character.
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+        if (*code == 0 || isSurrogate(*code)) continue;
+        if (*code >= 0x80 && *code <= 0xFF) {
+            bytes.append(static_cast<char>(*code));
+            continue;
+        }
+        flushBytes();
+        text += QChar(static_cast<char16_t>(*code));
+    }
+    flushBytes();
+    return text;
+}
+
+} // namespace webblock

@@ -1,0 +1,225 @@
+#include "engine/exchange/webimport.h"
+
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/csv.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/mysystem_dates.h"
+#include "base/progress.h"
+#include "base/validate.h"
+#include "data/conversions.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/picturefiles.h"
+#include "data/storedphotos.h"
+#include "data/undodata.h"
+#include "engine/exchange/csvheadings.h"
+#include "engine/exchange/nameclashes.h"
+#include "engine/exchange/namerelink.h"
+#include "engine/exchange/webblock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace exchange {
+namespace {
+
+using language::gl;
+
+// The page's grid: 63 lines of 12 fields.
+constexpr int webRows = 63;
+constexpr int webColumns = 12;
+constexpr int filePictureLimit = 800;
+
+// A page value (stored form, or plain text from another writer) in the
+// stored form; names in title case, capitalised before they are escaped.
+QString webValue(const QString& field, bool titled)
+{
+    const QString plain = validate::rpa(field.trimmed());
+    return validate::rma(titled ? titleCase(plain) : plain);
+}
+
+QString orEmpty(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+WebImportOutcome failed(const QString& error)
+{
+    progress::close();
+    messages::msgBox(QStringLiteral("DB Error: ") + error);
+    WebImportOutcome outcome;
+    outcome.end = WebImportOutcome::End::Failed;
+    outcome.error = error;
+    return outcome;
+}
+
+class PictureImport {
+public:
+    PictureImport(const WebImportRequest& request, const QHash<QString, QString>& addedIds)
+        : request_(request), addedIds_(addedIds)
+    {
+    }
+
+    void run(WebImportOutcome& outcome)
+    {
+        const QDir folder(pagePictureFolder(request_.pagePath));
+        if (!folder.exists()) return;
+        for (const QFileInfo& item : folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (add(item))
+                ++outcome.pictures;
+            else
+                ++outcome.skippedFiles;
+        }
+    }
+
+private:
+    bool add(const QFileInfo& item) const
+    {
+        if (!request_.storePhotos) {
+            const std::optional<QImage> picture = displayGraphics::createPicture(item.filePath(), filePictureLimit);
+            if (!picture) return false;
+            const std::optional<QString> target = childPath(request_.imageFolder, importedPictureName(item.fileName()));
+            if (!target) return false;
+            const atomicFile::WriteResult written =
+                atomicFile::writeFile(*target, displayGraphics::jpegBytes(*picture, displayGraphics::filePictureQuality));
+            if (!written) {
+                messages::msgBox(written.error);
+                return false;
+            }
+            displayGraphics::dictionaryAdd(*target);
+            return true;
+        }
+        // Stored pictures belong to the imported animal the file is named after.
+        const QString stem = validate::rma(importedPictureName(item.completeBaseName())).toLower();
+        const auto animal = addedIds_.constFind(stem);
+        if (animal == addedIds_.constEnd()) return false;
+        const std::optional<QImage> picture =
+            displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
+        return picture && displayGraphics::storePhoto(*animal, *picture, 0, QString());
+    }
+
+    const WebImportRequest& request_;
+    const QHash<QString, QString>& addedIds_;
+};
+
+} // namespace
+
+QString pagePictureFolder(const QString& pagePath)
+{
+    const QFileInfo page(pagePath);
+    return page.dir().filePath(page.completeBaseName() + QStringLiteral("_files"));
+}
+
+QString importedPictureName(const QString& fileName)
+{
+    QString name = fileName;
+    name.replace(QLatin1Char('$'), QLatin1Char('`'));
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return name;
+}
+
+QString webCompletedText(const WebImportOutcome& outcome)
+{
+    return gl(QStringLiteral("Operation completed")) + QLatin1Char('\n')
+           + QStringLiteral("%1 records added, %2 lines left out").arg(outcome.added).arg(outcome.leftOut)
+           + QLatin1Char('\n')
+           + QStringLiteral("%1 pictures added, %2 files skipped").arg(outcome.pictures).arg(outcome.skippedFiles);
+}
+
+WebImportOutcome importWebPage(db::Connection& connection, const WebImportRequest& request)
+{
+    QFile page(request.pagePath);
+    if (!page.open(QIODevice::ReadOnly)) {
+        messages::msgBox(gl(QStringLiteral("Could not read from the source file")));
+        return {};
+    }
+    const QString pageText = QString::fromUtf8(page.readAll());
+    page.close();
+    const std::optional<QString> block = webblock::unscramble(pageText);
+    if (!block) {
+        messages::msgBox(gl(QStringLiteral("This pedigree cannot be imported because it was created with another "
+                                           "program or an earlier version of Velmoran")));
+        return {};
+    }
+    std::vector<QStringList> lines = csv::parse(*block, QLatin1Char(','));
+    if (lines.size() > static_cast<size_t>(webRows)) lines.resize(webRows);
+    for (QStringList& fields : lines) {
+        if (fields.size() > webColumns) fields.resize(webColumns);
+        while (fields.size() < webColumns) fields << QString();
+    }
+
+    NameClashes clashes(request.confirm);
+    QString error;
+    if (!clashes.load(connection, error)) return failed(error);
+    progress::showProgressMessage(QStringLiteral("Processing HTML records"), static_cast<int>(lines.size()), 0, {});
+    std::vector<QVariantList> rows;
+    int named = 0;
+    for (size_t r = 0; r < lines.size(); ++r) {
+        const QStringList& f = lines[r];
+        const QString name = webValue(f[0], true);
+        if (name.isEmpty()) continue;
+        ++named;
+        const QString prefix = webValue(f[9], false);
+        const QString shown = validate::rpa(name);
+        if (!clashes.allowed(validate::rpa(prefix), shown, name)) continue;
+        clashes.add(name, (validate::rpa(prefix) + QLatin1Char(' ') + shown).trimmed());
+        progress::showProgressMessage(QStringLiteral("Importing HTML record # %1").arg(r) + QLatin1Char('\n') + shown,
+                                      static_cast<int>(lines.size()), static_cast<int>(r) + 1, {});
+        rows.push_back({name, orEmpty(webValue(f[1], true)), orEmpty(webValue(f[2], false)),
+                        orEmpty(mysystem::convDisplayDateToSql(f[3].trimmed())), orEmpty(webValue(f[4], false)),
+                        orEmpty(webValue(f[5], true)), orEmpty(webValue(f[6], true)), orEmpty(webValue(f[7], false)),
+                        orEmpty(webValue(f[8], false)), orEmpty(prefix), orEmpty(webValue(f[10], false))});
+    }
+
+    (void)undoData::start();
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return failed(connection.lastError());
+    db::Statement highest = connection.prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM tree"));
+    if (!highest.isValid() || highest.step() != db::Statement::Step::Row) return failed(connection.lastError());
+    const qint64 aboveId = highest.integer(0);
+    db::Statement insert = connection.prepare(
+        QStringLiteral("INSERT INTO tree (name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!insert.isValid()) return failed(connection.lastError());
+    QHash<QString, QString> addedIds;
+    for (const QVariantList& row : rows) {
+        insert.reset();
+        if (!insert.bindAll(row) || insert.step() == db::Statement::Step::Error) return failed(connection.lastError());
+        const QString key = row[0].toString().toLower();
+        if (!addedIds.contains(key)) addedIds.insert(key, QString::number(connection.lastInsertId()));
+    }
+    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
+        const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
+            connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), true, aboveId);
+        if (!relinked.ok) return failed(relinked.error);
+    }
+    QStringList unlinked;
+    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
+        QStringList lines;
+        if (!conversions::unlinkedNameLines(connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id),
+                                            aboveId, lines))
+            return failed(connection.lastError());
+        unlinked << lines;
+    }
+    if (!transaction.commit()) return failed(connection.lastError());
+    undoData::written(connection);
+    progress::close();
+
+    WebImportOutcome outcome;
+    outcome.end = WebImportOutcome::End::Imported;
+    outcome.added = static_cast<int>(rows.size());
+    outcome.leftOut = named - outcome.added;
+    if (!unlinked.isEmpty()) messages::msgBox(unlinked.join(QLatin1Char('\n')));
+    if (outcome.leftOut > 0)
+        messages::msgBox(QString::number(outcome.leftOut) + QLatin1Char(' ')
+                         + gl(QStringLiteral("duplicate records were not imported")));
+    PictureImport(request, addedIds).run(outcome);
+    messages::msgBox(webCompletedText(outcome));
+    return outcome;
+}
+
+} // namespace exchange

@@ -1,0 +1,46 @@
+#pragma once
+// Animals and pictures from a pedigree web page the program wrote: the data
+// block unpacked in memory, one animal a line, the new animals' parents
+// linked by name among themselves and the herd, then the pictures of the
+// page's "_files" folder into the picture folder or the picture store.
+#include "data/useranswers.h"
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace exchange {
+
+struct WebImportRequest {
+    QString pagePath;
+    QString imageFolder;      // the Pictures folder
+    bool storePhotos = false; // pictures go into the database
+    int pictureQuality = 800; // longer side of stored pictures
+    userAnswers::Confirm confirm; // the window asks; none: every answer No
+};
+
+struct WebImportOutcome {
+    enum class End { Refused, Failed, Imported };
+    End end = End::Refused;
+    QString error;
+    int added = 0;
+    int leftOut = 0;      // lines with a name that did not become animals
+    int pictures = 0;
+    int skippedFiles = 0; // items of the folder that are no picture or found no animal
+};
+
+// The closing text with the counts.
+QString webCompletedText(const WebImportOutcome& outcome);
+
+// The page's block as new animals, then its pictures; asks through
+// `request.confirm`, reports through messages and the wait window.
+WebImportOutcome importWebPage(db::Connection& connection, const WebImportRequest& request);
+
+// The page's picture folder: its full base name and "_files", beside it.
+QString pagePictureFolder(const QString& pagePath);
+// A picture file's name as the Pictures folder gets it: "$" as "`", "_" as a blank.
+QString importedPictureName(const QString& fileName);
+
+} // namespace exchange

@@ -1,0 +1,332 @@
+#include "engine/exchange/csvimport.h"
+
+#include "base/validate.h"
+#include "data/publicvar.h"
+#include "engine/exchange/csvheadings.h"
+#include "support/answersthroughmessages.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using messages::Answer;
+
+class CsvAnimalImport : public ::testing::Test {
+protected:
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("herd.csv"))
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+    exchange::CsvImportOutcome run(const QByteArray& bytes, QChar delimiter = QLatin1Char(','), bool byName = true)
+    {
+        exchange::CsvImportRequest request;
+        request.path = write(bytes);
+        request.delimiter = delimiter;
+        request.parentsByName = byName;
+        request.desktopFolder = desktop();
+        request.version = QStringLiteral("90000");
+        request.confirm = confirmThroughMessages;
+        return exchange::importAnimalsCsv(herd.connection(), grid, request, {});
+    }
+    QString desktop() const { return files.filePath(QStringLiteral("Desktop")); }
+    QString value(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement statement = herd.connection().prepare(sql);
+        EXPECT_TRUE(statement.bindAll(values));
+        return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
+    }
+    QString column(const QString& name, const QString& column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM tree WHERE name = ?").arg(column), {name});
+    }
+    int animals() { return value(QStringLiteral("SELECT count(*) FROM tree")).toInt(); }
+    QString fatherOf(const QString& name)
+    {
+        return value(QStringLiteral("SELECT coalesce(p.name, '') FROM tree c LEFT JOIN tree p ON p.id = c.fatherId "
+                                    "WHERE c.name = ?"),
+                     {name});
+    }
+    void addToHerd(const QString& name, const QString& sex = QStringLiteral("undefined"), const QString& father = {})
+    {
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, sex, fatherId) VALUES (?, ?, ?)"), {name, sex, father}));
+    }
+
+    TestDatabase herd;
+    QTemporaryDir files;
+    CsvGrid grid;
+    ScriptedMessages messages;
+};
+
+TEST_F(CsvAnimalImport, AddsTheRowsAndLinksTheirParents)
+{
+    const auto outcome = run("name,SEX,Birth Date,Sire Name,dam\nRex,male,2020-03-01,,\nBella,female,,Rex,\n");
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 0);
+    EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("sex")), QStringLiteral("male"));
+    EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("dob")), QStringLiteral("2020-03-01"));
+    EXPECT_EQ(column(QStringLiteral("Bella"), QStringLiteral("sex")), QStringLiteral("female"));
+    EXPECT_EQ(column(QStringLiteral("Bella"), QStringLiteral("ps")), QStringLiteral("Rex"));
+    EXPECT_EQ(fatherOf(QStringLiteral("Bella")), QStringLiteral("Rex"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings WHERE id = 1")), QStringLiteral("90000"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Files as spreadsheets and other programs write them.
+struct FileCase {
+    const char* what;
+    QByteArray bytes;
+    char delimiter;
+    const char* name;   // as the user reads it
+    const char* breed;  // as the user reads it
+};
+
+class CsvFiles : public CsvAnimalImport, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(CsvFiles, ReadEachFieldWhole)
+{
+    const FileCase& c = GetParam();
+    const auto outcome = run(c.bytes, QLatin1Char(c.delimiter));
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << c.what;
+    EXPECT_EQ(outcome.added, 1) << c.what;
+    const QString stored = validate::rma(QString::fromUtf8(c.name));
+    EXPECT_EQ(validate::rpa(column(stored, QStringLiteral("breed"))), QString::fromUtf8(c.breed)) << c.what;
+    EXPECT_TRUE(messages.shown().empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvFiles,
+    ::testing::Values(FileCase{"BOM and CRLF", "\xEF\xBB\xBFname,sex,breed\r\nRex,male,Lab\r\n", ',', "Rex", "Lab"},
+                      FileCase{"a quoted comma", "name,sex,breed\r\nRex,male,\"Smith, Jones\"\r\n", ',', "Rex",
+                               "Smith, Jones"},
+                      FileCase{"doubled quotes", "name,sex,breed\n\"Rex \"\"The Best\"\"\",male,Lab\n", ',',
+                               "Rex \"The Best\"", "Lab"},
+                      FileCase{"semicolons", "name;sex;breed\nRex;male;Lab, Wire\n", ';', "Rex", "Lab, Wire"},
+                      FileCase{"tabs", "name\tsex\tbreed\nRex\tmale\tLab; Wire\n", '\t', "Rex", "Lab, Wire"},
+                      FileCase{"blanks around fields", "name , sex ,breed\n  Rex ,male,  Lab  \n", ',', "Rex", "Lab"},
+                      FileCase{"no line end at the end", "name,sex,breed\nRex,male,Lab", ',', "Rex", "Lab"}));
+
+TEST_F(CsvAnimalImport, WrapsALongNoteAtSeventy)
+{
+    QString note;
+    while (note.size() < 200) note += QStringLiteral("word%1 ").arg(note.size());
+    note = note.left(200).trimmed();
+    ASSERT_EQ(run("name,sex,notes\nRex,male," + note.toUtf8() + "\n").added, 1);
+    const QString stored = column(QStringLiteral("Rex"), QStringLiteral("notes"));
+    const QStringList lines = stored.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_GE(lines.size(), 3);
+    for (const QString& line : lines) EXPECT_LE(line.size(), 71) << line.toStdString();
+    EXPECT_EQ(QString(stored).remove(QLatin1Char('\n')), note);
+}
+
+TEST_F(CsvAnimalImport, HostileNamesArriveAsText)
+{
+    const auto outcome = run("name,sex,sire\n\"'; DROP TABLE tree;--\",male,\n<script>,female,\n../../x,male,\nMa_,male,\n");
+    ASSERT_EQ(outcome.added, 4);
+    QStringList names;
+    db::Statement rows = herd.connection().prepare(QStringLiteral("SELECT name FROM tree ORDER BY id"));
+    while (rows.step() == db::Statement::Step::Row) names << validate::rpa(rows.text(0));
+    // The import's text form turns semicolons into commas.
+    EXPECT_EQ(names, (QStringList{QStringLiteral("', DROP TABLE tree,--"), QStringLiteral("<script>"),
+                                  QStringLiteral("../../x"), QStringLiteral("Ma_")}));
+    for (const char* character : {"<", "/", ";"})
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree WHERE instr(name, ?) > 0"), {QLatin1String(character)}),
+                  QStringLiteral("0"))
+            << character;
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM settings")), QStringLiteral("1"));
+}
+
+TEST_F(CsvAnimalImport, AWildcardInAParentNameFindsNoOne)
+{
+    addToHerd(QStringLiteral("Maxine"));
+    addToHerd(QStringLiteral("Max"));
+    ASSERT_EQ(run("name,sex,sire\nPip,male,Max\nPop,male,Ma_\n", QLatin1Char(','), false).added, 2);
+    EXPECT_EQ(fatherOf(QStringLiteral("Pip")), QStringLiteral("Max"));
+    EXPECT_EQ(fatherOf(QStringLiteral("Pop")), QString());
+}
+
+TEST_F(CsvAnimalImport, OlderAnimalsKeepTheirLinks)
+{
+    addToHerd(QStringLiteral("Old Sire"));
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name, ps, fatherId) VALUES ('Old Pup', 'Rex', '')")));
+    ASSERT_EQ(run("name,sex\nRex,male\n").added, 1);
+    EXPECT_EQ(fatherOf(QStringLiteral("Old Pup")), QString());
+}
+
+TEST_F(CsvAnimalImport, ARefusedRowRollsEverythingBack)
+{
+    addToHerd(QStringLiteral("Dot"));
+    ASSERT_TRUE(herd.exec(QStringLiteral("CREATE TRIGGER refuseTenth BEFORE INSERT ON tree "
+                                         "WHEN (SELECT count(*) FROM tree) >= 10 "
+                                         "BEGIN SELECT RAISE(ABORT, 'the tenth row is refused'); END")));
+    const QString settingsBefore = value(QStringLiteral("SELECT CustomName1 || '|' || Version FROM settings"));
+    QByteArray file = "name,sex,coat\n";
+    for (int i = 1; i <= 12; ++i) file += "Pup" + QByteArray::number(i) + ",male,short\n";
+    const auto outcome = run(file);
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Failed);
+    EXPECT_EQ(animals(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT CustomName1 || '|' || Version FROM settings")), settingsBefore);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("DB Error: ")));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("the tenth row is refused")));
+}
+
+TEST_F(CsvAnimalImport, WrongShapedLinesAreReportedAndAskedAbout)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ScriptedMessages asked;
+        asked.answer(answer);
+        const auto outcome = run("name,sex\nRex,male,extra\nBella,female\n\nDot,female\n");
+        ASSERT_EQ(asked.shown().size(), 1u);
+        EXPECT_EQ(asked.shown()[0].title, QStringLiteral("Error Report"));
+        EXPECT_TRUE(asked.shown()[0].text.contains(QStringLiteral(" and find and remove any commas in your data. ")));
+        QFile report(QDir(desktop()).filePath(QStringLiteral("Convert errors.txt")));
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+        EXPECT_EQ(report.readAll(), QByteArray("herd.csv\n\n"
+                                               "There are 2 delimiters [,] in row 2 which is more than the 1 in the "
+                                               "headings row.\n"
+                                               "There are 0 delimiters [,] in row 4 which is less than the 1 in the "
+                                               "headings row.\n"));
+        if (answer == Answer::No) {
+            EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Declined);
+            EXPECT_EQ(animals(), 0);
+        } else {
+            EXPECT_EQ(outcome.added, 2);
+            EXPECT_EQ(outcome.leftOut, 2);
+        }
+    }
+}
+
+TEST_F(CsvAnimalImport, UnknownHeadingsBecomeCustomFields)
+{
+    ASSERT_EQ(run("name,Coat Length,vetinary,Reg No.,sex\nRex,short,wormed,T-1,male\n").added, 1);
+    EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("tag")), QStringLiteral("T-1"));
+    EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("health")), QStringLiteral("wormed"));
+    EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("customField1")), QStringLiteral("short"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CustomName1 FROM settings WHERE id = 1")), QStringLiteral("Coat Length"));
+}
+
+TEST_F(CsvAnimalImport, ASixteenthUnknownHeadingIsAskedAbout)
+{
+    QByteArray file = "name,sex";
+    for (int i = 1; i <= 16; ++i) file += ",extra" + QByteArray::number(i);
+    file += "\nRex,male" + QByteArray(",x").repeated(16) + "\n";
+    const QString before = value(QStringLiteral("SELECT CustomName1 FROM settings"));
+    const auto outcome = run(file);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Before you begin!"));
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("The column(s)  extra16 will not be imported")));
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Declined);
+    EXPECT_EQ(animals(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT CustomName1 FROM settings")), before);
+}
+
+struct RefusedCase {
+    const char* what;
+    QByteArray bytes;
+    char16_t delimiter; // 0: the delimiter name stands for no character
+    const char* message;
+};
+
+class CsvRefused : public CsvAnimalImport, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(CsvRefused, WritesNothing)
+{
+    const RefusedCase& c = GetParam();
+    const auto outcome = run(c.bytes, c.delimiter ? QChar(c.delimiter) : QChar());
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Refused) << c.what;
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+    EXPECT_EQ(animals(), 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvRefused,
+    ::testing::Values(
+        RefusedCase{"the Ahnentafel entry", "name,sex\nRex,male\n", 0,
+                    "The specified delimiter was not found between field names."},
+        RefusedCase{"semicolons read as commas", "name;sex\nRex;male\n", u',',
+                    "The specified delimiter was not found between field names."},
+        RefusedCase{"more than 70 columns", QByteArray("name") + QByteArray(",c").repeated(70) + "\n", u',',
+                    "This file has more than 70 columns and cannot be imported."},
+        RefusedCase{"no name heading", "breed,sex\nLab,male\n", u',',
+                    "The program cannot determine which column contains the animal name. Open your CSV file and make "
+                    "sure your first row contains the column headers. Rename the animal name column -   NAME\nSee "
+                    "Help for more details."}));
+
+TEST_F(CsvAnimalImport, MissingSexComesOnlyToThisRunsAnimals)
+{
+    addToHerd(QStringLiteral("Old Sire"));
+    const QString oldSire = value(QStringLiteral("SELECT id FROM tree WHERE name = 'Old Sire'"));
+    addToHerd(QStringLiteral("Old Pup"), QStringLiteral("undefined"), oldSire);
+    messages.answer(Answer::Yes);
+    ASSERT_EQ(run("name,sire,dam\nSire1,,\nDam1,,\nPup,Sire1,Dam1\n").added, 3);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Missing field"));
+    EXPECT_EQ(column(QStringLiteral("Sire1"), QStringLiteral("sex")), QStringLiteral("male"));
+    EXPECT_EQ(column(QStringLiteral("Dam1"), QStringLiteral("sex")), QStringLiteral("female"));
+    EXPECT_EQ(column(QStringLiteral("Pup"), QStringLiteral("sex")), QStringLiteral("undefined"));
+    EXPECT_EQ(column(QStringLiteral("Old Sire"), QStringLiteral("sex")), QStringLiteral("undefined"));
+}
+
+TEST_F(CsvAnimalImport, MissingSexAnsweredNoWritesNothing)
+{
+    const auto outcome = run("name,sire\nSire1,\nPup,Sire1\n");
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Declined);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Missing field"));
+    EXPECT_EQ(animals(), 0);
+}
+
+TEST_F(CsvAnimalImport, ClashingNamesAreAskedAboutAgainstHerdAndEarlierRows)
+{
+    addToHerd(QStringLiteral("Rex"));
+    messages.answer(Answer::No);  // rex, as the herd has him
+    messages.answer(Answer::Yes); // the second Bella of the file
+    const auto outcome = run("name,sex\nrex,male\nBella,female\nBELLA,female\n");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].title.endsWith(QStringLiteral(" - rex")));
+    EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("'Bella\n'")));
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 1);
+    EXPECT_EQ(animals(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CsvAnimalImport, ParentsWithEscapedCharactersLink)
+{
+    ASSERT_EQ(run("name,sex,sire,dam\nTom & Jerry,male,,\nRose/Thorn,female,,\nPup,male,Tom & Jerry,Rose/Thorn\n").added, 3);
+    EXPECT_EQ(fatherOf(QStringLiteral("Pup")), validate::rma(QStringLiteral("Tom & Jerry")));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree c JOIN tree m ON m.id = c.motherId WHERE c.name = 'Pup'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(column(QStringLiteral("Pup"), QStringLiteral("ps")), QStringLiteral("Tom -chr38- Jerry"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CsvAnimalImport, AFileLongerThanTheGridIsRefusedWhole)
+{
+    QByteArray file = "name,sex\n";
+    file.reserve(250002 * 8);
+    for (int i = 0; i <= 250000; ++i) file += "a" + QByteArray::number(i) + ",m\n";
+    const auto outcome = run(file);
+    EXPECT_EQ(outcome.end, exchange::CsvImportOutcome::End::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("This file has more than 250000 lines and cannot be imported.")});
+    EXPECT_EQ(animals(), 0);
+}
+
+} // namespace

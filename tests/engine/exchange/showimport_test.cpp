@@ -1,0 +1,105 @@
+#include "engine/exchange/showimport.h"
+
+#include "data/publicvar.h"
+#include "support/answersthroughmessages.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using messages::Answer;
+
+class ShowImport : public ::testing::Test {
+protected:
+    exchange::ShowImportOutcome run(const QByteArray& bytes)
+    {
+        const QString path = files.filePath(QStringLiteral("shows.csv"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        return exchange::importShowsCsv(herd.connection(), grid,
+                                        {QStringLiteral("7"), QStringLiteral("Ch Rex Jr"), desktop(),
+                                         confirmThroughMessages, [path] { return path; }});
+    }
+    QString desktop() const { return files.filePath(QStringLiteral("Desktop")); }
+    QString value(const QString& sql)
+    {
+        db::Statement statement = herd.connection().prepare(sql);
+        return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
+    }
+
+    TestDatabase herd;
+    QTemporaryDir files;
+    CsvGrid grid;
+    ScriptedMessages messages;
+};
+
+TEST_F(ShowImport, AddsARowForTheCurrentAnimal)
+{
+    messages.answer(Answer::Yes);
+    const auto outcome = run("\xEF\xBB\xBF" "Event Date,SHOW,Number Of Entries,judge\r\n2024-03-09,Spring's Best,12,Ann\r\n");
+    EXPECT_EQ(outcome.end, exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM shows")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT nameId || '|' || name || '|' || show || '|' || showDate || '|' || "
+                                   "competitorNum || '|' || judge FROM shows")),
+              QStringLiteral("7|Ch Rex Jr|Spring`s Best|2024-03-09|12|Ann"));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import Show Records"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Do you want to add Show records to Ch Rex Jr?\n"
+                             "Columns - [Date, Show, Class, Entries, Place, Judge, Awards, Points]"));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 show records added, 0 lines left out"));
+}
+
+TEST_F(ShowImport, QuotedCommasAndStoredFormInEveryColumn)
+{
+    messages.answer(Answer::Yes);
+    ASSERT_EQ(run("show,class,place,points,awards\n\"Smith, Jones Open\",A&B,1/2,<b>,Best's\n").end,
+              exchange::ShowImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT show || '|' || class || '|' || place || '|' || points || '|' || awards FROM shows")),
+              QStringLiteral("Smith, Jones Open|A-chr38-B|1-chr47-2|-chr60-b-chr62-|Best`s"));
+}
+
+TEST_F(ShowImport, BadRowsGiveOneCountThenTheReportQuestion)
+{
+    messages.answer(Answer::Yes); // add show records
+    messages.answer(Answer::Yes); // import the other records
+    const auto outcome = run("show,date\nSpring,2024-03-09\nA,B,C\n\nD,E,F\nAutumn,2024-10-01\n");
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 3);
+    QStringList seen;
+    for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 3 errors."),
+                                 QStringLiteral("Error Report"), QStringLiteral("2 show records added, 3 lines left out")}));
+    EXPECT_TRUE(QFile::exists(QDir(desktop()).filePath(QStringLiteral("Convert errors.txt"))));
+}
+
+TEST_F(ShowImport, ARefusedRowRollsTheImportBack)
+{
+    ASSERT_TRUE(herd.exec(QStringLiteral("CREATE TRIGGER refuseShow BEFORE INSERT ON shows WHEN NEW.show = 'Bad' "
+                                         "BEGIN SELECT RAISE(ABORT, 'no such show'); END")));
+    messages.answer(Answer::Yes);
+    const auto outcome = run("show,judge\nGood,Ann\nBad,Ann\n");
+    EXPECT_EQ(outcome.end, exchange::ShowImportOutcome::End::Failed);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM shows")), QStringLiteral("0"));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("DB Error: ")));
+    EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("no such show")));
+}
+
+TEST_F(ShowImport, NoCurrentAnimalAsksNothing)
+{
+    const auto outcome = exchange::importShowsCsv(herd.connection(), grid,
+                                                  {QString(), QString(), desktop(), confirmThroughMessages, {}});
+    EXPECT_EQ(outcome.end, exchange::ShowImportOutcome::End::Stopped);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please choose a name from the list.")});
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "engine/exchange/webblock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The block as the program's pages pack it: each UTF-8 byte of a
+// non-ASCII character, else each character, as four digits, groups reversed.
+QString packed(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        const QByteArray bytes = c.unicode() < 0x80 ? QByteArray(1, static_cast<char>(c.unicode())) : QString(c).toUtf8();
+        for (const char byte : bytes)
+            digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    }
+    return digits;
+}
+
+struct BlockCase {
+    const char* page;
+    const char* text; // nullptr: refused
+};
+
+class Unscramble : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(Unscramble, ReadsTheBlockOnly)
+{
+    const BlockCase& c = GetParam();
+    const std::optional<QString> text = webblock::unscramble(QString::fromUtf8(c.page));
+    if (!c.text) {
+        EXPECT_FALSE(text.has_value()) << c.page;
+        return;
+    }
+    ASSERT_TRUE(text.has_value()) << c.page;
+    EXPECT_EQ(*text, QString::fromUtf8(c.text)) << c.page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Unscramble,
+    ::testing::Values(BlockCase{"x<!--t:::00660065-->y</html>", "AB"},
+                      BlockCase{"<!--T:::00660065-->", "AB"},                     // marker in capitals
+                      BlockCase{"<!--t:::00660065-->2024 footer 0067</html>", "AB"}, // digits after the block
+                      BlockCase{"<!--t:::-->", ""},                               // an empty block
+                      BlockCase{"<!--t:::0066065", "AB"},                         // short last group, no comment end
+                      BlockCase{"<!--t:::00000065-->", "A"},                      // code 0 dropped
+                      BlockCase{"<!--t:::0233-->", "\u00e9"},                     // a byte that is no UTF-8: its own code
+                      BlockCase{"<!--t:::0066ab  0065-->", "AB"},                 // groups of no digits add nothing
+                      BlockCase{"<html>no block</html>", nullptr},
+                      BlockCase{"", nullptr}));
+
+TEST(UnscrambleText, UnicodeComesThroughByItsBytes)
+{
+    const QString text = QStringLiteral("Émile & Zoë, 1\nRex");
+    EXPECT_EQ(webblock::unscramble(QStringLiteral("<!--t:::") + packed(text) + QStringLiteral("-->")), text);
+}
+
+TEST(UnscrambleText, CharacterCodesAboveAByteStandAlone)
+{
+    // Pages of older writers give such a character its own code.
+    EXPECT_EQ(webblock::unscramble(QStringLiteral("t:::00658364")), QStringLiteral("\u20ACA"));
+}
+
+TEST(UnscrambleText, ALongBlockIsReadWhole)
+{
+    QString text;
+    for (int i = 0; i < 30000; ++i) text += QLatin1Char('a' + i % 26);
+    const std::optional<QString> read = webblock::unscramble(QStringLiteral("t:::") + packed(text) + QStringLiteral("-->"));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, text);
+}
+
+} // namespace

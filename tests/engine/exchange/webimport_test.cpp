@@ -1,0 +1,214 @@
+#include "engine/exchange/webimport.h"
+
+#include "base/validate.h"
+#include "data/publicvar.h"
+#include "support/answersthroughmessages.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The block as the program's pages carry it.
+QString packed(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        const QByteArray bytes = c.unicode() < 0x80 ? QByteArray(1, static_cast<char>(c.unicode())) : QString(c).toUtf8();
+        for (const char byte : bytes)
+            digits.prepend(QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 4, 10, QLatin1Char('0')));
+    }
+    return digits;
+}
+
+class WebImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("Pictures")));
+        ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("pages")));
+    }
+    QString page(const QString& records, const QString& name = QStringLiteral("ped.html"))
+    {
+        return pageWith(QStringLiteral("<html><body><!--t:::") + packed(records) + QStringLiteral("-->2024</body></html>"),
+                        name);
+    }
+    QString pageWith(const QString& text, const QString& name = QStringLiteral("ped.html"))
+    {
+        const QString path = files.filePath(QStringLiteral("pages/") + name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = text.toUtf8();
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+    void picture(const QString& folder, const QString& name, QSize size = {1600, 1200})
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("pages/") + folder));
+        ASSERT_TRUE(image.save(files.filePath(QStringLiteral("pages/%1/%2").arg(folder, name))));
+    }
+    void styleSheet(const QString& folder)
+    {
+        QFile file(files.filePath(QStringLiteral("pages/%1/style.css").arg(folder)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("body { color: red }\n"), 20);
+    }
+    exchange::WebImportOutcome run(const QString& pagePath, bool stored = false)
+    {
+        return exchange::importWebPage(herd.connection(), {pagePath, pictures(), stored, 640, confirmThroughMessages});
+    }
+    QString pictures() const { return files.filePath(QStringLiteral("Pictures")); }
+    QString value(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement statement = herd.connection().prepare(sql);
+        EXPECT_TRUE(statement.bindAll(values));
+        return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
+    }
+
+    TestDatabase herd;
+    QTemporaryDir files;
+    ScriptedMessages messages;
+    ScriptedProgress progress;
+};
+
+TEST_F(WebImport, AddsTheAnimalWithItsFields)
+{
+    const auto outcome = run(page(QStringLiteral("rex,,male,2020-01-01,Lab,,,black,T1,Ch,Jr")));
+    EXPECT_EQ(outcome.end, exchange::WebImportOutcome::End::Imported);
+    EXPECT_EQ(value(QStringLiteral("SELECT name || '|' || sex || '|' || dob || '|' || breed || '|' || colour || '|' || "
+                                   "tag || '|' || prefix || '|' || suffix FROM tree")),
+              QStringLiteral("Rex|male|2020-01-01|Lab|black|T1|Ch|Jr"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                           "0 pictures added, 0 files skipped")});
+}
+
+struct NameCase {
+    const char* field;  // as the page holds it
+    const char* stored; // as `tree.name` holds it
+};
+
+class WebNames : public WebImport, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(WebNames, ComeInTitleCaseAndStoredForm)
+{
+    const NameCase& c = GetParam();
+    ASSERT_EQ(run(page(QString::fromUtf8(c.field) + QStringLiteral(",,female,,,,,,,,"))).added, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), QString::fromUtf8(c.stored)) << c.field;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WebNames,
+                         ::testing::Values(NameCase{"émile & co", "Émile -chr38- Co"},
+                                           NameCase{"rose -chr38- thorn", "Rose -chr38- Thorn"},
+                                           NameCase{"owner`s pride", "Owner`s Pride"},
+                                           NameCase{"<script>", "-chr60-script-chr62-"},
+                                           NameCase{"../../x", "..-chr47-..-chr47-x"}));
+
+TEST_F(WebImport, APageWithoutTheBlockIsRefused)
+{
+    picture(QStringLiteral("plain_files"), QStringLiteral("Bella.jpg"));
+    const auto outcome = run(pageWith(QStringLiteral("<html>0065 0066</html>"), QStringLiteral("plain.html")));
+    EXPECT_EQ(outcome.end, exchange::WebImportOutcome::End::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("This pedigree cannot be imported because it was created "
+                                                           "with another program or an earlier version of Velmoran")});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
+    EXPECT_TRUE(QDir(pictures()).isEmpty());
+}
+
+TEST_F(WebImport, ParentsLinkAmongTheNewAnimals)
+{
+    ASSERT_EQ(run(page(QStringLiteral("pup,,male,,,rex,bella,,,,\nrex,,male,,,,,,,,\nbella,,female,,,,,,,,"))).added, 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT p.name || '|' || m.name FROM tree c JOIN tree p ON p.id = c.fatherId "
+                                   "JOIN tree m ON m.id = c.motherId WHERE c.name = 'Pup'")),
+              QStringLiteral("Rex|Bella"));
+}
+
+TEST_F(WebImport, PicturesGoIntoThePicturesFolder)
+{
+    picture(QStringLiteral("ped_files"), QStringLiteral("Bella_Rose.jpg"));
+    picture(QStringLiteral("ped_files"), QStringLiteral("Owner$s_Pick.png"), {300, 200});
+    styleSheet(QStringLiteral("ped_files"));
+    const auto outcome = run(page(QStringLiteral("bella rose,,female,,,,,,,,")));
+    EXPECT_EQ(outcome.pictures, 2);
+    EXPECT_EQ(outcome.skippedFiles, 1);
+    EXPECT_EQ(QDir(pictures()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Bella Rose.jpg"), QStringLiteral("Owner`s Pick.png")}));
+    QImageReader reader(QDir(pictures()).filePath(QStringLiteral("Bella Rose.jpg")));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(800, 600));
+    EXPECT_EQ(QImageReader(QDir(pictures()).filePath(QStringLiteral("Owner`s Pick.png"))).size(), QSize(300, 200));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Operation completed\n1 records added, 0 lines left out\n"
+                                                      "2 pictures added, 1 files skipped"));
+}
+
+TEST_F(WebImport, AnHtmPageFindsItsFolder)
+{
+    picture(QStringLiteral("old.page_files"), QStringLiteral("Rex.jpg"), {100, 100});
+    EXPECT_EQ(run(page(QStringLiteral("rex,,male,,,,,,,,"), QStringLiteral("old.page.htm"))).pictures, 1);
+    EXPECT_TRUE(QFile::exists(QDir(pictures()).filePath(QStringLiteral("Rex.jpg"))));
+}
+
+TEST_F(WebImport, StoredPicturesGoToTheAnimalNamedByTheFile)
+{
+    picture(QStringLiteral("ped_files"), QStringLiteral("Bella_Rose.jpg"));
+    picture(QStringLiteral("ped_files"), QStringLiteral("Nobody.jpg"), {100, 100});
+    const auto outcome = run(page(QStringLiteral("rex,,male,,,,,,,,\nbella rose,,female,,,,,,,,")), true);
+    EXPECT_EQ(outcome.pictures, 1);
+    EXPECT_EQ(outcome.skippedFiles, 1);
+    const QString bella = value(QStringLiteral("SELECT id FROM tree WHERE name = 'Bella Rose'"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pictures WHERE nameId = ? AND length(pic0) > 0"), {bella}),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pictures")), QStringLiteral("1"));
+    EXPECT_TRUE(QDir(pictures()).isEmpty());
+    for (const auto& shown : messages.shown()) EXPECT_FALSE(shown.question) << shown.text.toStdString();
+}
+
+TEST_F(WebImport, ANameTheHerdHoldsIsAskedAbout)
+{
+    ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
+    const auto outcome = run(page(QStringLiteral("rex,,male,,,,,,,,\ndot,,female,,,,,,,,")));
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(outcome.leftOut, 1);
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_TRUE(messages.shown()[0].question);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("1 duplicate records were not imported"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebImport, AParentWithoutARecordIsNamedOnce)
+{
+    ASSERT_EQ(run(page(QStringLiteral("pup,,male,,,ghost,,,,,\nrex,,male,,,,,,,,"))).added, 2);
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("Ghost appears in table - TREE but there is no individual record created."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebImport, PictureNamesNeverLeaveThePicturesFolder)
+{
+    picture(QStringLiteral("ped_files"), QStringLiteral("_.hidden.jpg"), {50, 50});
+    picture(QStringLiteral("ped_files"), QStringLiteral("$..$x.jpg"), {50, 50});
+    const QStringList before = QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const auto outcome = run(page(QStringLiteral("rex,,male,,,,,,,,")));
+    EXPECT_EQ(outcome.pictures, 1);
+    EXPECT_EQ(outcome.skippedFiles, 1); // a hidden name is refused
+    EXPECT_EQ(QDir(pictures()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("`..`x.jpg")});
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+} // namespace

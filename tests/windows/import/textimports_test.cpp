@@ -1,0 +1,174 @@
+#include "windows/import/textimports.h"
+
+#include "base/validate.h"
+#include "windows/import/frmimport.h"
+#include "support/screenshots.h"
+#include "support/scriptedchooser.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using messages::Answer;
+
+// The animal CSV import driven through the import window's own controls.
+class CsvThroughWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+    }
+    void TearDown() override
+    {
+        if (frmImport* w = frmImport::openWindow()) w->close();
+        MainWindowFixture::TearDown();
+    }
+    QString file(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("herd.csv"));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_EQ(out.write(bytes), bytes.size());
+        return path;
+    }
+    // Opens the window from the menu, picks the delimiter and clicks the CSV button.
+    frmImport* importThroughWindow(const QByteArray& bytes, const QString& delimiter = QStringLiteral("Comma"))
+    {
+        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImportCSV"))->trigger();
+        frmImport* w = frmImport::openWindow();
+        EXPECT_NE(w, nullptr);
+        w->cboDelimiter->setCurrentText(delimiter);
+        const QString path = file(bytes);
+        ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
+        QTest::mouseClick(w->cmdOpenCSV, Qt::LeftButton);
+        return w;
+    }
+    QString value(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement statement = publicVar.db->prepare(sql);
+        EXPECT_TRUE(statement.bindAll(values));
+        return statement.step() == db::Statement::Step::Row ? statement.text(0) : QStringLiteral("<none>");
+    }
+    int animals() { return value(QStringLiteral("SELECT count(*) FROM tree")).toInt(); }
+
+    ScriptedMessages messages;
+    ScriptedProgress progress;
+};
+
+struct WindowCase {
+    const char* what;
+    QByteArray bytes;
+    const char* delimiter;
+    std::vector<Answer> answers;
+    int added;
+    std::vector<const char*> titlesOrTexts; // what the user was shown, in order
+};
+
+class CsvWindowCases : public CsvThroughWindow, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(CsvWindowCases, EndAsTheUserIsTold)
+{
+    const WindowCase& c = GetParam();
+    for (const Answer answer : c.answers) messages.answer(answer);
+    const int before = animals();
+    frmImport* w = importThroughWindow(c.bytes, QString::fromUtf8(c.delimiter));
+    EXPECT_EQ(animals() - before, c.added) << c.what;
+    QStringList seen;
+    for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
+    QStringList expected;
+    for (const char* text : c.titlesOrTexts) expected << QString::fromUtf8(text);
+    EXPECT_EQ(seen, expected) << c.what;
+    EXPECT_EQ(w->lblMessage->text().startsWith(QStringLiteral("Operation completed")), c.added > 0) << c.what;
+    EXPECT_TRUE(w->cmdOpenCSV->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvWindowCases,
+    ::testing::Values(
+        WindowCase{"two animals", "name,SEX,Birth Date,Sire Name,dam\nRex,male,2020-03-01,,\nBella,female,,Rex,\n",
+                   "Comma", {}, 2, {}},
+        WindowCase{"a field too many, No", "name,sex\nRex,male,x\nBella,female\n", "Comma", {Answer::No}, 0,
+                   {"Error Report"}},
+        WindowCase{"a field too many, Yes", "name,sex\nRex,male,x\nBella,female\n", "Comma", {Answer::Yes}, 1,
+                   {"Error Report"}},
+        WindowCase{"the Ahnentafel entry", "name,sex\nRex,male\n", "Ahnentafel file", {}, 0,
+                   {"The specified delimiter was not found between field names."}},
+        WindowCase{"semicolons read as Comma", "name;sex\nRex;male\n", "Comma", {}, 0,
+                   {"The specified delimiter was not found between field names."}},
+        WindowCase{"semicolons read as SemiColon", "name;sex\nRex;male\n", "SemiColon", {}, 1, {}},
+        WindowCase{"tabs", "name\tsex\nRex\tmale\n", "Tab", {}, 1, {}},
+        WindowCase{"sixteen unknown headings",
+                   "name,sex,a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15,a16\n"
+                   "Rex,male,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n",
+                   "Comma", {}, 0, {"Before you begin!"}}));
+
+TEST_F(CsvThroughWindow, RexAndBellaArriveLinked)
+{
+    frmImport* w = importThroughWindow("name,SEX,Birth Date,Sire Name,dam\nRex,male,2020-03-01,,\nBella,female,,Rex,\n");
+    const QString rex = value(QStringLiteral("SELECT id FROM tree WHERE name = 'Rex'"));
+    EXPECT_EQ(value(QStringLiteral("SELECT sex || '|' || dob FROM tree WHERE name = 'Rex'")),
+              QStringLiteral("male|2020-03-01"));
+    EXPECT_EQ(value(QStringLiteral("SELECT sex || '|' || ps || '|' || fatherId FROM tree WHERE name = 'Bella'")),
+              QStringLiteral("female|Rex|") + rex);
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 2 added, 0 left out"));
+    EXPECT_EQ(w->ProgressBar1->value(), w->ProgressBar1->maximum());
+    EXPECT_FALSE(value(QStringLiteral("SELECT Version FROM settings WHERE id = 1")).isEmpty());
+}
+
+TEST_F(CsvThroughWindow, AFieldTooManyWritesTheDesktopReport)
+{
+    importThroughWindow("name,sex\nRex,male\nBella,female,extra\n");
+    QFile report(QDir(importwindow::desktopFolder()).filePath(QStringLiteral("Convert errors.txt")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll(),
+              QByteArray("herd.csv\n\nThere are 2 delimiters [,] in row 3 which is more than the 1 in the headings row.\n"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Some rows have the wrong column count and can't be imported. Open the csv file in Excel "
+                             "and check columns and find and remove any commas in your data. An error list has been "
+                             "created on your Desktop.\nDo you want to import the other records?"));
+    EXPECT_EQ(animals(), 0);
+}
+
+TEST_F(CsvThroughWindow, CustomHeadingsFillTheirFieldsAndSettings)
+{
+    importThroughWindow("name,Coat Length,vetinary,Reg No.,sex\nRex,short,wormed,T-1,male\n");
+    EXPECT_EQ(value(QStringLiteral("SELECT tag || '|' || health || '|' || customField1 FROM tree WHERE name = 'Rex'")),
+              QStringLiteral("T-1|wormed|short"));
+    EXPECT_EQ(publicVar.U->customName1, QStringLiteral("Coat Length"));
+}
+
+TEST_F(CsvThroughWindow, Screenshot)
+{
+    importThroughWindow("name,sex\nRex,male\nBella,female\n");
+    screenshots::saveScreen(QStringLiteral("import-csv-done"));
+    EXPECT_EQ(animals(), 2);
+}
+
+TEST_F(CsvThroughWindow, ScreenshotAtTextSize16)
+{
+    publicVar.gIntFontSize = 16;
+    importThroughWindow("name,sex\nRex,male\nBella,female\n");
+    screenshots::saveScreen(QStringLiteral("import-csv-done-16"));
+    EXPECT_EQ(animals(), 2);
+}
+
+TEST_F(CsvThroughWindow, TheMenuHasTheWebPageImport)
+{
+    QAction* action = window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImportHTML"));
+    ASSERT_NE(action, nullptr);
+    ScriptedChooser cancel([](const QString&, const QString&, const QString&) { return QString(); });
+    action->trigger();
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+} // namespace

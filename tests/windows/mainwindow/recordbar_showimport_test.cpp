@@ -1,0 +1,69 @@
+// The record bar's Import button on the Shows tab runs the show results
+// import for the current animal and reloads the Shows list.
+#include "support/scriptedchooser.h"
+#include "support/scriptedmessages.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using messages::Answer;
+
+class ShowImportFromBar : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        rex = QString::number(addAnimal(QStringLiteral("Rex")));
+        window->SetCurrentAnimal(rex);
+    }
+    void press(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("shows.csv"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+        out.close();
+        ScriptedChooser chooser([path](const QString&, const QString&, const QString&) { return path; });
+        publicVar.activeTab = QStringLiteral("Shows");
+        window->recordBar().btnGenericImport->click();
+    }
+    int listed() { return window->animalSection().lstShows->model()->rowCount(); }
+
+    ScriptedMessages messages;
+    QString rex;
+};
+
+TEST_F(ShowImportFromBar, AddsTheRowAndReloadsTheList)
+{
+    const int before = listed();
+    messages.answer(Answer::Yes);
+    press("Event Date,SHOW,Number Of Entries,judge\n2024-03-09,Spring's Best,12,Ann\n");
+    EXPECT_EQ(listed(), before + 1);
+    db::Statement row = publicVar.db->prepare(QStringLiteral("SELECT nameId, name, show FROM shows"));
+    ASSERT_EQ(row.step(), db::Statement::Step::Row);
+    EXPECT_EQ(row.text(0), rex);
+    EXPECT_EQ(row.text(1), QStringLiteral("Rex"));
+    EXPECT_EQ(row.text(2), QStringLiteral("Spring`s Best"));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("1 show records added, 0 lines left out"));
+}
+
+TEST_F(ShowImportFromBar, ThreeBadRowsGiveOneCount)
+{
+    messages.answer(Answer::Yes);
+    messages.answer(Answer::No);
+    press("show,date\nA,B,C\n\nD,E,F\nSpring,2024-03-09\n");
+    QStringList seen;
+    for (const auto& shown : messages.shown()) seen << (shown.title.isEmpty() ? shown.text : shown.title);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Import Show Records"), QStringLiteral("Found 3 errors."),
+                                 QStringLiteral("Error Report")}));
+    db::Statement count = publicVar.db->prepare(QStringLiteral("SELECT count(*) FROM shows"));
+    ASSERT_EQ(count.step(), db::Statement::Step::Row);
+    EXPECT_EQ(count.integer(0), 0);
+}
+
+} // namespace
