@@ -169,20 +169,22 @@ TEST_F(ImportHistory, AnImportedWeightOfAnotherValueOrTimeStaysBesideTheOldOne)
 {
     const qint64 bellaHere = addTarget(QStringLiteral("Ch"), QStringLiteral("Bella"));
     const QString here = QString::number(bellaHere);
-    // The same date and name as the first source weight: one agrees in time
-    // and weight (a repeat), one differs in weight, one in time.
-    for (const auto& [time, weight] : {std::pair{"08:00", "410"}, std::pair{"08:00", "999"}, std::pair{"09:00", "410"}})
+    // The dates and name of the source's weights: the first agrees in time
+    // and weight (a repeat), the second differs in weight, the third in time.
+    for (const auto& [date, time, weight] : {std::tuple{"2024-03-01", "08:00", "410"},
+                                             std::tuple{"2024-03-05", "08:30", "999"},
+                                             std::tuple{"2024-03-09", "07:00", "431"}})
         ASSERT_TRUE(target.exec(QStringLiteral("INSERT INTO weights (nameId, name, weightDate, weightTime, weight) "
-                                               "VALUES (?, 'Ch Bella', '2024-03-01', ?, ?)"),
-                                {here, QLatin1String(time), QLatin1String(weight)}));
+                                               "VALUES (?, 'Ch Bella', ?, ?, ?)"),
+                                {here, QLatin1String(date), QLatin1String(time), QLatin1String(weight)}));
     ImportOptions options = with({TableGroup::Weights});
     options.duplicatesPrefName = false; // Bella comes again; the clean-up removes her copy
     ASSERT_EQ(importBella(options).end, ImportOutcome::End::Imported);
     EXPECT_EQ(column(QStringLiteral("SELECT weightDate || ' ' || weightTime || ' ' || weight FROM weights "
                                     "ORDER BY weightDate, weightTime, weight")),
-              (QStringList{QStringLiteral("2024-03-01 08:00 410"), QStringLiteral("2024-03-01 08:00 999"),
-                           QStringLiteral("2024-03-01 09:00 410"), QStringLiteral("2024-03-05 08:30 425"),
-                           QStringLiteral("2024-03-09  431")}));
+              (QStringList{QStringLiteral("2024-03-01 08:00 410"), QStringLiteral("2024-03-05 08:30 425"),
+                           QStringLiteral("2024-03-05 08:30 999"), QStringLiteral("2024-03-09  431"),
+                           QStringLiteral("2024-03-09 07:00 431")}));
     EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT nameId FROM weights")), QStringList{here});
 }
 
