@@ -158,6 +158,7 @@ void frmPrint::runToolbarItem(const QString& name)
             ImportData::importTemplates([this] {
                 FillCustomList();
                 tabTemplates->setValue(1);
+                tabTemplates->show();
             });
         } else if (is(name, "btnHtml")) {
             if (!publicVar.A || publicVar.A->id.isEmpty()) {

@@ -73,6 +73,7 @@ TEST_F(TemplateImport, ThreeNewTemplatesComeAndMyTemplatesShowsThem)
     EXPECT_EQ(titles, QStringList{QStringLiteral("Select a database file containing templates")});
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("3 templates imported")});
     EXPECT_EQ(designer->tabTemplates->value(), 1);
+    EXPECT_EQ(designer->shownInColumn(), -1); // the template tabs, not an empty column
     EXPECT_EQ(rows(designer->lstCustom), (QStringList{QStringLiteral("Show"), QStringLiteral("Club's"),
                                                      QStringLiteral("Plain")}));
     EXPECT_EQ(stored(QStringLiteral("SELECT Name || '|' || FontName || '|' || genPicSize || '|' || overlay || '|' || "
@@ -187,6 +188,16 @@ TEST_F(TemplateImport, ScreenshotOfMyTemplatesAfterTheImport)
     pressImport(designer);
     screenshots::saveScreen(QStringLiteral("designer-templates-imported"));
     EXPECT_EQ(designer->tabTemplates->value(), 1);
+}
+
+TEST_F(TemplateImport, ScreenshotOfMyTemplatesAtTextSize16)
+{
+    publicVar.gIntFontSize = 16;
+    makeHistorySource();
+    frmPrint* designer = open();
+    pressImport(designer);
+    screenshots::saveScreen(QStringLiteral("designer-templates-imported-16"));
+    EXPECT_EQ(rows(designer->lstCustom).size(), 3);
 }
 
 } // namespace
