@@ -369,7 +369,9 @@ bool DatabaseImport::cleanUp()
             }
         }
         if (cleanup.keys.isEmpty()) continue;
+        if (progress_) progress_(language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table);
         const RemovalResult removed = removeTableDuplicates(target_, table, cleanup.keys, above);
+        if (progress_) progress_(QString());
         if (!removed.ok) {
             (void)Error::writeErrorLog(logSource, QStringLiteral("Table ") + table + QStringLiteral(" - remove duplicate error"));
             fail(removed.error);

@@ -34,7 +34,12 @@ protected:
         source.close();
         exchange::DatabaseImport import(target.connection(), sourcePath, TestDatabase::key,
                                         {record(ids.bella, QStringLiteral("Ch"), QStringLiteral("Bella"))}, options);
-        import.setProgress([this](const QString& text) { progressTexts << text; });
+        import.setProgress([this](const QString& text) {
+            if (text.startsWith(QLatin1String("Importing")))
+                progressTexts << text;
+            else
+                cleanupTexts << text;
+        });
         if (import.start())
             while (import.step(1)) {
             }
@@ -51,6 +56,7 @@ protected:
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     herdHistory::Ids ids;
     QStringList progressTexts;
+    QStringList cleanupTexts; // the clean-up's label, emptied after each table
 };
 
 TEST_F(ImportHistory, WeightsAndMatingsLinkToTheNewAnimals)
@@ -76,6 +82,9 @@ TEST_F(ImportHistory, WeightsAndMatingsLinkToTheNewAnimals)
                                     "|| '|' || born || '|' || coalesce(due, 'null') FROM breeding")),
               QStringList{rex + QLatin1Char('|') + bella + QStringLiteral("|Rex|Ch Bella|2024-03-05|2024-05-01|null")});
     EXPECT_TRUE(progressTexts.contains(QStringLiteral("Importing 1 Breed records - Ch Bella")));
+    EXPECT_EQ(cleanupTexts, (QStringList{QStringLiteral("Removing duplicate records - breeding"), QString(),
+                                         QStringLiteral("Removing duplicate records - tree"), QString(),
+                                         QStringLiteral("Removing duplicate records - weights"), QString()}));
 }
 
 TEST_F(ImportHistory, AMatePartnerThatCannotBeRelinkedLeavesItsIdEmpty)
