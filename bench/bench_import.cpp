@@ -1,6 +1,7 @@
 // Importing from another herd's database: the listing of a 50,000-animal
 // source (its copy into the Import folder included), and 1,000 animals with
-// their ancestors copied into the 50,000-animal herd in one transaction.
+// their ancestors copied into the 50,000-animal herd in one transaction, once
+// alone and once with every table of their history.
 
 #include "benchherd.h"
 #include "herdgenerator.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -113,5 +115,69 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
     state.counters["animals_added"] = added;
 }
 BENCHMARK(BM_ImportThousandWithAncestors)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The tables an import with every table chosen writes to.
+const char* const historyTables[] = {"tree",   "breeding", "weights",     "vaccinations", "journal",  "soldStock",
+                                     "shows",  "pictures", "expenditure", "print",        "contacts"};
+
+qint64 highestId(const char* table)
+{
+    db::Statement highest = publicVar.db->prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM %1").arg(QLatin1String(table)));
+    return highest.step() == db::Statement::Step::Row ? highest.integer(0) : 0;
+}
+
+void BM_ImportThousandWithEveryTable(benchmark::State& state)
+{
+    static QTemporaryDir sourceFolder;
+    const QString source = otherHerd(sourceFolder);
+    benchherd::ProgramHerd herd(true, QStringLiteral("ImportHistoryTarget.qbx"));
+    if (!herd.isOpen()) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    db::Connection reading;
+    if (!exchange::openSource(reading, source, programSettings::databaseKey())) {
+        state.SkipWithError("the source did not open");
+        return;
+    }
+    std::vector<ImportRecord> records;
+    db::Statement chosen = reading.prepare(QStringLiteral(
+        "SELECT id, coalesce(prefix, ''), name FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
+    while (chosen.step() == db::Statement::Step::Row)
+        records.push_back({chosen.text(0), chosen.text(1), chosen.text(2), static_cast<qint64>(records.size())});
+    chosen = {};
+    reading.close();
+    std::vector<qint64> before;
+    for (const char* table : historyTables) before.push_back(highestId(table));
+
+    exchange::ImportOptions options;
+    options.choices.ticked.fill(true);
+    options.keepSold = true;
+    std::map<QString, int> added;
+    for (auto _ : state) {
+        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), records, options);
+        if (!import.start()) {
+            state.SkipWithError(qPrintable(import.outcome().error));
+            return;
+        }
+        while (import.step(25)) {
+        }
+        const exchange::ImportOutcome& outcome = import.finish();
+        if (outcome.end != exchange::ImportOutcome::End::Imported) {
+            state.SkipWithError(qPrintable(outcome.error));
+            return;
+        }
+        added = outcome.added;
+        state.PauseTiming();
+        for (size_t t = 0; t < std::size(historyTables); ++t)
+            if (!publicVar.db->exec(QStringLiteral("DELETE FROM %1 WHERE id > ?").arg(QLatin1String(historyTables[t])),
+                                    {before[t]}))
+                state.SkipWithError("the imported rows stay");
+        state.ResumeTiming();
+    }
+    state.counters["selected"] = static_cast<double>(records.size());
+    for (const auto& [table, rows] : added) state.counters[(table + QStringLiteral("_added")).toStdString()] = rows;
+}
+BENCHMARK(BM_ImportThousandWithEveryTable)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

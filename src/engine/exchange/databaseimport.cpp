@@ -1,5 +1,6 @@
 #include "engine/exchange/databaseimport.h"
 
+#include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
@@ -50,6 +51,8 @@ struct CleanupStep {
     std::vector<std::pair<const char*, const char*>> relinks;
     QStringList keys;
     std::function<bool(const ImportOptions&)> applies;
+    // A whole table copied from the source first.
+    std::optional<WholeTableKind> copied = std::nullopt;
 };
 
 bool chosen(const ImportOptions& options, TableGroup group)
@@ -73,12 +76,18 @@ const std::vector<CleanupStep>& cleanupSteps()
          [](const ImportOptions& o) { return chosen(o, TableGroup::Treatments); }},
         {"journal", {{"name", "nameId"}}, {QStringLiteral("journalDate"), QStringLiteral("name"), QStringLiteral("note")},
          [](const ImportOptions& o) { return chosen(o, TableGroup::Journal); }},
-        {"weights", {{"name", "nameId"}}, {QStringLiteral("weightDate"), QStringLiteral("name")},
+        // A weight of another value or time is another weighing.
+        {"weights", {{"name", "nameId"}},
+         {QStringLiteral("weightDate"), QStringLiteral("name"), QStringLiteral("weightTime"), QStringLiteral("weight")},
          [](const ImportOptions& o) { return chosen(o, TableGroup::Weights); }},
         {"soldStock", {{"offspring", "nameId"}}, {QStringLiteral("DateSold"), QStringLiteral("offspring")},
          [](const ImportOptions& o) { return o.keepSold; }},
         {"expenditure", {{"name", "nameId"}}, {}, [](const ImportOptions& o) { return chosen(o, TableGroup::Finance); }},
         {"shows", {{"name", "nameId"}}, {}, [](const ImportOptions& o) { return chosen(o, TableGroup::Shows); }},
+        {"print", {}, {QStringLiteral("name"), QStringLiteral("background")},
+         [](const ImportOptions& o) { return chosen(o, TableGroup::Templates); }, WholeTableKind::Templates},
+        {"contacts", {}, {QStringLiteral("name"), QStringLiteral("city")},
+         [](const ImportOptions& o) { return chosen(o, TableGroup::Contacts); }, WholeTableKind::Contacts},
     };
     return steps;
 }
@@ -103,6 +112,7 @@ DatabaseImport::DatabaseImport(db::Connection& target, QString sourcePath, QByte
 DatabaseImport::~DatabaseImport()
 {
     // Statements go before the connections they were prepared on.
+    copiers_.clear();
     readAnimal_.reset();
     insertAnimal_.reset();
     transaction_.reset();
@@ -190,6 +200,44 @@ bool DatabaseImport::prepareStatements()
         fail(target_.lastError());
         return false;
     }
+    return prepareCopiers();
+}
+
+bool DatabaseImport::prepareCopiers()
+{
+    const auto wanted = [this](const RelatedTable& table) {
+        const QString name = QString::fromLatin1(table.table);
+        if (name == QLatin1String("soldStock")) return options_.keepSold;
+        static const std::pair<const char*, TableGroup> groups[] = {
+            {"vaccinations", TableGroup::Treatments}, {"journal", TableGroup::Journal},
+            {"weights", TableGroup::Weights},         {"expenditure", TableGroup::Finance},
+            {"shows", TableGroup::Shows}};
+        for (const auto& [table, group] : groups)
+            if (name == QLatin1String(table)) return options_.choices[group];
+        return false;
+    };
+    if (options_.choices[TableGroup::Pictures]) copiers_.push_back(makePictureCopier(tree_, progress_));
+    if (options_.choices[TableGroup::Matings])
+        copiers_.push_back(makeMatingCopier(tree_, [this](const QString& id) { return copyAnimal(id); }, progress_));
+    for (const RelatedTable& table : relatedTables())
+        if (wanted(table)) copiers_.push_back(makeTableCopier(table, tree_, progress_));
+    for (const auto& copier : copiers_) {
+        if (!copier->prepare(*source_, target_)) {
+            fail(copier->error());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseImport::copyRelated(const QString& sourceId)
+{
+    for (const auto& copier : copiers_) {
+        if (!copier->copy(sourceId)) {
+            fail(copier->error());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -223,6 +271,7 @@ void DatabaseImport::importOne(const ImportRecord& record)
     else if (options_.duplicatesName)
         names_.insert(name.toLower());
     if (options_.importTree && !options_.selectedAll) importAncestors(record.subjectId);
+    if (!failed_ && !copyRelated(record.subjectId)) return;
 }
 
 bool DatabaseImport::copyAnimal(const QString& sourceId)
@@ -310,6 +359,7 @@ bool DatabaseImport::cleanUp()
         if (!cleanup.applies(options_)) continue;
         const QString table = QString::fromLatin1(cleanup.table);
         const qint64 above = highestIds_.value(table.toLower());
+        if (cleanup.copied && !copyWholeTable(*cleanup.copied)) return false;
         for (const auto& [nameColumn, idColumn] : cleanup.relinks) {
             const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
                 target_, table, QString::fromLatin1(nameColumn), QString::fromLatin1(idColumn), false, above);
@@ -319,7 +369,9 @@ bool DatabaseImport::cleanUp()
             }
         }
         if (cleanup.keys.isEmpty()) continue;
+        if (progress_) progress_(language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table);
         const RemovalResult removed = removeTableDuplicates(target_, table, cleanup.keys, above);
+        if (progress_) progress_(QString());
         if (!removed.ok) {
             (void)Error::writeErrorLog(logSource, QStringLiteral("Table ") + table + QStringLiteral(" - remove duplicate error"));
             fail(removed.error);
@@ -327,6 +379,25 @@ bool DatabaseImport::cleanUp()
         }
     }
     return true;
+}
+
+// Once per run, not once per animal: the source's table does not depend on
+// which animals came.
+bool DatabaseImport::copyWholeTable(WholeTableKind kind)
+{
+    const std::optional<WholeTable> rows = readWholeTable(*source_, kind);
+    if (!rows) return true; // an older file without the table brings none
+    const bool templates = kind == WholeTableKind::Templates;
+    if (progress_)
+        progress_(language::gl(QStringLiteral("Importing")) + QLatin1Char(' ') + QString::number(rows->rows.size())
+                  + QLatin1Char(' ')
+                  + (templates ? QStringLiteral("print templates") : language::gl(QStringLiteral("Contacts"))));
+    const RowsWritten written = writeRows(target_, *rows);
+    if (written.ok) return true;
+    (void)Error::writeErrorLog(logSource, templates ? QStringLiteral("Table Print failed to import")
+                                                    : QStringLiteral("Table Contacts - failed to import"));
+    fail(written.error);
+    return false;
 }
 
 int DatabaseImport::countAdded(const QString& table)
@@ -348,6 +419,7 @@ const ImportOutcome& DatabaseImport::finish()
     for (const CleanupStep& cleanup : cleanupSteps()) tables.insert(QString::fromLatin1(cleanup.table));
     for (const QString& table : tables)
         if (const int added = countAdded(table); added > 0) outcome_.added[table] = added;
+    copiers_.clear();
     readAnimal_.reset();
     insertAnimal_.reset();
     if (!transaction_->commit()) {
@@ -373,6 +445,7 @@ const ImportOutcome& DatabaseImport::stop()
 const ImportOutcome& DatabaseImport::stopWith(ImportOutcome::End end)
 {
     if (ended_) return outcome_;
+    copiers_.clear();
     readAnimal_.reset();
     insertAnimal_.reset();
     transaction_.reset(); // rolls back what the run wrote

@@ -5,8 +5,10 @@
 // caller can keep the window alive and offer Stop; nothing is committed until
 // finish(), and a failure or a stop rolls everything back.
 #include "data/importrecord.h"
+#include "engine/exchange/relatedrecords.h"
 #include "engine/exchange/sourcetree.h"
 #include "engine/exchange/tablechoices.h"
+#include "engine/exchange/wholetables.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -74,6 +76,9 @@ public:
     const ImportOutcome& stop();
     const ImportOutcome& outcome() const { return outcome_; }
     bool failed() const { return failed_; }
+    // Where the run's progress texts go ("Importing 2 Show records - Ch
+    // Bella"); set before start().
+    void setProgress(ProgressText progress) { progress_ = std::move(progress); }
 
 private:
     struct Key {
@@ -90,6 +95,9 @@ private:
     void importOne(const ImportRecord& record);
     bool copyAnimal(const QString& sourceId);
     void importAncestors(const QString& sourceId);
+    bool prepareCopiers();
+    bool copyRelated(const QString& sourceId);
+    bool copyWholeTable(WholeTableKind kind);
     bool cleanUp();
     void fail(const QString& error);
     const ImportOutcome& stopWith(ImportOutcome::End end);
@@ -105,6 +113,8 @@ private:
     std::unique_ptr<db::Transaction> transaction_;
     std::unique_ptr<db::Statement> readAnimal_;
     std::unique_ptr<db::Statement> insertAnimal_;
+    std::vector<std::unique_ptr<RecordCopier>> copiers_; // in the order they run
+    ProgressText progress_;
     QStringList sourceColumns_;
     QStringList insertColumns_;
     SourceTree tree_;

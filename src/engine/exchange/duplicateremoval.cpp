@@ -31,7 +31,12 @@ RemovalResult removeTableDuplicates(db::Connection& connection, const QString& t
     db::Statement::Step step;
     while ((step = rows.step()) == db::Statement::Step::Row) {
         QStringList key;
-        for (int column = 1; column <= keyColumns.size(); ++column) key << rows.text(column).toLower();
+        for (int column = 1; column <= keyColumns.size(); ++column) {
+            // A picture compares by its bytes: read as text, two different
+            // pictures can decode to the same replacement characters.
+            key << (rows.isBlob(column) ? QLatin1String("blob:") + QString::fromLatin1(rows.blob(column).toHex())
+                                        : rows.text(column).toLower());
+        }
         const qint64 id = rows.integer(0);
         if (!first && key == previous && id > aboveId) {
             repeated.push_back(id);

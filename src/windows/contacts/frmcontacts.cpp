@@ -18,6 +18,7 @@
 #include "widgets/windowplacement.h"
 #include "windows/contacts/frmaddcontact.h"
 #include "windows/exportlist.h"
+#include "windows/import/importdata.h"
 #include "windows/layout/layoutbuilder.h"
 #include "windows/reports/pdffiles.h"
 
@@ -115,9 +116,7 @@ frmContacts::frmContacts() : QMainWindow(mysystem::mainWindow())
     setObjectName(QStringLiteral("frmContacts"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    outputs.importContacts = [] {
-        messages::msgBox(gl("Importing contacts is not available in this version of the program."));
-    };
+    outputs.importContacts = [] { ImportData::importContacts(); };
     buildControls();
     connectHandlers();
 }

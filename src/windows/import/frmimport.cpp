@@ -295,6 +295,10 @@ void frmImport::importDatabase(const exchange::TableChoices& choices)
     lblSuccessful->clear();
     import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, sourcePath_, programSettings::databaseKey(),
                                                          std::move(records), options(choices));
+    import_->setProgress([this](const QString& text) {
+        lblSuccessful->setText(text);
+        lblSuccessful->repaint();
+    });
     setRunning(true);
     stop_ = newStopToken();
     if (!import_->start()) return endRun(import_->stop());

@@ -10,6 +10,7 @@
 #include "data/publicvar.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/toolitems.h"
+#include "windows/import/importdata.h"
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/layout/tables.h"
 #include "widgets/userquestions.h"
@@ -87,11 +88,6 @@ bool is(const QString& name, const char* item)
 }
 
 // Stand-ins for the windows that come with later parts of the program.
-void importTemplates()
-{
-    messages::msgBox(gl("Importing templates is not available in this version of the program."));
-}
-
 void showWebPedigree()
 {
     messages::msgBox(gl("Web pedigrees are not available in this version of the program."));
@@ -159,7 +155,11 @@ void frmPrint::runToolbarItem(const QString& name)
         } else if (is(name, "btnReposition")) {
             showReposition(true);
         } else if (is(name, "btnImport")) {
-            importTemplates();
+            ImportData::importTemplates([this] {
+                FillCustomList();
+                tabTemplates->setValue(1);
+                tabTemplates->show();
+            });
         } else if (is(name, "btnHtml")) {
             if (!publicVar.A || publicVar.A->id.isEmpty()) {
                 messages::msgBox(gl("Please choose a name from the Search list first"));

@@ -46,3 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"distinct", {{"", "Rex"}}, {{"", "Dot"}}, {"|Rex", "|Dot"}}));
 
 } // namespace
+
+namespace {
+
+// Pictures whose bytes are not text: two that differ only in bytes that read
+// as the same replacement character are two pictures; the same bytes again
+// are a repeat.
+TEST(DuplicatePictures, PicturesCompareByTheirBytes)
+{
+    TestDatabase herd;
+    const QByteArray first("\x89PNG\x80\x01", 6);
+    const QByteArray second("\x89PNG\x81\x01", 6);
+    for (const QByteArray& picture : {first, second, first})
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO pictures (name, pic0) VALUES ('Ch Bella', ?)"), {picture}));
+    const exchange::RemovalResult result = exchange::removeTableDuplicates(
+        herd.connection(), QStringLiteral("pictures"), {QStringLiteral("name"), QStringLiteral("pic0")}, 0);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    db::Statement rows = herd.connection().prepare(QStringLiteral("SELECT id FROM pictures ORDER BY id"));
+    QStringList kept;
+    while (rows.step() == db::Statement::Step::Row) kept << rows.text(0);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+} // namespace

@@ -276,9 +276,16 @@ TEST_F(ContactsWindow, PdfWritesContactsPdfAndAnEmptyListHasNothingToPrint)
 TEST_F(ContactsWindow, ImportReachesItsSeam)
 {
     frmContacts* contacts = frmContacts::shared();
-    press(contacts, "btnImport");
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Importing contacts is not available in this version of the program."});
+    QStringList fileChoices;
+    {
+        ScriptedChooser chooser([&fileChoices](const QString& title, const QString&, const QString&) {
+            fileChoices << title;
+            return QString(); // cancelled: nothing is said
+        });
+        press(contacts, "btnImport");
+    }
+    EXPECT_EQ(fileChoices, QStringList{QStringLiteral("Select a database file containing contacts")});
+    EXPECT_TRUE(messages.texts().isEmpty());
     int imports = 0;
     contacts->outputs.importContacts = [&imports] { ++imports; };
     press(contacts, "btnImport");

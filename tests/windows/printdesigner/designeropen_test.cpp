@@ -3,6 +3,7 @@
 
 #include "base/language.h"
 #include "engine/certificate/mastertemplates.h"
+#include "support/scriptedchooser.h"
 #include "support/scriptedinput.h"
 
 #include <QLineEdit>
@@ -108,6 +109,11 @@ TEST_F(DesignerOpening, EachFrameItemShowsItsFrameAloneInTheLeftColumn)
                  {"btnPicture", 4}, {"btnSave", -1}};
     ScriptedMessages messages;
     ScriptedInput names{QString()}; // Save on the master page asks for a name: cancelled
+    QStringList fileChoices;        // Import asks for a file: cancelled
+    ScriptedChooser chooser([&fileChoices](const QString& title, const QString&, const QString&) {
+        fileChoices << title;
+        return QString();
+    });
     for (const auto& c : cases) {
         QAction* item = toolItem(designer, c.item);
         ASSERT_NE(item, nullptr) << c.item;
@@ -119,10 +125,11 @@ TEST_F(DesignerOpening, EachFrameItemShowsItsFrameAloneInTheLeftColumn)
             EXPECT_TRUE(designer->changedTemplate) << c.item;
         }
     }
-    // Import stands in with its message; Save on the master page asked for a name.
+    // Import asked for its file and, cancelled, said nothing; Save on the
+    // master page asked for a name.
     EXPECT_EQ(names.prompts(), QStringList{QStringLiteral("Please enter a name for your print settings")});
-    EXPECT_TRUE(messages.texts().contains(
-        QStringLiteral("Importing templates is not available in this version of the program.")));
+    EXPECT_EQ(fileChoices, QStringList{QStringLiteral("Select a database file containing templates")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DesignerOpening, TheScrollBarMovesThePreview)
