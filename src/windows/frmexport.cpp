@@ -113,6 +113,9 @@ frmExport::frmExport(QWidget* parent)
     OSTREVANE_EXPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
     layout::bindSet(controls, optExport, "optExport");
     optExportGroup = controls.buttonGroup(QStringLiteral("optExport"));
+    // Callers outside the window tell the members apart by this property.
+    for (size_t member = 0; member < optExport.size(); ++member)
+        optExport.at(member)->setProperty("index", static_cast<int>(member));
     setFixedSize(exportwindow::designWidth, exportwindow::designHeight);
     listModel = new ExportListModel(this);
     lpListboxPrinter1 = new lpListboxPrinter(this);
