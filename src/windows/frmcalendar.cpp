@@ -7,7 +7,6 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/calendar/calendarwindow.h"
-#include "engine/exchange/calendarcsv.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/recordlistsource.h"
@@ -142,7 +141,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
     outputs.writePage = [](const RecordList&) {};
     outputs.combinedEvents = [](const QString&) { return std::vector<calendarEvents::Event>(); };
     outputs.exportGoogle = [](const RecordList& events) {
-        static_cast<void>(exchange::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
+        static_cast<void>(Export::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
                                                          publicVar.VelmoranFolder));
     };
     buildControls();

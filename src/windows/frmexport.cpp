@@ -10,7 +10,6 @@
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
-#include "engine/exchange/ahnentafel.h"
 #include "engine/pedigree/familytree.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/lplistboxprinter.h"
@@ -29,6 +28,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -111,8 +113,8 @@ frmExport::frmExport(QWidget* parent)
     builder_->applyTabOrder();
     const layout::ControlRegistry& controls = builder_->registry();
     OSTREVANE_EXPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
-    layout::bindSet(controls, optExport, "optExport");
-    optExportGroup = controls.buttonGroup(QStringLiteral("optExport"));
+    OSTREVANE_EXPORT_SETS(OSTREVANE_BIND_SET)
+    optExportGroup = controls.buttonGroup(QLatin1String(exportwindow::exportControls("optExport")));
     // Callers outside the window tell the members apart by this property.
     for (size_t member = 0; member < optExport.size(); ++member)
         optExport.at(member)->setProperty("index", static_cast<int>(member));
@@ -275,7 +277,7 @@ void frmExport::cmdExport_Action()
     const Export::Outcome outcome =
         Export::exportCSV(gl("Export"), lstExport, cboDelimiter->currentText(), cboCSVWrap->currentText());
     if (outcome != Export::Outcome::Ahnentafel || !publicVar.db) return;
-    static_cast<void>(exchange::exportAhnentafel(*publicVar.db, currentAnimalId(), publicVar.exportFolder));
+    static_cast<void>(Export::exportAhnentafel(*publicVar.db, currentAnimalId(), publicVar.exportFolder));
 }
 
 void frmExport::cmdPrint_Action()

@@ -46,7 +46,7 @@ public:
     bool filling() const { return fill_ != nullptr; }
 
     OSTREVANE_EXPORT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
-    std::vector<QRadioButton*> optExport;
+    OSTREVANE_EXPORT_SETS(OSTREVANE_DECLARE_SET)
     QButtonGroup* optExportGroup = nullptr;
     ExportListModel* listModel = nullptr;
 

@@ -1,17 +1,11 @@
 #include "engine/exchange/ahnentafel.h"
 
-#include "base/choosers.h"
 #include "base/csv.h"
-#include "base/desktop.h"
-#include "base/language.h"
-#include "base/messages.h"
 #include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/lists/rowreader.h"
-#include "engine/exchange/listcsv.h"
 #include "engine/pedigree/familytree.h"
 
-#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -26,11 +20,6 @@ const QString lineEnd = QStringLiteral("\r\n");
 #else
 const QString lineEnd = QStringLiteral("\n");
 #endif
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
 
 struct NameAndDates {
     QString titleName;
@@ -108,24 +97,6 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines)
 QString ahnentafelFileName(const QString& titleName, const QDate& today)
 {
     return titleName + QLatin1Char(' ') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
-}
-
-FileOutcome exportAhnentafel(db::Connection& connection, const QString& animalId, const QString& exportFolder)
-{
-    if (animalId.isEmpty() || !connection.isOpen()) return FileOutcome::Cancelled;
-    const std::vector<AhnentafelLine> lines = ahnentafelLines(connection, animalId);
-    const QString titleName = lines.empty() ? QString() : lines.front().titleName;
-    const QString start = QDir(exportFolder).filePath(ahnentafelFileName(titleName, QDate::currentDate()));
-    const QString chosen = choosers::chooseSaveFile(gl("Save Ahnentafel File"), start, QString());
-    if (chosen.isEmpty()) return FileOutcome::Cancelled;
-    const QString path = withCsvExtension(chosen);
-    QString error;
-    if (!writeWholeFile(path, ahnentafelText(lines), error)) {
-        messages::msgBox(gl("Cannot write the file") + QStringLiteral(" - ") + error);
-        return FileOutcome::Failed;
-    }
-    desktop::showWrittenFile(path);
-    return FileOutcome::Written;
 }
 
 } // namespace exchange

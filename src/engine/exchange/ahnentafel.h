@@ -38,11 +38,4 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines);
 // "<title name> yyyy-mm-dd.csv".
 QString ahnentafelFileName(const QString& titleName, const QDate& today);
 
-enum class FileOutcome { Written, Cancelled, Failed };
-
-// Asks for the target in the save dialog (starting in `exportFolder`),
-// writes the whole file or leaves none (one message says why) and hands a
-// written file to the desktop. No animal: nothing is asked or written.
-FileOutcome exportAhnentafel(db::Connection& connection, const QString& animalId, const QString& exportFolder);
-
 } // namespace exchange

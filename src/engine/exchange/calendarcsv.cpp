@@ -1,15 +1,9 @@
 #include "engine/exchange/calendarcsv.h"
 
-#include "base/choosers.h"
 #include "base/csv.h"
-#include "base/desktop.h"
-#include "base/filetypes.h"
-#include "base/language.h"
-#include "base/messages.h"
 #include "engine/exchange/listcsv.h"
 #include "engine/reports/listsource.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace exchange {
@@ -20,11 +14,6 @@ const QString lineEnd = QStringLiteral("\r\n");
 #else
 const QString lineEnd = QStringLiteral("\n");
 #endif
-
-QString gl(const char* text)
-{
-    return language::gl(QString::fromLatin1(text));
-}
 
 QString withoutSexMarkers(QString text)
 {
@@ -63,22 +52,6 @@ QByteArray calendarFileText(const ListSource& events)
 QString calendarFileName(const QString& title, const QDate& today)
 {
     return suggestedFileName(title, today);
-}
-
-bool exportGoogleCalendar(const QString& title, const ListSource& events, const QString& dataFolder)
-{
-    const QString start = QDir(dataFolder).filePath(calendarFileName(title, QDate::currentDate()));
-    const QString chosen =
-        choosers::chooseSaveFile(gl("Save CSV File"), start, fileTypes::dialogFilter(CSVFiles::All()));
-    if (chosen.isEmpty()) return false;
-    const QString path = withCsvExtension(chosen);
-    QString error;
-    if (!writeWholeFile(path, calendarFileText(events), error)) {
-        messages::msgBox(gl("Cannot write the file") + QStringLiteral(" - ") + error);
-        return false;
-    }
-    desktop::showWrittenFile(path);
-    return true;
 }
 
 } // namespace exchange

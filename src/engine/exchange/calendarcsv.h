@@ -29,9 +29,4 @@ QByteArray calendarFileText(const ListSource& events);
 // "<title>_yyyy-mm-dd.csv".
 QString calendarFileName(const QString& title, const QDate& today);
 
-// Asks for the target in the save dialog (starting in `dataFolder`), writes
-// the whole file or leaves none (one message says why) and hands a written
-// file to the desktop. True when written.
-bool exportGoogleCalendar(const QString& title, const ListSource& events, const QString& dataFolder);
-
 } // namespace exchange

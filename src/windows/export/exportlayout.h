@@ -21,9 +21,15 @@
     X(RecordList, lstExport) \
     X(QProgressBar, ProgressBar1)
 
+#define OSTREVANE_EXPORT_SETS(X) X(QRadioButton, optExport)
+
 namespace exportwindow {
 constexpr int designWidth = 1000;
 constexpr int designHeight = 600;
 const std::vector<layout::ControlSpec>& controls();
 const std::vector<layout::ListSpec>& lists();
+
+inline constexpr layout::ControlNames exportControls{
+    OSTREVANE_EXPORT_CONTROLS(OSTREVANE_CONTROL_NAME) OSTREVANE_EXPORT_SETS(OSTREVANE_CONTROL_NAME)};
+
 } // namespace exportwindow

@@ -1,18 +1,12 @@
 // The Ahnentafel file of a small herd: the exact lines, the numbering limit,
-// the quoting of names that hold a comma, and the file as it lands on disk.
+// and the quoting of names that hold a comma.
 #include "engine/exchange/ahnentafel.h"
 
 #include "base/csv.h"
 #include "support/insertrow.h"
 #include "support/locale_guard.h"
-#include "support/scriptedchooser.h"
-#include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
-#include "support/urlcatcher.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -126,74 +120,6 @@ TEST(AhnentafelFileName, IsTheTitleNameAndTheDate)
 {
     EXPECT_EQ(exchange::ahnentafelFileName(QStringLiteral("Ch Bella"), QDate(2024, 3, 9)),
               QStringLiteral("Ch Bella 2024-03-09.csv"));
-}
-
-class AhnentafelExport : public Ahnentafel {
-protected:
-    QTemporaryDir folder;
-    UrlCatcher desktop;
-    ScriptedMessages messages;
-};
-
-TEST_F(AhnentafelExport, WritesTheChosenFileWithCsvAddedAndOpensIt)
-{
-    const QString dot = animal(QStringLiteral("Dot"));
-    const QString bella = animal(QStringLiteral("Bella"), {}, dot, {}, {}, QStringLiteral("Ch"));
-    const struct {
-        const char* chosen;
-        const char* written;
-    } cases[] = {{"herd", "herd.csv"}, {"pedigree.csv", "pedigree.csv"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
-        QString asked;
-        const ScriptedChooser chooser([&](const QString& title, const QString&, const QString& start) {
-            asked = title + QLatin1Char('|') + start;
-            return QDir(folder.path()).filePath(QString::fromLatin1(c.chosen));
-        });
-        EXPECT_EQ(exchange::exportAhnentafel(database.connection(), bella, folder.path()),
-                  exchange::FileOutcome::Written);
-        EXPECT_EQ(asked, QStringLiteral("Save Ahnentafel File|") +
-                             QDir(folder.path()).filePath(QStringLiteral("Ch Bella ") +
-                                                          QDate::currentDate().toString(Qt::ISODate) +
-                                                          QStringLiteral(".csv")));
-        QFile file(QDir(folder.path()).filePath(QString::fromLatin1(c.written)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(csv::parse(QString::fromUtf8(file.readAll())),
-                  (std::vector<QStringList>{{QStringLiteral("1"), QStringLiteral("Ch Bella"), QString()},
-                                            {QStringLiteral("3"), QStringLiteral("Dot"), QString()}}));
-        ASSERT_FALSE(desktop.urls.isEmpty());
-        EXPECT_EQ(desktop.urls.back().toLocalFile(), file.fileName());
-    }
-    EXPECT_TRUE(messages.shown().empty());
-}
-
-TEST_F(AhnentafelExport, AnUnwritableFolderLeavesNoFileAndSaysSoOnce)
-{
-    const QString bella = animal(QStringLiteral("Bella"));
-    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/herd.csv"));
-    const ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return nowhere; });
-    EXPECT_EQ(exchange::exportAhnentafel(database.connection(), bella, folder.path()), exchange::FileOutcome::Failed);
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Cannot write the file - ")));
-    EXPECT_FALSE(QFile::exists(nowhere));
-    EXPECT_TRUE(desktop.urls.isEmpty());
-}
-
-TEST_F(AhnentafelExport, CancellingOrNoAnimalWritesAndOpensNothing)
-{
-    const QString bella = animal(QStringLiteral("Bella"));
-    int asked = 0;
-    const ScriptedChooser chooser([&](const QString&, const QString&, const QString&) {
-        ++asked;
-        return QString();
-    });
-    EXPECT_EQ(exchange::exportAhnentafel(database.connection(), bella, folder.path()),
-              exchange::FileOutcome::Cancelled);
-    EXPECT_EQ(exchange::exportAhnentafel(database.connection(), QString(), folder.path()),
-              exchange::FileOutcome::Cancelled);
-    EXPECT_EQ(asked, 1) << "no dialog without an animal";
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 } // namespace

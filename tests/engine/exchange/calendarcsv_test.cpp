@@ -1,17 +1,10 @@
 // The outside calendar's import file made from an event list: the heading,
-// the line layout, the month-first start date and the quoting, and the file
-// as it lands on disk.
+// the line layout, the month-first start date and the quoting.
 #include "engine/exchange/calendarcsv.h"
 
 #include "base/csv.h"
 #include "engine/reports/listsource.h"
-#include "support/scriptedchooser.h"
-#include "support/scriptedmessages.h"
-#include "support/urlcatcher.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,55 +60,6 @@ TEST(CalendarCsv, AnEmptyListGivesTheHeadingOnlyAndSelectionChangesNothing)
     EXPECT_EQ(lines(exchange::calendarFileText(events(rows, {1}))),
               (QStringList{heading, QStringLiteral("One,01/02/2024,,,,True,x,,True"),
                            QStringLiteral("Two,01/03/2024,,,,True,y,,True"), QString()}));
-}
-
-class CalendarExport : public ::testing::Test {
-protected:
-    QTemporaryDir folder;
-    UrlCatcher desktop;
-    ScriptedMessages messages;
-};
-
-TEST_F(CalendarExport, StartsInTheDataFolderAndWritesTheChosenFile)
-{
-    QString asked;
-    const ScriptedChooser chooser([&](const QString& title, const QString&, const QString& start) {
-        asked = title + QLatin1Char('|') + start;
-        return QDir(folder.path()).filePath(QStringLiteral("events"));
-    });
-    const ListTable list = events({{"03/09/2024", "Bella", "Vet, 10am", "", "", "2024-09-03"}});
-    EXPECT_TRUE(exchange::exportGoogleCalendar(QStringLiteral("Google Calendar import file"), list, folder.path()));
-    EXPECT_EQ(asked, QStringLiteral("Save CSV File|") +
-                         QDir(folder.path()).filePath(QStringLiteral("Google Calendar import file_") +
-                                                      QDate::currentDate().toString(Qt::ISODate) +
-                                                      QStringLiteral(".csv")));
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("events.csv")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv::parse(QString::fromUtf8(file.readAll())),
-              (std::vector<QStringList>{heading.split(QLatin1Char(',')),
-                                        {"Bella", "09/03/2024", "", "", "", "True", "Vet, 10am", "", "True"}}));
-    ASSERT_EQ(desktop.urls.size(), 1);
-    EXPECT_EQ(desktop.urls.front().toLocalFile(), file.fileName());
-    EXPECT_TRUE(messages.shown().empty());
-}
-
-TEST_F(CalendarExport, AnUnwritableFolderLeavesNoFileAndSaysSoOnce)
-{
-    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("missing/events.csv"));
-    const ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return nowhere; });
-    EXPECT_FALSE(exchange::exportGoogleCalendar(QStringLiteral("Calendar"), events({}), folder.path()));
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().front().startsWith(QStringLiteral("Cannot write the file - ")));
-    EXPECT_FALSE(QFile::exists(nowhere));
-    EXPECT_TRUE(desktop.urls.isEmpty());
-}
-
-TEST_F(CalendarExport, CancellingWritesAndOpensNothing)
-{
-    const ScriptedChooser chooser([](const QString&, const QString&, const QString&) { return QString(); });
-    EXPECT_FALSE(exchange::exportGoogleCalendar(QStringLiteral("Calendar"), events({}), folder.path()));
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    EXPECT_TRUE(desktop.urls.isEmpty());
 }
 
 } // namespace
