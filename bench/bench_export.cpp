@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/publicvar.h"
 #include "engine/exchange/ahnentafel.h"
+#include "windows/exportlist.h"
 #include "windows/frmexport.h"
 
 #include <benchmark/benchmark.h>
@@ -107,6 +108,36 @@ void BM_ExportAllRecordsCsv(benchmark::State& state)
     exporter->close();
 }
 BENCHMARK(BM_ExportAllRecordsCsv)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The two halves of that file: reading what the list shows, and making the text.
+void BM_ExportAllRecordsCsvParts(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    if (!herd.open(benchherd::herdFile())) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    frmExport* exporter = frmExport::shared();
+    exporter->show();
+    listAllRecords(exporter);
+    double reading = 0;
+    double text = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const exchange::ShownList shown = Export::shownList(*exporter->lstExport);
+        reading += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        benchmark::DoNotOptimize(exchange::fileText(shown, exchange::rowsToWrite(shown, exchange::RowChoice::AskForAll),
+                                                    exchange::formatFor(QStringLiteral("Comma"),
+                                                                        QStringLiteral("Double Quotes"))));
+        text += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["reading_ms"] = reading / static_cast<double>(state.iterations());
+    state.counters["text_ms"] = text / static_cast<double>(state.iterations());
+    exporter->close();
+}
+BENCHMARK(BM_ExportAllRecordsCsvParts)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The animal with the most Ahnentafel lines among the herd's latest ones.
 void BM_AhnentafelTwelveGenerations(benchmark::State& state)
