@@ -86,6 +86,9 @@ struct frmExport::Fill {
     qint64 afterId = -1; // "All records": the last id read
     qint64 total = 0;
     qint64 done = 0;
+    // Rows read but not yet shown: the list takes them in growing batches,
+    // since each batch makes the view lay out all its rows again.
+    lists::ExportTable staged;
 };
 
 frmExport* frmExport::shared()
@@ -243,8 +246,8 @@ void frmExport::runFillSlice()
         ProgressBar1->setValue(0);
         return;
     }
-    lists::ExportTable slice;
-    slice.reset(static_cast<int>(fill_->columns.names.size()));
+    lists::ExportTable& slice = fill_->staged;
+    if (slice.rowCount() == 0) slice.reset(static_cast<int>(fill_->columns.names.size()));
     lists::ExportReader reader(*connection, fill_->columns);
     bool more = false;
     if (fill_->allRecords) {
@@ -257,11 +260,15 @@ void frmExport::runFillSlice()
         fill_->done = fill_->nextId;
         more = reader.readIds(ids, slice) && fill_->nextId < fill_->ids.size();
     }
-    listModel->appendRows(slice);
     if (!more) {
+        listModel->appendRows(slice);
         fill_.reset();
         ProgressBar1->setValue(0);
         return;
+    }
+    if (slice.rowCount() >= std::max(recordsPerSlice, listModel->rowCount() / 4)) {
+        listModel->appendRows(slice);
+        slice.reset(slice.columnCount());
     }
     ProgressBar1->setValue(static_cast<int>(std::min<qint64>(fill_->done, ProgressBar1->maximum())));
     const quint64 run = fillRun_;
