@@ -34,9 +34,16 @@ QString field(const QString& text, const LineFormat& format)
 {
     const QChar around = format.quoteEveryField.isNull() ? quote : format.quoteEveryField;
     if (format.quoteEveryField.isNull() && !needsQuotes(text, format.delimiter)) return text;
-    QString quoted = text;
-    quoted.replace(around, QString(2, around));
-    return around + quoted + around;
+    // Built in one piece: a long list writes millions of fields.
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += around;
+    for (const QChar character : text) {
+        if (character == around) quoted += around;
+        quoted += character;
+    }
+    quoted += around;
+    return quoted;
 }
 
 QString line(const QStringList& fields, QChar delimiter)
@@ -50,6 +57,9 @@ QString line(const QStringList& fields, const LineFormat& format)
     if (fields.size() == 1 && fields.front().isEmpty() && format.quoteEveryField.isNull())
         return QStringLiteral("\"\"");
     QString text;
+    qsizetype length = fields.size();
+    for (const QString& field : fields) length += field.size() + 2;
+    text.reserve(length);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) text += format.delimiter;
         text += field(fields.at(i), format);

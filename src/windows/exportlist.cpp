@@ -5,7 +5,10 @@
 #include "base/filetypes.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/database.h"
 #include "data/publicvar.h"
+#include "engine/exchange/ahnentafel.h"
+#include "engine/exchange/calendarcsv.h"
 #include "widgets/controls/recordlist.h"
 
 #include <QDate>
@@ -31,6 +34,20 @@ QString chooseTarget(const QString& title)
     const QString suggested = exchange::suggestedFileName(title, QDate::currentDate());
     const QString start = QDir(publicVar.exportFolder).filePath(suggested);
     return choosers::chooseSaveFile(gl("Save CSV File"), start, fileTypes::dialogFilter(CSVFiles::All()));
+}
+
+// Writes the chosen file whole, says why when it cannot, and hands it to the desktop.
+FileOutcome writeChosen(const QString& chosen, const QByteArray& text)
+{
+    if (chosen.isEmpty()) return FileOutcome::Cancelled;
+    const QString path = exchange::withCsvExtension(chosen);
+    QString error;
+    if (!exchange::writeWholeFile(path, text, error)) {
+        messages::msgBox(gl("Cannot write the file") + QStringLiteral(" - ") + error);
+        return FileOutcome::Failed;
+    }
+    desktop::showWrittenFile(path);
+    return FileOutcome::Written;
 }
 
 } // namespace
@@ -84,6 +101,25 @@ Outcome exportCSV(const QString& title, const RecordList* list, const QString& d
     }
     desktop::showWrittenFile(path);
     return Outcome::Written;
+}
+
+FileOutcome exportAhnentafel(db::Connection& connection, const QString& animalId, const QString& exportFolder)
+{
+    if (animalId.isEmpty() || !connection.isOpen()) return FileOutcome::Cancelled;
+    const std::vector<exchange::AhnentafelLine> lines = exchange::ahnentafelLines(connection, animalId);
+    const QString titleName = lines.empty() ? QString() : lines.front().titleName;
+    const QString start =
+        QDir(exportFolder).filePath(exchange::ahnentafelFileName(titleName, QDate::currentDate()));
+    const QString chosen = choosers::chooseSaveFile(gl("Save Ahnentafel File"), start, QString());
+    return writeChosen(chosen, exchange::ahnentafelText(lines));
+}
+
+FileOutcome exportGoogleCalendar(const QString& title, const ListSource& events, const QString& dataFolder)
+{
+    const QString start = QDir(dataFolder).filePath(exchange::calendarFileName(title, QDate::currentDate()));
+    const QString chosen =
+        choosers::chooseSaveFile(gl("Save CSV File"), start, fileTypes::dialogFilter(CSVFiles::All()));
+    return writeChosen(chosen, exchange::calendarFileText(events));
 }
 
 } // namespace Export

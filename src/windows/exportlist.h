@@ -6,7 +6,12 @@
 
 #include <QString>
 
+class ListSource;
 class RecordList;
+
+namespace db {
+class Connection;
+}
 
 namespace Export {
 
@@ -25,5 +30,17 @@ enum class Outcome {
 // delimiter name and quote style are those of the export window's choices.
 Outcome exportCSV(const QString& title, const RecordList* list, const QString& delimiterName,
                   const QString& quoteStyle);
+
+enum class FileOutcome { Written, Cancelled, Failed };
+
+// The Ahnentafel file of the animal: asks for the target in the save dialog
+// (starting in `exportFolder`), writes the whole file or leaves none (one
+// message says why) and hands a written file to the desktop. No animal:
+// nothing is asked or written.
+FileOutcome exportAhnentafel(db::Connection& connection, const QString& animalId, const QString& exportFolder);
+
+// The calendar's events as an outside calendar's import file, offered in
+// `dataFolder` under the title; written whole or not at all, as above.
+FileOutcome exportGoogleCalendar(const QString& title, const ListSource& events, const QString& dataFolder);
 
 } // namespace Export

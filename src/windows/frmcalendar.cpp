@@ -9,6 +9,7 @@
 #include "engine/calendar/calendarwindow.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
+#include "widgets/recordlistsource.h"
 #include "widgets/rowpainting.h"
 #include "widgets/toolitems.h"
 #include "widgets/windowplacement.h"
@@ -139,8 +140,9 @@ frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     outputs.writePage = [](const RecordList&) {};
     outputs.combinedEvents = [](const QString&) { return std::vector<calendarEvents::Event>(); };
-    outputs.exportGoogle = [](const RecordList&) {
-        messages::msgBox(gl("Exporting to an outside calendar is not available in this version of the program."));
+    outputs.exportGoogle = [](const RecordList& events) {
+        static_cast<void>(Export::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
+                                                         publicVar.VelmoranFolder));
     };
     buildControls();
     connectHandlers();

@@ -1,63 +1,52 @@
 #include "windows/frmexport.h"
 
-#include "base/atomicfile.h"
-#include "base/childpath.h"
-#include "base/csv.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "base/mysystem_files.h"
+#include "base/mysystem_dates.h"
 #include "data/animal.h"
-#include "data/animalrelations.h"
-#include "data/lists/allanimals.h"
+#include "data/customfields.h"
+#include "data/database.h"
+#include "data/lists/exportrecords.h"
+#include "data/lookups.h"
 #include "data/publicvar.h"
+#include "data/user.h"
+#include "engine/pedigree/familytree.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/lplistboxprinter.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/export/exportlistmodel.h"
+#include "windows/exportlist.h"
+#include "windows/import/frmtablechoices.h"
+#include "windows/layout/layoutbuilder.h"
 #include "windows/searchlistsource.h"
 
 #include <QButtonGroup>
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QDateTime>
+#include <QEvent>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QSet>
+#include <QTimer>
 
-#include <array>
-#include <memory>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-// The program's file-name cleaning, without leading dots, which would hide the file.
-QString csvFileName(const QString& typed)
+QString gl(const char* text)
 {
-    QString name = mysystem::formatFileName(typed);
-    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
-    if (name.isEmpty()) name = QStringLiteral("_");
-    return name + QStringLiteral(".csv");
+    return language::gl(QString::fromLatin1(text));
 }
 
-// The current animal and its ancestors, breadth first; an animal met twice
-// (or a loop in the data) is listed once.
-QStringList currentAndAncestors()
+bool sameWord(const QString& a, const char* b)
 {
-    QStringList ids;
-    const QString current = publicVar.A ? publicVar.A->id : QString();
-    if (!current.isEmpty()) ids << current;
-    for (int next = 0; next < ids.size(); ++next) {
-        for (const char* which : {"father", "mother"}) {
-            const QString parent = animalrelations::parentId(ids.at(next), QString::fromLatin1(which));
-            if (!parent.isEmpty() && !ids.contains(parent)) ids << parent;
-        }
-    }
-    return ids;
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-QStringList allAnimals()
+QString currentAnimalId()
 {
-    return publicVar.db ? lists::allAnimalIds(*publicVar.db) : QStringList();
+    return publicVar.A ? publicVar.A->id : QString();
 }
 
 // The search list's animals, top to bottom; none without a main window.
@@ -67,7 +56,40 @@ QStringList searchListIds()
     return source ? source->searchListIds() : QStringList();
 }
 
+// The animal and its ancestors in pedigree order, each at its first place only.
+QStringList currentAndAncestors()
+{
+    const QString id = currentAnimalId();
+    if (id.isEmpty()) return {};
+    QStringList places;
+    Family_Tree::FillFamilyArray(id, places, frmExport::lastAncestorIndex, QString(), QString(), true, false);
+    QStringList ids;
+    for (const QString& place : std::as_const(places))
+        if (!place.isEmpty()) ids << place;
+    return ids;
+}
+
+// How many rows one slice of a fill reads before the window handles its
+// events again.
+constexpr int recordsPerSlice = 4000;
+constexpr int idsPerSlice = 400;
+
 } // namespace
+
+// A fill of the list in progress: the animals still to read, in slices.
+struct frmExport::Fill {
+    std::weak_ptr<db::Connection> connection;
+    lists::ExportColumns columns;
+    bool allRecords = false;
+    QStringList ids;     // the chosen animals (all but "All records")
+    qsizetype nextId = 0;
+    qint64 afterId = -1; // "All records": the last id read
+    qint64 total = 0;
+    qint64 done = 0;
+    // Rows read but not yet shown: the list takes them in growing batches,
+    // since each batch makes the view lay out all its rows again.
+    lists::ExportTable staged;
+};
 
 frmExport* frmExport::shared()
 {
@@ -76,107 +98,276 @@ frmExport* frmExport::shared()
     return instance;
 }
 
-frmExport::frmExport(QWidget* parent) : QWidget(parent, Qt::Window)
+frmExport::frmExport(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmExport"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(language::gl(QStringLiteral("Export")));
-    auto* layout = new QVBoxLayout(this);
-    addRecordOptions(layout);
-    lstPreview = new QListWidget(this);
-    lstPreview->setObjectName(QStringLiteral("lstPreview"));
-    layout->addWidget(lstPreview);
-    auto* fileRow = new QHBoxLayout;
-    txtFileName = new QLineEdit(language::gl(QStringLiteral("Export")), this);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    btnExport = new QPushButton(language::gl(QStringLiteral("Export to CSV format")), this);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
-    fileRow->addWidget(txtFileName);
-    fileRow->addWidget(btnExport);
-    layout->addLayout(fileRow);
-    lblSaved = new QLabel(this);
-    lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    lblSaved->setTextFormat(Qt::PlainText);
-    layout->addWidget(lblSaved);
-    connect(btnExport, &QPushButton::clicked, this, [this] { exportCSV(); });
-    resize(420, 440);
+    setWindowTitle(QStringLiteral("Export"));
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->addCustomClass(QStringLiteral("QProgressBar"), [](QWidget* owner) -> QWidget* {
+        auto* bar = new QProgressBar(owner);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return bar;
+    });
+    builder_->build(exportwindow::controls(), exportwindow::lists());
+    builder_->applyTabOrder();
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_EXPORT_CONTROLS(OSTREVANE_BIND_CONTROL)
+    OSTREVANE_EXPORT_SETS(OSTREVANE_BIND_SET)
+    optExportGroup = controls.buttonGroup(QLatin1String(exportwindow::exportControls("optExport")));
+    // Callers outside the window tell the members apart by this property.
+    for (size_t member = 0; member < optExport.size(); ++member)
+        optExport.at(member)->setProperty("index", static_cast<int>(member));
+    setFixedSize(exportwindow::designWidth, exportwindow::designHeight);
+    listModel = new ExportListModel(this);
+    lpListboxPrinter1 = new lpListboxPrinter(this);
+    printList = [this](const RecordList& list, const QString& title, bool selectedOnly) {
+        lpListboxPrinter1->Print(list, title, false, selectedOnly);
+    };
+
+    // Also when code sets a member: the list follows the option.
+    connect(optExportGroup, &QButtonGroup::idToggled, this, [this](int member, bool on) {
+        if (on) optExport_Action(member);
+    });
+    connect(cmdExport, &QPushButton::clicked, this, &frmExport::cmdExport_Action);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmExport::cmdPrint_Action);
+    connect(cmdExportDatabase, &QPushButton::clicked, this, &frmExport::cmdExportDatabase_Action);
+    connect(cmdExportSplit, &QPushButton::clicked, this, &frmExport::cmdExportSplit_Action);
+    for (QPushButton* button : {cmdExport, cmdExportDatabase, cmdExportSplit, cmdPrint}) button->installEventFilter(this);
+    openWindowState();
 }
 
-void frmExport::addRecordOptions(QVBoxLayout* layout)
+frmExport::~frmExport() = default;
+
+void frmExport::openWindowState()
 {
-    optExportGroup = new QButtonGroup(this);
-    const std::array<const char*, 4> captions = {"Current Record Only", "Current Record and Ancestors",
-                                                 "Search List Contents", "All records"};
-    for (int member = 0; member < static_cast<int>(captions.size()); ++member) {
-        auto* option = new QRadioButton(language::gl(QString::fromLatin1(captions[member])), this);
-        option->setObjectName(QStringLiteral("optExport"));
-        option->setProperty("index", member);
-        optExportGroup->addButton(option, member);
-        optExport.push_back(option);
-        layout->addWidget(option);
-    }
-    // Also when code sets a member, as the records to export follow it.
-    connect(optExportGroup, &QButtonGroup::idToggled, this, [this](int member, bool on) {
-        if (on) chooseRecords(member);
-    });
+    language::setLanguageAndFontSize(this);
+    textFit::fitTexts(this);
+    lists::fillDelimiterList(cboDelimiter);
+    fillWrapList();
+    const QString id = currentAnimalId();
+    if (id.isEmpty()) return;
+    const QString name = dataConnect::getName(id, QStringLiteral("titleName"), false);
+    optExport.at(CurrentRecord)->setText(name);
+    optExport.at(CurrentAndAncestors)->setText(name + QStringLiteral(" and ancestors"));
 }
+
+void frmExport::fillWrapList()
+{
+    cboCSVWrap->addItems({QStringLiteral("Double quotes"), QStringLiteral("Single quotes"), QStringLiteral("None")});
+    cboCSVWrap->setCurrentIndex(0); // "Double Quotes" of the layout
+}
+
+// ---- the list
 
 void frmExport::chooseRecords(int member)
 {
-    choice_ = member;
-    {
-        const QSignalBlocker blocker(optExportGroup);
-        if (QAbstractButton* option = optExportGroup->button(member)) option->setChecked(true);
-    }
-    ids_ = recordsFor(member);
-    const QHash<QString, QString> names = animalrelations::titleNames();
-    lstPreview->clear();
-    for (const QString& id : ids_) {
-        auto* row = new QListWidgetItem(names.value(id), lstPreview);
-        row->setData(Qt::UserRole, id);
-    }
+    QAbstractButton* option = optExportGroup->button(member);
+    if (!option) return;
+    if (option->isChecked()) optExport_Action(member);
+    else option->setChecked(true); // runs the handler as a click does
 }
 
-QStringList frmExport::recordsFor(int member) const
+void frmExport::optExport_Action(int index)
 {
-    switch (member) {
-    case CurrentRecord: {
-        const QString current = publicVar.A ? publicVar.A->id : QString();
-        return current.isEmpty() ? QStringList() : QStringList{current};
-    }
+    currentSelection = index;
+    showPreview();
+}
+
+void frmExport::showPreview()
+{
+    ++fillRun_; // a fill still running stops at its next slice
+    fill_.reset();
+    ProgressBar1->setValue(0);
+    makeHeaders();
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return;
+    auto fill = std::make_unique<Fill>();
+    fill->connection = connection;
+    fill->columns = lists::exportColumns(*connection);
+    switch (currentSelection) {
+    case CurrentRecord:
+        if (!currentAnimalId().isEmpty()) fill->ids = {currentAnimalId()};
+        break;
     case CurrentAndAncestors:
-        return currentAndAncestors();
+        fill->ids = currentAndAncestors();
+        break;
     case SearchList:
-        return searchListIds();
+        fill->ids = searchListIds();
+        break;
+    case AllRecords:
+        fill->allRecords = true;
+        fill->total = lists::exportRowCount(*connection);
+        break;
     default:
-        return allAnimals();
+        return;
     }
+    if (!fill->allRecords) fill->total = fill->ids.size();
+    if (fill->total == 0) return;
+    ProgressBar1->setMaximum(static_cast<int>(std::min<qint64>(fill->total, std::numeric_limits<int>::max())));
+    fill_ = std::move(fill);
+    runFillSlice();
 }
 
-// The file goes into the export folder, under the cleaned name the user
-// typed; the whole file is written or none of it.
-void frmExport::exportCSV()
+// Headings from the table's columns: the custom fields under the breeder's
+// names (hidden while unnamed), the parents under the settings' words, the
+// contacts as Breeder and Owner; columns without a heading are hidden.
+void frmExport::makeHeaders()
 {
-    const QString folderPath = publicVar.exportFolder.isEmpty() ? publicVar.VelmoranFolder : publicVar.exportFolder;
-    QDir folder(folderPath);
-    if (folderPath.isEmpty() || !folder.mkpath(QStringLiteral("."))) {
-        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return;
+    const QStringList names = lists::exportColumns(*connection).names;
+    if (names.isEmpty()) return;
+    QStringList headings;
+    QStringList widths;
+    for (const QString& name : names) {
+        QString heading = lists::getCustomFieldName(name);
+        if (sameWord(name, "ps")) heading = publicVar.U ? publicVar.U->father : gl("Father");
+        else if (sameWord(name, "pd")) heading = publicVar.U ? publicVar.U->mother : gl("Mother");
+        else if (sameWord(name, "breederId")) heading = gl("Breeder");
+        else if (sameWord(name, "ownerId")) heading = gl("Owner");
+        widths << (heading.isEmpty() ? QStringLiteral("0") : QStringLiteral("200"));
+        headings << heading;
+    }
+    listModel->reset(headings);
+    if (lstExport->externalModel() != listModel) lstExport->setExternalModel(listModel);
+    lstExport->setColumnWidthsText(widths.join(QLatin1Char(',')));
+}
+
+void frmExport::runFillSlice()
+{
+    if (!fill_) return;
+    const std::shared_ptr<db::Connection> connection = fill_->connection.lock();
+    if (!connection || connection != publicVar.db || !connection->isOpen()) {
+        fill_.reset(); // the herd was closed or changed under the fill
+        ProgressBar1->setValue(0);
         return;
     }
-    const QString path = folder.absoluteFilePath(csvFileName(txtFileName->text()));
-    if (!liesInside(folder.absolutePath(), path)) {
-        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")));
+    lists::ExportTable& slice = fill_->staged;
+    if (slice.rowCount() == 0) slice.reset(static_cast<int>(fill_->columns.names.size()));
+    lists::ExportReader reader(*connection, fill_->columns);
+    bool more = false;
+    if (fill_->allRecords) {
+        const int read = reader.readAfter(fill_->afterId, recordsPerSlice, slice);
+        fill_->done += std::max(read, 0);
+        more = read == recordsPerSlice;
+    } else {
+        const QStringList ids = fill_->ids.mid(fill_->nextId, idsPerSlice);
+        fill_->nextId += ids.size();
+        fill_->done = fill_->nextId;
+        more = reader.readIds(ids, slice) && fill_->nextId < fill_->ids.size();
+    }
+    if (!more) {
+        listModel->appendRows(slice);
+        fill_.reset();
+        ProgressBar1->setValue(0);
         return;
     }
-    csv::Writer rows;
-    bool complete = rows.writeRow({QStringLiteral("Id"), language::gl(QStringLiteral("Name"))});
-    const QHash<QString, QString> names = animalrelations::titleNames();
-    for (const QString& id : ids_) complete = complete && rows.writeRow({id, names.value(id)});
-    const atomicFile::WriteResult written =
-        complete ? atomicFile::writeFile(path, rows.bytes()) : atomicFile::WriteResult::failure(rows.errorString());
-    if (!written) {
-        messages::msgBox(language::gl(QStringLiteral("Cannot write the file")) + QStringLiteral(" - ") + written.error);
+    if (slice.rowCount() >= std::max(recordsPerSlice, listModel->rowCount() / 4)) {
+        listModel->appendRows(slice);
+        slice.reset(slice.columnCount());
+    }
+    ProgressBar1->setValue(static_cast<int>(std::min<qint64>(fill_->done, ProgressBar1->maximum())));
+    const quint64 run = fillRun_;
+    QTimer::singleShot(0, this, [this, run] {
+        if (run == fillRun_) runFillSlice();
+    });
+}
+
+// ---- the buttons
+
+void frmExport::cmdExport_Action()
+{
+    const Export::Outcome outcome =
+        Export::exportCSV(gl("Export"), lstExport, cboDelimiter->currentText(), cboCSVWrap->currentText());
+    if (outcome != Export::Outcome::Ahnentafel || !publicVar.db) return;
+    static_cast<void>(Export::exportAhnentafel(*publicVar.db, currentAnimalId(), publicVar.exportFolder));
+}
+
+void frmExport::cmdPrint_Action()
+{
+    const int rows = lstExport->rowCount();
+    if (lstExport->externalModel() != listModel || rows == 0) {
+        messages::msgBox(gl("Please choose a name from the Search list first"));
         return;
     }
-    lblSaved->setText(QDir::toNativeSeparators(path));
+    bool selectedOnly = false;
+    if (rows > 1) {
+        selectedOnly = !lstExport->selectedRows().isEmpty();
+        if (!selectedOnly) {
+            const QString question = gl("You haven't selected any rows to print.") + QLatin1Char('\n') +
+                                     gl("Do you want to print the whole list") + QLatin1Char('?');
+            if (messages::askYesNo(question, gl("Print List")) != messages::Answer::Yes) return;
+        }
+    }
+    const QString title =
+        gl("Print") + QStringLiteral(" - ") + mysystem::cShortDate(QDateTime::currentDateTime());
+    printList(*lstExport, title, selectedOnly);
+}
+
+void frmExport::cmdExportDatabase_Action()
+{
+    deleteAfterExport = false;
+    openTableChooser();
+}
+
+void frmExport::cmdExportSplit_Action()
+{
+    deleteAfterExport = true;
+    openTableChooser();
+}
+
+void frmExport::openTableChooser()
+{
+    const QPointer<frmExport> self(this);
+    frmTableChoices::showFor(QStringLiteral("frmExport"), [self](const exchange::TableChoices& chosen) {
+        if (!self) return;
+        self->choices = chosen;
+        self->exportDatabase();
+    });
+}
+
+void frmExport::exportDatabase()
+{
+    if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
+    messages::msgBox(gl("Exporting records to a new database is not available in this version of the program."));
+}
+
+// ---- the help texts
+
+QString frmExport::generalHelp()
+{
+    return gl("Move your mouse over Export buttons for more information");
+}
+
+QString frmExport::helpFor(const QString& buttonName)
+{
+    if (sameWord(buttonName, "cmdPrint")) return gl("Print the selected records on the list.");
+    if (sameWord(buttonName, "cmdExportSplit"))
+        return gl("Exports selected records to a separate Velmoran database file then deletes the exported records "
+                  "from your database. ") +
+               gl("This is a way to split your database into separate aspects such as two different breeds. ") +
+               gl("Note that any interaction between animals in the seperate databases such as breeding, finacial "
+                  "and pedigree links will be removed");
+    if (sameWord(buttonName, "cmdExportDatabase"))
+        return gl("Exports selected records to a separate Velmoran database file.") + QLatin1Char('\n') +
+               gl("This is a good format to start a new database with the same Settings and Templates or to "
+                  "exchange records with another Velmoran user.");
+    if (sameWord(buttonName, "cmdExport"))
+        return gl("Exports selected records to a Comma Delimiter (Text) File which can be opened in a text editor "
+                  "or spreadsheet program such as Microsoft Excel.") +
+               QLatin1Char('\n') +
+               gl("This is a good format to exchange records with another breeder program or to analyse data "
+                  "further.");
+    return generalHelp();
+}
+
+bool frmExport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) lblInfo->setText(helpFor(watched->objectName()));
+    else if (event->type() == QEvent::Leave) lblInfo->setText(generalHelp());
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,47 +1,90 @@
 #pragma once
-// The export window: which records to export, their preview, and the CSV
-// file they go to.
+// The export window: lists the current animal, the animal with its
+// ancestors, the search list or the whole herd, and prints that list, writes
+// it to CSV (or the Ahnentafel file) or starts the database exports.
 
-#include <QStringList>
+#include "engine/exchange/tablechoices.h"
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
+#include "windows/export/exportlayout.h"
+#include "windows/layout/controlbinding.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class ExportListModel;
 class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+class lpListboxPrinter;
+
+namespace layout {
+class Builder;
+}
 
 class frmExport : public QWidget {
     Q_OBJECT
 public:
     enum Records { CurrentRecord = 0, CurrentAndAncestors = 1, SearchList = 2, AllRecords = 3 };
+    // The most places of the ancestor list (the subject at 0).
+    static constexpr int lastAncestorIndex = 300;
 
     // The one export window, made over the main window on first use; callers
     // place and show it, then choose its records.
     static frmExport* shared();
+    ~frmExport() override;
 
-    // Chooses the records and refreshes the preview, also when the member was
-    // chosen already: the list may have changed since.
+    // Chooses the option as a click does and fills the list anew, also when
+    // it was chosen already: the animals may have changed since.
     void chooseRecords(int member);
-    int choice() const { return choice_; }
+    int choice() const { return currentSelection; }
+    // Whether a fill of the list is still going on.
+    bool filling() const { return fill_ != nullptr; }
 
-    std::vector<QRadioButton*> optExport;
+    OSTREVANE_EXPORT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    OSTREVANE_EXPORT_SETS(OSTREVANE_DECLARE_SET)
     QButtonGroup* optExportGroup = nullptr;
-    QListWidget* lstPreview = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QPushButton* btnExport = nullptr;
-    QLabel* lblSaved = nullptr;
+    ExportListModel* listModel = nullptr;
+
+    // The window's state, read by the database file export.
+    int currentSelection = -1; // none chosen yet
+    bool deleteAfterExport = false;
+    exchange::TableChoices choices;
+
+    // Where the printout goes: the list printer, unless a test puts a recorder in.
+    std::function<void(const RecordList& list, const QString& title, bool selectedOnly)> printList;
+
+    void optExport_Action(int index);
+    void cmdExport_Action();
+    void cmdPrint_Action();
+    void cmdExportDatabase_Action();
+    void cmdExportSplit_Action();
+    // Writes the listed animals into a new database file; until that is built it says so.
+    void exportDatabase();
+
+    static QString generalHelp();
+    static QString helpFor(const QString& buttonName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Fill;
+
     explicit frmExport(QWidget* parent);
+    void openWindowState();
+    void fillWrapList();
+    void showPreview();
+    void makeHeaders();
+    void runFillSlice();
+    void openTableChooser();
 
-    void addRecordOptions(class QVBoxLayout* layout);
-    QStringList recordsFor(int member) const;
-    void exportCSV();
-
-    int choice_ = -1;
-    QStringList ids_;
+    std::unique_ptr<layout::Builder> builder_;
+    lpListboxPrinter* lpListboxPrinter1 = nullptr;
+    std::unique_ptr<Fill> fill_;
+    quint64 fillRun_ = 0;
 };

@@ -74,9 +74,11 @@ QString cellText(const QString& cell, bool sexMarkers)
         text.remove(QStringLiteral("%f"));
     }
     // A row stays one line of the file, whichever line ends its cells hold.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
     return validate::rpa(text, true);
 }
 

@@ -11,6 +11,7 @@
 #include "windows/contacts/frmcontacts.h"
 #include "windows/reminders/frmreminders.h"
 #include "windows/frmcalendar.h"
+#include "windows/frmexport.h"
 #include "windows/frmlanguage.h"
 #include "windows/frmswappics.h"
 #include "windows/import/importcommands.h"
@@ -26,6 +27,7 @@
 #include "data/integritycheck.h"
 #include "data/revert.h"
 #include "widgets/backupdialogs.h"
+#include "widgets/windowplacement.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -86,6 +88,11 @@ void frmTree::buildMenus()
                 searchPane().cboBreed->setCurrentText(language::gl(QStringLiteral("All Records")));
                 searchPane().refreshSearch();
             });
+    connect(addCommand(database, "mnuExport", language::gl(QStringLiteral("Export"))), &QAction::triggered, this, [] {
+        if (!databaseIsOpen()) return;
+        frmExport* window = frmExport::shared();
+        mysystem::centreMe(window, false);
+    });
     mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
     connect(mnuSwapPictures, &QAction::triggered, this, [this] {
         if (databaseIsOpen()) showSwap();

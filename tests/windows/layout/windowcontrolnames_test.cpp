@@ -28,6 +28,7 @@
 #include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
 #include "windows/cages/cagelayout.h"
+#include "windows/export/exportlayout.h"
 #include "windows/journal/frmjournal.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/reminderslayout.h"
@@ -276,6 +277,7 @@ std::vector<NamesCase> cases()
     const Table reminderWindow = [] { return reminderwindow::controls(); };
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
+    const Table exportWindow = [] { return exportwindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
     const Table email = [] { return emailwindow::controls(); };
     namespace standins = editwindows::standins;
@@ -344,6 +346,7 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddReminder_Spec", madeSpecNames<frmAddReminder>(), reminderWindow),
         typedMembers("frmReminders", reminderswindow::remindersControls, remindersWindow, true),
         typedMembers("frmCage", cagewindow::cageControls, cageWindow, true),
+        typedMembers("frmExport", exportwindow::exportControls, exportWindow, true),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),

@@ -281,8 +281,8 @@ TEST_F(RecordBarExport, TheAnimalTypeWordOpensTheOneExportWindowOnTheCurrentReco
         EXPECT_TRUE(exporter->isVisible());
         EXPECT_EQ(exporter->choice(), frmExport::CurrentRecord);
         EXPECT_TRUE(exporter->optExport.at(0)->isChecked());
-        ASSERT_EQ(exporter->lstPreview->count(), 1);
-        EXPECT_EQ(exporter->lstPreview->item(0)->data(Qt::UserRole).toString(), bella);
+        ASSERT_EQ(exporter->lstExport->rowCount(), 1);
+        EXPECT_EQ(exporter->lstExport->rowTag(0).toString(), bella);
         exporter->chooseRecords(frmExport::AllRecords); // the next press chooses again
     }
     EXPECT_EQ(window->findChildren<frmExport*>().size(), 1);

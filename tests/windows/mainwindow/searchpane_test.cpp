@@ -22,6 +22,10 @@
 #include "widgets/namechooser.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/scriptedchooser.h"
+#include "support/urlcatcher.h"
+#include "base/csv.h"
+#include "widgets/controls/recordlist.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -887,14 +891,18 @@ TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
     };
     EXPECT_EQ(member(2)->text(), QStringLiteral("Search List Contents"));
     EXPECT_TRUE(member(2)->isChecked());
-    auto* preview = exporter->findChild<QListWidget*>(QStringLiteral("lstPreview"));
+    auto* preview = exporter->findChild<RecordList*>(QStringLiteral("lstExport"));
+    ASSERT_NE(preview, nullptr);
     const auto previewIds = [preview] {
         QStringList ids;
-        for (int row = 0; row < preview->count(); ++row) ids << preview->item(row)->data(Qt::UserRole).toString();
+        for (int row = 0; row < preview->rowCount(); ++row) ids << preview->rowTag(row).toString();
         return ids;
     };
     EXPECT_EQ(previewIds(), (QStringList{c, a}));
-    EXPECT_EQ(preview->item(1)->text(), QStringLiteral("Ch. Alba"));
+    const int nameColumn = static_cast<int>(preview->headings().indexOf(QStringLiteral("Name")));
+    const int prefixColumn = static_cast<int>(preview->headings().indexOf(QStringLiteral("Prefix")));
+    EXPECT_EQ(preview->cell(1, prefixColumn) + QLatin1Char(' ') + preview->cell(1, nameColumn),
+              QStringLiteral("Ch. Alba"));
 
     // Open already with another choice and elsewhere: centred again, on the list as it is now.
     QTest::mouseClick(member(0), Qt::LeftButton, {}, QPoint(6, member(0)->height() / 2)); // on its mark
@@ -917,28 +925,35 @@ TEST_F(SearchExport, TheExportWritesTheListToACsvFileThatStaysInTheExportFolder)
 {
     openDatabase();
     publicVar.exportFolder = folder.filePath(QStringLiteral("data/Export"));
+    QDir().mkpath(publicVar.exportFolder);
     const QString a = id(insertAnimal("Alba \"Star\"", "female", "Ch."));
     const QString b = id(insertAnimal("Bruno", "male"));
     listAnimals(window, {b, a});
     pressAndReleaseOutside(window->searchPane().cmdExportSearch);
     QWidget* exporter = openWindow(QStringLiteral("frmExport"));
     ASSERT_NE(exporter, nullptr);
-    auto* name = exporter->findChild<QLineEdit*>(QStringLiteral("txtFileName"));
-    name->clear();
-    QTest::keyClicks(name, QStringLiteral("../Herd/list"));
+    const QString target = QDir(publicVar.exportFolder).filePath(QStringLiteral("list"));
+    const ScriptedChooser chooser([&](const QString&, const QString&, const QString&) { return target; });
+    ScriptedMessages messages;
+    messages.answer(messages::Answer::Yes); // none selected: the whole list
+    UrlCatcher desktop;
 
-    QTest::mouseClick(exporter->findChild<QPushButton*>(QStringLiteral("btnExport")), Qt::LeftButton);
+    QTest::mouseClick(exporter->findChild<QPushButton*>(QStringLiteral("cmdExport")), Qt::LeftButton);
 
-    // Cleaned the program's way, and not hidden by a leading dot.
-    const QString expectedName = QStringLiteral("-chr47-Herd-chr47-list.csv");
+    const QString expectedName = QStringLiteral("list.csv");
     QFile written(QDir(publicVar.exportFolder).filePath(expectedName));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << written.fileName().toStdString();
-    EXPECT_EQ(QString::fromUtf8(written.readAll()),
-              QStringLiteral("Id,Name\r\n%1,Bruno\r\n%2,\"Ch. Alba \"\"Star\"\"\"\r\n").arg(b, a))
-        << "quotes in a name are doubled, never deleted";
+    const std::vector<QStringList> rows = csv::parse(QString::fromUtf8(written.readAll()));
+    ASSERT_EQ(rows.size(), 3u);
+    const qsizetype idColumn = rows.front().indexOf(QStringLiteral("Id"));
+    const qsizetype nameColumn = rows.front().indexOf(QStringLiteral("Name"));
+    ASSERT_GE(idColumn, 0);
+    ASSERT_GE(nameColumn, 0);
+    EXPECT_EQ(rows.at(1).at(idColumn), b);
+    EXPECT_EQ(rows.at(2).at(idColumn), a);
+    EXPECT_EQ(rows.at(2).at(nameColumn), QStringLiteral("Alba \"Star\"")) << "quotes in a name are kept, never deleted";
     EXPECT_EQ(QDir(publicVar.exportFolder).entryList(QDir::Files | QDir::Hidden), QStringList{expectedName})
         << "no temporary file left beside it";
-    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("data"))).exists(QStringLiteral("Herd")));
     exporter->close();
 }
 

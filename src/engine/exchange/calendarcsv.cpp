@@ -1,0 +1,57 @@
+#include "engine/exchange/calendarcsv.h"
+
+#include "base/csv.h"
+#include "engine/exchange/listcsv.h"
+#include "engine/reports/listsource.h"
+
+#include <QStringList>
+
+namespace exchange {
+namespace {
+
+#ifdef Q_OS_WIN
+const QString lineEnd = QStringLiteral("\r\n");
+#else
+const QString lineEnd = QStringLiteral("\n");
+#endif
+
+QString withoutSexMarkers(QString text)
+{
+    text.remove(QStringLiteral("%m"));
+    text.remove(QStringLiteral("%f"));
+    return text;
+}
+
+} // namespace
+
+QString calendarHeading()
+{
+    return QStringLiteral("Subject,Start Date,Start Time,End Date,End Time,All Day Event,Description,Location,Private");
+}
+
+QString calendarStartDate(const QString& sqlDate, const QString& shown)
+{
+    const QDate date = QDate::fromString(sqlDate.left(10), QStringLiteral("yyyy-MM-dd"));
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : shown;
+}
+
+QByteArray calendarFileText(const ListSource& events)
+{
+    QString out = calendarHeading() + lineEnd;
+    const QString yes = QStringLiteral("True");
+    for (int row = 0; row < events.rowCount(); ++row) {
+        const QString start = calendarStartDate(events.cell(row, EventSqlDate), events.cell(row, EventDateShown));
+        const QStringList fields = {withoutSexMarkers(events.cell(row, EventName)),
+                                    start, QString(), QString(), QString(), yes,
+                                    withoutSexMarkers(events.cell(row, EventDescription)), QString(), yes};
+        out += csv::line(fields) + lineEnd;
+    }
+    return out.toUtf8();
+}
+
+QString calendarFileName(const QString& title, const QDate& today)
+{
+    return suggestedFileName(title, today);
+}
+
+} // namespace exchange
