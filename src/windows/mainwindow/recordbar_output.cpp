@@ -22,6 +22,7 @@
 #include "windows/mainwindow/reportsource.h"
 #include "engine/reports/listpdf.h"
 #include "windows/reports/pdffiles.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/paperprint.h"
 #include "widgets/recordlistsource.h"
@@ -371,6 +372,7 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     outputs.printList = [&host](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
         host.listPrinter().Print(*list, title, fit, selectedOnly);
     };
+    outputs.webPedigree = [] { frmWebPedigree::open(); };
     return outputs;
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/toolitems.h"
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/layout/tables.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 #include "widgets/userquestions.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ void importTemplates()
 
 void showWebPedigree()
 {
-    messages::msgBox(gl("Web pedigrees are not available in this version of the program."));
+    frmWebPedigree::open();
 }
 
 } // namespace

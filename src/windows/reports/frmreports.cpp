@@ -8,6 +8,7 @@
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -38,7 +39,7 @@ frmReports::Outputs programOutputs()
     return {
         .pdfReport = [pdf](const QList<qint64>&, bool, const QString&) { pdf(); },
         .htmlReport = [html](const QList<qint64>&) { html(); },
-        .webPedigreeSettings = notAvailable("Web pedigrees are not available in this version of the program."),
+        .webPedigreeSettings = [] { frmWebPedigree::open()->setSaveOnly(); },
     };
 }
 
