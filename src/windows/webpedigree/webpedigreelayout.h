@@ -2,6 +2,7 @@
 // The web pedigree window's controls as data, at its design size 581 x 567,
 // and as typed members of the window.
 
+#include "windows/layout/controlnames.h"
 #include "windows/layout/controlspec.h"
 
 #include <vector>
@@ -46,5 +47,8 @@ inline constexpr const char* progressClass = "WebProgressBar";
 
 // In creation order.
 const std::vector<layout::ControlSpec>& controls();
+
+inline constexpr layout::ControlNames webPedigreeControls{
+    OSTREVANE_WEBPEDIGREE_CONTROLS(OSTREVANE_CONTROL_NAME) OSTREVANE_WEBPEDIGREE_SETS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace webpedigreewindow

@@ -54,6 +54,7 @@
 #include "windows/weightchart/weightchartcontrols.h"
 #include "windows/weightchart/weightchartlayout.h"
 #include "windows/weights/frmaddweight.h"
+#include "windows/webpedigree/webpedigreelayout.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,7 @@ std::vector<NamesCase> cases()
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
+    const Table webPedigree = [] { return webpedigreewindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -320,6 +322,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmAddBulkMating", bulkmatingwindow::bulkMatingControls, bulk, true),
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
         typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
+        typedMembers("frmWebPedigree", webpedigreewindow::webPedigreeControls, webPedigree, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.
