@@ -41,3 +41,23 @@ void BM_WebSiteCollectionAndIndexRows(benchmark::State& state)
 BENCHMARK(BM_WebSiteCollectionAndIndexRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The read alone, for comparison with the whole.
+void BM_WebSiteCollectionOnly(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen() || !publicVar.db) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    for (auto _ : state) {
+        const std::vector<web::SiteAnimal> collection =
+            web::collectionAnimals(*publicVar.db, web::Collection::All, {});
+        benchmark::DoNotOptimize(collection.data());
+    }
+}
+BENCHMARK(BM_WebSiteCollectionOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

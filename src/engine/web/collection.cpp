@@ -10,22 +10,58 @@ namespace web {
 
 namespace {
 
-const char* const selectColumns = "SELECT id, name, prefix, suffix, tag, name AS sortName FROM tree ";
+const char* const selectColumns = "SELECT id, name, prefix, suffix, tag FROM tree ";
+const char* const logSource = "web.collection";
 
-SiteAnimal fromRow(const lists::Row& row)
+// An animal with its name as stored, the key the database orders text by.
+struct Sorted {
+    QByteArray storedName;
+    qint64 id;
+    SiteAnimal animal;
+};
+
+// Appends the rows of the query; false after a refusal (logged).
+bool readInto(db::Connection& connection, const QString& sql, const QVariantList& values, std::vector<Sorted>& found)
 {
-    return {row.stored(0), row.text(1), row.text(2), row.text(3), row.text(4)};
+    return lists::forEachRow(connection, sql, values, QString::fromLatin1(logSource), [&found](const lists::Row& row) {
+        const QByteArray name = row.storedInPlace(1);
+        found.push_back({QByteArray(name.constData(), name.size()), row.integer(0),
+                         {row.stored(0), row.text(1), row.text(2), row.text(3), row.text(4)}});
+    });
 }
 
-std::vector<SiteAnimal> read(db::Connection& connection, const QString& sql, const QVariantList& values)
+// Put in name order after the read: the database's text order is the order
+// of the stored bytes, and sorting here is much quicker than its sorter on a
+// large herd.
+std::vector<SiteAnimal> inNameOrder(std::vector<Sorted> found)
 {
-    return lists::readRows<SiteAnimal>(connection, sql, values, QStringLiteral("web.collection"),
-                                       [](const lists::Row& row) { return std::optional<SiteAnimal>(fromRow(row)); });
+    // Keys sorted instead of the animals: the first eight bytes of the name,
+    // big-endian, decide most comparisons without a look at the rest.
+    struct Key {
+        quint64 head;
+        Sorted* entry;
+    };
+    std::vector<Key> keys;
+    keys.reserve(found.size());
+    for (Sorted& entry : found) {
+        quint64 head = 0;
+        for (qsizetype i = 0; i < 8; ++i)
+            head = (head << 8) | (i < entry.storedName.size() ? static_cast<uchar>(entry.storedName[i]) : 0u);
+        keys.push_back({head, &entry});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.head != b.head) return a.head < b.head;
+        if (const int order = a.entry->storedName.compare(b.entry->storedName); order != 0) return order < 0;
+        return a.entry->id < b.entry->id;
+    });
+    std::vector<SiteAnimal> animals;
+    animals.reserve(found.size());
+    for (const Key& key : keys) animals.push_back(std::move(key.entry->animal));
+    return animals;
 }
 
-// The search list's animals in chunks under the limit of bound values, then
-// put in the order the database gives text (its bytes).
-std::vector<SiteAnimal> searchListAnimals(db::Connection& connection, const QStringList& ids)
+// The search list's animals, in chunks under the limit of bound values.
+std::vector<Sorted> searchListAnimals(db::Connection& connection, const QStringList& ids)
 {
     constexpr int chunk = 900;
     QStringList unique;
@@ -35,62 +71,50 @@ std::vector<SiteAnimal> searchListAnimals(db::Connection& connection, const QStr
             seen.insert(id);
             unique.append(id);
         }
-    struct Sorted {
-        QByteArray storedName;
-        SiteAnimal animal;
-    };
     std::vector<Sorted> found;
-    for (int start = 0; start < unique.size(); start += chunk) {
+    for (qsizetype start = 0; start < unique.size(); start += chunk) {
         const QStringList part = unique.mid(start, chunk);
         QVariantList values;
         for (const QString& id : part) values.append(id);
-        QStringList marks(part.size(), QStringLiteral("?"));
-        const QString sql = QLatin1String(selectColumns) + QLatin1String("WHERE id IN (") + marks.join(QLatin1Char(',')) +
-                            QLatin1Char(')');
-        const bool complete = lists::forEachRow(connection, sql, values, QStringLiteral("web.collection"),
-                                                [&](const lists::Row& row) {
-                                                    const QByteArray name = row.storedInPlace(5);
-                                                    found.push_back({QByteArray(name.constData(), name.size()),
-                                                                     fromRow(row)});
-                                                });
-        if (!complete) break;
+        const QStringList marks(part.size(), QStringLiteral("?"));
+        const QString sql = QLatin1String(selectColumns) + QLatin1String("WHERE id IN (") +
+                            marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!readInto(connection, sql, values, found)) break;
     }
-    std::stable_sort(found.begin(), found.end(), [](const Sorted& a, const Sorted& b) {
-        if (a.storedName != b.storedName) return a.storedName < b.storedName;
-        return a.animal.id.toLongLong() < b.animal.id.toLongLong();
-    });
-    std::vector<SiteAnimal> animals;
-    animals.reserve(found.size());
-    for (Sorted& entry : found) animals.push_back(std::move(entry.animal));
-    return animals;
+    return found;
 }
 
 } // namespace
 
 QString SiteAnimal::titleName() const
 {
+    if (prefix.isEmpty() && suffix.isEmpty()) return name.trimmed();
     return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
 }
 
 std::vector<SiteAnimal> collectionAnimals(db::Connection& connection, Collection collection,
                                           const QStringList& searchListIds)
 {
-    const QString order = QStringLiteral(" ORDER BY name, id");
+    std::vector<Sorted> found;
+    const QString select = QLatin1String(selectColumns);
+    bool complete = true;
     switch (collection) {
     case Collection::MyStock:
-        return read(connection,
-                    QLatin1String(selectColumns) +
-                        QLatin1String("WHERE deceased <> ? AND sold <> ? AND owner = ?") + order,
-                    {QStringLiteral("True"), QStringLiteral("True"), QStringLiteral("True")});
+        complete = readInto(connection, select + QLatin1String("WHERE deceased <> ? AND sold <> ? AND owner = ?"),
+                            {QStringLiteral("True"), QStringLiteral("True"), QStringLiteral("True")}, found);
+        break;
     case Collection::ForSale:
-        return read(connection, QLatin1String(selectColumns) + QLatin1String("WHERE forSale = ?") + order,
-                    {QStringLiteral("True")});
+        complete = readInto(connection, select + QLatin1String("WHERE forSale = ?"), {QStringLiteral("True")}, found);
+        break;
     case Collection::SearchList:
-        return searchListAnimals(connection, searchListIds);
+        found = searchListAnimals(connection, searchListIds);
+        break;
     case Collection::All:
+        complete = readInto(connection, select, {}, found);
         break;
     }
-    return read(connection, QLatin1String(selectColumns) + order, {});
+    static_cast<void>(complete);  // logged; the rows read so far make the site
+    return inNameOrder(std::move(found));
 }
 
 } // namespace web

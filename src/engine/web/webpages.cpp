@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+#include <QUrl>
+
 namespace web {
 
 using language::gl;
@@ -45,15 +48,28 @@ QString pageFileName(const QString& titleName)
 
 QString linkToFile(const QString& fileName)
 {
+    // Letters, digits and "-._~" stand for themselves in a path segment.
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+               c == u'.' || c == u'_' || c == u'~';
+    };
+    if (std::all_of(fileName.begin(), fileName.end(), plain)) return fileName;
     return QString::fromLatin1(QUrl::toPercentEncoding(fileName));
 }
 
 QString indexRow(const IndexEntry& entry)
 {
-    return QLatin1String("\n<tr><td><a href='") + html::escape(linkToFile(pageFileName(entry.titleName))) +
-           QLatin1String("'>") + html::escape(entry.name) + QLatin1String("</a></td><td>") +
-           html::escape(entry.prefix) + QLatin1String("</td><td>") + html::escape(entry.suffix) +
-           QLatin1String("</td><td>") + html::escape(entry.registration) + QLatin1String("</td></tr>");
+    // The link is percent-encoded: it holds nothing that needs escaping.
+    const QString link = linkToFile(pageFileName(entry.titleName));
+    QString row;
+    row.reserve(80 + link.size() + 2 * (entry.name.size() + entry.prefix.size() + entry.suffix.size() +
+                                        entry.registration.size()));
+    row.append(QLatin1String("\n<tr><td><a href='")).append(link).append(QLatin1String("'>"));
+    row.append(html::escape(entry.name)).append(QLatin1String("</a></td><td>"));
+    row.append(html::escape(entry.prefix)).append(QLatin1String("</td><td>"));
+    row.append(html::escape(entry.suffix)).append(QLatin1String("</td><td>"));
+    row.append(html::escape(entry.registration)).append(QLatin1String("</td></tr>"));
+    return row;
 }
 
 namespace {
