@@ -1,6 +1,5 @@
 #include "engine/web/webpages.h"
 
-#include "base/desktop.h"
 #include "base/htmlwriter.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
@@ -23,17 +22,17 @@ ShowMode showModeOf(const QString& mode)
 }
 
 atomicFile::WriteResult writeHtmlToFile(const QString& path, const QString& html, const QString& mode,
-                                        const ViewerShow& showInViewer)
+                                        const PageShowers& showers)
 {
     atomicFile::WriteResult written = atomicFile::writeFile(path, html.toUtf8());
     if (!written) return written;
     switch (showModeOf(mode)) {
     case ShowMode::Browser:
-        if (!desktop::openAddress(QUrl::fromLocalFile(path)))
+        if (showers.browser && !showers.browser(path))
             return atomicFile::WriteResult::failure(gl("The page could not be opened: ") + path);
         break;
     case ShowMode::Window:
-        if (showInViewer) showInViewer(path);
+        if (showers.viewer) showers.viewer(path);
         break;
     case ShowMode::Silent:
         break;

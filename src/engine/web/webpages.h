@@ -16,15 +16,19 @@ namespace web {
 enum class ShowMode { Silent, Browser, Window };
 ShowMode showModeOf(const QString& mode);
 
-// Shows a written page in the program's own viewer.
-using ViewerShow = std::function<void(const QString& path)>;
+// Where a written page is shown: the desktop's browser (true when it took
+// the page) and the program's own viewer. The windows give them.
+struct PageShowers {
+    std::function<bool(const QString& path)> browser;
+    std::function<void(const QString& path)> viewer;
+};
 
 // Writes the page as UTF-8 without a byte-order mark, replacing the file in
 // one rename, then shows it as the mode says. A failure (the folder missing,
 // the write refused, the browser not reached) is returned for the caller to
 // show; a page that was not written is never shown.
 [[nodiscard]] atomicFile::WriteResult writeHtmlToFile(const QString& path, const QString& html, const QString& mode,
-                                                      const ViewerShow& showInViewer = {});
+                                                      const PageShowers& showers = {});
 
 // The file name of a page: the web name of the text and ".html".
 QString pageFileName(const QString& titleName);

@@ -23,6 +23,7 @@
 #include "engine/reports/listpdf.h"
 #include "windows/reports/pdffiles.h"
 #include "windows/webpedigree/frmwebpedigree.h"
+#include "windows/searchlistsource.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/paperprint.h"
 #include "widgets/recordlistsource.h"
@@ -372,7 +373,13 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     outputs.printList = [&host](RecordList* list, const QString& title, bool fit, bool selectedOnly) {
         host.listPrinter().Print(*list, title, fit, selectedOnly);
     };
-    outputs.webPedigree = [] { frmWebPedigree::open(); };
+    outputs.webPedigree = [] {
+        frmWebPedigree* web = frmWebPedigree::open();
+        web->searchListIds = [] {
+            const auto* source = dynamic_cast<const SearchListSource*>(mysystem::mainWindow());
+            return source ? source->searchListIds() : QStringList();
+        };
+    };
     return outputs;
 }
 

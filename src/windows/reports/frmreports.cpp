@@ -8,7 +8,6 @@
 #include "engine/certificate/mastertemplates.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
-#include "windows/webpedigree/frmwebpedigree.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -39,7 +38,7 @@ frmReports::Outputs programOutputs()
     return {
         .pdfReport = [pdf](const QList<qint64>&, bool, const QString&) { pdf(); },
         .htmlReport = [html](const QList<qint64>&) { html(); },
-        .webPedigreeSettings = [] { frmWebPedigree::open()->setSaveOnly(); },
+        .webPedigreeSettings = notAvailable("Web pedigrees are not available in this version of the program."),
     };
 }
 
@@ -57,7 +56,7 @@ frmReports* frmReports::existing()
     return instance();
 }
 
-void frmReports::showReports(const PdfReport& pdfReport)
+void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings)
 {
     if (publicVar.DataPath.isEmpty()) {
         messages::msgBox(gl("Please open a database first"));
@@ -69,6 +68,7 @@ void frmReports::showReports(const PdfReport& pdfReport)
     }
     frmReports* window = shared();
     window->outputs.pdfReport = pdfReport;
+    if (webPedigreeSettings) window->outputs.webPedigreeSettings = webPedigreeSettings;
     mysystem::centreMe(window, false);
     window->raise();
     window->activateWindow();

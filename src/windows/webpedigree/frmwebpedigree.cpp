@@ -20,7 +20,6 @@
 #include "widgets/controls/tabpanel.h"
 #include "widgets/frmwait.h"
 #include "widgets/windowplacement.h"
-#include "windows/searchlistsource.h"
 #include "windows/settings/frmsettings.h"
 #include "windows/webpedigree/frmfieldchoices.h"
 #include "windows/webpedigree/frmhtmlviewer.h"
@@ -42,6 +41,11 @@ void showInViewer(const QString& path)
 {
     frmHTMLviewer* viewer = frmHTMLviewer::instance();
     viewer->txtURL->setText(QUrl::fromLocalFile(path).toString());
+}
+
+bool openInBrowser(const QString& path)
+{
+    return desktop::openAddress(QUrl::fromLocalFile(path));
 }
 
 // Chooses the member a stored index names; false when it names none.
@@ -147,22 +151,22 @@ void frmWebPedigree::connectHandlers()
 
 QButtonGroup* frmWebPedigree::layoutGroup() const
 {
-    return builder_->registry().buttonGroup(QStringLiteral("optLayout"));
+    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optLayout")));
 }
 
 QButtonGroup* frmWebPedigree::detailsGroup() const
 {
-    return builder_->registry().buttonGroup(QStringLiteral("optDetails"));
+    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optDetails")));
 }
 
 QButtonGroup* frmWebPedigree::familyGroup() const
 {
-    return builder_->registry().buttonGroup(QStringLiteral("optFamily"));
+    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optFamily")));
 }
 
 QButtonGroup* frmWebPedigree::includeGroup() const
 {
-    return builder_->registry().buttonGroup(QStringLiteral("optInclude"));
+    return builder_->registry().buttonGroup(QLatin1String(webpedigreewindow::webPedigreeControls("optInclude")));
 }
 
 void frmWebPedigree::setSaveOnly()
@@ -341,7 +345,8 @@ void frmWebPedigree::createWebPage(const QString& id)
     if (!generator) return;
     const QString page = generator->make(pageOptions(id, true, false));
     describe::applyCoiChanges(render.takeCoiChanges());
-    if (const atomicFile::WriteResult written = web::writeHtmlToFile(*path, page, QStringLiteral("window"), showInViewer);
+    if (const atomicFile::WriteResult written =
+            web::writeHtmlToFile(*path, page, QStringLiteral("window"), {openInBrowser, showInViewer});
         !written)
         messages::msgBox(written.error);
 }
@@ -377,9 +382,7 @@ void frmWebPedigree::createWebSite()
     cmdWebPath->setEnabled(false);
 
     QStringList searchList;
-    if (include == static_cast<int>(web::Collection::SearchList))
-        if (const auto* source = dynamic_cast<const SearchListSource*>(mysystem::mainWindow()))
-            searchList = source->searchListIds();
+    if (include == static_cast<int>(web::Collection::SearchList) && searchListIds) searchList = searchListIds();
     std::vector<web::SiteAnimal> animals;
     if (publicVar.db) animals = web::collectionAnimals(*publicVar.db, static_cast<web::Collection>(include), searchList);
     render_ = std::make_unique<describe::Render>(describe::Render::onGuiThread(describe::OutputKind::Html));
@@ -421,7 +424,7 @@ void frmWebPedigree::finishSite()
     if (!index.error.isEmpty())
         messages::msgBox(index.error);
     else if (index.written)
-        desktop::openAddress(QUrl::fromLocalFile(index.path));
+        openInBrowser(index.path);
     render_.reset();
     close();
 }

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -56,6 +57,9 @@ public:
     bool saveOnly = false;
     // The stop request of the running site, lowered by every Create.
     StopToken killProcess = newStopToken();
+    // The search list's animals, top to bottom, for "Search list contents":
+    // set by the main window's openers.
+    std::function<QStringList()> searchListIds;
     // What makes the pages; tests put recorders in.
     web::GeneratorFactory generatorFactory = web::makeGenerator;
 

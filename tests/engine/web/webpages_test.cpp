@@ -1,7 +1,6 @@
 // The index page and its rows, the page names and links, and the page writer.
 #include "engine/web/webpages.h"
 
-#include "support/urlcatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,30 +80,41 @@ TEST(WebWriteHtmlToFile, WritesUtf8WithoutMarkAndShowsAsTheModeSaysInAnyCase)
                  {"window", false, true}, {"other", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        UrlCatcher desktop;
+        QStringList browsed;
         QStringList shown;
-        const atomicFile::WriteResult written = web::writeHtmlToFile(
-            path, QStringLiteral("<p>Ü</p>"), QString::fromLatin1(c.mode), [&shown](const QString& p) { shown << p; });
+        const web::PageShowers showers{[&browsed](const QString& p) { browsed << p; return true; },
+                                       [&shown](const QString& p) { shown << p; }};
+        const atomicFile::WriteResult written =
+            web::writeHtmlToFile(path, QStringLiteral("<p>Ü</p>"), QString::fromLatin1(c.mode), showers);
         EXPECT_TRUE(written.ok) << written.error.toStdString();
         EXPECT_EQ(readAll(path), QByteArray("<p>\xC3\x9C</p>"));
-        EXPECT_EQ(desktop.urls, c.browser ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+        EXPECT_EQ(browsed, c.browser ? QStringList{path} : QStringList{});
         EXPECT_EQ(shown, c.viewer ? QStringList{path} : QStringList{});
     }
 }
 
-TEST(WebWriteHtmlToFile, AMissingFolderFailsAndNothingIsShown)
+TEST(WebWriteHtmlToFile, AMissingFolderOrABrowserThatTakesNothingFails)
 {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("missing/page.html"));
-    for (const char* mode : {"window", "browser"}) {
-        UrlCatcher desktop;
+    const struct {
+        const char* name;
+        const char* mode;
+        bool browserTakes;
+    } cases[] = {{"missing/page.html", "window", true}, {"missing/page.html", "browser", true},
+                 {"page.html", "browser", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(c.name));
+        int browsed = 0;
         bool shown = false;
+        const web::PageShowers showers{[&browsed, &c](const QString&) { ++browsed; return c.browserTakes; },
+                                       [&shown](const QString&) { shown = true; }};
         const atomicFile::WriteResult written =
-            web::writeHtmlToFile(path, QStringLiteral("x"), QString::fromLatin1(mode), [&shown](const QString&) { shown = true; });
-        EXPECT_FALSE(written.ok) << mode;
-        EXPECT_FALSE(written.error.isEmpty()) << mode;
-        EXPECT_FALSE(shown) << mode;
-        EXPECT_TRUE(desktop.urls.isEmpty()) << mode;
+            web::writeHtmlToFile(path, QStringLiteral("x"), QString::fromLatin1(c.mode), showers);
+        EXPECT_FALSE(written.ok) << c.mode;
+        EXPECT_FALSE(written.error.isEmpty()) << c.mode;
+        EXPECT_FALSE(shown) << c.mode;
+        EXPECT_EQ(browsed, c.browserTakes ? 0 : 1) << "an unwritten page goes to no browser";
     }
 }
 

@@ -89,9 +89,10 @@ protected:
             {name, prefix, QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("False"),
              QStringLiteral("False")}));
         const QString id = QString::number(publicVar.db->lastInsertId());
-        if (column)
-            EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET %1 = 'True' WHERE id = ?").arg(QLatin1String(column)),
-                                           {id}));
+        if (column) {
+            EXPECT_TRUE(publicVar.db->exec(
+                QStringLiteral("UPDATE tree SET %1 = 'True' WHERE id = ?").arg(QLatin1String(column)), {id}));
+        }
         return id;
     }
 
