@@ -105,6 +105,11 @@ bool isVoidElement(QLatin1String tag)
 
 QString escape(const QString& text)
 {
+    // Most texts hold none of the five: they are shared, not copied.
+    const auto special = [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+    };
+    if (std::none_of(text.begin(), text.end(), special)) return text;
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {

@@ -39,10 +39,22 @@ bool holdsCode(const QString& text)
     return false;
 }
 
+// Whether the text holds a character of the table: most texts hold none and
+// then skip the fourteen replacement passes (no token holds a character of
+// the table, so the passes change nothing then).
+bool holdsEscapable(const QString& text)
+{
+    for (const QChar c : text)
+        for (const Escape& row : escapeTable)
+            if (c == row.character) return true;
+    return false;
+}
+
 } // namespace
 
 QString removeIllegalCharacter(const QString& text)
 {
+    if (!holdsEscapable(text)) return text;
     QString result = text;
     for (const Escape& row : escapeTable) {
         result.replace(row.character, QLatin1String(row.token));

@@ -5,6 +5,7 @@
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 
 int frmTree::windowWidth() const
 {
@@ -49,7 +50,7 @@ void frmTree::editRecords()
 
 void frmTree::showReports()
 {
-    frmReports::showReports(recordBar().outputs().pdfReport);
+    frmReports::showReports(recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); });
 }
 
 void frmTree::showNews()

@@ -20,6 +20,7 @@
 #include "windows/printdesigner/frmprint.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
@@ -161,7 +162,7 @@ bool frmTree::_mnuToolsInbreedingCalculator_Action()
 
 bool frmTree::_mnuReports_Action()
 {
-    frmReports::showReports(recordBar().outputs().pdfReport);
+    frmReports::showReports(recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); });
     return true;
 }
 

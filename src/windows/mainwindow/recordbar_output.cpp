@@ -23,6 +23,8 @@
 #include "windows/mainwindow/reportsource.h"
 #include "engine/reports/listpdf.h"
 #include "windows/reports/pdffiles.h"
+#include "windows/webpedigree/frmwebpedigree.h"
+#include "windows/searchlistsource.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/paperprint.h"
 #include "widgets/recordlistsource.h"
@@ -374,6 +376,13 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
     };
     outputs.importShows = [&host] {
         if (importwindow::importShowResults()) host.loadTabList(TabList::Shows);
+    };
+    outputs.webPedigree = [] {
+        frmWebPedigree* web = frmWebPedigree::open();
+        web->searchListIds = [] {
+            const auto* source = dynamic_cast<const SearchListSource*>(mysystem::mainWindow());
+            return source ? source->searchListIds() : QStringList();
+        };
     };
     return outputs;
 }

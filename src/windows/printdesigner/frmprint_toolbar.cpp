@@ -13,6 +13,7 @@
 #include "windows/import/importdata.h"
 #include "windows/printdesigner/flagscope.h"
 #include "windows/printdesigner/layout/tables.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 #include "widgets/userquestions.h"
 
 #include <QAction>
@@ -90,7 +91,7 @@ bool is(const QString& name, const char* item)
 // Stand-ins for the windows that come with later parts of the program.
 void showWebPedigree()
 {
-    messages::msgBox(gl("Web pedigrees are not available in this version of the program."));
+    frmWebPedigree::open();
 }
 
 } // namespace

@@ -56,7 +56,7 @@ frmReports* frmReports::existing()
     return instance();
 }
 
-void frmReports::showReports(const PdfReport& pdfReport)
+void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings)
 {
     if (publicVar.DataPath.isEmpty()) {
         messages::msgBox(gl("Please open a database first"));
@@ -68,6 +68,7 @@ void frmReports::showReports(const PdfReport& pdfReport)
     }
     frmReports* window = shared();
     window->outputs.pdfReport = pdfReport;
+    if (webPedigreeSettings) window->outputs.webPedigreeSettings = webPedigreeSettings;
     mysystem::centreMe(window, false);
     window->raise();
     window->activateWindow();

@@ -46,9 +46,10 @@ public:
 
     // The main window's Reports command: with a database open and an animal
     // chosen, the window centred over the main window (an open one as it
-    // stands) writing its PDF reports with `pdfReport`; otherwise the message
-    // why not.
-    static void showReports(const PdfReport& pdfReport);
+    // stands) writing its PDF reports with `pdfReport` and opening the web
+    // pedigree options with `webPedigreeSettings` (when given); otherwise the
+    // message why not.
+    static void showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings = {});
 
     // The sections collected by the last Create, ascending.
     QList<qint64> information;

@@ -56,6 +56,7 @@
 #include "windows/weightchart/weightchartcontrols.h"
 #include "windows/weightchart/weightchartlayout.h"
 #include "windows/weights/frmaddweight.h"
+#include "windows/webpedigree/webpedigreelayout.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,7 @@ std::vector<NamesCase> cases()
     const Table exportWindow = [] { return exportwindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
     const Table email = [] { return emailwindow::controls(); };
+    const Table webPedigree = [] { return webpedigreewindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -325,6 +327,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmCalculator", calculatorwindow::calculatorControls, calculator, true),
         typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
         typedMembers("frmEmail", emailwindow::emailControls, email, true),
+        typedMembers("frmWebPedigree", webpedigreewindow::webPedigreeControls, webPedigree, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.

@@ -1,12 +1,14 @@
 // The designer's outputs from its toolbar: the certificate PDF, paper, and
-// the stand-ins of the HTML page and the template import.
+// the HTML page window and the template import stand-in.
 #include "designerfixture.h"
 
 #include "../../engine/pdf/pdftools.h"
 #include "engine/certificate/mastertemplates.h"
 #include "engine/certificate/storedtemplates.h"
 #include "support/urlcatcher.h"
+#include "widgets/frmwait.h"
 #include "widgets/printdialogs.h"
+#include "windows/webpedigree/frmwebpedigree.h"
 
 #include <QPrinter>
 #include <QTest>
@@ -126,19 +128,28 @@ TEST_F(DesignerOutput, AStoredTemplateWithoutFontSizesPrintsAtTheDefaults)
 TEST_F(DesignerOutput, HtmlNeedsACurrentAnimal)
 {
     frmPrint* designer = open();
+    // With an animal the web pedigree window opens for its one page.
     const struct {
         const char* id;
-        const char* message;
-    } cases[] = {{"", "Please choose a name from the Search list first"},
-                 {"7", "Web pedigrees are not available in this version of the program."}};
+        QStringList messages;
+        bool opens;
+    } cases[] = {{"", {QStringLiteral("Please choose a name from the Search list first")}, false}, {"7", {}, true}};
     for (const auto& c : cases) {
         ScriptedMessages messages;
         publicVar.A->id = QString::fromLatin1(c.id);
         publicVar.websiteHtml = true;
         designer->runToolbarItem(QStringLiteral("btnHtml"));
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(c.message)}) << c.id;
+        EXPECT_EQ(messages.texts(), c.messages) << c.id;
         EXPECT_EQ(designer->shownInColumn(), -2) << c.id;
         EXPECT_EQ(publicVar.websiteHtml, *c.id == '\0') << c.id;
+        frmWebPedigree* web = frmWebPedigree::existing();
+        EXPECT_EQ(web != nullptr, c.opens) << c.id;
+        if (web) {
+            EXPECT_TRUE(web->lblDirections->text().startsWith(QLatin1String("Create a web pedigree for ")));
+            web->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        frmWait::closeIfOpen();
     }
 }
 

@@ -1,0 +1,133 @@
+#include "engine/web/sitebuilder.h"
+
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/mysystem_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace web {
+
+using language::gl;
+
+QString collectionFolderName(const QString& stud)
+{
+    return stud.isEmpty() ? QStringLiteral("Pedigree Collection") : mysystem::formatWebName(stud);
+}
+
+QString siteFolderFor(const QString& chosenFolder, const QString& stud)
+{
+    const QString name = collectionFolderName(stud);
+    const QDir chosen(chosenFolder);
+    if (chosen.dirName().compare(name, Qt::CaseInsensitive) == 0) return chosen.path();
+    return chosen.filePath(name);
+}
+
+QStringList pagesOfIndex(const QString& indexHtml)
+{
+    static const QRegularExpression href(QStringLiteral("<a href='([^'<>]*)'"));
+    QStringList pages;
+    for (auto match = href.globalMatch(indexHtml); match.hasNext();) {
+        const QString link = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
+        // Only the program's own page names: one file name, never a path.
+        if (link.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) && !link.contains(QLatin1Char('/')) &&
+            !link.contains(QLatin1Char('\\')) && !pages.contains(link))
+            pages.append(link);
+    }
+    return pages;
+}
+
+bool removeOldSite(const QString& siteFolder)
+{
+    const std::optional<QString> index = childPath(siteFolder, QStringLiteral("index.html"), ChildName::AsItStands);
+    if (!index) return false;
+    bool complete = true;
+    QFile indexFile(*index);
+    if (indexFile.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(indexFile.readAll());
+        indexFile.close();
+        for (const QString& page : pagesOfIndex(text)) {
+            const std::optional<QString> path = childPath(siteFolder, page, ChildName::AsItStands);
+            if (!path || !QFileInfo(*path).isFile()) continue;
+            if (!QFile::remove(*path)) complete = false;
+        }
+    }
+    if (QFileInfo::exists(*index) && !QFile::remove(*index)) complete = false;
+    const std::optional<QString> images = childPath(siteFolder, QStringLiteral("images"), ChildName::AsItStands);
+    if (images && QFileInfo(*images).isDir() && !QFileInfo(*images).isSymLink()) {
+        if (!QDir(*images).removeRecursively()) complete = false;
+    } else if (images && QFileInfo(*images).isSymLink()) {
+        if (!QFile::remove(*images)) complete = false;
+    }
+    return complete;
+}
+
+SiteBuild::SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, describe::Render& render, StopToken stop,
+                     GeneratorFactory factory)
+    : folder_(std::move(siteFolder)), animals_(std::move(animals)), render_(render),
+      stop_(stop ? std::move(stop) : newStopToken()), factory_(std::move(factory))
+{
+}
+
+bool SiteBuild::stopped() const
+{
+    return stop_->load();
+}
+
+bool SiteBuild::atEnd() const
+{
+    return next_ >= total() || stopped();
+}
+
+void SiteBuild::makeNextPage(const PageSettings& settings)
+{
+    if (atEnd()) return;
+    const SiteAnimal& animal = animals_[static_cast<size_t>(next_)];
+    ++next_;
+    const QString title = animal.titleName();
+    rows_.append(indexRow({title, animal.name, animal.prefix, animal.suffix, animal.registration}));
+
+    PageOptions options = settings.options;
+    options.mainId = animal.id;
+    options.singlePage = false;
+    QString failure;
+    const std::optional<QString> path = childPath(folder_, pageFileName(title), ChildName::AsItStands);
+    if (!path) {
+        failure = gl("The page could not be written: ") + pageFileName(title);
+    } else {
+        const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
+        const QString page = generator ? generator->make(options) : QString();
+        if (page.isEmpty()) {
+            failure = gl("The page could not be made: ") + pageFileName(title);
+        } else if (const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));
+                   !written) {
+            failure = written.error;
+        }
+    }
+    if (failure.isEmpty()) return;
+    ++failed_;
+    if (firstFailure_.isEmpty()) firstFailure_ = failure;
+}
+
+SiteBuild::Finish SiteBuild::writeIndex(const IndexHeading& heading) const
+{
+    Finish finish;
+    // Stop after the last page is too late to matter: the site is complete.
+    if (next_ < total()) return finish;
+    const std::optional<QString> path = childPath(folder_, QStringLiteral("index.html"), ChildName::AsItStands);
+    if (!path) {
+        finish.error = gl("Invalid folder path");
+        return finish;
+    }
+    const atomicFile::WriteResult written = writeHtmlToFile(*path, getIndexHtml(rows_, heading), QStringLiteral("silent"));
+    finish.written = written.ok;
+    finish.path = *path;
+    finish.error = written.error;
+    return finish;
+}
+
+} // namespace web

@@ -1,0 +1,90 @@
+#pragma once
+// A pedigree site as one run: a page per animal, each made by its generator
+// and written into the site folder, then the index page after the last one.
+// The caller makes one page per slice (progress and Stop between pages) and
+// finishes the run; pages that failed are counted and told at the end.
+
+#include "base/progress.h"
+#include "engine/web/collection.h"
+#include "engine/web/pagegenerator.h"
+#include "engine/web/webpages.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace describe {
+class Render;
+}
+
+namespace web {
+
+// The collection's folder name: the web name of the organisation, or
+// "Pedigree Collection" without one.
+QString collectionFolderName(const QString& stud);
+// The site folder for a folder the user chose: the chosen folder itself when
+// its own name is the collection's (letter case ignored), else the child of
+// that name below it.
+QString siteFolderFor(const QString& chosenFolder, const QString& stud);
+
+// The pages an index page links to, as file names directly in its folder.
+QStringList pagesOfIndex(const QString& indexHtml);
+
+// Removes the old site of the folder: index.html, the pages it links to and
+// the images folder; nothing else of the folder. False when something of it
+// could not be removed.
+bool removeOldSite(const QString& siteFolder);
+
+class SiteBuild {
+public:
+    // Everything a page of the site needs but its animal.
+    struct PageSettings {
+        Layout layout = Layout::Branch;
+        PageOptions options;  // mainId and singlePage are the build's
+    };
+
+    SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, describe::Render& render, StopToken stop,
+              GeneratorFactory factory = makeGenerator);
+
+    // Every run of the site shares it: web.killProcess in the window's words.
+    const StopToken& killProcess() const { return stop_; }
+    int total() const { return static_cast<int>(animals_.size()); }
+    int done() const { return next_; }
+    // No animal left, or Stop raised.
+    bool atEnd() const;
+    bool stopped() const;
+
+    // Makes the next animal's page with these settings and writes it; its
+    // row joins the index either way.
+    void makeNextPage(const PageSettings& settings);
+
+    // The rows of the index page so far, in the collection's order.
+    const QStringList& strIndexRows() const { return rows_; }
+    int failedPages() const { return failed_; }
+    // The first failure's reason, for the report at the end.
+    const QString& firstFailure() const { return firstFailure_; }
+
+    // Writes index.html once the last page is made; a run stopped before
+    // then writes none.
+    // Returns the written index's path, or the failure.
+    struct Finish {
+        bool written = false;
+        QString path;
+        QString error;
+    };
+    Finish writeIndex(const IndexHeading& heading) const;
+
+private:
+    QString folder_;
+    std::vector<SiteAnimal> animals_;
+    describe::Render& render_;
+    StopToken stop_;
+    GeneratorFactory factory_;
+    int next_ = 0;
+    int failed_ = 0;
+    QString firstFailure_;
+    QStringList rows_;
+};
+
+} // namespace web

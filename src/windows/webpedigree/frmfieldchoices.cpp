@@ -1,0 +1,156 @@
+// The chooser keeps its captions as laid out: no language pass.
+#include "windows/webpedigree/frmfieldchoices.h"
+
+#include "widgets/windowplacement.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/layout/layoutbuilder.h"
+
+
+namespace {
+
+using namespace layout;
+
+constexpr int designWidth = 887;
+constexpr int designHeight = 408;
+
+struct Box {
+    const char* caption;
+    const char* key;
+    int left;
+    int top;
+    int width;
+    bool ticked;
+};
+
+const Box boxes[frmFieldChoices::fieldCount] = {
+    {"Callname", "callname", 35, 20, 171, false},
+    {"Registration", "tag", 35, 52, 171, true},
+    {"Microchip", "microchip", 35, 84, 171, false},
+    {"Breed", "breed", 35, 116, 171, false},
+    {"Color", "color", 35, 148, 171, true},
+    {"Date Of Birth", "dob", 35, 180, 171, true},
+    {"Breeder", "breedername", 35, 212, 171, false},
+    {"Owner", "ownername", 35, 244, 171, false},
+    {"Inbreeding Coefficient", "coi", 35, 276, 171, false},
+    {"Neutered", "neutered", 35, 308, 177, false},
+    {"Age", "age", 35, 340, 177, false},
+    {"Awards / Notes", "notes", 248, 20, 177, false},
+    {"Sale Details", "saleDetails", 248, 52, 177, false},
+    {"PurchaseDetails", "purchaseDetails", 248, 84, 177, false},
+    {"Weight", "weight", 248, 116, 177, false},
+    {"Group", "grouped", 248, 148, 177, false},
+    {"Date Deceased", "dateDeceased", 248, 180, 177, false},
+    {"CustomField 1", "customField1", 488, 20, 172, false},
+    {"CustomField 2", "customField2", 488, 52, 172, false},
+    {"CustomField 3", "customField3", 488, 84, 172, false},
+    {"CustomField 4", "customField4", 488, 116, 172, false},
+    {"CustomField 5", "customField5", 488, 148, 172, false},
+    {"CustomField 6", "customField6", 488, 180, 172, false},
+    {"CustomField 7", "customField7", 488, 212, 172, false},
+    {"CustomField 8", "customField8", 488, 244, 172, false},
+    {"CustomField 9", "customField9", 697, 20, 183, false},
+    {"CustomField 10", "customField10", 697, 52, 183, false},
+    {"CustomField 11", "customField11", 697, 84, 183, false},
+    {"CustomField 12", "customField12", 697, 116, 183, false},
+    {"CustomField 13", "customField13", 697, 148, 183, false},
+    {"CustomField 14", "customField14", 697, 180, 183, false},
+    {"CustomField 15", "customField15", 697, 212, 183, false},
+};
+
+std::vector<ControlSpec> controls()
+{
+    std::vector<ControlSpec> rows = {
+        {.order = 1, .name = "btnSelectAll", .kind = Kind::PushButton, .left = 408, .top = 368, .width = 173,
+         .height = 20, .anchors = LockLeftTop, .text = "Select All"},
+        {.order = 2, .name = "btnDeselectAll", .kind = Kind::PushButton, .left = 593, .top = 368, .width = 173,
+         .height = 20, .anchors = LockLeftTop, .text = "Deselect All"},
+        {.order = 3, .name = "btnDone", .kind = Kind::PushButton, .left = 780, .top = 368, .width = 80,
+         .height = 20, .anchors = LockLeftTop, .text = "Done"},
+    };
+    int order = 4;
+    for (int index = 0; index < frmFieldChoices::fieldCount; ++index) {
+        const Box& box = boxes[index];
+        rows.push_back({.order = order++, .name = "chkField", .index = index, .kind = Kind::CheckBox,
+                        .left = box.left, .top = box.top, .width = box.width, .height = 20,
+                        .anchors = LockLeftTop, .text = box.caption, .tooltip = box.key,
+                        .props = {.checked = box.ticked}});
+    }
+    return rows;
+}
+
+} // namespace
+
+const QStringList& frmFieldChoices::keys()
+{
+    static const QStringList all = [] {
+        QStringList list;
+        for (const Box& box : boxes) list.append(QString::fromLatin1(box.key));
+        return list;
+    }();
+    return all;
+}
+
+frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmFieldChoices"));
+    setWindowTitle(QStringLiteral("Select Fields"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSize(designWidth, designHeight);
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->build(controls(), {});
+    const layout::ControlRegistry& controls = builder_->registry();
+    layout::bindControl(controls, btnSelectAll, "btnSelectAll");
+    layout::bindControl(controls, btnDeselectAll, "btnDeselectAll");
+    layout::bindControl(controls, btnDone, "btnDone");
+    layout::bindSet(controls, chkField, "chkField");
+    btnDone->setDefault(true);
+    connect(btnDone, &QPushButton::clicked, this, &frmFieldChoices::btnDone_Action);
+    connect(btnSelectAll, &QPushButton::clicked, this, &frmFieldChoices::btnSelectAll_Action);
+    connect(btnDeselectAll, &QPushButton::clicked, this, &frmFieldChoices::btnDeselectAll_Action);
+}
+
+frmFieldChoices::~frmFieldChoices() = default;
+
+void frmFieldChoices::loadFields(const QStringList& chosen)
+{
+    for (QCheckBox* box : chkField)
+        box->setChecked(chosen.contains(box->toolTip(), Qt::CaseInsensitive));
+}
+
+QStringList frmFieldChoices::tickedKeys() const
+{
+    QStringList ticked;
+    for (const QCheckBox* box : chkField)
+        if (box->isChecked()) ticked.append(box->toolTip());
+    return ticked;
+}
+
+std::optional<QStringList> frmFieldChoices::getfields()
+{
+    OK = false;
+    mysystem::centreMe(this, true);
+    exec();
+    if (!OK) return std::nullopt;
+    return tickedKeys();
+}
+
+void frmFieldChoices::btnDone_Action()
+{
+    OK = true;
+    accept();
+}
+
+void frmFieldChoices::btnSelectAll_Action()
+{
+    selectBoxes(true);
+}
+
+void frmFieldChoices::btnDeselectAll_Action()
+{
+    selectBoxes(false);
+}
+
+void frmFieldChoices::selectBoxes(bool ticked)
+{
+    for (QCheckBox* box : chkField) box->setChecked(ticked);
+}

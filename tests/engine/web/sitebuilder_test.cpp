@@ -1,0 +1,200 @@
+// The site's folder, the removal of an old site, the collections and a whole
+// build over a small herd, with tidy as the judge of the written pages.
+#include "engine/web/sitebuilder.h"
+
+#include "engine/describe/render.h"
+#include "engine/web/collection.h"
+#include "engine/web/weboptions.h"
+#include "support/insertrow.h"
+#include "support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(WebSiteFolder, TheChosenFolderIsTheSiteOnlyWhenItsOwnNameIsTheCollections)
+{
+    const struct {
+        const char* chosen;
+        const char* stud;
+        const char* site;
+    } cases[] = {
+        {"/h/web", "", "/h/web/Pedigree Collection"},
+        {"/h/web/Pedigree Collection", "", "/h/web/Pedigree Collection"},
+        {"/h/web/pedigree collection", "", "/h/web/pedigree collection"},
+        {"/h/Pedigree Collection/mine", "", "/h/Pedigree Collection/mine/Pedigree Collection"},
+        {"/h/web", "Oak Farm", "/h/web/Oak_Farm"},
+        {"/h/Oak_Farm/old", "Oak Farm", "/h/Oak_Farm/old/Oak_Farm"},
+        {"/h/OAK_FARM", "Oak Farm", "/h/OAK_FARM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(web::siteFolderFor(QString::fromUtf8(c.chosen), QString::fromUtf8(c.stud)), QString::fromUtf8(c.site))
+            << c.chosen;
+}
+
+TEST(WebOldSite, ReplaceRemovesOnlyTheIndexItsPagesAndImages)
+{
+    QTemporaryDir dir;
+    const QDir site(dir.path());
+    ASSERT_TRUE(site.mkpath(QStringLiteral("images")));
+    ASSERT_TRUE(site.mkpath(QStringLiteral("mine")));
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("index.html")),
+                          "<a href='A.html'>A</a><a href='Lake_%232.html'>L</a><a href='../x.html'>x</a>"));
+    for (const char* name : {"A.html", "Lake_#2.html", "notes.txt", "mine/keep.html", "images/a.jpg", "own.html"})
+        ASSERT_TRUE(writeText(site.filePath(QString::fromLatin1(name)), "x")) << name;
+    EXPECT_TRUE(web::removeOldSite(site.path()));
+    const std::map<const char*, bool> kept = {{"index.html", false}, {"A.html", false},    {"Lake_#2.html", false},
+                                              {"images", false},     {"notes.txt", true},  {"mine/keep.html", true},
+                                              {"own.html", true}};
+    for (const auto& [name, stays] : kept) EXPECT_EQ(QFileInfo::exists(site.filePath(QString::fromLatin1(name))), stays) << name;
+}
+
+class WebSite : public ::testing::Test {
+protected:
+    QString animal(const char* name, const char* prefix = "", std::map<QString, QString> more = {})
+    {
+        more[QStringLiteral("name")] = QString::fromUtf8(name);
+        more[QStringLiteral("prefix")] = QString::fromUtf8(prefix);
+        for (const char* column : {"deceased", "sold", "owner", "forSale"})
+            if (!more.count(QString::fromLatin1(column))) more[QString::fromLatin1(column)] = QStringLiteral("False");
+        return insertRow(database.connection(), QStringLiteral("tree"), more);
+    }
+    QStringList namesOf(web::Collection collection, const QStringList& ids = {})
+    {
+        QStringList names;
+        for (const web::SiteAnimal& a : web::collectionAnimals(database.connection(), collection, ids)) names << a.name;
+        return names;
+    }
+    TestDatabase database;
+};
+
+TEST_F(WebSite, CollectionsChooseTheirAnimalsInNameOrder)
+{
+    const QString c = animal("C", "", {{QStringLiteral("owner"), QStringLiteral("True")}});
+    const QString a = animal("A", "", {{QStringLiteral("forSale"), QStringLiteral("True")}});
+    const QString b = animal("B", "", {{QStringLiteral("owner"), QStringLiteral("True")},
+                                       {QStringLiteral("forSale"), QStringLiteral("True")}});
+    animal("D", "", {{QStringLiteral("owner"), QStringLiteral("True")}, {QStringLiteral("sold"), QStringLiteral("True")}});
+    EXPECT_EQ(namesOf(web::Collection::All), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(namesOf(web::Collection::MyStock), QStringList({"B", "C"}));
+    EXPECT_EQ(namesOf(web::Collection::ForSale), QStringList({"A", "B"}));
+    EXPECT_EQ(namesOf(web::Collection::SearchList, {c, a, QStringLiteral("999"), a}), QStringList({"A", "C"}));
+    EXPECT_EQ(namesOf(web::Collection::SearchList, {}), QStringList());
+}
+
+TEST_F(WebSite, AStoppedRunWritesNoIndexAndFailedPagesAreCounted)
+{
+    for (const char* name : {"A", "B", "C"}) animal(name);
+    QTemporaryDir dir;
+    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    int made = 0;
+    const StopToken stop = newStopToken();
+    web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render, stop,
+                        [&made, &stop](web::Layout layout, describe::Render& r) {
+                            if (++made == 2) stop->store(true);
+                            return web::makeGenerator(layout, r);
+                        });
+    while (!site.atEnd()) site.makeNextPage({});
+    EXPECT_EQ(site.done(), 2);
+    EXPECT_FALSE(site.writeIndex({}).written);
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("index.html"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("B.html"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("C.html"))));
+
+    // A generator that makes nothing: the page is counted, the rest go on.
+    web::SiteBuild failing(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
+                           newStopToken(), [](web::Layout layout, describe::Render& r) -> std::unique_ptr<web::PageGenerator> {
+                               static int calls = 0;
+                               if (++calls == 1) return nullptr;
+                               return web::makeGenerator(layout, r);
+                           });
+    while (!failing.atEnd()) failing.makeNextPage({});
+    EXPECT_EQ(failing.failedPages(), 1);
+    EXPECT_EQ(failing.strIndexRows().size(), 3);
+    EXPECT_TRUE(failing.writeIndex({}).written);
+}
+
+TEST_F(WebSite, TidyFindsNoErrorInTheIndexAndThePages)
+{
+    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    if (tidy.isEmpty()) GTEST_SKIP() << "tidy is not installed";
+    animal("<b>\"Rex\" & Co #1</b>", "Ch");
+    animal("Lake #2");
+    animal("Ärger's");
+    QTemporaryDir dir;
+    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
+                        newStopToken());
+    while (!site.atEnd()) site.makeNextPage({});
+    ASSERT_EQ(site.failedPages(), 0) << site.firstFailure().toStdString();
+    const web::SiteBuild::Finish index =
+        site.writeIndex({QStringLiteral("Oak <&> Ash"), QStringLiteral("l1\r\nl2"), true, {}});
+    ASSERT_TRUE(index.written) << index.error.toStdString();
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    for (const QString& file : files) {
+        QProcess run;
+        run.start(tidy, {QStringLiteral("-e"), QStringLiteral("-q"), QDir(dir.path()).filePath(file)});
+        ASSERT_TRUE(run.waitForFinished(30000));
+        const QString report = QString::fromUtf8(run.readAllStandardError());
+        EXPECT_LT(run.exitCode(), 2) << file.toStdString() << "\n" << report.toStdString();
+        EXPECT_FALSE(report.contains(QLatin1String("Error:"))) << file.toStdString() << "\n" << report.toStdString();
+    }
+    // Each index link opens its page.
+    for (const QString& page : web::pagesOfIndex(readText(index.path)))
+        EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(page))) << page.toStdString();
+    EXPECT_EQ(web::pagesOfIndex(readText(index.path)).size(), 3);
+}
+
+TEST_F(WebSite, OptionsReplaceTheOneDefaultRowAndAnOlderRowLoads)
+{
+    web::WebOptions options;
+    options.style = 1;
+    options.generations = QStringLiteral("12");
+    options.genDetails = 1;
+    options.fields = QStringList{QStringLiteral("tag"), QStringLiteral("dob")};
+    for (int close = 0; close < 3; ++close) EXPECT_EQ(web::saveWebOptions(database.connection(), options), QString());
+    db::Statement count = database.connection().prepare(QStringLiteral("SELECT COUNT(*) FROM web"));
+    ASSERT_EQ(count.step(), db::Statement::Step::Row);
+    EXPECT_EQ(count.integer(0), 1);
+    const std::optional<web::StoredOptions> stored = web::loadWebOptions(database.connection());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->style, QStringLiteral("1"));
+    EXPECT_EQ(stored->generations, QStringLiteral("12"));
+    EXPECT_EQ(web::splitFields(stored->fields), options.fields);
+    EXPECT_EQ(web::splitFields(stored->genFields), QStringList());
+    EXPECT_EQ(stored->subjectPic, QStringLiteral("True"));
+    EXPECT_EQ(stored->studDetails, QStringLiteral("False"));
+
+    database.exec(QStringLiteral("DELETE FROM web"));
+    database.exec(QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, "
+                                 "genDetails, fields) VALUES ('default', '0', '4', 'True', 'False', '2', '1', 'tag')"));
+    const std::optional<web::StoredOptions> older = web::loadWebOptions(database.connection());
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->genFields, QString());
+    EXPECT_EQ(older->recordChoice, QString());
+    EXPECT_EQ(older->genPic, QStringLiteral("False"));
+}
+
+} // namespace
