@@ -35,6 +35,8 @@ public:
     // The window, made, opened and shown when none is open.
     static frmFtp* instance();
     static frmFtp* existing();
+    // Stops a running job and waits for it.
+    ~frmFtp() override;
 
     // The main window's Restore command: the window centred, the archive listed.
     static void showRestore();
@@ -75,7 +77,6 @@ protected:
 
 private:
     frmFtp();
-    ~frmFtp() override;
     void buildControls();
     void connectHandlers();
     void Event_Open();
