@@ -194,12 +194,15 @@ void frmFtp::connectHandlers()
 void frmFtp::Event_Open()
 {
     language::setLanguageAndFontSize(this);
-    for (QObject* object : builder_->registry().inCreationOrder())
-        if (auto* control = qobject_cast<QPushButton*>(object)) textFit::fitText(control, textFit::smallestTextSize);
     lblHelp->setText(gl("Closing the program before uploads and downloads are completed will result in corrupted files.")
                      + QLatin1Char('\n')
                      + gl("Check archive file sizes are consistent with previous upload file sizes to determine "
                           "whether files are complete."));
+    // A caption or help text too long at the user's size shrinks until it fits.
+    for (QObject* object : builder_->registry().inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object); control && control != lstRestore && control != txtMessage)
+            textFit::fitText(control, textFit::smallestTextSize);
+    for (int column : {1, 2}) lstRestore->widenColumnToFit(column, lstRestore->headings().value(column) + QStringLiteral("   "));
     GetInetSettings();
 }
 
