@@ -11,6 +11,7 @@
 #include "support/scriptedmessages.h"
 #include "support/waitfor.h"
 #include "windows/closeallforms.h"
+#include "base/desktop.h"
 
 #include <QDirIterator>
 #include <QMenu>
@@ -524,6 +525,50 @@ TEST_F(ArchiveWindow, AnUploadThatFailsSaysWhyAndTheWindowStays)
         << ftp->txtMessage->toPlainText().toStdString();
     EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Online Archive"));
     EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
+{
+    makeDatabase(QStringLiteral("Live.qbx"));
+    window->OpenFile(dataFile(QStringLiteral("Live.qbx")), true);
+    ASSERT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Live.qbx")));
+    setBreeder(QStringLiteral("Green Acres"));
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray archived = randomBytes(40000, 9);
+    writeBytes(userFolder() + QStringLiteral("/Live.qbx"), archived);
+    // The toolbar shows the database's items: the command the Restore item runs.
+    frmFtp::showRestore();
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    clickRow(ftp->lstRestore, 0);
+    click(ftp->cmdRestore);
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(window->isOpenPageShown());
+    waitIdle(ftp);
+    EXPECT_EQ(readBytes(dataFile(QStringLiteral("Live.qbx"))), archived);
+    EXPECT_EQ(msgs.shown().size(), 1u);
+}
+
+TEST_F(ArchiveWindow, RestoreLocalBackupSaysWhatToDoAndOpensTheBackupsFolder)
+{
+    setBreeder(QString());
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    QList<QUrl> opened;
+    const desktop::Opener previous = desktop::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ScriptedMessages msgs;
+    click(ftp->btnLocal);
+    desktop::setOpener(previous);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Velmoran will now open your local backups folder\n"
+                                                       "Drag a database file to your database list to restore.")});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(publicVar.backupFolder)});
+    EXPECT_TRUE(ftp->isVisible());
 }
 
 TEST_F(ArchiveWindow, ScreenshotWithAListing)

@@ -27,6 +27,7 @@
 #include "windows/trade/frmaddpurchase.h"
 #include "windows/trade/frmaddsold.h"
 #include "windows/cages/cagelayout.h"
+#include "windows/archive/ftplayout.h"
 #include "windows/journal/frmjournal.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/reminderslayout.h"
@@ -275,6 +276,7 @@ std::vector<NamesCase> cases()
     const Table reminderWindow = [] { return reminderwindow::controls(); };
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
+    const Table ftpWindow = [] { return ftpwindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
@@ -341,6 +343,7 @@ std::vector<NamesCase> cases()
         heldAsData("frmAddReminder_Spec", madeSpecNames<frmAddReminder>(), reminderWindow),
         typedMembers("frmReminders", reminderswindow::remindersControls, remindersWindow, true),
         typedMembers("frmCage", cagewindow::cageControls, cageWindow, true),
+        typedMembers("frmFtp", ftpwindow::ftpControls, ftpWindow, true),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),
