@@ -245,14 +245,14 @@ void frmFtp::GetInetSettings()
         settled_ = true;
         return;
     }
+    // The store may answer later; a window closed meanwhile takes no answer.
     QPointer<frmFtp> self(this);
-    const QString server = server_;
-    secrets().read(archive::secretKey(ftpUserName, server_), [self, server](const QString& password) {
-        if (self) self->settleWithPassword(server, password);
+    secrets().read(archive::secretKey(ftpUserName, server_), [self](const QString& password) {
+        if (self) self->settleWithPassword(password);
     });
 }
 
-void frmFtp::settleWithPassword(const QString& server, const QString& password)
+void frmFtp::settleWithPassword(const QString& password)
 {
     ftpPassword = password;
     if (ftpPassword.isEmpty() && !askAccount(false)) {
@@ -263,7 +263,10 @@ void frmFtp::settleWithPassword(const QString& server, const QString& password)
     const QString folder = ArchiveBreederName;
     settled_ = true;
     // The folder's creation: refused when it exists, which is no failure.
-    run([this, folder](archive::JobContext& context) { [[maybe_unused]] auto made = client(context, false).makeUserDir(folder); },
+    run(
+        [link = connection(), folder](archive::JobContext& context) {
+            [[maybe_unused]] const archive::Outcome made = client(link, context, false).makeUserDir(folder);
+        },
         {});
     std::vector<std::function<void()>> waiting;
     waiting.swap(waitingForSettle_);
@@ -307,12 +310,17 @@ void frmFtp::run(archive::Worker::Work work, archive::Worker::Done done)
     updateButtons();
 }
 
-archive::Client frmFtp::client(archive::JobContext& context, bool uploading) const
+frmFtp::Connection frmFtp::connection() const
 {
-    const QString notice = gl("Do not close the program until finished");
+    return {{server_, ftpUserName, ftpPassword}, limits(), gl("Do not close the program until finished")};
+}
+
+// Made on the worker from what the GUI thread settled when the job was queued.
+archive::Client frmFtp::client(const Connection& connection, archive::JobContext& context, bool uploading)
+{
     archive::Progress progress;
     if (uploading) {
-        progress = [&context, notice](qint64, qint64, qint64 total, qint64 sent) {
+        progress = [&context, notice = connection.notice](qint64, qint64, qint64 total, qint64 sent) {
             context.report(archive::uploadProgressText(total, sent, notice), total > 0 && sent == total);
         };
     } else {
@@ -320,7 +328,7 @@ archive::Client frmFtp::client(archive::JobContext& context, bool uploading) con
             context.report(archive::downloadProgressText(total, received), total > 0 && received == total);
         };
     }
-    return archive::Client({server_, ftpUserName, ftpPassword}, limits(), context.stop(), std::move(progress));
+    return archive::Client(connection.account, connection.limits, context.stop(), std::move(progress));
 }
 
 // ---- Listing ----
@@ -333,7 +341,7 @@ void frmFtp::GetArchiveFileList()
         if (ftpHostname.isEmpty()) return;
         auto listing = std::make_shared<archive::Client::Listing>();
         const QString address = ftpHostname;
-        run([this, listing, address](archive::JobContext& context) { *listing = client(context, false).list(address); },
+        run([link = connection(), listing, address](archive::JobContext& context) { *listing = client(link, context, false).list(address); },
             [this, listing] { showListing(*listing); });
     });
 }
@@ -380,14 +388,14 @@ void frmFtp::UploadFile(const QStringList& files)
         auto listing = std::make_shared<archive::Client::Listing>();
         const QString address = ftpHostname;
         run(
-            [this, files, today, address, failures, listing](archive::JobContext& context) {
+            [link = connection(), files, today, address, failures, listing](archive::JobContext& context) {
                 for (const QString& file : files) {
                     if (context.stop().load()) break;
                     const QString name = archive::archivedName(QFileInfo(file).fileName(), today);
-                    const archive::Outcome sent = client(context, true).upload(file, address, name);
+                    const archive::Outcome sent = client(link, context, true).upload(file, address, name);
                     if (!sent.ok) failures->append(QFileInfo(file).fileName() + QStringLiteral(": ") + sent.reason);
                 }
-                *listing = client(context, false).list(address);
+                *listing = client(link, context, false).list(address);
             },
             [this, failures, listing] {
                 setWindowTitle(QStringLiteral("Online Archive"));
@@ -419,12 +427,12 @@ void frmFtp::cmdDelete_Action()
     auto listing = std::make_shared<archive::Client::Listing>();
     const QString address = ftpHostname;
     run(
-        [this, names, address, deleted, listing](archive::JobContext& context) {
+        [link = connection(), names, address, deleted, listing](archive::JobContext& context) {
             for (const QString& name : names) {
                 if (context.stop().load()) break;
-                if (client(context, false).remove(address, name).ok) ++*deleted;
+                if (client(link, context, false).remove(address, name).ok) ++*deleted;
             }
-            *listing = client(context, false).list(address);
+            *listing = client(link, context, false).list(address);
         },
         [this, deleted, listing] {
             showListing(*listing);
@@ -476,12 +484,12 @@ void frmFtp::cmdRestore_Action()
     auto results = std::make_shared<QStringList>();
     const QString address = ftpHostname;
     run(
-        [this, plans, address, results](archive::JobContext& context) {
+        [link = connection(), plans, address, results](archive::JobContext& context) {
             for (const RestorePlan& plan : plans) {
                 if (context.stop().load()) break;
                 context.report(QStringLiteral("Downloading please wait ..."), true);
                 const QString part = plan.target + QStringLiteral(".part");
-                archive::Outcome got = client(context, false).download(address, plan.name, part);
+                archive::Outcome got = client(link, context, false).download(address, plan.name, part);
                 if (got.ok && plan.bytes >= 0 && got.bytes != plan.bytes) {
                     got.ok = false;
                     got.reason = QStringLiteral("%1 of %2 bytes received").arg(got.bytes).arg(plan.bytes);

@@ -81,11 +81,18 @@ private:
     void connectHandlers();
     void Event_Open();
     void GetInetSettings();
-    void settleWithPassword(const QString& server, const QString& password);
+    void settleWithPassword(const QString& password);
     bool askAccount(bool refused);
     void whenSettled(std::function<void()> step);
     void run(archive::Worker::Work work, archive::Worker::Done done);
-    archive::Client client(archive::JobContext& context, bool uploading) const;
+    // What a job's transfers need, taken on the GUI thread as it is queued.
+    struct Connection {
+        archive::Account account;
+        archive::Limits limits;
+        QString notice; // the translated request not to close the program
+    };
+    Connection connection() const;
+    static archive::Client client(const Connection& connection, archive::JobContext& context, bool uploading);
     void showListing(const archive::Client::Listing& listing);
     void listingFailed(const archive::Outcome& outcome);
     void updateButtons();
