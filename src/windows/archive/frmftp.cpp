@@ -237,12 +237,12 @@ void frmFtp::GetInetSettings()
     const std::optional<QString> folder = archive::folderName(breederName());
     ArchiveBreederName = folder.value_or(QString());
     if (!folder) {
-        settled_ = true;
         noFolderMessage();
+        finishSettling();
         return;
     }
     if ((server_.isEmpty() || ftpUserName.isEmpty()) && !askAccount(false)) {
-        settled_ = true;
+        finishSettling();
         return;
     }
     // The store may answer later; a window closed meanwhile takes no answer.
@@ -256,18 +256,24 @@ void frmFtp::settleWithPassword(const QString& password)
 {
     ftpPassword = password;
     if (ftpPassword.isEmpty() && !askAccount(false)) {
-        settled_ = true;
+        finishSettling();
         return;
     }
     ftpHostname = archive::folderAddress(server_, ArchiveBreederName);
-    const QString folder = ArchiveBreederName;
-    settled_ = true;
     // The folder's creation: refused when it exists, which is no failure.
     run(
-        [link = connection(), folder](archive::JobContext& context) {
+        [link = connection(), folder = ArchiveBreederName](archive::JobContext& context) {
             [[maybe_unused]] const archive::Outcome made = client(link, context, false).makeUserDir(folder);
         },
         {});
+    finishSettling();
+}
+
+// The commands that waited for the login run now, in their order; without
+// an address they end at once.
+void frmFtp::finishSettling()
+{
+    settled_ = true;
     std::vector<std::function<void()>> waiting;
     waiting.swap(waitingForSettle_);
     for (const auto& step : waiting) step();

@@ -82,6 +82,7 @@ private:
     void Event_Open();
     void GetInetSettings();
     void settleWithPassword(const QString& password);
+    void finishSettling();
     bool askAccount(bool refused);
     void whenSettled(std::function<void()> step);
     void run(archive::Worker::Work work, archive::Worker::Done done);
