@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "base/allocator.h"
 #include "base/version.h"
+#include "engine/archive/archiveclient.h"
 #include "widgets/desktopinterfaces.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     allocator::keepLargeBlocksApart();
+    // Before any thread makes a transfer.
+    const archive::CurlGlobal curl;
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 namespace programSettings {
 namespace {
 
@@ -144,6 +148,66 @@ QString supportRecipient()
 void setSupportRecipient(const QString& recipient)
 {
     writeValue(supportRecipientKey, recipient, usableRecipient(recipient) && recipient != defaultRecipient());
+}
+
+namespace {
+
+const char* const archiveServerKey = "archive/server";
+const char* const archiveUserKey = "archive/user";
+const char* const archiveConnectKey = "archive/connectSeconds";
+const char* const archiveReplyKey = "archive/replySeconds";
+const char* const archiveStallKey = "archive/stallSeconds";
+const char* const archiveSpeedKey = "archive/bytesPerSecond";
+
+QString readText(const char* key)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return {};
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.value(QLatin1String(key)).toString();
+}
+
+void writeValues(const std::initializer_list<std::pair<const char*, QVariant>>& values)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return;
+    QSettings settings(file, QSettings::IniFormat);
+    for (const auto& [key, value] : values) settings.setValue(QLatin1String(key), value);
+    settings.sync();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+int positiveOr(const char* key, int fallback)
+{
+    bool ok = false;
+    const int value = readText(key).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+QString archiveServer() { return readText(archiveServerKey).trimmed(); }
+void setArchiveServer(const QString& server) { writeValues({{archiveServerKey, server.trimmed()}}); }
+QString archiveUserName() { return readText(archiveUserKey); }
+void setArchiveUserName(const QString& user) { writeValues({{archiveUserKey, user}}); }
+
+ArchiveTimeouts archiveTimeouts()
+{
+    const ArchiveTimeouts defaults;
+    ArchiveTimeouts timeouts;
+    timeouts.connectSeconds = positiveOr(archiveConnectKey, defaults.connectSeconds);
+    timeouts.replySeconds = positiveOr(archiveReplyKey, defaults.replySeconds);
+    timeouts.stallSeconds = positiveOr(archiveStallKey, defaults.stallSeconds);
+    timeouts.bytesPerSecond = std::max<qint64>(0, readText(archiveSpeedKey).toLongLong());
+    return timeouts;
+}
+
+void setArchiveTimeouts(const ArchiveTimeouts& timeouts)
+{
+    writeValues({{archiveConnectKey, timeouts.connectSeconds},
+                 {archiveReplyKey, timeouts.replySeconds},
+                 {archiveStallKey, timeouts.stallSeconds},
+                 {archiveSpeedKey, timeouts.bytesPerSecond}});
 }
 
 } // namespace programSettings

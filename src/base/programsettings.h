@@ -41,4 +41,22 @@ void setSupportFormUrl(const QUrl& url);
 QString supportRecipient();
 void setSupportRecipient(const QString& recipient);
 
+// The online archive: its FTP server (host[:port]) and user name; empty
+// until the user gives them. The password is kept in the system keyring.
+QString archiveServer();
+void setArchiveServer(const QString& server);
+QString archiveUserName();
+void setArchiveUserName(const QString& user);
+
+// Limits of every archive transfer, in seconds; tests shorten them and may
+// cap the speed (bytes a second, 0 = no cap).
+struct ArchiveTimeouts {
+    int connectSeconds = 20;
+    int replySeconds = 30;
+    int stallSeconds = 60;
+    qint64 bytesPerSecond = 0;
+};
+ArchiveTimeouts archiveTimeouts();
+void setArchiveTimeouts(const ArchiveTimeouts& timeouts);
+
 } // namespace programSettings

@@ -28,6 +28,8 @@ Q_SIGNALS:
     // Rebuild the open page's list of database files.
     void removeDatabaseList();
     void listDatabases();
+    // Show the open page (a file the open database was closed for is busy).
+    void showOpenPage();
     // Open the support request with this subject (after an error the user
     // should report).
     void supportRequested(const QString& subject);

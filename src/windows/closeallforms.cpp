@@ -1,5 +1,6 @@
 #include "windows/closeallforms.h"
 #include "data/errorlog.h"
+#include "windows/archive/frmftp.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,6 +16,8 @@ void closeAllForms()
             QPointer<QWidget> w = windows.at(i);
             if (!w || !w->isWindow() || !w->isVisible()) continue;
             if (w->inherits("frmTree") || w->inherits("frmAddRecord") || w->inherits("frmReposition")) continue;
+            // A running archive transfer keeps its window.
+            if (const auto* ftp = qobject_cast<frmFtp*>(w.data()); ftp && ftp->busy()) continue;
             if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
             w->close();
         }

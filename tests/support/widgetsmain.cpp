@@ -4,6 +4,7 @@
 #include "support/testscreen.h"
 #include "support/testsession.h"
 #include "widgets/frmwait.h"
+#include "engine/archive/archiveclient.h"
 
 #include <QApplication>
 
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     const testSession::TestScreen screen;
+    // libcurl's set-up, before the archive's worker threads use it.
+    const archive::CurlGlobal curl;
     // The calendar's page view: before the application object, and without
     // the browser's sandbox, which refuses to run as root.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

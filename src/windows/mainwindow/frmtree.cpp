@@ -1,4 +1,5 @@
 #include "windows/mainwindow/frmtree.h"
+#include "windows/archive/frmftp.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "windows/mainwindow/animalsection.h"
@@ -70,6 +71,7 @@ frmTree::frmTree(QWidget* parent) : QMainWindow(parent)
     connect(&events, &DatabaseEvents::databaseClosed, this, &frmTree::forgetCurrentAnimal);
     connect(&events, &DatabaseEvents::listDatabases, this, [this] { openPage().listDatabases(); });
     connect(&events, &DatabaseEvents::removeDatabaseList, this, [this] { openPage().removeDatabaseList(); });
+    connect(&events, &DatabaseEvents::showOpenPage, this, [this] { DisplayOpenPageInfo(true); });
     connect(&events, &DatabaseEvents::supportRequested, this,
             [](const QString& subject) { frmEmail::instance()->emailSubject->setText(subject); });
     connectRecordEvents();
@@ -147,6 +149,11 @@ void frmTree::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();
+        return;
+    }
+    // A transfer of the online archive ends first, or the program stays.
+    if (!frmFtp::settleBeforeQuit()) {
+        event->ignore();
         return;
     }
     closing_ = true;

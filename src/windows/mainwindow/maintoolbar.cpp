@@ -8,6 +8,7 @@
 #include "data/guarded.h"
 #include "data/publicvar.h"
 #include "windows/closeallforms.h"
+#include "windows/archive/frmftp.h"
 #include "windows/cages/frmcage.h"
 #include "windows/contacts/frmcontacts.h"
 #include "windows/reminders/frmreminders.h"
@@ -98,11 +99,11 @@ Window* showCentred()
     return window;
 }
 
-// ---- Windows that come with later parts of the program: nothing yet ----
-
-
 // The online archive window with its list of archived database files.
-void showArchiveWindow() {}
+void showArchiveWindow()
+{
+    frmFtp::showRestore();
+}
 
 // A fresh inbreeding calculator: the command closed the open one first.
 void showInbreedingCalculator()

@@ -21,6 +21,7 @@
 #include "data/backup.h"
 #include "data/connectdata.h"
 #include "windows/frmemail.h"
+#include "windows/archive/frmftp.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,12 +106,10 @@ void saveDatabaseAs(const QString& file)
     mysystem::FileCopy(file, target, false);
 }
 
-// The online archive comes with a later part of the program; until then its
-// commands say so and upload nothing.
+// The files go to the online archive in one job of its window.
 void uploadToArchive(const QStringList& files)
 {
-    if (files.isEmpty()) return;
-    messages::msgBox(gl("Uploading to the online archive is not available in this version of the program."));
+    frmFtp::uploadFiles(files);
 }
 
 // The files named by the rows 0 to 30, in list order (row 0, the template,

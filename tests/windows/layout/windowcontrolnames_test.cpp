@@ -29,6 +29,7 @@
 #include "windows/trade/frmaddsold.h"
 #include "windows/cages/cagelayout.h"
 #include "windows/export/exportlayout.h"
+#include "windows/archive/ftplayout.h"
 #include "windows/journal/frmjournal.h"
 #include "windows/reminders/frmaddreminder.h"
 #include "windows/reminders/reminderslayout.h"
@@ -279,6 +280,7 @@ std::vector<NamesCase> cases()
     const Table remindersWindow = [] { return reminderswindow::controls(); };
     const Table cageWindow = [] { return cagewindow::controls(); };
     const Table exportWindow = [] { return exportwindow::controls(); };
+    const Table ftpWindow = [] { return ftpwindow::controls(); };
     const Table calendar = [] { return calendarwindow::controls(); };
     const Table email = [] { return emailwindow::controls(); };
     const Table webPedigree = [] { return webpedigreewindow::controls(); };
@@ -350,6 +352,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmReminders", reminderswindow::remindersControls, remindersWindow, true),
         typedMembers("frmCage", cagewindow::cageControls, cageWindow, true),
         typedMembers("frmExport", exportwindow::exportControls, exportWindow, true),
+        typedMembers("frmFtp", ftpwindow::ftpControls, ftpWindow, true),
         // Add on a sub-tab presets the chooser its row names.
         heldAsData("frmTree_AddJournal", addRowChoosers("frmJournal"), journal),
         heldAsData("frmTree_AddShow", addRowChoosers("frmAddShow"), show),

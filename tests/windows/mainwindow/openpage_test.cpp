@@ -5,6 +5,7 @@
 // sent to the drop zone.
 #include "windows/mainwindow/mainwindowfixture.h"
 
+#include "windows/archive/frmftp.h"
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/publicvar.h"
@@ -735,8 +736,12 @@ TEST_F(DatabaseCommands, UploadAllWalksRowsOneToThirtyAndRebuildsOnlyWhenItGotTh
         const QPointer<Label> before = window->openPage().link[1];
         ScriptedMessages msgs;
         EXPECT_EQ(window->openPage().link_ContextualMenuAction(1, all), c.result);
-        // The archive comes later: the command says so.
-        EXPECT_EQ(msgs.shown().size(), 1U);
+        // The archive window takes the files; without a breeder name it has
+        // no folder and says so in its own message area, with no box.
+        EXPECT_TRUE(msgs.shown().empty());
+        ASSERT_NE(frmFtp::existing(), nullptr);
+        EXPECT_TRUE(frmFtp::existing()->ftpHostname.isEmpty());
+        frmFtp::existing()->close();
         // Rebuilt rows are new members; the old ones go once the event is over.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(before.isNull(), c.result);

@@ -1,0 +1,249 @@
+#include "engine/archive/archiveclient.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace archive {
+
+namespace {
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+using Commands = std::unique_ptr<curl_slist, ListDeleter>;
+
+struct ProgressContext {
+    const std::atomic<bool>* stop;
+    const Progress* progress;
+};
+
+int onProgress(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+               curl_off_t uploaded)
+{
+    const auto* context = static_cast<ProgressContext*>(data);
+    if (context->stop->load()) return 1; // aborts the transfer
+    if (*context->progress) (*context->progress)(downloadTotal, downloaded, uploadTotal, uploaded);
+    return 0;
+}
+
+size_t collect(char* data, size_t size, size_t count, void* target)
+{
+    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+size_t drop(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target)
+{
+    auto* file = static_cast<QFile*>(target);
+    const qint64 written = file->write(data, static_cast<qint64>(size * count));
+    return written < 0 ? 0 : static_cast<size_t>(written); // a short write fails the transfer
+}
+
+// The upload's read and rewind events over the open file.
+size_t readFromFile(char* buffer, size_t size, size_t count, void* source)
+{
+    const qint64 read = static_cast<QFile*>(source)->read(buffer, static_cast<qint64>(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+int rewindFile(void* source, curl_off_t offset, int origin)
+{
+    auto* file = static_cast<QFile*>(source);
+    if (origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+    return file->seek(offset) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+}
+
+// One transfer: its handle, its error text and the options every archive
+// transfer shares.
+class Transfer {
+public:
+    Transfer(const Account& account, const Limits& limits, ProgressContext& progress) : handle_(curl_easy_init())
+    {
+        errorText_[0] = '\0';
+        if (!handle_) return;
+        CURL* h = handle_.get();
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
+        user_ = account.user.toUtf8();
+        password_ = account.password.toUtf8();
+        curl_easy_setopt(h, CURLOPT_USERNAME, user_.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, password_.constData());
+        // TLS where the server offers it; its certificate is checked.
+        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, limits.replySeconds);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+        if (limits.bytesPerSecond > 0) {
+            curl_easy_setopt(h, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(limits.bytesPerSecond));
+            curl_easy_setopt(h, CURLOPT_MAX_SEND_SPEED_LARGE, static_cast<curl_off_t>(limits.bytesPerSecond));
+        }
+        curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, drop);
+    }
+
+    CURL* handle() const { return handle_.get(); }
+
+    void setAddress(const QString& address)
+    {
+        address_ = address.toLatin1();
+        curl_easy_setopt(handle_.get(), CURLOPT_URL, address_.constData());
+    }
+
+    void setPostCommand(const QByteArray& command)
+    {
+        commands_.reset(curl_slist_append(nullptr, command.constData()));
+        curl_easy_setopt(handle_.get(), CURLOPT_POSTQUOTE, commands_.get());
+    }
+
+    Outcome perform()
+    {
+        if (!handle_) return failure(CURLE_FAILED_INIT);
+        return finish(curl_easy_perform(handle_.get()));
+    }
+
+private:
+    Outcome failure(CURLcode code) const
+    {
+        Outcome outcome;
+        outcome.code = static_cast<int>(code);
+        outcome.loginRefused = code == CURLE_LOGIN_DENIED;
+        // libcurl's own detail where it gave one; it names the server's
+        // reply, never the login.
+        const QString detail = QString::fromUtf8(errorText_).trimmed();
+        outcome.reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
+        return outcome;
+    }
+
+    Outcome finish(CURLcode code) const
+    {
+        if (code != CURLE_OK) return failure(code);
+        return Outcome::success();
+    }
+
+    Easy handle_;
+    Commands commands_;
+    QByteArray address_;
+    QByteArray user_;
+    QByteArray password_;
+    char errorText_[CURL_ERROR_SIZE];
+};
+
+Outcome failedBefore(const QString& reason)
+{
+    Outcome outcome;
+    outcome.code = -1;
+    outcome.reason = reason;
+    return outcome;
+}
+
+} // namespace
+
+CurlGlobal::CurlGlobal()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlGlobal::~CurlGlobal()
+{
+    curl_global_cleanup();
+}
+
+Client::Client(Account account, Limits limits, const std::atomic<bool>& stop, Progress progress)
+    : account_(std::move(account)), limits_(limits), stop_(stop), progress_(std::move(progress))
+{
+}
+
+Outcome Client::makeUserDir(const QString& folder) const
+{
+    ProgressContext context{&stop_, &progress_};
+    Transfer transfer(account_, limits_, context);
+    transfer.setAddress(rootAddress(account_.server));
+    curl_easy_setopt(transfer.handle(), CURLOPT_DIRLISTONLY, 1L);
+    transfer.setPostCommand("MKD " + folder.toUtf8());
+    return transfer.perform();
+}
+
+Outcome Client::upload(const QString& localPath, const QString& folderAddress, const QString& name) const
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) return failedBefore(localPath + QStringLiteral(": ") + file.errorString());
+    ProgressContext context{&stop_, &progress_};
+    Transfer transfer(account_, limits_, context);
+    CURL* h = transfer.handle();
+    transfer.setAddress(fileAddress(folderAddress, name));
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, readFromFile);
+    curl_easy_setopt(h, CURLOPT_READDATA, &file);
+    curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
+    curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
+    Outcome outcome = transfer.perform();
+    if (outcome.ok) outcome.bytes = file.size();
+    return outcome;
+}
+
+Client::Listing Client::list(const QString& folderAddress) const
+{
+    ProgressContext context{&stop_, &progress_};
+    Transfer transfer(account_, limits_, context);
+    transfer.setAddress(folderAddress);
+    QByteArray reply;
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(transfer.handle(), CURLOPT_CUSTOMREQUEST, "MLSD");
+    Listing listing;
+    listing.outcome = transfer.perform();
+    if (!listing.outcome.ok) return listing;
+    listing.files = parseListing(reply);
+    sortNewestFirst(listing.files);
+    return listing;
+}
+
+Outcome Client::download(const QString& folderAddress, const QString& name, const QString& partPath) const
+{
+    QFile part(partPath);
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failedBefore(partPath + QStringLiteral(": ") + part.errorString());
+    ProgressContext context{&stop_, &progress_};
+    Transfer transfer(account_, limits_, context);
+    transfer.setAddress(fileAddress(folderAddress, name));
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &part);
+    Outcome outcome = transfer.perform();
+    const bool flushed = part.flush();
+    outcome.bytes = part.size();
+    part.close();
+    if (outcome.ok && (!flushed || part.error() != QFileDevice::NoError))
+        return failedBefore(partPath + QStringLiteral(": ") + part.errorString());
+    return outcome;
+}
+
+Outcome Client::remove(const QString& folderAddress, const QString& name) const
+{
+    ProgressContext context{&stop_, &progress_};
+    Transfer transfer(account_, limits_, context);
+    transfer.setAddress(fileAddress(folderAddress, name));
+    curl_easy_setopt(transfer.handle(), CURLOPT_DIRLISTONLY, 1L);
+    transfer.setPostCommand("DELE " + name.toUtf8());
+    return transfer.perform();
+}
+
+} // namespace archive

@@ -1,0 +1,171 @@
+#include "engine/archive/archivenames.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace archive {
+
+namespace {
+
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString afterEquals(const QString& fact)
+{
+    const qsizetype at = fact.indexOf(QLatin1Char('='));
+    return at < 0 ? fact : fact.mid(at + 1);
+}
+
+QString percent(qint64 part, qint64 whole)
+{
+    const double share = static_cast<double>(part) / static_cast<double>(whole) * 100.0;
+    return QString::number(static_cast<qint64>(std::floor(share + 0.5))) + QLatin1Char('%');
+}
+
+QString decoded(const QByteArray& reply)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(reply);
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(reply);
+}
+
+struct Facts {
+    QString type;
+    QString size;
+    QString modify;
+};
+
+// "type=file;size=10;modify=2024...; name": facts up to the first "; ".
+Facts readFacts(const QString& factText)
+{
+    Facts facts;
+    for (const QString& fact : factText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype at = fact.indexOf(QLatin1Char('='));
+        if (at < 0) continue;
+        const QString key = fact.left(at).trimmed().toLower();
+        if (key == QLatin1String("type")) facts.type = fact.mid(at + 1).trimmed().toLower();
+        else if (key == QLatin1String("size")) facts.size = fact;
+        else if (key == QLatin1String("modify")) facts.modify = fact;
+    }
+    return facts;
+}
+
+} // namespace
+
+std::optional<QString> folderName(const QString& breeder)
+{
+    QString name = breeder;
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    name.remove(QLatin1Char('\''));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return std::nullopt;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || holdsControlCharacter(name))
+        return std::nullopt;
+    return name;
+}
+
+QString rootAddress(const QString& server)
+{
+    return QStringLiteral("ftp://") + server + QStringLiteral("/archive/");
+}
+
+QString folderAddress(const QString& server, const QString& folder)
+{
+    return rootAddress(server) + QString::fromLatin1(QUrl::toPercentEncoding(folder)) + QLatin1Char('/');
+}
+
+QString fileAddress(const QString& folderAddress, const QString& name)
+{
+    return folderAddress + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString removeBackUpDate(const QString& name)
+{
+    const QString head = name.left(10);
+    const bool looksLikeDate = (head.size() == 10 && head.at(4) == QLatin1Char('-'))
+                               || QDate::fromString(head, Qt::ISODate).isValid();
+    if (!looksLikeDate) return name;
+    QString rest = name;
+    const qsizetype at = rest.indexOf(head + QLatin1Char('_'));
+    if (at >= 0) rest.remove(at, head.size() + 1);
+    return rest;
+}
+
+QString archivedName(const QString& fileName, const QDate& day)
+{
+    QString rest = removeBackUpDate(fileName);
+    rest.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('_') + rest;
+}
+
+QString convFtpToSize(const QString& fact)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch match = leadingNumber.match(afterEquals(fact));
+    const double value = match.hasMatch() ? match.captured(0).toDouble() : 0.0;
+    const auto bytes = static_cast<qint64>(std::trunc(value));
+    const auto kilobytes = static_cast<qint64>(std::floor(static_cast<double>(bytes) / 1000.0 + 0.5));
+    return QString::number(kilobytes) + QStringLiteral(" kb");
+}
+
+QString convFtpToDate(const QString& fact)
+{
+    const QString stamp = afterEquals(fact);
+    return stamp.mid(0, 4) + QLatin1Char('-') + stamp.mid(4, 2) + QLatin1Char('-') + stamp.mid(6, 2);
+}
+
+std::vector<ListedFile> parseListing(const QByteArray& reply)
+{
+    QString text = decoded(reply);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::vector<ListedFile> files;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype gap = line.indexOf(QLatin1String("; "));
+        if (gap < 0) continue;
+        const Facts facts = readFacts(line.left(gap));
+        if (facts.type == QLatin1String("dir") || facts.type == QLatin1String("cdir")
+            || facts.type == QLatin1String("pdir"))
+            continue;
+        const QString fileCell = line.mid(gap + 1);
+        if (fileCell.size() <= 5 || !fileCell.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) continue;
+        ListedFile file;
+        file.fileCell = fileCell;
+        file.sizeCell = convFtpToSize(facts.size);
+        file.dateCell = convFtpToDate(facts.modify);
+        file.name = fileCell.trimmed();
+        bool numeric = false;
+        const qint64 bytes = afterEquals(facts.size).trimmed().toLongLong(&numeric);
+        file.bytes = numeric && !facts.size.isEmpty() ? bytes : -1;
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+void sortNewestFirst(std::vector<ListedFile>& files)
+{
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ListedFile& a, const ListedFile& b) { return a.dateCell > b.dateCell; });
+}
+
+QString uploadProgressText(qint64 total, qint64 sent, const QString& notice)
+{
+    const QString tail = QLatin1Char('\n') + notice;
+    if (total == 0) return QStringLiteral("Uploading...") + tail;
+    return QStringLiteral("Uploading ") + percent(sent, total) + QLatin1Char(' ') + QString::number(sent)
+           + QStringLiteral(" of ") + QString::number(total) + tail;
+}
+
+QString downloadProgressText(qint64 total, qint64 received)
+{
+    if (total == 0) return QStringLiteral("Downloading...");
+    return QStringLiteral("Downloading ") + percent(received, total);
+}
+
+} // namespace archive

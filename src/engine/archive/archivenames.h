@@ -1,0 +1,71 @@
+#pragma once
+// The online archive's names and texts: the user's folder from the breeder
+// name, addresses, dated archive names, the listing's rows and the progress
+// texts. Plain functions, no network.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace archive {
+
+// The folder name of a breeder: spaces as "_", apostrophes removed. Nothing
+// when it would not be exactly one folder ("", ".", "..", a separator, a
+// control character).
+std::optional<QString> folderName(const QString& breeder);
+
+// "ftp://<server>/archive/", and the user's folder below it with the folder
+// name percent-encoded as one path segment and a closing "/".
+QString rootAddress(const QString& server);
+QString folderAddress(const QString& server, const QString& folder);
+// A file of the folder: its name percent-encoded as one segment.
+QString fileAddress(const QString& folderAddress, const QString& name);
+
+// A name's first ten characters when they look like a date, and the "_"
+// after them (wherever that pair first stands), removed.
+QString removeBackUpDate(const QString& name);
+// The name a database file is stored under on `day`.
+QString archivedName(const QString& fileName, const QDate& day);
+
+// Listing cells: "size=1523712" as "1524 kb", "modify=20240315101500" as
+// "2024-03-15".
+QString convFtpToSize(const QString& fact);
+QString convFtpToDate(const QString& fact);
+
+struct ListedFile {
+    QString fileCell; // the name with its leading space
+    QString sizeCell;
+    QString dateCell;
+    QString name; // the tag: the name as stored
+    qint64 bytes = -1; // -1 when the server gave no size
+};
+
+// The database files of an MLSD reply, in reply order: facts read by name,
+// folders skipped, names holding ".qbx" in any case kept.
+std::vector<ListedFile> parseListing(const QByteArray& reply);
+// Newest first by the date cell; equal dates keep their reply order.
+void sortNewestFirst(std::vector<ListedFile>& files);
+
+// Progress texts. `notice` is the translated request not to close the program.
+QString uploadProgressText(qint64 total, qint64 sent, const QString& notice);
+QString downloadProgressText(qint64 total, qint64 received);
+
+// A free name in `existing`'s folder for a restored file whose name is taken:
+// the first ".qbx" removed, then "(2).qbx", "(3).qbx", ...
+// `taken` says whether a name is in use.
+template <typename Taken>
+QString freeRestoreName(const QString& name, Taken taken)
+{
+    QString stem = name;
+    const qsizetype at = stem.indexOf(QLatin1String(".qbx"), 0, Qt::CaseInsensitive);
+    if (at >= 0) stem.remove(at, 4);
+    for (int n = 2;; ++n) {
+        const QString candidate = stem + QStringLiteral("(%1).qbx").arg(n);
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+} // namespace archive

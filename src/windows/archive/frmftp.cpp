@@ -1,0 +1,529 @@
+#include "windows/archive/frmftp.h"
+
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/desktop.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/programsettings.h"
+#include "data/animalsdictionary.h"
+#include "data/connectdata.h"
+#include "data/databaseevents.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/archiveaccountdialog.h"
+#include "widgets/textfit.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+QPointer<frmFtp>& sharedWindow()
+{
+    static QPointer<frmFtp> instance;
+    return instance;
+}
+
+std::unique_ptr<archive::SecretStore>& secretStore()
+{
+    static std::unique_ptr<archive::SecretStore> store;
+    return store;
+}
+
+frmFtp::AccountAsker& accountAsker()
+{
+    static frmFtp::AccountAsker asker = &ArchiveAccountDialog::ask;
+    return asker;
+}
+
+archive::Limits limits()
+{
+    const programSettings::ArchiveTimeouts timeouts = programSettings::archiveTimeouts();
+    archive::Limits limits;
+    limits.connectSeconds = timeouts.connectSeconds;
+    limits.replySeconds = timeouts.replySeconds;
+    limits.stallSeconds = timeouts.stallSeconds;
+    limits.bytesPerSecond = timeouts.bytesPerSecond;
+    return limits;
+}
+
+QString breederName()
+{
+    return publicVar.U ? publicVar.U->breeder : QString();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// The open database is closed before its file is read or replaced; the main
+// window then shows its open page.
+void closeOpenDatabase()
+{
+    if (publicVar.DataPath.isEmpty()) return;
+    loadAnimalsDictionary::instance().cancel();
+    dataConnect::CloseData();
+    Q_EMIT DatabaseEvents::instance().showOpenPage();
+}
+
+} // namespace
+
+// ---- The one window ----
+
+frmFtp* frmFtp::instance()
+{
+    QPointer<frmFtp>& current = sharedWindow();
+    if (current && !current->isVisible() && current->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        // Closed a moment ago and waiting for deletion: a new one takes its place.
+        delete current.data();
+    }
+    if (!current) {
+        current = new frmFtp;
+        current->show();
+        current->Event_Open();
+    }
+    return current;
+}
+
+frmFtp* frmFtp::existing()
+{
+    return sharedWindow();
+}
+
+void frmFtp::showRestore()
+{
+    frmFtp* ftp = instance();
+    mysystem::centreMe(ftp, false);
+    ftp->GetArchiveFileList();
+}
+
+void frmFtp::uploadFiles(const QStringList& files)
+{
+    if (files.isEmpty()) return;
+    instance()->UploadFile(files);
+}
+
+bool frmFtp::settleBeforeQuit()
+{
+    frmFtp* ftp = existing();
+    if (!ftp || !ftp->busy()) return true;
+    const QString question = gl("A transfer with the online archive is still running.") + QLatin1Char('\n')
+                             + gl("Stop it and quit?");
+    if (messages::askYesNo(question, gl("Online Archive")) != messages::Answer::Yes) return false;
+    ftp->worker_->stopAndWait();
+    return true;
+}
+
+archive::SecretStore& frmFtp::secrets()
+{
+    std::unique_ptr<archive::SecretStore>& store = secretStore();
+    if (!store) store = std::make_unique<archive::KeyringStore>();
+    return *store;
+}
+
+std::unique_ptr<archive::SecretStore> frmFtp::setSecrets(std::unique_ptr<archive::SecretStore> store)
+{
+    std::swap(secretStore(), store);
+    return store;
+}
+
+frmFtp::AccountAsker frmFtp::setAccountAsker(AccountAsker asker)
+{
+    std::swap(accountAsker(), asker);
+    return asker;
+}
+
+frmFtp::frmFtp() : QWidget(mysystem::mainWindow())
+{
+    setObjectName(QStringLiteral("frmFtp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    worker_ = new archive::Worker(this);
+    buildControls();
+    connectHandlers();
+}
+
+// The worker, a child, stops its job and waits for it as it goes.
+frmFtp::~frmFtp() = default;
+
+void frmFtp::buildControls()
+{
+    setWindowTitle(QStringLiteral("Online Archive")); // translated with the controls' texts
+    setFixedSize(ftpwindow::designWidth, ftpwindow::designHeight);
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->build(ftpwindow::controls(), ftpwindow::lists());
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_FTP_CONTROLS(OSTREVANE_BIND_CONTROL)
+    builder_->applyTabOrder();
+    lstRestore->setMultiSelect(true);
+    lstRestore->setHeadingSorts(false);
+    lstRestore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void frmFtp::connectHandlers()
+{
+    connect(cmdDelete, &QPushButton::clicked, this, &frmFtp::cmdDelete_Action);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmFtp::cmdRestore_Action);
+    connect(cmdSelectAll, &QPushButton::clicked, this, &frmFtp::cmdSelectAll_Action);
+    connect(btnLocal, &QPushButton::clicked, this, &frmFtp::btnLocal_Action);
+    connect(lstRestore, &RecordList::cellClick, this, [this](int, int, int, int) {
+        rowsChosen_ = true;
+        updateButtons();
+    });
+    connect(worker_, &archive::Worker::progress, this, [this](const QString& text) { txtMessage->setPlainText(text); });
+    connect(worker_, &archive::Worker::busyChanged, this, [this](bool) { updateButtons(); });
+}
+
+void frmFtp::Event_Open()
+{
+    language::setLanguageAndFontSize(this);
+    lblHelp->setText(gl("Closing the program before uploads and downloads are completed will result in corrupted files.")
+                     + QLatin1Char('\n')
+                     + gl("Check archive file sizes are consistent with previous upload file sizes to determine "
+                          "whether files are complete."));
+    // A caption or help text too long at the user's size shrinks until it fits.
+    for (QObject* object : builder_->registry().inCreationOrder())
+        if (auto* control = qobject_cast<QWidget*>(object); control && control != lstRestore && control != txtMessage)
+            textFit::fitText(control, textFit::smallestTextSize);
+    for (int column : {1, 2}) lstRestore->widenColumnToFit(column, lstRestore->headings().value(column) + QStringLiteral("   "));
+    GetInetSettings();
+}
+
+void frmFtp::closeEvent(QCloseEvent* event)
+{
+    if (busy()) {
+        const QString question = gl("A transfer with the online archive is still running.") + QLatin1Char('\n')
+                                 + gl("Stop it and close the window?");
+        if (messages::askYesNo(question, gl("Online Archive")) != messages::Answer::Yes) {
+            event->ignore();
+            return;
+        }
+        worker_->stopAndWait();
+    }
+    event->accept();
+}
+
+void frmFtp::updateButtons()
+{
+    const bool idle = !busy();
+    cmdSelectAll->setEnabled(idle);
+    cmdDelete->setEnabled(idle && rowsChosen_);
+    cmdRestore->setEnabled(idle && rowsChosen_);
+}
+
+// ---- Connection ----
+
+void frmFtp::GetInetSettings()
+{
+    ftpUserName = programSettings::archiveUserName();
+    server_ = programSettings::archiveServer();
+    const std::optional<QString> folder = archive::folderName(breederName());
+    ArchiveBreederName = folder.value_or(QString());
+    if (!folder) {
+        noFolderMessage();
+        finishSettling();
+        return;
+    }
+    if ((server_.isEmpty() || ftpUserName.isEmpty()) && !askAccount(false)) {
+        finishSettling();
+        return;
+    }
+    // The store may answer later; a window closed meanwhile takes no answer.
+    QPointer<frmFtp> self(this);
+    secrets().read(archive::secretKey(ftpUserName, server_), [self](const QString& password) {
+        if (self) self->settleWithPassword(password);
+    });
+}
+
+void frmFtp::settleWithPassword(const QString& password)
+{
+    ftpPassword = password;
+    if (ftpPassword.isEmpty() && !askAccount(false)) {
+        finishSettling();
+        return;
+    }
+    ftpHostname = archive::folderAddress(server_, ArchiveBreederName);
+    // The folder's creation: refused when it exists, which is no failure.
+    run(
+        [link = connection(), folder = ArchiveBreederName](archive::JobContext& context) {
+            [[maybe_unused]] const archive::Outcome made = client(link, context, false).makeUserDir(folder);
+        },
+        {});
+    finishSettling();
+}
+
+// The commands that waited for the login run now, in their order; without
+// an address they end at once.
+void frmFtp::finishSettling()
+{
+    settled_ = true;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(waitingForSettle_);
+    for (const auto& step : waiting) step();
+}
+
+// Asks for the account; the answer is kept (the password in the secret
+// store only). False when the user cancelled.
+bool frmFtp::askAccount(bool refused)
+{
+    const std::optional<archive::Account> given = accountAsker()({server_, ftpUserName, QString()}, refused);
+    if (!given) {
+        txtMessage->setPlainText(gl("The online archive needs a server, user name and password."));
+        return false;
+    }
+    server_ = given->server;
+    ftpUserName = given->user;
+    ftpPassword = given->password;
+    programSettings::setArchiveServer(server_);
+    programSettings::setArchiveUserName(ftpUserName);
+    secrets().write(archive::secretKey(ftpUserName, server_), ftpPassword);
+    if (!ArchiveBreederName.isEmpty()) ftpHostname = archive::folderAddress(server_, ArchiveBreederName);
+    return true;
+}
+
+void frmFtp::noFolderMessage()
+{
+    txtMessage->setPlainText(gl("Your archive folder is named after the breeder name of the settings.") + QLatin1Char('\n')
+                             + gl("Please enter a breeder name without slashes in the settings first."));
+}
+
+void frmFtp::whenSettled(std::function<void()> step)
+{
+    if (settled_) step();
+    else waitingForSettle_.push_back(std::move(step));
+}
+
+void frmFtp::run(archive::Worker::Work work, archive::Worker::Done done)
+{
+    worker_->start(std::move(work), std::move(done));
+    updateButtons();
+}
+
+frmFtp::Connection frmFtp::connection() const
+{
+    return {{server_, ftpUserName, ftpPassword}, limits(), gl("Do not close the program until finished")};
+}
+
+// Made on the worker from what the GUI thread settled when the job was queued.
+archive::Client frmFtp::client(const Connection& connection, archive::JobContext& context, bool uploading)
+{
+    archive::Progress progress;
+    if (uploading) {
+        progress = [&context, notice = connection.notice](qint64, qint64, qint64 total, qint64 sent) {
+            context.report(archive::uploadProgressText(total, sent, notice), total > 0 && sent == total);
+        };
+    } else {
+        progress = [&context](qint64 total, qint64 received, qint64, qint64) {
+            context.report(archive::downloadProgressText(total, received), total > 0 && received == total);
+        };
+    }
+    return archive::Client(connection.account, connection.limits, context.stop(), std::move(progress));
+}
+
+// ---- Listing ----
+
+void frmFtp::GetArchiveFileList()
+{
+    whenSettled([this] {
+        lstRestore->clearRows();
+        listedBytes_.clear();
+        if (ftpHostname.isEmpty()) return;
+        auto listing = std::make_shared<archive::Client::Listing>();
+        const QString address = ftpHostname;
+        run([link = connection(), listing, address](archive::JobContext& context) { *listing = client(link, context, false).list(address); },
+            [this, listing] { showListing(*listing); });
+    });
+}
+
+void frmFtp::showListing(const archive::Client::Listing& listing)
+{
+    lstRestore->clearRows();
+    listedBytes_.clear();
+    if (!listing.outcome.ok) {
+        listingFailed(listing.outcome);
+        return;
+    }
+    for (const archive::ListedFile& file : listing.files) {
+        const int row = lstRestore->addRow({file.fileCell, file.sizeCell, file.dateCell});
+        lstRestore->setRowTag(row, file.name);
+        listedBytes_.insert(file.name, file.bytes);
+    }
+    lstRestore->markSorted(2, Qt::DescendingOrder);
+    if (lstRestore->rowCount() > 30) messages::msgBox(gl("Please limit online storage to maximum 30 files."));
+}
+
+void frmFtp::listingFailed(const archive::Outcome& outcome)
+{
+    txtMessage->setPlainText(gl("Cannot connect to archive"));
+    if (!outcome.loginRefused) return;
+    if (askAccount(true)) GetArchiveFileList();
+}
+
+// ---- Upload ----
+
+void frmFtp::UploadFile(const QStringList& files)
+{
+    mysystem::centreMe(this, false);
+    whenSettled([this, files] {
+        if (ftpHostname.isEmpty()) {
+            if (ArchiveBreederName.isEmpty()) noFolderMessage();
+            return;
+        }
+        setWindowTitle(QStringLiteral("Uploading"));
+        txtMessage->setPlainText(QStringLiteral("Working"));
+        closeOpenDatabase();
+        const QDate today = QDate::currentDate();
+        auto failures = std::make_shared<QStringList>();
+        auto listing = std::make_shared<archive::Client::Listing>();
+        const QString address = ftpHostname;
+        run(
+            [link = connection(), files, today, address, failures, listing](archive::JobContext& context) {
+                for (const QString& file : files) {
+                    if (context.stop().load()) break;
+                    const QString name = archive::archivedName(QFileInfo(file).fileName(), today);
+                    const archive::Outcome sent = client(link, context, true).upload(file, address, name);
+                    if (!sent.ok) failures->append(QFileInfo(file).fileName() + QStringLiteral(": ") + sent.reason);
+                }
+                *listing = client(link, context, false).list(address);
+            },
+            [this, failures, listing] {
+                setWindowTitle(QStringLiteral("Online Archive"));
+                showListing(*listing);
+                if (failures->isEmpty()) return;
+                QString text = QStringLiteral("Upload failed: ") + failures->join(QLatin1Char('\n'));
+                if (!listing->outcome.ok) text += QLatin1Char('\n') + gl("Cannot connect to archive");
+                txtMessage->setPlainText(text);
+            });
+    });
+}
+
+// ---- Row commands ----
+
+void frmFtp::cmdSelectAll_Action()
+{
+    lstRestore->selectAll();
+    rowsChosen_ = true;
+    updateButtons();
+}
+
+void frmFtp::cmdDelete_Action()
+{
+    if (busy()) return;
+    QStringList names;
+    for (int row : lstRestore->selectedRows()) names << lstRestore->rowTag(row).toString();
+    if (ftpHostname.isEmpty()) return;
+    auto deleted = std::make_shared<int>(0);
+    auto listing = std::make_shared<archive::Client::Listing>();
+    const QString address = ftpHostname;
+    run(
+        [link = connection(), names, address, deleted, listing](archive::JobContext& context) {
+            for (const QString& name : names) {
+                if (context.stop().load()) break;
+                if (client(link, context, false).remove(address, name).ok) ++*deleted;
+            }
+            *listing = client(link, context, false).list(address);
+        },
+        [this, deleted, listing] {
+            showListing(*listing);
+            messages::msgBox(gl("Deleted") + QLatin1Char(' ') + QString::number(*deleted) + QLatin1Char(' ')
+                             + gl("online files"));
+        });
+}
+
+std::optional<frmFtp::RestorePlan> frmFtp::planRestore(const QString& name, const QStringList& chosen)
+{
+    const QString folder = publicVar.VelmoranFolder;
+    const std::optional<QString> direct = childPath(folder, name, ChildName::AsItStands);
+    if (!direct) {
+        messages::msgBox(QStringLiteral("Failed to create file: ") + name);
+        return std::nullopt;
+    }
+    QString target = *direct;
+    const auto taken = [&](const QString& candidate) {
+        return QFileInfo::exists(QDir(folder).filePath(candidate)) || chosen.contains(QDir(folder).filePath(candidate));
+    };
+    if (QFileInfo::exists(target) || chosen.contains(target)) {
+        const QString question = gl("The file") + QStringLiteral(" '") + name + QStringLiteral("' ")
+                                 + gl("already exists.") + QLatin1Char('\n') + gl("Do you want to overwrite it?");
+        if (messages::askYesNo(question, gl("Overwrite file"), messages::Icon::Question) != messages::Answer::Yes)
+            target = QDir(folder).filePath(archive::freeRestoreName(name, taken));
+    }
+    return RestorePlan{name, target, listedBytes_.value(name, -1)};
+}
+
+void frmFtp::cmdRestore_Action()
+{
+    if (busy()) return;
+    std::vector<RestorePlan> plans;
+    QStringList chosen;
+    for (int row : lstRestore->selectedRows()) {
+        if (ftpHostname.isEmpty()) break;
+        const std::optional<RestorePlan> plan = planRestore(lstRestore->rowTag(row).toString(), chosen);
+        if (!plan) continue;
+        chosen << plan->target;
+        plans.push_back(*plan);
+    }
+    for (const RestorePlan& plan : plans)
+        if (sameFile(plan.target, publicVar.DataPath)) closeOpenDatabase();
+    if (plans.empty()) {
+        Q_EMIT DatabaseEvents::instance().removeDatabaseList();
+        Q_EMIT DatabaseEvents::instance().listDatabases();
+        return;
+    }
+    auto results = std::make_shared<QStringList>();
+    const QString address = ftpHostname;
+    run(
+        [link = connection(), plans, address, results](archive::JobContext& context) {
+            for (const RestorePlan& plan : plans) {
+                if (context.stop().load()) break;
+                context.report(QStringLiteral("Downloading please wait ..."), true);
+                const QString part = plan.target + QStringLiteral(".part");
+                archive::Outcome got = client(link, context, false).download(address, plan.name, part);
+                if (got.ok && plan.bytes >= 0 && got.bytes != plan.bytes) {
+                    got.ok = false;
+                    got.reason = QStringLiteral("%1 of %2 bytes received").arg(got.bytes).arg(plan.bytes);
+                }
+                if (got.ok) {
+                    if (const atomicFile::WriteResult renamed = atomicFile::renameFile(part, plan.target); !renamed) {
+                        got.ok = false;
+                        got.reason = renamed.error;
+                    }
+                }
+                if (!got.ok) {
+                    if (QFile::exists(part) && !QFile::remove(part)) got.reason += QStringLiteral(" (") + part + QLatin1Char(')');
+                    results->append(QStringLiteral("Download failed: ") + got.reason);
+                } else {
+                    results->append(QStringLiteral("Download complete: ") + QString::number(got.bytes));
+                }
+            }
+        },
+        [this, results] {
+            if (!results->isEmpty()) txtMessage->setPlainText(results->join(QLatin1Char('\n')));
+            Q_EMIT DatabaseEvents::instance().removeDatabaseList();
+            Q_EMIT DatabaseEvents::instance().listDatabases();
+        });
+}
+
+void frmFtp::btnLocal_Action()
+{
+    messages::msgBox(QStringLiteral("Velmoran will now open your local backups folder\nDrag a database file to your "
+                                    "database list to restore."));
+    desktop::openAddress(QUrl::fromLocalFile(publicVar.backupFolder));
+}

@@ -1,0 +1,192 @@
+#include "engine/archive/archivenames.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ArchiveNames, DatabaseFilesAreStoredUnderTheDayAndTheirNameWithoutAnOldDate)
+{
+    const struct {
+        const char* file;
+        const char* stored;
+    } cases[] = {
+        {"Herd.qbx", "2024-03-15_Herd.qbx"},
+        {"My Herd.qbx", "2024-03-15_My_Herd.qbx"},
+        {"2024-01-02_Herd.qbx", "2024-03-15_Herd.qbx"},
+        {"2024-01-02 Herd.qbx", "2024-03-15_2024-01-02_Herd.qbx"},
+        {"Farm-Herd1_x.qbx", "2024-03-15_x.qbx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(archive::archivedName(QString::fromUtf8(c.file), QDate(2024, 3, 15)), QString::fromUtf8(c.stored))
+            << c.file;
+}
+
+TEST(ArchiveNames, TheBreederNameGivesOneFolderWhoseAddressSegmentIsEncoded)
+{
+    const struct {
+        const char* breeder;
+        const char* folder;
+        const char* address;
+    } cases[] = {
+        {"Green Acres", "Green_Acres", "ftp://host:21/archive/Green_Acres/"},
+        {"O'Brien's Kennel", "OBriens_Kennel", "ftp://host:21/archive/OBriens_Kennel/"},
+        {"Hill  Top", "Hill__Top", "ftp://host:21/archive/Hill__Top/"},
+        {"Lake #2", "Lake_#2", "ftp://host:21/archive/Lake_%232/"},
+        {"50% ?Farm", "50%_?Farm", "ftp://host:21/archive/50%25_%3FFarm/"},
+        {"Zoë", "Zoë", "ftp://host:21/archive/Zo%C3%AB/"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> folder = archive::folderName(QString::fromUtf8(c.breeder));
+        ASSERT_TRUE(folder.has_value()) << c.breeder;
+        EXPECT_EQ(*folder, QString::fromUtf8(c.folder)) << c.breeder;
+        EXPECT_EQ(archive::folderAddress(QStringLiteral("host:21"), *folder), QString::fromUtf8(c.address)) << c.breeder;
+    }
+}
+
+TEST(ArchiveNames, NamesThatAreNotExactlyOneFolderAreRefused)
+{
+    for (const char* breeder : {"", "'", "Smith/Jones", "A\\B", ".", "..", "''..", "Line\nBreak"})
+        EXPECT_FALSE(archive::folderName(QString::fromUtf8(breeder)).has_value()) << breeder;
+}
+
+TEST(ArchiveNames, FileNamesAreOneEncodedSegmentOfTheFolderAddress)
+{
+    EXPECT_EQ(archive::fileAddress(QStringLiteral("ftp://h/archive/A/"), QStringLiteral("2024-03-15_Lake_#2.qbx")),
+              QStringLiteral("ftp://h/archive/A/2024-03-15_Lake_%232.qbx"));
+    EXPECT_EQ(archive::fileAddress(QStringLiteral("ftp://h/archive/A/"), QStringLiteral("a?b%c.qbx")),
+              QStringLiteral("ftp://h/archive/A/a%3Fb%25c.qbx"));
+}
+
+TEST(ArchiveNames, SizeAndDateCells)
+{
+    const struct {
+        const char* fact;
+        const char* size;
+        const char* date;
+    } cases[] = {
+        {"size=1499", "1 kb", nullptr},
+        {"size=1500", "2 kb", nullptr},
+        {"size=499", "0 kb", nullptr},
+        {"size=abc", "0 kb", nullptr},
+        {"size=1523712", "1524 kb", nullptr},
+        {"size=2.9", "0 kb", nullptr},
+        {"modify=20240315101500", nullptr, "2024-03-15"},
+        {"modify=2024", nullptr, "2024--"},
+        {"20240315", nullptr, "2024-03-15"},
+    };
+    for (const auto& c : cases) {
+        if (c.size) {
+            EXPECT_EQ(archive::convFtpToSize(QString::fromUtf8(c.fact)), QString::fromUtf8(c.size)) << c.fact;
+        }
+        if (c.date) {
+            EXPECT_EQ(archive::convFtpToDate(QString::fromUtf8(c.fact)), QString::fromUtf8(c.date)) << c.fact;
+        }
+    }
+}
+
+TEST(ArchiveListing, FactsAreReadByNameInAnyOrder)
+{
+    const QByteArray orders[] = {
+        // seven facts, size second and the time third
+        "type=file;size=1523712;modify=20240315101500;perm=r;unique=1;UNIX.mode=0644;lang=en; 2024-03-15_Herd.qbx\r\n",
+        // as pyftpdlib sends them
+        "modify=20240315101500;perm=radfwMT;size=1523712;type=file;unique=fe00ga72595; 2024-03-15_Herd.qbx\r\n",
+        "Size=1523712;Type=file;Modify=20240315101500; 2024-03-15_Herd.qbx\n",
+    };
+    for (const QByteArray& reply : orders) {
+        const std::vector<archive::ListedFile> files = archive::parseListing(reply);
+        ASSERT_EQ(files.size(), 1u) << reply.constData();
+        EXPECT_EQ(files[0].fileCell, QStringLiteral(" 2024-03-15_Herd.qbx"));
+        EXPECT_EQ(files[0].name, QStringLiteral("2024-03-15_Herd.qbx"));
+        EXPECT_EQ(files[0].sizeCell, QStringLiteral("1524 kb"));
+        EXPECT_EQ(files[0].dateCell, QStringLiteral("2024-03-15"));
+        EXPECT_EQ(files[0].bytes, 1523712);
+    }
+}
+
+TEST(ArchiveListing, OnlyDatabaseFilesAreListed)
+{
+    const QByteArray reply = "type=cdir;modify=20240101000000; .\n"
+                             "type=pdir;modify=20240101000000; ..\n"
+                             "type=dir;modify=20240101000000; old.qbx\n"
+                             "type=file;size=10;modify=20240315000000; HERD.QBX\n"
+                             "type=file;size=10;modify=20240314000000; herd.bak\n"
+                             "type=file;size=10;modify=20240313000000; herd.qbx.old\n"
+                             "type=file;size=10;modify=20240313000000; .qbx\n"
+                             "\n"
+                             "no facts here.qbx\n"
+                             "type=file;size=10;modify=20240312000000; a name; with a semicolon.qbx\n";
+    QStringList names;
+    for (const archive::ListedFile& file : archive::parseListing(reply)) names << file.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("HERD.QBX"), QStringLiteral("herd.qbx.old"),
+                                  QStringLiteral("a name; with a semicolon.qbx")}));
+}
+
+TEST(ArchiveListing, LineEndingsDoNotChangeTheRows)
+{
+    const QByteArray lf = "type=file;size=1;modify=20231201000000; a.qbx\ntype=file;size=2;modify=20240315000000; b.qbx\n";
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QByteArray cr = lf;
+    cr.replace("\n", "\r");
+    const auto rows = [](const QByteArray& reply) {
+        QStringList out;
+        for (const archive::ListedFile& f : archive::parseListing(reply))
+            out << f.fileCell + QLatin1Char('|') + f.sizeCell + QLatin1Char('|') + f.dateCell + QLatin1Char('|') + f.name;
+        return out;
+    };
+    EXPECT_EQ(rows(crlf), rows(lf));
+    EXPECT_EQ(rows(cr), rows(lf));
+    EXPECT_EQ(rows(lf).size(), 2);
+}
+
+TEST(ArchiveListing, NewestComeFirstAndEqualDatesKeepTheirOrder)
+{
+    std::vector<archive::ListedFile> files = archive::parseListing(
+        "type=file;size=1;modify=20231201000000; old.qbx\n"
+        "type=file;size=1;modify=20240315090000; first.qbx\n"
+        "type=file;size=1;modify=20240315100000; second.qbx\n");
+    archive::sortNewestFirst(files);
+    QStringList names;
+    for (const archive::ListedFile& f : files) names << f.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("first.qbx"), QStringLiteral("second.qbx"), QStringLiteral("old.qbx")}));
+}
+
+TEST(ArchiveProgress, TheFourTexts)
+{
+    const QString notice = QStringLiteral("Do not close the program until finished");
+    EXPECT_EQ(archive::uploadProgressText(0, 123, notice), QStringLiteral("Uploading...\n") + notice);
+    EXPECT_EQ(archive::uploadProgressText(2000000, 500000, notice),
+              QStringLiteral("Uploading 25% 500000 of 2000000\n") + notice);
+    EXPECT_EQ(archive::uploadProgressText(1000, 1000, notice), QStringLiteral("Uploading 100% 1000 of 1000\n") + notice);
+    EXPECT_EQ(archive::uploadProgressText(2, 1, QStringLiteral("Bitte warten")),
+              QStringLiteral("Uploading 50% 1 of 2\nBitte warten"));
+    EXPECT_EQ(archive::downloadProgressText(0, 10), QStringLiteral("Downloading..."));
+    EXPECT_EQ(archive::downloadProgressText(400, 100), QStringLiteral("Downloading 25%"));
+    EXPECT_EQ(archive::downloadProgressText(400, 400), QStringLiteral("Downloading 100%"));
+}
+
+TEST(ArchiveNames, ARestoredFileBesideItselfGetsTheNextFreeNumber)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> taken;
+        const char* free;
+    } cases[] = {
+        {"HERD.QBX", {}, "HERD(2).qbx"},
+        {"2024-03-15_Herd.qbx", {"2024-03-15_Herd(2).qbx"}, "2024-03-15_Herd(3).qbx"},
+        {"herd.qbx.qbx", {}, "herd.qbx(2).qbx"},
+        {"notes", {}, "notes(2).qbx"},
+    };
+    for (const auto& c : cases) {
+        QSet<QString> taken;
+        for (const char* name : c.taken) taken.insert(QString::fromUtf8(name));
+        EXPECT_EQ(archive::freeRestoreName(QString::fromUtf8(c.name), [&](const QString& n) { return taken.contains(n); }),
+                  QString::fromUtf8(c.free))
+            << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,590 @@
+// The online archive window driven by clicks against a real FTP server on
+// 127.0.0.1.
+#include "windows/archive/frmftp.h"
+
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "base/programsettings.h"
+#include "data/user.h"
+#include "support/ftpserver.h"
+#include "support/screenshots.h"
+#include "support/scriptedmessages.h"
+#include "support/waitfor.h"
+#include "windows/closeallforms.h"
+#include "base/desktop.h"
+
+#include <QDirIterator>
+#include <QMenu>
+#include <QRandomGenerator>
+
+#include <map>
+
+namespace {
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Keeps the test's password in memory and counts what it was asked.
+class TestSecrets final : public archive::SecretStore {
+public:
+    explicit TestSecrets(std::map<QString, QString>& kept) : kept_(kept) {}
+    void read(const QString& key, std::function<void(const QString&)> done) override
+    {
+        const auto found = kept_.find(key);
+        done(found == kept_.end() ? QString() : found->second);
+    }
+    void write(const QString& key, const QString& secret) override { kept_[key] = secret; }
+
+private:
+    std::map<QString, QString>& kept_;
+};
+
+class ArchiveWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        root = folder.filePath(QStringLiteral("server"));
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive")));
+        server = std::make_unique<FtpServer>(root);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+        programSettings::setArchiveServer(server->address());
+        programSettings::setArchiveUserName(QLatin1String(FtpServer::user));
+        programSettings::setArchiveTimeouts({5, 5, 5, 0});
+        kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())] = QLatin1String(FtpServer::password);
+        previousSecrets = frmFtp::setSecrets(std::make_unique<TestSecrets>(kept));
+        previousAsker = frmFtp::setAccountAsker([this](const archive::Account& prefill, bool refused) {
+            asked.push_back({prefill, refused});
+            messagesWhenAsked << (frmFtp::existing() ? frmFtp::existing()->txtMessage->toPlainText() : QString());
+            std::optional<archive::Account> answer = accountAnswer;
+            accountAnswer.reset();
+            return answer;
+        });
+        setBreeder(QStringLiteral("Green Acres"));
+    }
+    void TearDown() override
+    {
+        if (frmFtp* ftp = frmFtp::existing()) {
+            ScriptedMessages closing;
+            closing.answer(messages::Answer::Yes);
+            ftp->close();
+            delete ftp;
+        }
+        frmFtp::setSecrets(std::move(previousSecrets));
+        frmFtp::setAccountAsker(std::move(previousAsker));
+        MainWindowFixture::TearDown();
+    }
+
+    void setBreeder(const QString& breeder)
+    {
+        publicVar.U = std::make_shared<User>();
+        publicVar.U->breeder = breeder;
+    }
+    QString userFolder() const { return root + QStringLiteral("/archive/Green_Acres"); }
+    QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
+    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+    // The main window's Restore item, pressed; the listing awaited.
+    frmFtp* pressRestore()
+    {
+        QAction* restore = mainwindowtest::item(window, QStringLiteral("btnRestore"));
+        EXPECT_NE(restore, nullptr);
+        if (!restore) return nullptr;
+        restore->trigger();
+        frmFtp* ftp = frmFtp::existing();
+        EXPECT_NE(ftp, nullptr);
+        waitIdle(ftp);
+        return ftp;
+    }
+    static void waitIdle(frmFtp* ftp)
+    {
+        EXPECT_TRUE(testwait::until([ftp] { return ftp->settled() && !ftp->busy(); }, "the archive job to end"));
+    }
+    static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void clickRow(RecordList* list, int row, Qt::KeyboardModifiers keys = {})
+    {
+        const QRect cell = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, cell.center());
+    }
+    static QStringList tags(const RecordList* list)
+    {
+        QStringList names;
+        for (int row = 0; row < list->rowCount(); ++row) names << list->rowTag(row).toString();
+        return names;
+    }
+    // A database file's row on the open page chooses a command of its menu.
+    void chooseFromName(const QString& name, const QString& caption)
+    {
+        window->openPage().removeDatabaseList();
+        window->openPage().listDatabases();
+        for (size_t k = 1; k < window->openPage().link.size(); ++k) {
+            Label* link = window->openPage().link[k];
+            if (link->text() != name) continue;
+            QMenu menu;
+            Q_EMIT link->constructContextualMenu(&menu, 0, 0);
+            for (QAction* action : menu.actions()) {
+                if (action->text() != caption) continue;
+                Q_EMIT link->contextualMenuAction(action);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no " << caption.toStdString() << " for " << name.toStdString();
+    }
+    QStringList openPageNames() const
+    {
+        QStringList names;
+        for (size_t k = 1; k < window->openPage().link.size(); ++k)
+            if (window->openPage().link[k]->isVisible()) names << window->openPage().link[k]->text();
+        return names;
+    }
+    // Archived files with their modification days, oldest last.
+    void seed(const QStringList& names)
+    {
+        ASSERT_TRUE(QDir().mkpath(userFolder()));
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = userFolder() + QLatin1Char('/') + names[i];
+            writeBytes(path, randomBytes(1000 + i, static_cast<quint32>(i)));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 20).addDays(-i), QTime(10, 0)),
+                                         QFileDevice::FileModificationTime));
+        }
+    }
+    // No file below `folder` holds the password.
+    static void expectNoPasswordBelow(const QString& folderPath)
+    {
+        QDirIterator files(folderPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.startsWith(folderPath + QStringLiteral("/server"))) continue; // the server's own files
+            EXPECT_FALSE(readBytes(path).contains(FtpServer::password)) << path.toStdString();
+        }
+    }
+
+    QString root;
+    std::unique_ptr<FtpServer> server;
+    std::map<QString, QString> kept;
+    std::unique_ptr<archive::SecretStore> previousSecrets;
+    frmFtp::AccountAsker previousAsker;
+    struct Asked {
+        archive::Account prefill;
+        bool refused;
+    };
+    std::vector<Asked> asked;
+    QStringList messagesWhenAsked;
+    std::optional<archive::Account> accountAnswer;
+};
+
+TEST_F(ArchiveWindow, ANewWindowShowsItsEmptyListAndWaitsForARowClick)
+{
+    setBreeder(QString());
+    ScriptedMessages msgs;
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Online Archive"));
+    EXPECT_EQ(ftp->size(), QSize(578, 520));
+    EXPECT_EQ(ftp->lstRestore->headings(), (QStringList{"File", "Size", "Last Modified"}));
+    EXPECT_EQ(ftp->lstRestore->rowCount(), 0);
+    EXPECT_FALSE(ftp->cmdDelete->isEnabled());
+    EXPECT_FALSE(ftp->cmdRestore->isEnabled());
+    EXPECT_TRUE(ftp->cmdSelectAll->isEnabled());
+    EXPECT_TRUE(ftp->lblHelp->text().startsWith(QStringLiteral("Closing the program before uploads")));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, TheBreederNameNamesTheFolderMadeOnTheServer)
+{
+    const struct {
+        const char* breeder;
+        const char* mkd; // nullptr: nothing is sent
+    } cases[] = {
+        {"Green Acres", "MKD Green_Acres"},
+        {"O'Brien's Kennel", "MKD OBriens_Kennel"},
+        {"Hill  Top", "MKD Hill__Top"},
+        {"Lake #2", "MKD Lake_#2"},
+        {"", nullptr},
+        {"'", nullptr},
+        {"Smith/Jones", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.breeder);
+        setBreeder(QString::fromUtf8(c.breeder));
+        const qsizetype before = server->logLines(QStringLiteral("<- MKD")).size();
+        ScriptedMessages msgs;
+        frmFtp* ftp = pressRestore();
+        ASSERT_NE(ftp, nullptr);
+        const QStringList sent = server->logLines(QStringLiteral("<- MKD")).mid(before);
+        if (c.mkd) {
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_TRUE(sent[0].endsWith(QString::fromUtf8(c.mkd))) << sent[0].toStdString();
+        } else {
+            EXPECT_TRUE(sent.isEmpty());
+            EXPECT_TRUE(ftp->ftpHostname.isEmpty());
+            EXPECT_TRUE(ftp->txtMessage->toPlainText().contains(QStringLiteral("breeder name")));
+        }
+        EXPECT_TRUE(msgs.shown().empty());
+        ftp->close();
+        delete ftp;
+    }
+    // No database opened yet in this run: no settings record, no folder.
+    publicVar.U.reset();
+    const qsizetype before = server->logLines(QStringLiteral("<- MKD")).size();
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    EXPECT_EQ(server->logLines(QStringLiteral("<- MKD")).size(), before);
+    EXPECT_TRUE(ftp->ftpHostname.isEmpty());
+}
+
+TEST_F(ArchiveWindow, AnUploadedHerdComesBackByteIdenticalBesideItselfAsTwoThenThree)
+{
+    const QByteArray herd = randomBytes(3 * 1024 * 1024, 7);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), herd);
+    makeDatabase(QStringLiteral("Live.qbx"));
+    window->OpenFile(dataFile(QStringLiteral("Live.qbx")), true);
+    ASSERT_FALSE(publicVar.DataPath.isEmpty());
+    setBreeder(QStringLiteral("Green Acres")); // the settings of the file opened
+    ScriptedMessages msgs;
+    chooseFromName(QStringLiteral("Herd.qbx"), QStringLiteral("Upload to private archive"));
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    // The open database is closed for the upload; the main window shows its open page.
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(window->isOpenPageShown());
+    waitIdle(ftp);
+    const QString stored = today() + QStringLiteral("_Herd.qbx");
+    EXPECT_EQ(readBytes(userFolder() + QLatin1Char('/') + stored), herd);
+    EXPECT_EQ(tags(ftp->lstRestore), QStringList{stored});
+    EXPECT_EQ(ftp->lstRestore->cell(0, 0), QLatin1Char(' ') + stored);
+    EXPECT_EQ(ftp->lstRestore->cell(0, 1), QStringLiteral("3146 kb"));
+    EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Online Archive"));
+
+    click(ftp->cmdSelectAll);
+    click(ftp->cmdRestore);
+    waitIdle(ftp);
+    EXPECT_EQ(readBytes(dataFile(stored)), herd);
+    EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Download complete: 3145728")));
+    EXPECT_TRUE(openPageNames().contains(stored));
+    EXPECT_TRUE(msgs.shown().empty());
+
+    // Taken: No keeps the file and restores beside it.
+    const QString question = QStringLiteral("The file '") + stored
+                             + QStringLiteral("' already exists.\nDo you want to overwrite it?");
+    for (const char* beside : {"_Herd(2).qbx", "_Herd(3).qbx"}) {
+        SCOPED_TRACE(beside);
+        ScriptedMessages asks;
+        asks.answer(messages::Answer::No);
+        click(ftp->cmdSelectAll);
+        click(ftp->cmdRestore);
+        waitIdle(ftp);
+        ASSERT_EQ(asks.shown().size(), 1u);
+        EXPECT_EQ(asks.shown()[0].text, question);
+        EXPECT_EQ(asks.shown()[0].title, QStringLiteral("Overwrite file"));
+        EXPECT_EQ(readBytes(dataFile(today() + QLatin1String(beside))), herd);
+        EXPECT_TRUE(openPageNames().contains(today() + QLatin1String(beside)));
+    }
+    EXPECT_EQ(readBytes(dataFile(stored)), herd);
+
+    // The password went nowhere: no file of the test's folders and home, no
+    // server log line, no message.
+    expectNoPasswordBelow(folder.path());
+    expectNoPasswordBelow(QDir::homePath());
+    EXPECT_FALSE(server->log().contains(QLatin1String(FtpServer::password)));
+    for (const QString& text : msgs.texts()) EXPECT_FALSE(text.contains(QLatin1String(FtpServer::password)));
+    EXPECT_FALSE(ftp->txtMessage->toPlainText().contains(QLatin1String(FtpServer::password)));
+}
+
+TEST_F(ArchiveWindow, DeleteSendsOneDeleteARowInRowOrderAndCountsWhatTheServerAccepted)
+{
+    const struct {
+        const char* gone; // removed from the server after the listing
+        const char* message;
+    } cases[] = {
+        {nullptr, "Deleted 3 online files"},
+        {"b.qbx", "Deleted 2 online files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        seed({QStringLiteral("a.qbx"), QStringLiteral("b.qbx"), QStringLiteral("c.qbx"), QStringLiteral("d.qbx")});
+        frmFtp* ftp = pressRestore();
+        ASSERT_NE(ftp, nullptr);
+        ASSERT_EQ(tags(ftp->lstRestore), (QStringList{"a.qbx", "b.qbx", "c.qbx", "d.qbx"}));
+        clickRow(ftp->lstRestore, 0);
+        clickRow(ftp->lstRestore, 1, Qt::ControlModifier);
+        clickRow(ftp->lstRestore, 2, Qt::ControlModifier);
+        ASSERT_EQ(ftp->lstRestore->selectedRows(), (QList<int>{0, 1, 2}));
+        if (c.gone) {
+            ASSERT_TRUE(QFile::remove(userFolder() + QLatin1Char('/') + QLatin1String(c.gone)));
+        }
+        const qsizetype dele = server->logLines(QStringLiteral("<- DELE")).size();
+        const qsizetype mlsd = server->logLines(QStringLiteral("<- MLSD")).size();
+        ScriptedMessages msgs;
+        click(ftp->cmdDelete);
+        waitIdle(ftp);
+        const QStringList sent = server->logLines(QStringLiteral("<- DELE")).mid(dele);
+        ASSERT_EQ(sent.size(), 3) << server->log().toStdString();
+        EXPECT_TRUE(sent[0].endsWith(QStringLiteral("DELE a.qbx")));
+        EXPECT_TRUE(sent[1].endsWith(QStringLiteral("DELE b.qbx")));
+        EXPECT_TRUE(sent[2].endsWith(QStringLiteral("DELE c.qbx")));
+        EXPECT_EQ(server->logLines(QStringLiteral("<- MLSD")).size() - mlsd, 1);
+        EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(tags(ftp->lstRestore), QStringList{QStringLiteral("d.qbx")});
+        // Still enabled, nothing selected: Restore then fetches nothing.
+        EXPECT_TRUE(ftp->cmdRestore->isEnabled());
+        ftp->close();
+        delete ftp;
+        ASSERT_TRUE(QFile::remove(userFolder() + QStringLiteral("/d.qbx")));
+    }
+}
+
+TEST_F(ArchiveWindow, MoreThanThirtyFilesGiveTheAdviceOnce)
+{
+    for (const int files : {30, 31}) {
+        SCOPED_TRACE(files);
+        QDir(userFolder()).removeRecursively();
+        QStringList names;
+        for (int i = 0; i < files; ++i) names << QStringLiteral("Herd%1.qbx").arg(i);
+        seed(names);
+        ScriptedMessages msgs;
+        frmFtp* ftp = pressRestore();
+        ASSERT_NE(ftp, nullptr);
+        EXPECT_EQ(ftp->lstRestore->rowCount(), files);
+        EXPECT_EQ(msgs.texts(), files > 30 ? QStringList{QStringLiteral("Please limit online storage to maximum 30 files.")}
+                                           : QStringList());
+        // Newest first.
+        EXPECT_EQ(ftp->lstRestore->rowTag(0).toString(), QStringLiteral("Herd0.qbx"));
+        ftp->close();
+        delete ftp;
+    }
+}
+
+TEST_F(ArchiveWindow, AWrongPasswordSaysSoAndAsksForTheAccountAgain)
+{
+    seed({QStringLiteral("Herd.qbx")});
+    kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())] = QStringLiteral("wrong-one");
+    accountAnswer = archive::Account{server->address(), QLatin1String(FtpServer::user), QLatin1String(FtpServer::password)};
+    ScriptedMessages msgs;
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].refused);
+    EXPECT_EQ(asked[0].prefill.user, QLatin1String(FtpServer::user));
+    EXPECT_TRUE(asked[0].prefill.password.isEmpty());
+    EXPECT_EQ(messagesWhenAsked.value(0), QStringLiteral("Cannot connect to archive"));
+    // The new password is kept, and the listing worked with it.
+    EXPECT_EQ(kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())],
+              QLatin1String(FtpServer::password));
+    EXPECT_EQ(tags(ftp->lstRestore), QStringList{QStringLiteral("Herd.qbx")});
+    EXPECT_TRUE(msgs.shown().empty());
+    expectNoPasswordBelow(folder.path());
+}
+
+TEST_F(ArchiveWindow, WithoutAnAccountTheFirstUseAsksAndACancelSendsNothing)
+{
+    programSettings::setArchiveServer(QString());
+    programSettings::setArchiveUserName(QString());
+    ScriptedMessages msgs;
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].refused);
+    EXPECT_TRUE(ftp->ftpHostname.isEmpty());
+    EXPECT_TRUE(server->logLines(QStringLiteral("<- USER")).isEmpty());
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, AServerStoppedMidDownloadLeavesTheOldFileAndNoPartFile)
+{
+    seed({QStringLiteral("Herd.qbx")});
+    writeBytes(userFolder() + QStringLiteral("/Herd.qbx"), randomBytes(3 * 1024 * 1024, 3));
+    const QByteArray old = randomBytes(5000, 11);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), old);
+    programSettings::setArchiveTimeouts({5, 5, 5, 256 * 1024});
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes); // overwrite
+    click(ftp->cmdSelectAll);
+    click(ftp->cmdRestore);
+    ASSERT_TRUE(testwait::until([&] { return ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Downloading ")); },
+                                "download progress"));
+    EXPECT_TRUE(ftp->busy());
+    EXPECT_FALSE(ftp->cmdDelete->isEnabled());
+    EXPECT_FALSE(ftp->cmdRestore->isEnabled());
+    EXPECT_FALSE(ftp->cmdSelectAll->isEnabled());
+    server->stop();
+    waitIdle(ftp);
+    EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Download failed: ")))
+        << ftp->txtMessage->toPlainText().toStdString();
+    EXPECT_EQ(readBytes(dataFile(QStringLiteral("Herd.qbx"))), old);
+    EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_TRUE(ftp->cmdRestore->isEnabled());
+    EXPECT_EQ(msgs.shown().size(), 1u);
+}
+
+TEST_F(ArchiveWindow, ClosingTheBusyWindowAsksAndStopsWhileClosingOtherWindowsLeavesIt)
+{
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(4 * 1024 * 1024, 5));
+    programSettings::setArchiveTimeouts({5, 5, 5, 256 * 1024});
+    ScriptedMessages msgs;
+    chooseFromName(QStringLiteral("Herd.qbx"), QStringLiteral("Upload to private archive"));
+    QPointer<frmFtp> ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_TRUE(testwait::until([&] { return ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Uploading ")); },
+                                "upload progress"));
+    EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Uploading"));
+    EXPECT_FALSE(ftp->cmdSelectAll->isEnabled());
+    startup::closeAllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ftp.isNull());
+    EXPECT_TRUE(ftp->isVisible());
+    EXPECT_TRUE(msgs.shown().empty());
+
+    const QString question = QStringLiteral(
+        "A transfer with the online archive is still running.\nStop it and close the window?");
+    msgs.answer(messages::Answer::No);
+    EXPECT_FALSE(ftp->close());
+    EXPECT_TRUE(ftp->busy());
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_TRUE(ftp->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ftp.isNull());
+    EXPECT_EQ(msgs.texts(), (QStringList{question, question}));
+    // The stopped upload left no whole copy.
+    EXPECT_LT(QFileInfo(userFolder() + QLatin1Char('/') + today() + QStringLiteral("_Herd.qbx")).size(),
+              4 * 1024 * 1024);
+}
+
+TEST_F(ArchiveWindow, QuittingWhileATransferRunsAsksStopsAndWaits)
+{
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(4 * 1024 * 1024, 5));
+    programSettings::setArchiveTimeouts({5, 5, 5, 256 * 1024});
+    ScriptedMessages msgs;
+    chooseFromName(QStringLiteral("Herd.qbx"), QStringLiteral("Upload to private archive"));
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    ASSERT_TRUE(testwait::until([&] { return ftp->busy(); }, "the upload"));
+    msgs.answer(messages::Answer::No);
+    EXPECT_FALSE(frmFtp::settleBeforeQuit());
+    EXPECT_TRUE(ftp->busy());
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_TRUE(frmFtp::settleBeforeQuit());
+    EXPECT_EQ(msgs.texts().value(0),
+              QStringLiteral("A transfer with the online archive is still running.\nStop it and quit?"));
+    EXPECT_EQ(msgs.shown().size(), 2u);
+}
+
+TEST_F(ArchiveWindow, ANameThatWouldLeaveTheDataFolderIsRefused)
+{
+    seed({QStringLiteral("Herd.qbx")});
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    const int row = ftp->lstRestore->addRow({QStringLiteral(" ../x.qbx"), QStringLiteral("1 kb"), QString()});
+    ftp->lstRestore->setRowTag(row, QStringLiteral("../x.qbx"));
+    clickRow(ftp->lstRestore, row);
+    ScriptedMessages msgs;
+    click(ftp->cmdRestore);
+    waitIdle(ftp);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Failed to create file: ../x.qbx")});
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("x.qbx"))));
+}
+
+TEST_F(ArchiveWindow, AnUploadThatFailsSaysWhyAndTheWindowStays)
+{
+    ScriptedMessages msgs;
+    // A file gone after the command was chosen.
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), "x");
+    window->openPage().removeDatabaseList();
+    window->openPage().listDatabases();
+    ASSERT_TRUE(QFile::remove(dataFile(QStringLiteral("Herd.qbx"))));
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    EXPECT_TRUE(ftp->isVisible());
+    EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Upload failed: Herd.qbx: ")))
+        << ftp->txtMessage->toPlainText().toStdString();
+    EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Online Archive"));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, RestoringOverTheOpenDatabaseClosesItFirst)
+{
+    makeDatabase(QStringLiteral("Live.qbx"));
+    window->OpenFile(dataFile(QStringLiteral("Live.qbx")), true);
+    ASSERT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Live.qbx")));
+    setBreeder(QStringLiteral("Green Acres"));
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray archived = randomBytes(40000, 9);
+    writeBytes(userFolder() + QStringLiteral("/Live.qbx"), archived);
+    // The toolbar shows the database's items: the command the Restore item runs.
+    frmFtp::showRestore();
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    clickRow(ftp->lstRestore, 0);
+    click(ftp->cmdRestore);
+    EXPECT_TRUE(publicVar.DataPath.isEmpty());
+    EXPECT_TRUE(window->isOpenPageShown());
+    waitIdle(ftp);
+    EXPECT_EQ(readBytes(dataFile(QStringLiteral("Live.qbx"))), archived);
+    EXPECT_EQ(msgs.shown().size(), 1u);
+}
+
+TEST_F(ArchiveWindow, RestoreLocalBackupSaysWhatToDoAndOpensTheBackupsFolder)
+{
+    setBreeder(QString());
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    QList<QUrl> opened;
+    const desktop::Opener previous = desktop::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ScriptedMessages msgs;
+    click(ftp->btnLocal);
+    desktop::setOpener(previous);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Velmoran will now open your local backups folder\n"
+                                                       "Drag a database file to your database list to restore.")});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(publicVar.backupFolder)});
+    EXPECT_TRUE(ftp->isVisible());
+}
+
+TEST_F(ArchiveWindow, ScreenshotWithAListing)
+{
+    for (const int size : {11, 16}) {
+        publicVar.gIntFontSize = size;
+        seed({QStringLiteral("2024-03-20_Herd.qbx"), QStringLiteral("2024-03-19_My_Herd.qbx"),
+              QStringLiteral("2024-03-18_Lake_#2.qbx")});
+        frmFtp* ftp = pressRestore();
+        ASSERT_NE(ftp, nullptr);
+        EXPECT_EQ(ftp->lstRestore->rowCount(), 3);
+        clickRow(ftp->lstRestore, 1);
+        screenshots::saveScreen(QStringLiteral("archive-window-%1").arg(size));
+        ftp->close();
+        delete ftp;
+    }
+}
+
+} // namespace
