@@ -161,7 +161,7 @@ protected:
             HealthSection::Window{window, window, window, window, window, window}, registry, &frame);
         breeding = std::make_unique<BreedingSection>(BreedingSection::Window{window, window, window, window},
                                                      registry, &frame);
-        finance = std::make_unique<FinanceSection>(window, registry, &frame);
+        finance = std::make_unique<FinanceSection>(FinanceSection::Window{window, window, window, window}, registry, &frame);
         window.registry.setFactory(QLatin1String(frmAddHealth::windowName),
                                    [this] { return new frmAddHealth(window, &frame); });
         frame.show();
