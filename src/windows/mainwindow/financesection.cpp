@@ -140,7 +140,7 @@ void FinanceSection::FillPurchaseList(int option)
             filter = PurchaseFilter::Animal;
         }
         lstPurchases->setRows(financerows::purchaseRows(purchases(*connection, filter, window, currentAnimalId())));
-        lstPurchases->markSorted(9, Qt::DescendingOrder);
+        lstPurchases->markSorted(8, Qt::DescendingOrder);
     });
 }
 
@@ -210,7 +210,7 @@ void FinanceSection::FillSoldList(int option)
         default: break;
         }
         lstSold->setRows(financerows::soldRows(sales(*connection, filter, window, currentAnimalId()), moneyPattern()));
-        lstSold->markSorted(9, Qt::DescendingOrder);
+        lstSold->markSorted(8, Qt::DescendingOrder);
     });
 }
 
@@ -269,7 +269,7 @@ void FinanceSection::FillProduceList(int option)
         lstProduce->setRows(
             financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
                                      unit));
-        lstProduce->markSorted(3, Qt::DescendingOrder);
+        lstProduce->markSorted(4, Qt::DescendingOrder);
         chooseChartComparison(option == 3 ? allRecordsComparison : currentComparison);
     });
 }
@@ -279,11 +279,10 @@ void FinanceSection::FillProduceList(int option)
 void FinanceSection::LoadFinanceExpenditure()
 {
     guarded::run("frmTree.LoadFinanceExpenditure", [&] {
+        cboYearExpend->hide();
+        cboYearFiscal->hide();
         {
-            const mainwindow::HeldListFills hold(listFills_);
             const QSignalBlocker quiet(cboCategory);
-            cboYearExpend->hide();
-            cboYearFiscal->hide();
             cboCategory->setCurrentText(QString());
         }
         loadOptions(cboFinanceOptions, currentAnimalNamed() ? 2 : 0);
@@ -346,7 +345,7 @@ void FinanceSection::FillExpenditureList(int option)
         paintExpenditureColours();
         lstExpenditure->setRows(
             financerows::expenditureRows(expenditureListed_, moneyPattern(), gl(QStringLiteral("General Expense"))));
-        lstExpenditure->markSorted(1, Qt::DescendingOrder);
+        lstExpenditure->markSorted(2, Qt::DescendingOrder);
         getFinanceTotals();
     });
 }
@@ -398,7 +397,7 @@ void FinanceSection::FillWaitingList(int option)
         default: break;
         }
         lstWaiting->setRows(financerows::waitingRows(waiting(*connection, filter, window, currentAnimalId()), moneyPattern()));
-        lstWaiting->markSorted(2, Qt::DescendingOrder);
+        lstWaiting->markSorted(3, Qt::DescendingOrder);
     });
 }
 

@@ -74,8 +74,11 @@ void FinanceSection::connectListEvents()
         connect(list, &RecordList::contextualMenuAction, this,
                 [this](QAction* action) { createGroupChosen(action); });
     }
-    // The record bar opens a row with a sale record; this starts one.
-    connect(lstForSale, &RecordList::doubleClick, this, &FinanceSection::lstForSale_DoubleClick);
+    // The record bar opens a row with a sale record; this starts one, after
+    // the bar has passed over the row (its Edit marks the next window as an
+    // edit, and this window adds).
+    connect(lstForSale, &RecordList::doubleClick, this, &FinanceSection::lstForSale_DoubleClick,
+            Qt::QueuedConnection);
 }
 
 void FinanceSection::connectComboEvents()
@@ -122,7 +125,10 @@ void FinanceSection::connectComboEvents()
         cboCategory->addItem(QString());
         cboCategory->setCurrentText(chosen);
     });
-    cboLoadFinancialYears();
+    {
+        const QSignalBlocker quiet(cboYearFiscal);
+        cboLoadFinancialYears();
+    }
     connect(cboYearFiscal, &ComboBox::mouseDown, this, [this](int, int) {
         const QSignalBlocker quiet(cboYearFiscal);
         const QString chosen = cboYearFiscal->currentText();

@@ -3,19 +3,54 @@
 // an edit window's close; and pictures of the six pages.
 #include "financefixture.h"
 
-#include "screenshots.h"
-#include "scriptedinput.h"
+#include "support/screenshots.h"
+#include "support/scriptedinput.h"
 #include "windows/editwindows/editwindow.h"
 #include "windows/editwindows/editwindowregistry.h"
 #include "widgets/namechooser.h"
 
+#include "data/dataconnect.h"
+#include "data/searchlist.h"
+#include "windows/mainwindow/searchlistdelegate.h"
+#include "windows/mainwindow/searchpane.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTimer>
 
 namespace {
 
-class FinanceEvents : public FinanceFixture {};
+class FinanceEvents : public FinanceFixture {
+protected:
+    // A right click on the list, choosing the item of that text from the
+    // menu it offers; the items offered.
+    QStringList rightClickChoosing(RecordList* list, const QString& choice)
+    {
+        auto offered = std::make_shared<QStringList>();
+        QTimer::singleShot(0, window, [offered, choice] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QAction* pick = nullptr;
+            for (QAction* action : menu->actions()) {
+                *offered << action->text();
+                if (action->text() == choice) pick = action;
+            }
+            if (!pick) {
+                menu->close();
+                return;
+            }
+            menu->setActiveAction(pick);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QWidget* viewport = list->viewport();
+        const QPoint at(10, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &event);
+        return *offered;
+    }
+};
 
 TEST_F(FinanceEvents, DateHeadingsSortByTheirStoredTwinsBothWays)
 {
@@ -94,7 +129,7 @@ TEST_F(FinanceEvents, ARowClickKeepsItsIdsAndOffersTheRowButtons)
                 ->setCurrentIndex(c.page == Expenditure ? 4 : c.page == Waiting ? 5 : 3);
         }
         ASSERT_EQ(list->rowCount(), 1);
-        clickRow(list, 0, 2);
+        clickRow(list, 0, c.page == Waiting ? 4 : 2);
         EXPECT_EQ(finance().*c.id, c.expected);
         EXPECT_EQ(placedButtons(), c.buttons);
     }
@@ -118,6 +153,7 @@ TEST_F(FinanceEvents, DoubleClickingAnAnimalWithoutASaleRecordOffersToStartOne)
         clickRow(list, 0, 2);
         const QRect cell = list->visualRect(list->model()->index(0, 2));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown().front().title, QStringLiteral("Create Sales record?"));
         EXPECT_EQ(messages.shown().front().text,
@@ -162,28 +198,25 @@ TEST_F(FinanceEvents, CreateGroupTakesTheSearchListsSelection)
     const QString rex = animal(QStringLiteral("Rex"));
     const QString other = animal(QStringLiteral("Other"));
     insert("INSERT INTO soldstock (nameId, DateSold) VALUES (?, ?)", {other, daysAgo(2)});
-    window->searchPane().refreshSearch();
     showPage(Sold);
     finance().FillSoldList(4);
+    ASSERT_EQ(finance().lstSold->rowCount(), 1);
     RecordList* search = window->searchPane().lstSearch;
-    search->clearSelection();
-    for (int row = 0; row < search->rowCount(); ++row) {
-        const QString id = search->model()->index(row, 0).data(Qt::UserRole).toString();
-        if (id == bella || id == rex)
-            search->selectionModel()->select(search->model()->index(row, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    std::vector<lists::SearchRow> rows;
+    for (const QString& id : {bella, rex, other}) rows.push_back({id, id, {}, {}});
+    searchlist::SearchListParts::of(search).model().setRows(rows);
+    search->selectionModel()->clear();
+    for (const int row : {0, 1})
+        search->selectionModel()->select(search->model()->index(row, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ScriptedInput input(QStringLiteral("Keepers"));
-    QMenu menu;
-    Q_EMIT finance().lstSold->constructContextualMenu(&menu, 0, 0);
-    ASSERT_EQ(menu.actions().size(), 1);
-    EXPECT_EQ(menu.actions().first()->text(), QStringLiteral("Create Group"));
-    Q_EMIT finance().lstSold->contextualMenuAction(menu.actions().first());
+    EXPECT_EQ(rightClickChoosing(finance().lstSold, QStringLiteral("Create Group")), QStringList{"Create Group"});
+    EXPECT_EQ(input.prompts(), QStringList{"Enter a new group name"});
     for (const auto& [id, grouped] : {std::pair{bella, true}, std::pair{rex, true}, std::pair{other, false}}) {
-        db::Statement statement = publicVar.db->prepare(QStringLiteral("SELECT ifnull(grouped, '') FROM tree WHERE id = ?"));
-        ASSERT_TRUE(statement.bindAll({id}));
-        ASSERT_EQ(statement.step(), db::Statement::Step::Row);
-        EXPECT_EQ(statement.text(0).contains(QStringLiteral("(Keepers)")), grouped) << id.toStdString();
+        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT grouped FROM tree WHERE id = ?"), {id});
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), QStringLiteral("grouped"), true).contains(QStringLiteral("(Keepers)")),
+                  grouped)
+            << id.toStdString();
     }
 }
 

@@ -5,9 +5,9 @@
 #include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
-#include "locale_guard.h"
-#include "scriptedchooser.h"
-#include "urlcatcher.h"
+#include "support/locale_guard.h"
+#include "support/scriptedchooser.h"
+#include "support/urlcatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +88,10 @@ TEST_F(FinanceExpenditure, OptionsAndCategoriesChooseTheRowsAndTheTotalsFollow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
+        // The category list fills as it opens.
+        Q_EMIT finance().cboCategory->mouseDown(0, 0);
         finance().cboCategory->setCurrentText(QString::fromLatin1(c.category));
+        ASSERT_EQ(finance().cboCategory->currentText(), QString::fromLatin1(c.category));
         finance().FillExpenditureList(c.option);
         EXPECT_EQ(column(list(), 0), c.ids);
         EXPECT_TRUE(totals().endsWith(QString::fromLatin1(c.total))) << totals().toStdString();
@@ -191,7 +194,7 @@ TEST_F(FinanceExpenditure, AFailedCsvWriteIsReportedAndLeavesNoFile)
 {
     entry(QStringLiteral("2024-06-01"), QStringLiteral("1"), QString());
     showPage(Expenditure);
-    const QString chosen = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("missing/money.csv"));
+    QString chosen = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("missing/money.csv"));
     const ScriptedChooser chooser([&chosen](const QString&, const QString&, const QString&) { return chosen; });
     UrlCatcher desktop;
     ScriptedMessages messages;

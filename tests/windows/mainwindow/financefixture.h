@@ -6,7 +6,7 @@
 
 #include "base/validate.h"
 #include "data/user.h"
-#include "scriptedmessages.h"
+#include "support/scriptedmessages.h"
 #include "windows/mainwindow/financesection.h"
 
 #include <QDateTime>

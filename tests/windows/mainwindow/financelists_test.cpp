@@ -137,7 +137,7 @@ TEST_F(FinanceLists, SoldListsEachOptionsSales)
         QStringList ids;
     } cases[] = {
         {0, {recent}},
-        {1, {old, kidSold}},
+        {1, {recent, old, kidSold}},
         {2, {}},
         {3, {kidSold, kidOffered}},
         {4, {recent, old, kidSold}},
