@@ -4,6 +4,7 @@
 #include "windows/mainwindow/financesection.h"
 
 #include "base/language.h"
+#include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "engine/finance/produceaverages.h"
 #include "data/animal.h"
@@ -53,6 +54,14 @@ QStringList translated(std::initializer_list<const char*> texts)
     QStringList shown;
     for (const char* text : texts) shown << gl(QString::fromUtf8(text));
     return shown;
+}
+
+// Shown dates and amounts show whole; other columns keep their widths.
+void fitColumns(RecordList* list, std::initializer_list<int> dates, std::initializer_list<int> amounts = {})
+{
+    const QString date = mysystem::convSqlToShortDate(QStringLiteral("2024-12-28"));
+    for (const int column : dates) list->widenColumnToFit(column, date);
+    for (const int column : amounts) list->widenColumnToFit(column, QStringLiteral("$8,888.00"));
 }
 
 } // namespace
@@ -140,6 +149,7 @@ void FinanceSection::FillPurchaseList(int option)
             filter = PurchaseFilter::Animal;
         }
         lstPurchases->setRows(financerows::purchaseRows(purchases(*connection, filter, window, currentAnimalId())));
+        fitColumns(lstPurchases, {4, 8});
         lstPurchases->markSorted(8, Qt::DescendingOrder);
     });
 }
@@ -170,6 +180,7 @@ void FinanceSection::FillForSaleList(int option)
                                      : option == 2              ? ForSaleFilter::FutureAvailable
                                                                 : ForSaleFilter::Nothing;
         lstForSale->setRows(financerows::forSaleRows(forSale(*connection, filter, today()), moneyPattern()));
+        fitColumns(lstForSale, {3, 9});
     });
 }
 
@@ -210,6 +221,7 @@ void FinanceSection::FillSoldList(int option)
         default: break;
         }
         lstSold->setRows(financerows::soldRows(sales(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        fitColumns(lstSold, {4, 8});
         lstSold->markSorted(8, Qt::DescendingOrder);
     });
 }
@@ -269,6 +281,7 @@ void FinanceSection::FillProduceList(int option)
         lstProduce->setRows(
             financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
                                      unit));
+        fitColumns(lstProduce, {4});
         lstProduce->markSorted(4, Qt::DescendingOrder);
         chooseChartComparison(option == 3 ? allRecordsComparison : currentComparison);
     });
@@ -345,6 +358,7 @@ void FinanceSection::FillExpenditureList(int option)
         paintExpenditureColours();
         lstExpenditure->setRows(
             financerows::expenditureRows(expenditureListed_, moneyPattern(), gl(QStringLiteral("General Expense"))));
+        fitColumns(lstExpenditure, {2}, {6, 7});
         lstExpenditure->markSorted(2, Qt::DescendingOrder);
         getFinanceTotals();
     });
@@ -397,6 +411,7 @@ void FinanceSection::FillWaitingList(int option)
         default: break;
         }
         lstWaiting->setRows(financerows::waitingRows(waiting(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        fitColumns(lstWaiting, {3, 8, 14}, {10, 12});
         lstWaiting->markSorted(3, Qt::DescendingOrder);
     });
 }
