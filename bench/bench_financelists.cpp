@@ -9,6 +9,7 @@
 #include "base/programsettings.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/lists/finance.h"
 #include "data/publicvar.h"
 #include "windows/mainwindow/financesection.h"
 #include "windows/mainwindow/frmtree.h"
@@ -145,6 +146,18 @@ void BM_FinanceOneAnimal(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
+// The produce entries read and made into rows, without the list and chart.
+void BM_ProduceEntriesRead(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    if (!openCopy(herd, state)) return;
+    for (auto _ : state) {
+        auto entries = lists::finance::produce(*publicVar.db, QStringLiteral("Wool"), {}, false, {});
+        benchmark::DoNotOptimize(entries);
+    }
+}
+BENCHMARK(BM_ProduceEntriesRead)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_FinanceOneAnimal)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "data/lists/finance.h"
 
 #include "base/validate.h"
+#include "data/animalnames.h"
 #include "data/lists/rowreader.h"
 
+#include <QSet>
 #include <QVariantList>
+
+#include <optional>
 
 namespace lists::finance {
 
@@ -78,6 +82,19 @@ std::vector<Entry> readAll(db::Connection& connection, const QString& sql, const
                                      [&](const Row& row) { entries.push_back(read(row)); });
     static_cast<void>(complete); // logged; the rows read so far are listed
     return entries;
+}
+
+// Gives each row its animal's name, the names read once for all rows.
+template <typename Entry>
+void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::vector<std::optional<qint64>>& animals)
+{
+    QSet<qint64> ids;
+    for (const std::optional<qint64>& id : animals)
+        if (id) ids.insert(*id);
+    if (ids.isEmpty()) return;
+    const animalNames::Names names = animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix);
+    for (size_t row = 0; row < rows.size() && row < animals.size(); ++row)
+        if (animals[row]) rows[row].animalName = names.byId.value(*animals[row]);
 }
 
 } // namespace
@@ -199,7 +216,7 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
     }
     const QString sql = QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, t.dob, t.breed, t.colour, ") +
                         nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") +
-                        nameColumns("f") + QStringLiteral(" FROM soldstock s JOIN tree t ON t.id = s.nameId") +
+                        nameColumns("f") + QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
                         joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) +
                         whereOf(tests) + QStringLiteral(" ORDER BY s.DateSold DESC");
     constexpr int names = 8;
@@ -221,15 +238,18 @@ std::vector<ProduceEntry> produce(db::Connection& connection, const QString& pro
         values << animalId;
     }
     tests << windowTest(QStringLiteral("p.produceDate"), window, values);
+    // A herd's produce comes from few animals: their names are read once.
     const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.product, p.amount, p.notes, ") +
-                        nameColumns("t") + QStringLiteral(" FROM produce p") +
-                        joinTree("t", QStringLiteral("p.nameId")) + whereOf(tests) +
-                        QStringLiteral(" ORDER BY p.produceDate DESC");
-    constexpr int names = 5;
-    return readAll<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", [](const Row& row) {
-        return ProduceEntry{row.stored(0), row.stored(1), row.stored(2), row.stored(3), row.stored(4),
-                            nameAt(row, names)};
+                        animalNames::keyColumn(QStringLiteral("p.nameId")) + QStringLiteral(" FROM produce p") +
+                        whereOf(tests) + QStringLiteral(" ORDER BY p.produceDate DESC");
+    std::vector<std::optional<qint64>> animals;
+    std::vector<ProduceEntry> entries = readAll<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList",
+                                                              [&animals](const Row& row) {
+        animals.push_back(row.isNull(5) ? std::nullopt : std::optional(row.integer(5)));
+        return ProduceEntry{row.stored(0), row.stored(1), row.stored(2), row.stored(3), row.stored(4), {}};
     });
+    nameRows(connection, entries, animals);
+    return entries;
 }
 
 std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
@@ -250,13 +270,17 @@ std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilt
     tests << windowTest(QStringLiteral("e.expense_date"), window, values);
     const QString sql =
         QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income, ") +
-        nameColumns("t") + QStringLiteral(" FROM expenditure e") + joinTree("t", QStringLiteral("e.nameId")) +
-        whereOf(tests) + QStringLiteral(" ORDER BY e.expense_date DESC");
-    constexpr int names = 7;
-    return readAll<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList", [](const Row& row) {
-        return Expenditure{row.stored(0),      row.stored(1), row.stored(2), nameAt(row, names),
-                           row.stored(3),      row.stored(4), row.stored(5), row.stored(6)};
+        animalNames::keyColumn(QStringLiteral("e.nameId")) + QStringLiteral(" FROM expenditure e") + whereOf(tests) +
+        QStringLiteral(" ORDER BY e.expense_date DESC");
+    std::vector<std::optional<qint64>> animals;
+    std::vector<Expenditure> rows = readAll<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList",
+                                                         [&animals](const Row& row) {
+        animals.push_back(row.isNull(7) ? std::nullopt : std::optional(row.integer(7)));
+        return Expenditure{row.stored(0), row.stored(1), row.stored(2), {},
+                           row.stored(3), row.stored(4), row.stored(5), row.stored(6)};
     });
+    nameRows(connection, rows, animals);
+    return rows;
 }
 
 bool isReceived(const QString& received)

@@ -114,7 +114,7 @@ struct ProduceEntry {
     QString product; // stored form
     QString amount;  // stored form
     QString notes;   // stored form
-    StoredName animal;
+    QString animalName; // "name (prefix)"; empty when no animal has the id
 };
 // The entries of the product (as the user wrote it) within the window; of
 // the animal only when `animalOnly`.
@@ -127,7 +127,7 @@ struct Expenditure {
     QString id;
     QString date;
     QString nameId;
-    StoredName animal;
+    QString animalName; // "name (prefix)"; empty when no animal has the id
     QString category; // stored form
     QString details;  // stored form
     QString expense;  // stored form

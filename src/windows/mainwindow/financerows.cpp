@@ -99,7 +99,7 @@ std::shared_ptr<RecordRowSource> produceRows(std::vector<ProduceEntry> rows, con
 {
     return rowsOf<ProduceEntry>(std::move(rows), [unit](const ProduceEntry& p) {
         return QStringList{p.id,
-                           bracketTitleName(p.animal),
+                           p.animalName,
                            decoded(p.product),
                            p.produceDate,
                            shortDate(p.produceDate),
@@ -112,7 +112,7 @@ std::shared_ptr<RecordRowSource> expenditureRows(std::vector<Expenditure> rows, 
                                                  const QString& generalName)
 {
     return rowsOf<Expenditure>(std::move(rows), [pattern, generalName](const Expenditure& e) {
-        const QString name = bracketTitleName(e.animal);
+        const QString& name = e.animalName;
         const QString expense = decoded(e.expense);
         const QString income = decoded(e.income);
         return QStringList{e.id,
