@@ -34,6 +34,25 @@ public:
         else marks_[column] = std::move(marks);
     }
 
+    void setTextColours(int column, std::vector<RecordList::TextColour> colours)
+    {
+        if (colours.empty()) textColours_.erase(column);
+        else textColours_[column] = std::move(colours);
+    }
+
+    std::optional<QColor> textColourOf(const QModelIndex& index, bool selected) const
+    {
+        const auto column = textColours_.find(index.column());
+        if (column == textColours_.end()) return std::nullopt;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        for (const RecordList::TextColour& rule : column->second) {
+            if (!rule.text.isEmpty() && text != rule.text) continue;
+            if (selected) return rule.selected.isValid() ? std::optional<QColor>(rule.selected) : std::nullopt;
+            return rule.colour;
+        }
+        return std::nullopt;
+    }
+
     void setPictureAfterText(int role, const QPixmap& picture)
     {
         pictureRole_ = role;
@@ -47,8 +66,14 @@ public:
         if (const RecordList::CellMark* mark = markOf(index)) {
             paintMark(painter, option, index, *mark);
         } else {
-            QStyledItemDelegate::paint(painter, option, index);
-            paintPictureAfterText(painter, option, index);
+            QStyleOptionViewItem coloured = option;
+            if (const std::optional<QColor> colour =
+                    textColourOf(index, option.state.testFlag(QStyle::State_Selected))) {
+                coloured.palette.setColor(QPalette::Text, *colour);
+                coloured.palette.setColor(QPalette::HighlightedText, *colour);
+            }
+            QStyledItemDelegate::paint(painter, coloured, index);
+            paintPictureAfterText(painter, coloured, index);
         }
         if (gridLines_ != DottedLines && gridLines_ != SolidLines) return;
         painter->save();
@@ -114,6 +139,7 @@ private:
     int gridLines_ = 0;
     RecordList::RowBackground rowBackground_;
     std::map<int, std::vector<RecordList::CellMark>> marks_;
+    std::map<int, std::vector<RecordList::TextColour>> textColours_;
     int pictureRole_ = Qt::UserRole;
     QPixmap picture_;
 };
@@ -461,6 +487,18 @@ void RecordList::setColumnMarks(int column, std::vector<CellMark> marks)
 {
     delegate_->setMarks(column, std::move(marks));
     viewport()->update();
+}
+
+void RecordList::setColumnTextColours(int column, std::vector<TextColour> colours)
+{
+    delegate_->setTextColours(column, std::move(colours));
+    viewport()->update();
+}
+
+std::optional<QColor> RecordList::columnTextColour(int row, int column, bool selected) const
+{
+    if (!model()) return std::nullopt;
+    return delegate_->textColourOf(model()->index(row, column), selected);
 }
 
 void RecordList::setPictureAfterText(int role, const QPixmap& picture)

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RecordListDelegate;
@@ -109,6 +110,19 @@ public:
         QColor colour;
     };
     void setColumnMarks(int column, std::vector<CellMark> marks);
+
+    // Text colours of a column: a cell whose text equals `text` (every cell
+    // when `text` is empty) is written in `colour`, on a selected row in
+    // `selected` (the usual selected colour when invalid); the first rule
+    // that fits counts. The cells keep their text.
+    struct TextColour {
+        QString text;
+        QColor colour;
+        QColor selected;
+    };
+    void setColumnTextColours(int column, std::vector<TextColour> colours);
+    // The colour the cell is written in; none for the usual colour.
+    std::optional<QColor> columnTextColour(int row, int column, bool selected) const;
 
     // A picture drawn 3 pixels after the text of each cell whose `role` holds
     // true, centred on the row (the descendant tree's my-stock heart); a null

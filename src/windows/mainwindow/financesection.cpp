@@ -1,53 +1,422 @@
-// The Finance section: purchases, for sale, sold, produce, expenditure and waiting list.
-// Operations whose work comes with a later part of the program do nothing yet.
+// The Finance section: purchases, for sale, sold, produce, expenditure and
+// waiting list. Each page's loader sets its headings and option combo and
+// fills its list once; each filler lists one option's records from one query.
 #include "windows/mainwindow/financesection.h"
 
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "engine/finance/produceaverages.h"
 #include "data/animal.h"
+#include "data/database.h"
+#include "data/guarded.h"
+#include "data/lookups.h"
 #include "data/publicvar.h"
+#include "data/user.h"
+#include "widgets/choiceboxes.h"
+#include "widgets/controls/recordrowsource.h"
+#include "windows/mainwindow/financerows.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 
-FinanceSection::FinanceSection(mainwindow::FinanceSectionHost& host, const layout::ControlRegistry& controls,
-                               QObject* parent)
-    : QObject(parent), host_(host)
+using namespace lists::finance;
+
+namespace {
+
+using language::gl;
+
+constexpr int currentComparison = 0;
+constexpr int allRecordsComparison = 3;
+
+const QString waitingWidths = QStringLiteral("0,20,0,60,120,120,120,0,60,120,60,100,60,0,60,200");
+
+db::Connection* openDatabase()
+{
+    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
+}
+
+QString motherWord()
+{
+    return publicVar.U ? publicVar.U->mother : QString();
+}
+
+QString fatherWord()
+{
+    return publicVar.U ? publicVar.U->father : QString();
+}
+
+// The program texts through the language file, joined as the heading row.
+QStringList translated(std::initializer_list<const char*> texts)
+{
+    QStringList shown;
+    for (const char* text : texts) shown << gl(QString::fromUtf8(text));
+    return shown;
+}
+
+// Shown dates and amounts show whole; other columns keep their widths.
+void fitColumns(RecordList* list, std::initializer_list<int> dates, std::initializer_list<int> amounts = {})
+{
+    const QString date = mysystem::convSqlToShortDate(QStringLiteral("2024-12-28"));
+    for (const int column : dates) list->widenColumnToFit(column, date);
+    for (const int column : amounts) list->widenColumnToFit(column, QStringLiteral("$8,888.00"));
+}
+
+} // namespace
+
+FinanceSection::FinanceSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent)
+    : QObject(parent)
+    , host_(window.host)
+    , optionCombos_(window.optionCombos)
+    , listFills_(window.listFills)
+    , recordWindows_(window.recordWindows)
+    , clock_([] { return QDateTime::currentDateTime(); })
 {
     OSTREVANE_FINANCE_CONTROLS(OSTREVANE_BIND_CONTROL)
     OSTREVANE_FINANCE_SETS(OSTREVANE_BIND_SET)
     connect(TabStripFinance, &TabPanel::change, this, &FinanceSection::TabStripFinance_Change);
     produceChart->setBackColor(Qt::white);
-    // The chart follows the product chosen.
-    connect(cboProduce, &QComboBox::currentTextChanged, this, [this](const QString& product) {
-        produceChart->setProduct(product);
-        produceChart->refresh();
+    connectListEvents();
+    connectComboEvents();
+}
+
+void FinanceSection::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
+QDate FinanceSection::today() const
+{
+    return clock_().date();
+}
+
+QString FinanceSection::moneyPattern() const
+{
+    return mysystem::getMoneyFormat(publicVar.U ? publicVar.U->country : QString());
+}
+
+QString FinanceSection::currentAnimalId() const
+{
+    return publicVar.A ? publicVar.A->id : QString();
+}
+
+bool FinanceSection::currentAnimalNamed() const
+{
+    return publicVar.A && !publicVar.A->name.isEmpty();
+}
+
+// The option rows refilled and one chosen without filling the list.
+void FinanceSection::loadOptions(ComboBox* combo, int row)
+{
+    const mainwindow::HeldListFills hold(listFills_);
+    const QSignalBlocker quiet(combo);
+    optionCombos_.cboLoadOptions(combo);
+    combo->setCurrentIndex(row);
+}
+
+// ---- Purchases ----
+
+void FinanceSection::LoadFinancePurchases()
+{
+    guarded::run("frmTree.LoadFinancePurchases", [&] {
+        lstPurchases->setHeadings(QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(),
+                                              fatherWord()}
+                                  + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Purchased",
+                                                "SQL Date Purchased", "Price", "Purchased From", "Notes"}));
+        loadOptions(cboPurchaseOptions, currentAnimalNamed() ? 2 : 0);
+        FillPurchaseList(cboPurchaseOptions->currentIndex());
     });
 }
 
-void FinanceSection::LoadFinanceSales() {}
-
-void FinanceSection::LoadFinanceExpenditure() {}
-
-QString FinanceSection::getFinancialStartDate(const QString&)
+void FinanceSection::FillPurchaseList(int option)
 {
-    return {};
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.FillPurchaseList", [&] {
+        cboYearPurchased->setVisible(option == 1);
+        db::Connection* connection = openDatabase();
+        if (!connection) return lstPurchases->clearRows();
+        PurchaseFilter filter = PurchaseFilter::All;
+        DateWindow window;
+        if (option == 0) {
+            filter = PurchaseFilter::LastTwelveMonths;
+            window = DateWindow::lastTwelveMonths(today());
+        } else if (option == 1) {
+            filter = PurchaseFilter::Year;
+            window = DateWindow::ofYear(cboYearPurchased->currentText());
+        } else if (option == 2) {
+            filter = PurchaseFilter::Animal;
+        }
+        lstPurchases->setRows(financerows::purchaseRows(purchases(*connection, filter, window, currentAnimalId())));
+        fitColumns(lstPurchases, {4, 8});
+        lstPurchases->markSorted(8, Qt::DescendingOrder);
+    });
 }
 
-// The produce list and the product choice come with the produce records;
-// the chart shows the current animal's produce of the product chosen.
+// ---- For Sale ----
+
+void FinanceSection::LoadFinanceForSale()
+{
+    guarded::run("frmTree.LoadFinanceForSale", [&] {
+        // "id", "SQL" and "Price" stand as they are, whatever the language.
+        const QStringList shown = translated({"NameId", "Name", "For Sale"});
+        const QStringList rest = translated({"Buyer", "Deposit", "Owing", "Paid"});
+        lstForSale->setHeadings(QStringList{QStringLiteral("id")} + shown
+                                + QStringList{QStringLiteral("SQL For Sale"), QStringLiteral("Price")} + rest
+                                + QStringList{QStringLiteral("SQL Paid"), gl(QStringLiteral("Notes"))});
+        loadOptions(cboForSaleOptions, 0);
+        FillForSaleList(0);
+    });
+}
+
+void FinanceSection::FillForSaleList(int option)
+{
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.FillForSaleList", [&] {
+        db::Connection* connection = openDatabase();
+        if (!connection) return lstForSale->clearRows();
+        const ForSaleFilter filter = option == 0 || option == 1 ? ForSaleFilter::MarkedForSale
+                                     : option == 2              ? ForSaleFilter::FutureAvailable
+                                                                : ForSaleFilter::Nothing;
+        lstForSale->setRows(financerows::forSaleRows(forSale(*connection, filter, today()), moneyPattern()));
+        fitColumns(lstForSale, {3, 9});
+    });
+}
+
+// ---- Sold ----
+
+void FinanceSection::LoadFinanceSales()
+{
+    guarded::run("frmTree.LoadFinanceSales", [&] {
+        lstSold->setHeadings(QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
+                             + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Sold", "SQL Date Sold", "Price",
+                                           "Sold To", "Notes"}));
+        loadOptions(cboSaleOptions, currentAnimalNamed() ? 2 : 0);
+        FillSoldList(cboSaleOptions->currentIndex());
+    });
+}
+
+void FinanceSection::FillSoldList(int option)
+{
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.FillSoldList", [&] {
+        cboYearSold->setVisible(option == 1);
+        db::Connection* connection = openDatabase();
+        if (!connection) return lstSold->clearRows();
+        SoldFilter filter = SoldFilter::Nothing;
+        DateWindow window;
+        switch (option) {
+        case 0:
+            filter = SoldFilter::Sales;
+            window = DateWindow::lastTwelveMonths(today());
+            break;
+        case 1:
+            filter = SoldFilter::Sales;
+            window = DateWindow::ofYear(cboYearSold->currentText());
+            break;
+        case 2: filter = SoldFilter::Animal; break;
+        case 3: filter = SoldFilter::Offspring; break;
+        case 4: filter = SoldFilter::Sales; break;
+        default: break;
+        }
+        lstSold->setRows(financerows::soldRows(sales(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        fitColumns(lstSold, {4, 8});
+        lstSold->markSorted(8, Qt::DescendingOrder);
+    });
+}
+
+// ---- Produce ----
+
 void FinanceSection::LoadFinanceProduce()
 {
-    produceChart->setMode(QStringLiteral("produce"));
-    produceChart->setSubjectAnimalId(publicVar.A ? publicVar.A->id : QString());
-    produceChart->setProduct(cboProduce->currentText());
-    if (QRadioButton* current = produceChart->optCompare(0)) current->setChecked(true);
+    guarded::run("frmTree.LoadFinanceProduce", [&] {
+        {
+            const mainwindow::HeldListFills hold(listFills_);
+            const QSignalBlocker quietProduct(cboProduce);
+            const QSignalBlocker quietOptions(cboProduceOptions);
+            produceChart->setMode(QStringLiteral("produce"));
+            produceChart->setSubjectAnimalId(currentAnimalId());
+            lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
+            produceChart->setProduct(cboProduce->currentText());
+            optionCombos_.cboLoadOptions(cboProduceOptions);
+            cboProduceOptions->setCurrentIndex(currentAnimalNamed() ? 2 : 0);
+        }
+        chooseChartComparison(currentComparison);
+        FillProduceList(cboProduceOptions->currentIndex());
+    });
+}
+
+void FinanceSection::chooseChartComparison(int comparison)
+{
+    if (QRadioButton* compare = produceChart->optCompare(comparison)) compare->setChecked(true);
     produceChart->refresh();
 }
 
-void FinanceSection::LoadFinancePurchases() {}
+void FinanceSection::FillProduceList(int option)
+{
+    guarded::run("frmTree.FillProduceList", [&] {
+        cboYearProduce->setVisible(option == 1);
+        db::Connection* connection = openDatabase();
+        const QString product = cboProduce->currentText();
+        if (!connection || option < 0 || option > 5) {
+            lstProduce->clearRows();
+            return;
+        }
+        if (option == 4 || option == 5) {
+            const calc_produce::Averages averages =
+                option == 4 ? calc_produce::getProduceAverage(*connection, currentAnimalId(), product, today())
+                            : calc_produce::getProduceAverageAll(*connection, product, today());
+            std::vector<QStringList> rows;
+            rows.reserve(averages.rows.size());
+            for (const calc_produce::ListRow& row : averages.rows) rows.emplace_back(row.begin(), row.end());
+            lstProduce->setRows(std::move(rows));
+            chooseChartComparison(option == 4 ? currentComparison : allRecordsComparison);
+            return;
+        }
+        DateWindow window;
+        if (option == 0) window = DateWindow::lastTwelveMonths(today());
+        if (option == 1) window = DateWindow::ofYear(cboYearProduce->currentText());
+        const QString unit = dataConnect::getProductMeasure(product);
+        lstProduce->setRows(
+            financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
+                                     unit));
+        fitColumns(lstProduce, {4});
+        lstProduce->markSorted(4, Qt::DescendingOrder);
+        chooseChartComparison(option == 3 ? allRecordsComparison : currentComparison);
+    });
+}
 
-void FinanceSection::LoadFinanceForSale() {}
+// ---- Expenditure ----
 
-void FinanceSection::LoadFinanceWaiting() {}
+void FinanceSection::LoadFinanceExpenditure()
+{
+    guarded::run("frmTree.LoadFinanceExpenditure", [&] {
+        cboYearExpend->hide();
+        cboYearFiscal->hide();
+        {
+            const QSignalBlocker quiet(cboCategory);
+            cboCategory->setCurrentText(QString());
+        }
+        loadOptions(cboFinanceOptions, currentAnimalNamed() ? 2 : 0);
+        FillExpenditureList(cboFinanceOptions->currentIndex());
+    });
+}
+
+QString FinanceSection::getFinancialStartDate(const QString& yearEnd)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch match = leadingNumber.match(cboYearExpend->currentText());
+    const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
+    struct End {
+        const char* text;
+        int yearsBack;
+        const char* start;
+    };
+    static constexpr End ends[] = {{"December 31", 0, "-01-01"},
+                                   {"June 30", 1, "-07-01"},
+                                   {"March 31", 1, "-04-01"},
+                                   {"September 30", 1, "-10-01"},
+                                   {"April 5", 1, "-04-06"}};
+    for (const End& end : ends)
+        if (yearEnd == QLatin1String(end.text))
+            return QString::number(year - end.yearsBack) + QLatin1String(end.start);
+    return {};
+}
+
+void FinanceSection::cboLoadFinancialYears()
+{
+    cboYearFiscal->clear();
+    cboYearFiscal->addItems({QStringLiteral("December 31"), QStringLiteral("June 30"), QStringLiteral("March 31"),
+                             QStringLiteral("September 30"), QStringLiteral("April 5")});
+    cboYearFiscal->setCurrentText(QStringLiteral("December 31"));
+}
+
+void FinanceSection::FillExpenditureList(int option)
+{
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.FillExpenditureList", [&] {
+        if (option == -1) option = 2;
+        cboYearExpend->setVisible(option == 1);
+        cboYearFiscal->setVisible(option == 1);
+        QString category = cboCategory->currentText();
+        if (category == gl(QStringLiteral("General Expenses"))) category.clear();
+        ExpenditureFilter filter = option == 2 ? ExpenditureFilter::Animal
+                                   : option == 3 ? ExpenditureFilter::General
+                                                 : ExpenditureFilter::All;
+        DateWindow window;
+        if (option == 0) window = DateWindow::lastTwelveMonths(today());
+        if (option == 1) {
+            // Without a start the fiscal view lists nothing.
+            const QDate start = QDate::fromString(getFinancialStartDate(cboYearFiscal->currentText()),
+                                                  QStringLiteral("yyyy-MM-dd"));
+            window = DateWindow::between(start, start.addYears(1));
+        }
+        expenditureListed_.clear();
+        if (db::Connection* connection = openDatabase())
+            expenditureListed_ = expenditure(*connection, filter, window, currentAnimalId(), category);
+        paintExpenditureColours();
+        lstExpenditure->setRows(
+            financerows::expenditureRows(expenditureListed_, moneyPattern(), gl(QStringLiteral("General Expense"))));
+        fitColumns(lstExpenditure, {2}, {6, 7});
+        lstExpenditure->markSorted(2, Qt::DescendingOrder);
+        getFinanceTotals();
+    });
+}
+
+void FinanceSection::getFinanceTotals()
+{
+    guarded::run("frmTree.getFinanceTotals", [&] {
+        const financerows::Totals totals = financerows::totalsOf(expenditureListed_);
+        lblFinanceTotals->setText(financerows::totalsText(
+            totals, moneyPattern(), {gl(QStringLiteral("Income")), gl(QStringLiteral("Expenses")), gl(QStringLiteral("Total"))}));
+        QPalette palette = lblFinanceTotals->palette();
+        palette.setColor(QPalette::WindowText, totals.balance() > Money() ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        lblFinanceTotals->setPalette(palette);
+    });
+}
+
+// ---- Waiting ----
+
+void FinanceSection::LoadFinanceWaiting()
+{
+    guarded::run("frmTree.LoadFinanceWaiting", [&] {
+        // The hidden columns, the mark and "Received" stand as they are.
+        lstWaiting->setHeadings(
+            QStringList{QStringLiteral("id"), financerows::receivedMark, QStringLiteral("SQLAppliedDate")}
+            + translated({"Applied", "Buyer", "Litter Father", "Litter Mother"}) + QStringList{QStringLiteral("SQLDueDate")}
+            + translated({"Due", "Name", "Price", "Status", "Deposit"})
+            + QStringList{QStringLiteral("SQLReceivedDate"), QStringLiteral("Received"), gl(QStringLiteral("Notes"))});
+        lstWaiting->setColumnWidthsText(waitingWidths);
+        loadOptions(cboWaitingOptions, currentAnimalNamed() ? 2 : 0);
+        FillWaitingList(cboWaitingOptions->currentIndex());
+    });
+}
+
+void FinanceSection::FillWaitingList(int option)
+{
+    if (optionCombos_.dontFillList()) return;
+    guarded::run("frmTree.FillWaitingList", [&] {
+        cboYearWaiting->setVisible(option == 1);
+        db::Connection* connection = openDatabase();
+        if (!connection) return lstWaiting->clearRows();
+        WaitingFilter filter = WaitingFilter::All;
+        DateWindow window;
+        switch (option) {
+        case 0: window = DateWindow::lastTwelveMonths(today()); break;
+        case 1: window = DateWindow::ofYear(cboYearWaiting->currentText()); break;
+        case 2: filter = WaitingFilter::Parent; break;
+        case 3: filter = WaitingFilter::Received; break;
+        case 4: filter = WaitingFilter::NotReceived; break;
+        default: break;
+        }
+        lstWaiting->setRows(financerows::waitingRows(waiting(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        fitColumns(lstWaiting, {3, 8, 14}, {10, 12});
+        lstWaiting->markSorted(3, Qt::DescendingOrder);
+    });
+}
+
+// ---- Dispatch ----
 
 void FinanceSection::LoadFinance()
 {

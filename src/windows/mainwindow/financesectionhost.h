@@ -4,12 +4,16 @@
 
 #include "windows/mainwindow/windowparts.h"
 
+class QItemSelectionModel;
+
 namespace mainwindow {
 
 class FinanceSectionHost {
 public:
     // The record bar offers these buttons for the page, left to right.
     virtual void showRecordButtons(const RecordButtons& buttons) = 0;
+    // The animals picked in the search list, for a new group.
+    virtual QItemSelectionModel* searchListSelection() const = 0;
 
 protected:
     ~FinanceSectionHost() = default;

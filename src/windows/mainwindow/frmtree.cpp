@@ -121,7 +121,7 @@ void frmTree::bindControls()
     animalSection_ = new AnimalSection({*this, *this, *this, *this, backHistory_, content_}, controls, this);
     healthSection_ = new HealthSection({*this, *this, *this, *this, *this, *this}, controls, this);
     breedingSection_ = new BreedingSection({*this, *this, *this, *this}, controls, this);
-    financeSection_ = new FinanceSection(*this, controls, this);
+    financeSection_ = new FinanceSection({*this, *this, *this, *this}, controls, this);
     editWindows_ = std::make_unique<editwindows::EditWindowRegistry>(this, *this);
     searchPane_ = new SearchPane({*this, *this, *this, *editWindows_, *content_}, controls, this);
     breeding::registerWindows(*editWindows_, *this, this);

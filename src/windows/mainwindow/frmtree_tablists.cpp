@@ -55,9 +55,15 @@ void frmTree::refillTabList(TabList list, int option)
         else if (is("Sold")) refillTabList(TabList::Sold, option);
         break;
     }
+    case TabList::Purchases: financeSection().FillPurchaseList(option); break;
+    case TabList::ForSale: financeSection().FillForSaleList(option); break;
+    case TabList::Sold: financeSection().FillSoldList(option); break;
+    case TabList::Produce: financeSection().FillProduceList(option); break;
+    case TabList::Expenditure: financeSection().FillExpenditureList(option); break;
+    case TabList::Waiting: financeSection().FillWaitingList(option); break;
     default:
-        // The other lists of the Health and Finance pages are filled by
-        // their pages' loaders, which come with those pages.
+        // The other lists of the Health pages are filled by their pages'
+        // loaders, which come with those pages.
         break;
     }
 }

@@ -136,8 +136,20 @@ void refill(mainwindow::RecordBarHost& host, const DeleteRow& row)
     host.refillList(row.refill, option);
 }
 
+// The Produce list's monthly averages hold animal ids in column 0: no
+// produce record can be deleted through them.
+bool listsAverages(mainwindow::RecordBarHost& host, const DeleteRow& row)
+{
+    constexpr int monthlyForAnimal = 4;
+    constexpr int monthlyForAll = 5;
+    if (row.refill != TabList::Produce) return false;
+    const int option = host.tabOption(TabList::Produce)->currentIndex();
+    return option == monthlyForAnimal || option == monthlyForAll;
+}
+
 void deleteSelectedRows(mainwindow::RecordBarHost& host, const DeleteRow& row)
 {
+    if (listsAverages(host, row)) return;
     const Chosen chosen = chosenIds(*row.list(host), row.emptyIdStops);
     const rowDeletion::Outcome outcome = deleteIds(QString::fromLatin1(row.table), chosen.ids);
     if (!outcome.ok) {

@@ -161,7 +161,7 @@ protected:
             HealthSection::Window{window, window, window, window, window, window}, registry, &frame);
         breeding = std::make_unique<BreedingSection>(BreedingSection::Window{window, window, window, window},
                                                      registry, &frame);
-        finance = std::make_unique<FinanceSection>(window, registry, &frame);
+        finance = std::make_unique<FinanceSection>(FinanceSection::Window{window, window, window, window}, registry, &frame);
         window.registry.setFactory(QLatin1String(frmAddHealth::windowName),
                                    [this] { return new frmAddHealth(window, &frame); });
         frame.show();
@@ -242,12 +242,18 @@ TEST_F(SectionsOnTheirOwn, EachBreedingAndFinancePageOffersItsButtons)
           "buttons Add AddBulk Calendar Export Pdf Print HtmlList"}},
         {2, 2, "Pairs",
          {"buttons Pdf Print HtmlList", "holdListFills 1", "cboLoadYears cboLitterYear 0", "holdListFills 0"}},
-        {3, 0, "Purchases", {"buttons Add Edit Delete Export Pdf Print"}},
-        {3, 1, "For Sale", {"buttons Add Edit Delete Export Pdf Print"}},
-        {3, 2, "Sold", {"buttons Add Edit Delete Export Pdf Print"}},
-        {3, 3, "Produce", {"buttons Add Edit Delete Pdf Export PdfChart Print"}},
-        {3, 4, "Expenditure", {"buttons Add Edit Delete Export Pdf Print"}},
-        {3, 5, "Waiting", {"buttons Add Edit Delete Done NotDone Pdf Print"}},
+        {3, 0, "Purchases",
+         {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboPurchaseOptions", "holdListFills 0"}},
+        {3, 1, "For Sale",
+         {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboForSaleOptions", "holdListFills 0"}},
+        {3, 2, "Sold",
+         {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboSaleOptions", "holdListFills 0"}},
+        {3, 3, "Produce",
+         {"buttons Add Edit Delete Pdf Export PdfChart Print", "holdListFills 1", "cboLoadOptions cboProduceOptions", "holdListFills 0"}},
+        {3, 4, "Expenditure",
+         {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboFinanceOptions", "holdListFills 0"}},
+        {3, 5, "Waiting",
+         {"buttons Add Edit Delete Done NotDone Pdf Print", "holdListFills 1", "cboLoadOptions cboWaitingOptions", "holdListFills 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

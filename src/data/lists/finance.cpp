@@ -1,0 +1,326 @@
+#include "data/lists/finance.h"
+
+#include "base/validate.h"
+#include "data/animalnames.h"
+#include "data/lists/rowreader.h"
+
+#include <QSet>
+#include <QVariantList>
+
+#include <optional>
+
+namespace lists::finance {
+
+namespace {
+
+const QString dayFormat = QStringLiteral("yyyy-MM-dd");
+
+// A stored date that is a real day: "+0 days" carries an impossible day
+// ("2024-02-30") into the next month, so it no longer reads back unchanged.
+QString realDay(const QString& column)
+{
+    return QStringLiteral("coalesce(date(substr(%1, 1, 10), '+0 days') = substr(%1, 1, 10)"
+                          " AND substr(%1, 1, 4) <> '0000', 0)")
+        .arg(column);
+}
+
+// The window as a condition on the stored date text of `column`; empty for
+// no condition. Its values are appended to `values`.
+QString windowTest(const QString& column, const DateWindow& window, QVariantList& values)
+{
+    const QString day = QStringLiteral("substr(%1, 1, 10)").arg(column);
+    switch (window.kind) {
+    case DateWindow::Kind::All: return {};
+    case DateWindow::Kind::Nothing: return QStringLiteral("0");
+    case DateWindow::Kind::After:
+        values << window.from;
+        return realDay(column) + QStringLiteral(" AND ") + day + QStringLiteral(" > ?");
+    case DateWindow::Kind::Year:
+        values << window.year;
+        return realDay(column) + QStringLiteral(" AND substr(%1, 1, 4) = ?").arg(column);
+    case DateWindow::Kind::Between:
+        values << window.from << window.to;
+        return realDay(column) + QStringLiteral(" AND ") + day + QStringLiteral(" >= ? AND ") + day +
+               QStringLiteral(" < ?");
+    }
+    return {};
+}
+
+// Joins the parts with " AND "; none gives no WHERE.
+QString whereOf(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) kept << QLatin1Char('(') + part + QLatin1Char(')');
+    return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
+}
+
+// The name columns of the tree row joined as `alias`, read back from `first`.
+QString nameColumns(const char* alias)
+{
+    return QStringLiteral("%1.id, %1.prefix, %1.name, %1.suffix").arg(QLatin1String(alias));
+}
+
+StoredName nameAt(const Row& row, int first)
+{
+    if (row.isNull(first)) return {};
+    return {row.stored(first + 1), row.stored(first + 2), row.stored(first + 3), true};
+}
+constexpr int nameColumnCount = 4;
+
+QString joinTree(const char* alias, const QString& on)
+{
+    return QStringLiteral(" LEFT JOIN tree %1 ON %1.id = %2").arg(QLatin1String(alias), on);
+}
+
+template <typename Entry>
+std::vector<Entry> readAll(db::Connection& connection, const QString& sql, const QVariantList& values,
+                           const char* source, const std::function<Entry(const Row&)>& read)
+{
+    std::vector<Entry> entries;
+    const bool complete = forEachRow(connection, sql, values, QString::fromLatin1(source),
+                                     [&](const Row& row) { entries.push_back(read(row)); });
+    static_cast<void>(complete); // logged; the rows read so far are listed
+    return entries;
+}
+
+// Gives each row its animal's name, the names read once for all rows.
+template <typename Entry>
+void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::vector<std::optional<qint64>>& animals)
+{
+    QSet<qint64> ids;
+    for (const std::optional<qint64>& id : animals)
+        if (id) ids.insert(*id);
+    if (ids.isEmpty()) return;
+    const animalNames::Names names = animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix);
+    for (size_t row = 0; row < rows.size() && row < animals.size(); ++row)
+        if (animals[row]) rows[row].animalName = names.byId.value(*animals[row]);
+}
+
+} // namespace
+
+DateWindow DateWindow::lastTwelveMonths(const QDate& today)
+{
+    return {Kind::After, today.addYears(-1).toString(dayFormat), {}, {}};
+}
+
+DateWindow DateWindow::ofYear(const QString& yearText)
+{
+    // Only a year written as the year combo writes it selects anything.
+    bool ok = false;
+    const int year = yearText.toInt(&ok);
+    if (!ok || year < 1 || year > 9999 || QString::number(year) != yearText) return nothing();
+    return {Kind::Year, {}, {}, QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'))};
+}
+
+DateWindow DateWindow::between(const QDate& first, const QDate& endExclusive)
+{
+    if (!first.isValid() || !endExclusive.isValid()) return nothing();
+    return {Kind::Between, first.toString(dayFormat), endExclusive.toString(dayFormat), {}};
+}
+
+DateWindow DateWindow::nothing()
+{
+    return {Kind::Nothing, {}, {}, {}};
+}
+
+QString titleName(const StoredName& animal)
+{
+    if (!animal.found) return {};
+    return validate::rpa(animal.prefix + QLatin1Char(' ') + animal.name + QLatin1Char(' ') + animal.suffix).trimmed();
+}
+
+QString bracketTitleName(const StoredName& animal)
+{
+    if (!animal.found) return {};
+    const QString name = validate::rpa(animal.name);
+    if (animal.prefix.isEmpty()) return name;
+    return name + QStringLiteral(" (") + validate::rpa(animal.prefix) + QLatin1Char(')');
+}
+
+std::vector<Purchase> purchases(db::Connection& connection, PurchaseFilter filter, const DateWindow& window,
+                                const QString& animalId)
+{
+    QVariantList values;
+    QStringList tests;
+    if (filter == PurchaseFilter::Animal) {
+        tests << QStringLiteral("p.nameId = ?");
+        values << animalId;
+    }
+    if (filter == PurchaseFilter::LastTwelveMonths || filter == PurchaseFilter::Year)
+        tests << windowTest(QStringLiteral("p.DatePurchased"), window, values);
+    const QString sql =
+        QStringLiteral("SELECT p.id, p.nameId, p.Offspring, p.DatePurchased, p.Price, p.purchasedFrom, p.Notes,"
+                       " t.dob, t.breed, t.colour, ") +
+        nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") + nameColumns("f") +
+        QStringLiteral(" FROM purchases p") + joinTree("t", QStringLiteral("p.nameId")) +
+        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) + whereOf(tests) +
+        QStringLiteral(" ORDER BY p.DatePurchased DESC");
+    constexpr int names = 10;
+    return readAll<Purchase>(connection, sql, values, "frmTree.FillPurchaseList", [](const Row& row) {
+        return Purchase{row.stored(0),     row.stored(1),      row.stored(2), row.stored(3),
+                        row.stored(4),     row.stored(5),      row.stored(6), nameAt(row, names),
+                        nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
+                        row.stored(7),     row.stored(8),      row.stored(9)};
+    });
+}
+
+std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, const QDate& today)
+{
+    const QString saleColumns = QStringLiteral("s.id, s.DateForSale, s.Price, s.SoldTo, s.Deposit, s.DateSold, s.Notes, ");
+    QString sql;
+    QVariantList values;
+    switch (filter) {
+    case ForSaleFilter::MarkedForSale:
+        // The animal's first sale record, found through the index on nameId.
+        sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +
+              QStringLiteral(" FROM tree t LEFT JOIN soldstock s ON s.id = (SELECT s2.id FROM soldstock s2"
+                             " WHERE s2.nameId = CAST(t.id AS TEXT) ORDER BY s2.id LIMIT 1)"
+                             " WHERE t.forSale = 'True' AND ifnull(t.Sold, '') <> 'True'");
+        break;
+    case ForSaleFilter::FutureAvailable:
+        sql = QStringLiteral("SELECT ") + saleColumns + nameColumns("t") +
+              QStringLiteral(" FROM soldstock s JOIN tree t ON t.id = s.nameId WHERE s.DateForSale > ?");
+        values << today.toString(dayFormat);
+        break;
+    case ForSaleFilter::Nothing: return {};
+    }
+    constexpr int names = 7;
+    return readAll<ForSale>(connection, sql, values, "frmTree.FillForSaleList", [](const Row& row) {
+        const StoredName animal = nameAt(row, names);
+        return ForSale{row.stored(0), row.stored(names), animal,        row.stored(1), row.stored(2),
+                       row.stored(3), row.stored(4),     row.stored(5), row.stored(6)};
+    });
+}
+
+std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const DateWindow& window,
+                        const QString& animalId)
+{
+    QVariantList values;
+    QStringList tests;
+    switch (filter) {
+    case SoldFilter::Sales:
+        tests << QStringLiteral("s.DateSold <> ''") << windowTest(QStringLiteral("s.DateSold"), window, values);
+        break;
+    case SoldFilter::Animal:
+        if (animalId.isEmpty()) return {};
+        tests << QStringLiteral("s.DateSold <> '' AND t.id = ?");
+        values << animalId;
+        break;
+    case SoldFilter::Offspring:
+        if (animalId.isEmpty()) return {};
+        tests << QStringLiteral("t.fatherId = ? OR t.motherId = ?");
+        values << animalId << animalId;
+        break;
+    case SoldFilter::Nothing: return {};
+    }
+    const QString sql = QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, t.dob, t.breed, t.colour, ") +
+                        nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") +
+                        nameColumns("f") + QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
+                        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) +
+                        whereOf(tests) + QStringLiteral(" ORDER BY s.DateSold DESC");
+    constexpr int names = 8;
+    return readAll<Sale>(connection, sql, values, "frmTree.FillSoldList", [](const Row& row) {
+        return Sale{row.stored(0),      row.stored(1),      row.stored(2),
+                    row.stored(3),      row.stored(4),      nameAt(row, names),
+                    nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
+                    row.stored(5),      row.stored(6),      row.stored(7)};
+    });
+}
+
+std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
+                                  bool animalOnly, const QString& animalId)
+{
+    QVariantList values{validate::rma(product)};
+    QStringList tests{QStringLiteral("p.product = ?")};
+    if (animalOnly) {
+        tests << QStringLiteral("p.nameId = ?");
+        values << animalId;
+    }
+    tests << windowTest(QStringLiteral("p.produceDate"), window, values);
+    // A herd's produce comes from few animals: their names are read once.
+    const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.product, p.amount, p.notes, ") +
+                        animalNames::keyColumn(QStringLiteral("p.nameId")) + QStringLiteral(" FROM produce p") +
+                        whereOf(tests) + QStringLiteral(" ORDER BY p.produceDate DESC");
+    std::vector<std::optional<qint64>> animals;
+    std::vector<ProduceEntry> entries = readAll<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList",
+                                                              [&animals](const Row& row) {
+        animals.push_back(row.isNull(5) ? std::nullopt : std::optional(row.integer(5)));
+        return ProduceEntry{row.stored(0), row.stored(1), row.stored(2), row.stored(3), row.stored(4), {}};
+    });
+    nameRows(connection, entries, animals);
+    return entries;
+}
+
+std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
+                                     const QString& animalId, const QString& category)
+{
+    QVariantList values;
+    QStringList tests{QStringLiteral("ifnull(e.expense_date, '') <> ''")};
+    if (!category.isEmpty()) {
+        tests << QStringLiteral("e.category = ?");
+        values << validate::rma(category);
+    }
+    if (filter == ExpenditureFilter::Animal) {
+        tests << QStringLiteral("e.nameId = ?");
+        values << animalId;
+    } else if (filter == ExpenditureFilter::General) {
+        tests << QStringLiteral("ifnull(e.nameId, '') = '' OR e.nameId = 'General Expenses'");
+    }
+    tests << windowTest(QStringLiteral("e.expense_date"), window, values);
+    const QString sql =
+        QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income, ") +
+        animalNames::keyColumn(QStringLiteral("e.nameId")) + QStringLiteral(" FROM expenditure e") + whereOf(tests) +
+        QStringLiteral(" ORDER BY e.expense_date DESC");
+    std::vector<std::optional<qint64>> animals;
+    std::vector<Expenditure> rows = readAll<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList",
+                                                         [&animals](const Row& row) {
+        animals.push_back(row.isNull(7) ? std::nullopt : std::optional(row.integer(7)));
+        return Expenditure{row.stored(0), row.stored(1), row.stored(2), {},
+                           row.stored(3), row.stored(4), row.stored(5), row.stored(6)};
+    });
+    nameRows(connection, rows, animals);
+    return rows;
+}
+
+bool isReceived(const QString& received)
+{
+    const QString mark = received.trimmed();
+    return !mark.isEmpty() && mark.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
+}
+
+std::vector<Waiting> waiting(db::Connection& connection, WaitingFilter filter, const DateWindow& window,
+                             const QString& animalId)
+{
+    const QString received = QStringLiteral("lower(trim(ifnull(w.received, ''))) NOT IN ('', 'no')");
+    QVariantList values;
+    QStringList tests;
+    switch (filter) {
+    case WaitingFilter::All: break;
+    case WaitingFilter::Parent:
+        if (animalId.isEmpty()) return {};
+        tests << QStringLiteral("w.mother = ? OR w.father = ?");
+        values << animalId << animalId;
+        break;
+    case WaitingFilter::Received: tests << received; break;
+    case WaitingFilter::NotReceived: tests << QStringLiteral("NOT (") + received + QLatin1Char(')'); break;
+    case WaitingFilter::Nothing: return {};
+    }
+    tests << windowTest(QStringLiteral("w.appliedDate"), window, values);
+    const QString sql =
+        QStringLiteral("SELECT w.id, w.appliedDate, c.name, w.due, w.offSpringName, w.agreedPrice, w.status,"
+                       " w.depositPaid, w.received, w.notes, ") +
+        nameColumns("f") + QStringLiteral(", ") + nameColumns("m") +
+        QStringLiteral(" FROM waiting w LEFT JOIN contacts c ON c.id = w.contactId") +
+        joinTree("f", QStringLiteral("w.father")) + joinTree("m", QStringLiteral("w.mother")) + whereOf(tests) +
+        QStringLiteral(" ORDER BY w.appliedDate DESC");
+    constexpr int names = 10;
+    return readAll<Waiting>(connection, sql, values, "frmTree.FillWaitingList", [](const Row& row) {
+        return Waiting{row.stored(0), row.stored(1),      row.stored(2), nameAt(row, names),
+                       nameAt(row, names + nameColumnCount), row.stored(3), row.stored(4),
+                       row.stored(5), row.stored(6),      row.stored(7), row.stored(8),
+                       row.stored(9)};
+    });
+}
+
+} // namespace lists::finance

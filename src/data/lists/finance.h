@@ -1,0 +1,164 @@
+#pragma once
+// The records the Finance section lists: purchases, animals for sale with
+// their sale record, sales, produce entries, income and expenses, and the
+// waiting list. Each list is one query; the animals' and buyers' names come
+// joined, and the date windows are conditions on the stored date text, so a
+// fill does no look-up per row. Texts stay as stored until a shown row asks
+// for them.
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace lists::finance {
+
+// Which stored dates a dated view keeps. Only a real "yyyy-mm-dd" day passes
+// a window: a date that cannot be read is left out of the dated views only.
+struct DateWindow {
+    enum class Kind { All, After, Year, Between, Nothing };
+    Kind kind = Kind::All;
+    QString from; // After: the day after which; Between: the first day
+    QString to;   // Between: the first day no longer in it
+    QString year; // Year: the year text the user chose
+
+    // Dated later than today's calendar date one year back: a day exactly a
+    // year ago is earlier than the moment a year ago, which carries the time.
+    static DateWindow lastTwelveMonths(const QDate& today);
+    static DateWindow ofYear(const QString& yearText);
+    static DateWindow between(const QDate& first, const QDate& endExclusive);
+    static DateWindow nothing();
+};
+
+// An animal's name parts as stored; `found` is false when no animal has the
+// row's id.
+struct StoredName {
+    QString prefix;
+    QString name;
+    QString suffix;
+    bool found = false;
+};
+
+// The name as the lists write it: prefix, name and suffix joined by blanks
+// ("titleName"), or "name (prefix)" ("bracketTitleName"); empty when not found.
+QString titleName(const StoredName& animal);
+QString bracketTitleName(const StoredName& animal);
+
+// ---- Purchases ----
+enum class PurchaseFilter { LastTwelveMonths, Year, Animal, All };
+struct Purchase {
+    QString id;
+    QString nameId;
+    QString offspring; // stored form
+    QString datePurchased;
+    QString price;
+    QString purchasedFrom; // stored form
+    QString notes;         // stored form
+    StoredName animal;
+    StoredName mother;
+    StoredName father;
+    QString dob;
+    QString breed;  // stored form
+    QString colour; // stored form
+};
+std::vector<Purchase> purchases(db::Connection& connection, PurchaseFilter filter, const DateWindow& window,
+                                const QString& animalId);
+
+// ---- For Sale ----
+enum class ForSaleFilter { MarkedForSale, FutureAvailable, Nothing };
+struct ForSale {
+    QString saleId; // empty when the animal has no sale record
+    QString animalId;
+    StoredName animal;
+    QString dateForSale;
+    QString price;
+    QString soldTo;  // stored form
+    QString deposit; // stored form
+    QString dateSold;
+    QString notes; // stored form
+};
+// MarkedForSale: each animal marked for sale and not sold (a NULL `Sold`
+// counts as not sold) with its first sale record; FutureAvailable: each sale
+// record offering its animal after `today`, showing that record.
+std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, const QDate& today);
+
+// ---- Sold ----
+enum class SoldFilter { Sales, Animal, Offspring, Nothing };
+struct Sale {
+    QString id;
+    QString dateSold;
+    QString price;
+    QString soldTo; // stored form
+    QString notes;  // stored form
+    StoredName animal;
+    StoredName mother;
+    StoredName father;
+    QString dob;
+    QString breed;  // stored form
+    QString colour; // stored form
+};
+// Sales: the dated sale records within the window; Animal: the dated ones of
+// the animal; Offspring: every sale record of its offspring by either
+// parent. An empty animal id lists nothing for the last two.
+std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const DateWindow& window,
+                        const QString& animalId);
+
+// ---- Produce ----
+struct ProduceEntry {
+    QString id;
+    QString produceDate;
+    QString product; // stored form
+    QString amount;  // stored form
+    QString notes;   // stored form
+    QString animalName; // "name (prefix)"; empty when no animal has the id
+};
+// The entries of the product (as the user wrote it) within the window; of
+// the animal only when `animalOnly`.
+std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
+                                  bool animalOnly, const QString& animalId);
+
+// ---- Expenditure ----
+enum class ExpenditureFilter { All, Animal, General };
+struct Expenditure {
+    QString id;
+    QString date;
+    QString nameId;
+    QString animalName; // "name (prefix)"; empty when no animal has the id
+    QString category; // stored form
+    QString details;  // stored form
+    QString expense;  // stored form
+    QString income;   // stored form
+};
+// Rows with a date, within the window, of the category (as the user wrote
+// it; empty: every category). General: rows naming no animal ("" or
+// "General Expenses").
+std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
+                                     const QString& animalId, const QString& category);
+
+// ---- Waiting ----
+enum class WaitingFilter { All, Parent, Received, NotReceived, Nothing };
+struct Waiting {
+    QString id;
+    QString appliedDate; // stored form
+    QString buyer;       // stored form; empty when the contact is gone
+    StoredName father;
+    StoredName mother;
+    QString due;
+    QString offspringName; // stored form
+    QString agreedPrice;   // stored form
+    QString status;        // stored form
+    QString depositPaid;   // stored form
+    QString received;
+    QString notes; // stored form
+};
+// Whether a stored `received` says received: any text but "no" (any case);
+// empty and NULL say not received.
+bool isReceived(const QString& received);
+std::vector<Waiting> waiting(db::Connection& connection, WaitingFilter filter, const DateWindow& window,
+                             const QString& animalId);
+
+} // namespace lists::finance
