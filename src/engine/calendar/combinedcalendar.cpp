@@ -53,11 +53,11 @@ Result collect(const QStringList& files, const QByteArray& key, const QString& f
     Result result;
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count; ++i) {
+        if (progress) progress(i, count, QFileInfo(files.at(i)).fileName());
         if (stop.load()) {
             result.stopped = true;
             return result;
         }
-        if (progress) progress(i, count, QFileInfo(files.at(i)).fileName());
         db::Connection connection;
         QByteArray usedKey;
         // A file that opens neither way (another key, no database) adds nothing.

@@ -20,9 +20,8 @@ using namespace calendarHtml;
 
 QString golden(const char* name)
 {
-    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-    return QString::fromUtf8(testfiles::readFile(here.filePath(QStringLiteral("golden/")
-                                                               + QString::fromLatin1(name))));
+    const QDir here(QStringLiteral(QT_TESTCASE_SOURCEDIR "/engine/calendar/golden"));
+    return QString::fromUtf8(testfiles::readFile(here.filePath(QString::fromLatin1(name))));
 }
 
 CalendarEvent event(const QDate& day, const QString& name, const QString& details, const QString& category)
@@ -233,7 +232,8 @@ TEST(CalendarHtml, TheJanuaryPageAsItsGoldenFile)
     }
     EXPECT_EQ(page.count(QStringLiteral("<div class='calendar-container first-month'>")), 2);
     EXPECT_EQ(page.count(QStringLiteral("<div class='calendar-container second-month'>")), 2);
-    EXPECT_LT(page.lastIndexOf(QStringLiteral("first-month")), page.indexOf(QStringLiteral("second-month")));
+    EXPECT_LT(page.lastIndexOf(QStringLiteral("container first-month")),
+              page.indexOf(QStringLiteral("container second-month")));
 }
 
 TEST(CalendarHtml, TheBlocksAndTitleAroundTheTurnOfTheYear)
