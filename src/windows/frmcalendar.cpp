@@ -329,10 +329,12 @@ void frmCalendar::cancelCombinedRun()
     setControlsWaiting(false);
 }
 
+// What could start the run again waits; the switch stays, as the way back.
 void frmCalendar::setControlsWaiting(bool waiting)
 {
     Toolbar11->setEnabled(!waiting);
-    centralWidget()->setEnabled(!waiting);
+    cboFilter->setEnabled(!waiting);
+    chkShowOnStartup->setEnabled(!waiting);
 }
 
 void frmCalendar::setTitleAndSwitch(const QString& title, bool combined)
@@ -540,6 +542,10 @@ void frmCalendar::btnCombined_Action()
     if (btnCombined->text() == gl("Show All Databases")) {
         combinedDb = true;
         loadCombinedCalendar(false);
+        // At once, while the herds are still being read: a second press
+        // goes back to the open database's calendar.
+        btnCombined->setText(gl("Show Current Database"));
+        btnCombined->setToolTip(gl("Generate a calendar for the current database"));
     } else {
         combinedDb = false;
         loadCalendar(false);

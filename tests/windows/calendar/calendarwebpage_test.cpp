@@ -57,10 +57,11 @@ protected:
         return path;
     }
 
+    // The herd files of the data folder (the error log beside them may grow).
     std::map<QString, QByteArray> folderBytes() const
     {
         std::map<QString, QByteArray> bytes;
-        QDirIterator it(publicVar.VelmoranFolder, QDir::Files | QDir::Hidden);
+        QDirIterator it(publicVar.VelmoranFolder, {QStringLiteral("*.qbx*")}, QDir::Files | QDir::Hidden);
         while (it.hasNext()) {
             const QString path = it.next();
             bytes[path] = testfiles::readFile(path);
@@ -188,7 +189,11 @@ TEST_F(CalendarWebPage, TheCombinedCalendarReadsEveryHerdAndLeavesAllAsTheyWere)
     EXPECT_EQ(descriptions.count(QStringLiteral("Today")), 1);
     EXPECT_TRUE(pageText().contains(QStringLiteral("Shared job")));
 
-    EXPECT_EQ(folderBytes(), before) << "every herd file byte for byte";
+    const auto after = folderBytes();
+    EXPECT_EQ(after.size(), before.size()) << "no journal or other file beside the herds";
+    for (const auto& [path, bytes] : before) {
+        EXPECT_TRUE(after.count(path) && after.at(path) == bytes) << path.toStdString() << " byte for byte";
+    }
     EXPECT_EQ(publicVar.db, connection);
     EXPECT_TRUE(publicVar.db->isOpen());
     EXPECT_EQ(publicVar.db->path(), open);
