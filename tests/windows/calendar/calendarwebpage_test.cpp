@@ -266,8 +266,15 @@ TEST_F(CalendarWebPage, Screenshots)
         frmCalendar* calendar = frmCalendar::showForToolbar(true);
         QSignalSpy loaded(calendar->htmlCalendar, &QWebEngineView::loadFinished);
         if (loaded.isEmpty()) ASSERT_TRUE(loaded.wait(30000));
-        QTest::qWait(1200); // the cards' entrance animation
+        QTest::qWait(4000); // the cards' entrance animation
         screenshots::saveScreen(QStringLiteral("calendar-webpage-%1").arg(size));
+        if (size == 11) { // the page from its top: the first cards' headers
+            QSignalSpy top(calendar->htmlCalendar, &QWebEngineView::loadFinished);
+            calendar->htmlCalendar->load(QUrl::fromLocalFile(frmCalendar::pagePath()));
+            ASSERT_TRUE(top.wait(30000));
+            QTest::qWait(4000);
+            screenshots::saveScreen(QStringLiteral("calendar-webpage-top"));
+        }
         calendar->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
