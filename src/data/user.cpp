@@ -2,6 +2,7 @@
 
 #include "base/mysystem_dates.h"
 #include "data/dataconnect.h"
+#include "data/publicvar.h"
 
 #include <cmath>
 #include <limits>
@@ -83,21 +84,38 @@ qint64 wholeYears(const RecordSet* rs)
 
 } // namespace
 
+namespace {
+
+const QString settingsQuery = QStringLiteral("SELECT * FROM settings WHERE id = 1");
+
+} // namespace
+
 void User::getSettings()
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = 1"));
-    const auto text = [&rs](const char* column) {
-        return dataConnect::GetFieldString(rs.get(), QString::fromLatin1(column), false);
+    if (publicVar.db) getSettings(*publicVar.db);
+    else load(nullptr, true);
+}
+
+void User::getSettings(db::Connection& connection)
+{
+    const auto rs = dataConnect::GetRecordset(connection, settingsQuery);
+    load(rs.get(), &connection == publicVar.db.get());
+}
+
+void User::load(const RecordSet* rs, bool programsOwn)
+{
+    const auto text = [rs](const char* column) {
+        return dataConnect::GetFieldString(rs, QString::fromLatin1(column), false);
     };
 
     animalType = text("Animal");
     country = text("Country");
     // Settings not entered yet: the rest keeps its values.
     if (animalType.isEmpty() || country.isEmpty()) return;
-    mysystem::checkUSDateFormat(country);
+    if (programsOwn) mysystem::checkUSDateFormat(country);
 
     for (const TextColumn& c : beforeLifeYears) this->*c.property = text(c.column);
-    lifeYears = wholeYears(rs.get());
+    lifeYears = wholeYears(rs);
     for (const TextColumn& c : afterLifeYears) this->*c.property = text(c.column);
 
     if (male.isEmpty()) male = QStringLiteral("Male");

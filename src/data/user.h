@@ -7,6 +7,12 @@
 
 #include <QString>
 
+class RecordSet;
+
+namespace db {
+class Connection;
+}
+
 class User {
 public:
     QString stud;                    // Stud
@@ -67,6 +73,12 @@ public:
 
     // Replaces the properties by the values of settings row 1, unescaped. A
     // row without species or country (or no row at all) loads only those two:
-    // everything else keeps its value.
+    // everything else keeps its value. Without an argument the row comes
+    // from the program's connection; another connection's row (another
+    // herd's file) leaves the program's reading of dates as it is.
     void getSettings();
+    void getSettings(db::Connection& connection);
+
+private:
+    void load(const RecordSet* rs, bool programsOwn);
 };

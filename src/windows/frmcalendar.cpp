@@ -6,6 +6,9 @@
 #include "base/pictures.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "base/atomicfile.h"
+#include "base/programsettings.h"
+#include "engine/calendar/calendarhtml.h"
 #include "engine/calendar/calendarwindow.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/menuaddedit.h"
@@ -25,7 +28,10 @@
 #include <QWebEngineSettings>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLayout>
@@ -138,8 +144,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmCalendar"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    outputs.writePage = [](const RecordList&) {};
-    outputs.combinedEvents = [](const QString&) { return std::vector<calendarEvents::Event>(); };
+    outputs.writePage = [this](const RecordList& list) { return writeAndOpenPage(list); };
     outputs.exportGoogle = [](const RecordList& events) {
         static_cast<void>(Export::exportGoogleCalendar(gl("Google Calendar import file"), RecordListSource(events),
                                                          publicVar.VelmoranFolder));
@@ -148,7 +153,11 @@ frmCalendar::frmCalendar(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
 }
 
-frmCalendar::~frmCalendar() = default;
+frmCalendar::~frmCalendar()
+{
+    if (combinedWatcher_) progress::close();
+    cancelCombinedRun();
+}
 
 void frmCalendar::buildControls()
 {
@@ -228,26 +237,106 @@ void frmCalendar::closeEvent(QCloseEvent* event)
 
 void frmCalendar::loadCalendar(bool)
 {
+    cancelCombinedRun();
     rebuildToolbarIfStale();
-    const QString database = QFileInfo(publicVar.db ? publicVar.db->path() : publicVar.DataPath).fileName();
+    // Without an open database the list holds today alone; nothing else changes.
+    if (publicVar.DataPath.isEmpty() || !publicVar.db) {
+        fillList({});
+        return;
+    }
+    const QString database = QFileInfo(publicVar.db->path()).fileName();
     setTitleAndSwitch(database + QLatin1Char(' ') + gl("Calendar"), false);
     std::vector<calendarEvents::Event> events;
-    if (publicVar.db && publicVar.U) {
+    if (publicVar.U) {
         events = calendarEvents::collectFor(*publicVar.db, cboFilter->currentText(),
                                             calendarEvents::settingsOf(*publicVar.U), QDate::currentDate());
     }
     fillList(std::move(events));
-    outputs.writePage(*lstCalendar);
+    pageWritten_ = outputs.writePage(*lstCalendar);
     showPage();
 }
 
 void frmCalendar::loadCombinedCalendar(bool)
 {
+    cancelCombinedRun();
     rebuildToolbarIfStale();
+    const QString folder = publicVar.VelmoranFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+    const QStringList files = combinedCalendar::databaseFiles(folder);
+    if (files.isEmpty()) {
+        fillList({});
+        return;
+    }
+    startCombinedRun(files);
+}
+
+// Each file is read on its own read-only connection in a worker; the rows
+// come back in one piece when all are read.
+void frmCalendar::startCombinedRun(const QStringList& files)
+{
+    combinedStop_ = newStopToken();
+    setControlsWaiting(true);
+    progress::showMessage(gl("Reading the calendars of all databases"));
+    progress::setProgress(static_cast<int>(files.size()), 0);
+    progress::attachStop(combinedStop_);
+    combinedWatcher_ = new QFutureWatcher<combinedCalendar::Result>(this);
+    const int count = static_cast<int>(files.size());
+    connect(combinedWatcher_, &QFutureWatcherBase::progressValueChanged, this,
+            [count](int done) { progress::setProgress(count, done); });
+    connect(combinedWatcher_, &QFutureWatcherBase::progressTextChanged, this, [](const QString& name) {
+        progress::showMessage(gl("Reading the calendars of all databases") + QStringLiteral(" - ") + name);
+    });
+    connect(combinedWatcher_, &QFutureWatcherBase::finished, this, &frmCalendar::combinedRunEnded);
+    const StopToken stop = combinedStop_;
+    combinedWatcher_->setFuture(QtConcurrent::run(
+        [files, stop, key = programSettings::databaseKey(), filter = cboFilter->currentText(),
+         today = QDate::currentDate()](QPromise<combinedCalendar::Result>& promise) {
+            promise.setProgressRange(0, static_cast<int>(files.size()));
+            promise.addResult(combinedCalendar::collect(
+                files, key, filter, today, *stop, [&promise](int done, int, const QString& name) {
+                    promise.setProgressValueAndText(done, name);
+                }));
+        }));
+}
+
+void frmCalendar::combinedRunEnded()
+{
+    QFutureWatcher<combinedCalendar::Result>* watcher = combinedWatcher_;
+    combinedWatcher_ = nullptr;
+    watcher->deleteLater();
+    setControlsWaiting(false);
+    progress::close();
+    // A Stop pressed after the last file still counts: nothing is shown.
+    const bool stopped = combinedStop_ && combinedStop_->load();
+    if (stopped || watcher->future().resultCount() == 0) {
+        Q_EMIT combinedFinished(false);
+        return;
+    }
+    combinedCalendar::Result result = watcher->result();
     setTitleAndSwitch(gl("Combined Database") + QLatin1Char(' ') + gl("Calendar"), true);
-    fillList(outputs.combinedEvents(cboFilter->currentText()));
-    outputs.writePage(*lstCalendar);
+    fillList(std::move(result.events));
+    pageWritten_ = outputs.writePage(*lstCalendar);
     showPage();
+    Q_EMIT combinedFinished(true);
+}
+
+// A new load replaces a combined run still going: its rows are not wanted.
+void frmCalendar::cancelCombinedRun()
+{
+    if (!combinedWatcher_) return;
+    if (combinedStop_) combinedStop_->store(true);
+    combinedWatcher_->disconnect(this);
+    combinedWatcher_->deleteLater();
+    combinedWatcher_ = nullptr;
+    setControlsWaiting(false);
+}
+
+// What could start the run again waits; the switch stays, as the way back.
+void frmCalendar::setControlsWaiting(bool waiting)
+{
+    Toolbar11->setEnabled(!waiting);
+    cboFilter->setEnabled(!waiting);
+    chkShowOnStartup->setEnabled(!waiting);
 }
 
 void frmCalendar::setTitleAndSwitch(const QString& title, bool combined)
@@ -282,11 +371,66 @@ void frmCalendar::fillList(std::vector<calendarEvents::Event> events)
 void frmCalendar::showPage()
 {
     const QString path = pagePath();
-    if (publicVar.htmlFolder.isEmpty() || !QFileInfo::exists(path)) return;
+    if (publicVar.htmlFolder.isEmpty() || !pageWritten_ || !QFileInfo::exists(path)) return;
     QUrl page = QUrl::fromLocalFile(path);
     page.setFragment(QStringLiteral("today"));
     htmlCalendar->load(page);
 }
+
+// The page goes whole into its file, or the file stays as it was and the
+// user hears why once; only a written page reaches the browser and the view.
+bool frmCalendar::writeAndOpenPage(const RecordList& list)
+{
+    // A run without the program's folders (tools, tests) has no page to write.
+    if (publicVar.htmlFolder.isEmpty()) return false;
+    const QDate today = QDate::currentDate();
+    const QString path = pagePath();
+    const atomicFile::WriteResult written =
+        atomicFile::writeFile(path, GenerateHTMLCalendar(list, today.month(), today.year()).toUtf8());
+    if (!written) {
+        htmlCalendar->setUrl(QUrl(QStringLiteral("about:blank")));
+        messages::msgBox(gl("The calendar page could not be written:") + QLatin1Char(' ') + written.error);
+        return false;
+    }
+    // A desktop without a browser is not reported: the page is in the view.
+    (void)QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return true;
+}
+
+QString frmCalendar::GenerateHTMLCalendar(const RecordList& list, int month, int year)
+{
+    std::vector<CalendarEvent> events;
+    events.reserve(static_cast<std::size_t>(list.rowCount()));
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const calendarEvents::Event cells{list.cell(row, calendarwindow::DateColumn),
+                                          list.cell(row, calendarwindow::NameColumn),
+                                          list.cell(row, calendarwindow::DescriptionColumn),
+                                          list.cell(row, calendarwindow::DoneColumn),
+                                          list.cell(row, calendarwindow::CategoryColumn),
+                                          list.cell(row, calendarwindow::SqlDateColumn)};
+        if (std::optional<CalendarEvent> event = calendarHtml::eventOfRow(cells)) events.push_back(std::move(*event));
+    }
+    return GenerateFourMonthHTMLCalendar(month, year, events, QDateTime::currentDateTime());
+}
+
+QString frmCalendar::GenerateFourMonthHTMLCalendar(int month, int year, const std::vector<CalendarEvent>& events,
+                                                   const QDateTime& now)
+{
+    return calendarHtml::GenerateFourMonthHTMLCalendar(month, year, events, now);
+}
+
+QString frmCalendar::GenerateSingleMonthHTML(int month, int year, const std::vector<CalendarEvent>& events,
+                                             const QStringList& monthNames, bool firstPair, const QDate& today)
+{
+    return calendarHtml::GenerateSingleMonthHTML(month, year, events, monthNames, firstPair, today);
+}
+
+QString frmCalendar::GetDualCalendarCSS() { return calendarHtml::GetDualCalendarCSS(); }
+QString frmCalendar::GetEnhancedCalendarTableCSS() { return calendarHtml::GetEnhancedCalendarTableCSS(); }
+QString frmCalendar::GetCategoryClass(const QString& category) { return calendarHtml::GetCategoryClass(category); }
+int frmCalendar::DaysInMonth(int month, qint64 year) { return calendarHtml::DaysInMonth(month, year); }
+bool frmCalendar::IsLeapYear(qint64 year) { return calendarHtml::IsLeapYear(year); }
+QString frmCalendar::HTMLEncode(const QString& text) { return calendarHtml::HTMLEncode(text); }
 
 void frmCalendar::lstCalendar_HeaderPressed(int column)
 {
@@ -361,13 +505,13 @@ void frmCalendar::Toolbar11_Action(QAction* item)
         if (!printer) printer = new lpListboxPrinter(this);
         printer->Print(*lstCalendar, title, true, false);
     } else if (sameText(name, "btnPdf")) {
-        if (publicVar.htmlFolder.isEmpty() || !QFileInfo::exists(pagePath())) {
+        if (publicVar.htmlFolder.isEmpty() || !pageWritten_ || !QFileInfo::exists(pagePath())) {
             messages::msgBox(gl("There is no calendar page to make a pdf file of."));
             return;
         }
+        // Loaded afresh: the file is printed as it is now, not as once shown.
         pdfWanted_ = true;
-        if (htmlCalendar->url().isLocalFile() && htmlCalendar->url().toLocalFile() == pagePath()) makePdf();
-        else showPage();
+        showPage();
     }
 }
 
@@ -400,6 +544,10 @@ void frmCalendar::btnCombined_Action()
     if (btnCombined->text() == gl("Show All Databases")) {
         combinedDb = true;
         loadCombinedCalendar(false);
+        // At once, while the herds are still being read: a second press
+        // goes back to the open database's calendar.
+        btnCombined->setText(gl("Show Current Database"));
+        btnCombined->setToolTip(gl("Generate a calendar for the current database"));
     } else {
         combinedDb = false;
         loadCalendar(false);

@@ -6,7 +6,10 @@
 // print. Shown by its openers, hidden while an Add window is open, released
 // when closed.
 
+#include "base/progress.h"
 #include "engine/calendar/calendarevents.h"
+#include "engine/calendar/combinedcalendar.h"
+#include "data/calendarevent.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/toolbar1.h"
@@ -22,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+template <typename T> class QFutureWatcher;
 class MenuAddEdit;
 class QAction;
 class QWebEngineView;
@@ -56,8 +60,26 @@ public:
     // today and the events, sorted by day in the direction last chosen; the
     // page shown when it exists. The flag has no effect.
     void loadCalendar(bool unused);
-    // The same over every database of the data folder.
+    // The same over every database of the data folder, read in a worker
+    // with progress and Stop in the wait window while the window's controls
+    // wait; combinedFinished tells the end. The open database, the current
+    // animal, the settings and every file stay as they were.
     void loadCombinedCalendar(bool unused);
+    bool combinedRunning() const { return combinedWatcher_ != nullptr; }
+
+    // The page of the list's rows around the month, as of now.
+    static QString GenerateHTMLCalendar(const RecordList& list, int month, int year);
+    // The page's parts (the engine builds them).
+    static QString GenerateFourMonthHTMLCalendar(int month, int year, const std::vector<CalendarEvent>& events,
+                                                 const QDateTime& now);
+    static QString GenerateSingleMonthHTML(int month, int year, const std::vector<CalendarEvent>& events,
+                                           const QStringList& monthNames, bool firstPair, const QDate& today);
+    static QString GetDualCalendarCSS();
+    static QString GetEnhancedCalendarTableCSS();
+    static QString GetCategoryClass(const QString& category);
+    static int DaysInMonth(int month, qint64 year);
+    static bool IsLeapYear(qint64 year);
+    static QString HTMLEncode(const QString& text);
 
     // The toolbar: emptied, and built for the calendar shown.
     void clearToolbar();
@@ -70,10 +92,8 @@ public:
     // program; tests put recorders in.
     struct Outputs {
         // Writes the calendar page of the list's rows ("calendar#today.html"
-        // in the HTML folder) and hands it to the browser.
-        std::function<void(const RecordList& events)> writePage;
-        // The events of every database of the data folder.
-        std::function<std::vector<calendarEvents::Event>(const QString& filter)> combinedEvents;
+        // in the HTML folder) and hands it to the browser; true when written.
+        std::function<bool(const RecordList& events)> writePage;
         // The list as an outside calendar's import file.
         std::function<void(const RecordList& events)> exportGoogle;
     };
@@ -88,6 +108,9 @@ public:
 Q_SIGNALS:
     // "Pdf" ended: the file written and handed to the desktop, or not.
     void pdfFinished(bool written);
+    // A combined load ended: shown (true), or stopped or given up with the
+    // list, title and page as they were (false).
+    void combinedFinished(bool shown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +131,11 @@ private:
     void lstCalendar_HeaderPressed(int column);
     void backFromAdd();
     void rebuildToolbarIfStale();
+    bool writeAndOpenPage(const RecordList& list);
+    void startCombinedRun(const QStringList& files);
+    void combinedRunEnded();
+    void cancelCombinedRun();
+    void setControlsWaiting(bool waiting);
 
     std::unique_ptr<layout::Builder> builder_;
     MenuAddEdit* menu_ = nullptr;
@@ -115,4 +143,8 @@ private:
     bool toolbarCombined_ = false;
     bool pdfWanted_ = false;
     QString pdfTemporary_;
+    // The page file of the last load was written by it: the view shows no other.
+    bool pageWritten_ = false;
+    QFutureWatcher<combinedCalendar::Result>* combinedWatcher_ = nullptr;
+    StopToken combinedStop_;
 };

@@ -216,4 +216,36 @@ TEST_F(UserTest, EveryLoadOfEnteredSettingsChecksTheDateForm)
     EXPECT_TRUE(publicVar.USDateFormat);
 }
 
+// Another herd's file read aside (the combined calendar's worker): its row
+// fills the record given, and neither the program's connection nor its
+// reading of dates follows it.
+TEST_F(UserTest, AnotherConnectionsRowLoadsWithoutTouchingTheProgram)
+{
+    LocaleGuard monthFirst(QLocale(QLocale::English, QLocale::UnitedStates));
+    setRow({{"Animal", "Dog"}, {"Country", "Ireland"}, {"Gestation", "63"}});
+    TestDatabase other;  // installs itself as the program's connection: put ours back
+    publicVar.db = database_.shared();
+    ASSERT_TRUE(other.connection().exec(QStringLiteral("UPDATE settings SET Animal = 'Goat', Country = 'France', "
+                                                       "Gestation = '150'")));
+    const struct {
+        const char* what;
+        bool programs;
+        const char* species;
+        const char* gestation;
+        bool usDates;
+    } cases[] = {{"another herd's file", false, "Goat", "150", false},
+                 {"the program's connection", true, "Dog", "63", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        publicVar.USDateFormat = false;
+        User u;
+        if (c.programs) u.getSettings(*publicVar.db);
+        else u.getSettings(other.connection());
+        EXPECT_EQ(u.animalType, QString::fromLatin1(c.species));
+        EXPECT_EQ(u.gestation, QString::fromLatin1(c.gestation));
+        EXPECT_EQ(publicVar.USDateFormat, c.usDates);
+    }
+    EXPECT_EQ(publicVar.db, database_.shared());
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/scriptedchooser.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/urlcatcher.h"
 #include "support/waitfor.h"
 #include "widgets/menuaddedit.h"
 #include "windows/calendar/calendaradd.h"
@@ -95,6 +96,7 @@ protected:
     }
 
     ScriptedMessages messages;
+    UrlCatcher browser; // every load hands its page to the browser
 };
 
 TEST_F(CalendarWindow, FiltersTypedInCapitalsChooseTheirSources)
@@ -249,6 +251,7 @@ TEST_F(CalendarWindow, ExportWritesTheFiveShownColumns)
 TEST_F(CalendarWindow, PdfPrintsThePageShownAndRefusesWithoutOne)
 {
     frmCalendar* calendar = opened();
+    ASSERT_TRUE(QFile::remove(frmCalendar::pagePath())) << "each load writes its page";
     item(calendar, "btnPdf")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"There is no calendar page to make a pdf file of."});
     EXPECT_FALSE(QFileInfo::exists(frmCalendar::pdfPath()));
