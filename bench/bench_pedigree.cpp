@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -177,5 +178,60 @@ void BM_PedigreeUpdateAll(benchmark::State& state)
     dataConnect::CloseData();
 }
 BENCHMARK(BM_PedigreeUpdateAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first "Update All" against the floor of the database library itself:
+// one UPDATE of every row's coefficient on a copy of the same file whose
+// table keeps only the parent indexes, timed in the same run.
+void BM_PedigreeUpdateAllAgainstBareUpdate(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString bare = folder.filePath(QStringLiteral("bare.qbx"));
+    const QString run = folder.filePath(QStringLiteral("run.qbx"));
+    if (!QFile::copy(benchherd::herdFile(), bare) || !QFile::copy(benchherd::herdFile(), run)) {
+        state.SkipWithError("the herd file could not be copied");
+        return;
+    }
+    double bareMs = 0;
+    double runMs = 0;
+    for (auto _ : state) {
+        publicVar.DataPath = bare;
+        if (!dataConnect::connectData(bare)) {
+            state.SkipWithError("the copy did not connect");
+            return;
+        }
+        QStringList others;
+        db::Statement indexes = publicVar.db->prepare(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tree' AND sql IS NOT NULL "
+                           "AND name NOT IN ('tree_fatherId', 'tree_motherId')"));
+        while (indexes.step() == db::Statement::Step::Row) others << indexes.text(0);
+        for (const QString& index : others) {
+            if (!publicVar.db->exec(QStringLiteral("DROP INDEX ") + index)) state.SkipWithError("an index stayed");
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (!publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = '0.25'"))) state.SkipWithError("the update failed");
+        bareMs += double(timer.nsecsElapsed()) / 1e6;
+        dataConnect::CloseData();
+
+        publicVar.DataPath = run;
+        if (!dataConnect::connectData(run) || !publicVar.db->exec(QStringLiteral("UPDATE tree SET coi = NULL"))) {
+            state.SkipWithError("the copy did not connect");
+            return;
+        }
+        pedigreeGraph::invalidate();
+        inbreedingold engine;
+        timer.restart();
+        kinship::engine()->computeAll();
+        const CoiRunResult result = engine.CalculateAllCOI(false);
+        runMs += double(timer.nsecsElapsed()) / 1e6;
+        dataConnect::CloseData();
+        if (result.end != CoiRunResult::End::Completed) state.SkipWithError("the run did not complete");
+    }
+    const double iterations = double(state.iterations());
+    state.counters["bare_update_ms"] = bareMs / iterations;
+    state.counters["update_all_ms"] = runMs / iterations;
+    state.counters["ratio"] = bareMs > 0 ? runMs / bareMs : 0;
+}
+BENCHMARK(BM_PedigreeUpdateAllAgainstBareUpdate)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/identifiers.h"
 #include "data/schema.h"
+#include "data/stockindex.h"
 #include "data/user.h"
 
 #include <QDir>
@@ -215,8 +216,9 @@ std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condi
     std::vector<QStringList> rows;
     if (!databaseOpen()) return rows;
     const QString sql =
-        QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY name")
-            .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition));
+        QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY %2, id")
+            .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition),
+                 QLatin1String(schema::nameFromTable));
     // Read straight from the statement: a herd's whole list is one pass.
     db::Statement query = publicVar.db->prepare(sql);
     if (!query.isValid() || (extraCondition && !extraCondition->bindTo(query))) return rows;
@@ -232,15 +234,25 @@ std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>&
 {
     std::vector<qint64> ids;
     if (!databaseOpen()) return ids;
-    // Stating the whole-herd condition lets the database walk the indexes by
-    // name (all animals, or the stock's own partial one) instead of sorting
-    // the table; ties by id, as the table's one pass gives them.
-    QString base = extraCondition ? QString() : QString::fromLatin1(schema::wholeHerd);
-    if (myStockOnly) base += (base.isEmpty() ? QString() : QStringLiteral(" AND ")) + QLatin1String(myStockCondition);
-    const QString sql =
-        QStringLiteral("SELECT id FROM tree%1 ORDER BY name, id").arg(whereClause(base, extraCondition));
+    // Without a further condition the database walks an index by name (all
+    // animals, or the stock's own) instead of sorting the table; ties by id,
+    // as the table's one pass gives them.
+    std::optional<stockIndex::Query> fromIndex;
+    if (!extraCondition) {
+        fromIndex = myStockOnly ? stockIndex::byName(*publicVar.db, QStringLiteral("id, name"))
+                                : stockIndex::Query{QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id")
+                                                        .arg(QLatin1String(schema::wholeHerd)),
+                                                    {}};
+    }
+    const QString sql = fromIndex ? fromIndex->sql
+                                  : QStringLiteral("SELECT id FROM tree%1 ORDER BY %2, id")
+                                        .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
+                                                         extraCondition),
+                                             QLatin1String(schema::nameFromTable));
     db::Statement query = publicVar.db->prepare(sql);
-    if (!query.isValid() || (extraCondition && !extraCondition->bindTo(query))) return ids;
+    if (!query.isValid() || (fromIndex && !query.bindAll(fromIndex->values))
+        || (extraCondition && !extraCondition->bindTo(query)))
+        return ids;
     db::Statement::Step step;
     while ((step = query.step()) == db::Statement::Step::Row) ids.push_back(query.integer(0));
     if (step == db::Statement::Step::Error) ids.clear();

@@ -1,7 +1,6 @@
 #include "data/oldestfirst.h"
 
 #include "data/database.h"
-#include "data/schema.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,9 +63,9 @@ BirthKey birthKey(const db::Statement& row, int column, ids::TextPool& pool)
 
 std::optional<StoredCoefficients> read(db::Connection& connection)
 {
-    // The index by name holds all that is read: the table itself is not.
-    db::Statement statement = connection.prepare(
-        QStringLiteral("SELECT id, dob, coi FROM tree WHERE %1").arg(QLatin1String(schema::wholeHerd)));
+    // The table in one pass: no index holds the coefficient, so that writing
+    // it rewrites no index entry.
+    db::Statement statement = connection.prepare(QStringLiteral("SELECT id, dob, coi FROM tree"));
     if (!statement.isValid()) return std::nullopt;
     StoredCoefficients found;
     std::vector<StoredCoefficient> tableOrder;

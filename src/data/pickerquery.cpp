@@ -81,9 +81,12 @@ QString sortColumn(int listColumn)
 
 namespace {
 
-QString orderBy(int listColumn, bool descending)
+// Only the whole herd's ids by name come from the index by name; any other
+// list by name reads the table and sorts.
+QString orderBy(int listColumn, bool descending, bool fromIndex)
 {
-    const QString column = sortColumn(listColumn).isEmpty() ? sortColumn(Name) : sortColumn(listColumn);
+    QString column = sortColumn(listColumn).isEmpty() ? sortColumn(Name) : sortColumn(listColumn);
+    if (column == QLatin1String("name") && !fromIndex) column = QLatin1String(schema::nameFromTable);
     return QStringLiteral(" ORDER BY ") + column + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) +
            QStringLiteral(", id");
 }
@@ -99,13 +102,14 @@ Statement select(const Where& where, int listColumn, bool descending)
 {
     const QString sql = QStringLiteral("SELECT id, prefix, name, suffix, sex, dob, breed, cage, dateAdded, ") +
                         QLatin1String(myStockTest) + QStringLiteral(" AS myStock FROM tree") + whereClause(where) +
-                        orderBy(listColumn, descending);
+                        orderBy(listColumn, descending, false);
     return {sql, where.values};
 }
 
 Statement selectIds(const Where& where, int listColumn, bool descending)
 {
-    return {QStringLiteral("SELECT id FROM tree") + whereClause(where) + orderBy(listColumn, descending), where.values};
+    return {QStringLiteral("SELECT id FROM tree") + whereClause(where) + orderBy(listColumn, descending, where.text.isEmpty()),
+            where.values};
 }
 
 Statement herdByName()

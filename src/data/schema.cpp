@@ -683,18 +683,14 @@ namespace {
 constexpr const char* kNameId[] = {"nameId"};
 constexpr const char* kFatherId[] = {"fatherId"};
 constexpr const char* kMotherId[] = {"motherId"};
-constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob", "coi", "fatherId", "motherId"};
+constexpr const char* kByName[] = {"name", "id", "callname", "tag", "dob"};
 constexpr const char* kWeightChart[] = {"nameId", "weightDate", "weightTime", "id", "weight", "pregnant"};
 constexpr const char* kProduceChart[] = {"nameId", "produceDate", "product", "amount"};
-// The stock's own columns are there for the condition alone: without them
-// this SQLite reads each row of the table to test it. The date of birth,
-// prefix, suffix and cage serve the calendar's birthdays, which then read a
+// The stock's own columns lead, so that a query naming each of their values
+// reads the stock by name from the index alone. The date of birth, prefix,
+// suffix and cage serve the calendar's birthdays, which then read a
 // studbook's stock from the index instead of the whole table.
-constexpr const char* kStockByName[] = {"name", "id", "deceased", "sold", "owner", "dob", "prefix", "suffix", "cage"};
-// The whole-herd condition and the stock's own (choicelists.h), as a query
-// states them.
-constexpr const char* stockByName =
-    "typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
+constexpr const char* kStockByName[] = {"deceased", "sold", "owner", "name", "id", "dob", "prefix", "suffix", "cage"};
 constexpr const char* kBreederId[] = {"breederId"};
 constexpr const char* kOwnerId[] = {"ownerId"};
 constexpr const char* kContactId[] = {"contactId"};
@@ -737,17 +733,15 @@ constexpr Index kIndexes[] = {
     Index{"weights_chart", "weights", kWeightChart},
     Index{"produce_chart", "produce", kProduceChart},
     // The search list by name: the ids in the list's order with the texts
-    // the simple search tests, without reading the table; and every record
-    // with its date of birth and stored coefficient for the run over all
-    // records. Only a query that states the whole-herd condition may use it,
-    // so that the program's other queries sorted by name keep reading the
-    // table in one pass rather than row by row through this index. One index
-    // serves them all: this SQLite rewrites the entry of every limited index
-    // whenever a row changes, whichever columns change.
-    Index{"tree_name", "tree", kByName, wholeHerd},
+    // the simple search tests, without reading the table. Neither index over
+    // the whole herd holds the coefficient nor is limited by a condition:
+    // this SQLite rewrites the entry of every limited index whenever a row
+    // changes, whichever columns change, and "Update All" writes the
+    // coefficient of every row.
+    Index{"tree_name", "tree", kByName},
     // The breeder's own living unsold animals by name, for the animal list
-    // of the treatment and diet windows: limited alike, and to that stock.
-    Index{"tree_stock_name", "tree", kStockByName, stockByName},
+    // of the treatment and diet windows (see stockIndex.h).
+    Index{"tree_stock_name", "tree", kStockByName},
 };
 
 // Indexes earlier versions made that nothing reads any more: each costs

@@ -72,11 +72,15 @@ std::span<const Index> indexes();
 // Indexes of earlier versions, dropped by the schema step.
 std::span<const char* const> retiredIndexes();
 
-// The condition of the indexes over the whole herd (by name, the stock by
-// name): true of every row, but stated by no query other than those meant
-// to read these indexes, so that the program's other queries keep their
-// plans and the order their rows come in.
+// The condition of the queries over the whole herd by name: true of every
+// row (a tree id is the row id), it marks the queries meant to walk the index
+// by name.
 inline constexpr const char* wholeHerd = "typeof(id) = 'integer'";
+// The name as a sort key of a query that reads rows of the table: the unary
+// plus keeps the database from walking the index by name and looking up each
+// row in the table, several times slower than reading the table in one pass
+// and sorting what it keeps. The order is the same.
+inline constexpr const char* nameFromTable = "+name";
 QString indexStatement(const Index& index);
 
 } // namespace schema

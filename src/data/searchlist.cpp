@@ -336,11 +336,11 @@ void showResults(const SearchPane& pane)
 // by the database always lists its rows.
 enum class Order { AsSelected, ByName, ByPrefixThenName };
 
-QString orderClause(Order order)
+QString orderClause(Order order, bool fromIndex)
 {
     switch (order) {
     case Order::ByName:
-        return QStringLiteral(" ORDER BY name, id");
+        return QStringLiteral(" ORDER BY %1, id").arg(fromIndex ? QStringLiteral("name") : QLatin1String(schema::nameFromTable));
     case Order::ByPrefixThenName:
         return QStringLiteral(" ORDER BY prefix, name, id");
     case Order::AsSelected:
@@ -374,7 +374,7 @@ QString treeIdsSql(const QString& where, Order order)
 {
     const bool wholeHerdByName = where.isEmpty() && order == Order::ByName;
     return QStringLiteral("SELECT id FROM tree") + (wholeHerdByName ? QStringLiteral(" WHERE ") + QLatin1String(schema::wholeHerd) : where)
-           + orderClause(order);
+           + orderClause(order, wholeHerdByName);
 }
 
 // The three filters that select the animals of the sale and purchase tables.

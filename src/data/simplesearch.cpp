@@ -106,7 +106,8 @@ QString statementOf(const SimpleSearchRequest& request, const dataConnect::Condi
     const bool byIndex = !request.myStockOnly && request.group.isEmpty();
     QString where = condition.text;
     if (byIndex) where.replace(0, 5, QStringLiteral("WHERE %1 AND ").arg(QLatin1String(schema::wholeHerd)));
-    return QStringLiteral("SELECT id, name, callname, tag FROM tree %1 ORDER BY name, id").arg(where);
+    return QStringLiteral("SELECT id, name, callname, tag FROM tree %1 ORDER BY %2, id")
+        .arg(where, byIndex ? QStringLiteral("name") : QLatin1String(schema::nameFromTable));
 }
 
 db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }

@@ -6,7 +6,12 @@
 #include "data/choicelists.h"
 #include "data/dataconnect.h"
 #include "data/pickerquery.h"
+#include "data/lists/storedcoefficients.h"
+#include "data/oldestfirst.h"
+#include "data/caseblindnames.h"
 #include "data/schema.h"
+#include "data/stockindex.h"
+#include "data/sqlcondition.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
@@ -34,12 +39,20 @@ QString planOf(db::Connection& connection, const QString& sql)
 TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
 {
     TestDatabase database;
+    database.exec("INSERT INTO tree (name, deceased, sold, owner) VALUES ('Rex', 'False', 'False', 'True'), "
+                  "('Dot', '', 'False', 'True')");
     const QString wholeHerd = QLatin1String(schema::wholeHerd);
     const QString myStock = QLatin1String(lists::myStockCondition);
+    const std::optional<stockIndex::Query> stockByName =
+        stockIndex::byName(database.connection(), QStringLiteral("id, name"));
+    const std::optional<stockIndex::Query> birthdays = stockIndex::unordered(
+        database.connection(), QStringLiteral("prefix, name, suffix, cage, dob"),
+        QStringLiteral("dob NOT GLOB '[0-9]*' OR (dob <= ?1 AND dob >= ?2)"), {QString(), QString()});
+    ASSERT_TRUE(stockByName && birthdays);
     struct Case {
         const char* title;
         QString sql;
-        const char* index;  // the index the plan must name; empty: neither of them
+        const char* index;  // the index the plan must walk in order; empty: none but to cover the row
     };
     const std::vector<Case> cases{
         {"the search list by name", "SELECT id FROM tree WHERE " + wholeHerd + " ORDER BY name, id", "tree_name"},
@@ -48,34 +61,30 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
              + " AND (name LIKE ? ESCAPE '\\' OR callname LIKE ? ESCAPE '\\' OR tag LIKE ? ESCAPE '\\') "
                "ORDER BY name, id",
          "tree_name"},
-        {"the run over all records", "SELECT id, dob, coi FROM tree WHERE " + wholeHerd, "tree_name"},
-        {"the run's results by coefficient and name",
-         "SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE " + wholeHerd + " ORDER BY name, id",
-         "tree_name"},
-        {"the stock's animal list by name",
-         "SELECT id FROM tree WHERE " + wholeHerd + " AND " + myStock + " ORDER BY name, id", "tree_stock_name"},
+        {"the stock's animal list by name", stockByName->sql, "tree_stock_name"},
         {"names of one first letter, case-blind",
          "SELECT id FROM tree WHERE " + wholeHerd + " AND name >= ? AND name < ? AND (lower(name) = lower(?) AND id <> ?)",
          "tree_name"},
-        {"the calendar's birthdays of the stock",
-         "SELECT prefix, name, suffix, cage, dob FROM tree WHERE " + wholeHerd + " AND " + myStock
-             + " AND (dob NOT GLOB '[0-9]*' OR (dob <= ? AND dob >= ?))",
-         "tree_stock_name"},
-        {"the stock by name otherwise", "SELECT id, name FROM tree WHERE " + myStock + " ORDER BY name", ""},
-        {"a registration shared with another animal", "SELECT id, name FROM tree WHERE tag = ? AND id <> ?", ""},
+        {"the calendar's birthdays of the stock", birthdays->sql, "tree_stock_name"},
+        // The coefficient is in no index: the run over all records reads the table.
+        {"the run over all records", "SELECT id, dob, coi FROM tree", ""},
+        {"the stock by name otherwise", "SELECT id, prefix, name FROM tree WHERE " + myStock + " ORDER BY +name", ""},
+        {"a registration shared with another animal", "SELECT id, prefix, name FROM tree WHERE tag = ? AND id <> ?", ""},
         {"a similar name", "SELECT id, prefix, name, suffix FROM tree WHERE lower(name) = lower(?) AND id <> ?", ""},
-        {"every animal by name", "SELECT * FROM tree ORDER BY name", ""},
-        {"animals with a name", "SELECT id, name FROM tree WHERE id IS NOT NULL AND name IS NOT NULL", ""},
-        {"by date of birth", "SELECT id, name FROM tree ORDER BY DOB", ""},
+        {"every animal by name", "SELECT * FROM tree ORDER BY +name", ""},
+        {"by date of birth", "SELECT id, name, sex FROM tree ORDER BY DOB", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString plan = planOf(database.connection(), c.sql);
         if (*c.index) {
             EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index))) << plan.toStdString();
+            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
         } else {
-            EXPECT_FALSE(plan.contains(QLatin1String("tree_name")) ||
-                         plan.contains(QLatin1String("tree_stock_name")))
+            // Never an index walked with a look-up of each row in the table,
+            // several times slower than one pass over the table.
+            EXPECT_FALSE(plan.contains(QLatin1String("USING INDEX tree_name")) ||
+                         plan.contains(QLatin1String("USING INDEX tree_stock_name")))
                 << plan.toStdString();
         }
     }
@@ -83,6 +92,188 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
     const QString picker = planOf(database.connection(), pickerQuery::herdByName().sql);
     EXPECT_TRUE(picker.contains(QLatin1String("COVERING INDEX tree_name"))) << picker.toStdString();
     EXPECT_FALSE(picker.contains(QLatin1String("TEMP B-TREE"))) << picker.toStdString();
+}
+
+// A coefficient written into every row rewrites no index entry: no index on
+// the table holds it, and none is limited by a condition (this SQLite
+// rewrites such an index's entry at every change of its row).
+TEST(WholeHerdIndexes, NoIndexOfTheTreeHoldsTheCoefficientOrACondition)
+{
+    TestDatabase database;
+    db::Statement indexes = database.connection().prepare(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tree' AND sql IS NOT NULL"));
+    int count = 0;
+    while (indexes.step() == db::Statement::Step::Row) {
+        ++count;
+        SCOPED_TRACE(indexes.text(0).toStdString());
+        EXPECT_FALSE(indexes.text(1).contains(QLatin1String(" WHERE "), Qt::CaseInsensitive));
+        db::Statement columns = database.connection().prepare(QStringLiteral("PRAGMA index_info(%1)").arg(indexes.text(0)));
+        while (columns.step() == db::Statement::Step::Row) EXPECT_NE(columns.text(2).toLower(), QLatin1String("coi"));
+    }
+    EXPECT_GE(count, 8);
+}
+
+namespace {
+
+// The indexes on the table as the previous version made them.
+const QStringList earlierIndexes{
+    "DROP INDEX tree_name", "DROP INDEX tree_stock_name",
+    "CREATE INDEX tree_name ON tree (name, id, callname, tag, dob, coi, fatherId, motherId) "
+    "WHERE typeof(id) = 'integer'",
+    "CREATE INDEX tree_stock_name ON tree (name, id, deceased, sold, owner, dob, prefix, suffix, cage) "
+    "WHERE typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' AND owner = 'True'"};
+
+// Animals whose names and stock columns meet every edge of the orders: letter
+// case, accents, an escaped apostrophe, "%" and "_", equal names, empty and
+// missing names, texts for numbers, and every kind of stock value.
+void addTrickyHerd(TestDatabase& database)
+{
+    database.exec("INSERT INTO tree (id, name, prefix, deceased, sold, owner, dob, cage, coi, sex, grouped) VALUES "
+                  "(1, 'bella', 'Ch', 'False', 'False', 'True', '2020-01-02', '1', '0.25', 'female', '(Show)'), "
+                  "(2, 'Bella', '', 'False', 'False', 'True', '2019-05-06', '2', '', 'female', ''), "
+                  "(3, 'Bélla', NULL, '', 'False', 'True', '2021-03-04', NULL, '0.125', 'female', NULL), "
+                  "(4, 'O`Brien', 'Am', 'False', '', 'True', '', '10', '0.5', 'male', '(Show),(Team)'), "
+                  "(5, '100%', NULL, 'False', 'False', 'False', '2018-01-01', '3', NULL, 'male', ''), "
+                  "(6, 'Ma_x', NULL, 'True', 'False', 'True', '2017-07-07', '4', '0.0625', 'male', ''), "
+                  "(7, 'Max', NULL, 'False', 'True', 'True', '2016-06-06', '5', '0.3', 'male', ''), "
+                  "(8, 'Max', 'Ch', 'false', 'False', 'True', '2015-05-05', '6', '0.3', 'male', '(Team)'), "
+                  "(9, '', NULL, 'False', 'False', 'True', NULL, '7', '', 'female', ''), "
+                  "(10, NULL, NULL, NULL, 'False', 'True', '2014-04-04', '8', NULL, 'female', ''), "
+                  "(11, '12', NULL, 'False', NULL, 'True', '2013-03-03', '9', '0.1', 'male', ''), "
+                  "(12, 'Émile', NULL, 'False', 'False', 'True', '2012-02-02', '11', '0.2', 'male', ''), "
+                  "(13, 'zed', NULL, 'False', 'False', 'True', 'abc', '12', '0.01', 'male', ''), "
+                  "(14, 'Zed', NULL, 'False', 'False', 'True', '2011-01-01', '13', '0.02', 'male', ''), "
+                  "(15, 'Max', NULL, 'False', 'False', 'True', '2010-10-10', '14', '0.4', 'female', '')");
+    database.exec("INSERT INTO breeding (fatherId, motherId) VALUES ('4', '1')");
+}
+
+QStringList rowsOf(db::Connection& connection, const QString& sql, const QVariantList& values = {})
+{
+    QStringList rows;
+    db::Statement statement = connection.prepare(sql);
+    EXPECT_TRUE(statement.isValid() && statement.bindAll(values)) << connection.lastError().toStdString();
+    while (statement.step() == db::Statement::Step::Row) {
+        QStringList cells;
+        for (int column = 0; column < statement.columnCount(); ++column)
+            cells << (statement.isNull(column) ? QStringLiteral("<null>") : statement.text(column));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Every list of the program that an index by name or of the stock serves, as
+// the lines it gives.
+QStringList everyList(db::Connection& connection)
+{
+    QStringList lines;
+    const auto add = [&lines](const char* title, const QStringList& rows) {
+        lines << QLatin1String(title) + QStringLiteral(": ") + rows.join(QStringLiteral("; "));
+    };
+    const auto ids = [](const std::vector<qint64>& values) {
+        QStringList texts;
+        for (const qint64 id : values) texts << QString::number(id);
+        return texts;
+    };
+    add("all animals", ids(lists::vacDietIds(false, std::nullopt)));
+    add("my stock", ids(lists::vacDietIds(true, std::nullopt)));
+    add("my stock in a cage", ids(lists::vacDietIds(true, sql::Condition::equals("cage", QStringLiteral("10")))));
+    QStringList names;
+    for (const QStringList& row : lists::vacDietRows(true, std::nullopt)) names << row.join(QLatin1Char('='));
+    add("my stock's names", names);
+    add("the picker's herd", rowsOf(connection, pickerQuery::herdByName().sql));
+    for (const bool descending : {false, true}) {
+        const pickerQuery::Statement all = pickerQuery::select({}, pickerQuery::Name, descending);
+        add("the picker by name", rowsOf(connection, all.sql, all.values));
+        const pickerQuery::Where females = pickerQuery::search({.sex = QStringLiteral("female")});
+        const pickerQuery::Statement some = pickerQuery::selectIds(females, pickerQuery::Name, descending);
+        add("the picker's females", rowsOf(connection, some.sql, some.values));
+    }
+    for (const QString& letter : {QStringLiteral("b"), QStringLiteral("m"), QStringLiteral("z")}) {
+        QVariantList values;
+        const std::optional<QString> select = caseBlindNames::narrowedSelect(
+            letter, QStringLiteral("id, name"), QStringLiteral("lower(name) LIKE ?"), {letter + QLatin1Char('%')}, values);
+        EXPECT_TRUE(select);
+        add("names of a first letter", select ? rowsOf(connection, *select, values) : QStringList());
+    }
+    const std::optional<stockIndex::Query> birthdays =
+        stockIndex::unordered(connection, QStringLiteral("id, prefix, name, cage, dob"));
+    QStringList stock = birthdays ? rowsOf(connection, birthdays->sql, birthdays->values) : QStringList();
+    stock.sort();  // read in no particular order
+    add("the stock, any order", stock);
+    const std::optional<oldestFirst::StoredCoefficients> stored = oldestFirst::read(connection);
+    QStringList oldest;
+    for (const oldestFirst::StoredCoefficient& record : stored ? stored->records : std::vector<oldestFirst::StoredCoefficient>{})
+        oldest << QString::number(record.id);
+    add("oldest first", oldest);
+    for (const lists::storedCoefficients::Order order :
+         {lists::storedCoefficients::Order::Name, lists::storedCoefficients::Order::CoiHighest}) {
+        QStringList listed;
+        for (const auto& record : lists::storedCoefficients::read(connection, true, order).records)
+            listed << record.id + QLatin1Char('=') + record.coi;
+        add("stored coefficients", listed);
+    }
+    QStringList years;
+    for (const auto& year : lists::storedCoefficients::averages(connection).years)
+        years << year.year + QLatin1Char('=') + year.all + QLatin1Char('/') + year.myBreeding;
+    add("averages by year", years);
+    return lines;
+}
+
+} // namespace
+
+// The lists give the same rows in the same order over the indexes of this
+// version, those of the previous one and none at all.
+TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
+{
+    PublicVarGuard guard;
+    TestDatabase database;
+    addTrickyHerd(database);
+    const QStringList now = everyList(database.connection());
+    for (const QString& statement : earlierIndexes) database.exec(statement);
+    const QStringList earlier = everyList(database.connection());
+    database.exec("DROP INDEX tree_name");
+    database.exec("DROP INDEX tree_stock_name");
+    const QStringList none = everyList(database.connection());
+    EXPECT_EQ(now, earlier);
+    EXPECT_EQ(now, none);
+    // A sample of what they say, so that an empty list cannot pass.
+    EXPECT_TRUE(now.contains(QStringLiteral("my stock: 9; 2; 3; 8; 15; 4; 14; 1; 13; 12"))) << now.join('\n').toStdString();
+}
+
+// A file whose indexes the previous version made gets this version's on its
+// first read-write opening, and the SQLCipher shell then writes to it.
+TEST(WholeHerdIndexes, AnEarlierFileGetsTheNewIndexesAndTakesWritesInTheShell)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (shell.isEmpty()) GTEST_SKIP() << "the sqlcipher shell is not installed";
+    PublicVarGuard guard;
+    TestDatabase database;
+    addTrickyHerd(database);
+    const QStringList current = rowsOf(
+        database.connection(), QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name"));
+    for (const QString& statement : earlierIndexes) database.exec(statement);
+    ASSERT_TRUE(dataConnect::makeFields(database.connection()));
+    EXPECT_EQ(rowsOf(database.connection(),
+                     QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name")),
+              current);
+    database.connection().close();
+
+    QProcess process;
+    process.start(shell, {database.path()});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(QByteArray("PRAGMA key = '") + TestDatabase::key + "';\n"
+                  "UPDATE tree SET coi = '0.75', name = 'Bellamy' WHERE id = 2;\n"
+                  "INSERT INTO tree (id, name, deceased, sold, owner) VALUES (16, 'Aaron', 'False', 'False', 'True');\n"
+                  "PRAGMA integrity_check;\n"
+                  ".quit\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString());
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("ok"));
+    ASSERT_TRUE(database.connection().open(database.path(), TestDatabase::key));
+    const std::vector<qint64> stock = lists::vacDietIds(true, std::nullopt);
+    ASSERT_GE(stock.size(), 2u);
+    EXPECT_EQ(stock[1], 16);  // after the animal without a name
 }
 
 // The number checks of a save find their rows through an index, never by

@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/lists/rowreader.h"
+#include "data/schema.h"
 #include "data/sqlcondition.h"
 
 namespace lists {
@@ -28,7 +29,7 @@ QStringList coiCandidates(db::Connection& connection, const CoiCandidateFilter& 
 {
     const sql::Condition condition = conditionOf(filter);
     const std::vector<QString> ids = readRows<QString>(
-        connection, QStringLiteral("SELECT id FROM tree") + condition.where() + QStringLiteral(" ORDER BY name"),
+        connection, QStringLiteral("SELECT id FROM tree") + condition.where() + QStringLiteral(" ORDER BY %1, id").arg(QLatin1String(schema::nameFromTable)),
         condition.values(), QStringLiteral("lists.coiCandidates"),
         [](const Row& row) -> std::optional<QString> { return row.stored(0); });
     return QStringList(ids.cbegin(), ids.cend());

@@ -1,7 +1,6 @@
 #include "data/lists/storedcoefficients.h"
 
 #include "data/lists/rowreader.h"
-#include "data/schema.h"
 #include "data/sqlcondition.h"
 
 #include <QHash>
@@ -24,7 +23,7 @@ struct OrderEntry {
 constexpr std::array<OrderEntry, 6> orders{{
     {Order::CoiHighest, "COI (highest)", " ORDER BY CAST(coi AS REAL) DESC"},
     {Order::CoiLowest, "COI (lowest)", " ORDER BY CAST(coi AS REAL) ASC"},
-    {Order::Name, "Name", " ORDER BY name ASC"},
+    {Order::Name, "Name", " ORDER BY +name ASC, id"},
     {Order::Dob, "DOB", " ORDER BY DOB ASC"},
     {Order::Sex, "Sex", " ORDER BY sex ASC"},
     {Order::Breed, "Breed", " ORDER BY breed ASC"},
@@ -149,15 +148,13 @@ Averages averages(db::Connection& connection)
     QMap<QString, Sum> own;
     Averages result;
     Sum overall;
-    // Stating the whole-herd condition lets the database read the name
-    // index, which holds every column used here, instead of the wide table.
+    // The table in one pass (no index holds the coefficient).
     const QString sql =
         QStringLiteral("SELECT substr(dob, 1, 4), mine, CASE WHEN mine THEN strftime('%Y', dob) END, "
                        "SUM(CAST(coi AS REAL)), COUNT(CAST(coi AS REAL)), SUM(coi), COUNT(coi), COUNT(*) "
                        "FROM (SELECT dob, coi, CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
-                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree WHERE %1) "
-                       "GROUP BY 1, 2, 3")
-            .arg(QLatin1String(schema::wholeHerd));
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree) "
+                       "GROUP BY 1, 2, 3");
     const bool read = forEachRow(
         connection, sql,
         {}, logSource, [&](const Row& row) {

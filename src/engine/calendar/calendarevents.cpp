@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/doneflag.h"
 #include "data/lists/rowreader.h"
+#include "data/stockindex.h"
 #include "data/user.h"
 
 #include <QHash>
@@ -332,15 +333,17 @@ void readBirthdays(db::Connection& connection, const Settings& settings, const W
     // Nobody born after the window's end, nor before the first year in which
     // an anniversary inside the window could be within the life expectancy.
     const QDate earliest(window.start.year() - static_cast<int>(std::clamp<qint64>(settings.lifeYears, -1, 9000)), 1, 1);
-    // The stock's condition as its index states it: the stock is read from
-    // the index alone. A tree id is always a whole number.
-    const QString sql = QStringLiteral("SELECT prefix, name, suffix, cage, dob FROM tree "
-                                       "WHERE typeof(id) = 'integer' AND deceased <> 'True' AND sold <> 'True' "
-                                       "AND owner = 'True' "
-                                       "AND (dob NOT GLOB %1 OR (dob <= ?1 AND dob >= ?2))")
-                            .arg(sqlShape);
+    // The stock is read from the index that holds all these columns.
+    const QString columns = QStringLiteral("prefix, name, suffix, cage, dob");
+    const QString inWindow = QStringLiteral("dob NOT GLOB %1 OR (dob <= ?1 AND dob >= ?2)").arg(sqlShape);
     const QVariantList values{sqlText(window.end), earliest.isValid() ? sqlText(earliest) : QString()};
-    eachRow(connection, sql, values, [&](const lists::Row& row) {
+    const stockIndex::Query query =
+        stockIndex::unordered(connection, columns, inWindow, values)
+            .value_or(stockIndex::Query{QStringLiteral("SELECT %1 FROM tree WHERE deceased <> 'True' AND sold <> 'True' "
+                                                       "AND owner = 'True' AND (%2)")
+                                            .arg(columns, inWindow),
+                                        values});
+    eachRow(connection, query.sql, query.values, [&](const lists::Row& row) {
         const std::optional<QDate> birth = dateOf(row.stored(Dob));
         if (!birth) return;
         QString name;

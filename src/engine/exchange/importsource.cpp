@@ -63,7 +63,7 @@ SourceListing listAnimals(db::Connection& source)
 {
     SourceListing listing;
     db::Statement rows = source.prepare(
-        QStringLiteral("SELECT id, %1 FROM tree ORDER BY name").arg(sourceColumns(source, {"prefix", "name"})));
+        QStringLiteral("SELECT id, %1 FROM tree ORDER BY +name, id").arg(sourceColumns(source, {"prefix", "name"})));
     if (!rows.isValid()) {
         listing.error = source.lastError();
         return listing;

@@ -404,8 +404,9 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
     if (!connection || !connection->isOpen()) return results;
     // Highest coefficient first by number (not as text), records without
     // one last, equal values by name: the database turns the stored texts
-    // into numbers, the index by name holds all that is read in that order,
-    // and the rest of the order is made here rather than by a sort of the table.
+    // into numbers, read from the table in one pass (no index holds them);
+    // the order by name comes from its index, and the rest of the order is
+    // made here rather than by a sort of the table.
     struct Item {
         bool none;
         double value;
@@ -413,12 +414,21 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
         qint64 id;
     };
     std::vector<Item> items;
-    db::Statement values = connection->prepare(
-        QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree WHERE %1 "
-                       "ORDER BY name, id")
-            .arg(QLatin1String(schema::wholeHerd)));
-    while (values.step() == db::Statement::Step::Row)
-        items.push_back({values.integer(1) != 0, values.real(2), qint64(items.size()), values.integer(0)});
+    std::unordered_map<qint64, std::size_t> byId;
+    db::Statement order = connection->prepare(
+        QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
+    while (order.step() == db::Statement::Step::Row) {
+        byId.emplace(order.integer(0), items.size());
+        items.push_back({true, 0.0, qint64(items.size()), order.integer(0)});
+    }
+    db::Statement values =
+        connection->prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
+    while (values.step() == db::Statement::Step::Row) {
+        const auto found = byId.find(values.integer(0));
+        if (found == byId.end()) continue;
+        items[found->second].none = values.integer(1) != 0;
+        items[found->second].value = values.real(2);
+    }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.none != b.none) return b.none;
         if (a.value != b.value) return a.value > b.value;
