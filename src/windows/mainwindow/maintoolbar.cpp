@@ -28,6 +28,8 @@
 #include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/printdesigner/frmprint.h"
+#include "windows/repair/duplicatelisting.h"
+#include "windows/repair/frmfix.h"
 
 #include <QAction>
 #include <QMenu>
@@ -119,7 +121,7 @@ void openPrintDesigner()
 }
 
 // The database repair window.
-void showRepairWindow() {}
+void showRepairWindow() { frmFix::showWindow(); }
 
 } // namespace
 
@@ -285,7 +287,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showCentred<frmSettings>();
         } else if (sameText(name, "btnErrors")) {
-            Error::checkErrors(desktop::showWrittenFile);
+            Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {
