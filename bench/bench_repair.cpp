@@ -23,6 +23,14 @@ public:
     messages::Answer askYesNo(const QString&, const QString&, messages::Icon) override { return messages::Answer::Yes; }
 };
 
+// Every question answered Yes.
+repair::Hooks yes()
+{
+    repair::Hooks hooks;
+    hooks.confirm = [](const QString&, const QString&) { return true; };
+    return hooks;
+}
+
 void runRepair(benchmark::State& state, const char* copyName,
                const std::function<repair::Outcome(db::Connection&, int iteration)>& run,
                const std::function<void(db::Connection&)>& before = {})
@@ -130,7 +138,7 @@ BENCHMARK(BM_RepairDobFormat)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_RepairZeroRegistrations(benchmark::State& state)
 {
     runRepair(
-        state, "repair-zero.qbx", [](db::Connection& c, int) { return repair::clearZeroRegistrations(c); },
+        state, "repair-zero.qbx", [](db::Connection& c, int) { return repair::clearZeroRegistrations(c, yes()); },
         [](db::Connection& c) { (void)c.exec(QStringLiteral("UPDATE tree SET tag = '0' WHERE id % 10 = 0")); });
 }
 BENCHMARK(BM_RepairZeroRegistrations)->Unit(benchmark::kMillisecond)->Iterations(2);

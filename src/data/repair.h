@@ -101,9 +101,16 @@ using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 
 // What a repair may be given instead of the program's own: the auto-save
 // copy (tests count it) and the clock that paces the wait window.
+// The questions come from the window, which asks the user: none given
+// answers No, and Cancel to a text.
 struct Hooks {
     CopyStarter startCopy;
     progress::Pace::Clock clock;
+    std::function<bool(const QString& text, const QString& title)> confirm;
+    std::function<QString(const QString& prompt)> askText;
+
+    bool confirmed(const QString& text, const QString& title) const { return confirm && confirm(text, title); }
+    QString answer(const QString& prompt) const { return askText ? askText(prompt) : QString(); }
 };
 
 // Stored text in upper case, or in proper case (the first letter of each

@@ -70,7 +70,7 @@ Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks)
 
 Outcome enterSQL(db::Connection& connection, const Hooks& hooks)
 {
-    const QString sql = messages::askText(language::gl(QStringLiteral("Enter or paste SQL Statement")), QString());
+    const QString sql = hooks.answer(language::gl(QStringLiteral("Enter or paste SQL Statement")));
     if (sql.trimmed().isEmpty()) return declined();
     const QString title = QStringLiteral("Enter SQL Statement");
     const auto refuse = [&](const QString& why) {
@@ -100,8 +100,7 @@ Outcome enterSQL(db::Connection& connection, const Hooks& hooks)
     }
     if (tail && !QString::fromUtf8(tail).trimmed().isEmpty())
         return refuse(language::gl(QStringLiteral("Please enter one statement at a time.")));
-    if (messages::askYesNo(language::gl(QStringLiteral("Run this statement?")) + QLatin1Char('\n') + sql, title)
-        != messages::Answer::Yes)
+    if (!hooks.confirmed(language::gl(QStringLiteral("Run this statement?")) + QLatin1Char('\n') + sql, title))
         return declined();
 
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
@@ -180,7 +179,7 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
                            "for all records."),
             QStringLiteral("Only use it as a last resort. It is very advisable to make a backup when prompted."),
             QStringLiteral("Do you want to continue?")}.join(QLatin1Char('\n'));
-        if (messages::askYesNo(text, QStringLiteral("Find Parents")) != messages::Answer::Yes) return declined();
+        if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
     }
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
         int changed = 0;
@@ -199,10 +198,9 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
 
 Outcome clearZeroRegistrations(db::Connection& connection, const Hooks& hooks)
 {
-    if (messages::askYesNo(language::gl(QStringLiteral("Are you sure you want to clear all registration numbers that "
-                                                       "appear as 0")),
-                           QStringLiteral("Delete registration numbers"))
-        != messages::Answer::Yes)
+    if (!hooks.confirmed(language::gl(QStringLiteral("Are you sure you want to clear all registration numbers that "
+                                                     "appear as 0")),
+                         QStringLiteral("Delete registration numbers")))
         return declined();
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET tag = '' WHERE tag = '0'"))) return std::nullopt;

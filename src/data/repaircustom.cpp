@@ -50,8 +50,7 @@ Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks)
         language::gl(QStringLiteral("This process will copy the last weight from your weight table to your customfield "
                                     "called 'weight'."))
         + QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to proceed")) + QStringLiteral(" ?");
-    if (messages::askYesNo(question, QStringLiteral("Update Weight Information")) != messages::Answer::Yes)
-        return declined();
+    if (!hooks.confirmed(question, QStringLiteral("Update Weight Information"))) return declined();
 
     // Only animals with a weighing can change; their present value is read
     // with them, so that an unchanged one is not counted.
@@ -93,8 +92,7 @@ Outcome removeWeights(db::Connection& connection, const Hooks& hooks)
 Outcome clearCustomField(db::Connection& connection, const Hooks& hooks)
 {
     const QString answer =
-        messages::askText(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")),
-                          QString());
+        hooks.answer(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")));
     const QString typed = answer.isNull() ? QString() : answer;
     const QStringList names = lists::flaggedListRows();  // an empty row, then the fifteen names
     int field = 0;
@@ -108,7 +106,7 @@ Outcome clearCustomField(db::Connection& connection, const Hooks& hooks)
     const QString question =
         language::gl(QStringLiteral("Are you sure you want to PERMANENTLY DELETE all data from your custom field"))
         + QStringLiteral(" - ") + typed + QLatin1Char('?');
-    if (messages::askYesNo(question, QStringLiteral("Delete Custom Field")) != messages::Answer::Yes) return declined();
+    if (!hooks.confirmed(question, QStringLiteral("Delete Custom Field"))) return declined();
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
         if (!connection.exec(QStringLiteral("UPDATE tree SET customField%1 = '' WHERE customField%1 IS NULL OR "
                                             "customField%1 <> ''")

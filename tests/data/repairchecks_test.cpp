@@ -2,6 +2,7 @@
 
 #include "data/user.h"
 #include "support/publicvarguard.h"
+#include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -94,7 +95,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
                                  "(12, 'pup3', 'Maxine', 'Bella', '1', '2')")); // links the names do not match: kept
     ScriptedMessages msgs;
     msgs.answer(messages::Answer::No);
-    const repair::Outcome no = repair::getParentIds(database.connection(), false);
+    const repair::Outcome no = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
     EXPECT_EQ(no.end, repair::Outcome::End::Declined);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|/|77/3|1/2"));
@@ -102,7 +103,7 @@ TEST(RepairChecks, RelinkingParentsKeepsRightLinksAndPrefersExactNames)
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Find Parents"));
 
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome yes = repair::getParentIds(database.connection(), false);
+    const repair::Outcome yes = repair::getParentIds(database.connection(), false, repairQuestions::throughMessages());
     EXPECT_EQ(yes.changed, 3);
     EXPECT_EQ(column(database.connection(), QStringLiteral("fatherId || '/' || motherId")),
               QStringLiteral("<null>|<null>|<null>|1/2|1/3|1/2"));
@@ -114,10 +115,10 @@ TEST(RepairChecks, OnlyARegistrationOfExactlyZeroIsCleared)
     database.exec(QStringLiteral("INSERT INTO tree (name, tag) VALUES ('a', '0'), ('b', '00'), ('c', ' 0'), ('d', 'O')"));
     ScriptedMessages msgs;
     msgs.answer(messages::Answer::No);
-    EXPECT_EQ(repair::clearZeroRegistrations(database.connection()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(column(database.connection(), QStringLiteral("tag")), QStringLiteral("0|00| 0|O"));
     msgs.answer(messages::Answer::Yes);
-    EXPECT_EQ(repair::clearZeroRegistrations(database.connection()).changed, 1);
+    EXPECT_EQ(repair::clearZeroRegistrations(database.connection(), repairQuestions::throughMessages()).changed, 1);
     EXPECT_EQ(column(database.connection(), QStringLiteral("tag")), QStringLiteral("|00| 0|O"));
     EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation completed"));
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Delete registration numbers"));
@@ -169,7 +170,7 @@ TEST(RepairChecks, OneStatementIsShownConfirmedAndCounted)
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("UPDATE tree SET colour = 'Red'"));
         msgs.answer(messages::Answer::Yes);
-        const repair::Outcome outcome = repair::enterSQL(database.connection());
+        const repair::Outcome outcome = repair::enterSQL(database.connection(), repairQuestions::throughMessages());
         EXPECT_EQ(outcome.changed, 3);
         ASSERT_EQ(msgs.shown().size(), 2u);
         EXPECT_TRUE(msgs.shown()[0].question);
@@ -191,27 +192,27 @@ TEST(RepairChecks, OneStatementIsShownConfirmedAndCounted)
     for (const Refused& r : refused) {
         ScriptedMessages msgs;
         ScriptedInput input(r.sql);
-        EXPECT_EQ(repair::enterSQL(database.connection()).end, repair::Outcome::End::Declined) << r.sql.toStdString();
+        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined) << r.sql.toStdString();
         EXPECT_EQ(msgs.texts(), QStringList{r.told}) << r.sql.toStdString();
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("DELETE FROM tree"));
         msgs.answer(messages::Answer::No);
-        EXPECT_EQ(repair::enterSQL(database.connection()).end, repair::Outcome::End::Declined);
+        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
         EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("3"));
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(QStringLiteral("UPDATE nosuchtable SET x = 1"));
-        EXPECT_TRUE(repair::enterSQL(database.connection()).failed());
+        EXPECT_TRUE(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).failed());
         ASSERT_EQ(msgs.texts().size(), 1);
         EXPECT_TRUE(msgs.texts()[0].contains(QLatin1String("no such table"))) << msgs.texts()[0].toStdString();
     }
     {
         ScriptedMessages msgs;
         ScriptedInput input(std::deque<QString>{});
-        EXPECT_EQ(repair::enterSQL(database.connection()).end, repair::Outcome::End::Declined);
+        EXPECT_EQ(repair::enterSQL(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
         EXPECT_TRUE(msgs.texts().isEmpty());
     }
 }
@@ -255,7 +256,7 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         for (messages::Answer a : c.answers) msgs.answer(a);
         ScriptedInput input(c.input);
         int copies = 0;
-        const repair::Outcome outcome = c.run(database.connection(), {[&] { ++copies; return true; }, {}});
+        const repair::Outcome outcome = c.run(database.connection(), repairQuestions::throughMessages([&] { ++copies; return true; }));
         EXPECT_TRUE(outcome.failed()) << c.what;
         EXPECT_TRUE(outcome.error.contains(QLatin1String("row 4 is locked"))) << c.what << ": " << outcome.error.toStdString();
         EXPECT_EQ(copies, 1) << c.what;

@@ -2,6 +2,7 @@
 
 #include "data/user.h"
 #include "support/publicvarguard.h"
+#include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -69,10 +70,10 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight) VALUES "
                                  "('1', '2024-01-05', '09:00', '2.5')"));
     msgs.answer(messages::Answer::No);
-    EXPECT_EQ(repair::updateWeightInfo(database.connection()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome outcome = repair::updateWeightInfo(database.connection());
+    const repair::Outcome outcome = repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages());
     EXPECT_EQ(outcome.changed, 1);
     EXPECT_NE(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 2")), QStringLiteral("kept"));
@@ -83,7 +84,7 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
 TEST_F(RepairCustomTest, WithoutAWeightFieldNothingIsAsked)
 {
     names({QStringLiteral("Notes")});
-    EXPECT_EQ(repair::updateWeightInfo(database.connection()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("No custom field called weight found.")});
 }
 
@@ -134,7 +135,7 @@ TEST_F(RepairCustomTest, ClearingACustomFieldFindsItByNameInAnyCase)
         ScriptedMessages told;
         for (messages::Answer a : c.answers) told.answer(a);
         ScriptedInput input(c.typed);
-        (void)repair::clearCustomField(database.connection());
+        (void)repair::clearCustomField(database.connection(), repairQuestions::throughMessages());
         EXPECT_EQ(told.texts(), c.told) << c.typed.size();
         EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField1 FROM tree")), c.after);
         EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter the name of the custom field you wish to clear of data")});

@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/reminders.h"
 #include "data/repair.h"
+#include "windows/repair/repairoperations.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
@@ -61,7 +62,7 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
             messages::msgBox(gl("Please open a database first"));
             return;
         }
-        (void)repair::enterSQL(*publicVar.db);  // it tells the outcome
+        (void)repair::enterSQL(*publicVar.db, repairWindow::askingUser());  // it tells the outcome
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
     btnDatePicker->setFocusPolicy(Qt::ClickFocus);

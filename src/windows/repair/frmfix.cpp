@@ -60,6 +60,7 @@ frmFix::frmFix() : QMainWindow(mysystem::mainWindow())
     cmdFix->setAutoDefault(false);
     cmdFix->setDefault(false);
     services.listInSearch = duplicateListing::showInSearchList;
+    services.hooks = repairWindow::askingUser();
     connect(cmdFix, &QPushButton::clicked, this, &frmFix::cmdFix_Action);
     language::setLanguageAndFontSize(this);
     fillRepairList();

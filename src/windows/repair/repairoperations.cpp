@@ -104,6 +104,16 @@ Outcome removePrefixes(const Services&)
 
 } // namespace
 
+repair::Hooks askingUser()
+{
+    repair::Hooks hooks;
+    hooks.confirm = [](const QString& text, const QString& title) {
+        return messages::askYesNo(text, title, messages::Icon::Question) == messages::Answer::Yes;
+    };
+    hooks.askText = [](const QString& prompt) { return messages::askText(prompt, QString()); };
+    return hooks;
+}
+
 const std::vector<Operation>& operations()
 {
     using S = const Services&;

@@ -29,6 +29,9 @@ struct Operation {
     std::function<repair::Outcome(const Services& services)> run;
 };
 
+// The repairs' questions asked of the user through the message boxes and the input box.
+repair::Hooks askingUser();
+
 // Every operation, in the order names are tried.
 const std::vector<Operation>& operations();
 
