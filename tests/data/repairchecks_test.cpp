@@ -1,5 +1,6 @@
 #include "data/repair.h"
 
+#include "data/connectdata.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/repairquestions.h"
@@ -237,14 +238,16 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         {"century", [](db::Connection& c, const repair::Hooks& h) { return repair::checkFutureDOB(c, QString(), h); }, {}, {}},
         {"dob format", [](db::Connection& c, const repair::Hooks& h) { return repair::checkDOBformat(c, h); }, {}, {}},
         {"parents", [](db::Connection& c, const repair::Hooks& h) { return repair::getParentIds(c, true, h); }, {}, {}},
+        {"parent names", [](db::Connection&, const repair::Hooks& h) { return dataConnect::convertDatabaseIds(h.startCopy); },
+         {}, {}},
         {"sql", [](db::Connection& c, const repair::Hooks& h) { return repair::enterSQL(c, h); },
          {messages::Answer::Yes}, QStringLiteral("UPDATE tree SET colour = 'x'")},
     };
     for (const Case& c : cases) {
         TestDatabase database;
         for (int i = 1; i <= 6; ++i)
-            database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, pd, sold, tag, dob, colour) VALUES "
-                                         "(?, ?, 'sire', 'dam', 'true', '0', ?, '')"),
+            database.exec(QStringLiteral("INSERT INTO tree (id, name, ps, pd, sold, tag, dob, colour, fatherId) VALUES "
+                                         "(?, ?, '', 'dam', 'true', '0', ?, '', '20')"),
                           {i, QStringLiteral("ch o'dog %1").arg(i), QStringLiteral("2055-01-0%1 10:00").arg(i)});
         database.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (20, 'sire'), (21, 'dam')"));
         database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree WHEN OLD.id = 4 "
@@ -252,6 +255,8 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         const QString before = one(database.connection(), QStringLiteral("SELECT group_concat(name || prefix || ps || "
                                                                          "pd || sold || tag || dob || colour || "
                                                                          "coalesce(fatherId, '') || coalesce(motherId, ''), '|') FROM tree"));
+        PublicVarGuard guard;
+        publicVar.DataPath = database.path();
         ScriptedMessages msgs;
         for (messages::Answer a : c.answers) msgs.answer(a);
         ScriptedInput input(c.input);
