@@ -70,10 +70,14 @@ BENCHMARK(BM_RepairChangeCase)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_RepairRelinkParents(benchmark::State& state)
 {
-    // Every link emptied first: both parents of every animal from names.
+    // The parents' names written from the links, then every link emptied:
+    // both parents of every animal from names.
     runRepair(
         state, "repair-relink.qbx", [](db::Connection& c, int) { return repair::getParentIds(c, true); },
         [](db::Connection& c) {
+            (void)c.exec(QStringLiteral(
+                "UPDATE tree SET ps = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.fatherId AS INTEGER)), ''), "
+                "pd = coalesce((SELECT p.name FROM tree p WHERE p.id = CAST(tree.motherId AS INTEGER)), '')"));
             (void)c.exec(QStringLiteral("UPDATE tree SET fatherId = '', motherId = ''"));
         });
 }

@@ -16,6 +16,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+#include <tuple>
 #include <vector>
 
 namespace repair {
@@ -105,6 +107,8 @@ QString recordsChanged(int count)
 
 QString caseConverted(const QString& text, bool upper)
 {
+    bool start = true;
+    if (!text.contains(QLatin1String("-chr"))) return converted(text, upper, start);  // most names
     QString out;
     out.reserve(text.size());
     bool wordStart = true;
@@ -127,10 +131,12 @@ Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks&
     struct Row {
         qint64 id;
         QString prefix, name, ps, pd;
+        int nulls; // the columns (bits as below) that hold NULL, which becomes empty text
     };
     std::vector<Row> rows;
     if (!readTree(connection, QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree"), [&](db::Statement& r) {
-            rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4)});
+            const int nulls = (r.isNull(2) ? 1 : 0) | (r.isNull(3) ? 2 : 0) | (r.isNull(4) ? 4 : 0);
+            rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), nulls});
         }))
         return failedWith(connection.lastError());
     if (rows.empty()) return notWriting();
@@ -140,8 +146,18 @@ Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks&
     progress::showMessage(QStringLiteral("Changing case of all names"));
     progress::Pace pace(hooks.clock);
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
-        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET name = ?, ps = ?, pd = ? WHERE id = ?"));
-        if (!update.isValid()) return std::nullopt;
+        // Only the columns that change are set, so that the other columns'
+        // indexes are left alone: one statement per set of columns.
+        std::array<db::Statement, 8> updates;
+        const auto updateOf = [&](int columns) -> db::Statement& {
+            db::Statement& update = updates[static_cast<size_t>(columns)];
+            if (update.isValid()) return update;
+            QStringList sets;
+            for (const auto& [bit, column] : {std::pair{1, "name"}, std::pair{2, "ps"}, std::pair{4, "pd"}})
+                if (columns & bit) sets << QLatin1String(column) + QStringLiteral(" = ?");
+            update = connection.prepare(QStringLiteral("UPDATE tree SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
+            return update;
+        };
         int changed = 0;
         for (int counter = 0; counter < total; ++counter) {
             if (counter % 20 == 0 && pace.due()) progress::setProgress(total, counter);
@@ -149,9 +165,20 @@ Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks&
             const QString name = caseConverted(row.name, upper);
             const QString ps = caseConverted(row.ps, upper);
             const QString pd = caseConverted(row.pd, upper);
-            if (name == row.name && ps == row.ps && pd == row.pd) continue;
+            QVariantList values;
+            int columns = 0;
+            for (const auto& [bit, now, was] : {std::tuple{1, &name, &row.name}, std::tuple{2, &ps, &row.ps},
+                                                std::tuple{4, &pd, &row.pd}}) {
+                if (*now == *was && !(row.nulls & bit)) continue;
+                columns |= bit;
+                values << *now;
+            }
+            if (columns == 0) continue;
+            values << row.id;
+            db::Statement& update = updateOf(columns);
             update.reset();
-            if (!update.bindAll({name, ps, pd, row.id}) || update.step() != db::Statement::Step::Done) return std::nullopt;
+            if (!update.isValid() || !update.bindAll(values) || update.step() != db::Statement::Step::Done)
+                return std::nullopt;
             ++changed;
             if (name != row.name) renamed.push_back({row.id, row.prefix, row.name, row.prefix, name});
         }
