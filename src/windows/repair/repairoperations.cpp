@@ -42,7 +42,8 @@ Outcome decrypt(const Services&)
                       "message is open. Do you want to continue?"),
                    QStringLiteral("Decrypt database")))
         return repair::declined();
-    if (!dataConnect::decryptDatabase()) return repair::notWriting();  // it has said why
+    // It tells the outcome itself; the working file is only read.
+    (void)dataConnect::decryptDatabase();
     return repair::notWriting();
 }
 

@@ -9,6 +9,7 @@
 #include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "windows/mainwindow/searchpane.h"
+#include "windows/records/recordevents.h"
 #include "windows/reminders/frmaddreminder.h"
 
 #include "support/screenshots.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -214,9 +216,11 @@ TEST_F(RepairWindow, ClosingReloadsTheShownSection)
     openDatabase();
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
+    QSignalSpy refreshed(&RecordEvents::instance(), &RecordEvents::refreshTabRequested);
     fix->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmFix::existing(), nullptr);
+    EXPECT_EQ(refreshed.size(), 1);
 }
 
 TEST_F(RepairWindow, PictureWithTheListOpen)
