@@ -28,6 +28,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace dataConnect {
 namespace {
@@ -406,19 +407,26 @@ bool decryptDatabase()
     return false;
 }
 
-void convertDatabaseIds()
+repair::Outcome convertDatabaseIds(const repair::CopyStarter& startCopy)
 {
-    if (publicVar.DataPath.isEmpty()) return;
-    db::Connection second;
-    if (!second.open(publicVar.DataPath, programSettings::databaseKey())) return;
-    conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("fatherId"), QStringLiteral("ps"),
-                                 showConversionProgress);
-    conversions::convertIdRecord(second, QStringLiteral("tree"), QStringLiteral("motherId"), QStringLiteral("pd"),
-                                 showConversionProgress);
-    conversions::convertIdRecord(second, QStringLiteral("shows"), QStringLiteral("nameId"), QStringLiteral("name"),
-                                 showConversionProgress);
+    if (publicVar.DataPath.isEmpty() || !publicVar.db) return repair::failedWith(QStringLiteral("No database is open"));
+    // On the open connection, as one action: a busy file or a refused row
+    // leaves every name as it was and says so.
+    const repair::Outcome outcome = repair::asOneRepair(*publicVar.db, [] () -> std::optional<int> {
+        int changed = 0;
+        for (const auto& [table, idColumn, nameColumn] :
+             {std::tuple{"tree", "fatherId", "ps"}, std::tuple{"tree", "motherId", "pd"},
+              std::tuple{"shows", "nameId", "name"}}) {
+            const std::optional<int> written =
+                conversions::convertIdRecord(*publicVar.db, QLatin1String(table), QLatin1String(idColumn),
+                                             QLatin1String(nameColumn), showConversionProgress);
+            if (!written) return std::nullopt;
+            changed += *written;
+        }
+        return changed;
+    }, startCopy);
     progress::close();
-    second.close();
+    return outcome;
 }
 
 QString stageText(App::Stage stage)

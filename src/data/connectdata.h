@@ -5,6 +5,8 @@
 
 #include "base/version.h"
 
+#include "data/repairaction.h"
+
 #include <QString>
 
 namespace dataConnect {
@@ -62,8 +64,9 @@ void vacuumDb(bool showMessage);
 bool decryptDatabase();
 
 // Writes the parents' and shown animals' names into the name columns of
-// older files, over a connection of its own.
-void convertDatabaseIds();
+// older files from their ids, on the open connection as one action (the
+// auto-save copy once, one transaction): all of it or, on a refusal, none.
+repair::Outcome convertDatabaseIds(const repair::CopyStarter& startCopy = {});
 
 // The program's version: dotted ("8.09.02 (beta)") or plain ("80902").
 QString getVersion(bool dotted);

@@ -1,9 +1,12 @@
 #include "data/conversions.h"
 
+#include "base/progresspace.h"
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
+#include "data/namerelink.h"
 
+#include <QHash>
 #include <QVector>
 
 #include <utility>
@@ -18,59 +21,93 @@ QString quoted(const QString& identifier)
 
 } // namespace
 
-void convertIdRecord(db::Connection& connection, const QString& table, const QString& idColumn,
-                     const QString& nameColumn, const Progress& progress)
+std::optional<int> convertIdRecord(db::Connection& connection, const QString& table, const QString& idColumn,
+                                   const QString& nameColumn, const Progress& progress)
 {
-    // The rows are read in full first, so the writes below do not disturb the read.
-    QVector<std::pair<qint64, QString>> rows;
+    const auto refused = [&]() -> std::optional<int> {
+        (void)Error::writeErrorLog(QStringLiteral("conversions.convertIdRecord"),
+                                   QStringLiteral("Linking records of the table %1 stopped: ").arg(table)
+                                       + connection.lastError());
+        return std::nullopt;
+    };
+    // The animals' names, read once; then the rows in full, so that the
+    // writes below do not disturb the reads.
+    QHash<QString, QString> names;
     {
-        db::Statement select = connection.prepare(QStringLiteral("SELECT id, %1 FROM %2")
-                                                      .arg(quoted(idColumn), quoted(table)));
-        if (!select.isValid()) return;
-        for (;;) {
-            const db::Statement::Step step = select.step();
-            if (step == db::Statement::Step::Error) return;
-            if (step == db::Statement::Step::Done) break;
-            rows.append({select.text(0).toLongLong(), select.text(1)});
-        }
+        db::Statement animals = connection.prepare(QStringLiteral("SELECT id, name FROM tree"));
+        if (!animals.isValid()) return refused();
+        db::Statement::Step step;
+        while ((step = animals.step()) == db::Statement::Step::Row) names.insert(animals.text(0), animals.text(1));
+        if (step == db::Statement::Step::Error) return refused();
+    }
+    struct Row {
+        qint64 id;
+        QString animalId;
+        QString name;
+    };
+    QVector<Row> rows;
+    {
+        db::Statement select = connection.prepare(QStringLiteral("SELECT id, %1, %2 FROM %3")
+                                                      .arg(quoted(idColumn), quoted(nameColumn), quoted(table)));
+        if (!select.isValid()) return refused();
+        db::Statement::Step step;
+        while ((step = select.step()) == db::Statement::Step::Row)
+            rows.append({select.integer(0), select.text(1), select.text(2)});
+        if (step == db::Statement::Step::Error) return refused();
     }
 
-    db::Statement lookup = connection.prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?"));
+    db::Transaction transaction(connection);
     db::Statement update = connection.prepare(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(quoted(table), quoted(nameColumn)));
-    if (!lookup.isValid() || !update.isValid()) return;
-
-    // One transaction for the whole table; rows written before a failure stay.
-    db::Transaction transaction(connection);
+    if (!transaction.isActive() || !update.isValid()) return refused();
     const int count = static_cast<int>(rows.size());
-    bool stopped = false;
-    for (int i = 0; i < count && !stopped; ++i) {
-        const auto& [rowId, animalId] = rows.at(i);
-        if (animalId.isEmpty()) continue;
-        lookup.reset();
-        const db::Statement::Step found = lookup.bind(1, animalId) ? lookup.step() : db::Statement::Step::Error;
-        stopped = found == db::Statement::Step::Error;
-        if (stopped) break;
-        const QString name = found == db::Statement::Step::Row ? lookup.text(0) : QString();
-        if (progress) {
+    progress::Pace pace;
+    int changed = 0;
+    for (int i = 0; i < count; ++i) {
+        const Row& row = rows.at(i);
+        if (row.animalId.isEmpty()) continue;
+        const QString name = names.value(row.animalId);
+        if (progress && pace.due()) {
             progress(count, i + 1,
                      QStringLiteral("Please wait while record information is updated for the new version\n"
                                     "Linking records - table ")
                          + table + QStringLiteral(" - ") + name);
         }
-        if (name.isEmpty()) continue;
+        if (name.isEmpty() || name == row.name) continue;
         update.reset();
-        stopped = !update.bind(1, name) || !update.bind(2, rowId) || update.step() != db::Statement::Step::Done;
+        if (!update.bind(1, name) || !update.bind(2, row.id) || update.step() != db::Statement::Step::Done)
+            return refused();
+        ++changed;
     }
-    // The user is told nothing; the log keeps why the relinking stopped.
-    const QString failure = stopped ? connection.lastError() : QString();
-    lookup.reset();
     update.reset();
-    if (!transaction.commit() || stopped) {
-        Error::writeErrorLog(QStringLiteral("conversions.convertIdRecord"),
-                             QStringLiteral("Linking records of the table %1 stopped: ").arg(table)
-                                 + (stopped ? failure : connection.lastError()));
+    if (!transaction.commit()) return refused();
+    return changed;
+}
+
+NameLinking convertNameRecord(db::Connection& connection, const QString& table, const QString& nameColumn,
+                              const QString& idColumn, qint64 aboveId)
+{
+    NameLinking linking;
+    const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
+        connection, table, nameColumn, idColumn, true, aboveId, convert::Fill::Unlinked);
+    if (!relinked.ok) {
+        linking.ok = false;
+        linking.error = relinked.error;
+        return linking;
     }
+    linking.linked = relinked.linked;
+    QStringList lines;
+    if (!unlinkedNameLines(connection, table, nameColumn, idColumn, aboveId, lines)) {
+        linking.ok = false;
+        linking.error = connection.lastError();
+        return linking;
+    }
+    // A name repeated row after row is told once.
+    for (const QString& line : lines) {
+        if (!linking.lines.isEmpty() && linking.lines.constLast().compare(line, Qt::CaseInsensitive) == 0) continue;
+        linking.lines << line;
+    }
+    return linking;
 }
 
 bool unlinkedNameLines(db::Connection& connection, const QString& table, const QString& nameColumn,

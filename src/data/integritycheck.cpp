@@ -1,5 +1,7 @@
 #include "data/integritycheck.h"
 
+#include "data/repair.h"
+
 #include "base/pictures.h"
 #include "data/publicvar.h"
 #include "base/language.h"
@@ -531,13 +533,15 @@ QString buildReport(const QString& abortLine, const Findings& findings)
     return report;
 }
 
-Hooks defaultHooks(LogOpener openLog)
+Hooks defaultHooks(LogOpener openLog, DuplicateShower showDuplicates)
 {
     Hooks hooks;
     hooks.openLog = std::move(openLog);
-    // The main window's search list does not exist yet: the duplicates stay
-    // listed in the report only.
-    hooks.listDuplicates = [] {};
+    hooks.listDuplicates = [show = std::move(showDuplicates)] {
+        if (!show || !publicVar.db) return;
+        // The same listing as the repair window's, on the duplicates as they stand.
+        (void)repair::listDuplicates(*publicVar.db, show);
+    };
     return hooks;
 }
 
@@ -690,12 +694,12 @@ void CheckRun::end()
 
 namespace Error {
 
-void checkErrors(const integrity::LogOpener& openLog)
+void checkErrors(const integrity::LogOpener& openLog, const integrity::DuplicateShower& showDuplicates)
 {
     // One run at a time; the run deletes itself when done.
     static QPointer<integrity::CheckRun> current;
     if (current && current->isRunning()) return;
-    auto* run = new integrity::CheckRun(integrity::defaultHooks(openLog));
+    auto* run = new integrity::CheckRun(integrity::defaultHooks(openLog, showDuplicates));
     current = run;
     QObject::connect(run, &integrity::CheckRun::finished, run, &QObject::deleteLater);
     run->start();

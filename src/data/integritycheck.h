@@ -106,12 +106,15 @@ QString buildReport(const QString& abortLine, const Findings& findings);
 // What the check does outside the database: how the log is opened for the
 // user and how duplicates are listed in the main window. Tests replace them.
 using LogOpener = std::function<void(const QString& logPath)>;
+// Shows the ids and names of the duplicates in the main window's search list.
+using DuplicateShower = std::function<void(const QStringList& ids, const QStringList& names)>;
 struct Hooks {
     LogOpener openLog;
     std::function<void()> listDuplicates;
 };
-// The hooks of a check the user started: the window's way of opening the log.
-Hooks defaultHooks(LogOpener openLog);
+// The hooks of a check the user started: the window's way of opening the log
+// and of showing the duplicates found (none: they stay in the report only).
+Hooks defaultHooks(LogOpener openLog, DuplicateShower showDuplicates = {});
 
 // One run of the check. Created by Error::checkErrors (or a test) and started
 // with start(); it deletes nothing by itself: the owner decides.
@@ -171,6 +174,6 @@ namespace Error {
 // Starts the integrity check of the open database, unless one is running.
 // The report is written when the run ends and the log handed to `openLog`
 // (the window shows it to the user).
-void checkErrors(const integrity::LogOpener& openLog);
+void checkErrors(const integrity::LogOpener& openLog, const integrity::DuplicateShower& showDuplicates = {});
 
 } // namespace Error

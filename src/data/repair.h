@@ -7,12 +7,18 @@
 // database refused a statement; the failures it reports itself (a judge that
 // could not become a contact, a logo that could not be stored) do not count.
 
+#include "base/progresspace.h"
 #include "data/pictureswap.h"
+#include "data/repairaction.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Animal;
 
@@ -87,5 +93,99 @@ using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 // the two exchange.
 [[nodiscard]] bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileSlot, bool swap,
                        const OverwriteQuestion& mayOverwrite);
+
+// --- The repair window's operations ------------------------------------
+// Each runs on the whole open herd, asks and tells through messages:: and
+// shows its passes through progress::, and gives what it did (see
+// repairaction.h): every one that writes is one action, all or nothing.
+
+// What a repair may be given instead of the program's own: the auto-save
+// copy (tests count it) and the clock that paces the wait window.
+// The questions come from the window, which asks the user: none given
+// answers No, and Cancel to a text.
+struct Hooks {
+    CopyStarter startCopy;
+    progress::Pace::Clock clock;
+    std::function<bool(const QString& text, const QString& title)> confirm;
+    std::function<QString(const QString& prompt)> askText;
+
+    bool confirmed(const QString& text, const QString& title) const { return confirm && confirm(text, title); }
+    QString answer(const QString& prompt) const { return askText ? askText(prompt) : QString(); }
+};
+
+// Stored text in upper case, or in proper case (the first letter of each
+// word in title case, the others in lower case). Escape forms ("-chr47-")
+// and backticks pass unchanged, so the text still reads back.
+QString caseConverted(const QString& stored, bool upper);
+
+// Name, sire's and dam's name of every animal in upper case when the mode is
+// "upper" (any letter case), else in proper case; tells how many animals
+// changed. Picture files and documents folders follow the new names.
+[[nodiscard]] Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks& hooks = {});
+
+// Every apostrophe in names becomes a backtick; tells the count when `report`.
+[[nodiscard]] Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks& hooks = {});
+
+// A name that starts with the title and a blank loses both; the prefix
+// becomes the title as typed. Files follow as after changeCase.
+[[nodiscard]] Outcome separateTitle(db::Connection& connection, const QString& title, const Hooks& hooks = {});
+
+// Status flags written "true" become "True"; "Status checked" when `report`.
+[[nodiscard]] Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks = {});
+
+// Asks for one SQL statement, shows it and runs it on the user's Yes, as
+// one action; tells "N rows changed" or the database's words. More than one
+// statement, the key pragmas and attaching files are refused.
+[[nodiscard]] Outcome enterSQL(db::Connection& connection, const Hooks& hooks = {});
+
+// Animals with the same name and registration number (letter case counts,
+// a NULL number never matches), ordered by name.
+struct Duplicate {
+    QString id;
+    QString name;
+};
+// A temporary table left by an earlier run is dropped first.
+std::optional<std::vector<Duplicate>> findDuplicates(db::Connection& connection);
+// Shows the duplicates in the main window's search list.
+// (ids and names alike in order).
+using DuplicateLister = std::function<void(const QStringList& ids, const QStringList& names)>;
+// Empties the list through `show` and fills it; "No duplicate records found"
+// when there are none.
+[[nodiscard]] Outcome listDuplicates(db::Connection& connection, const DuplicateLister& show);
+
+// Treatments of no animal (an empty or NULL nameId) are deleted; tells the count.
+[[nodiscard]] Outcome removeOrphan(db::Connection& connection, const QString& table, const Hooks& hooks = {});
+
+// Fills the parents' ids from their names (exact names first), after the
+// question unless `skipQuestion`; a link to an existing animal is kept.
+[[nodiscard]] Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks& hooks = {});
+
+// Registration numbers that are exactly "0" are emptied, after a question.
+[[nodiscard]] Outcome clearZeroRegistrations(db::Connection& connection, const Hooks& hooks = {});
+
+// A future date of birth whose year begins "20" gets "19" there (2055 ->
+// 1955); tells "N DOB fixed" when `id` is empty (all animals).
+[[nodiscard]] Outcome checkFutureDOB(db::Connection& connection, const QString& id, const Hooks& hooks = {});
+// The SQL date of a date of birth in another form ("yyyy-mm-dd hh:mm", the
+// display form); tells "N DOB formatting checked".
+[[nodiscard]] Outcome checkDOBformat(db::Connection& connection, const Hooks& hooks = {});
+// The SQL date a stored date of birth reads as, or none; the same text for
+// one stored as an SQL date.
+std::optional<QString> sqlDob(const QString& stored);
+// The date of birth the century repair gives a stored one after `now`, or
+// none when it stays.
+std::optional<QString> centuryFixed(const QString& stored, const QDateTime& now);
+
+// The settings column ("customName1" to "customName15") whose stored name,
+// trimmed, is `name` (letter case ignored); "" for none.
+QString findCustomField(db::Connection& connection, const QString& name);
+// The tree column of the weight field; "" for none.
+QString getWeightField();
+// Every animal's weight field takes its latest weighing, after a question.
+[[nodiscard]] Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks = {});
+// The weight field loses its name; its values stay.
+[[nodiscard]] Outcome removeWeights(db::Connection& connection, const Hooks& hooks = {});
+// Empties the custom field the user names, for every animal, after a question.
+[[nodiscard]] Outcome clearCustomField(db::Connection& connection, const Hooks& hooks = {});
 
 } // namespace repair

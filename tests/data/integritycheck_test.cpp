@@ -318,3 +318,24 @@ TEST_F(IntegrityCheckTest, OversizedBackupFolderIsWarnedAbout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IntegrityCheckTest, TheChecksDuplicatesAreShownInTheSearchListThroughTheRepairsListing)
+{
+    addAnimal("1", "Dup", "2018-01-01", "", "", "male", "Oak", "R1");
+    addAnimal("2", "Dup", "2018-01-01", "", "", "male", "Oak", "R1");
+    addAnimal("3", "dup", "2018-01-01", "", "", "male", "Oak", "R1");
+    QStringList shownIds, shownNames;
+    hooks = integrity::defaultHooks([this](const QString& path) { opened << path; },
+                                    [&](const QStringList& ids, const QStringList& names) {
+                                        shownIds = ids;
+                                        shownNames = names;
+                                    });
+    run();
+    EXPECT_EQ(shownIds, (QStringList{"1", "2"}));
+    EXPECT_EQ(shownNames, (QStringList{"Dup", "Dup"}));
+    EXPECT_EQ(msgs.texts(), QStringList{"Your duplicate records are listed in the Search list"});
+}
+
+} // namespace

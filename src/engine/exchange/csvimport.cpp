@@ -8,7 +8,7 @@
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
-#include "engine/exchange/namerelink.h"
+#include "data/namerelink.h"
 
 #include <QFile>
 #include <QFileInfo>

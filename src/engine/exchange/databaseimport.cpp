@@ -9,7 +9,7 @@
 #include "data/undodata.h"
 #include "engine/exchange/duplicateremoval.h"
 #include "engine/exchange/importsource.h"
-#include "engine/exchange/namerelink.h"
+#include "data/namerelink.h"
 
 #include <functional>
 

@@ -16,7 +16,6 @@
 #include "data/undodata.h"
 #include "engine/exchange/csvheadings.h"
 #include "engine/exchange/nameclashes.h"
-#include "engine/exchange/namerelink.h"
 #include "engine/exchange/webblock.h"
 
 #include <QDir>
@@ -192,18 +191,13 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         const QString key = row[0].toString().toLower();
         if (!addedIds.contains(key)) addedIds.insert(key, QString::number(connection.lastInsertId()));
     }
-    for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
-        const convert::RelinkResult relinked = convert::convertNameRecordToNewId(
-            connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), true, aboveId);
-        if (!relinked.ok) return failed(relinked.error);
-    }
+    // Fills only the new animals' empty links; a link already right stays.
     QStringList unlinked;
     for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
-        QStringList lines;
-        if (!conversions::unlinkedNameLines(connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id),
-                                            aboveId, lines))
-            return failed(connection.lastError());
-        unlinked << lines;
+        const conversions::NameLinking linked = conversions::convertNameRecord(
+            connection, QStringLiteral("tree"), QLatin1String(name), QLatin1String(id), aboveId);
+        if (!linked.ok) return failed(linked.error);
+        unlinked << linked.lines;
     }
     if (!transaction.commit()) return failed(connection.lastError());
     undoData::written(connection);

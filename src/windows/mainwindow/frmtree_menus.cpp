@@ -18,6 +18,7 @@
 #include "windows/import/textimports.h"
 #include "windows/mainwindow/searchpane.h"
 #include "windows/printdesigner/frmprint.h"
+#include "windows/repair/duplicatelisting.h"
 #include "windows/mainwindow/recordbar.h"
 #include "windows/reports/frmreports.h"
 #include "windows/webpedigree/frmwebpedigree.h"
@@ -73,7 +74,7 @@ void frmTree::buildMenus()
     });
     mnuDatabaseErrors = addCommand(database, "mnuDatabaseErrors", language::gl(QStringLiteral("Check database for errors")));
     connect(mnuDatabaseErrors, &QAction::triggered, this, [] {
-        if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile);
+        if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
     });
     mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
     connect(mnuBackupLocal, &QAction::triggered, this, [] { backupDialogs::backupLocal(); });

@@ -22,6 +22,8 @@ void frmTree::connectRecordEvents()
     connect(&events, &RecordEvents::animalUpdated, this, &frmTree::recordUpdated);
     connect(&events, &RecordEvents::refreshTabRequested, this, &frmTree::refreshTab);
     connect(&events, &RecordEvents::cageListRequested, this, [](int sortBy) { frmCage::showForOrder(sortBy); });
+    connect(&events, &RecordEvents::animalsListed, this,
+            [this](const QStringList& ids, const QStringList& names) { searchPane().showListedAnimals(ids, names); });
     connect(&events, &RecordEvents::parentLinked, this, [this] {
         if (publicVar.A && !publicVar.A->id.isEmpty()) SetCurrentAnimal(publicVar.A->id);
         refreshTab();

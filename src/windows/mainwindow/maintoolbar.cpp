@@ -29,6 +29,8 @@
 #include "windows/settings/frmsettings.h"
 #include "windows/records/frmaddrecord.h"
 #include "windows/printdesigner/frmprint.h"
+#include "windows/repair/duplicatelisting.h"
+#include "windows/repair/frmfix.h"
 
 #include <QAction>
 #include <QMenu>
@@ -120,7 +122,7 @@ void openPrintDesigner()
 }
 
 // The database repair window.
-void showRepairWindow() {}
+void showRepairWindow() { frmFix::showWindow(); }
 
 } // namespace
 
@@ -286,7 +288,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showCentred<frmSettings>();
         } else if (sameText(name, "btnErrors")) {
-            Error::checkErrors(desktop::showWrittenFile);
+            Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {

@@ -265,6 +265,16 @@ void SearchPane::tabSearch_Change()
 
 // The recent list replaces whatever the list showed; the result line says
 // what it shows, untranslated.
+void SearchPane::showListedAnimals(const QStringList& ids, const QStringList& names)
+{
+    lists::PooledRows rows;
+    for (int row = 0; row < ids.size(); ++row) rows.rows.push_back({rows.add(ids.at(row)), rows.add(names.value(row)), {}, {}});
+    searchlist::SearchListParts& parts = searchlist::SearchListParts::of(lstSearch);
+    parts.looks().invalidate();
+    parts.model().setRows(std::move(rows));
+    ShowResultsCount();
+}
+
 void SearchPane::loadRecentList()
 {
     const bool filled = guarded::run("SearchPane.loadRecentList", [this] {

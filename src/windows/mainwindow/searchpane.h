@@ -94,6 +94,8 @@ public:
     // lstSearch shows the model of searchlist::SearchListParts::of(lstSearch)
     // (mainwindow/searchlistdelegate.h); each row's tag is its animal's id.
     QStringList searchListIds() const;
+    // The list shows these animals, in this order (a repair's findings).
+    void showListedAnimals(const QStringList& ids, const QStringList& names);
     QStringList selectedSearchIds() const;
     // Deletes the selected animals after asking (by name for one, once for
     // several), then fills the list again.

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class RecordEvents : public QObject {
     Q_OBJECT
@@ -36,6 +37,8 @@ Q_SIGNALS:
     void cageListRequested(int sortBy);
     // The window opened from the calendar closed: rebuild and show it.
     void calendarRequested();
+    // Show these animals (ids and names alike in order) in the search list.
+    void animalsListed(const QStringList& ids, const QStringList& names);
 
 private:
     RecordEvents() = default;

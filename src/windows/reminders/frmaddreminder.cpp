@@ -7,6 +7,8 @@
 #include "data/doneflag.h"
 #include "data/publicvar.h"
 #include "data/reminders.h"
+#include "data/repair.h"
+#include "windows/repair/repairoperations.h"
 #include "widgets/formhelpers.h"
 #include "widgets/textfit.h"
 #include "widgets/windowplacement.h"
@@ -56,7 +58,11 @@ frmAddReminder::frmAddReminder(editwindows::TabListOwner& lists, QWidget* parent
     OSTREVANE_REMINDER_CONTROLS(OSTREVANE_BIND_CONTROL)
     outputs.decryptDatabase = [] { static_cast<void>(dataConnect::decryptDatabase()); }; // it says the outcome
     outputs.enterSQL = [] {
-        messages::msgBox(gl("The query box is not available in this version of the program."));
+        if (publicVar.DataPath.isEmpty() || !publicVar.db) {
+            messages::msgBox(gl("Please open a database first"));
+            return;
+        }
+        (void)repair::enterSQL(*publicVar.db, repairWindow::askingUser());  // it tells the outcome
     };
     for (QPushButton* button : {cmdSave, cmdDelete}) button->setAutoDefault(false);
     btnDatePicker->setFocusPolicy(Qt::ClickFocus);

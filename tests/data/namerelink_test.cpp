@@ -1,4 +1,4 @@
-#include "engine/exchange/namerelink.h"
+#include "data/namerelink.h"
 
 #include "support/testdatabase.h"
 

@@ -24,7 +24,11 @@ struct [[nodiscard]] RelinkResult {
 // that one. The lowest id among equals. Empty texts and "unknown" are left
 // alone, as are texts that find no animal. One map of the target's animals
 // per call; the writes belong to the caller's transaction (nested here).
+// With Fill::Unlinked a row whose id names an existing animal keeps it: only
+// empty ids and ids of no animal are filled (the repairs, which run over a
+// whole herd whose links are mostly right). `linked` counts rows changed.
+enum class Fill { All, Unlinked };
 RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
-                                      const QString& idColumn, bool exact, qint64 aboveId = 0);
+                                      const QString& idColumn, bool exact, qint64 aboveId = 0, Fill fill = Fill::All);
 
 } // namespace convert

@@ -1,11 +1,13 @@
-#include "engine/exchange/namerelink.h"
+#include "data/namerelink.h"
 
 #include "base/progress.h"
+#include "base/progresspace.h"
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/identifiers.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -34,16 +36,21 @@ public:
             byFull_.insert(full, byFull_.value(full, id));
             byName_.insert(name.toLower(), byName_.value(name.toLower(), id));
             all_.push_back({id, full});
+            ids_.insert(id);
         }
         return step != db::Statement::Step::Error;
     }
 
     std::optional<qint64> exact(const QString& text) const
     {
-        const auto found = exactNames_.constFind(text);
+        auto found = exactNames_.constFind(text);
+        // Blanks typed around a name are no part of it.
+        if (found == exactNames_.constEnd()) found = exactNames_.constFind(text.trimmed());
         if (found == exactNames_.constEnd()) return std::nullopt;
         return *found;
     }
+
+    bool has(qint64 id) const { return ids_.contains(id); }
 
     std::optional<qint64> inexact(const QString& text) const
     {
@@ -65,7 +72,16 @@ private:
     QHash<QString, qint64> byFull_;
     QHash<QString, qint64> byName_;
     std::vector<Candidate> all_;
+    QSet<qint64> ids_;
 };
+
+// Whether the id text names one of the animals.
+bool namesAnimal(const AnimalMap& animals, const QString& idText)
+{
+    bool number = false;
+    const qint64 id = idText.trimmed().toLongLong(&number);
+    return number && animals.has(id);
+}
 
 RelinkResult failure(db::Connection& connection)
 {
@@ -75,7 +91,7 @@ RelinkResult failure(db::Connection& connection)
 } // namespace
 
 RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
-                                      const QString& idColumn, bool exact, qint64 aboveId)
+                                      const QString& idColumn, bool exact, qint64 aboveId, Fill fill)
 {
     const auto quotedTable = identifiers::quotedTable(connection, table);
     const auto quotedName = identifiers::quotedColumn(connection, table, nameColumn);
@@ -85,12 +101,16 @@ RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString&
     AnimalMap animals;
     if (!animals.load(connection)) return failure(connection);
 
-    db::Statement rows = connection.prepare(QStringLiteral("SELECT id, %1 FROM %2 WHERE %1 <> '' AND id > ? ORDER BY id")
-                                                .arg(*quotedName, *quotedTable));
+    db::Statement rows = connection.prepare(
+        QStringLiteral("SELECT id, %1, %3 FROM %2 WHERE %1 <> '' AND id > ? ORDER BY id")
+            .arg(*quotedName, *quotedTable, *quotedId));
     if (!rows.isValid() || !rows.bind(1, aboveId)) return failure(connection);
     std::vector<std::pair<qint64, QString>> named;
     db::Statement::Step step;
-    while ((step = rows.step()) == db::Statement::Step::Row) named.emplace_back(rows.integer(0), rows.text(1));
+    while ((step = rows.step()) == db::Statement::Step::Row) {
+        if (fill == Fill::Unlinked && namesAnimal(animals, rows.text(2))) continue;
+        named.emplace_back(rows.integer(0), rows.text(1));
+    }
     if (step == db::Statement::Step::Error) return failure(connection);
     if (named.empty()) return {};
 
@@ -101,8 +121,9 @@ RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString&
     RelinkResult result;
     const QString message = QStringLiteral("Relinking %1 records for Table %2").arg(idColumn, table.toUpper());
     const int total = static_cast<int>(named.size());
+    progress::Pace pace;
     for (int row = 0; row < total; ++row) {
-        if ((row + 1) % 20 == 0) progress::showProgressMessage(message, total, row + 1, {});
+        if ((row + 1) % 20 == 0 && pace.due()) progress::showProgressMessage(message, total, row + 1, {});
         // Stored form on both sides: the text as the row holds it.
         const QString text = validate::rma(named[row].second);
         if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;

@@ -1,0 +1,121 @@
+// The repairs of custom fields and of the weight field.
+#include "data/repair.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/customfields.h"
+#include "data/database.h"
+#include "data/mysystem_weights.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+
+#include <sqlite3.h>
+
+namespace repair {
+namespace {
+
+QString weightWord() { return language::gl(QStringLiteral("Weight")); }
+
+} // namespace
+
+QString findCustomField(db::Connection& connection, const QString& name)
+{
+    const QStringList names = lists::storedCustomFieldNames(connection);
+    for (int n = 0; n < names.size(); ++n)
+        if (names.at(n).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("customName%1").arg(n + 1);
+    return QString();
+}
+
+QString getWeightField()
+{
+    const std::optional<int> field = lists::customFieldNamed(weightWord());
+    return field ? QStringLiteral("customField%1").arg(*field) : QString();
+}
+
+Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks)
+{
+    if (publicVar.DataPath.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+        return declined();
+    }
+    const QString field = getWeightField();
+    if (field.isEmpty()) {
+        messages::msgBox(language::gl(QStringLiteral("No custom field called")) + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("weight")) + QLatin1Char(' ') + language::gl(QStringLiteral("found"))
+                         + QLatin1Char('.'));
+        return declined();
+    }
+    const QString question =
+        language::gl(QStringLiteral("This process will copy the last weight from your weight table to your customfield "
+                                    "called 'weight'."))
+        + QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to proceed")) + QStringLiteral(" ?");
+    if (!hooks.confirmed(question, QStringLiteral("Update Weight Information"))) return declined();
+
+    // Only animals with a weighing can change; their present value is read
+    // with them, so that an unchanged one is not counted.
+    std::vector<std::pair<QString, QString>> animals;
+    {
+        db::Statement rows = connection.prepare(
+            QStringLiteral("SELECT id, %1 FROM tree WHERE CAST(id AS TEXT) IN (SELECT nameId FROM weights)").arg(field));
+        if (!rows.isValid()) return failedWith(connection.lastError());
+        db::Statement::Step step;
+        while ((step = rows.step()) == db::Statement::Step::Row) animals.emplace_back(rows.text(0), rows.text(1));
+        if (step == db::Statement::Step::Error) return failedWith(connection.lastError());
+    }
+    return asOneRepair(connection, [&]() -> std::optional<int> {
+        int changed = 0;
+        for (const auto& [id, present] : animals) {
+            const QString weight = mysystem::GetWeight(connection, id);
+            if (weight.isEmpty()) continue;
+            if (!updateWeightField(connection, id, weight)) return std::nullopt;
+            changed += sqlite3_changes(connection.handle()) > 0 && weight != present ? 1 : 0;
+        }
+        return changed;
+    }, hooks.startCopy);
+}
+
+Outcome removeWeights(db::Connection& connection, const Hooks& hooks)
+{
+    const QString column = findCustomField(connection, weightWord());
+    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+        if (column.isEmpty()) return 0;
+        if (!connection.exec(QStringLiteral("UPDATE settings SET %1 = '' WHERE id = 1").arg(column))) return std::nullopt;
+        return sqlite3_changes(connection.handle());
+    }, hooks.startCopy);
+    if (publicVar.U) publicVar.U->getSettings();
+    if (outcome.failed()) return outcome;
+    messages::msgBox(language::gl(QStringLiteral("The custom field Weight has been removed from your database")));
+    return outcome;
+}
+
+Outcome clearCustomField(db::Connection& connection, const Hooks& hooks)
+{
+    const QString answer =
+        hooks.answer(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")));
+    const QString typed = answer.isNull() ? QString() : answer;
+    const QStringList names = lists::flaggedListRows();  // an empty row, then the fifteen names
+    int field = 0;
+    for (int n = 1; n < names.size() && field == 0; ++n)
+        if (language::gl(names.at(n)).toLower() == typed.toLower()) field = n;
+    if (field == 0) {
+        messages::msgBox(language::gl(QStringLiteral("That doesn't match any custom field name you have in your Settings.")));
+        return declined();
+    }
+    if (typed.isEmpty()) return declined();
+    const QString question =
+        language::gl(QStringLiteral("Are you sure you want to PERMANENTLY DELETE all data from your custom field"))
+        + QStringLiteral(" - ") + typed + QLatin1Char('?');
+    if (!hooks.confirmed(question, QStringLiteral("Delete Custom Field"))) return declined();
+    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+        if (!connection.exec(QStringLiteral("UPDATE tree SET customField%1 = '' WHERE customField%1 IS NULL OR "
+                                            "customField%1 <> ''")
+                                 .arg(field)))
+            return std::nullopt;
+        return sqlite3_changes(connection.handle());
+    }, hooks.startCopy);
+    if (!outcome.failed()) messages::msgBox(language::gl(QStringLiteral("Operation completed")));
+    return outcome;
+}
+
+} // namespace repair

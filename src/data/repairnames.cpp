@@ -1,0 +1,251 @@
+// The repairs of names: letter case, apostrophes and titles.
+#include "data/repair.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/progress.h"
+#include "base/renamejournal.h"
+#include "base/validate.h"
+#include "data/animalsave.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/documentfolders.h"
+#include "data/picturefiles.h"
+#include "data/publicvar.h"
+#include "data/user.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <tuple>
+#include <vector>
+
+namespace repair {
+namespace {
+
+// A part of stored text that a case change must leave alone: an escape
+// form, read back only as it was written.
+const QRegularExpression& escapeForm()
+{
+    static const QRegularExpression form(QStringLiteral("-chr[0-9]+-"));
+    return form;
+}
+
+bool startsWord(QChar previous)
+{
+    return !(previous.isLetterOrNumber() || previous.isMark());
+}
+
+// One stretch of text without escape forms.
+QString converted(const QString& text, bool upper, bool& wordStart)
+{
+    if (upper) return text.toUpper();
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('`')) {
+            out += c;  // a stored apostrophe; the letter after it is inside the word
+            wordStart = false;
+            continue;
+        }
+        out += c.isLetter() ? (wordStart ? c.toTitleCase() : c.toLower()) : c;
+        wordStart = startsWord(c);
+    }
+    return out;
+}
+
+// An animal whose names a repair changes.
+struct Renamed {
+    qint64 id;
+    QString oldPrefix, oldName; // stored form
+    QString newPrefix, newName;
+};
+
+// The rows of `tree` read in one pass.
+template <typename Take>
+bool readTree(db::Connection& connection, const QString& sql, Take&& take)
+{
+    db::Statement rows = connection.prepare(sql);
+    if (!rows.isValid()) return false;
+    db::Statement::Step step;
+    while ((step = rows.step()) == db::Statement::Step::Row) take(rows);
+    return step != db::Statement::Step::Error;
+}
+
+bool picturesAreFiles()
+{
+    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+// After the commit the animals' picture files and documents folders take the
+// new names; a file that cannot follow keeps its name and the rest go on.
+void moveFiles(const std::vector<Renamed>& renamed)
+{
+    const bool files = picturesAreFiles();
+    for (const Renamed& animal : renamed) {
+        if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
+        const QString newPrefix = validate::rpa(animal.newPrefix);
+        const QString newName = validate::rpa(animal.newName);
+        if (files) {
+            RenameJournal journal;
+            if (displayGraphics::renamePictures(animal.oldPrefix, animal.oldName, newPrefix + QLatin1Char('_') + newName,
+                                                journal, {}))
+                (void)journal.keep();
+        }
+        const QString oldFolder = documentFolders::animalFolder(validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
+        const QString newFolder = documentFolders::animalFolder(newPrefix, newName);
+        (void)animalRecord::renameDocuments(oldFolder, newFolder);
+    }
+}
+
+QString recordsChanged(int count)
+{
+    return QString::number(count) + QLatin1Char(' ') + language::gl(QStringLiteral("records have been changed"));
+}
+
+} // namespace
+
+QString caseConverted(const QString& text, bool upper)
+{
+    bool start = true;
+    if (!text.contains(QLatin1String("-chr"))) return converted(text, upper, start);  // most names
+    QString out;
+    out.reserve(text.size());
+    bool wordStart = true;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator forms = escapeForm().globalMatch(text);
+    while (forms.hasNext()) {
+        const QRegularExpressionMatch form = forms.next();
+        out += converted(text.mid(from, form.capturedStart() - from), upper, wordStart);
+        out += form.captured();
+        wordStart = true;  // it stands for a character that is no letter
+        from = form.capturedEnd();
+    }
+    out += converted(text.mid(from), upper, wordStart);
+    return out;
+}
+
+Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks& hooks)
+{
+    const bool upper = mode.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
+    struct Row {
+        qint64 id;
+        QString prefix, name, ps, pd;
+        int nulls; // the columns (bits as below) that hold NULL, which becomes empty text
+    };
+    std::vector<Row> rows;
+    if (!readTree(connection, QStringLiteral("SELECT id, prefix, name, ps, pd FROM tree"), [&](db::Statement& r) {
+            const int nulls = (r.isNull(2) ? 1 : 0) | (r.isNull(3) ? 2 : 0) | (r.isNull(4) ? 4 : 0);
+            rows.push_back({r.integer(0), r.text(1), r.text(2), r.text(3), r.text(4), nulls});
+        }))
+        return failedWith(connection.lastError());
+    if (rows.empty()) return notWriting();
+
+    std::vector<Renamed> renamed;
+    const int total = static_cast<int>(rows.size());
+    progress::showMessage(QStringLiteral("Changing case of all names"));
+    progress::Pace pace(hooks.clock);
+    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+        // Only the columns that change are set, so that the other columns'
+        // indexes are left alone: one statement per set of columns.
+        std::array<db::Statement, 8> updates;
+        const auto updateOf = [&](int columns) -> db::Statement& {
+            db::Statement& update = updates[static_cast<size_t>(columns)];
+            if (update.isValid()) return update;
+            QStringList sets;
+            for (const auto& [bit, column] : {std::pair{1, "name"}, std::pair{2, "ps"}, std::pair{4, "pd"}})
+                if (columns & bit) sets << QLatin1String(column) + QStringLiteral(" = ?");
+            update = connection.prepare(QStringLiteral("UPDATE tree SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
+            return update;
+        };
+        int changed = 0;
+        for (int counter = 0; counter < total; ++counter) {
+            if (counter % 20 == 0 && pace.due()) progress::setProgress(total, counter);
+            const Row& row = rows[static_cast<size_t>(counter)];
+            const QString name = caseConverted(row.name, upper);
+            const QString ps = caseConverted(row.ps, upper);
+            const QString pd = caseConverted(row.pd, upper);
+            QVariantList values;
+            int columns = 0;
+            for (const auto& [bit, now, was] : {std::tuple{1, &name, &row.name}, std::tuple{2, &ps, &row.ps},
+                                                std::tuple{4, &pd, &row.pd}}) {
+                if (*now == *was && !(row.nulls & bit)) continue;
+                columns |= bit;
+                values << *now;
+            }
+            if (columns == 0) continue;
+            values << row.id;
+            db::Statement& update = updateOf(columns);
+            update.reset();
+            if (!update.isValid() || !update.bindAll(values) || update.step() != db::Statement::Step::Done)
+                return std::nullopt;
+            ++changed;
+            if (name != row.name) renamed.push_back({row.id, row.prefix, row.name, row.prefix, name});
+        }
+        return changed;
+    }, hooks.startCopy);
+    progress::close();
+    if (outcome.failed()) return outcome;
+    moveFiles(renamed);
+    messages::msgBox(recordsChanged(outcome.changed));
+    outcome.countTold = true;
+    return outcome;
+}
+
+Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks& hooks)
+{
+    std::vector<std::pair<qint64, QString>> names;
+    if (!readTree(connection, QStringLiteral("SELECT id, name FROM tree WHERE instr(name, '''') > 0"),
+                  [&](db::Statement& r) { names.emplace_back(r.integer(0), r.text(1)); }))
+        return failedWith(connection.lastError());
+    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET name = ? WHERE id = ?"));
+        if (!update.isValid()) return std::nullopt;
+        int changed = 0;
+        for (const auto& [id, name] : names) {
+            update.reset();
+            if (!update.bindAll({QString(name).replace(QLatin1Char('\''), QLatin1Char('`')), id})
+                || update.step() != db::Statement::Step::Done)
+                return std::nullopt;
+            ++changed;
+        }
+        return changed;
+    }, hooks.startCopy);
+    if (outcome.failed() || !report) return outcome;
+    messages::msgBox(outcome.changed > 0 ? QString::number(outcome.changed) + QLatin1Char(' ')
+                                               + language::gl(QStringLiteral("names with illegal characters changed"))
+                                         : language::gl(QStringLiteral("No names with illegal characters found")));
+    outcome.countTold = true;
+    return outcome;
+}
+
+Outcome separateTitle(db::Connection& connection, const QString& title, const Hooks& hooks)
+{
+    if (title.isEmpty()) return declined();
+    const QString start = title.toLower() + QLatin1Char(' ');
+    const QString prefix = validate::rma(title);
+    std::vector<Renamed> renamed;
+    if (!readTree(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY prefix"), [&](db::Statement& r) {
+            const QString name = r.text(2);
+            if (name.left(start.size()).toLower() != start) return;
+            renamed.push_back({r.integer(0), r.text(1), name, prefix, name.mid(start.size()).trimmed()});
+        }))
+        return failedWith(connection.lastError());
+    Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
+        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET prefix = ?, name = ? WHERE id = ?"));
+        if (!update.isValid()) return std::nullopt;
+        for (const Renamed& animal : renamed) {
+            update.reset();
+            if (!update.bindAll({animal.newPrefix, animal.newName, animal.id}) || update.step() != db::Statement::Step::Done)
+                return std::nullopt;
+        }
+        return static_cast<int>(renamed.size());
+    }, hooks.startCopy);
+    if (outcome.failed()) return outcome;
+    moveFiles(renamed);
+    messages::msgBox(recordsChanged(outcome.changed));
+    outcome.countTold = true;
+    return outcome;
+}
+
+} // namespace repair

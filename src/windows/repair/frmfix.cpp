@@ -1,0 +1,108 @@
+#include "windows/repair/frmfix.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "widgets/backupdialogs.h"
+#include "widgets/translation.h"
+#include "widgets/windowplacement.h"
+#include "windows/layout/layoutbuilder.h"
+#include "windows/records/recordevents.h"
+#include "windows/repair/duplicatelisting.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace {
+
+QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+
+} // namespace
+
+QPointer<frmFix>& frmFix::current()
+{
+    static QPointer<frmFix> window;
+    return window;
+}
+
+frmFix* frmFix::showWindow()
+{
+    if (!current()) {
+        current() = new frmFix();  // deletes itself when closed
+        mysystem::centreMe(current());
+    }
+    current()->show();
+    current()->raise();
+    current()->activateWindow();
+    return current();
+}
+
+frmFix* frmFix::existing() { return current(); }
+
+frmFix::frmFix() : QMainWindow(mysystem::mainWindow())
+{
+    setObjectName(QStringLiteral("frmFix"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Fix Data"));
+    setMinimumSize(64, 64);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    setCentralWidget(content);
+    content->setFixedSize(fixwindow::designWidth, fixwindow::designHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->build(fixwindow::controls(), {});
+    const layout::ControlRegistry& controls = builder_->registry();
+    OSTREVANE_FIX_CONTROLS(OSTREVANE_BIND_CONTROL)
+    builder_->applyTabOrder();
+    cmdFix->setAutoDefault(false);
+    cmdFix->setDefault(false);
+    services.listInSearch = duplicateListing::showInSearchList;
+    services.hooks = repairWindow::askingUser();
+    connect(cmdFix, &QPushButton::clicked, this, &frmFix::cmdFix_Action);
+    language::setLanguageAndFontSize(this);
+    fillRepairList();
+}
+
+frmFix::~frmFix() = default;
+
+void frmFix::fillRepairList()
+{
+    cboRepair->clear();
+    cboRepair->addItems(repairWindow::listedNames());
+    cboRepair->setCurrentIndex(-1);
+    cboRepair->setEditText(QString());
+}
+
+void frmFix::cmdFix_Action()
+{
+    const QString typed = cboRepair->currentText();
+    if (typed.isEmpty()) {
+        messages::msgBox(gl("Please choose a repair option"));
+        return;
+    }
+    const bool databaseOpen = !publicVar.DataPath.isEmpty() && publicVar.db && publicVar.db->isOpen();
+    if (databaseOpen) backupDialogs::askBackup();
+    const repairWindow::Operation* operation = repairWindow::find(typed);
+    if (!operation) {
+        messages::msgBox(gl("Please choose a repair option"));
+        return;
+    }
+    // Nothing runs on a closed file, and nothing says it did.
+    if (operation->needsDatabase && !databaseOpen) {
+        messages::msgBox(gl("Please open a database first"));
+        return;
+    }
+    const repair::Outcome outcome = operation->run(services);
+    messages::msgBox(repairWindow::closingMessage(cboRepair->currentText(), outcome));
+}
+
+void frmFix::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    if (current() == this) current() = nullptr;
+    Q_EMIT RecordEvents::instance().refreshTabRequested();
+}

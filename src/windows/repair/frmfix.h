@@ -1,0 +1,49 @@
+#pragma once
+// The repair window: one repair or service command of the open database at
+// a time, picked from the list or typed, run by Start after the backup
+// question, and confirmed. One window at a time, not modal; closing it
+// reloads the section the main window shows.
+
+#include "widgets/controls/basiccontrols.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/repair/fixlayout.h"
+#include "windows/repair/repairoperations.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+namespace layout {
+class Builder;
+}
+
+class frmFix : public QMainWindow {
+    Q_OBJECT
+public:
+    // The open window, or a new one when none is open, shown and centred
+    // over the main window.
+    static frmFix* showWindow();
+    // The open window; null when none is open.
+    static frmFix* existing();
+
+    ~frmFix() override;
+
+    OSTREVANE_FIX_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+
+    // What the operations reach of the windows around; tests replace parts.
+    repairWindow::Services services;
+
+    void fillRepairList();
+    void cmdFix_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    frmFix();
+    static QPointer<frmFix>& current();
+
+    std::unique_ptr<layout::Builder> builder_;
+};

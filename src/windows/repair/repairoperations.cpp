@@ -1,0 +1,194 @@
+#include "windows/repair/repairoperations.h"
+
+#include "base/desktop.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/connectdata.h"
+#include "data/database.h"
+#include "data/integritycheck.h"
+#include "data/picturefiles.h"
+#include "data/publicvar.h"
+#include "data/salepurchase.h"
+#include "data/schema.h"
+
+namespace repairWindow {
+namespace {
+
+using repair::Outcome;
+
+QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+
+db::Connection& open() { return *publicVar.db; }
+
+// A question the window asks before a service command; No runs nothing.
+bool confirmed(const QString& text, const QString& title)
+{
+    return messages::askYesNo(text, title) == messages::Answer::Yes;
+}
+
+Outcome fromBool(bool done, const char* failure)
+{
+    if (done) return repair::notWriting();
+    return repair::failedWith(gl(failure));
+}
+
+// Moving pictures between the two stores and prefixing picture names come
+// with their own issue; until then they do nothing.
+Outcome notYet(const Services&) { return repair::notWriting(); }
+
+Outcome decrypt(const Services&)
+{
+    if (!confirmed(gl("A readable copy of the database will be written to a private temporary folder while the next "
+                      "message is open. Do you want to continue?"),
+                   QStringLiteral("Decrypt database")))
+        return repair::declined();
+    // It tells the outcome itself; the working file is only read.
+    (void)dataConnect::decryptDatabase();
+    return repair::notWriting();
+}
+
+Outcome makeLanguage(const Services&)
+{
+    const atomicFile::WriteResult written = language::makeLanguageFile();
+    if (!written.ok) return repair::failedWith(written.error);
+    return repair::notWriting();
+}
+
+Outcome storeParentNames(const Services& services)
+{
+    if (!confirmed(gl("The names of every animal's parents and of the animals of show results will be written from "
+                      "their links. Do you want to continue?"),
+                   QStringLiteral("Store parent names")))
+        return repair::declined();
+    return dataConnect::convertDatabaseIds(services.hooks.startCopy);
+}
+
+Outcome errorCheck(const Services& services)
+{
+    Error::checkErrors(desktop::showWrittenFile, services.listInSearch);
+    return repair::notWriting();
+}
+
+Outcome makeMissingFields(const Services&)
+{
+    QString error;
+    if (!dataConnect::makeFields(open(), &error)) return repair::failedWith(error);
+    return repair::notWriting();
+}
+
+Outcome separateTitles(const Services& services)
+{
+    const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
+    if (title.isEmpty()) return repair::declined();
+    return repair::separateTitle(open(), title, services.hooks);
+}
+
+Outcome removeWeightsField(const Services& services)
+{
+    if (!confirmed(gl("The custom field Weight will lose its name; its values stay stored. Do you want to continue?"),
+                   QStringLiteral("Remove old Weights field")))
+        return repair::declined();
+    return repair::removeWeights(open(), services.hooks);
+}
+
+Outcome renameFolders(const Services&)
+{
+    if (!repair::renameDocumentFolders(open(), publicVar.documentFolder)) return repair::failedWith(open().lastError());
+    return repair::notWriting();
+}
+
+Outcome removePrefixes(const Services&)
+{
+    (void)displayGraphics::revertPictureFileNames();  // it tells what it could not rename
+    return repair::notWriting();
+}
+
+} // namespace
+
+repair::Hooks askingUser()
+{
+    repair::Hooks hooks;
+    hooks.confirm = [](const QString& text, const QString& title) {
+        return messages::askYesNo(text, title, messages::Icon::Question) == messages::Answer::Yes;
+    };
+    hooks.askText = [](const QString& prompt) { return messages::askText(prompt, QString()); };
+    return hooks;
+}
+
+const std::vector<Operation>& operations()
+{
+    using S = const Services&;
+    static const std::vector<Operation> table = {
+        {"Decrypt database", false, true, decrypt},
+        {"Make language file", false, false, makeLanguage},
+        {"Store parent names", false, true, storeParentNames},
+        {"Enter SQL Statement", false, true, [](S s) { return repair::enterSQL(open(), s.hooks); }},
+        {"Error Check", true, true, errorCheck},
+        {"Fix - Field not found", true, true, makeMissingFields},
+        {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), false, s.hooks); }},
+        {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
+        {"Copy all database pictures to file", true, true, notYet},
+        {"Copy all picture files to database", true, true, notYet},
+        {"Delete stored pictures", true, true, notYet},
+        {"Separate Titles", true, true, separateTitles},
+        {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), s.hooks); }},
+        {"Convert All Names To Upper Case", true, true,
+         [](S s) { return repair::changeCase(open(), QStringLiteral("upper"), s.hooks); }},
+        {"Convert All Names To Proper Case", true, true,
+         [](S s) { return repair::changeCase(open(), QStringLiteral("proper"), s.hooks); }},
+        {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), s.hooks); }},
+        {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), QString(), s.hooks); }},
+        {"Remove old Weights field", true, true, removeWeightsField},
+        {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), s.hooks); }},
+        {"Rename Document Folder", true, true, renameFolders},
+        {"Remove Illegal Characters", true, true,
+         [](S s) { return repair::removeBadCharacters(open(), true, s.hooks); }},
+        {"Remove Orphan Treatments", true, true,
+         [](S s) { return repair::removeOrphan(open(), QStringLiteral("vaccinations"), s.hooks); }},
+        {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), true, s.hooks); }},
+        {"Add prefixes to picture names", true, true, notYet},
+        {"Remove prefixes from picture names", true, true, removePrefixes},
+        {"Create missing finance records for sales", true, true,
+         [](S) { return fromBool(dataConnect::copySalestoFinance(), "The finance records could not be created."); }},
+        {"Create missing finance records for purchases", true, true,
+         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(), "The finance records could not be created."); }},
+        {"Rename Document folders", true, true, renameFolders},
+        {"Clear registrations that are 0", true, true,
+         [](S s) { return repair::clearZeroRegistrations(open(), s.hooks); }},
+    };
+    return table;
+}
+
+QStringList listedNames()
+{
+    static const char* const listed[] = {
+        "Check Status", "Clear A Custom Field", "Clear registrations that are 0", "Convert All Names To Upper Case",
+        "Convert All Names To Proper Case", "Copy all database pictures to file", "Copy all picture files to database",
+        "Delete stored pictures", "Error Check", "Fix DOB wrong century", "Fix - DOB wrong format",
+        "Fix - Field not found", "List Duplicates", "Relink Parents", "Remove Illegal Characters",
+        "Remove Orphan Treatments", "Separate Titles"};
+    QStringList names;
+    for (const char* name : listed) names << gl(name);
+    return names;
+}
+
+const Operation* find(const QString& typed)
+{
+    for (const Operation& operation : operations()) {
+        const QString name = operation.translated ? gl(operation.name) : QString::fromUtf8(operation.name);
+        if (name.compare(typed, Qt::CaseInsensitive) == 0) return &operation;
+    }
+    return nullptr;
+}
+
+QString closingMessage(const QString& typed, const repair::Outcome& outcome)
+{
+    const QString head = gl("Operation") + QStringLiteral(" - ") + typed + QLatin1Char(' ');
+    if (outcome.failed()) return head + gl("failed") + QLatin1Char('\n') + outcome.error;
+    const QString completed = head + gl("completed.");
+    if (outcome.end == repair::Outcome::End::Declined) return completed + QLatin1Char('\n') + gl("Nothing was changed");
+    if (!outcome.writes || outcome.countTold) return completed;
+    return completed + QLatin1Char('\n') + QString::number(outcome.changed) + QLatin1Char(' ') + gl("records changed");
+}
+
+} // namespace repairWindow

@@ -1,0 +1,47 @@
+#pragma once
+// The repair window's operations: the names the user picks or types, tried
+// in a fixed order, each with the routine it runs and whether its name is
+// compared as it stands or in the user's language.
+
+#include "data/repair.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace repairWindow {
+
+// What the routines may reach of the windows around.
+struct Services {
+    // Shows duplicates in the main window's search list.
+    repair::DuplicateLister listInSearch;
+    // The auto-save copy and the pacing of the wait window (tests count and step them).
+    repair::Hooks hooks;
+};
+
+struct Operation {
+    const char* name;
+    bool translated;  // compared with its translation
+    bool needsDatabase;
+    std::function<repair::Outcome(const Services& services)> run;
+};
+
+// The repairs' questions asked of the user through the message boxes and the input box.
+repair::Hooks askingUser();
+
+// Every operation, in the order names are tried.
+const std::vector<Operation>& operations();
+
+// The names of the list, translated, in list order.
+QStringList listedNames();
+
+// The operation the typed text names (letter case ignored), or none.
+const Operation* find(const QString& typed);
+
+// The message after an operation: completed (with what changed) or failed.
+QString closingMessage(const QString& typed, const repair::Outcome& outcome);
+
+} // namespace repairWindow

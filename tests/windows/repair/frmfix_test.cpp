@@ -1,0 +1,244 @@
+// The repair window, opened from the main toolbar and driven through its
+// operation box and Start.
+#include "windows/repair/frmfix.h"
+
+#include "data/database.h"
+#include "data/user.h"
+#include "widgets/toolbar1.h"
+#include "widgets/textfit.h"
+#include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+#include "windows/mainwindow/searchpane.h"
+#include "windows/records/recordevents.h"
+#include "windows/reminders/frmaddreminder.h"
+
+#include "support/screenshots.h"
+#include "support/scriptedinput.h"
+#include "support/scriptedmessages.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString backupQuestion = QStringLiteral("Do you want to backup before making changes to your database ?");
+const QString choose = QStringLiteral("Please choose a repair option");
+
+QString one(const QString& sql)
+{
+    db::Statement statement = publicVar.db->prepare(sql);
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+class RepairWindow : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        if (frmFix* open = frmFix::existing()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+
+    // The toolbar's drop-down entry, as the user picks it.
+    frmFix* openFromToolbar()
+    {
+        QAction entry(QStringLiteral("Repair"));
+        Q_EMIT window->mainToolbar().Toolbar11->dropDownMenuAction(nullptr, &entry);
+        return frmFix::existing();
+    }
+
+    // Types the text into the operation box and presses Start.
+    static void start(frmFix* fix, const QString& text)
+    {
+        fix->cboRepair->setEditText(QString());
+        if (!text.isEmpty()) QTest::keyClicks(fix->cboRepair, text);
+        QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+    }
+
+    ScriptedMessages msgs;
+};
+
+TEST_F(RepairWindow, OpensOnceWithItsListAndAnEmptyBox)
+{
+    openDatabase();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    EXPECT_TRUE(fix->isVisible());
+    EXPECT_EQ(fix->windowTitle(), QStringLiteral("Fix Data"));
+    EXPECT_EQ(fix->lblDirections->text(), QStringLiteral("Choose a repair option"));
+    EXPECT_EQ(fix->cmdFix->text(), QStringLiteral("Start"));
+    EXPECT_EQ(fix->cboRepair->count(), 17);
+    EXPECT_EQ(fix->cboRepair->itemText(0), QStringLiteral("Check Status"));
+    EXPECT_EQ(fix->cboRepair->itemText(16), QStringLiteral("Separate Titles"));
+    EXPECT_TRUE(fix->cboRepair->currentText().isEmpty());
+    EXPECT_EQ(fix->centralWidget()->size(), QSize(531, 87));
+    EXPECT_EQ(openFromToolbar(), fix) << "one instance";
+    EXPECT_FALSE(fix->isModal());
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST_F(RepairWindow, TheTypedTextChoosesTheOperation)
+{
+    openDatabase();
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('a', 'true'), ('b', 'True')")));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+
+    start(fix, QString());
+    EXPECT_EQ(msgs.texts(), QStringList{choose});
+
+    start(fix, QStringLiteral("check status"));
+    EXPECT_EQ(msgs.texts().mid(1), (QStringList{backupQuestion, QStringLiteral("Status checked"),
+                                                 QStringLiteral("Operation - check status completed.\n1 records changed")}));
+    EXPECT_EQ(one(QStringLiteral("SELECT group_concat(sold, '|') FROM tree")), QStringLiteral("True|True"));
+
+    start(fix, QStringLiteral("foo"));
+    EXPECT_EQ(msgs.texts().mid(4), (QStringList{backupQuestion, choose}));
+
+    // A declined question inside still ends with the completion message.
+    start(fix, QStringLiteral("Clear registrations that are 0"));
+    EXPECT_EQ(msgs.texts().mid(6),
+              (QStringList{backupQuestion,
+                           QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0"),
+                           QStringLiteral("Operation - Clear registrations that are 0 completed.\nNothing was changed")}));
+}
+
+TEST_F(RepairWindow, ServiceCommandsRunOnlyUnderTheirOwnNamesListedOnesOnlyTranslated)
+{
+    useLanguageFile("\"Decrypt database\",\"Entschluesseln\"\n\"Check Status\",\"Status pruefen\"\n");
+    openDatabase();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->cboRepair->itemText(0), QStringLiteral("Status pruefen"));
+
+    start(fix, QStringLiteral("Entschluesseln"));
+    EXPECT_EQ(msgs.texts(), (QStringList{backupQuestion, choose}));
+    start(fix, QStringLiteral("Check Status"));
+    EXPECT_EQ(msgs.texts().mid(2), (QStringList{backupQuestion, choose}));
+    start(fix, QStringLiteral("status pruefen"));
+    EXPECT_EQ(msgs.texts().mid(4, 2), (QStringList{backupQuestion, QStringLiteral("Status checked")}));
+    // Asked first, declined: nothing is written.
+    start(fix, QStringLiteral("decrypt database"));
+    ASSERT_EQ(msgs.texts().size(), 10);
+    EXPECT_TRUE(msgs.shown()[8].question);
+    EXPECT_EQ(msgs.texts()[9], QStringLiteral("Operation - decrypt database completed.\nNothing was changed"));
+}
+
+TEST_F(RepairWindow, DecryptingWritesAPlainCopyThatIsGoneAfterTheMessage)
+{
+    const QString path = openDatabase();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    msgs.answer(messages::Answer::No);   // no backup
+    msgs.answer(messages::Answer::Yes);  // decrypt
+    start(fix, QStringLiteral("Decrypt database"));
+    ASSERT_EQ(msgs.texts().size(), 4);
+    const QString told = msgs.texts()[2];
+    ASSERT_TRUE(told.startsWith(QLatin1String("Database decrypted temporarily."))) << told.toStdString();
+    const QString copy = told.section(QLatin1Char('\n'), 1);
+    EXPECT_FALSE(QFile::exists(copy)) << "removed once the message closed";
+    EXPECT_NE(copy, path);
+    QFile working(path);
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(working.read(16).startsWith("SQLite format 3"));
+    EXPECT_EQ(msgs.texts()[3], QStringLiteral("Operation - Decrypt database completed."));
+}
+
+TEST_F(RepairWindow, WithoutADatabaseNothingRuns)
+{
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    for (const QString& typed : {QStringLiteral("Check Status"), QStringLiteral("Enter SQL Statement"),
+                                 QStringLiteral("Store parent names")}) {
+        msgs.answer(messages::Answer::Yes);
+        start(fix, typed);
+    }
+    EXPECT_EQ(msgs.texts(), QStringList(3, QStringLiteral("Please open a database first")));
+}
+
+TEST_F(RepairWindow, TheStatementEntryCountsRowsAndReportsErrors)
+{
+    openDatabase();
+    for (const char* name : {"a", "b", "c"}) addAnimal(QString::fromLatin1(name));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    {
+        ScriptedInput input(QStringLiteral("UPDATE tree SET colour = 'Red'"));
+        msgs.answer(messages::Answer::No);
+        msgs.answer(messages::Answer::Yes);
+        start(fix, QStringLiteral("Enter SQL Statement"));
+        EXPECT_EQ(msgs.texts().mid(2), (QStringList{QStringLiteral("3 rows changed"),
+                                                     QStringLiteral("Operation - Enter SQL Statement completed.")}));
+    }
+    {
+        ScriptedInput input(QStringLiteral("UPDATE tree SET nosuchcolumn = 1"));
+        start(fix, QStringLiteral("Enter SQL Statement"));
+        ASSERT_EQ(msgs.texts().size(), 7);
+        EXPECT_TRUE(msgs.texts()[5].contains(QLatin1String("no such column"))) << msgs.texts()[5].toStdString();
+        EXPECT_TRUE(msgs.texts()[6].startsWith(QLatin1String("Operation - Enter SQL Statement failed\n")));
+    }
+}
+
+TEST_F(RepairWindow, TheReminderWindowsServiceCommandReachesTheSameEntry)
+{
+    openDatabase();
+    addAnimal(QStringLiteral("a"));
+    frmAddReminder* reminder = frmAddReminder::openForAdd(window->editWindows());
+    ASSERT_NE(reminder, nullptr);
+    ScriptedInput input(QStringLiteral("PRAGMA rekey = ''"));
+    reminder->txtReminder->setText(QStringLiteral("zap query box"));
+    QTest::mouseClick(reminder->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("This statement is not allowed here.")});
+    EXPECT_EQ(input.prompts(), QStringList{QStringLiteral("Enter or paste SQL Statement")});
+    reminder->close();
+}
+
+TEST_F(RepairWindow, DuplicatesShowInTheSearchList)
+{
+    openDatabase();
+    const qint64 first = addAnimal(QStringLiteral("Bella"));
+    const qint64 second = addAnimal(QStringLiteral("Bella"));
+    addAnimal(QStringLiteral("bella"));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = 'A1'")));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    start(fix, QStringLiteral("List Duplicates"));
+    EXPECT_EQ(window->searchPane().searchListIds(), (QStringList{QString::number(first), QString::number(second)}));
+    EXPECT_EQ(msgs.texts(), (QStringList{backupQuestion, QStringLiteral("Operation - List Duplicates completed.")}));
+}
+
+TEST_F(RepairWindow, ClosingReloadsTheShownSection)
+{
+    openDatabase();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    QSignalSpy refreshed(&RecordEvents::instance(), &RecordEvents::refreshTabRequested);
+    fix->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmFix::existing(), nullptr);
+    EXPECT_EQ(refreshed.size(), 1);
+}
+
+TEST_F(RepairWindow, PictureWithTheListOpen)
+{
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        publicVar.gIntFontSize = size;
+        openDatabase();
+        frmFix* fix = openFromToolbar();
+        ASSERT_NE(fix, nullptr);
+        for (QWidget* control : std::vector<QWidget*>{fix->lblDirections, fix->cmdFix})
+            EXPECT_TRUE(textFit::textFits(control)) << control->objectName().toStdString();
+        fix->cboRepair->showPopup();
+        screenshots::saveScreen(QStringLiteral("repair-list-%1").arg(size));
+        fix->cboRepair->hidePopup();
+        fix->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
