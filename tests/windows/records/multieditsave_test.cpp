@@ -109,9 +109,17 @@ protected:
     }
 
     // Types the text into the box (an editable combo box types into its edit field).
+    // A box by its name, "cboCustomField3" being box 3 of the custom fields.
+    static QWidget* box(frmAddRecord* record, const QString& name)
+    {
+        const QString custom = QStringLiteral("cboCustomField");
+        if (name.startsWith(custom) && name.size() > custom.size())
+            return record->control<QWidget>(custom, name.mid(custom.size()).toInt());
+        return record->control<QWidget>(name);
+    }
     static void type(frmAddRecord* record, const QString& name, const QString& text)
     {
-        QWidget* box = record->control<QWidget>(name);
+        QWidget* box = MultiEditSaveTest::box(record, name);
         ASSERT_NE(box, nullptr) << name.toStdString();
         if (auto* combo = qobject_cast<QComboBox*>(box)) {
             combo->lineEdit()->clear();
@@ -205,6 +213,8 @@ TEST_F(MultiEditSaveTest, GroupCommandsJoinAndLeaveWholeEntries)
         const QString first = add({{"name", QStringLiteral("Bella")}, {"grouped", c.stored}});
         const QString between = add({{"name", QStringLiteral("Rose")}, {"grouped", c.stored}});
         const QString last = add({{"name", QStringLiteral("Tess")}, {"grouped", c.stored}});
+        // Offers every group name of the cases in the group chooser.
+        add({{"name", QStringLiteral("Zara")}, {"grouped", QStringLiteral("(A),(B),(C),(Show)")}});
         frmAddRecord* record = openMany({first, last});
         ASSERT_NE(record, nullptr);
         QStringList expectedMessages;
@@ -368,7 +378,8 @@ TEST_F(MultiEditSaveTest, AnAnimalGoneSinceTheSelectionEndsTheRun)
     giveFiles(QStringLiteral("Ab_Rex"));
     giveFiles(QStringLiteral("Ab_Tess"));
     const QString rex = add({{"prefix", QStringLiteral("Ab")}, {"name", QStringLiteral("Rex")}});
-    const QString gone = add({{"prefix", QStringLiteral("Ab")}, {"name", QStringLiteral("Mia")}});
+    // The search list lists by name: Rex, Rose, Tess.
+    const QString gone = add({{"prefix", QStringLiteral("Ab")}, {"name", QStringLiteral("Rose")}});
     const QString tess = add({{"prefix", QStringLiteral("Ab")}, {"name", QStringLiteral("Tess")}});
     frmAddRecord* record = openMany({rex, gone, tess});
     ASSERT_NE(record, nullptr);
@@ -438,8 +449,10 @@ TEST_F(MultiEditSaveTest, StatusPairsLetTheSettingBoxWin)
         const QString last = add({{"name", QStringLiteral("Tess")}, {column_, QStringLiteral("False")}});
         frmAddRecord* record = openMany({first, last});
         ASSERT_NE(record, nullptr);
-        if (c.setting) tick(record, c.setting);
+        // Ticking one box of a pair unticks the other: the clearing box
+        // first, so that both count where both are given.
         if (c.clearing) tick(record, c.clearing);
+        if (c.setting) tick(record, c.setting);
 
         EXPECT_EQ(save(record), QStringList{saved});
         EXPECT_EQ(column(first, column_), c.stored ? QString::fromLatin1(c.stored) : QStringLiteral("True"));
