@@ -176,10 +176,49 @@ public:
         if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current();
     }
 
+    // Saves the animal as one unit within the run's transaction: a failure
+    // takes back its rows and renames and leaves the animals before it.
     Outcome saveAnimal(const QString& id)
     {
-        db::Transaction transaction(connection_);
-        if (!transaction.isActive()) return endRun(connection_.lastError());
+        if (!connection_.exec(QStringLiteral("SAVEPOINT multiEditAnimal"))) return endRun(connection_.lastError());
+        auto renames = std::make_unique<RenameJournal>();
+        const Outcome outcome = writeAnimal(id, *renames);
+        if (outcome == Outcome::Saved && connection_.exec(QStringLiteral("RELEASE multiEditAnimal"))) {
+            kept_.push_back(std::move(renames));
+            return outcome;
+        }
+        const QString error = connection_.lastError();
+        (void)connection_.exec(QStringLiteral("ROLLBACK TO multiEditAnimal"));
+        (void)connection_.exec(QStringLiteral("RELEASE multiEditAnimal"));
+        reportUnreverted(renames->revert());
+        if (outcome == Outcome::Saved) {  // the release failed
+            messages::msgBox(updateFailed + error);
+            return Outcome::Failed;
+        }
+        return outcome;
+    }
+
+    // Ends the run's transaction: the renames of the saved animals are kept
+    // with it, or all taken back when it fails. False when it failed (shown).
+    bool finish(db::Transaction& transaction)
+    {
+        if (!transaction.commit()) {
+            const QString error = connection_.lastError();
+            QStringList unreverted;
+            for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) unreverted << (*it)->revert();
+            messages::msgBox(updateFailed + error + (unreverted.isEmpty() ? QString() : QStringLiteral("\n") + unreverted.join(QLatin1Char('\n'))));
+            return false;
+        }
+        for (const auto& journal : kept_)
+            for (const QString& reason : journal->keep()) qWarning().noquote() << reason;
+        return true;
+    }
+
+    bool savedAny() const { return !kept_.empty(); }
+
+private:
+    Outcome writeAnimal(const QString& id, RenameJournal& renames)
+    {
         RowStatements::Stored stored;
         switch (statements_.read(id, stored)) {
         case RowStatements::Read::Missing: return endRun(QStringLiteral("The record no longer exists"));
@@ -197,24 +236,13 @@ public:
             messages::msgBox(QStringLiteral("Error Updating record - ") + connection_.lastError());
             return Outcome::Failed;
         }
-        RenameJournal renames;
         if (newPrefix_
-            && !animalRecord::renameAnimalFiles({stored.prefix, stored.name}, *newPrefix_,
-                                                validate::rpa(stored.name), renames)) {
-            reportUnreverted(renames.revert());
+            && !animalRecord::renameAnimalFiles({stored.prefix, stored.name}, *newPrefix_, validate::rpa(stored.name),
+                                                renames))
             return Outcome::Failed;
-        }
-        if (!transaction.commit()) {
-            const QString error = connection_.lastError();
-            const QStringList unreverted = renames.revert();
-            messages::msgBox(updateFailed + error + (unreverted.isEmpty() ? QString() : QStringLiteral("\n") + unreverted.join(QLatin1Char('\n'))));
-            return Outcome::Failed;
-        }
-        for (const QString& reason : renames.keep()) qWarning().noquote() << reason;
         return Outcome::Saved;
     }
 
-private:
     static Outcome endRun(const QString& reason)
     {
         messages::msgBox(updateFailed + reason);
@@ -254,6 +282,7 @@ private:
     RowStatements& statements_;
     const std::optional<QString> newPrefix_;
     std::shared_ptr<const PedigreeGraph> graph_;
+    std::vector<std::unique_ptr<RenameJournal>> kept_;  // of the animals saved, until the commit
 };
 
 } // namespace
@@ -289,16 +318,24 @@ bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSave
         messages::msgBox(updateFailed + error);
         return false;
     }
-    const bool copied = !ids.isEmpty() && autoSave.start && autoSave.start();
+    if (ids.isEmpty()) return true;
+    const bool copied = autoSave.start && autoSave.start();
+    // One commit for the run (a commit per animal costs more than the
+    // animal's writes); each animal is a savepoint of its own within it.
+    db::Transaction transaction(*connection);
+    if (!transaction.isActive()) {
+        messages::msgBox(updateFailed + connection->lastError());
+        return false;
+    }
     Run run(*connection, entries, statements);
     bool allSaved = true;
-    bool anySaved = false;
     for (const QString& id : ids) {
         const Outcome outcome = run.saveAnimal(id);
-        if (outcome == Outcome::Saved) anySaved = true;
-        else allSaved = false;
+        if (outcome != Outcome::Saved) allSaved = false;
         if (outcome == Outcome::EndsRun) break;
     }
+    const bool anySaved = run.savedAny();
+    if (!run.finish(transaction)) return false;
     if (copied && anySaved && autoSave.written) autoSave.written(*connection);
     return allSaved;
 }

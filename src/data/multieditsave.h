@@ -1,10 +1,11 @@
 #pragma once
 // The save of the multi-record edit: the record window's entries applied to
-// every selected animal. Each animal is one transaction of its own (its tree
+// every selected animal. Each animal is saved whole or not at all (its tree
 // row, its sale record and "Sales" entry, and the renames of its picture
-// files and documents folder), so a failing animal keeps everything as it
-// was while the animals before it stay saved. The auto-save copy is taken
-// once for the whole save, so Undo restores the herd as it stood before it.
+// files and documents folder: a savepoint of the save's one transaction), so
+// a failing animal keeps everything as it was while the others are saved.
+// The auto-save copy is taken once for the whole save, so Undo restores the
+// herd as it stood before it.
 
 #include "data/multiedit.h"
 
