@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -89,8 +90,10 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
         entries.prefix = QStringLiteral("Bench%1").arg(++run);
         if (!multiEdit::saveSelected(entries, selected.ids)) state.SkipWithError("the save failed");
     }
+    // Animals of the same prefix and name share their files: nine per base.
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);
     state.counters["moved"] = static_cast<double>(moved.size());
+    state.counters["files"] = 9.0 * static_cast<double>(QSet<QString>(selected.bases.begin(), selected.bases.end()).size());
 }
 BENCHMARK(BM_MultiEditPrefixMovesPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
