@@ -26,6 +26,7 @@ constexpr int selectedAnimals = 1000;
 struct Selected {
     QStringList ids;
     QStringList bases;  // each animal's file name base
+    QStringList names;  // each animal's name as a file name
 };
 
 // A thousand named animals from the middle of the file.
@@ -38,6 +39,7 @@ Selected middleAnimals()
     while (s.step() == db::Statement::Step::Row) {
         selected.ids << s.text(0);
         selected.bases << mysystem::formatFileName(validate::rpa(s.text(1), true) + QLatin1Char('_') + s.text(2));
+        selected.names << mysystem::formatFileName(s.text(2));
     }
     return selected;
 }
@@ -94,6 +96,9 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
     const QStringList moved = pictures.entryList({QStringLiteral("Bench%1_*").arg(run)}, QDir::Files);
     state.counters["moved"] = static_cast<double>(moved.size());
     state.counters["files"] = 9.0 * static_cast<double>(QSet<QString>(selected.bases.begin(), selected.bases.end()).size());
+    // Animals of one name under other prefixes meet under the new prefix: the
+    // first takes the name, the others' files keep theirs (nobody is asked).
+    state.counters["newNames"] = 9.0 * static_cast<double>(QSet<QString>(selected.names.begin(), selected.names.end()).size());
 }
 BENCHMARK(BM_MultiEditPrefixMovesPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
