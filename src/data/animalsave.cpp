@@ -195,11 +195,6 @@ void fail(SaveAction& action, const QString& message)
 
 // ---- the rename of an edited animal
 
-struct StoredNames {
-    QString prefix;  // as stored (escaped)
-    QString name;
-};
-
 // A rename the user is asked about: letter case aside.
 bool isRename(const AnimalForm& form, const ValidationContext& loaded)
 {
@@ -241,22 +236,10 @@ bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, Ren
     return true;
 }
 
-// The pictures (when kept as files) and the documents folder follow the new
-// name. A failed picture rename fails the save (reported by the renamer); a
-// documents folder that cannot be renamed keeps its name.
 bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& journal,
                  const displayGraphics::OverwriteQuestion& overwriteFile)
 {
-    const QString newPrefix = form.prefix.trimmed();
-    const QString newName = form.name.trimmed();
-    if (picturesAreFiles()
-        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
-                                         overwriteFile))
-        return false;
-    // The present folder is named by the stored name, the new one by the typed name.
-    renameDocumentsInto(documentFolders::animalFolder(validate::rpa(old.prefix, false), old.name),
-                        documentFolders::animalFolder(newPrefix, newName), journal);
-    return true;
+    return renameAnimalFiles(old, form.prefix.trimmed(), form.name.trimmed(), journal, overwriteFile);
 }
 
 // ---- the link of a new parent to its child
@@ -301,6 +284,20 @@ bool renameDocuments(const QString& oldFolder, const QString& newFolder)
     const bool renamed = renameDocumentsInto(oldFolder, newFolder, journal);
     for (const QString& reason : journal.keep()) qWarning().noquote() << reason;
     return renamed;
+}
+
+// A documents folder that cannot be renamed keeps its name.
+bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const QString& newName, RenameJournal& journal,
+                       const displayGraphics::OverwriteQuestion& overwriteFile)
+{
+    if (picturesAreFiles()
+        && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
+                                         overwriteFile))
+        return false;
+    // The present folder is named by the stored name, the new one by the typed name.
+    renameDocumentsInto(documentFolders::animalFolder(validate::rpa(old.prefix, false), old.name),
+                        documentFolders::animalFolder(newPrefix, newName), journal);
+    return true;
 }
 
 std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link)

@@ -18,6 +18,8 @@
 
 #include <optional>
 
+class RenameJournal;
+
 namespace animalRecord {
 
 // ---- loading
@@ -116,6 +118,20 @@ std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form,
 // not validate.
 SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
                          bool renameConfirmed, const displayGraphics::OverwriteQuestion& overwriteFile = {});
+
+// An animal's prefix and name as its row stores them (escaped).
+struct StoredNames {
+    QString prefix;
+    QString name;
+};
+
+// Gives the files named after the animal stored so (the pictures, when kept
+// as files, and its documents folder) the new prefix and name, each rename
+// kept in `journal`: the caller keeps them at its commit or takes them back.
+// False when a picture rename failed (reported by the renamer); a documents
+// folder that cannot take the new name keeps its own.
+[[nodiscard]] bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const QString& newName,
+                                     RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.

@@ -68,7 +68,9 @@ QString pictureFileBase(const QString& prefix, const QString& name)
 
 void buildPictureDictionary()
 {
-    publicVar.dictPictures = std::make_shared<const PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
+    // Made as a changeable object, so that changeDictionary may change it in
+    // place while nobody else holds it.
+    publicVar.dictPictures = std::make_shared<PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
 }
 
 namespace {
@@ -77,7 +79,14 @@ template <typename Change>
 void changeDictionary(Change change)
 {
     // Readers may hold the present dictionary: the change goes to a copy.
+    // Held by nobody else (the GUI thread alone reaches publicVar), it is
+    // changed in place: renaming the pictures of many animals would otherwise
+    // copy the whole dictionary for every file.
     if (!publicVar.dictPictures) return;
+    if (publicVar.dictPictures.use_count() == 1) {
+        change(const_cast<PictureDictionary&>(*publicVar.dictPictures));
+        return;
+    }
     auto changed = std::make_shared<PictureDictionary>(*publicVar.dictPictures);
     change(*changed);
     publicVar.dictPictures = std::move(changed);

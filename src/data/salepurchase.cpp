@@ -50,7 +50,7 @@ bool deleteRecords(const Side& side, const QString& id)
 }
 
 bool addRecord(const Side& side, bool present, const QString& date, const QString& id, const QString& price,
-               bool deleteMark)
+               bool deleteMark, bool noAutoSave = false)
 {
     const QString sqlDate = present ? mysystem::convDisplayDateToSql(date) : QString();
     const QString money = present && !price.isEmpty() ? mysystem::moneyFormat(price) : QString();
@@ -64,19 +64,20 @@ bool addRecord(const Side& side, bool present, const QString& date, const QStrin
         rs->setValue(QStringLiteral("nameId"), id);
         rs->setValue(word(side.dateColumn), sqlDate);
         rs->setValue(QStringLiteral("Price"), money);
-        return UpdateEdits(rs.get(), false);
+        return UpdateEdits(rs.get(), noAutoSave);
     }
 
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (publicVar.db && saveToFile(*publicVar.db, record, table, false)) return true;
+    if (publicVar.db && saveToFile(*publicVar.db, record, table, noAutoSave)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
 
-Outcome addToFinance(const Side& side, const QString& id, const QString& date, const QString& price)
+Outcome addToFinance(const Side& side, const QString& id, const QString& date, const QString& price,
+                     bool noAutoSave = false)
 {
     const QString category = word(side.category);
     const QString details = word(side.details) + getName(id, QStringLiteral("titleName"));
@@ -92,7 +93,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return publicVar.db && saveToFile(*publicVar.db, record, QStringLiteral("expenditure"), false)
+        return publicVar.db && saveToFile(*publicVar.db, record, QStringLiteral("expenditure"), noAutoSave)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -101,7 +102,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
     const bool written = rs->edit() && rs->setValue(QStringLiteral("expense_date"), date)
                          && rs->setValue(QStringLiteral("details"), details)
                          && rs->setValue(QStringLiteral("category"), category)
-                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(rs.get(), false);
+                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(rs.get(), noAutoSave);
     if (written) return Outcome::Written;
     messages::msgBox(QStringLiteral("Unable to update Finance record"));
     return Outcome::Failed;
@@ -149,6 +150,12 @@ bool addSoldRecord(bool sold, const QString& date, const QString& id, const QStr
     return addRecord(sale, sold, date, id, price, deleteMark);
 }
 
+bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark,
+                   bool noAutoSave)
+{
+    return addRecord(sale, sold, date, id, price, deleteMark, noAutoSave);
+}
+
 bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
                        bool deleteMark)
 {
@@ -164,6 +171,11 @@ bool addSaleToFinance(const QString& id, const QString& date, const QString& pri
     return addToFinance(sale, id, date, price) == Outcome::Written;
 }
 
+bool addSaleToFinance(const QString& id, const QString& date, const QString& price, bool noAutoSave)
+{
+    return addToFinance(sale, id, date, price, noAutoSave) == Outcome::Written;
+}
+
 bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price)
 {
     return addToFinance(purchase, id, date, price) == Outcome::Written;
@@ -172,6 +184,11 @@ bool addPurchaseToFinance(const QString& id, const QString& date, const QString&
 FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price)
 {
     return addToFinance(sale, id, date, price);
+}
+
+FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price, bool noAutoSave)
+{
+    return addToFinance(sale, id, date, price, noAutoSave);
 }
 
 FinanceWrite keepPurchaseFinance(const QString& id, const QString& date, const QString& price)

@@ -12,6 +12,7 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "widgets/controls/basiccontrols.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/editwindow.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <exception>
 #include <optional>
@@ -167,6 +169,18 @@ int selectedUpToTwo(const QItemSelectionModel* selection)
     return count;
 }
 
+// The ids of the rows selected in the list when asked, top to bottom; none
+// once the list is gone.
+frmAddRecord::SelectedIds selectedIdsOf(RecordList* list)
+{
+    return [list = QPointer<RecordList>(list)] {
+        QStringList ids;
+        if (!list) return ids;
+        for (const int row : list->selectedRows()) ids << list->rowTag(row).toString();
+        return ids;
+    };
+}
+
 // The animal record window for the current animal, or for every animal
 // selected in the search list at once.
 void editAnimalRecords(const RecordBarHost& host)
@@ -177,7 +191,7 @@ void editAnimalRecords(const RecordBarHost& host)
             return;
         }
         if (selectedUpToTwo(host.searchList()->selectionModel()) >= 2) {
-            frmAddRecord::openForMultiEdit();
+            frmAddRecord::openForMultiEdit(selectedIdsOf(host.searchList()));
             return;
         }
         // One selected row made its animal the current one.

@@ -12,6 +12,7 @@
 #include "windows/records/layout/recordcontrols.h"
 #include "data/animalform.h"
 #include "data/animalsave.h"
+#include "data/multieditsave.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -133,15 +134,20 @@ public:
     // one animal is closed first, so no value of it reaches the others; with
     // unsaved input only after the user lets it go: else null, and that
     // window is raised unchanged).
-    static frmAddRecord* openForMultiEdit();
+    // `selected` gives the tree ids of the rows selected in the search list,
+    // top to bottom, as they stand when a save asks.
+    using SelectedIds = std::function<QStringList()>;
+    static frmAddRecord* openForMultiEdit(SelectedIds selected = {});
     // Applies the window to every selected animal; true when that worked.
     // It runs the replaceable save below.
     bool updateRecordMulti();
     using MultiEditSave = std::function<bool(frmAddRecord&)>;
     // Replaces the multi-edit save; an empty one brings back the default:
-    // none, so Save says that saving many records at once is not available.
+    // the window's entries saved over the selected animals.
     // Returns the save in use before.
     static MultiEditSave setMultiEditSave(MultiEditSave save);
+    // The window's entries for the save, taken once.
+    multiEdit::Entries multiEditEntries() const;
 
     // ---- duplicating an animal ----
     // Stores a copy of the current animal as a new animal named "name(n)"
@@ -198,6 +204,7 @@ private:
     bool saveMultiEdit();
     static MultiEditSave& multiEditSave();
     bool multiEditPrepared_ = false;
+    SelectedIds selectedIds_;
     std::unique_ptr<records::GroupButtons> groupButtons_;
 
     records::RecordMode mode_ = records::RecordMode::Add;

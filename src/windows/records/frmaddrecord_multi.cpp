@@ -6,6 +6,8 @@
 
 #include "base/language.h"
 #include "base/messages.h"
+#include "data/customfields.h"
+#include "data/publicvar.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/textfit.h"
@@ -26,6 +28,14 @@ constexpr const char* groupHints[] = {
 constexpr int heatCyclePage = 4;
 constexpr int notesPage = 3;
 
+multiEdit::GroupAction groupActionOf(const QString& action)
+{
+    if (action == QLatin1String("join")) return multiEdit::GroupAction::Join;
+    if (action == QLatin1String("leave")) return multiEdit::GroupAction::Leave;
+    if (action == QLatin1String("new")) return multiEdit::GroupAction::New;
+    return multiEdit::GroupAction::None;
+}
+
 QString directions()
 {
     return language::gl(QStringLiteral("Changes will update all animals you have selected in the Search list.")) +
@@ -36,7 +46,7 @@ QString directions()
 
 } // namespace
 
-frmAddRecord* frmAddRecord::openForMultiEdit()
+frmAddRecord* frmAddRecord::openForMultiEdit(SelectedIds selected)
 {
     if (frmAddRecord* open = sharedIfOpen(); open && open->mode_ != records::RecordMode::MultiEdit) {
         if (!open->mayDropInput()) return nullptr;
@@ -44,6 +54,7 @@ frmAddRecord* frmAddRecord::openForMultiEdit()
     }
     frmAddRecord* window = shared();
     window->mode_ = records::RecordMode::MultiEdit;
+    window->selectedIds_ = std::move(selected);
     window->fillfrmAdd();
     return window;
 }
@@ -61,8 +72,49 @@ frmAddRecord::MultiEditSave frmAddRecord::setMultiEditSave(MultiEditSave save)
 
 bool frmAddRecord::updateRecordMulti()
 {
-    const MultiEditSave& save = multiEditSave();
-    return save ? save(*this) : false;
+    if (const MultiEditSave& save = multiEditSave()) return save(*this);
+    // The entries and the selection as they stand at this moment.
+    const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
+    return multiEdit::saveSelected(multiEditEntries(), ids);
+}
+
+multiEdit::Entries frmAddRecord::multiEditEntries() const
+{
+    const AnimalForm form = currentForm();
+    multiEdit::Entries entries{
+        .prefix = form.prefix,
+        .suffix = form.suffix,
+        .colour = form.colour,
+        .breed = form.breed,
+        .dob = form.dob,
+        .cage = form.cage,
+        .fatherId = form.fatherId,
+        .fatherName = form.fatherName,
+        .motherId = form.motherId,
+        .motherName = form.motherName,
+        .breederId = form.breederId,
+        .ownerId = form.ownerId,
+        .breeder = {form.breeder, chkNotBreeder->isChecked()},
+        .owner = {form.owner, chkNotOwner->isChecked()},
+        .leased = {form.leased, chkNotLeased->isChecked()},
+        .retired = {form.retired, chkNotRetired->isChecked()},
+        .forSale = {form.forSale, chkNotForSale->isChecked()},
+        .deceased = form.deceased,
+        .dateDeceased = form.dateDeceased,
+        .deceasedReason = form.deceasedReason,
+        .sold = form.sold,
+        .dateSold = form.dateSold,
+        .soldPrice = form.soldPrice,
+        .customFields = form.customFields,
+        .groupAction = groupActionOf(groupAction),
+        .joinList = addGroupsToMulti,
+        .leaveList = removeGroupsFromMulti,
+    };
+    // A field without a name is hidden: whatever its box holds reaches no animal.
+    const QStringList names = publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
+    for (std::size_t n = 0; n < entries.customFields.size(); ++n)
+        if (names.value(static_cast<qsizetype>(n)).isEmpty()) entries.customFields[n].clear();
+    return entries;
 }
 
 // The window stays open either way. A queued group is applied once: the
@@ -70,12 +122,6 @@ bool frmAddRecord::updateRecordMulti()
 // apply them a second time; after a failure they stay for the next try.
 bool frmAddRecord::saveMultiEdit()
 {
-    // Without a multi-edit save nothing failed: the user learns what is missing.
-    if (!multiEditSave()) {
-        messages::msgBox(language::gl(
-            QStringLiteral("Saving many records at once is not available in this version of the program.")));
-        return false;
-    }
     saved_ = true;
     if (!updateRecordMulti()) {
         messages::msgBox(language::gl(QStringLiteral("Failed to update multiple records")));

@@ -271,9 +271,9 @@ TEST_F(MultiEditTest, ACommaNameIsRefusedBeforeAnySave)
     EXPECT_EQ(msgs.texts(), QStringList({"A group name cannot contain a comma"}));
 }
 
-// Until the multi-record edit is there, Save writes nothing and says that
-// it is not there, not that it failed.
-TEST_F(MultiEditTest, SaveWithoutAMultiEditSaveSaysItIsNotAvailableAndKeepsTheWindow)
+// Save over a window opened without a selection in the search list saves
+// no animal: the stored rows stay as they were.
+TEST_F(MultiEditTest, SaveWithoutSelectedAnimalsChangesNoAnimalAndKeepsTheWindow)
 {
     const QString id = addAnimal(QStringLiteral("(Show),"), QStringLiteral("Rex"));
     frmAddRecord* window = frmAddRecord::openForMultiEdit();
@@ -281,8 +281,7 @@ TEST_F(MultiEditTest, SaveWithoutAMultiEditSaveSaysItIsNotAvailableAndKeepsTheWi
 
     press(window, "cmdSave");
 
-    EXPECT_EQ(msgs.texts(),
-              QStringList({"Saving many records at once is not available in this version of the program."}));
+    EXPECT_EQ(msgs.texts(), QStringList({"Updates saved"}));
     EXPECT_TRUE(window->isVisible());
     db::Statement st = db.connection().prepare(QStringLiteral("SELECT breed FROM tree WHERE id = ?"));
     st.bind(1, id);
