@@ -1,0 +1,147 @@
+#include "engine/web/fielddetails.h"
+
+#include "base/htmlwriter.h"
+#include "base/language.h"
+#include "base/mysystem_dates.h"
+#include "base/mysystem_numbers.h"
+#include "base/numberformat.h"
+#include "data/customfields.h"
+#include "data/user.h"
+#include "engine/describe/render.h"
+#include "engine/describe/singletexts.h"
+
+namespace web {
+
+namespace {
+
+bool same(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+// Escaped, with the text's own line ends as "<br>".
+QString shown(const QString& text)
+{
+    QString escaped = html::escape(text);
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
+class Lines {
+public:
+    void add(const QString& label, const QString& value)
+    {
+        if (!value.isEmpty()) text_ += QLatin1String("<br>") + shown(label) + QLatin1String(": ") + shown(value);
+    }
+    void addBare(const QString& label) { text_ += QLatin1String("<br>") + shown(label); }
+    void append(const QString& more) { text_ += shown(more); }
+    QString result() const { return text_.startsWith(QLatin1String("<br>")) ? text_.mid(4) : text_; }
+
+private:
+    QString text_;
+};
+
+QString colourLabel(const User* settings)
+{
+    const QString country = settings ? settings->country : QString();
+    if (same(country, "United States") || same(country, "USA") || same(country, "Canada")) return QStringLiteral("Color");
+    return gl("Colour");
+}
+
+QString money(const User* settings, const QString& price)
+{
+    return numberformat::format(mysystem::makeNumeric(price),
+                                mysystem::getMoneyFormat(settings ? settings->country : QString()));
+}
+
+void addSale(Lines& lines, const Animal& animal, const User* settings)
+{
+    if (animal.soldDate.isEmpty()) return;
+    lines.add(gl("Sold"), mysystem::convSqlToShortDate(animal.soldDate));
+    if (!animal.soldPrice.isEmpty()) lines.append(QLatin1String(" (") + money(settings, animal.soldPrice) + QLatin1Char(')'));
+    lines.add(gl("Sold To"), animal.soldTo);
+}
+
+// Without a price the seller is not shown.
+void addPurchase(Lines& lines, const Animal& animal, const User* settings)
+{
+    if (animal.purchaseDate.isEmpty()) return;
+    lines.add(gl("Purchased"), mysystem::convSqlToShortDate(animal.purchaseDate));
+    if (animal.PurchasePrice.isEmpty()) return;
+    lines.append(QLatin1String(" (") + money(settings, animal.PurchasePrice) + QLatin1Char(')'));
+    lines.add(gl("Purchased From"), animal.purchasedFrom);
+}
+
+void addField(Lines& lines, BuildContext& context, const Animal& animal, const QString& key)
+{
+    const User* settings = context.render.settings();
+    struct Plain {
+        const char* key;
+        const char* label;
+        QString Animal::*value;
+    };
+    static const Plain plain[] = {
+        {"callname", "Callname", &Animal::callName},     {"tag", "Registration", &Animal::tag},
+        {"microchip", "Microchip", &Animal::microchip},  {"breed", "Breed", &Animal::breed},
+    };
+    for (const Plain& field : plain) {
+        if (same(key, field.key)) return lines.add(gl(field.label), animal.*field.value);
+    }
+    if (same(key, "color")) return lines.add(colourLabel(settings), animal.colour);
+    struct Later {
+        const char* key;
+        const char* label;
+        QString Animal::*value;
+    };
+    static const Later later[] = {
+        {"dob", "DOB", &Animal::strDOB},
+        {"breederName", "Breeder", &Animal::breederName},
+        {"ownerName", "Owner", &Animal::ownerName},
+    };
+    for (const Later& field : later) {
+        if (same(key, field.key)) return lines.add(gl(field.label), animal.*field.value);
+    }
+    if (same(key, "coi")) {
+        if (!animal.coi.isEmpty()) lines.add(gl("COI"), describe::coiText(context.render, animal));
+        return;
+    }
+    if (same(key, "dateDeceased")) {
+        if (animal.dateDeceased) lines.add(gl("Date Deceased"), shortDateFix::ShortDateWorking(*animal.dateDeceased));
+        return;
+    }
+    if (same(key, "grouped")) return lines.add(gl("Group"), animal.grouped);
+    if (same(key, "neutered")) {
+        if (same(animal.neutered, "true")) lines.addBare(gl("Neutered"));
+        return;
+    }
+    if (same(key, "saleDetails")) return addSale(lines, animal, settings);
+    if (same(key, "purchaseDetails")) return addPurchase(lines, animal, settings);
+    if (same(key, "age")) return lines.add(gl("Age"), animal.age);
+    if (same(key, "weight")) return lines.add(gl("Weight"), animal.weight);
+    lines.add(lists::getCustomFieldName(key), lists::getCustomFieldInfo(key, &animal));
+}
+
+} // namespace
+
+QString getHTMLFieldDetails(BuildContext& context, const QString& id, const QStringList& fields)
+{
+    if (id.isEmpty() || fields.isEmpty()) return {};
+    const QString key = id + QChar(0x1f) + fields.join(QChar(0x1f));
+    if (const auto found = context.cache.fieldLines.constFind(key); found != context.cache.fieldLines.cend())
+        return *found;
+    const Animal& animal = context.render.animal(id);
+    Lines lines;
+    for (const QString& field : fields) addField(lines, context, animal, field);
+    const QString result = lines.result();
+    context.cache.fieldLines.insert(key, result);
+    return result;
+}
+
+} // namespace web
