@@ -4,6 +4,7 @@
 #include "base/childpath.h"
 #include "base/mysystem_files.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/displaygraphics.h"
 #include "data/user.h"
 #include "data/words.h"
@@ -45,13 +46,6 @@ std::optional<QImage> storedImage(BuildContext& context, const char* sql, const 
     QImage picture = QImage::fromData(query.blob(0));
     if (picture.isNull()) return std::nullopt;
     return picture;
-}
-
-bool writeJpeg(const QImage& picture, const QString& folder, const QString& target)
-{
-    const std::optional<QByteArray> jpeg = jpegOf(picture);
-    if (!jpeg || !QDir().mkpath(folder)) return false;
-    return atomicFile::writeFile(target, *jpeg).ok;
 }
 
 bool photosStored(const BuildContext& context)
@@ -110,32 +104,42 @@ QString getPedigreeFolderName(BuildContext& context, const QString& id)
 std::optional<QString> copyPicToHtmlFolder(BuildContext& context, const QString& folder, const QString& id)
 {
     if (folder.isEmpty() || id.isEmpty()) return std::nullopt;
-    const std::optional<QString> target =
-        childPath(folder, webNameOf(context, id) + QLatin1String(".jpg"), ChildName::AsItStands);
-    if (!target) return std::nullopt;
-    bool written = false;
+    const QString name = webNameOf(context, id) + QLatin1String(".jpg");
+    std::optional<QByteArray> jpeg;
+    QString source;
     if (photosStored(context)) {
         if (const std::optional<QImage> picture =
                 storedImage(context, "SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1", id))
-            written = writeJpeg(*picture, folder, *target);
+            jpeg = jpegOf(*picture);
     } else {
-        const QString source = displayGraphics::getPictureFileName(id, QStringLiteral("(0)"));
-        if (!source.isEmpty() && QFileInfo(source).isFile() && QDir().mkpath(folder))
-            written = atomicFile::copyFile(source, *target, true, false).ok;
+        source = displayGraphics::getPictureFileName(id, QStringLiteral("(0)"));
+        if (!QFileInfo(source).isFile()) source.clear();
     }
-    if (written) return target;
-    // No picture now: an older copy under this name must not stand in for it.
-    if (QFileInfo::exists(*target) && !QFile::remove(*target)) return std::nullopt;
-    return std::nullopt;
+    if (!jpeg && source.isEmpty()) {
+        // No picture now: an older copy under this name must not stand in for it.
+        if (const std::optional<QString> stale = childPath(folder, name, ChildName::AsItStands);
+            stale && QFileInfo::exists(*stale) && !QFile::remove(*stale))
+            Error::writeErrorLog(QStringLiteral("web.copyPicToHtmlFolder"), *stale);
+        return std::nullopt;
+    }
+    if (!QDir().mkpath(folder)) return std::nullopt;
+    const std::optional<QString> target = childPath(folder, name, ChildName::AsItStands);
+    if (!target) return std::nullopt;
+    // Written or copied in place of the old copy, which stands until then.
+    const atomicFile::WriteResult written =
+        jpeg ? atomicFile::writeFile(*target, *jpeg) : atomicFile::copyFile(source, *target, true, false);
+    if (!written) return std::nullopt;
+    return target;
 }
 
 std::optional<QString> copyLogoToHtmlFolder(BuildContext& context, const QString& folder)
 {
     if (folder.isEmpty()) return std::nullopt;
-    const std::optional<QString> target = childPath(folder, QStringLiteral("logo.jpg"), ChildName::AsItStands);
-    if (!target) return std::nullopt;
     const std::optional<QImage> logo = storedImage(context, "SELECT logoPic FROM settings WHERE id = 1", QString());
-    if (!logo || !writeJpeg(*logo, folder, *target)) return std::nullopt;
+    const std::optional<QByteArray> jpeg = logo ? jpegOf(*logo) : std::nullopt;
+    if (!jpeg || !QDir().mkpath(folder)) return std::nullopt;
+    const std::optional<QString> target = childPath(folder, QStringLiteral("logo.jpg"), ChildName::AsItStands);
+    if (!target || !atomicFile::writeFile(*target, *jpeg)) return std::nullopt;
     return target;
 }
 
