@@ -233,7 +233,8 @@ QString Branchpedigree::subjectTable()
 QString Branchpedigree::ancestorTable()
 {
     const qint64 generations = options_.genNumber;
-    const qint64 rows = qint64{1} << (generations + 1);
+    // No generations, no rows: the table stays empty.
+    const qint64 rows = generations > 0 ? qint64{1} << (generations + 1) : 0;
     QString table = QStringLiteral("<table><tbody>");
     for (qint64 row = 0; row < rows; ++row) {
         table += QLatin1String("<tr>");
