@@ -103,9 +103,9 @@ void SiteBuild::makeNextPage(const PageSettings& settings)
         failure = gl("The page could not be written: ") + pageFileName(title);
     } else {
         const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
-        PagePlace place{true, folder_, stop_, cache_, {}};
+        // Stop was taken before this page: once begun, the page is finished.
+        PagePlace place{true, folder_, nullptr, cache_, {}};
         const QString page = generator ? generator->makePage(options, place) : QString();
-        if (page.isEmpty() && stopped()) return;  // a stopped page writes nothing and is no failure
         if (page.isEmpty()) {
             failure = !place.failure.isEmpty() ? place.failure : gl("The page could not be made: ") + pageFileName(title);
         } else if (const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));
