@@ -28,6 +28,7 @@
 #include <QWebEngineView>
 #include <QBuffer>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <map>
@@ -665,10 +666,15 @@ protected:
     // The viewer once it has loaded its page.
     void waitForTheViewer()
     {
+        frmWait::closeIfOpen();
         frmHTMLviewer* viewer = frmHTMLviewer::existing();
         ASSERT_NE(viewer, nullptr);
+        // Without a window manager nothing maximises the viewer: give it the screen.
+        viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        viewer->raise();
         QSignalSpy loaded(viewer->HTMLViewer1, &QWebEngineView::loadFinished);
-        if (loaded.isEmpty()) loaded.wait(30000);
+        viewer->Timer1_Action();
+        EXPECT_TRUE(loaded.wait(30000)) << "the page loads";
     }
 };
 
@@ -692,6 +698,9 @@ TEST_F(BranchPagesInTheWindow, ASinglePageHasItsPhotosAndLogoBesideItAndShowsInT
         EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
     waitForTheViewer();
     screenshots::saveScreen(QStringLiteral("branch-single-4"));
+    // The whole table, its branch lines and the footer at once.
+    frmHTMLviewer::existing()->HTMLViewer1->setZoomFactor(0.3);
+    screenshots::saveScreen(QStringLiteral("branch-single-4-whole"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -713,6 +722,7 @@ TEST_F(BranchPagesInTheWindow, ASitePageShowsInTheViewerWithItsIndexLink)
     frmHTMLviewer* viewer = frmHTMLviewer::instance();
     viewer->txtURL->setText(QUrl::fromLocalFile(pagePath).toString());
     waitForTheViewer();
+    viewer->HTMLViewer1->setZoomFactor(0.3);
     screenshots::saveScreen(QStringLiteral("branch-site-page"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
