@@ -275,10 +275,13 @@ QString Branchpedigree::createBranchHtml()
     const bool damOnTop = settings && mysystem::CBool(settings->swapMF);
     Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastAncestorIndex(options_.genNumber), QString(),
                                  QString(), false, damOnTop);
-    QString page = headPiece() + headingTable();
-    if (shownGenerations(options_.genNumber)) page += subjectTable() + lineEnd + ancestorTable();
-    if (context_.site) page += QLatin1String("<p><a href='index.html'>index</a><br></p>") + lineEnd;
-    return page + footer();
+    // Each piece escapes its record texts; here they are joined as they stand.
+    html::Writer page;
+    page.raw(headPiece()).raw(headingTable());
+    if (shownGenerations(options_.genNumber)) page.raw(subjectTable() + lineEnd + ancestorTable());
+    if (context_.site) page.raw(QLatin1String("<p><a href='index.html'>index</a><br></p>") + lineEnd);
+    page.raw(footer());
+    return page.result();
 }
 
 } // namespace web

@@ -82,32 +82,23 @@ void addPurchase(Lines& lines, const Animal& animal, const User* settings)
 void addField(Lines& lines, BuildContext& context, const Animal& animal, const QString& key)
 {
     const User* settings = context.render.settings();
+    // The keys whose line is the label and the field as it stands.
     struct Plain {
         const char* key;
         const char* label;
         QString Animal::*value;
     };
     static const Plain plain[] = {
-        {"callname", "Callname", &Animal::callName},     {"tag", "Registration", &Animal::tag},
-        {"microchip", "Microchip", &Animal::microchip},  {"breed", "Breed", &Animal::breed},
+        {"callname", "Callname", &Animal::callName},      {"tag", "Registration", &Animal::tag},
+        {"microchip", "Microchip", &Animal::microchip},   {"breed", "Breed", &Animal::breed},
+        {"dob", "DOB", &Animal::strDOB},                  {"breederName", "Breeder", &Animal::breederName},
+        {"ownerName", "Owner", &Animal::ownerName},       {"grouped", "Group", &Animal::grouped},
+        {"age", "Age", &Animal::age},                     {"weight", "Weight", &Animal::weight},
     };
     for (const Plain& field : plain) {
         if (same(key, field.key)) return lines.add(gl(field.label), animal.*field.value);
     }
     if (same(key, "color")) return lines.add(colourLabel(settings), animal.colour);
-    struct Later {
-        const char* key;
-        const char* label;
-        QString Animal::*value;
-    };
-    static const Later later[] = {
-        {"dob", "DOB", &Animal::strDOB},
-        {"breederName", "Breeder", &Animal::breederName},
-        {"ownerName", "Owner", &Animal::ownerName},
-    };
-    for (const Later& field : later) {
-        if (same(key, field.key)) return lines.add(gl(field.label), animal.*field.value);
-    }
     if (same(key, "coi")) {
         if (!animal.coi.isEmpty()) lines.add(gl("COI"), describe::coiText(context.render, animal));
         return;
@@ -116,15 +107,12 @@ void addField(Lines& lines, BuildContext& context, const Animal& animal, const Q
         if (animal.dateDeceased) lines.add(gl("Date Deceased"), shortDateFix::ShortDateWorking(*animal.dateDeceased));
         return;
     }
-    if (same(key, "grouped")) return lines.add(gl("Group"), animal.grouped);
     if (same(key, "neutered")) {
         if (same(animal.neutered, "true")) lines.addBare(gl("Neutered"));
         return;
     }
     if (same(key, "saleDetails")) return addSale(lines, animal, settings);
     if (same(key, "purchaseDetails")) return addPurchase(lines, animal, settings);
-    if (same(key, "age")) return lines.add(gl("Age"), animal.age);
-    if (same(key, "weight")) return lines.add(gl("Weight"), animal.weight);
     lines.add(lists::getCustomFieldName(key), lists::getCustomFieldInfo(key, &animal));
 }
 
