@@ -83,7 +83,7 @@ QString nameText(BuildContext& context, const QString& id)
     if (id.isEmpty()) return QStringLiteral("&nbsp;");
     auto found = context.cache.nameTexts.constFind(id);
     if (found != context.cache.nameTexts.cend()) return *found;
-    const Animal& animal = context.render.animal(id);
+    const NameParts& animal = namePartsOf(context, id);
     const QString prefix = animal.prefix.isEmpty()
                                ? QString()
                                : QLatin1String("<span style= color:red;>") + html::escape(animal.prefix) +

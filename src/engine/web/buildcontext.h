@@ -6,6 +6,7 @@
 // started for a report never takes a site's folders or links.
 
 #include "base/progress.h"
+#include "data/database.h"
 
 #include <QHash>
 #include <QSize>
@@ -19,13 +20,24 @@ class Render;
 
 namespace web {
 
+// The parts of an animal's name and its sex, as its name cell shows them.
+struct NameParts {
+    QString prefix;
+    QString name;
+    QString suffix;
+    bool female = false;
+};
+
 // Texts and files a build has made already; a site shares one over its pages
 // so an ancestor met on many pages is looked up and copied once.
 struct PageCache {
     QHash<QString, QString> titleNames;  // id -> title name
     QHash<QString, QString> symbols;     // id -> sex mark
+    QHash<QString, NameParts> names;     // id -> name parts and sex
+    db::Statement nameQuery;             // prepared once per cache
     QHash<QString, QString> nameTexts;   // id -> name text of a cell
     QHash<QString, QString> fieldLines;  // id + fields -> field lines
+    QHash<QString, QString> folders;     // folder as named -> as judged safe
     // Picture file path -> its size once written; nothing when there is none.
     QHash<QString, std::optional<QSize>> pictures;
 };

@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "base/childpath.h"
 #include "base/mysystem_files.h"
+#include "base/validate.h"
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/displaygraphics.h"
@@ -83,6 +84,25 @@ std::optional<QSize> sizeOf(const QString& path)
 
 } // namespace
 
+const NameParts& namePartsOf(BuildContext& context, const QString& id)
+{
+    auto found = context.cache.names.find(id);
+    if (found != context.cache.names.end()) return *found;
+    NameParts parts;
+    db::Connection* connection = context.render.connection();
+    db::Statement& query = context.cache.nameQuery;
+    if (!query.isValid() && connection)
+        query = connection->prepare(QStringLiteral("SELECT prefix, name, suffix, sex FROM tree WHERE id = ?"));
+    if (query.isValid() && query.bindAll({id}) && query.step() == db::Statement::Step::Row) {
+        const auto text = [&query](int column) {
+            return query.isNull(column) ? QString() : validate::rpa(query.text(column), false);
+        };
+        parts = {text(0), text(1), text(2), same(text(3), "female")};
+    }
+    query.reset();
+    return *context.cache.names.insert(id, parts);
+}
+
 QString titleNameOf(BuildContext& context, const QString& id)
 {
     auto found = context.cache.titleNames.constFind(id);
@@ -97,8 +117,14 @@ QString webNameOf(BuildContext& context, const QString& id)
 
 QString getPedigreeFolderName(BuildContext& context, const QString& id)
 {
+    // Judging a path resolves every link on it: once per animal and cache.
     const QString name = context.site ? QStringLiteral("images") : webNameOf(context, id) + QLatin1String("_files");
-    return childPath(context.pageFolder, name, ChildName::AsItStands).value_or(QString());
+    const QString key = context.pageFolder + QLatin1Char('/') + name;
+    auto found = context.cache.folders.constFind(key);
+    if (found == context.cache.folders.cend()) {
+        found = context.cache.folders.insert(key, childPath(context.pageFolder, name, ChildName::AsItStands).value_or(QString()));
+    }
+    return *found;
 }
 
 std::optional<QString> copyPicToHtmlFolder(BuildContext& context, const QString& folder, const QString& id)
@@ -203,7 +229,7 @@ QString getSymbol(BuildContext& context, const QString& id)
 {
     auto found = context.cache.symbols.constFind(id);
     if (found == context.cache.symbols.cend()) {
-        const bool female = same(context.render.animal(id).sex, "female");
+        const bool female = namePartsOf(context, id).female;
         found = context.cache.symbols.insert(id, lists::LabelSex(QLatin1String(female ? "female" : "male")));
     }
     return *found;

@@ -16,6 +16,9 @@
 
 namespace web {
 
+// The name parts and sex of an animal, read once per cache; empty for an
+// unknown id.
+const NameParts& namePartsOf(BuildContext& context, const QString& id);
 // The title name of an animal and its web name (the file-safe form).
 QString titleNameOf(BuildContext& context, const QString& id);
 QString webNameOf(BuildContext& context, const QString& id);
