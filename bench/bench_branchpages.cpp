@@ -72,6 +72,7 @@ void BM_BranchPageSixGenerationsFreshCache(benchmark::State& state)
 }
 BENCHMARK(BM_BranchPageSixGenerationsFreshCache)->Unit(benchmark::kMillisecond);
 
+// state.range(0): 1 gives every ancestor every field key, 0 the registration alone.
 void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
 {
     benchherd::ProgramHerd herd(false, QString());
@@ -83,6 +84,7 @@ void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
     if (all.size() > 1000) all.erase(all.begin(), all.end() - 1000);
     web::SiteBuild::PageSettings settings;
     settings.options = everyOption(QString());
+    if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
     int pages = 0;
     for (auto _ : state) {
         QTemporaryDir folder;
@@ -94,6 +96,6 @@ void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
     }
     state.counters["pages"] = static_cast<double>(pages);
 }
-BENCHMARK(BM_BranchSiteThousandPagesSharedCache)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BranchSiteThousandPagesSharedCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -35,6 +35,7 @@ struct PageCache {
     QHash<QString, QString> symbols;     // id -> sex mark
     QHash<QString, NameParts> names;     // id -> name parts and sex
     db::Statement nameQuery;             // prepared once per cache
+    db::Statement columnsQuery;          // the fields kept in `tree` itself
     QHash<QString, QString> nameTexts;   // id -> name text of a cell
     QHash<QString, QString> fieldLines;  // id + fields -> field lines
     QHash<QString, QString> folders;     // folder as named -> as judged safe

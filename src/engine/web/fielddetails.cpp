@@ -5,10 +5,15 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/numberformat.h"
+#include "base/validate.h"
+#include "data/database.h"
 #include "data/customfields.h"
 #include "data/user.h"
 #include "engine/describe/render.h"
 #include "engine/describe/singletexts.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace web {
 
@@ -116,6 +121,41 @@ void addField(Lines& lines, BuildContext& context, const Animal& animal, const Q
     lines.add(lists::getCustomFieldName(key), lists::getCustomFieldInfo(key, &animal));
 }
 
+// Keys whose value is a column of the animal's own row.
+bool ownColumnsOnly(const QStringList& fields)
+{
+    static const char* const own[] = {"callname", "tag", "microchip", "breed", "color", "neutered"};
+    return std::all_of(fields.cbegin(), fields.cend(), [](const QString& key) {
+        return std::any_of(std::begin(own), std::end(own), [&key](const char* column) { return same(key, column); });
+    });
+}
+
+// Those columns alone, in the display form the full record gives them: a
+// site's ancestors need no full record for their registration.
+Animal ownColumns(BuildContext& context, const QString& id)
+{
+    Animal animal;
+    db::Statement& query = context.cache.columnsQuery;
+    db::Connection* connection = context.render.connection();
+    if (!query.isValid() && connection)
+        query = connection->prepare(
+            QStringLiteral("SELECT callname, tag, microchip, breed, colour, neutered FROM tree WHERE id = ?"));
+    if (query.isValid() && query.bindAll({id}) && query.step() == db::Statement::Step::Row) {
+        const auto text = [&query](int column) {
+            return query.isNull(column) ? QString() : validate::rpa(query.text(column), false);
+        };
+        animal.id = id;
+        animal.callName = text(0);
+        animal.tag = text(1);
+        animal.microchip = text(2);
+        animal.breed = text(3);
+        animal.colour = text(4);
+        animal.neutered = text(5);
+    }
+    query.reset();
+    return animal;
+}
+
 } // namespace
 
 QString getHTMLFieldDetails(BuildContext& context, const QString& id, const QStringList& fields)
@@ -124,7 +164,8 @@ QString getHTMLFieldDetails(BuildContext& context, const QString& id, const QStr
     const QString key = id + QChar(0x1f) + fields.join(QChar(0x1f));
     if (const auto found = context.cache.fieldLines.constFind(key); found != context.cache.fieldLines.cend())
         return *found;
-    const Animal& animal = context.render.animal(id);
+    const Animal light = ownColumnsOnly(fields) ? ownColumns(context, id) : Animal();
+    const Animal& animal = light.id.isEmpty() ? context.render.animal(id) : light;
     Lines lines;
     for (const QString& field : fields) addField(lines, context, animal, field);
     const QString result = lines.result();
