@@ -1,10 +1,11 @@
-// Until the two layouts are drawn, each generator writes a small page that
-// names its animal: a complete, valid document, so sites and the viewer work
-// end to end.
+// The branch layout is drawn in full; until the box layout is, its generator
+// writes a small page that names its animal: a complete, valid document, so
+// sites and the viewer work end to end.
 #include "engine/web/pagegenerator.h"
 
 #include "base/htmlwriter.h"
 #include "engine/describe/render.h"
+#include "engine/web/branchpedigree.h"
 
 namespace web {
 
@@ -29,7 +30,21 @@ class BranchPedigree final : public PageGenerator {
 public:
     explicit BranchPedigree(describe::Render& render) : render_(render) {}
     Layout layout() const override { return Layout::Branch; }
-    QString make(const PageOptions& options) override { return standInPage(render_, options, "branch"); }
+    QString make(const PageOptions& options) override
+    {
+        PagePlace place;
+        place.site = !options.singlePage;
+        return makePage(options, place);
+    }
+    QString makePage(const PageOptions& options, PagePlace& place) override
+    {
+        if (!place.cache) place.cache = std::make_shared<PageCache>();
+        BuildContext context{render_, place.site, place.pageFolder, place.stop, *place.cache};
+        Branchpedigree page(context, options);
+        const Branchpedigree::Run run = page.run();
+        if (!run.ok) place.failure = run.failure;
+        return page.htmlResult;
+    }
 
 private:
     describe::Render& render_;

@@ -3,6 +3,8 @@
 // layout behind one interface. A generator makes one animal's page text from
 // the page options and keeps nothing between pages; the caller writes it.
 
+#include "base/progress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,20 @@ class Render;
 }
 
 namespace web {
+
+struct PageCache;
+
+// Where a page is made and for what: a page of a site (pictures in its
+// images folder, names linked to the other pages) or a single page (each
+// animal's pictures in "<web name>_files" beside the page). The starter says
+// which; a run that fails leaves its reason here.
+struct PagePlace {
+    bool site = false;
+    QString pageFolder;
+    StopToken stop;
+    std::shared_ptr<PageCache> cache;  // shared by the pages of one site; fresh when null
+    QString failure;                   // set by a build that failed
+};
 
 enum class Layout { Branch = 0, Box = 1 };
 
@@ -44,6 +60,13 @@ public:
     virtual Layout layout() const = 0;
     // The whole page. Reads through the render it was made with.
     virtual QString make(const PageOptions& options) = 0;
+    // The page made in its place; empty when stopped or failed. A layout that
+    // has no use for the place makes its page as make does.
+    virtual QString makePage(const PageOptions& options, PagePlace& place)
+    {
+        (void)place;
+        return make(options);
+    }
 };
 
 // The generator of the layout, reading through `render` (which outlives it).

@@ -1,5 +1,7 @@
 #include "engine/web/sitebuilder.h"
 
+#include "engine/web/buildcontext.h"
+
 #include "base/childpath.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
@@ -69,7 +71,8 @@ bool removeOldSite(const QString& siteFolder)
 SiteBuild::SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, describe::Render& render, StopToken stop,
                      GeneratorFactory factory)
     : folder_(std::move(siteFolder)), animals_(std::move(animals)), render_(render),
-      stop_(stop ? std::move(stop) : newStopToken()), factory_(std::move(factory))
+      stop_(stop ? std::move(stop) : newStopToken()), factory_(std::move(factory)),
+      cache_(std::make_shared<PageCache>())
 {
 }
 
@@ -100,9 +103,11 @@ void SiteBuild::makeNextPage(const PageSettings& settings)
         failure = gl("The page could not be written: ") + pageFileName(title);
     } else {
         const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
-        const QString page = generator ? generator->make(options) : QString();
+        // Stop was taken before this page: once begun, the page is finished.
+        PagePlace place{true, folder_, nullptr, cache_, {}};
+        const QString page = generator ? generator->makePage(options, place) : QString();
         if (page.isEmpty()) {
-            failure = gl("The page could not be made: ") + pageFileName(title);
+            failure = !place.failure.isEmpty() ? place.failure : gl("The page could not be made: ") + pageFileName(title);
         } else if (const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));
                    !written) {
             failure = written.error;

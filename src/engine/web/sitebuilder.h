@@ -81,6 +81,7 @@ private:
     describe::Render& render_;
     StopToken stop_;
     GeneratorFactory factory_;
+    std::shared_ptr<PageCache> cache_;  // one ancestor is looked up and copied once per site
     int next_ = 0;
     int failed_ = 0;
     QString firstFailure_;

@@ -343,8 +343,14 @@ void frmWebPedigree::createWebPage(const QString& id)
     }
     const std::unique_ptr<web::PageGenerator> generator = generatorFactory(chosenLayout(), render);
     if (!generator) return;
-    const QString page = generator->make(pageOptions(id, true, false));
+    // The page's pictures lie beside the page, wherever it is written.
+    web::PagePlace place{false, QFileInfo(*path).absolutePath(), killProcess, nullptr, {}};
+    const QString page = generator->makePage(pageOptions(id, true, false), place);
     describe::applyCoiChanges(render.takeCoiChanges());
+    if (page.isEmpty()) {
+        if (!place.failure.isEmpty()) messages::msgBox(gl("The page could not be made: ") + place.failure);
+        return;
+    }
     if (const atomicFile::WriteResult written =
             web::writeHtmlToFile(*path, page, QStringLiteral("window"), {openInBrowser, showInViewer});
         !written)

@@ -25,6 +25,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <QWebEngineView>
+#include <QBuffer>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <map>
 
 namespace {
 
@@ -54,6 +61,11 @@ public:
     {
         made_.push_back({layout_, options});
         return real_->make(options);
+    }
+    QString makePage(const web::PageOptions& options, web::PagePlace& place) override
+    {
+        made_.push_back({layout_, options});
+        return real_->makePage(options, place);
     }
 
 private:
@@ -594,6 +606,140 @@ TEST_F(WebPedigreeWindow, Screenshot)
         frmWait::closeIfOpen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A page that cannot be made.
+class Failing final : public web::PageGenerator {
+public:
+    web::Layout layout() const override { return web::Layout::Branch; }
+    QString make(const web::PageOptions&) override { return {}; }
+    QString makePage(const web::PageOptions&, web::PagePlace& place) override
+    {
+        place.failure = QStringLiteral("no pedigree");
+        return {};
+    }
+};
+
+class BranchPagesInTheWindow : public WebPedigreeWindow {
+protected:
+    // Four generations of ancestors above the subject, each with a photo.
+    QString fourGenerations()
+    {
+        const auto photo = [](int width, int height, Qt::GlobalColor colour) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(colour);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+            return bytes;
+        };
+        std::map<int, QString> ids;
+        const Qt::GlobalColor colours[] = {Qt::darkCyan, Qt::darkYellow, Qt::darkMagenta, Qt::darkGreen};
+        for (int k = 30; k >= 0; --k) {
+            const QString name = k ? QStringLiteral("Oakley %1").arg(k) : QStringLiteral("Bramble's Joy");
+            const QVariant father = ids.count(2 * k + 1) ? ids[2 * k + 1] : QString();
+            const QVariant mother = ids.count(2 * k + 2) ? ids[2 * k + 2] : QString();
+            EXPECT_TRUE(publicVar.db->exec(
+                QStringLiteral("INSERT INTO tree (name, prefix, sex, fatherId, motherId, tag, owner, deceased, sold, forSale) "
+                               "VALUES (?, ?, ?, ?, ?, ?, 'False', 'False', 'False', 'False')"),
+                {name, QLatin1String(k % 3 ? "" : "Ch"), QLatin1String(k % 2 || k == 0 ? "male" : "female"), father, mother,
+                 QStringLiteral("REG-%1").arg(k)}));
+            ids[k] = QString::number(publicVar.db->lastInsertId());
+            EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"),
+                                           {ids[k], photo(k % 2 ? 400 : 300, k % 2 ? 300 : 400, colours[k % 4])}));
+        }
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"),
+                                       {photo(200, 80, Qt::darkRed)}));
+        publicVar.U->storePhotos = QStringLiteral("True");
+        publicVar.U->stud = QStringLiteral("Oak & Ash Farm");
+        publicVar.U->customDetails = QStringLiteral("Lane 1\nTown");
+        return ids[0];
+    }
+    void chooseEverything(frmWebPedigree* web)
+    {
+        web->cboGenerations->setCurrentText(QStringLiteral("4"));
+        web->chkMainPicture->setChecked(true);
+        web->chkGenPictures->setChecked(true);
+        web->chkStudDetails->setChecked(true);
+        web->chkShowLogo->setChecked(true);
+    }
+    // The viewer once it has loaded its page.
+    void waitForTheViewer()
+    {
+        frmWait::closeIfOpen();
+        frmHTMLviewer* viewer = frmHTMLviewer::existing();
+        ASSERT_NE(viewer, nullptr);
+        // Without a window manager nothing maximises the viewer: give it the screen.
+        viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        viewer->raise();
+        QSignalSpy loaded(viewer->HTMLViewer1, &QWebEngineView::loadFinished);
+        viewer->Timer1_Action();
+        EXPECT_TRUE(loaded.wait(30000)) << "the page loads";
+    }
+};
+
+TEST_F(BranchPagesInTheWindow, ASinglePageHasItsPhotosAndLogoBesideItAndShowsInTheViewer)
+{
+    const QString joy = fourGenerations();
+    frmWebPedigree* web = openPage(joy);
+    ASSERT_NE(web, nullptr);
+    chooseEverything(web);
+    click(web->cmdCreate);
+    const QDir html(publicVar.htmlFolder);
+    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html")));
+    EXPECT_TRUE(page.contains(QLatin1String("<h2><span style= color:red;>Ch</span> Bramble&#39;s Joy (M)</h2>")));
+    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble-chr60-s_Joy_files/logo.jpg'")));
+    EXPECT_TRUE(page.contains(QLatin1String("Oak &amp; Ash Farm<br>Lane 1<br>Town")));
+    EXPECT_FALSE(page.contains(QLatin1String("index.html")));
+    EXPECT_EQ(page.count(QLatin1String("<tr>")), 32 + 2) << "the heading's row, the subject's and two per ancestor";
+    for (const char* file : {"Ch_Bramble-chr60-s_Joy_files/Ch_Bramble-chr60-s_Joy.jpg",
+                             "Ch_Bramble-chr60-s_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
+                             "Ch_Oakley_30_files/Ch_Oakley_30.jpg"})
+        EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
+    waitForTheViewer();
+    screenshots::saveScreen(QStringLiteral("branch-single-4"));
+    // The whole table, its branch lines and the footer at once.
+    frmHTMLviewer::existing()->HTMLViewer1->setZoomFactor(0.3);
+    screenshots::saveScreen(QStringLiteral("branch-single-4-whole"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BranchPagesInTheWindow, ASitePageShowsInTheViewerWithItsIndexLink)
+{
+    const QString joy = fourGenerations();
+    frmWebPedigree* web = openSite();
+    ASSERT_NE(web, nullptr);
+    const QString site = chooseFolder(web, folder.filePath(QStringLiteral("web")));
+    chooseEverything(web);
+    buildSite(web);
+    const QString pagePath = QDir(site).filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html"));
+    const QString page = readText(pagePath);
+    EXPECT_TRUE(page.contains(QLatin1String("<p><a href='index.html'>index</a><br></p>")));
+    EXPECT_TRUE(page.contains(QLatin1String("src='images/logo.jpg'")));
+    EXPECT_TRUE(page.contains(QLatin1String("<a href='Oakley_1.html'>Oakley 1 (M)</a>")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("images/Oakley_1.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.htmlFolder).filePath(QStringLiteral("Oakley_1_files"))));
+    frmHTMLviewer* viewer = frmHTMLviewer::instance();
+    viewer->txtURL->setText(QUrl::fromLocalFile(pagePath).toString());
+    waitForTheViewer();
+    viewer->HTMLViewer1->setZoomFactor(0.3);
+    screenshots::saveScreen(QStringLiteral("branch-site-page"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BranchPagesInTheWindow, APageThatCannotBeMadeIsReportedOnceAndNothingIsShown)
+{
+    const QString rex = add(QStringLiteral("Rex"));
+    frmWebPedigree* web = openPage(rex);
+    ASSERT_NE(web, nullptr);
+    web->generatorFactory = [](web::Layout, describe::Render&) -> std::unique_ptr<web::PageGenerator> {
+        return std::make_unique<Failing>();
+    };
+    web->cboGenerations->setCurrentText(QStringLiteral("4"));
+    click(web->cmdCreate);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The page could not be made: no pedigree")});
+    EXPECT_EQ(frmHTMLviewer::existing(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.htmlFolder).filePath(QStringLiteral("Rex.html"))));
 }
 
 } // namespace

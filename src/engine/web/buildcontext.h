@@ -1,0 +1,54 @@
+#pragma once
+// What one page build reads besides its options: the describer over its
+// connection, whether the page belongs to a site, the folder the page lies in,
+// the run's stop token and a cache shared by the pages of one single page,
+// report or site. Nothing here is read from the program's globals, so a build
+// started for a report never takes a site's folders or links.
+
+#include "base/progress.h"
+#include "data/database.h"
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace describe {
+class Render;
+}
+
+namespace web {
+
+// The parts of an animal's name and its sex, as its name cell shows them.
+struct NameParts {
+    QString prefix;
+    QString name;
+    QString suffix;
+    bool female = false;
+};
+
+// Texts and files a build has made already; a site shares one over its pages
+// so an ancestor met on many pages is looked up and copied once.
+struct PageCache {
+    QHash<QString, QString> titleNames;  // id -> title name
+    QHash<QString, QString> symbols;     // id -> sex mark
+    QHash<QString, NameParts> names;     // id -> name parts and sex
+    db::Statement nameQuery;             // prepared once per cache
+    db::Statement columnsQuery;          // the fields kept in `tree` itself
+    QHash<QString, QString> nameTexts;   // id -> name text of a cell
+    QHash<QString, QString> fieldLines;  // id + fields -> field lines
+    QHash<QString, QString> folders;     // folder as named -> as judged safe
+    // Picture file path -> its size once written; nothing when there is none.
+    QHash<QString, std::optional<QSize>> pictures;
+};
+
+struct BuildContext {
+    describe::Render& render;
+    bool site = false;       // a page of a site: pictures in images/, names linked
+    QString pageFolder;      // the folder that receives the page
+    StopToken stop;          // a raised token stops the build before it starts
+    PageCache& cache;
+};
+
+} // namespace web
