@@ -1,8 +1,6 @@
 #include "windows/import/frmtablechoices.h"
 
 #include "widgets/windowplacement.h"
-#include "windows/frmexport.h"
-#include "windows/import/frmimport.h"
 #include "windows/import/tablechoicecaller.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/layout/layoutbuilder.h"
@@ -68,15 +66,9 @@ std::vector<ControlSpec> controls()
     return rows;
 }
 
-TableChoiceCaller* openCaller(const QString& frmCaller)
-{
-    if (frmCaller.compare(QLatin1String("frmExport"), Qt::CaseInsensitive) == 0) return frmExport::openWindow();
-    return frmImport::openWindow();
-}
-
 frmTableChoices::CallerLookup& callerLookup()
 {
-    static frmTableChoices::CallerLookup lookup = openCaller;
+    static frmTableChoices::CallerLookup lookup = openTableChoiceCaller;
     return lookup;
 }
 

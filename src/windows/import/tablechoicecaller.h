@@ -5,6 +5,7 @@
 #include "engine/exchange/tablechoices.h"
 
 #include <QMetaObject>
+#include <QString>
 
 #include <functional>
 
@@ -29,3 +30,9 @@ public:
 protected:
     ~TableChoiceCaller() = default;
 };
+
+// The open window a chooser's `frmCaller` names: the export window for
+// "frmExport" (letter case ignored), the import window for any other name;
+// null while that window is closed. It never opens one. (Defined beside the
+// export window, which this folder does not include.)
+TableChoiceCaller* openTableChoiceCaller(const QString& frmCaller);
