@@ -91,11 +91,21 @@ struct frmExport::Fill {
     lists::ExportTable staged;
 };
 
-frmExport* frmExport::shared()
+QPointer<frmExport>& frmExport::current()
 {
     static QPointer<frmExport> instance;
-    if (!instance) instance = new frmExport(mysystem::mainWindow());
     return instance;
+}
+
+frmExport* frmExport::shared()
+{
+    if (!current()) current() = new frmExport(mysystem::mainWindow());
+    return current();
+}
+
+frmExport* frmExport::openWindow()
+{
+    return current();
 }
 
 frmExport::frmExport(QWidget* parent)
@@ -322,12 +332,18 @@ void frmExport::cmdExportSplit_Action()
 
 void frmExport::openTableChooser()
 {
-    const QPointer<frmExport> self(this);
-    frmTableChoices::showFor(QStringLiteral("frmExport"), [self](const exchange::TableChoices& chosen) {
-        if (!self) return;
-        self->choices = chosen;
-        self->exportDatabase();
-    });
+    frmTableChoices::showFor(QStringLiteral("frmExport"));
+}
+
+void frmExport::runTableChoices()
+{
+    exportDatabase();
+    Q_EMIT tableRunEnded();
+}
+
+QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::function<void()> slot)
+{
+    return connect(this, &frmExport::tableRunEnded, receiver, std::move(slot));
 }
 
 void frmExport::exportDatabase()

@@ -7,8 +7,10 @@
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/export/exportlayout.h"
+#include "windows/import/tablechoicecaller.h"
 #include "windows/layout/controlbinding.h"
 
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +28,7 @@ namespace layout {
 class Builder;
 }
 
-class frmExport : public QWidget {
+class frmExport : public QWidget, public TableChoiceCaller {
     Q_OBJECT
 public:
     enum Records { CurrentRecord = 0, CurrentAndAncestors = 1, SearchList = 2, AllRecords = 3 };
@@ -36,6 +38,7 @@ public:
     // The one export window, made over the main window on first use; callers
     // place and show it, then choose its records.
     static frmExport* shared();
+    static frmExport* openWindow(); // null when closed
     ~frmExport() override;
 
     // Chooses the option as a click does and fills the list anew, also when
@@ -69,6 +72,17 @@ public:
     static QString generalHelp();
     static QString helpFor(const QString& buttonName);
 
+    // The table chooser's side: every group is written.
+    exchange::TableChoices tableChoices() const override { return choices; }
+    void setTableChoices(const exchange::TableChoices& chosen) override { choices = chosen; }
+    bool takesGroup(exchange::TableGroup) const override { return true; }
+    void runTableChoices() override;
+    QMetaObject::Connection onTableRunEnded(QObject* receiver, std::function<void()> slot) override;
+
+Q_SIGNALS:
+    // A run the table chooser started has ended.
+    void tableRunEnded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,6 +96,7 @@ private:
     void makeHeaders();
     void runFillSlice();
     void openTableChooser();
+    static QPointer<frmExport>& current();
 
     std::unique_ptr<layout::Builder> builder_;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;

@@ -444,6 +444,51 @@ TEST_F(ExportWindow, TheDatabaseButtonsSetTheSplitFlagAndOpenTheTableChooser)
                   "Exporting records to a new database is not available in this version of the program.")});
 }
 
+TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)
+{
+    frmExport* exporter = openFromMenu();
+    ASSERT_NE(exporter, nullptr);
+    const auto handOver = [this, exporter](const std::vector<int>& clicks) {
+        QTest::mouseClick(exporter->cmdExportDatabase, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser) return;
+        for (size_t index = 1; index < chooser->chkChoice.size(); ++index)
+            EXPECT_TRUE(chooser->chkChoice[index]->isEnabled()) << "the export reads every group: " << index;
+        for (const int index : clicks) click(chooser->chkChoice[static_cast<size_t>(index)]);
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    };
+    handOver({5, 12}); // Shows and Contacts
+    EXPECT_TRUE(exporter->choices[exchange::TableGroup::Shows]);
+    EXPECT_TRUE(exporter->choices[exchange::TableGroup::Contacts]);
+    // A new chooser with its layout's ticks: what the first run took does not carry over.
+    handOver({1});
+    QList<int> set;
+    for (int index = 0; index < exchange::tableGroupCount; ++index)
+        if (exporter->choices.ticked[static_cast<size_t>(index)]) set << index;
+    EXPECT_EQ(set, (QList<int>{0, 10}));
+    EXPECT_EQ(messages.shown().size(), 2u) << "one export run each";
+}
+
+TEST_F(ExportWindow, OkAfterTheExportWindowWasClosedRunsNothing)
+{
+    frmExport* exporter = openFromMenu();
+    ASSERT_NE(exporter, nullptr);
+    QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    exporter->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmExport::openWindow(), nullptr);
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    EXPECT_EQ(frmExport::openWindow(), nullptr) << "no empty export window made";
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ExportWindow, ScreenshotsOfAllRecords)
 {
     for (const char* name : {"Bella", "Rex", "Dot", "Max"}) animal(QString::fromLatin1(name));

@@ -255,10 +255,18 @@ void frmImport::cmdImport_Action()
             != messages::Answer::Yes)
             return;
     }
-    QPointer<frmImport> self(this);
-    frmTableChoices::showFor(QStringLiteral("frmImport"), [self](const exchange::TableChoices& choices) {
-        if (self) self->importDatabase(choices);
-    });
+    frmTableChoices::showFor(QStringLiteral("frmImport"));
+}
+
+// Produce and the settings are never read by an import.
+bool frmImport::takesGroup(exchange::TableGroup group) const
+{
+    return group != exchange::TableGroup::Produce && group != exchange::TableGroup::Settings;
+}
+
+QMetaObject::Connection frmImport::onTableRunEnded(QObject* receiver, std::function<void()> slot)
+{
+    return connect(this, &frmImport::tableRunEnded, receiver, std::move(slot));
 }
 
 std::vector<ImportRecord> frmImport::selectedRecords() const
@@ -289,9 +297,12 @@ exchange::ImportOptions frmImport::options(const exchange::TableChoices& choices
 
 void frmImport::importDatabase(const exchange::TableChoices& choices)
 {
-    if (running() || !publicVar.db || sourcePath_.isEmpty()) return;
+    if (running()) return; // that run reports its own end
     std::vector<ImportRecord> records = selectedRecords();
-    if (records.empty()) return;
+    if (!publicVar.db || sourcePath_.isEmpty() || records.empty()) {
+        Q_EMIT tableRunEnded();
+        return;
+    }
     lblSuccessful->clear();
     import_ = std::make_unique<exchange::DatabaseImport>(*publicVar.db, sourcePath_, programSettings::databaseKey(),
                                                          std::move(records), options(choices));
@@ -355,6 +366,7 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
                          gl(QStringLiteral("Import Error")), messages::Icon::Warning);
         break;
     }
+    Q_EMIT tableRunEnded();
 }
 
 void frmImport::setRunning(bool on)

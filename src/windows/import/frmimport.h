@@ -11,6 +11,7 @@
 #include "widgets/controls/picturebutton.h"
 #include "widgets/controls/recordlist.h"
 #include "windows/import/importlayout.h"
+#include "windows/import/tablechoicecaller.h"
 #include "windows/layout/controlbinding.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-class frmImport : public QWidget {
+class frmImport : public QWidget, public TableChoiceCaller {
     Q_OBJECT
 public:
     // The window's one instance, made on first use, shown centred over the
@@ -44,6 +45,8 @@ public:
     OSTREVANE_IMPORT_CONTROLS(OSTREVANE_DECLARE_CONTROL)
 
     bool matchingCustomfields = false;
+    // The table groups of the next run, as the table chooser wrote them.
+    exchange::TableChoices choices;
     // Every listed row is selected (also when selected by hand).
     bool selectedAll() const;
     bool running() const { return import_ != nullptr; }
@@ -55,6 +58,17 @@ public:
     void ChooseSelect(bool selected);
     // The run with the chooser's boxes as they stood at its OK.
     void importDatabase(const exchange::TableChoices& choices);
+
+    // The table chooser's side.
+    exchange::TableChoices tableChoices() const override { return choices; }
+    void setTableChoices(const exchange::TableChoices& chosen) override { choices = chosen; }
+    bool takesGroup(exchange::TableGroup group) const override;
+    void runTableChoices() override { importDatabase(choices); }
+    QMetaObject::Connection onTableRunEnded(QObject* receiver, std::function<void()> slot) override;
+
+Q_SIGNALS:
+    // A run the table chooser started has ended (or did not start).
+    void tableRunEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,21 +1,76 @@
 #include "windows/import/frmtablechoices.h"
 
-#include "base/language.h"
-#include "widgets/textfit.h"
-#include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/import/tablechoicecaller.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/layout/layoutbuilder.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
-constexpr const char* captions[exchange::tableGroupCount] = {
-    "Animal records", "Notes", "Weights", "Treatments", "Matings", "Shows", "Produce",
-    "Journal", "Finance", "Pictures (stored)", "Settings", "Pedigree Templates", "Contacts",
+using namespace layout;
+
+constexpr int designWidth = 484;
+constexpr int designHeight = 442;
+// Boxes 0 to 9 are the records kept about each animal.
+constexpr int individualGroups = 10;
+
+constexpr const char* designFont = "Consolas";
+
+struct Box {
+    const char* caption;
+    const char* groupBox;
+    int left;
+    int top;
+    bool ticked;
+    int tabIndex;
 };
-constexpr int boxLeft = 20;
-constexpr int boxTop = 16;
-constexpr int boxStep = 24;
-constexpr int boxWidth = 220;
-constexpr int boxHeight = 20;
+
+const Box boxes[exchange::tableGroupCount] = {
+    {"Animal records", "GroupBox1", 23, 49, true, 0},
+    {"Notes", "GroupBox1", 23, 84, true, 9},
+    {"Weights", "GroupBox1", 23, 118, false, 1},
+    {"Treatments", "GroupBox1", 23, 152, false, 2},
+    {"Matings", "GroupBox1", 23, 186, false, 3},
+    {"Shows", "GroupBox1", 23, 220, false, 4},
+    {"Produce", "GroupBox1", 23, 254, false, 5},
+    {"Journal", "GroupBox1", 23, 288, false, 6},
+    {"Finance", "GroupBox1", 23, 322, false, 7},
+    {"Pictures (stored)", "GroupBox1", 23, 356, false, 8},
+    {"Settings", "GroupBox2", 246, 47, true, 0},
+    {"Pedigree Templates", "GroupBox2", 246, 79, false, 1},
+    {"Contacts", "GroupBox2", 246, 111, false, 2},
+};
+
+std::vector<ControlSpec> controls()
+{
+    std::vector<ControlSpec> rows = {
+        {.order = 1, .name = "GroupBox1", .kind = Kind::GroupBox, .left = 13, .top = 20, .width = 211, .height = 376,
+         .text = "Individual Records", .props = {.font = designFont, .tabIndex = 0}},
+        {.order = 2, .name = "GroupBox2", .kind = Kind::GroupBox, .left = 236, .top = 20, .width = 240, .height = 376,
+         .text = "Other tables", .props = {.font = designFont, .tabIndex = 1}},
+        {.order = 3, .name = "cmdOK", .kind = Kind::PushButton, .left = 396, .top = 408, .width = 80, .height = 22,
+         .text = "OK", .props = {.font = designFont, .tabIndex = 2}},
+    };
+    int order = 4;
+    for (int index = 0; index < exchange::tableGroupCount; ++index) {
+        const Box& box = boxes[index];
+        rows.push_back({.order = order++, .name = "chkChoice", .index = index, .kind = Kind::CheckBox,
+                        .parent = box.groupBox, .left = box.left, .top = box.top, .width = 165, .height = 20,
+                        .enabled = index != 0, .text = box.caption,
+                        .props = {.font = designFont, .checked = box.ticked, .tabIndex = box.tabIndex}});
+    }
+    return rows;
+}
+
+frmTableChoices::CallerLookup& callerLookup()
+{
+    static frmTableChoices::CallerLookup lookup = openTableChoiceCaller;
+    return lookup;
+}
 
 } // namespace
 
@@ -25,14 +80,11 @@ QPointer<frmTableChoices>& frmTableChoices::current()
     return window;
 }
 
-frmTableChoices* frmTableChoices::showFor(const QString& caller, Confirmed confirmed)
+frmTableChoices* frmTableChoices::showFor(const QString& caller)
 {
     if (!current()) current() = new frmTableChoices;
-    current()->confirmed_ = std::move(confirmed);
-    current()->holdFor(caller);
     mysystem::centreMe(current(), false);
-    current()->raise();
-    current()->activateWindow();
+    current()->holdFor(caller);
     return current();
 }
 
@@ -41,52 +93,117 @@ frmTableChoices* frmTableChoices::openWindow()
     return current();
 }
 
+frmTableChoices::CallerLookup frmTableChoices::setCallerLookup(CallerLookup lookup)
+{
+    return std::exchange(callerLookup(), std::move(lookup));
+}
+
 frmTableChoices::frmTableChoices()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTableChoices"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Select tables"));
-    for (int index = 0; index < exchange::tableGroupCount; ++index) {
-        auto* box = new QCheckBox(QString::fromLatin1(captions[index]), this);
-        box->setObjectName(QStringLiteral("chkChoice"));
-        language::setControlIndex(box, index);
-        box->setGeometry(boxLeft, boxTop + index * boxStep, boxWidth, boxHeight);
-        chkChoice[index] = box;
+    setFixedSize(designWidth, designHeight);
+    builder_ = std::make_unique<layout::Builder>(this, this);
+    builder_->build(controls(), {});
+    builder_->applyTabOrder();
+    const layout::ControlRegistry& controls = builder_->registry();
+    layout::bindControl(controls, GroupBox1, "GroupBox1");
+    layout::bindControl(controls, GroupBox2, "GroupBox2");
+    layout::bindControl(controls, cmdOK, "cmdOK");
+    layout::bindSet(controls, chkChoice, "chkChoice");
+    // Not a dialog, so Return reaches OK through a shortcut of the window;
+    // a disabled OK ignores it.
+    cmdOK->setDefault(true);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, cmdOK, &QPushButton::click);
     }
-    const int okTop = boxTop + exchange::tableGroupCount * boxStep + 8;
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(160, okTop, 80, 28);
-    setFixedSize(boxLeft + boxWidth + 20, okTop + 28 + 16);
-    chkChoice[0]->setChecked(true);
-    chkChoice[0]->setEnabled(false); // the animals always come
-    chkChoice[1]->setChecked(true);
-    chkChoice[10]->setChecked(true);
-    language::setLanguageAndFontSize(this);
-    textFit::fitTexts(this); // a large text size must not run captions out of their boxes
     connect(cmdOK, &QPushButton::clicked, this, &frmTableChoices::cmdOK_Action);
+    // After the layout's ticks: building writes nothing into a caller; a box
+    // set by code reports like a click.
+    for (int index = 0; index < exchange::tableGroupCount; ++index) {
+        connect(chkChoice[static_cast<size_t>(index)], &QCheckBox::toggled, this,
+                [this, index](bool on) { chkChoice_Action(index, on); });
+    }
 }
 
-void frmTableChoices::holdFor(const QString& caller)
+frmTableChoices::~frmTableChoices() = default;
+
+TableChoiceCaller* frmTableChoices::caller() const
 {
-    frmCaller = caller;
-    const bool import = caller.compare(QLatin1String("frmImport"), Qt::CaseInsensitive) == 0;
-    for (const exchange::TableGroup unread : {exchange::TableGroup::Produce, exchange::TableGroup::Settings}) {
-        QCheckBox* box = chkChoice[static_cast<int>(unread)];
-        if (import) box->setChecked(false);
-        box->setEnabled(!import);
+    const CallerLookup& lookup = callerLookup();
+    return lookup ? lookup(frmCaller) : nullptr;
+}
+
+bool frmTableChoices::forExport() const
+{
+    return frmCaller.compare(QLatin1String("frmExport"), Qt::CaseInsensitive) == 0;
+}
+
+bool frmTableChoices::offered(int index) const
+{
+    const TableChoiceCaller* holder = caller();
+    return !holder || holder->takesGroup(static_cast<exchange::TableGroup>(index));
+}
+
+// A group the caller never reads would be ticked for nothing: it is not
+// offered. Unticking it is no choice of the user's, so the caller's flags
+// hear nothing of it.
+void frmTableChoices::holdFor(const QString& callerName)
+{
+    frmCaller = callerName;
+    for (int index = 1; index < exchange::tableGroupCount; ++index) {
+        QCheckBox* box = chkChoice[static_cast<size_t>(index)];
+        const bool on = offered(index);
+        if (!on) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(false);
+        }
+        box->setEnabled(on);
     }
 }
 
 exchange::TableChoices frmTableChoices::choices() const
 {
     exchange::TableChoices value;
-    for (int index = 0; index < exchange::tableGroupCount; ++index) value.ticked[index] = chkChoice[index]->isChecked();
+    for (int index = 0; index < exchange::tableGroupCount; ++index)
+        value.ticked[static_cast<size_t>(index)] = chkChoice[static_cast<size_t>(index)]->isChecked();
     return value;
+}
+
+void frmTableChoices::selectanimalTables(bool on)
+{
+    for (int index = 0; index < individualGroups; ++index) {
+        if (offered(index)) chkChoice[static_cast<size_t>(index)]->setChecked(on);
+    }
+}
+
+void frmTableChoices::chkChoice_Action(int index, bool on)
+{
+    TableChoiceCaller* holder = caller();
+    if (!holder) return;
+    // For an import the animal records carry the other records about the
+    // animals with them (only code changes that box).
+    if (!forExport() && index == 0) selectanimalTables(on);
+    exchange::TableChoices flags = holder->tableChoices();
+    flags.ticked[static_cast<size_t>(index)] = on;
+    holder->setTableChoices(flags);
 }
 
 void frmTableChoices::cmdOK_Action()
 {
-    if (confirmed_) confirmed_(choices());
+    TableChoiceCaller* holder = caller();
+    if (!holder) { // the caller was closed meanwhile: nothing to run
+        close();
+        return;
+    }
+    // Every flag from its box, unticked ones too: a flag an earlier run set
+    // must not carry over into this one.
+    holder->setTableChoices(choices());
+    cmdOK->setEnabled(false);
+    disconnect(runEnded_);
+    runEnded_ = holder->onTableRunEnded(this, [this] { cmdOK->setEnabled(true); });
+    holder->runTableChoices();
 }

@@ -1,37 +1,64 @@
 #pragma once
-// The table chooser: thirteen boxes of table groups and OK. Opened by the
-// import window, it hands the boxes as they stand at OK to the import; it does
-// not close itself. One instance, not modal.
+// The table chooser: thirteen boxes of table groups and OK, for a database
+// import or an export into a new or split database file. Every box change
+// goes to the caller's flags at once; OK writes all thirteen and starts the
+// caller's run. The caller is the window `frmCaller` names, reached only
+// while it is open. One instance, not modal, released when closed; its texts
+// stay as laid out.
 #include "engine/exchange/tablechoices.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class TableChoiceCaller;
+
+namespace layout {
+class Builder;
+}
 
 class frmTableChoices : public QWidget {
     Q_OBJECT
 public:
-    using Confirmed = std::function<void(const exchange::TableChoices&)>;
-    // Shows the one chooser centred over the main window for `caller`
-    // ("frmImport": Produce and Settings, which no import step reads, are
-    // unticked and disabled); OK hands the boxes to `confirmed`.
-    static frmTableChoices* showFor(const QString& caller, Confirmed confirmed);
-    static frmTableChoices* openWindow();
+    // Shows the one chooser (made with its layout's ticks on first use)
+    // centred over the main window and hands it to `caller`; an open one
+    // keeps its ticks and comes to the front.
+    static frmTableChoices* showFor(const QString& caller);
+    static frmTableChoices* openWindow(); // null when closed
+
+    // Finds the open window a `frmCaller` names, or null (tests put their
+    // own in); returns the lookup it replaces.
+    using CallerLookup = std::function<TableChoiceCaller*(const QString& frmCaller)>;
+    static CallerLookup setCallerLookup(CallerLookup lookup);
+
+    ~frmTableChoices() override;
 
     QString frmCaller;
-    std::array<QCheckBox*, exchange::tableGroupCount> chkChoice{};
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
     QPushButton* cmdOK = nullptr;
+    std::vector<QCheckBox*> chkChoice;
 
+    // The boxes as they stand.
     exchange::TableChoices choices() const;
     void cmdOK_Action();
+    void chkChoice_Action(int index, bool on);
 
 private:
     frmTableChoices();
     void holdFor(const QString& caller);
+    TableChoiceCaller* caller() const;
+    bool forExport() const;
+    bool offered(int index) const;
+    void selectanimalTables(bool on);
     static QPointer<frmTableChoices>& current();
-    Confirmed confirmed_;
+
+    std::unique_ptr<layout::Builder> builder_;
+    QMetaObject::Connection runEnded_;
 };

@@ -1,10 +1,13 @@
-// The chooser keeps its captions as laid out: no language pass.
 #include "windows/webpedigree/frmfieldchoices.h"
 
+#include "data/customfields.h"
+#include "data/database.h"
+#include "data/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/controlbinding.h"
 #include "windows/layout/layoutbuilder.h"
 
+#include <QCloseEvent>
 
 namespace {
 
@@ -57,15 +60,20 @@ const Box boxes[frmFieldChoices::fieldCount] = {
     {"CustomField 15", "customField15", 697, 212, 183, false},
 };
 
+// Tab order after the three buttons, by box index.
+constexpr int boxTabOrder[frmFieldChoices::fieldCount] = {
+    0, 1, 2, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 9, 11, 12, 13, 10, 14, 15, 3, 16,
+};
+
 std::vector<ControlSpec> controls()
 {
     std::vector<ControlSpec> rows = {
         {.order = 1, .name = "btnSelectAll", .kind = Kind::PushButton, .left = 408, .top = 368, .width = 173,
-         .height = 20, .anchors = LockLeftTop, .text = "Select All"},
+         .height = 20, .anchors = LockLeftTop, .text = "Select All", .props = {.tabIndex = 0}},
         {.order = 2, .name = "btnDeselectAll", .kind = Kind::PushButton, .left = 593, .top = 368, .width = 173,
-         .height = 20, .anchors = LockLeftTop, .text = "Deselect All"},
+         .height = 20, .anchors = LockLeftTop, .text = "Deselect All", .props = {.tabIndex = 1}},
         {.order = 3, .name = "btnDone", .kind = Kind::PushButton, .left = 780, .top = 368, .width = 80,
-         .height = 20, .anchors = LockLeftTop, .text = "Done"},
+         .height = 20, .anchors = LockLeftTop, .text = "Done", .props = {.tabIndex = 2}},
     };
     int order = 4;
     for (int index = 0; index < frmFieldChoices::fieldCount; ++index) {
@@ -75,8 +83,13 @@ std::vector<ControlSpec> controls()
                         .anchors = LockLeftTop, .text = box.caption, .tooltip = box.key,
                         .props = {.checked = box.ticked}});
     }
+    for (int position = 0; position < frmFieldChoices::fieldCount; ++position)
+        rows[static_cast<size_t>(3 + boxTabOrder[position])].props.tabIndex = 3 + position;
     return rows;
 }
+
+// Box 16 + n is custom field n.
+constexpr int firstCustomBox = 17;
 
 } // namespace
 
@@ -90,6 +103,28 @@ const QStringList& frmFieldChoices::keys()
     return all;
 }
 
+QPointer<frmFieldChoices>& frmFieldChoices::current()
+{
+    static QPointer<frmFieldChoices> window;
+    return window;
+}
+
+frmFieldChoices* frmFieldChoices::instance()
+{
+    // A chooser closed but not yet deleted is not found again: the next use
+    // reads the custom field names afresh.
+    if (!current() || current()->closed_) {
+        current() = new frmFieldChoices(mysystem::mainWindow());
+        current()->shared_ = true;
+    }
+    return current();
+}
+
+frmFieldChoices* frmFieldChoices::existing()
+{
+    return current() && !current()->closed_ ? current().data() : nullptr;
+}
+
 frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFieldChoices"));
@@ -98,6 +133,7 @@ frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
     setFixedSize(designWidth, designHeight);
     builder_ = std::make_unique<layout::Builder>(this, this);
     builder_->build(controls(), {});
+    builder_->applyTabOrder();
     const layout::ControlRegistry& controls = builder_->registry();
     layout::bindControl(controls, btnSelectAll, "btnSelectAll");
     layout::bindControl(controls, btnDeselectAll, "btnDeselectAll");
@@ -107,14 +143,40 @@ frmFieldChoices::frmFieldChoices(QWidget* parent) : QDialog(parent)
     connect(btnDone, &QPushButton::clicked, this, &frmFieldChoices::btnDone_Action);
     connect(btnSelectAll, &QPushButton::clicked, this, &frmFieldChoices::btnSelectAll_Action);
     connect(btnDeselectAll, &QPushButton::clicked, this, &frmFieldChoices::btnDeselectAll_Action);
+    showCustomFieldCheckboxes();
 }
 
 frmFieldChoices::~frmFieldChoices() = default;
 
-void frmFieldChoices::loadFields(const QStringList& chosen)
+// The names as the open file's settings row holds them now, decoded; the
+// settings held in memory may be older.
+void frmFieldChoices::showCustomFieldCheckboxes()
 {
-    for (QCheckBox* box : chkField)
-        box->setChecked(chosen.contains(box->toolTip(), Qt::CaseInsensitive));
+    const QStringList names = publicVar.db ? lists::storedCustomFieldNames(*publicVar.db) : QStringList();
+    for (int index = firstCustomBox; index < fieldCount; ++index) chkField[static_cast<size_t>(index)]->hide();
+    for (int n = 1; customBox(n) < fieldCount && n <= names.size(); ++n) {
+        const QString& name = names.at(n - 1);
+        if (name.isEmpty()) continue;
+        QCheckBox* custom = chkField[static_cast<size_t>(customBox(n))];
+        // The breeder's own words, shown as written: "&" is no shortcut mark.
+        custom->setText(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")));
+        custom->show();
+    }
+}
+
+int frmFieldChoices::customBox(int customField)
+{
+    return firstCustomBox - 1 + customField;
+}
+
+void frmFieldChoices::loadFields(const std::optional<QStringList>& chosen)
+{
+    selectBoxes(false);
+    if (!chosen) return;
+    for (const QString& key : *chosen) {
+        for (QCheckBox* box : chkField)
+            if (key.compare(box->toolTip(), Qt::CaseInsensitive) == 0) box->setChecked(true);
+    }
 }
 
 QStringList frmFieldChoices::tickedKeys() const
@@ -129,15 +191,19 @@ std::optional<QStringList> frmFieldChoices::getfields()
 {
     OK = false;
     mysystem::centreMe(this, true);
+    waiting_ = true;
     exec();
-    if (!OK) return std::nullopt;
-    return tickedKeys();
+    waiting_ = false;
+    const std::optional<QStringList> chosen = OK ? std::optional<QStringList>(tickedKeys()) : std::nullopt;
+    // Closed by its close box while shown: released now that the wait is over.
+    if (closed_ && shared_) deleteLater();
+    return chosen;
 }
 
 void frmFieldChoices::btnDone_Action()
 {
     OK = true;
-    accept();
+    accept(); // hides it: the wait ends, the chooser lives on
 }
 
 void frmFieldChoices::btnSelectAll_Action()
@@ -153,4 +219,13 @@ void frmFieldChoices::btnDeselectAll_Action()
 void frmFieldChoices::selectBoxes(bool ticked)
 {
     for (QCheckBox* box : chkField) box->setChecked(ticked);
+}
+
+void frmFieldChoices::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (!event->isAccepted()) return;
+    closed_ = true;
+    // While getfields waits it releases the chooser itself, once it has read it.
+    if (shared_ && !waiting_) deleteLater();
 }

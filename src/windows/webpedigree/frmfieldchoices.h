@@ -1,10 +1,13 @@
 #pragma once
 // The field chooser: 32 boxes of animal fields (the key of each is its
 // tooltip), Select All, Deselect All and Done. Shown modally; Done gives the
-// ticked keys in box order, any other close gives none.
+// ticked keys in box order, any other close gives none. The custom fields'
+// boxes show the names the settings gave them when the chooser was made and
+// are hidden for fields without a name. Its texts stay as laid out.
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -19,6 +22,12 @@ class Builder;
 class frmFieldChoices : public QDialog {
     Q_OBJECT
 public:
+    // The one chooser the web pedigree window uses: made over the main
+    // window on first use, kept (hidden) after Done, released by its close
+    // box, so the next use reads the custom field names again.
+    static frmFieldChoices* instance();
+    static frmFieldChoices* existing(); // null when none is kept
+
     explicit frmFieldChoices(QWidget* parent = nullptr);
     ~frmFieldChoices() override;
 
@@ -27,10 +36,10 @@ public:
     static const QStringList& keys();
 
     // Unticks every box, then ticks those whose key is one of `keys`
-    // (letter case ignored).
-    void loadFields(const QStringList& keys);
+    // (letter case ignored; hidden boxes too). No list only unticks.
+    void loadFields(const std::optional<QStringList>& keys);
     // Centred over the main window, modal: the ticked keys in box order after
-    // Done; nothing when closed another way.
+    // Done (an empty list when none is ticked); no list when closed another way.
     std::optional<QStringList> getfields();
     // The ticked keys in box order.
     QStringList tickedKeys() const;
@@ -46,7 +55,17 @@ public:
     void btnSelectAll_Action();
     void btnDeselectAll_Action();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void showCustomFieldCheckboxes();
     void selectBoxes(bool ticked);
+    static int customBox(int customField);
+    static QPointer<frmFieldChoices>& current();
+
     std::unique_ptr<layout::Builder> builder_;
+    bool shared_ = false;  // the instance() one, released when closed
+    bool waiting_ = false; // getfields shows it
+    bool closed_ = false;
 };

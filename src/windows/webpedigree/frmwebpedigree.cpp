@@ -279,10 +279,10 @@ void frmWebPedigree::fillGenList()
 
 void frmWebPedigree::chooseFields(QStringList& list)
 {
-    frmFieldChoices chooser(this);
-    chooser.loadFields(list);
+    frmFieldChoices* chooser = frmFieldChoices::instance();
+    chooser->loadFields(list);
     // Closed without Done: the list stays as it was.
-    if (const std::optional<QStringList> chosen = chooser.getfields()) list = *chosen;
+    if (const std::optional<QStringList> chosen = chooser->getfields()) list = *chosen;
 }
 
 void frmWebPedigree::btnChooseSubjectFields_Action()

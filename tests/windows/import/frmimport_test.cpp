@@ -354,6 +354,57 @@ TEST_F(ImportWindow, TheChooserHandsOverItsBoxesAsTheyStand)
     EXPECT_TRUE(handed[exchange::TableGroup::Animal]);
 }
 
+TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesAndStaysOpenWithOkOffUntilTheEnd)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    // Produce and Settings, which no import reads, are not offered.
+    QList<int> disabled;
+    for (int index = 0; index < exchange::tableGroupCount; ++index)
+        if (!chooser->chkChoice[static_cast<size_t>(index)]->isEnabled()) disabled << index;
+    EXPECT_EQ(disabled, (QList<int>{0, 6, 10}));
+
+    tick(chooser->chkChoice[1]);  // Notes unticked
+    tick(chooser->chkChoice[12]); // Contacts ticked
+    EXPECT_FALSE(w->choices[exchange::TableGroup::Notes]) << "at once";
+    EXPECT_TRUE(w->choices[exchange::TableGroup::Contacts]);
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(w->running());
+    EXPECT_FALSE(chooser->cmdOK->isEnabled()) << "no second run while this one goes";
+    EXPECT_FALSE(chooser->chkChoice[1]->isChecked()) << "nothing re-ticked";
+    exchange::TableChoices expected;
+    expected.ticked.fill(false);
+    expected.set(exchange::TableGroup::Animal, true);
+    expected.set(exchange::TableGroup::Contacts, true);
+    EXPECT_EQ(w->choices.ticked, expected.ticked);
+    ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
+    EXPECT_EQ(frmTableChoices::openWindow(), chooser) << "an import leaves the chooser open";
+    EXPECT_TRUE(chooser->cmdOK->isEnabled());
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
+}
+
+TEST_F(ImportWindow, OkAfterTheImportWindowWasClosedRunsNothing)
+{
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmImport::openWindow(), nullptr);
+    tick(chooser->chkChoice[12]);
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    EXPECT_EQ(frmImport::openWindow(), nullptr) << "no empty import window made";
+    EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("0"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ImportWindow, StopInTheWaitWindowRollsTheImportBack)
 {
     frmImport* w = listed();
