@@ -8,6 +8,7 @@
 #include "data/animal.h"
 #include "data/backup.h"
 #include "data/connectdata.h"
+#include "data/guarded.h"
 #include "data/integritycheck.h"
 #include "data/programfolders.h"
 #include "data/publicvar.h"
@@ -156,11 +157,8 @@ bool frmTree::_mnuSwapPictures_Action()
 
 void frmTree::showSwap()
 {
-    try {
-        frmSwapPics::showWindow();
-    } catch (const std::exception&) {
-        // Dropped on purpose: the picture swap says nothing of a failure.
-    }
+    // A failure is logged, not shown.
+    guarded::run("frmTree.showSwap", [] { frmSwapPics::showWindow(); });
 }
 
 bool frmTree::_mnuDatabaseCompress_Action()
@@ -236,11 +234,8 @@ bool frmTree::_mnuSplashtop_Action()
 
 bool frmTree::_mnuWindowReset_Action()
 {
-    try {
-        resetWindow();
-    } catch (const std::exception&) {
-        return false; // dropped on purpose; the configuration stays then
-    }
+    // A failure is logged, not shown, and the configuration then stays.
+    if (!guarded::run("frmTree._mnuWindowReset_Action", [this] { resetWindow(); })) return false;
     startup::deleteWindowPosition();
     return true;
 }
@@ -248,12 +243,7 @@ bool frmTree::_mnuWindowReset_Action()
 bool frmTree::_mnuWindowResetColumnWidths_Action()
 {
     if (!databaseIsOpen()) return true;
-    try {
-        resetColumnWidths();
-    } catch (const std::exception&) {
-        return false; // dropped on purpose: the widths stay as they were
-    }
-    return true;
+    return guarded::run("frmTree._mnuWindowResetColumnWidths_Action", [this] { resetColumnWidths(); });
 }
 
 // ------------------------------------------------------------ Help
@@ -306,10 +296,5 @@ bool frmTree::_mnuNews_Action()
 
 bool frmTree::_mnuAbout_Action()
 {
-    try {
-        frmSplash::showAboutBox();
-    } catch (const std::exception&) {
-        return false; // dropped on purpose: About says nothing of a failure
-    }
-    return true;
+    return guarded::run("frmTree._mnuAbout_Action", [] { frmSplash::showAboutBox(); });
 }

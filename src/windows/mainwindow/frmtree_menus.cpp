@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/errorlog.h"
+#include "data/guarded.h"
 #include "data/publicvar.h"
 #include "data/revert.h"
 #include "data/user.h"
@@ -45,19 +46,6 @@ bool databaseIsOpen()
     if (!publicVar.DataPath.isEmpty()) return true;
     messages::msgBox(gl("Please open a database first"));
     return false;
-}
-
-// Runs a command whose failures end it without a word, as Edit Current
-// Record, Add Record (Similar Details) and Undo do: false when it failed.
-template <typename Work>
-bool droppingFailures(Work&& work)
-{
-    try {
-        std::forward<Work>(work)();
-        return true;
-    } catch (const std::exception&) {
-        return false; // dropped on purpose: these commands say nothing
-    }
 }
 
 // Hands a folder to the desktop's file manager; creates nothing.
@@ -208,12 +196,13 @@ bool frmTree::_mnuSimilar_Action()
         messages::msgBox(gl("Please select a record to copy details from and try again."));
         return true;
     }
-    return droppingFailures([] { frmAddRecord::openForSimilar(); });
+    // A failure ends it without a word to the user (logged only).
+    return guarded::run("frmTree._mnuSimilar_Action", [] { frmAddRecord::openForSimilar(); });
 }
 
 bool frmTree::_mnuEdit_Action()
 {
-    return droppingFailures([this] { recordBar().editRecords(); });
+    return guarded::run("frmTree._mnuEdit_Action", [this] { recordBar().editRecords(); });
 }
 
 bool frmTree::_mnuDelete_Action()
@@ -239,7 +228,7 @@ bool frmTree::_mnuExit_Action()
 bool frmTree::_mnuDatabaseRevert_Action()
 {
     if (!databaseIsOpen()) return true;
-    return droppingFailures([this] {
+    return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {
         const QString file = publicVar.DataPath;
         const backupOptions::RevertSteps steps{.displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
                                                .openFile = {}};
