@@ -51,7 +51,7 @@ protected:
     {
         openDatabase();
         const qint64 id = addAnimal(name);
-        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET colour = 'Sable', breed = 'Collie' WHERE id = ?"),
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET colour = 'Sable', breed = 'Collie', sex = 'male' WHERE id = ?"),
                                        {id}));
         window->SetCurrentAnimal(QString::number(id));
         return id;
@@ -189,7 +189,7 @@ TEST_F(MenuCommands, AltAAddsAnAnimalWithTheCurrentOnesDetailsAndAnEmptyName)
 
     name->setText(QStringLiteral("Bramble II"));
     ScriptedMessages messages;
-    ASSERT_TRUE(record->promptSave(true));
+    ASSERT_TRUE(record->promptSave(true)) << messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree WHERE name = 'Bramble II' AND colour = 'Sable'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree WHERE id = ? AND name = 'Bramble'"), {id}), 1);
