@@ -396,6 +396,7 @@ TEST_F(MenuCommands, AToolbarButtonAndItsMenuItemOpenTheSameWindow)
 TEST_F(MenuCommands, FileDatabaseAndHelpMenusOpened)
 {
     openWithAnimal();
+    window->searchPane().refreshSearch();
     for (const char* menu : {"mnuFile", "mnuDatabase", "mnuHelp"}) {
         QMenu* shown = window->menuBar()->findChild<QMenu*>(QLatin1String(menu));
         ASSERT_NE(shown, nullptr);
