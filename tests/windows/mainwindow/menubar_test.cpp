@@ -285,3 +285,21 @@ TEST_F(MenuBar, AFolderCommandWithoutItsFolderSaysSoAndHasRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuBar, LanguageCaptionsComeOnlyWhenAskedForAndLeaveTheUnlistedItems)
+{
+    useLanguageFile("User Settings,Reglages\nContents,Sommaire\nOnline,En ligne\nQuit,Sortir\nHelp,Aide\n");
+    EXPECT_EQ(window->mnuUser->text(), QStringLiteral("&Settings"));
+    window->getMenubarLanguage();
+    EXPECT_EQ(window->mnuUser->text(), QStringLiteral("Reglages"));
+    EXPECT_EQ(window->mnuContentsOnline->text(), QStringLiteral("Sommaire  (En ligne)"));
+    EXPECT_EQ(window->mnuHelp->text(), QStringLiteral("Aide"));
+    EXPECT_EQ(window->mnuCage->text(), QStringLiteral("Cages And Tags"));
+    EXPECT_EQ(window->mnuExit->text(), QStringLiteral("&Quit")) << "not in its list";
+    EXPECT_EQ(window->mnuLanguage->text(), QStringLiteral("Language"));
+    EXPECT_EQ(window->mnuAdd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+}
+
+} // namespace
