@@ -24,6 +24,8 @@ int main(int argc, char** argv)
     Application::setApplicationName(App::name());
     Application::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(App::majorVersion).arg(App::minorVersion).arg(App::patchVersion));
+    // The desktop matches the windows to the installed entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ostrevane"));
     desktopInterfaces::install();
 
     QStringList arguments = Application::arguments();

@@ -23,6 +23,7 @@
 #include "windows/mainwindow/openpagehost.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/mainwindow/searchpanehost.h"
+#include "windows/mainwindow/menuitemref.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -32,6 +33,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <variant>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -188,31 +191,140 @@ public:
     void OpenFile(const QString& file, bool fullPath);
     void applyFixes();
 
-    // ---- Menu commands (the ones this build has) ----
-    QAction* mnuOpen = nullptr;
-    QAction* mnuEdit = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuDatabaseRevert = nullptr;
-    QAction* mnuBackupLocal = nullptr;
-    QAction* mnuDatabaseErrors = nullptr;
-    QAction* mnuLanguage = nullptr;
-    QAction* mnuWindowReset = nullptr;
-    QAction* mnuContentsOnline = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuSwapPictures = nullptr;
-    QAction* mnuContacts = nullptr;
-    QAction* mnuReminders = nullptr;
-    QAction* mnuCage = nullptr;
-    QAction* mnuToolsInbreedingCalculator = nullptr;
-    QAction* mnuReports = nullptr;
-    QAction* mnuPedigree = nullptr;
-    QAction* mnuCalendar = nullptr;
+    // ---- Menu bar (frmtree_menus.cpp, frmtree_menucommands.cpp) ----
+    // The bar's items by name, looked up in the bar shown; mnuCage and
+    // mnuFolderHTML also by index (mnuCage(0)).
+    const MenuItemRef mnuFile{this, "mnuFile"};
+    const MenuItemRef mnuSearch{this, "mnuSearch"};
+    const MenuItemRef mnuAdd{this, "mnuAdd"};
+    const MenuItemRef mnuSimilar{this, "mnuSimilar"};
+    const MenuItemRef mnuEdit{this, "mnuEdit"};
+    const MenuItemRef mnuDelete{this, "mnuDelete"};
+    const MenuItemRef mnuExit{this, "mnuExit"};
+    const MenuItemRef EditMenu{this, "EditMenu"};
+    const MenuItemRef EditCut{this, "EditCut"};
+    const MenuItemRef EditCopy{this, "EditCopy"};
+    const MenuItemRef EditPaste{this, "EditPaste"};
+    const MenuItemRef mnuDatabaseRevert{this, "mnuDatabaseRevert"};
+    const MenuItemRef UntitledSeparator{this, "UntitledSeparator"};
+    const MenuItemRef EditSelectAll{this, "EditSelectAll"};
+    const MenuItemRef mnuView{this, "mnuView"};
+    const MenuItemRef mnuFolders{this, "mnuFolders"};
+    const MenuItemRef mnuFolderDatabase{this, "mnuFolderDatabase"};
+    const MenuItemRef mnufolderPictures{this, "mnufolderPictures"};
+    const MenuItemRef mnufolderDocuments{this, "mnufolderDocuments"};
+    const MenuItemRef mnuFolderBackups{this, "mnuFolderBackups"};
+    const MenuItemRef mnuFolderHTML{this, "mnuFolderHTML"};
+    const MenuItemRef mnuFolderApplicationData{this, "mnuFolderApplicationData"};
+    const MenuItemRef mnuDatabase{this, "mnuDatabase"};
+    const MenuItemRef mnuOpen{this, "mnuOpen"};
+    const MenuItemRef mnuNew{this, "mnuNew"};
+    const MenuItemRef mnuUser{this, "mnuUser"};
+    const MenuItemRef mnuLanguage{this, "mnuLanguage"};
+    const MenuItemRef mnuDatabaseFix{this, "mnuDatabaseFix"};
+    const MenuItemRef mnuBackup{this, "mnuBackup"};
+    const MenuItemRef mnuBackupSettings{this, "mnuBackupSettings"};
+    const MenuItemRef mnuBackupLocal{this, "mnuBackupLocal"};
+    const MenuItemRef mnuBackupOnline{this, "mnuBackupOnline"};
+    const MenuItemRef mnuBackupAllToOnlineArchive{this, "mnuBackupAllToOnlineArchive"};
+    const MenuItemRef mnuDatabaseErrors{this, "mnuDatabaseErrors"};
+    const MenuItemRef mnuImport{this, "mnuImport"};
+    const MenuItemRef mnuImportHTML{this, "mnuImportHTML"};
+    const MenuItemRef mnuExport{this, "mnuExport"};
+    const MenuItemRef mnuRestore{this, "mnuRestore"};
+    const MenuItemRef mnuSwapPictures{this, "mnuSwapPictures"};
+    const MenuItemRef mnuDatabaseCompress{this, "mnuDatabaseCompress"};
+    const MenuItemRef mnuTools{this, "mnuTools"};
+    const MenuItemRef mnuContacts{this, "mnuContacts"};
+    const MenuItemRef mnuToolsInbreedingCalculator{this, "mnuToolsInbreedingCalculator"};
+    const MenuItemRef mnuCage{this, "mnuCage"};
+    const MenuItemRef mnuCalendar{this, "mnuCalendar"};
+    const MenuItemRef mnuReports{this, "mnuReports"};
+    const MenuItemRef mnuReminders{this, "mnuReminders"};
+    const MenuItemRef mnuPedigree{this, "mnuPedigree"};
+    const MenuItemRef mnuWindow{this, "mnuWindow"};
+    const MenuItemRef mnuSplashtop{this, "mnuSplashtop"};
+    const MenuItemRef mnuWindowReset{this, "mnuWindowReset"};
+    const MenuItemRef mnuWindowResetColumnWidths{this, "mnuWindowResetColumnWidths"};
+    const MenuItemRef mnuHelp{this, "mnuHelp"};
+    const MenuItemRef mnuGettingStarted{this, "mnuGettingStarted"};
+    const MenuItemRef mnuContentsOnline{this, "mnuContentsOnline"};
+    const MenuItemRef mnuRequestHelp{this, "mnuRequestHelp"};
+    const MenuItemRef mnuUpdate{this, "mnuUpdate"};
+    const MenuItemRef mnuNetBackgrounds{this, "mnuNetBackgrounds"};
+    const MenuItemRef mnuFindLost{this, "mnuFindLost"};
+    const MenuItemRef mnuNews{this, "mnuNews"};
+    const MenuItemRef mnuAbout{this, "mnuAbout"};
+
+    // One row per bound item: its name and its handler, plain or indexed.
+    struct MenuBinding {
+        const char* name;
+        std::variant<bool (frmTree::*)(), bool (frmTree::*)(int)> handler;
+    };
+    static const std::vector<MenuBinding>& menuBindings();
+    // Connects every bound item of the shown bar to its handler. The bar's
+    // own standard edit items need none.
+    void AddMenuHandlers();
+    // Runs the row's handler and returns its result; a failure it lets out
+    // goes to the error log and gives false.
+    bool runMenuCommand(const MenuBinding& binding, int index);
+    // Stands in for every handler while set (tests record the choices).
+    using MenuCommandStandIn = std::function<bool(const QString& name, int index)>;
+    static MenuCommandStandIn setMenuCommandStandIn(MenuCommandStandIn standIn);
+    // The bar's captions in the user's language. Nothing runs it: the
+    // captions stay as built.
+    void getMenubarLanguage();
+
+    // The handlers, named after their items.
     bool _mnuExit_Action();
+    bool _mnuSearch_Action();
+    bool _mnuAdd_Action();
+    bool _mnuUser_Action();
+    bool _mnuEdit_Action();
+    bool _mnuAbout_Action();
+    bool _mnuDelete_Action();
+    bool _mnuSimilar_Action();
+    bool _mnuUpdate_Action();
+    bool _mnuNetBackgrounds_Action();
+    bool _mnuOpen_Action();
+    bool _mnuNew_Action();
+    bool _mnuRequestHelp_Action();
+    bool _mnuContentsOnline_Action();
+    bool _mnuNews_Action();
+    bool _mnuWindowReset_Action();
+    bool _mnuSwapPictures_Action();
+    bool _mnuDatabaseCompress_Action();
+    bool _mnuBackupLocal_Action();
+    bool _mnuDatabaseFix_Action();
+    bool _mnuWindowResetColumnWidths_Action();
+    bool _mnuImport_Action();
+    bool _mnuDatabaseRevert_Action();
+    bool _mnuSplashtop_Action();
+    bool _mnuExport_Action();
+    bool _mnuFindLost_Action();
+    bool _mnuFolderDatabase_Action();
+    bool _mnufolderDocuments_Action();
+    bool _mnufolderPictures_Action();
+    bool _mnuRestore_Action();
+    bool _mnuFolderApplicationData_Action();
+    bool _mnuBackupOnline_Action();
+    bool _mnuBackupAllToOnlineArchive_Action();
+    bool _mnuDatabaseErrors_Action();
+    bool _mnuLanguage_Action();
+    bool _mnuBackupSettings_Action();
+    bool _mnuContacts_Action();
+    bool _mnuReminders_Action();
+    bool _mnuToolsInbreedingCalculator_Action();
+    bool _mnuCalendar_Action();
+    bool _mnuReports_Action();
+    bool _mnuPedigree_Action();
+    bool _mnuGettingStarted_Action();
+    bool _mnuFolderBackups_Action();
+    bool _mnuImportHTML_Action();
+    bool _mnuFolderHTML_Action(int index);
+    bool _mnuCage_Action(int index);
     // Opens the "Move Picture" window for the current animal.
     void showSwap();
-    bool _mnuWindowReset_Action();
-    bool _mnuToolsInbreedingCalculator_Action();
-    bool _mnuReports_Action();
 
     // ---- opening a database, data folder, backup on close ----
     // Hands a folder to the desktop's file manager; replaceable likewise.

@@ -1,152 +1,220 @@
-// The window's menus. The full menu set comes with the menus of the program;
-// these are the commands that work now.
+// The window's menu bar: built from its table, each item bound by name to
+// its handler, and the File, Edit and View commands.
 #include "windows/mainwindow/frmtree.h"
 
-#include "data/configfile.h"
-#include "data/publicvar.h"
-#include "windows/splash.h"
-#include "engine/updatecheck.h"
-#include "windows/calculator/frmcalculator.h"
-#include "windows/cages/frmcage.h"
-#include "windows/contacts/frmcontacts.h"
-#include "windows/reminders/frmreminders.h"
-#include "windows/frmcalendar.h"
-#include "windows/frmexport.h"
-#include "windows/frmlanguage.h"
-#include "windows/frmswappics.h"
-#include "windows/import/importcommands.h"
-#include "windows/import/textimports.h"
-#include "windows/mainwindow/searchpane.h"
-#include "windows/printdesigner/frmprint.h"
-#include "windows/repair/duplicatelisting.h"
-#include "windows/mainwindow/recordbar.h"
-#include "windows/reports/frmreports.h"
-#include "windows/webpedigree/frmwebpedigree.h"
 #include "base/desktop.h"
 #include "base/language.h"
 #include "base/messages.h"
-#include "data/backup.h"
-#include "data/integritycheck.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "data/guarded.h"
+#include "data/publicvar.h"
 #include "data/revert.h"
-#include "widgets/backupdialogs.h"
-#include "widgets/windowplacement.h"
+#include "data/user.h"
+#include "windows/mainwindow/layout/menubar.h"
+#include "windows/mainwindow/mainmenubar.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
+#include "windows/records/frmaddrecord.h"
 
-#include <QFile>
-#include <QMenuBar>
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
-QAction* addCommand(QMenu* menu, const char* name, const QString& text)
+QString gl(const char* text)
 {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QLatin1String(name));
-    return action;
+    return language::gl(QString::fromUtf8(text));
 }
 
+frmTree::MenuCommandStandIn& commandStandIn()
+{
+    static frmTree::MenuCommandStandIn standIn;
+    return standIn;
+}
+
+// The open-database guard of the commands.
 bool databaseIsOpen()
 {
     if (!publicVar.DataPath.isEmpty()) return true;
-    messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
+    messages::msgBox(gl("Please open a database first"));
     return false;
+}
+
+// Hands a folder to the desktop's file manager; creates nothing.
+bool openFolder(const QString& folder)
+{
+    try {
+        if (folder.isEmpty()) throw std::runtime_error("the folder is not set");
+        desktop::openAddress(QUrl::fromLocalFile(folder));
+    } catch (const std::exception& error) {
+        messages::msgBox(QStringLiteral("Error opening folder - ") + QString::fromLocal8Bit(error.what()));
+    }
+    return true;
+}
+
+bool settingOn(const QString& value)
+{
+    return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
+// ------------------------------------------------------------ the bar
+
 void frmTree::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(language::gl(QStringLiteral("&File")));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen = addCommand(file, "mnuOpen", language::gl(QStringLiteral("&Open")));
-    connect(mnuOpen, &QAction::triggered, this, [this] { OpenFile(QString(), false); });
-    mnuEdit = addCommand(file, "mnuEdit", language::gl(QStringLiteral("&Edit Current Record")));
-    mnuEdit->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
-    connect(mnuEdit, &QAction::triggered, this, [this] { recordBar().editRecords(); });
-    mnuExit = addCommand(file, "mnuExit", language::gl(QStringLiteral("E&xit")));
-    mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    mnuExit->setMenuRole(QAction::QuitRole);
-    connect(mnuExit, &QAction::triggered, this, [this] { _mnuExit_Action(); });
-
-    QMenu* database = menuBar()->addMenu(language::gl(QStringLiteral("&Database")));
-    database->setObjectName(QStringLiteral("mnuDatabase"));
-    mnuDatabaseRevert = addCommand(database, "mnuDatabaseRevert", language::gl(QStringLiteral("Undo")));
-    connect(mnuDatabaseRevert, &QAction::triggered, this, [] {
-        if (databaseIsOpen()) backupOptions::revertDatabase(publicVar.DataPath);
-    });
-    mnuDatabaseErrors = addCommand(database, "mnuDatabaseErrors", language::gl(QStringLiteral("Check database for errors")));
-    connect(mnuDatabaseErrors, &QAction::triggered, this, [] {
-        if (databaseIsOpen()) Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
-    });
-    mnuBackupLocal = addCommand(database, "mnuBackupLocal", language::gl(QStringLiteral("Backup")));
-    connect(mnuBackupLocal, &QAction::triggered, this, [] { backupDialogs::backupLocal(); });
-    // The three import commands open the same window.
-    for (const auto& [name, caption] : {std::pair{"mnuImportRecords", "Import Records"}, std::pair{"mnuImport", "Import"},
-                                        std::pair{"mnuImportCSV", "Import CSV"}})
-        connect(addCommand(database, name, language::gl(QLatin1String(caption))), &QAction::triggered, this,
-                [this] { importwindow::openImportWindow([this] { searchPane().searchCharacter(); }); });
-    connect(addCommand(database, "mnuImportHTML", language::gl(QStringLiteral("Import HTML Pedigree"))),
-            &QAction::triggered, this, [this] {
-                if (!databaseIsOpen() || !importwindow::importWebPage()) return;
-                searchPane().cboSearch->setCurrentText(language::gl(QStringLiteral("Status")));
-                searchPane().cboBreed->setCurrentText(language::gl(QStringLiteral("All Records")));
-                searchPane().refreshSearch();
-            });
-    connect(addCommand(database, "mnuExport", language::gl(QStringLiteral("Export"))), &QAction::triggered, this, [] {
-        if (!databaseIsOpen()) return;
-        frmExport* window = frmExport::shared();
-        mysystem::centreMe(window, false);
-    });
-    mnuSwapPictures = addCommand(database, "mnuSwapPictures", language::gl(QStringLiteral("Swap Pictures")));
-    connect(mnuSwapPictures, &QAction::triggered, this, [this] {
-        if (databaseIsOpen()) showSwap();
-    });
-
-    QMenu* tools = menuBar()->addMenu(language::gl(QStringLiteral("&Tools")));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuContacts = addCommand(tools, "mnuContacts", language::gl(QStringLiteral("Contacts")));
-    mnuContacts->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    connect(mnuContacts, &QAction::triggered, this, [] { frmContacts::showAddressBook(); });
-    mnuReminders = addCommand(tools, "mnuReminders", language::gl(QStringLiteral("Reminders")));
-    mnuReminders->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-    connect(mnuReminders, &QAction::triggered, this, [] { frmReminders::showReminders(); });
-    mnuCage = addCommand(tools, "mnuCage", language::gl(QStringLiteral("Cages and Tags")));
-    mnuCage->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
-    connect(mnuCage, &QAction::triggered, this, [] { frmCage::showCages(); });
-    mnuToolsInbreedingCalculator =
-        addCommand(tools, "mnuToolsInbreedingCalculator", language::gl(QStringLiteral("Inbreeding Calculator")));
-    mnuToolsInbreedingCalculator->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    // The open calculator as it stands; the toolbar's item builds a new one.
-    connect(mnuToolsInbreedingCalculator, &QAction::triggered, this, [this] { _mnuToolsInbreedingCalculator_Action(); });
-    mnuReports = addCommand(tools, "mnuReports", language::gl(QStringLiteral("Reports")));
-    mnuReports->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    // Unlike the toolbar, the menu closes no other window: an open reports
-    // window comes up as it stands.
-    connect(mnuReports, &QAction::triggered, this, [this] { _mnuReports_Action(); });
-    mnuCalendar = addCommand(tools, "mnuCalendar", language::gl(QStringLiteral("Calendar")));
-    mnuCalendar->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    connect(mnuCalendar, &QAction::triggered, this, [] { frmCalendar::showForMenu(); });
-    mnuPedigree = addCommand(tools, "mnuPedigree", language::gl(QStringLiteral("Pedigree Designer")));
-    mnuPedigree->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    connect(mnuPedigree, &QAction::triggered, this, [] { designer::openPrintDesigner(true); });
-
-    QMenu* window = menuBar()->addMenu(language::gl(QStringLiteral("&Window")));
-    window->setObjectName(QStringLiteral("mnuWindow"));
-    mnuWindowReset = addCommand(window, "mnuWindowReset", language::gl(QStringLiteral("Reset size")));
-    mnuWindowReset->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    connect(mnuWindowReset, &QAction::triggered, this, [this] { _mnuWindowReset_Action(); });
-
-    QMenu* help = menuBar()->addMenu(language::gl(QStringLiteral("&Help")));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuLanguage = addCommand(help, "mnuLanguage", language::gl(QStringLiteral("Language")));
-    connect(mnuLanguage, &QAction::triggered, this, [] { frmLanguage::showEditor(); });
-    mnuContentsOnline = addCommand(help, "mnuContentsOnline", language::gl(QStringLiteral("Help")));
-    connect(mnuContentsOnline, &QAction::triggered, this, [] { internet::showHelp(&desktop::openAddress); });
-    mnuAbout = addCommand(help, "mnuAbout", language::gl(QStringLiteral("About")));
-    connect(mnuAbout, &QAction::triggered, this, [] { frmSplash::showAboutBox(); });
+    setMenuBar(new MenufrmTree(this));
+    AddMenuHandlers();
 }
 
-void frmTree::showSwap()
+const std::vector<frmTree::MenuBinding>& frmTree::menuBindings()
 {
-    frmSwapPics::showWindow();
+    static const std::vector<MenuBinding> rows = {
+        {"mnuExit", &frmTree::_mnuExit_Action},
+        {"mnuSearch", &frmTree::_mnuSearch_Action},
+        {"mnuAdd", &frmTree::_mnuAdd_Action},
+        {"mnuUser", &frmTree::_mnuUser_Action},
+        {"mnuEdit", &frmTree::_mnuEdit_Action},
+        {"mnuAbout", &frmTree::_mnuAbout_Action},
+        {"mnuDelete", &frmTree::_mnuDelete_Action},
+        {"mnuSimilar", &frmTree::_mnuSimilar_Action},
+        {"mnuUpdate", &frmTree::_mnuUpdate_Action},
+        {"mnuNetBackgrounds", &frmTree::_mnuNetBackgrounds_Action},
+        {"mnuOpen", &frmTree::_mnuOpen_Action},
+        {"mnuNew", &frmTree::_mnuNew_Action},
+        {"mnuRequestHelp", &frmTree::_mnuRequestHelp_Action},
+        {"mnuContentsOnline", &frmTree::_mnuContentsOnline_Action},
+        {"mnuNews", &frmTree::_mnuNews_Action},
+        {"mnuWindowReset", &frmTree::_mnuWindowReset_Action},
+        {"mnuSwapPictures", &frmTree::_mnuSwapPictures_Action},
+        {"mnuDatabaseCompress", &frmTree::_mnuDatabaseCompress_Action},
+        {"mnuBackupLocal", &frmTree::_mnuBackupLocal_Action},
+        {"mnuDatabaseFix", &frmTree::_mnuDatabaseFix_Action},
+        {"mnuWindowResetColumnWidths", &frmTree::_mnuWindowResetColumnWidths_Action},
+        {"mnuImport", &frmTree::_mnuImport_Action},
+        {"mnuDatabaseRevert", &frmTree::_mnuDatabaseRevert_Action},
+        {"mnuSplashtop", &frmTree::_mnuSplashtop_Action},
+        {"mnuExport", &frmTree::_mnuExport_Action},
+        {"mnuFindLost", &frmTree::_mnuFindLost_Action},
+        {"mnuFolderDatabase", &frmTree::_mnuFolderDatabase_Action},
+        {"mnufolderDocuments", &frmTree::_mnufolderDocuments_Action},
+        {"mnuFolderHTML", &frmTree::_mnuFolderHTML_Action},
+        {"mnufolderPictures", &frmTree::_mnufolderPictures_Action},
+        {"mnuRestore", &frmTree::_mnuRestore_Action},
+        {"mnuFolderApplicationData", &frmTree::_mnuFolderApplicationData_Action},
+        {"mnuBackupOnline", &frmTree::_mnuBackupOnline_Action},
+        {"mnuBackupAllToOnlineArchive", &frmTree::_mnuBackupAllToOnlineArchive_Action},
+        {"mnuDatabaseErrors", &frmTree::_mnuDatabaseErrors_Action},
+        {"mnuLanguage", &frmTree::_mnuLanguage_Action},
+        {"mnuBackupSettings", &frmTree::_mnuBackupSettings_Action},
+        {"mnuContacts", &frmTree::_mnuContacts_Action},
+        {"mnuReminders", &frmTree::_mnuReminders_Action},
+        {"mnuToolsInbreedingCalculator", &frmTree::_mnuToolsInbreedingCalculator_Action},
+        {"mnuCage", &frmTree::_mnuCage_Action},
+        {"mnuCalendar", &frmTree::_mnuCalendar_Action},
+        {"mnuReports", &frmTree::_mnuReports_Action},
+        {"mnuPedigree", &frmTree::_mnuPedigree_Action},
+        {"mnuGettingStarted", &frmTree::_mnuGettingStarted_Action},
+        {"mnuFolderBackups", &frmTree::_mnuFolderBackups_Action},
+        // The web-page import, which only this item reaches.
+        {"mnuImportHTML", &frmTree::_mnuImportHTML_Action},
+    };
+    return rows;
+}
+
+void frmTree::AddMenuHandlers()
+{
+    auto* bar = qobject_cast<MenufrmTree*>(menuBar());
+    if (!bar) throw std::logic_error("the main window shows no menu bar of its own");
+    for (const MenuBinding& binding : menuBindings()) {
+        QAction* item = bar->item(QLatin1String(binding.name));
+        if (!item) throw std::logic_error(std::string("no menu item ") + binding.name);
+        const int index = MenufrmTree::indexOf(item);
+        connect(item, &QAction::triggered, this, [this, &binding, index] { runMenuCommand(binding, index); });
+    }
+}
+
+bool frmTree::runMenuCommand(const MenuBinding& binding, int index)
+{
+    if (commandStandIn()) return commandStandIn()(QLatin1String(binding.name), index);
+    try {
+        if (const auto* plain = std::get_if<bool (frmTree::*)()>(&binding.handler)) return (this->**plain)();
+        return (this->*std::get<bool (frmTree::*)(int)>(binding.handler))(index);
+    } catch (const std::exception& error) {
+        // As a failure nothing caught: logged, and the program goes on.
+        Error::writeErrorLog(QStringLiteral("App.Unhandled Exception"), QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+frmTree::MenuCommandStandIn frmTree::setMenuCommandStandIn(MenuCommandStandIn standIn)
+{
+    return std::exchange(commandStandIn(), std::move(standIn));
+}
+
+void frmTree::getMenubarLanguage()
+{
+    auto* bar = qobject_cast<MenufrmTree*>(menuBar());
+    if (!bar) return;
+    for (const layout::MenuCaptionText& entry : layout::mainMenuBarLanguageTexts()) {
+        QAction* item = bar->item(QLatin1String(entry.name));
+        if (!item) return;
+        item->setText(gl(entry.text));
+    }
+    if (QAction* help = bar->item(QStringLiteral("mnuContentsOnline")))
+        help->setText(gl("Contents") + QStringLiteral("  (") + gl("Online") + QLatin1Char(')'));
+}
+
+// ------------------------------------------------------------ File
+
+bool frmTree::_mnuSearch_Action()
+{
+    if (databaseIsOpen()) searchPane().fillSearchCombos();
+    return true;
+}
+
+bool frmTree::_mnuAdd_Action()
+{
+    if (!databaseIsOpen()) return true;
+    publicVar.editmode = false;
+    frmAddRecord::openForNewAnimal();
+    return true;
+}
+
+bool frmTree::_mnuSimilar_Action()
+{
+    if (!databaseIsOpen()) return true;
+    if (!publicVar.A || publicVar.A->name.isEmpty()) {
+        messages::msgBox(gl("Please select a record to copy details from and try again."));
+        return true;
+    }
+    // A failure ends it without a word to the user (logged only).
+    return guarded::run("frmTree._mnuSimilar_Action", [] { frmAddRecord::openForSimilar(); });
+}
+
+bool frmTree::_mnuEdit_Action()
+{
+    return guarded::run("frmTree._mnuEdit_Action", [this] { recordBar().editRecords(); });
+}
+
+bool frmTree::_mnuDelete_Action()
+{
+    if (!databaseIsOpen()) return true;
+    // Asking to delete an animal without a name would delete nothing known.
+    if (!publicVar.A || publicVar.A->name.isEmpty()) {
+        messages::msgBox(gl("Please choose a name from the Search list first"));
+        return true;
+    }
+    deleteAnimalAfterAsking(publicVar.A->id);
+    return true;
 }
 
 bool frmTree::_mnuExit_Action()
@@ -155,23 +223,61 @@ bool frmTree::_mnuExit_Action()
     return true;
 }
 
-bool frmTree::_mnuToolsInbreedingCalculator_Action()
+// ------------------------------------------------------------ Edit
+
+bool frmTree::_mnuDatabaseRevert_Action()
 {
-    frmCalculator::showShared();
-    return true;
+    if (!databaseIsOpen()) return true;
+    return guarded::run("frmTree._mnuDatabaseRevert_Action", [this] {
+        const QString file = publicVar.DataPath;
+        const backupOptions::RevertSteps steps{.displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
+                                               .openFile = {}};
+        if (publicVar.U && settingOn(publicVar.U->autoSave)) {
+            backupOptions::revertDatabase(file, steps);
+            return;
+        }
+        const QDateTime changed = QFileInfo(file).lastModified();
+        const QLocale locale;
+        const QString question =
+            gl("To undo your last action you must turn on Enable Incremental Undo in your Settings.") + QLatin1Char('\n')
+            + gl("The best I can do is restore the database to the beginning of today's session.") + QLatin1Char('\n')
+            + gl("You will lose everything you have done since ") + locale.toString(changed.date(), QLocale::ShortFormat)
+            + QStringLiteral(" at ") + locale.toString(changed.time(), QLocale::ShortFormat) + QLatin1Char('\n')
+            + gl("Is that Ok?");
+        if (messages::askYesNo(question, gl("Incremental Undo is turned off"), messages::Icon::Question)
+            == messages::Answer::Yes)
+            backupOptions::revertDatabase(file, steps);
+    });
 }
 
-bool frmTree::_mnuReports_Action()
+// ------------------------------------------------------------ View › Folders
+
+bool frmTree::_mnuFolderDatabase_Action()
 {
-    frmReports::showReports(recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); });
-    return true;
+    return openFolder(publicVar.VelmoranFolder);
 }
 
-bool frmTree::_mnuWindowReset_Action()
+bool frmTree::_mnufolderPictures_Action()
 {
-    resetWindow();
-    const QString config = configFile::path();
-    if (!config.isEmpty() && QFile::exists(config)) QFile::remove(config);
-    return true;
+    return openFolder(publicVar.imageFolder);
 }
 
+bool frmTree::_mnufolderDocuments_Action()
+{
+    return openFolder(publicVar.documentFolder);
+}
+
+bool frmTree::_mnuFolderBackups_Action()
+{
+    return openFolder(publicVar.backupFolder);
+}
+
+bool frmTree::_mnuFolderHTML_Action(int)
+{
+    return openFolder(publicVar.htmlFolder);
+}
+
+bool frmTree::_mnuFolderApplicationData_Action()
+{
+    return openFolder(publicVar.appDataFolder);
+}

@@ -126,6 +126,23 @@ void showRepairWindow() { frmFix::showWindow(); }
 
 } // namespace
 
+void MainToolbar::openRepairWindow()
+{
+    showRepairWindow();
+}
+
+void MainToolbar::showSettings()
+{
+    showCentred<frmSettings>();
+}
+
+void MainToolbar::askNewDatabase()
+{
+    // A cancelled question leaves the name empty: nothing is made.
+    dataConnect::makeNewDataFile(messages::askText(
+        language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()));
+}
+
 MainToolbar::MainToolbar(mainwindow::MainToolbarHost& host, const layout::ControlRegistry& controls,
                          QObject* parent)
     : QObject(parent), showPrintDesigner(openPrintDesigner), host_(host)
@@ -257,9 +274,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
         } else if (sameText(name, "btnEdit")) {
             host_.editRecords();
         } else if (sameText(name, "btnNew")) {
-            // A cancelled question leaves the name empty: nothing is made.
-            dataConnect::makeNewDataFile(messages::askText(
-                language::gl(QStringLiteral("Please give your new database a name eg. Dogs")), QString()));
+            askNewDatabase();
         } else if (sameText(name, "btnRestore")) {
             showArchiveWindow();
         } else if (sameText(name, "btnCalendar")) {
@@ -286,7 +301,7 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             host_.showReports();
         } else if (sameText(name, "btnSettings")) {
             if (!needDatabase()) return;
-            showCentred<frmSettings>();
+            showSettings();
         } else if (sameText(name, "btnErrors")) {
             Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {

@@ -32,6 +32,12 @@ public:
     void showFullToolbar(const QString& section);
     void clearToolbar();
 
+    // The openers the toolbar shares with the menu bar.
+    static void openRepairWindow();
+    static void showSettings();
+    // Asks for the new database's name and makes it; a cancel makes nothing.
+    static void askNewDatabase();
+
     // ---- Control event handlers ----
     void Toolbar11_Action(QAction* item);
     void Toolbar11_DropDownMenuAction(QAction* item, QAction* entry);

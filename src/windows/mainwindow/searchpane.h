@@ -149,13 +149,16 @@ public:
     void chkShowPrefix_Action();
     void imSplitSearch_Open();
 
+    // Refills the filter combos and brings the pane out, the Animal tabs
+    // beside it (the menu's Search For Record).
+    void fillSearchCombos();
+
 private:
     void connectHandlers();
     // The search box's hint, translated, as its placeholder.
     void showSearchHint();
     void setWindowTop(QWidget* control, int top);
     void placeAnimalTabsBesidePane();
-    void fillSearchCombos();
     // The list filled again as it was filled: the recent list while Recent
     // is ticked, the simple search otherwise.
     void refillShownList();

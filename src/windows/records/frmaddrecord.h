@@ -63,6 +63,9 @@ public:
     // the edit window is raised unchanged and nothing else is done.
     static frmAddRecord* openForNewAnimal();
     static frmAddRecord* openForEdit(const QString& id = QString());
+    // A new animal with every detail of the current one but its name: Save
+    // adds a row and leaves the current animal as it is.
+    static frmAddRecord* openForSimilar();
 
     // The user changed the form since the window was opened or filled.
     bool hasUnsavedInput() const;

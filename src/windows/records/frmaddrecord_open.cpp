@@ -126,6 +126,23 @@ frmAddRecord* frmAddRecord::openForNewAnimal()
     return window;
 }
 
+frmAddRecord* frmAddRecord::openForSimilar()
+{
+    // Opened and filled as an edit of the current animal, then turned into
+    // a new one.
+    publicVar.editmode = true;
+    closeSharedIfBusyElsewhere();
+    frmAddRecord* window = shared();
+    window->txtName->clear();
+    window->fillfrmAdd();
+    window->txtName->clear();
+    window->startAdding();
+    window->setWindowTitle(language::gl(QStringLiteral("Add Record")));
+    window->rememberShownInput();
+    publicVar.editmode = false;
+    return window;
+}
+
 frmAddRecord* frmAddRecord::openForEdit(const QString& id)
 {
     publicVar.editmode = true;

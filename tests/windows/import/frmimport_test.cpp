@@ -142,10 +142,11 @@ TEST_F(ImportWindow, OpensInItsFreshState)
 
 TEST_F(ImportWindow, EveryImportCommandOpensTheOneWindow)
 {
-    for (const char* name : {"mnuImportRecords", "mnuImport", "mnuImportCSV"}) {
-        menu(name)->trigger();
-        EXPECT_NE(frmImport::openWindow(), nullptr) << name;
-    }
+    // Import is the one menu command; the bar has no separate record or CSV import.
+    menu("mnuImport")->trigger();
+    EXPECT_NE(frmImport::openWindow(), nullptr);
+    for (const char* gone : {"mnuImportRecords", "mnuImportCSV"})
+        EXPECT_EQ(window->menuBar()->findChild<QAction*>(QLatin1String(gone)), nullptr) << gone;
     mysystem::AddToolItem(window->mainToolbar().Toolbar11, false, QStringLiteral("btnImport"), QStringLiteral("Import"),
                           QIcon(), QString());
     frmImport* before = frmImport::openWindow();

@@ -43,7 +43,7 @@ protected:
     // Opens the window from the menu, picks the delimiter and clicks the CSV button.
     frmImport* importThroughWindow(const QByteArray& bytes, const QString& delimiter = QStringLiteral("Comma"))
     {
-        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImportCSV"))->trigger();
+        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImport"))->trigger();
         frmImport* w = frmImport::openWindow();
         EXPECT_NE(w, nullptr);
         w->cboDelimiter->setCurrentText(delimiter);

@@ -51,7 +51,7 @@ TEST_F(ListWindowOpeners, MenuAndToolbarOpenTheWindowWithADatabaseOpen)
 {
     EXPECT_EQ(window->mnuReminders->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     EXPECT_EQ(window->mnuCage->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
-    EXPECT_EQ(window->mnuCage->text(), QStringLiteral("Cages and Tags"));
+    EXPECT_EQ(window->mnuCage->text(), QStringLiteral("&Cages and Tags"));
     const struct {
         const char* what;
         std::function<void()> open;

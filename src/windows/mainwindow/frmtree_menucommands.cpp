@@ -1,0 +1,301 @@
+// The Database, Tools, Window and Help commands of the window's menu bar.
+// Each window comes up through the opener the toolbar uses too.
+#include "windows/mainwindow/frmtree.h"
+
+#include "base/desktop.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/animal.h"
+#include "data/backup.h"
+#include "data/connectdata.h"
+#include "data/guarded.h"
+#include "data/integritycheck.h"
+#include "data/programfolders.h"
+#include "data/publicvar.h"
+#include "engine/updatecheck.h"
+#include "widgets/backupdialogs.h"
+#include "widgets/lostfiles.h"
+#include "widgets/picturedisplay.h"
+#include "windows/archive/frmftp.h"
+#include "windows/cages/frmcage.h"
+#include "windows/calculator/frmcalculator.h"
+#include "windows/contacts/frmcontacts.h"
+#include "windows/frmcalendar.h"
+#include "windows/frmexport.h"
+#include "windows/frmlanguage.h"
+#include "windows/frmswappics.h"
+#include "windows/import/importcommands.h"
+#include "windows/import/textimports.h"
+#include "windows/mainwindow/maintoolbar.h"
+#include "windows/mainwindow/openpage.h"
+#include "windows/mainwindow/searchpane.h"
+#include "windows/printdesigner/frmprint.h"
+#include "windows/repair/duplicatelisting.h"
+#include "windows/reminders/frmreminders.h"
+#include "windows/splash.h"
+#include "widgets/windowplacement.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromUtf8(text));
+}
+
+bool databaseIsOpen()
+{
+    if (!publicVar.DataPath.isEmpty()) return true;
+    messages::msgBox(gl("Please open a database first"));
+    return false;
+}
+
+// Splashtop mode: larger text, the window near the screen's top-left, the
+// search pane wider by this much.
+constexpr int splashtopFontSize = 14;
+constexpr int plainFontSize = 11;
+constexpr int splashtopPaneWidening = 150;
+const QPoint splashtopPlace(0, 110);
+
+} // namespace
+
+// ------------------------------------------------------------ Database
+
+bool frmTree::_mnuOpen_Action()
+{
+    OpenFile(QString(), false);
+    return true;
+}
+
+bool frmTree::_mnuNew_Action()
+{
+    MainToolbar::askNewDatabase();
+    return true;
+}
+
+bool frmTree::_mnuUser_Action()
+{
+    if (databaseIsOpen()) MainToolbar::showSettings();
+    return true;
+}
+
+bool frmTree::_mnuLanguage_Action()
+{
+    frmLanguage::showEditor();
+    return true;
+}
+
+bool frmTree::_mnuDatabaseFix_Action()
+{
+    MainToolbar::openRepairWindow();
+    return true;
+}
+
+bool frmTree::_mnuBackupSettings_Action()
+{
+    backupOptions::backupSettings();
+    return true;
+}
+
+bool frmTree::_mnuBackupLocal_Action()
+{
+    if (databaseIsOpen()) backupDialogs::backupLocal();
+    return true;
+}
+
+bool frmTree::_mnuBackupOnline_Action()
+{
+    openPage().backupOnlineSingle();
+    return true;
+}
+
+bool frmTree::_mnuBackupAllToOnlineArchive_Action()
+{
+    openPage().backupOnlineAll();
+    return true;
+}
+
+bool frmTree::_mnuDatabaseErrors_Action()
+{
+    Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
+    return true;
+}
+
+bool frmTree::_mnuImport_Action()
+{
+    return importwindow::openImportWindow([this] { searchPane().searchCharacter(); });
+}
+
+bool frmTree::_mnuImportHTML_Action()
+{
+    if (!databaseIsOpen() || !importwindow::importWebPage()) return true;
+    searchPane().cboSearch->setCurrentText(gl("Status"));
+    searchPane().cboBreed->setCurrentText(gl("All Records"));
+    searchPane().refreshSearch();
+    return true;
+}
+
+bool frmTree::_mnuExport_Action()
+{
+    if (databaseIsOpen()) mysystem::centreMe(frmExport::shared(), false);
+    return true;
+}
+
+bool frmTree::_mnuRestore_Action()
+{
+    frmFtp::showRestore();
+    return true;
+}
+
+bool frmTree::_mnuSwapPictures_Action()
+{
+    if (databaseIsOpen()) showSwap();
+    return true;
+}
+
+void frmTree::showSwap()
+{
+    // A failure is logged, not shown.
+    guarded::run("frmTree.showSwap", [] { frmSwapPics::showWindow(); });
+}
+
+bool frmTree::_mnuDatabaseCompress_Action()
+{
+    if (databaseIsOpen()) dataConnect::vacuumDb(true);
+    return true;
+}
+
+// ------------------------------------------------------------ Tools
+
+bool frmTree::_mnuContacts_Action()
+{
+    frmContacts::showAddressBook();
+    return true;
+}
+
+bool frmTree::_mnuToolsInbreedingCalculator_Action()
+{
+    // The open calculator as it stands; the toolbar's item builds a new one.
+    frmCalculator::showShared();
+    return true;
+}
+
+bool frmTree::_mnuCage_Action(int)
+{
+    frmCage::showCages();
+    return true;
+}
+
+bool frmTree::_mnuCalendar_Action()
+{
+    frmCalendar::showForMenu();
+    return true;
+}
+
+bool frmTree::_mnuReports_Action()
+{
+    // Unlike the toolbar, the menu closes no other window: an open reports
+    // window comes up as it stands.
+    showReports();
+    return true;
+}
+
+bool frmTree::_mnuReminders_Action()
+{
+    frmReminders::showReminders();
+    return true;
+}
+
+bool frmTree::_mnuPedigree_Action()
+{
+    designer::openPrintDesigner(true);
+    return true;
+}
+
+// ------------------------------------------------------------ Window
+
+bool frmTree::_mnuSplashtop_Action()
+{
+    if (!publicVar.splashtopMode) {
+        sldFontSize->setValue(splashtopFontSize);
+        publicVar.splashtopMode = true;
+        move(splashtopPlace);
+        imSplitSearch->MoveSplitter(splashtopPaneWidening, 0);
+    } else {
+        sldFontSize->setValue(plainFontSize);
+        publicVar.splashtopMode = false;
+        imSplitSearch->MoveSplitter(-splashtopPaneWidening, 0);
+        imSplitSearch->moveTo(searchPane().fmeSearch->width());
+    }
+    return true;
+}
+
+bool frmTree::_mnuWindowReset_Action()
+{
+    // A failure is logged, not shown, and the configuration then stays.
+    if (!guarded::run("frmTree._mnuWindowReset_Action", [this] { resetWindow(); })) return false;
+    startup::deleteWindowPosition();
+    return true;
+}
+
+bool frmTree::_mnuWindowResetColumnWidths_Action()
+{
+    if (!databaseIsOpen()) return true;
+    return guarded::run("frmTree._mnuWindowResetColumnWidths_Action", [this] { resetColumnWidths(); });
+}
+
+// ------------------------------------------------------------ Help
+
+bool frmTree::_mnuGettingStarted_Action()
+{
+    openPage().showGettingStarted();
+    return true;
+}
+
+bool frmTree::_mnuContentsOnline_Action()
+{
+    internet::showHelp(&desktop::openAddress);
+    return true;
+}
+
+bool frmTree::_mnuRequestHelp_Action()
+{
+    requestHelp();
+    return true;
+}
+
+bool frmTree::_mnuUpdate_Action()
+{
+    // A backup into the Backups folder first, without the question about
+    // backing up there automatically.
+    backupOptions::backupAndReport(publicVar.backupFolder, [](const userAnswers::YesNoQuestion&) { return false; });
+    openPage().showUpdate();
+    close();
+    return true;
+}
+
+bool frmTree::_mnuNetBackgrounds_Action()
+{
+    displayGraphics::showBackgrounds();
+    return true;
+}
+
+bool frmTree::_mnuFindLost_Action()
+{
+    mysystem::shellFindFile();
+    return true;
+}
+
+bool frmTree::_mnuNews_Action()
+{
+    showNews();
+    return true;
+}
+
+bool frmTree::_mnuAbout_Action()
+{
+    return guarded::run("frmTree._mnuAbout_Action", [] { frmSplash::showAboutBox(); });
+}

@@ -1,0 +1,414 @@
+// The menu bar's commands on the real main window: keys pressed on it, the
+// guards, Add Similar, Undo, the folders, Splashtop mode, About, Check For
+// Updates and the windows the menus share with the toolbar.
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "data/animal.h"
+#include "data/user.h"
+#include "windows/calculator/frmcalculator.h"
+#include "windows/cages/frmcage.h"
+#include "windows/contacts/frmcontacts.h"
+#include "windows/frmlanguage.h"
+#include "windows/reminders/frmreminders.h"
+#include "windows/settings/frmsettings.h"
+#include "windows/splash.h"
+#include "support/scriptedmessages.h"
+#include "support/screenshots.h"
+#include "support/urlcatcher.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTimer>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString noDatabase = QStringLiteral("Please open a database first");
+const QString noName = QStringLiteral("Please choose a name from the Search list first");
+
+class MenuCommands : public MainWindowFixture {
+protected:
+    void activate()
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    static void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(target, key, modifiers);
+    }
+    QWidget* searchList() const { return window->searchPane().lstSearch; }
+    qint64 openWithAnimal(const QString& name = QStringLiteral("Bramble"))
+    {
+        openDatabase();
+        const qint64 id = addAnimal(name);
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET colour = 'Sable', breed = 'Collie', sex = 'male' WHERE id = ?"),
+                                       {id}));
+        window->SetCurrentAnimal(QString::number(id));
+        return id;
+    }
+    static qint64 count(const QString& sql, const QVariantList& values = {})
+    {
+        db::Statement statement = publicVar.db->prepare(sql);
+        EXPECT_TRUE(statement.bindAll(values));
+        return statement.step() == db::Statement::Step::Row ? statement.integer(0) : -1;
+    }
+};
+
+// ---------------------------------------------------------------- guards
+
+struct GuardCase {
+    const char* item;
+    bool database;   // a database is open
+    QString message; // the only message shown
+};
+
+class MenuGuards : public MenuCommands, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(MenuGuards, ShowTheirMessageAndDoNothingElse)
+{
+    if (GetParam().database) {
+        openDatabase(); // no animal chosen
+        ASSERT_TRUE(publicVar.A == nullptr || publicVar.A->name.isEmpty());
+    }
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    ScriptedMessages messages;
+    QAction* item = window->menuBar()->findChild<QAction*>(QLatin1String(GetParam().item));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{GetParam().message});
+    EXPECT_FALSE(messages.shown().front().question);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_TRUE(before.contains(top) || !top->isVisible()) << top->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGuardedCommand, MenuGuards,
+    ::testing::Values(
+        GuardCase{"mnuSearch", false, noDatabase}, GuardCase{"mnuAdd", false, noDatabase},
+        GuardCase{"mnuSimilar", false, noDatabase}, GuardCase{"mnuEdit", false, noDatabase},
+        GuardCase{"mnuDelete", false, noDatabase}, GuardCase{"mnuDatabaseRevert", false, noDatabase},
+        GuardCase{"mnuUser", false, noDatabase}, GuardCase{"mnuBackupLocal", false, noDatabase},
+        GuardCase{"mnuBackupOnline", false, noDatabase}, GuardCase{"mnuExport", false, noDatabase},
+        GuardCase{"mnuSwapPictures", false, noDatabase}, GuardCase{"mnuDatabaseCompress", false, noDatabase},
+        GuardCase{"mnuImportHTML", false, noDatabase}, GuardCase{"mnuContacts", false, noDatabase},
+        GuardCase{"mnuCage", false, noDatabase}, GuardCase{"mnuCalendar", false, noDatabase},
+        GuardCase{"mnuReports", false, noDatabase}, GuardCase{"mnuReminders", false, noDatabase},
+        GuardCase{"mnuPedigree", false, noDatabase}, GuardCase{"mnuWindowResetColumnWidths", false, noDatabase},
+        GuardCase{"mnuImport", false,
+                  QStringLiteral("Open or create a database to import new records into before running the Import "
+                                 "function.")},
+        GuardCase{"mnuReports", true, noName}, GuardCase{"mnuPedigree", true, noName},
+        GuardCase{"mnuDelete", true, noName},
+        GuardCase{"mnuSimilar", true, QStringLiteral("Please select a record to copy details from and try again.")}),
+    [](const ::testing::TestParamInfo<GuardCase>& info) {
+        return std::string(info.param.item) + (info.param.database ? "_Open" : "_Closed");
+    });
+
+struct FreeCase {
+    const char* item;
+    std::function<bool()> opened;
+};
+
+class FreeCommands : public MenuCommands, public ::testing::WithParamInterface<FreeCase> {};
+
+TEST_P(FreeCommands, RunWithoutADatabase)
+{
+    ScriptedMessages messages;
+    window->menuBar()->findChild<QAction*>(QLatin1String(GetParam().item))->trigger();
+    EXPECT_TRUE(GetParam().opened());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutADatabase, FreeCommands,
+    ::testing::Values(FreeCase{"mnuLanguage", [] { return frmLanguage::isOpen(); }},
+                      FreeCase{"mnuToolsInbreedingCalculator",
+                               [] { return frmCalculator::existing() && frmCalculator::existing()->isVisible(); }},
+                      FreeCase{"mnuAbout", [] { return frmSplash::openInstance() != nullptr; }}),
+    [](const ::testing::TestParamInfo<FreeCase>& info) { return std::string(info.param.item); });
+
+TEST_F(MenuCommands, HelpCommandsHandTheirPagesToTheBrowserWithoutADatabase)
+{
+    UrlCatcher browser;
+    ScriptedMessages messages;
+    for (const char* item : {"mnuContentsOnline", "mnuNetBackgrounds", "mnuGettingStarted"}) {
+        const qsizetype before = browser.urls.size();
+        window->menuBar()->findChild<QAction*>(QLatin1String(item))->trigger();
+        EXPECT_EQ(browser.urls.size(), before + 1) << item;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// ---------------------------------------------------------------- keys
+
+TEST_F(MenuCommands, F3BringsTheSearchPaneOut)
+{
+    openWithAnimal();
+    activate();
+    window->searchPane().fmeSearch->move(-200, window->searchPane().fmeSearch->y());
+    press(searchList(), Qt::Key_F3);
+    EXPECT_EQ(window->searchPane().fmeSearch->x(), 1);
+    EXPECT_TRUE(window->searchPane().fmeSearch->isVisible());
+}
+
+TEST_F(MenuCommands, CtrlROpensAnEmptyRecordWindowForANewAnimal)
+{
+    openWithAnimal();
+    activate();
+    publicVar.editmode = true;
+    press(searchList(), Qt::Key_R, Qt::ControlModifier);
+    frmAddRecord* record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->mode(), records::RecordMode::Add);
+    EXPECT_FALSE(publicVar.editmode);
+    EXPECT_TRUE(record->control<QLineEdit>(QStringLiteral("txtName"))->text().isEmpty());
+}
+
+TEST_F(MenuCommands, AltAAddsAnAnimalWithTheCurrentOnesDetailsAndAnEmptyName)
+{
+    const qint64 id = openWithAnimal();
+    activate();
+    press(searchList(), Qt::Key_A, Qt::AltModifier);
+    frmAddRecord* record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(publicVar.editmode);
+    EXPECT_EQ(record->mode(), records::RecordMode::Add);
+    QLineEdit* name = record->control<QLineEdit>(QStringLiteral("txtName"));
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_EQ(record->control<QComboBox>(QStringLiteral("cboColour"))->currentText(), QStringLiteral("Sable"));
+
+    name->setText(QStringLiteral("Bramble II"));
+    ScriptedMessages messages;
+    ASSERT_TRUE(record->promptSave(true)) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree WHERE name = 'Bramble II' AND colour = 'Sable'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree WHERE id = ? AND name = 'Bramble'"), {id}), 1);
+}
+
+TEST_F(MenuCommands, AltEEditsTheCurrentAnimal)
+{
+    const qint64 id = openWithAnimal();
+    activate();
+    press(searchList(), Qt::Key_E, Qt::AltModifier);
+    frmAddRecord* record = frmAddRecord::sharedIfOpen();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->mode(), records::RecordMode::Edit);
+    EXPECT_EQ(record->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bramble"));
+    EXPECT_EQ(record->id(), QString::number(id));
+}
+
+TEST_F(MenuCommands, AltDDeletesTheCurrentAnimalAfterAsking)
+{
+    openWithAnimal();
+    activate();
+    ScriptedMessages messages;
+    messages.answer(messages::Answer::No);
+    press(searchList(), Qt::Key_D, Qt::AltModifier);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown().front().question);
+    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Bramble")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 1);
+
+    messages.answer(messages::Answer::Yes);
+    press(searchList(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 0);
+}
+
+TEST_F(MenuCommands, CtrlQClosesTheMainWindow)
+{
+    activate();
+    press(searchList(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// ---------------------------------------------------------------- Undo
+
+TEST_F(MenuCommands, CtrlZInTheSearchListRevertsAtOnceWithIncrementalUndoOn)
+{
+    openWithAnimal();
+    publicVar.U->autoSave = QStringLiteral("TRUE");
+    activate();
+    window->searchPane().lstSearch->setFocus();
+    ScriptedMessages messages;
+    press(searchList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_NE(publicVar.db, nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 0) << "back to the copy taken when it opened";
+}
+
+TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
+{
+    const QString path = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx"));
+    openWithAnimal();
+    publicVar.U->autoSave = QStringLiteral("False");
+    activate();
+    ScriptedMessages messages;
+    messages.answer(messages::Answer::No);
+    press(searchList(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const ScriptedMessages::Shown& question = messages.shown().front();
+    EXPECT_TRUE(question.question);
+    EXPECT_EQ(question.title, QStringLiteral("Incremental Undo is turned off"));
+    EXPECT_EQ(question.icon, messages::Icon::Question);
+    const QDateTime changed = QFileInfo(path).lastModified();
+    const QLocale locale;
+    EXPECT_EQ(question.text,
+              QStringLiteral("To undo your last action you must turn on Enable Incremental Undo in your Settings.\n"
+                             "The best I can do is restore the database to the beginning of today's session.\n"
+                             "You will lose everything you have done since ")
+                  + locale.toString(changed.date(), QLocale::ShortFormat) + QStringLiteral(" at ")
+                  + locale.toString(changed.time(), QLocale::ShortFormat) + QStringLiteral("\nIs that Ok?"));
+    EXPECT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 1);
+
+    messages.answer(messages::Answer::Yes);
+    window->mnuDatabaseRevert->trigger();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 0);
+}
+
+TEST_F(MenuCommands, CtrlZInATextFieldUndoesTheTypingAndLeavesTheDatabase)
+{
+    openWithAnimal();
+    publicVar.U->autoSave = QStringLiteral("TRUE");
+    activate();
+    QLineEdit* find = window->searchPane().txtFind;
+    find->setFocus();
+    ScriptedMessages messages;
+    QTest::keyClicks(find, QStringLiteral("Br"));
+    ASSERT_EQ(find->text(), QStringLiteral("Br"));
+    press(find, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(find->text(), QStringLiteral("Br"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 1);
+}
+
+// ---------------------------------------------------------------- folders
+
+TEST_F(MenuCommands, FolderCommandsHandTheirFolderToTheDesktopAndCreateNone)
+{
+    publicVar.imageFolder = folder.filePath(QStringLiteral("data/Pictures"));
+    publicVar.documentFolder = folder.filePath(QStringLiteral("data/Docfiles"));
+    publicVar.htmlFolder = folder.filePath(QStringLiteral("data/HTML"));
+    const struct {
+        const char* item;
+        QString folder;
+    } cases[] = {
+        {"mnuFolderDatabase", publicVar.VelmoranFolder}, {"mnufolderPictures", publicVar.imageFolder},
+        {"mnufolderDocuments", publicVar.documentFolder}, {"mnuFolderBackups", publicVar.backupFolder},
+        {"mnuFolderHTML", publicVar.htmlFolder},          {"mnuFolderApplicationData", publicVar.appDataFolder},
+    };
+    UrlCatcher desktop;
+    ScriptedMessages messages;
+    for (const auto& c : cases) {
+        desktop.urls.clear();
+        window->menuBar()->findChild<QAction*>(QLatin1String(c.item))->trigger();
+        ASSERT_EQ(desktop.urls.size(), 1) << c.item;
+        EXPECT_EQ(desktop.urls.front(), QUrl::fromLocalFile(c.folder)) << c.item;
+    }
+    for (const QString& made : {publicVar.imageFolder, publicVar.documentFolder, publicVar.htmlFolder,
+                                publicVar.backupFolder})
+        EXPECT_FALSE(QFileInfo::exists(made)) << made.toStdString();
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// ---------------------------------------------------------------- Window and Help
+
+TEST_F(MenuCommands, SplashtopTwiceEndsAtTheUsualTextSizeAndPaneWidth)
+{
+    openWithAnimal();
+    window->mnuSplashtop->trigger();
+    EXPECT_TRUE(publicVar.splashtopMode);
+    EXPECT_EQ(publicVar.gIntFontSize, 14);
+    EXPECT_EQ(window->pos(), QPoint(0, 110));
+    window->mnuSplashtop->trigger();
+    EXPECT_FALSE(publicVar.splashtopMode);
+    EXPECT_EQ(publicVar.gIntFontSize, 11);
+    EXPECT_EQ(window->sldFontSize->value(), 11);
+    EXPECT_EQ(window->imSplitSearch->x(), window->searchPane().fmeSearch->width());
+    EXPECT_EQ(window->pos(), QPoint(0, 110));
+}
+
+TEST_F(MenuCommands, AboutShowsTheSplashShortenedWithItsTimerOff)
+{
+    window->mnuAbout->trigger();
+    frmSplash* splash = frmSplash::openInstance();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->height(), 366);
+    EXPECT_FALSE(splash->Timer1->isActive());
+    EXPECT_FALSE(splash->progressSplash->isVisible());
+    EXPECT_FALSE(splash->lblLoadInfo->isVisible());
+    splash->close();
+}
+
+TEST_F(MenuCommands, CheckForUpdatesBacksUpShowsTheNoticeAndCloses)
+{
+    openWithAnimal();
+    QDir().mkpath(publicVar.backupFolder);
+    UrlCatcher browser;
+    ScriptedMessages messages;
+    window->mnuUpdate->trigger();
+    const QStringList shown = messages.texts();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("Your pictures folder and database files have been backed up to:")))
+        << shown.at(0).toStdString();
+    for (const ScriptedMessages::Shown& s : messages.shown()) EXPECT_FALSE(s.question) << s.text.toStdString();
+    EXPECT_FALSE(QDir(publicVar.backupFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+// ---------------------------------------------------------------- one window each
+
+TEST_F(MenuCommands, AToolbarButtonAndItsMenuItemOpenTheSameWindow)
+{
+    openWithAnimal();
+    ScriptedMessages messages;
+    struct Pair {
+        const char* button;
+        const char* item;
+        std::function<QWidget*()> shown;
+    };
+    const Pair pairs[] = {
+        {"btnSettings", "mnuUser", [] { return static_cast<QWidget*>(frmSettings::existing()); }},
+        {"btnCalculator", "mnuToolsInbreedingCalculator", [] { return static_cast<QWidget*>(frmCalculator::existing()); }},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.item);
+        mainwindowtest::item(window, QLatin1String(p.button))->trigger();
+        QWidget* fromToolbar = p.shown();
+        ASSERT_NE(fromToolbar, nullptr);
+        window->menuBar()->findChild<QAction*>(QLatin1String(p.item))->trigger();
+        EXPECT_EQ(p.shown(), fromToolbar);
+        EXPECT_TRUE(fromToolbar->isVisible());
+    }
+}
+
+// ---------------------------------------------------------------- pictures
+
+TEST_F(MenuCommands, FileDatabaseAndHelpMenusOpened)
+{
+    openWithAnimal();
+    window->searchPane().refreshSearch();
+    for (const char* menu : {"mnuFile", "mnuDatabase", "mnuHelp"}) {
+        QMenu* shown = window->menuBar()->findChild<QMenu*>(QLatin1String(menu));
+        ASSERT_NE(shown, nullptr);
+        window->menuBar()->setActiveAction(shown->menuAction());
+        if (QString(menu) == QLatin1String("mnuDatabase")) {
+            QMenu* backup = shown->findChild<QMenu*>(QStringLiteral("mnuBackup"));
+            shown->setActiveAction(backup->menuAction());
+            backup->popup(shown->mapToGlobal(shown->actionGeometry(backup->menuAction()).topRight()));
+        }
+        screenshots::saveScreen(QStringLiteral("menubar-") + QLatin1String(menu));
+        shown->hide();
+    }
+}
+
+} // namespace
