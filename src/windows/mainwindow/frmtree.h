@@ -13,6 +13,7 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
+#include "windows/openpageshower.h"
 #include "windows/searchlistsource.h"
 #include "windows/mainwindow/windowparts.h"
 #include "windows/mainwindow/animalsectionhost.h"
@@ -53,6 +54,7 @@ namespace layout { class Builder; }
 class frmTree : public QMainWindow,
                 public editwindows::TabListOwner,
                 public SearchListSource,
+                public OpenPageShower,
                 public mainwindow::CurrentAnimal,
                 public mainwindow::PageRefresh,
                 public mainwindow::OptionCombos,
