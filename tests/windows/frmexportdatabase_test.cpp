@@ -254,6 +254,17 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
     EXPECT_EQ(inNewFile("SELECT count(*) FROM breeding", "herd3.qbx"), (Rows{{"0"}}));
     EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Rex"}, {"Dot"}}));
+
+    // One parent goes: the mating goes with him and stays with her.
+    window->SetCurrentAnimal(rex);
+    ScriptedInput sire(QStringLiteral("herd4"));
+    messages.answer(messages::Answer::No); // no backup
+    run(true, frmExport::CurrentRecord, {Matings});
+    EXPECT_EQ(messages.texts().last(), completed);
+    EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
+    EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding", "herd4.qbx"),
+              (Rows{{"1", "", "Rex", "Dot"}}));
+    EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Dot"}}));
 }
 
 TEST_F(ExportDatabase, AFailureLeavesTheHerdAndTheFormerFileAsTheyWereAndSaysSo)
