@@ -1,6 +1,7 @@
 // Writing animals into a new database file: all 50,000 animals of the herd
-// with their weights and stored pictures, and a split of 5,000 animals with
-// their weights (the deletes from the herd included).
+// with their weights and stored pictures (5,000 photos of 40 KB), and a split
+// of 5,000 animals with their weights and pictures (the deletes from the herd
+// included).
 
 #include "benchherd.h"
 
@@ -31,10 +32,23 @@ qint64 countOf(db::Connection& connection, const QString& table)
     return count.step() == db::Statement::Step::Row ? count.integer(0) : -1;
 }
 
+// Stored pictures for every tenth animal, one photo of some 40 KB each, as a
+// breeder who keeps pictures in the file has them.
+bool addPictures(db::Connection& connection)
+{
+    QByteArray photo(40 * 1024, '\0');
+    for (int n = 0; n < photo.size(); ++n) photo[n] = static_cast<char>((n * 7919) % 251);
+    db::Transaction transaction(connection);
+    return connection.exec(QStringLiteral("INSERT INTO pictures (nameId, name, pic0, pic0caption) "
+                                          "SELECT id, name, ?, 'in the garden' FROM tree WHERE id % 10 = 0"),
+                           {photo})
+           && transaction.commit();
+}
+
 void runExport(benchmark::State& state, bool split, int animals, exchange::TableChoices choices)
 {
     benchherd::ProgramHerd herd(true, QStringLiteral("ExportHerd.qbx"));
-    if (!herd.isOpen()) {
+    if (!herd.isOpen() || !addPictures(*publicVar.db)) {
         state.SkipWithError("the herd did not open");
         return;
     }
@@ -77,6 +91,7 @@ void BM_SplitOfFiveThousand(benchmark::State& state)
 {
     exchange::TableChoices choices;
     choices.set(exchange::TableGroup::Weights, true);
+    choices.set(exchange::TableGroup::Pictures, true);
     choices.set(exchange::TableGroup::Settings, true);
     runExport(state, true, 5000, choices);
 }

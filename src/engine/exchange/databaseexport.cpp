@@ -149,7 +149,10 @@ struct DatabaseExport::Phase {
     QString table;
     Kind kind = Kind::Whole;
     QStringList columns; // copied, in the herd's order
+    // Whole tables are read row by row; the others are probed by their link
+    // columns first, so a stored picture is read only when its animal goes.
     db::Statement read;
+    db::Statement fetch;
     db::Statement insert;
     qint64 lastId = 0;
     bool finished = false;
@@ -219,9 +222,20 @@ bool DatabaseExport::preparePhases()
         phase->kind = kind;
         phase->columns = sharedColumns(herd_, *target_, name, left);
         if (phase->columns.isEmpty()) return true;
-        phase->read = herd_.prepare(QStringLiteral("SELECT id, %1 FROM %2 WHERE id > ? ORDER BY id LIMIT ?")
-                                        .arg(quotedList(phase->columns), identifiers::quote(name)));
+        const bool whole = kind == Phase::Kind::Whole || kind == Phase::Kind::Contacts;
+        const QString quotedTable = identifiers::quote(name);
+        const QString listed = whole ? quotedList(phase->columns)
+                               : kind == Phase::Kind::Matings
+                                   ? QStringLiteral("fatherId, motherId")
+                                   : QStringLiteral("nameId");
+        phase->read = herd_.prepare(
+            QStringLiteral("SELECT id, %1 FROM %2 WHERE id > ? ORDER BY id LIMIT ?").arg(listed, quotedTable));
         if (!phase->read.isValid()) return failOn(herd_);
+        if (!whole) {
+            phase->fetch = herd_.prepare(
+                QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(quotedList(phase->columns), quotedTable));
+            if (!phase->fetch.isValid()) return failOn(herd_);
+        }
         phase->insert = target_->prepare(insertSql(name, phase->columns));
         if (!phase->insert.isValid()) return failOn(*target_);
         phase->notes = indexOf(phase->columns, "notes");
@@ -393,37 +407,50 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         ++read;
         ++done_;
         phase.lastId = phase.read.integer(0);
-        QVariantList values = rowValues(phase.read, 1, width);
+        const AnimalCopy* animal = nullptr;
+        const AnimalCopy* father = nullptr;
+        const AnimalCopy* mother = nullptr;
         bool remove = false;
         switch (phase.kind) {
         case Phase::Kind::Whole:
         case Phase::Kind::Contacts:
             break;
         case Phase::Kind::PerAnimal:
-        case Phase::Kind::Pictures: {
-            const AnimalCopy* animal = phase.nameId >= 0 ? animalOf(values[phase.nameId]) : nullptr;
+        case Phase::Kind::Pictures:
+            animal = animalOf(phase.read.text(1));
             if (!animal) continue;
-            values[phase.nameId] = idText(animal->newId);
-            if (phase.kind == Phase::Kind::Pictures && phase.name >= 0) values[phase.name] = animal->prefixedName;
             remove = split_;
             break;
-        }
         case Phase::Kind::Matings: {
-            const QString fatherId = phase.fatherId >= 0 ? values[phase.fatherId].toString() : QString();
-            const QString motherId = phase.motherId >= 0 ? values[phase.motherId].toString() : QString();
-            const AnimalCopy* father = animalOf(fatherId);
-            const AnimalCopy* mother = animalOf(motherId);
+            const QString fatherId = phase.read.text(1);
+            const QString motherId = phase.read.text(2);
+            father = animalOf(fatherId);
+            mother = animalOf(motherId);
             if (!father && !mother) continue;
-            values[phase.fatherId] = father ? idText(father->newId) : QString();
-            values[phase.motherId] = mother ? idText(mother->newId) : QString();
             // The mating leaves the herd only with both its parents.
             remove = split_ && (father || fatherId.trimmed().isEmpty()) && (mother || motherId.trimmed().isEmpty());
             break;
         }
         }
-        if (phase.kind != Phase::Kind::Whole && phase.kind != Phase::Kind::Contacts && phase.notes >= 0
-            && !keepNotes_)
-            values[phase.notes] = QString();
+        QVariantList values;
+        if (phase.kind == Phase::Kind::Whole || phase.kind == Phase::Kind::Contacts) {
+            values = rowValues(phase.read, 1, width);
+        } else {
+            phase.fetch.reset();
+            if (!phase.fetch.bind(1, phase.lastId)) return failOn(herd_);
+            const db::Statement::Step fetched = phase.fetch.step();
+            if (fetched == db::Statement::Step::Error) return failOn(herd_);
+            if (fetched != db::Statement::Step::Row) continue;
+            values = rowValues(phase.fetch, 0, width);
+            if (animal && phase.nameId >= 0) values[phase.nameId] = idText(animal->newId);
+            if (animal && phase.kind == Phase::Kind::Pictures && phase.name >= 0)
+                values[phase.name] = animal->prefixedName;
+            if (phase.kind == Phase::Kind::Matings) {
+                if (phase.fatherId >= 0) values[phase.fatherId] = father ? idText(father->newId) : QString();
+                if (phase.motherId >= 0) values[phase.motherId] = mother ? idText(mother->newId) : QString();
+            }
+            if (phase.notes >= 0 && !keepNotes_) values[phase.notes] = QString();
+        }
         phase.insert.reset();
         if (!phase.insert.bindAll(values) || phase.insert.step() == db::Statement::Step::Error)
             return failOn(*target_);
