@@ -149,8 +149,8 @@ struct DatabaseExport::Phase {
     QString table;
     Kind kind = Kind::Whole;
     QStringList columns; // copied, in the herd's order
-    // Whole tables are read row by row; the others are probed by their link
-    // columns first, so a stored picture is read only when its animal goes.
+    // Stored pictures are probed by their animal first, so that a picture is
+    // read only when its animal goes; other rows are read whole at once.
     db::Statement read;
     db::Statement fetch;
     db::Statement insert;
@@ -222,16 +222,13 @@ bool DatabaseExport::preparePhases()
         phase->kind = kind;
         phase->columns = sharedColumns(herd_, *target_, name, left);
         if (phase->columns.isEmpty()) return true;
-        const bool whole = kind == Phase::Kind::Whole || kind == Phase::Kind::Contacts;
+        const bool probed = kind == Phase::Kind::Pictures;
         const QString quotedTable = identifiers::quote(name);
-        const QString listed = whole ? quotedList(phase->columns)
-                               : kind == Phase::Kind::Matings
-                                   ? QStringLiteral("fatherId, motherId")
-                                   : QStringLiteral("nameId");
+        const QString listed = probed ? QStringLiteral("nameId") : quotedList(phase->columns);
         phase->read = herd_.prepare(
             QStringLiteral("SELECT id, %1 FROM %2 WHERE id > ? ORDER BY id LIMIT ?").arg(listed, quotedTable));
         if (!phase->read.isValid()) return failOn(herd_);
-        if (!whole) {
+        if (probed) {
             phase->fetch = herd_.prepare(
                 QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(quotedList(phase->columns), quotedTable));
             if (!phase->fetch.isValid()) return failOn(herd_);
@@ -243,6 +240,10 @@ bool DatabaseExport::preparePhases()
         phase->name = indexOf(phase->columns, "name");
         phase->fatherId = indexOf(phase->columns, "fatherId");
         phase->motherId = indexOf(phase->columns, "motherId");
+        const bool unlinked = kind == Phase::Kind::Matings ? phase->fatherId < 0 || phase->motherId < 0
+                              : kind == Phase::Kind::PerAnimal || kind == Phase::Kind::Pictures ? phase->nameId < 0
+                                                                                                 : false;
+        if (unlinked) return true; // nothing of it belongs to an animal
         db::Statement count = herd_.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(identifiers::quote(name)));
         if (!count.isValid() || count.step() != db::Statement::Step::Row) return failOn(herd_);
         total_ += count.integer(0);
@@ -407,9 +408,13 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
         ++read;
         ++done_;
         phase.lastId = phase.read.integer(0);
+        const bool probed = phase.kind == Phase::Kind::Pictures;
+        QVariantList values;
+        if (!probed) values = rowValues(phase.read, 1, width);
+        const auto column = [&](int index) {
+            return probed ? phase.read.text(1) : index >= 0 ? values[index].toString() : QString();
+        };
         const AnimalCopy* animal = nullptr;
-        const AnimalCopy* father = nullptr;
-        const AnimalCopy* mother = nullptr;
         bool remove = false;
         switch (phase.kind) {
         case Phase::Kind::Whole:
@@ -417,40 +422,37 @@ bool DatabaseExport::runPhase(Phase& phase, int count)
             break;
         case Phase::Kind::PerAnimal:
         case Phase::Kind::Pictures:
-            animal = animalOf(phase.read.text(1));
+            animal = animalOf(column(phase.nameId));
             if (!animal) continue;
             remove = split_;
             break;
         case Phase::Kind::Matings: {
-            const QString fatherId = phase.read.text(1);
-            const QString motherId = phase.read.text(2);
-            father = animalOf(fatherId);
-            mother = animalOf(motherId);
+            const QString fatherId = column(phase.fatherId);
+            const QString motherId = column(phase.motherId);
+            const AnimalCopy* father = animalOf(fatherId);
+            const AnimalCopy* mother = animalOf(motherId);
             if (!father && !mother) continue;
+            values[phase.fatherId] = father ? idText(father->newId) : QString();
+            values[phase.motherId] = mother ? idText(mother->newId) : QString();
             // The mating leaves the herd only with both its parents.
             remove = split_ && (father || fatherId.trimmed().isEmpty()) && (mother || motherId.trimmed().isEmpty());
             break;
         }
         }
-        QVariantList values;
-        if (phase.kind == Phase::Kind::Whole || phase.kind == Phase::Kind::Contacts) {
-            values = rowValues(phase.read, 1, width);
-        } else {
+        if (probed) {
             phase.fetch.reset();
             if (!phase.fetch.bind(1, phase.lastId)) return failOn(herd_);
             const db::Statement::Step fetched = phase.fetch.step();
             if (fetched == db::Statement::Step::Error) return failOn(herd_);
             if (fetched != db::Statement::Step::Row) continue;
             values = rowValues(phase.fetch, 0, width);
-            if (animal && phase.nameId >= 0) values[phase.nameId] = idText(animal->newId);
-            if (animal && phase.kind == Phase::Kind::Pictures && phase.name >= 0)
-                values[phase.name] = animal->prefixedName;
-            if (phase.kind == Phase::Kind::Matings) {
-                if (phase.fatherId >= 0) values[phase.fatherId] = father ? idText(father->newId) : QString();
-                if (phase.motherId >= 0) values[phase.motherId] = mother ? idText(mother->newId) : QString();
-            }
-            if (phase.notes >= 0 && !keepNotes_) values[phase.notes] = QString();
         }
+        if (animal) {
+            values[phase.nameId] = idText(animal->newId);
+            if (phase.kind == Phase::Kind::Pictures && phase.name >= 0) values[phase.name] = animal->prefixedName;
+        }
+        if (phase.kind != Phase::Kind::Whole && phase.kind != Phase::Kind::Contacts && phase.notes >= 0 && !keepNotes_)
+            values[phase.notes] = QString();
         phase.insert.reset();
         if (!phase.insert.bindAll(values) || phase.insert.step() == db::Statement::Step::Error)
             return failOn(*target_);
