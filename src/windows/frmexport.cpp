@@ -23,7 +23,6 @@
 #include "windows/exportlist.h"
 #include "windows/import/frmtablechoices.h"
 #include "windows/layout/layoutbuilder.h"
-#include "windows/openpageshower.h"
 #include "windows/searchlistsource.h"
 
 #include <QApplication>
@@ -350,14 +349,14 @@ void frmExport::exportDatabase()
     };
     exchange::ExportList list;
     for (int row = 0; row < lstExport->rowCount(); ++row) list.ids << lstExport->rowTag(row).toString();
-    for (const int row : lstExport->selectedRows()) list.selected << lstExport->rowTag(row).toString();
-    std::sort(list.selected.begin(), list.selected.end(), [&list](const QString& a, const QString& b) {
-        return list.ids.indexOf(a) < list.ids.indexOf(b);
-    });
+    QList<int> selected = lstExport->selectedRows();
+    std::sort(selected.begin(), selected.end()); // in list order
+    for (const int row : std::as_const(selected)) list.selected << lstExport->rowTag(row).toString();
     const std::optional<exchange::ExportPlan> plan =
         exchange::planExport(publicVar.VelmoranFolder, publicVar.DataPath, deleteAfterExport, list, asks);
     if (!plan) return;
 
+    exportHerd_ = herd; // kept open for the run, whatever the main window does meanwhile
     export_ = std::make_unique<exchange::DatabaseExport>(*herd, *plan, choices, deleteAfterExport,
                                                          programSettings::databaseKey());
     exportStop_ = newStopToken();
@@ -395,6 +394,7 @@ void frmExport::runExportSlice()
 void frmExport::endExport()
 {
     progress::close();
+    const std::shared_ptr<db::Connection> herd = std::move(exportHerd_); // outlives the run
     std::unique_ptr<exchange::DatabaseExport> run = std::move(export_);
     const bool stopped = exportStop_ && exportStop_->load();
     const bool done = !stopped && !run->failed() && run->finish();
@@ -427,7 +427,6 @@ void frmExport::endExport()
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();
-    if (auto* page = dynamic_cast<OpenPageShower*>(mysystem::mainWindow())) page->showOpenPage();
     close();
 }
 

@@ -24,6 +24,9 @@ class ExportListModel;
 class QButtonGroup;
 class lpListboxPrinter;
 
+namespace db {
+class Connection;
+}
 namespace layout {
 class Builder;
 }
@@ -95,6 +98,7 @@ private:
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     std::unique_ptr<Fill> fill_;
     quint64 fillRun_ = 0;
+    std::shared_ptr<db::Connection> exportHerd_; // declared first: it outlives the run's statements
     std::unique_ptr<exchange::DatabaseExport> export_;
     StopToken exportStop_;
 };

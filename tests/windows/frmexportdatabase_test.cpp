@@ -162,7 +162,6 @@ TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
                                         {"2", "Rexy", "1", QString::fromLatin1(c.sire), "", "", c.notes ? "1" : "0"}}));
         EXPECT_EQ(filledTables(), (Rows{{"tree", "2"}})) << "every other table empty";
         EXPECT_TRUE(listedNames().contains(QStringLiteral("herd2.qbx")));
-        EXPECT_TRUE(window->isOpenPageShown());
         EXPECT_EQ(publicVar.DataPath, herdPath) << "the herd stays open";
         EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{"2"}}));
         EXPECT_EQ(window->findChild<frmExport*>(), nullptr) << "the window closed";

@@ -13,7 +13,6 @@
 #include "windows/mainwindow/layout/framecontrols.h"
 #include "windows/editwindows/tablistowner.h"
 #include "windows/mainwindow/backhistory.h"
-#include "windows/openpageshower.h"
 #include "windows/searchlistsource.h"
 #include "windows/mainwindow/windowparts.h"
 #include "windows/mainwindow/animalsectionhost.h"
@@ -54,7 +53,6 @@ namespace layout { class Builder; }
 class frmTree : public QMainWindow,
                 public editwindows::TabListOwner,
                 public SearchListSource,
-                public OpenPageShower,
                 public mainwindow::CurrentAnimal,
                 public mainwindow::PageRefresh,
                 public mainwindow::OptionCombos,
