@@ -5,12 +5,15 @@
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 #include "data/customfields.h"
+#include "base/programsettings.h"
 #include "data/database.h"
+#include "data/databaseevents.h"
 #include "data/lists/exportrecords.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
 #include "engine/pedigree/familytree.h"
+#include "widgets/backupdialogs.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/textfit.h"
@@ -22,6 +25,7 @@
 #include "windows/layout/layoutbuilder.h"
 #include "windows/searchlistsource.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QEvent>
@@ -348,8 +352,103 @@ QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::funct
 
 void frmExport::exportDatabase()
 {
-    if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
-    messages::msgBox(gl("Exporting records to a new database is not available in this version of the program."));
+    const std::shared_ptr<db::Connection> herd = publicVar.db;
+    if (export_ || !herd || !herd->isOpen()) return;
+    exchange::ExportAsks asks;
+    asks.confirm = [](const userAnswers::YesNoQuestion& question) {
+        return messages::askYesNo(question.text, question.title) == messages::Answer::Yes;
+    };
+    asks.askName = [](const QString& prompt) { return messages::askText(prompt, QString()); };
+    asks.backup = [] { backupDialogs::backupLocal(); };
+    asks.afterBackupQuestion = [] {
+        if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
+    };
+    exchange::ExportList list;
+    for (int row = 0; row < lstExport->rowCount(); ++row) list.ids << lstExport->rowTag(row).toString();
+    QList<int> selected = lstExport->selectedRows();
+    std::sort(selected.begin(), selected.end()); // in list order
+    for (const int row : std::as_const(selected)) list.selected << lstExport->rowTag(row).toString();
+    const std::optional<exchange::ExportPlan> plan =
+        exchange::planExport(publicVar.VelmoranFolder, publicVar.DataPath, deleteAfterExport, list, asks);
+    if (!plan) return;
+
+    exportHerd_ = herd; // kept open for the run, whatever the main window does meanwhile
+    export_ = std::make_unique<exchange::DatabaseExport>(*herd, *plan, choices, deleteAfterExport,
+                                                         programSettings::databaseKey());
+    exportStop_ = newStopToken();
+    setButtonsEnabled(false);
+    if (!export_->start()) {
+        endExport();
+        return;
+    }
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+    runExportSlice();
+}
+
+// Rows per slice: the wait window and Stop answer between slices.
+constexpr int exportRowsPerSlice = 2000;
+
+void frmExport::runExportSlice()
+{
+    if (!export_) return;
+    const bool more = !exportStop_->load() && export_->step(exportRowsPerSlice);
+    const qint64 total = std::max<qint64>(export_->total(), 1);
+    const int percent = static_cast<int>(std::min<qint64>(export_->done() * 100 / total, 99));
+    ProgressBar1->setValue(percent / 2);
+    if (more && !exportStop_->load()) {
+        progress::showProgressMessage(gl("Exporting records"), 100, std::max(percent, 1), {}, exportStop_);
+        const QPointer<frmExport> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->runExportSlice();
+        });
+        return;
+    }
+    endExport();
+}
+
+void frmExport::endExport()
+{
+    progress::close();
+    const std::shared_ptr<db::Connection> herd = std::move(exportHerd_); // outlives the run
+    std::unique_ptr<exchange::DatabaseExport> run = std::move(export_);
+    const bool stopped = exportStop_ && exportStop_->load();
+    const bool done = !stopped && !run->failed() && run->finish();
+    setButtonsEnabled(true);
+    if (stopped || !done) {
+        const exchange::DatabaseExport& failed = *run;
+        const QString reason = failed.error();
+        const bool creation = failed.creationFailed();
+        const int code = failed.errorCode();
+        run->abandon();
+        run.reset();
+        ProgressBar1->setValue(0);
+        if (stopped) return;
+        if (creation) {
+            QApplication::beep();
+            messages::msgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n")
+                                 + reason,
+                             QString(), messages::Icon::Critical);
+        } else {
+            messages::msgBox(gl("The export did not complete. Your database and any file of that name are "
+                                "unchanged.")
+                                 + QStringLiteral("\n\n") + reason,
+                             QString(), messages::Icon::Warning);
+        }
+        return;
+    }
+    run.reset();
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    messages::msgBox(gl("Operation Completed"));
+    DatabaseEvents& events = DatabaseEvents::instance();
+    Q_EMIT events.removeDatabaseList();
+    Q_EMIT events.listDatabases();
+    close();
+}
+
+void frmExport::setButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : {cmdExport, cmdExportDatabase, cmdExportSplit, cmdPrint}) button->setEnabled(enabled);
 }
 
 // ---- the help texts

@@ -3,6 +3,8 @@
 // ancestors, the search list or the whole herd, and prints that list, writes
 // it to CSV (or the Ahnentafel file) or starts the database exports.
 
+#include "base/progress.h"
+#include "engine/exchange/databaseexport.h"
 #include "engine/exchange/tablechoices.h"
 #include "widgets/controls/basiccontrols.h"
 #include "widgets/controls/recordlist.h"
@@ -24,6 +26,9 @@ class ExportListModel;
 class QButtonGroup;
 class lpListboxPrinter;
 
+namespace db {
+class Connection;
+}
 namespace layout {
 class Builder;
 }
@@ -66,8 +71,11 @@ public:
     void cmdPrint_Action();
     void cmdExportDatabase_Action();
     void cmdExportSplit_Action();
-    // Writes the listed animals into a new database file; until that is built it says so.
+    // Asks for the new file's name and what goes, then writes the listed
+    // animals into a new database file in slices under the wait window.
     void exportDatabase();
+    // Whether a database file export is under way.
+    bool exporting() const { return export_ != nullptr; }
 
     static QString generalHelp();
     static QString helpFor(const QString& buttonName);
@@ -97,9 +105,15 @@ private:
     void runFillSlice();
     void openTableChooser();
     static QPointer<frmExport>& current();
+    void runExportSlice();
+    void endExport();
+    void setButtonsEnabled(bool enabled);
 
     std::unique_ptr<layout::Builder> builder_;
     lpListboxPrinter* lpListboxPrinter1 = nullptr;
     std::unique_ptr<Fill> fill_;
     quint64 fillRun_ = 0;
+    std::shared_ptr<db::Connection> exportHerd_; // declared first: it outlives the run's statements
+    std::unique_ptr<exchange::DatabaseExport> export_;
+    StopToken exportStop_;
 };

@@ -9,6 +9,7 @@
 #include "support/insertrow.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
+#include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
 #include "support/waitfor.h"
@@ -436,12 +437,13 @@ TEST_F(ExportWindow, TheDatabaseButtonsSetTheSplitFlagAndOpenTheTableChooser)
     }
     frmTableChoices* chooser = frmTableChoices::openWindow();
     click(chooser->chkChoice[2]); // Weights
+    ScriptedInput name(QStringLiteral(""));
+    const QPointer<frmTableChoices> shown(chooser);
     QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(exporter->choices[exchange::TableGroup::Weights]);
     EXPECT_TRUE(exporter->choices[exchange::TableGroup::Notes]);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral(
-                  "Exporting records to a new database is not available in this version of the program.")});
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "the export closes the chooser";
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("You must give the export database a name")});
 }
 
 TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)

@@ -1,0 +1,541 @@
+#include "engine/exchange/databaseexport.h"
+
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/messages.h"
+#include "data/database.h"
+#include "data/encryption.h"
+#include "data/identifiers.h"
+#include "data/schema.h"
+#include "data/undodata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+
+namespace exchange {
+
+namespace {
+
+QString gl(const char* text)
+{
+    return language::gl(QString::fromLatin1(text));
+}
+
+bool yes(const ExportAsks& asks, const QString& text, const QString& title)
+{
+    return asks.confirm && asks.confirm({text, title});
+}
+
+int indexOf(const QStringList& columns, const char* name)
+{
+    for (int n = 0; n < columns.size(); ++n)
+        if (columns[n].compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return n;
+    return -1;
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    const QString left = QFileInfo(a).canonicalFilePath();
+    return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
+}
+
+// The columns both files have, in the herd's order, without the ones named.
+QStringList sharedColumns(db::Connection& herd, db::Connection& target, const QString& table,
+                          std::initializer_list<const char*> left)
+{
+    const QStringList theirs = identifiers::tableColumns(target, table);
+    QStringList columns;
+    for (const QString& column : identifiers::tableColumns(herd, table)) {
+        bool skip = column.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0;
+        for (const char* name : left) skip = skip || column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        if (!skip && identifiers::findName(theirs, column)) columns << column;
+    }
+    return columns;
+}
+
+QString quotedList(const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& column : columns) quoted << identifiers::quote(column);
+    return quoted.join(QStringLiteral(", "));
+}
+
+QString insertSql(const QString& table, const QStringList& columns)
+{
+    QStringList marks;
+    for (qsizetype n = 0; n < columns.size(); ++n) marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(identifiers::quote(table), quotedList(columns), marks.join(QLatin1Char(',')));
+}
+
+QVariantList rowValues(const db::Statement& row, int first, int count)
+{
+    QVariantList values;
+    values.reserve(count);
+    for (int n = 0; n < count; ++n) values << row.value(first + n);
+    return values;
+}
+
+QString idText(qint64 id)
+{
+    return QString::number(id);
+}
+
+} // namespace
+
+std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, bool split,
+                                     const ExportList& list, const ExportAsks& asks)
+{
+    if (split) {
+        if (yes(asks,
+                QStringLiteral("Selected records will be permanently removed from your database. Do you want to "
+                               "make a backup before continuing?"),
+                QStringLiteral("Backup"))
+            && asks.backup)
+            asks.backup();
+    }
+    if (asks.afterBackupQuestion) asks.afterBackupQuestion();
+
+    const QString name = asks.askName ? asks.askName(gl("Please give your new database a name")) : QString();
+    if (name.isEmpty()) {
+        messages::msgBox(gl("You must give the export database a name"));
+        return std::nullopt;
+    }
+    const std::optional<QString> target =
+        childPath(dataFolder, name + QStringLiteral(".qbx"), ChildName::AsItStands);
+    if (!target) {
+        messages::msgBox(gl("Sorry, this name cannot be used as a file name.") + QLatin1Char('\n')
+                         + gl("Please choose a name without slashes, without a dot at the start and without "
+                              "control characters."));
+        return std::nullopt;
+    }
+    if (samePath(*target, openDatabase)) {
+        messages::msgBox(gl("This is the name of the open database. Please choose another name."));
+        return std::nullopt;
+    }
+
+    if (list.ids.isEmpty()) {
+        messages::msgBox(gl("Please choose an option to populate the list"));
+        return std::nullopt;
+    }
+    ExportPlan plan{*target, list.ids};
+    if (list.ids.size() > 1) {
+        if (!list.selected.isEmpty()) {
+            plan.animalIds = list.selected;
+        } else if (!yes(asks,
+                        gl("You haven't selected any rows to export.") + QLatin1Char('\n')
+                            + gl("Do you want to export the whole list") + QLatin1Char('?'),
+                        gl("Export to file"))) {
+            return std::nullopt;
+        }
+    }
+
+    const QFileInfo existing(*target);
+    if ((existing.exists() || existing.isSymLink())
+        && !yes(asks, gl("The file already exists in this folder. Do you want to overwrite it?"),
+                gl("Overwrite File")))
+        return std::nullopt;
+    return plan;
+}
+
+// One table copied in slices by ascending id: a whole table, or the rows of
+// the exported animals.
+struct DatabaseExport::Phase {
+    enum class Kind { Whole, Contacts, PerAnimal, Pictures, Matings };
+    QString table;
+    Kind kind = Kind::Whole;
+    QStringList columns; // copied, in the herd's order
+    // Stored pictures are probed by their animal first, so that a picture is
+    // read only when its animal goes; other rows are read whole at once.
+    db::Statement read;
+    db::Statement fetch;
+    db::Statement insert;
+    qint64 lastId = 0;
+    bool finished = false;
+    int notes = -1;
+    int nameId = -1;
+    int name = -1;
+    int fatherId = -1;
+    int motherId = -1;
+};
+
+DatabaseExport::DatabaseExport(db::Connection& herd, ExportPlan plan, TableChoices choices, bool split, QByteArray key)
+    : herd_(herd), plan_(std::move(plan)), choices_(choices), split_(split), key_(std::move(key)),
+      keepNotes_(split || choices[TableGroup::Notes]) // a split never loses a note
+{
+}
+
+DatabaseExport::~DatabaseExport()
+{
+    if (!finished_) abandon();
+}
+
+bool DatabaseExport::fail(const QString& error)
+{
+    if (error_.isEmpty()) error_ = error.isEmpty() ? QStringLiteral("unknown error") : error;
+    return false;
+}
+
+bool DatabaseExport::failOn(db::Connection& connection)
+{
+    return fail(connection.lastError());
+}
+
+bool DatabaseExport::start()
+{
+    const QFileInfo target(plan_.target);
+    temporary_ = target.dir().filePath(QStringLiteral(".%1.%2.part")
+                                           .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    int code = 0;
+    QString reason;
+    if (!encryption::createFile(temporary_, key_, &code, &reason)) {
+        temporary_.clear(); // nothing was made
+        creationFailed_ = true;
+        errorCode_ = code;
+        return fail(reason);
+    }
+    target_ = std::make_unique<db::Connection>();
+    if (!target_->open(temporary_, key_)) {
+        creationFailed_ = true;
+        errorCode_ = target_->lastErrorCode();
+        return failOn(*target_);
+    }
+    QString error;
+    if (!dataConnect::makeFields(*target_, &error)) return fail(error);
+    transaction_ = std::make_unique<db::Transaction>(*target_);
+    if (!transaction_->isActive()) return failOn(*target_);
+    return preparePhases();
+}
+
+bool DatabaseExport::preparePhases()
+{
+    const auto addPhase = [this](std::vector<std::unique_ptr<Phase>>& into, const char* table, Phase::Kind kind,
+                                 std::initializer_list<const char*> left) {
+        const QString name = QString::fromLatin1(table);
+        if (!identifiers::realTable(herd_, name) || !identifiers::realTable(*target_, name)) return true;
+        auto phase = std::make_unique<Phase>();
+        phase->table = name;
+        phase->kind = kind;
+        phase->columns = sharedColumns(herd_, *target_, name, left);
+        if (phase->columns.isEmpty()) return true;
+        const bool probed = kind == Phase::Kind::Pictures;
+        const QString quotedTable = identifiers::quote(name);
+        const QString listed = probed ? QStringLiteral("nameId") : quotedList(phase->columns);
+        phase->read = herd_.prepare(
+            QStringLiteral("SELECT id, %1 FROM %2 WHERE id > ? ORDER BY id LIMIT ?").arg(listed, quotedTable));
+        if (!phase->read.isValid()) return failOn(herd_);
+        if (probed) {
+            phase->fetch = herd_.prepare(
+                QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(quotedList(phase->columns), quotedTable));
+            if (!phase->fetch.isValid()) return failOn(herd_);
+        }
+        phase->insert = target_->prepare(insertSql(name, phase->columns));
+        if (!phase->insert.isValid()) return failOn(*target_);
+        phase->notes = indexOf(phase->columns, "notes");
+        phase->nameId = indexOf(phase->columns, "nameId");
+        phase->name = indexOf(phase->columns, "name");
+        phase->fatherId = indexOf(phase->columns, "fatherId");
+        phase->motherId = indexOf(phase->columns, "motherId");
+        const bool unlinked = kind == Phase::Kind::Matings ? phase->fatherId < 0 || phase->motherId < 0
+                              : kind == Phase::Kind::PerAnimal || kind == Phase::Kind::Pictures ? phase->nameId < 0
+                                                                                                 : false;
+        if (unlinked) return true; // nothing of it belongs to an animal
+        db::Statement count = herd_.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(identifiers::quote(name)));
+        if (!count.isValid() || count.step() != db::Statement::Step::Row) return failOn(herd_);
+        total_ += count.integer(0);
+        into.push_back(std::move(phase));
+        return true;
+    };
+
+    // Contacts first: the animals' breeder and owner point at their new ids.
+    if (choices_[TableGroup::Contacts] && !addPhase(before_, "contacts", Phase::Kind::Contacts, {})) return false;
+
+    animalColumns_ = sharedColumns(herd_, *target_, QStringLiteral("tree"), {"picture", "title"});
+    readAnimal_ = std::make_unique<db::Statement>(
+        herd_.prepare(QStringLiteral("SELECT id, %1 FROM tree WHERE id = ?").arg(quotedList(animalColumns_))));
+    if (!readAnimal_->isValid()) return failOn(herd_);
+    insertAnimal_ = std::make_unique<db::Statement>(target_->prepare(insertSql(QStringLiteral("tree"), animalColumns_)));
+    if (!insertAnimal_->isValid()) return failOn(*target_);
+    parentName_ = std::make_unique<db::Statement>(herd_.prepare(QStringLiteral("SELECT name FROM tree WHERE id = ?")));
+    if (!parentName_->isValid()) return failOn(herd_);
+    total_ += plan_.animalIds.size();
+
+    const struct {
+        TableGroup group;
+        const char* table;
+        Phase::Kind kind;
+    } groups[] = {
+        {TableGroup::Weights, "weights", Phase::Kind::PerAnimal},
+        {TableGroup::Journal, "journal", Phase::Kind::PerAnimal},
+        {TableGroup::Treatments, "vaccinations", Phase::Kind::PerAnimal},
+        {TableGroup::Produce, "produce", Phase::Kind::PerAnimal},
+        {TableGroup::Finance, "expenditure", Phase::Kind::PerAnimal},
+        {TableGroup::Matings, "breeding", Phase::Kind::Matings},
+        {TableGroup::Pictures, "pictures", Phase::Kind::Pictures},
+        {TableGroup::Shows, "shows", Phase::Kind::PerAnimal},
+        {TableGroup::Templates, "print", Phase::Kind::Whole},
+        {TableGroup::Settings, "settings", Phase::Kind::Whole},
+    };
+    for (const auto& group : groups)
+        if (choices_[group.group] && !addPhase(phases_, group.table, group.kind, {})) return false;
+    return true;
+}
+
+bool DatabaseExport::step(int count)
+{
+    if (failed() || finished_) return false;
+    for (const auto& phase : before_) {
+        if (phase->finished) continue;
+        runPhase(*phase, count);
+        return !failed();
+    }
+    if (nextAnimal_ < plan_.animalIds.size()) {
+        copyAnimals(count);
+        return !failed();
+    }
+    for (; nextPhase_ < phases_.size(); ++nextPhase_) {
+        Phase& phase = *phases_[nextPhase_];
+        if (phase.finished) continue;
+        runPhase(phase, count);
+        return !failed();
+    }
+    return false;
+}
+
+bool DatabaseExport::copyAnimals(int count)
+{
+    const int end = std::min<int>(nextAnimal_ + count, static_cast<int>(plan_.animalIds.size()));
+    const int width = static_cast<int>(animalColumns_.size());
+    const int notes = indexOf(animalColumns_, "notes");
+    const int ps = indexOf(animalColumns_, "ps");
+    const int pd = indexOf(animalColumns_, "pd");
+    const int father = indexOf(animalColumns_, "fatherId");
+    const int mother = indexOf(animalColumns_, "motherId");
+    const int breeder = indexOf(animalColumns_, "breederId");
+    const int owner = indexOf(animalColumns_, "ownerId");
+    const int prefix = indexOf(animalColumns_, "prefix");
+    const int name = indexOf(animalColumns_, "name");
+
+    const auto parentName = [this](const QString& id) -> std::optional<QString> {
+        if (id.trimmed().isEmpty()) return QString();
+        parentName_->reset();
+        if (!parentName_->bind(1, id)) return std::nullopt;
+        const db::Statement::Step step = parentName_->step();
+        if (step == db::Statement::Step::Error) return std::nullopt;
+        return step == db::Statement::Step::Row ? parentName_->text(0) : QString();
+    };
+    const auto contact = [this](const QVariant& id) -> QVariant {
+        const auto found = contacts_.constFind(id.toString());
+        return found == contacts_.constEnd() ? QString() : idText(*found);
+    };
+
+    for (; nextAnimal_ < end; ++nextAnimal_) {
+        ++done_;
+        const QString id = plan_.animalIds[nextAnimal_];
+        if (id.isEmpty() || animals_.contains(id)) continue;
+        readAnimal_->reset();
+        if (!readAnimal_->bind(1, id)) return failOn(herd_);
+        const db::Statement::Step step = readAnimal_->step();
+        if (step == db::Statement::Step::Error) return failOn(herd_);
+        if (step != db::Statement::Step::Row) continue; // removed meanwhile
+        QVariantList values = rowValues(*readAnimal_, 1, width);
+        AnimalCopy copy;
+        if (father >= 0) copy.fatherId = values[father].toString();
+        if (mother >= 0) copy.motherId = values[mother].toString();
+        // The parents' stored names; the ids are rebuilt once all are in.
+        const std::optional<QString> sire = parentName(copy.fatherId);
+        const std::optional<QString> dam = parentName(copy.motherId);
+        if (!sire || !dam) return failOn(herd_);
+        if (ps >= 0) values[ps] = *sire;
+        if (pd >= 0) values[pd] = *dam;
+        if (father >= 0) values[father] = QString();
+        if (mother >= 0) values[mother] = QString();
+        if (breeder >= 0) values[breeder] = contact(values[breeder]);
+        if (owner >= 0) values[owner] = contact(values[owner]);
+        if (notes >= 0 && !keepNotes_) values[notes] = QString();
+        copy.prefixedName = ((prefix >= 0 ? values[prefix].toString() : QString()) + QLatin1Char(' ')
+                             + (name >= 0 ? values[name].toString() : QString()))
+                                .trimmed();
+        insertAnimal_->reset();
+        if (!insertAnimal_->bindAll(values) || insertAnimal_->step() == db::Statement::Step::Error)
+            return failOn(*target_);
+        copy.newId = target_->lastInsertId();
+        animals_.insert(id, copy);
+        if (split_) removals_[QStringLiteral("tree")].push_back(readAnimal_->integer(0));
+    }
+    if (nextAnimal_ >= plan_.animalIds.size()) return relinkParents();
+    return true;
+}
+
+// Each exported animal's parents by their new ids; a parent left behind
+// leaves the link empty and only the name.
+bool DatabaseExport::relinkParents()
+{
+    db::Statement update =
+        target_->prepare(QStringLiteral("UPDATE tree SET fatherId = ?, motherId = ? WHERE id = ?"));
+    if (!update.isValid()) return failOn(*target_);
+    const auto newId = [this](const QString& id) {
+        const auto found = animals_.constFind(id);
+        return found == animals_.constEnd() ? QString() : idText(found->newId);
+    };
+    for (const AnimalCopy& copy : std::as_const(animals_)) {
+        const QString father = newId(copy.fatherId);
+        const QString mother = newId(copy.motherId);
+        if (father.isEmpty() && mother.isEmpty()) continue;
+        update.reset();
+        if (!update.bindAll({father, mother, copy.newId}) || update.step() == db::Statement::Step::Error)
+            return failOn(*target_);
+    }
+    return true;
+}
+
+bool DatabaseExport::runPhase(Phase& phase, int count)
+{
+    phase.read.reset();
+    if (!phase.read.bindAll({phase.lastId, count})) return failOn(herd_);
+    const int width = static_cast<int>(phase.columns.size());
+    const auto animalOf = [this](const QVariant& id) -> const AnimalCopy* {
+        const auto found = animals_.constFind(id.toString());
+        return found == animals_.constEnd() ? nullptr : &*found;
+    };
+    int read = 0;
+    db::Statement::Step step;
+    while ((step = phase.read.step()) == db::Statement::Step::Row) {
+        ++read;
+        ++done_;
+        phase.lastId = phase.read.integer(0);
+        const bool probed = phase.kind == Phase::Kind::Pictures;
+        QVariantList values;
+        if (!probed) values = rowValues(phase.read, 1, width);
+        const auto column = [&](int index) {
+            return probed ? phase.read.text(1) : index >= 0 ? values[index].toString() : QString();
+        };
+        const AnimalCopy* animal = nullptr;
+        bool remove = false;
+        switch (phase.kind) {
+        case Phase::Kind::Whole:
+        case Phase::Kind::Contacts:
+            break;
+        case Phase::Kind::PerAnimal:
+        case Phase::Kind::Pictures:
+            animal = animalOf(column(phase.nameId));
+            if (!animal) continue;
+            remove = split_;
+            break;
+        case Phase::Kind::Matings: {
+            const QString fatherId = column(phase.fatherId);
+            const QString motherId = column(phase.motherId);
+            const AnimalCopy* father = animalOf(fatherId);
+            const AnimalCopy* mother = animalOf(motherId);
+            if (!father && !mother) continue;
+            values[phase.fatherId] = father ? idText(father->newId) : QString();
+            values[phase.motherId] = mother ? idText(mother->newId) : QString();
+            // The mating leaves the herd only with both its parents.
+            remove = split_ && (father || fatherId.trimmed().isEmpty()) && (mother || motherId.trimmed().isEmpty());
+            break;
+        }
+        }
+        if (probed) {
+            phase.fetch.reset();
+            if (!phase.fetch.bind(1, phase.lastId)) return failOn(herd_);
+            const db::Statement::Step fetched = phase.fetch.step();
+            if (fetched == db::Statement::Step::Error) return failOn(herd_);
+            if (fetched != db::Statement::Step::Row) continue;
+            values = rowValues(phase.fetch, 0, width);
+        }
+        if (animal) {
+            values[phase.nameId] = idText(animal->newId);
+            if (phase.kind == Phase::Kind::Pictures && phase.name >= 0) values[phase.name] = animal->prefixedName;
+        }
+        if (phase.kind != Phase::Kind::Whole && phase.kind != Phase::Kind::Contacts && phase.notes >= 0 && !keepNotes_)
+            values[phase.notes] = QString();
+        phase.insert.reset();
+        if (!phase.insert.bindAll(values) || phase.insert.step() == db::Statement::Step::Error)
+            return failOn(*target_);
+        if (phase.kind == Phase::Kind::Contacts) contacts_.insert(idText(phase.lastId), target_->lastInsertId());
+        if (remove) removals_[phase.table].push_back(phase.lastId);
+    }
+    if (step == db::Statement::Step::Error) return failOn(herd_);
+    if (read < count) phase.finished = true;
+    return true;
+}
+
+bool DatabaseExport::finish()
+{
+    if (failed() || finished_) return false;
+    while (step(5000)) {
+    }
+    if (failed()) return false;
+    if (!transaction_->commit()) return failOn(*target_);
+    closeTarget();
+    encryption::syncFolderOf(temporary_);
+
+    std::unique_ptr<db::Transaction> removal;
+    if (split_) {
+        // One auto-save copy for the whole split, before its deletes.
+        undoData::start();
+        removal = std::make_unique<db::Transaction>(herd_);
+        if (!removal->isActive()) return failOn(herd_);
+        if (!removeFromHerd()) return false;
+    }
+    if (const atomicFile::WriteResult renamed = atomicFile::renameFile(temporary_, plan_.target); !renamed)
+        return fail(renamed.error);
+    temporary_.clear();
+    finished_ = true;
+    encryption::syncFolderOf(plan_.target);
+    if (removal) {
+        if (!removal->commit()) {
+            error_ = herd_.lastError();
+            return false;
+        }
+        undoData::written(herd_);
+    }
+    return true;
+}
+
+bool DatabaseExport::removeFromHerd()
+{
+    for (auto entry = removals_.cbegin(); entry != removals_.cend(); ++entry) {
+        db::Statement remove =
+            herd_.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(identifiers::quote(entry.key())));
+        if (!remove.isValid()) return failOn(herd_);
+        for (const qint64 id : entry.value()) {
+            remove.reset();
+            if (!remove.bind(1, id) || remove.step() == db::Statement::Step::Error) return failOn(herd_);
+        }
+    }
+    return true;
+}
+
+void DatabaseExport::closeTarget()
+{
+    // Statements go before the connection they were prepared on.
+    phases_.clear();
+    before_.clear();
+    readAnimal_.reset();
+    insertAnimal_.reset();
+    parentName_.reset();
+    transaction_.reset();
+    if (target_) target_->close();
+    target_.reset();
+}
+
+void DatabaseExport::removeTemporary()
+{
+    if (temporary_.isEmpty()) return;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temporary_ + QLatin1String(suffix));
+    temporary_.clear();
+}
+
+void DatabaseExport::abandon()
+{
+    closeTarget();
+    removeTemporary();
+    finished_ = true;
+}
+
+} // namespace exchange

@@ -1,0 +1,134 @@
+#pragma once
+// Writing listed animals, with the record groups the user chose, into a new
+// database file of the program, and for a split removing them from the open
+// herd. Every question and check comes before anything is written. The new
+// file is built under a temporary name in the data folder, on a connection
+// of its own, in one transaction, and renamed over the target only when it
+// is complete; a split's deletes form one transaction on the herd that
+// commits only once the new file is in place. A failure or a stop before
+// that leaves the herd and any former target as they were.
+#include "data/useranswers.h"
+#include "engine/exchange/tablechoices.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+class Statement;
+class Transaction;
+}
+
+namespace exchange {
+
+// What the window supplies for the questions before an export.
+struct ExportAsks {
+    userAnswers::Confirm confirm;        // Yes/No questions; none: every answer No
+    userAnswers::AskText askName;        // the input box; none: no name
+    std::function<void()> backup;        // the local backup, after Yes to the split's question
+    std::function<void()> afterBackupQuestion; // the chooser closes here
+};
+
+// The window's list as it stands: every row's animal, and the selected ones.
+struct ExportList {
+    QStringList ids;
+    QStringList selected;
+};
+
+struct ExportPlan {
+    QString target;        // the file to be written, inside the data folder
+    QStringList animalIds; // the animals that go, in list order
+};
+
+// The questions and checks, in order: the split's backup question, the name,
+// the empty-list check, the whole-list question, the overwrite question.
+// Nothing is written; nothing is returned when the export ends here (its
+// message shown).
+std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, bool split,
+                                     const ExportList& list, const ExportAsks& asks);
+
+class DatabaseExport {
+public:
+    DatabaseExport(db::Connection& herd, ExportPlan plan, TableChoices choices, bool split, QByteArray key);
+    ~DatabaseExport();
+    DatabaseExport(const DatabaseExport&) = delete;
+    DatabaseExport& operator=(const DatabaseExport&) = delete;
+
+    // Creates the temporary file with its schema and prepares the copies;
+    // false ends the run (see error()).
+    bool start();
+    // Copies up to `count` more rows; false once none remain or the run failed.
+    bool step(int count);
+    // After the last step: the new file closed and put in place, and in a
+    // split the herd's rows removed. False with error() when it failed, and
+    // then nothing has changed.
+    bool finish();
+    // Gives up the run: nothing stays behind.
+    void abandon();
+
+    qint64 done() const { return done_; }
+    qint64 total() const { return total_; }
+    bool failed() const { return !error_.isEmpty(); }
+    // The reason, fit to show; with a creation failure also its code.
+    const QString& error() const { return error_; }
+    bool creationFailed() const { return creationFailed_; }
+    int errorCode() const { return errorCode_; }
+    const QString& temporaryPath() const { return temporary_; }
+
+    struct Phase;
+
+private:
+    bool fail(const QString& error);
+    bool failOn(db::Connection& connection);
+    bool preparePhases();
+    bool copyAnimals(int count);
+    bool runPhase(Phase& phase, int count);
+    bool relinkParents();
+    bool removeFromHerd();
+    void closeTarget();
+    void removeTemporary();
+
+    struct AnimalCopy {
+        qint64 newId = 0;
+        QString prefixedName;
+        QString fatherId; // the open herd's ids
+        QString motherId;
+    };
+
+    db::Connection& herd_;
+    ExportPlan plan_;
+    TableChoices choices_;
+    bool split_;
+    QByteArray key_;
+    bool keepNotes_;
+
+    QString temporary_;
+    std::unique_ptr<db::Connection> target_;
+    std::unique_ptr<db::Transaction> transaction_;
+    std::unique_ptr<db::Statement> readAnimal_;
+    std::unique_ptr<db::Statement> insertAnimal_;
+    std::unique_ptr<db::Statement> parentName_;
+    QStringList animalColumns_;
+    std::vector<std::unique_ptr<Phase>> phases_; // after the animals
+    std::vector<std::unique_ptr<Phase>> before_; // the contacts, before the animals
+    size_t nextPhase_ = 0;
+    int nextAnimal_ = 0;
+    QHash<QString, AnimalCopy> animals_; // by the herd's id
+    QHash<QString, qint64> contacts_;    // herd's contact id -> new id
+    QHash<QString, std::vector<qint64>> removals_; // table -> herd row ids
+    qint64 done_ = 0;
+    qint64 total_ = 0;
+    bool finished_ = false;
+    bool creationFailed_ = false;
+    int errorCode_ = 0;
+    QString error_;
+};
+
+} // namespace exchange

@@ -1,0 +1,370 @@
+// The export window's New Database and Split Database, driven through the
+// window's buttons and the table chooser on the real main window, the name
+// box and questions scripted: what the new file holds, what a split leaves
+// in the herd, and that a refused name, a declined question or a failure
+// leaves every file as it was.
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "base/programsettings.h"
+#include "data/database.h"
+#include "support/insertrow.h"
+#include "support/screenshots.h"
+#include "support/scriptedinput.h"
+#include "support/scriptedmessages.h"
+#include "support/waitfor.h"
+#include "windows/frmexport.h"
+#include "windows/import/frmtablechoices.h"
+#include "windows/mainwindow/openpage.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+// The chooser's boxes; a click turns one over ("Notes" and "Settings" start ticked).
+enum Box { Notes = 1, Weights = 2, Matings = 4, Shows = 5, Settings = 10, Contacts = 12 };
+
+class ExportDatabase : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        herdPath = openDatabase();
+    }
+    void TearDown() override
+    {
+        if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
+        if (frmExport* exporter = frmExport::shared()) exporter->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QString animal(const QString& name, const QString& father = {}, const QString& notes = {})
+    {
+        return row("tree", {{"name", name}, {"fatherId", father}, {"notes", notes}});
+    }
+    QString row(const char* table, const std::vector<std::pair<const char*, QString>>& columns)
+    {
+        return insertRow(*publicVar.db, QString::fromLatin1(table), columns);
+    }
+    QString target(const char* name = "herd2.qbx") const
+    {
+        return QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
+    }
+    QStringList dataFolderEntries() const
+    {
+        return QDir(publicVar.VelmoranFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                        QDir::Name);
+    }
+
+    // Opens the window on the current animal (one row) or on all records,
+    // selects the given rows, presses the button, ticks the boxes in the
+    // chooser, presses OK and waits for the run to end.
+    void run(bool split, int records, const std::vector<int>& boxes, const QList<int>& selected = {})
+    {
+        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+        QPointer<frmExport> exporter = window->findChild<frmExport*>();
+        ASSERT_NE(exporter, nullptr);
+        exporter->chooseRecords(records);
+        ASSERT_TRUE(testwait::until([&] { return !exporter->filling(); }, "the list"));
+        for (const int rowIndex : selected)
+            exporter->lstExport->selectionModel()->select(exporter->lstExport->model()->index(rowIndex, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::mouseClick(split ? exporter->cmdExportSplit : exporter->cmdExportDatabase, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        ASSERT_NE(chooser, nullptr);
+        for (const int box : boxes)
+            QTest::mouseClick(chooser->chkChoice[box], Qt::LeftButton, {}, QPoint(6, chooser->chkChoice[box]->height() / 2));
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static Rows query(db::Connection& connection, const QString& sql)
+    {
+        Rows rows;
+        db::Statement statement = connection.prepare(sql);
+        EXPECT_TRUE(statement.isValid()) << sql.toStdString() << ": " << connection.lastError().toStdString();
+        while (statement.step() == db::Statement::Step::Row) {
+            QStringList values;
+            for (int column = 0; column < statement.columnCount(); ++column) values << statement.text(column);
+            rows.push_back(values);
+        }
+        return rows;
+    }
+    Rows inHerd(const char* sql) { return query(*publicVar.db, QString::fromLatin1(sql)); }
+    Rows inNewFile(const char* sql, const char* name = "herd2.qbx")
+    {
+        db::Connection connection;
+        EXPECT_TRUE(connection.open(target(name), programSettings::databaseKey())) << connection.lastError().toStdString();
+        return query(connection, QString::fromLatin1(sql));
+    }
+    // Every table of the new file that holds rows, with its count.
+    Rows filledTables()
+    {
+        db::Connection connection;
+        EXPECT_TRUE(connection.open(target(), programSettings::databaseKey()));
+        Rows filled;
+        for (const QStringList& table :
+             query(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+            const Rows count = query(connection, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table[0]));
+            if (count[0][0] != QLatin1String("0")) filled.push_back({table[0], count[0][0]});
+        }
+        return filled;
+    }
+    QByteArray bytes(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (size_t k = 1; k < window->openPage().link.size(); ++k) names << window->openPage().link[k]->text();
+        return names;
+    }
+
+    QString herdPath;
+    ScriptedMessages messages;
+};
+
+const QString completed = QStringLiteral("Operation Completed");
+const QString wholeList = QStringLiteral("You haven't selected any rows to export.\nDo you want to export the whole list?");
+const QString backup = QStringLiteral(
+    "Selected records will be permanently removed from your database. Do you want to make a backup before continuing?");
+const QString overwrite = QStringLiteral("The file already exists in this folder. Do you want to overwrite it?");
+const QString incomplete = QStringLiteral("The export did not complete.");
+
+TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
+{
+    const struct {
+        const char* sire; // stored form
+        bool notes;
+    } cases[] = {{"Rex", false}, {"O`Brien", true}, {"Rex", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sire);
+        SCOPED_TRACE(c.notes);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        QFile::remove(target());
+        const QString sire = animal(QString::fromLatin1(c.sire), {}, QStringLiteral("sire's notes"));
+        const QString son = animal(QStringLiteral("Rexy"), sire, QStringLiteral("pup's notes"));
+        row("weights", {{"nameId", son}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")}});
+        ScriptedInput name(QStringLiteral("herd2"));
+        messages.answer(messages::Answer::Yes); // the whole list
+        run(false, frmExport::AllRecords, c.notes ? std::vector<int>{Settings} : std::vector<int>{Notes, Settings});
+        EXPECT_EQ(messages.texts().mid(messages.texts().size() - 2), (QStringList{wholeList, completed}));
+        EXPECT_EQ(name.prompts(), QStringList{QStringLiteral("Please give your new database a name")});
+        EXPECT_EQ(inNewFile("SELECT id, name, fatherId, ps, motherId, pd, notes <> '' FROM tree ORDER BY id"),
+                  (Rows{{"1", QString::fromLatin1(c.sire), "", "", "", "", c.notes ? "1" : "0"},
+                                        {"2", "Rexy", "1", QString::fromLatin1(c.sire), "", "", c.notes ? "1" : "0"}}));
+        EXPECT_EQ(filledTables(), (Rows{{"tree", "2"}})) << "every other table empty";
+        EXPECT_TRUE(listedNames().contains(QStringLiteral("herd2.qbx")));
+        EXPECT_EQ(publicVar.DataPath, herdPath) << "the herd stays open";
+        EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{"2"}}));
+        EXPECT_EQ(window->findChild<frmExport*>(), nullptr) << "the window closed";
+    }
+}
+
+TEST_F(ExportDatabase, AParentLeftBehindKeepsOnlyItsNameEvenWhenAnExportedNameContainsIt)
+{
+    const QString max = animal(QStringLiteral("Max"));
+    const QString maxine = animal(QStringLiteral("Maxine"));
+    const QString pup = animal(QStringLiteral("Pup"), max);
+    ScriptedInput name(QStringLiteral("herd2"));
+    run(false, frmExport::AllRecords, {Settings}, {1, 2});
+    EXPECT_EQ(messages.texts(), QStringList{completed});
+    EXPECT_EQ(inNewFile("SELECT name, fatherId, ps FROM tree ORDER BY id"),
+              (Rows{{"Maxine", "", ""}, {"Pup", "", "Max"}}));
+    (void)maxine;
+    (void)pup;
+}
+
+TEST_F(ExportDatabase, ASplitMovesTheAnimalWithItsWeightsAndNotesAndLeavesTheRestInTheHerd)
+{
+    const QString rex = animal(QStringLiteral("Rex"), {}, QStringLiteral("sire's notes"));
+    const QString rexy = animal(QStringLiteral("Rexy"), rex, QStringLiteral("pup's notes"));
+    row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")},
+                    {"notes", QStringLiteral("after the trip")}});
+    row("weights", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"weight", QStringLiteral("30")}});
+    row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("5")}});
+    row("journal", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"note", QStringLiteral("not ticked")}});
+    window->SetCurrentAnimal(rexy);
+    ScriptedInput name(QStringLiteral("herd2"));
+    messages.answer(messages::Answer::No); // no backup
+    run(true, frmExport::CurrentRecord, {Notes, Weights, Settings});
+    EXPECT_EQ(messages.texts(), (QStringList{backup, completed}));
+    EXPECT_EQ(inNewFile("SELECT id, name, ps, notes FROM tree"), (Rows{{"1", "Rexy", "Rex", "pup's notes"}}));
+    EXPECT_EQ(inNewFile("SELECT nameId, weight, notes FROM weights ORDER BY id"),
+              (Rows{{"1", "4", "after the trip"}, {"1", "5", ""}}));
+    EXPECT_EQ(filledTables(), (Rows{{"tree", "1"}, {"weights", "2"}}));
+    EXPECT_EQ(inHerd("SELECT id, name, notes FROM tree"), (Rows{{rex, "Rex", "sire's notes"}}));
+    EXPECT_EQ(inHerd("SELECT nameId, weight FROM weights"), (Rows{{rex, "30"}}));
+    EXPECT_EQ(inHerd("SELECT nameId FROM journal"), (Rows{{rexy}})) << "a group not ticked stays";
+}
+
+TEST_F(ExportDatabase, TheBreederIsTheSameContactInTheNewFileOnlyWhenContactsGo)
+{
+    const QString bob = row("contacts", {{"name", QStringLiteral("Bob")}});
+    const QString anne = row("contacts", {{"name", QStringLiteral("Anne")}});
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {bob}));
+    const QString rexy = row("tree", {{"name", QStringLiteral("Rexy")}, {"breederId", anne}, {"ownerId", anne}});
+    window->SetCurrentAnimal(rexy);
+    const struct {
+        bool contacts;
+        Rows breeder;
+    } cases[] = {{true, {{"Anne", "Anne"}}}, {false, {{"", ""}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contacts);
+        ScriptedInput name(QStringLiteral("herd2"));
+        if (QFile::exists(target())) messages.answer(messages::Answer::Yes); // overwrite
+        run(false, frmExport::CurrentRecord, c.contacts ? std::vector<int>{Contacts, Settings} : std::vector<int>{Settings});
+        EXPECT_EQ(messages.texts().last(), completed);
+        EXPECT_EQ(inNewFile("SELECT coalesce((SELECT name FROM contacts WHERE id = breederId), breederId), "
+                            "coalesce((SELECT name FROM contacts WHERE id = ownerId), ownerId) FROM tree"),
+                  c.breeder);
+    }
+    EXPECT_EQ(inHerd("SELECT breederId FROM tree"), (Rows{{anne}}));
+}
+
+TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
+{
+    const QString rex = animal(QStringLiteral("Rex"));
+    const QString dot = animal(QStringLiteral("Dot"));
+    const QString rexy = row("tree", {{"name", QStringLiteral("Rexy")}, {"fatherId", rex}, {"motherId", dot}});
+    const QString mating = row("breeding", {{"fatherId", rex}, {"motherId", dot}, {"Boar", QStringLiteral("Rex")},
+                                            {"Sow", QStringLiteral("Dot")}});
+    row("shows", {{"nameId", rex}, {"name", QStringLiteral("Rex")}, {"show", QStringLiteral("Spring")}});
+    {
+        ScriptedInput name(QStringLiteral("herd2"));
+        run(false, frmExport::AllRecords, {Matings, Shows}, {0, 1});
+        EXPECT_EQ(messages.texts(), QStringList{completed});
+        EXPECT_EQ(inNewFile("SELECT id, name FROM tree ORDER BY id"), (Rows{{"1", "Rex"}, {"2", "Dot"}}));
+        EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding"), (Rows{{"1", "2", "Rex", "Dot"}}));
+        EXPECT_EQ(inNewFile("SELECT nameId, show FROM shows"), (Rows{{"1", "Spring"}}));
+    }
+    window->SetCurrentAnimal(rexy);
+    ScriptedInput name(QStringLiteral("herd3"));
+    messages.answer(messages::Answer::No); // no backup
+    run(true, frmExport::CurrentRecord, {Matings, Shows});
+    EXPECT_EQ(messages.texts().last(), completed);
+    EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
+    EXPECT_EQ(inNewFile("SELECT count(*) FROM breeding", "herd3.qbx"), (Rows{{"0"}}));
+    EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Rex"}, {"Dot"}}));
+
+    // One parent goes: the mating goes with him and stays with her.
+    window->SetCurrentAnimal(rex);
+    ScriptedInput sire(QStringLiteral("herd4"));
+    messages.answer(messages::Answer::No); // no backup
+    run(true, frmExport::CurrentRecord, {Matings});
+    EXPECT_EQ(messages.texts().last(), completed);
+    EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
+    EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding", "herd4.qbx"),
+              (Rows{{"1", "", "Rex", "Dot"}}));
+    EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Dot"}}));
+}
+
+TEST_F(ExportDatabase, AFailureLeavesTheHerdAndTheFormerFileAsTheyWereAndSaysSo)
+{
+    const QString rexy = animal(QStringLiteral("Rexy"));
+    row("weights", {{"nameId", rexy}, {"name", QStringLiteral("Rexy")}, {"weight", QStringLiteral("4")}});
+    window->SetCurrentAnimal(rexy);
+    const struct {
+        const char* why;
+        bool folder; // else a trigger refuses the delete
+    } cases[] = {{"a trigger refuses the delete", false}, {"a folder stands under the name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QString former;
+        if (c.folder) {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER IF EXISTS keep")));
+            QFile::remove(target());
+            ASSERT_TRUE(QDir().mkpath(target()));
+            ASSERT_TRUE(QFile(QDir(target()).filePath(QStringLiteral("inside"))).open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(publicVar.db->exec(QStringLiteral(
+                "CREATE TRIGGER keep BEFORE DELETE ON tree BEGIN SELECT RAISE(ABORT, 'kept by the breeder'); END")));
+            QFile file(target());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_GT(file.write("the former herd2"), 0);
+        }
+        const QStringList entries = dataFolderEntries();
+        const QByteArray before = bytes(target());
+        ScriptedInput name(QStringLiteral("herd2"));
+        const qsizetype shown = messages.texts().size();
+        messages.answer(messages::Answer::No);  // no backup
+        messages.answer(messages::Answer::Yes); // overwrite
+        run(true, frmExport::CurrentRecord, {Weights});
+        const QStringList texts = messages.texts().mid(shown);
+        ASSERT_EQ(texts.size(), 3);
+        EXPECT_EQ(texts.mid(0, 2), (QStringList{backup, overwrite}));
+        EXPECT_TRUE(texts[2].startsWith(incomplete)) << texts[2].toStdString();
+        EXPECT_EQ(inHerd("SELECT name FROM tree"), (Rows{{"Rexy"}}));
+        EXPECT_EQ(inHerd("SELECT nameId FROM weights"), (Rows{{rexy}}));
+        EXPECT_EQ(dataFolderEntries(), entries) << "no temporary file left";
+        EXPECT_EQ(bytes(target()), before);
+        EXPECT_EQ(QFileInfo(target()).isDir(), c.folder);
+        ASSERT_NE(window->findChild<frmExport*>(), nullptr) << "the window stays open";
+        EXPECT_TRUE(window->findChild<frmExport*>()->cmdExportSplit->isEnabled());
+        window->findChild<frmExport*>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
+{
+    animal(QStringLiteral("Rex"));
+    animal(QStringLiteral("Dot"));
+    QFile former(target());
+    ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+    ASSERT_GT(former.write("the former herd2"), 0);
+    former.close();
+    const QString refused = QStringLiteral("Sorry, this name cannot be used as a file name.\nPlease choose a name "
+                                           "without slashes, without a dot at the start and without control characters.");
+    const struct {
+        QString name;
+        std::vector<messages::Answer> answers;
+        QStringList texts;
+    } cases[] = {
+        {QStringLiteral("herd2"), {messages::Answer::No}, {wholeList}},
+        {QStringLiteral("herd2"), {messages::Answer::Yes, messages::Answer::No}, {wholeList, overwrite}},
+        {QStringLiteral("../x"), {}, {refused}},
+        {QStringLiteral("/tmp/x"), {}, {refused}},
+        {QStringLiteral(""), {}, {QStringLiteral("You must give the export database a name")}},
+        {QString(), {}, {QStringLiteral("You must give the export database a name")}},
+        {QStringLiteral("Herd"), {}, {QStringLiteral("This is the name of the open database. Please choose another name.")}},
+    };
+    const QStringList entries = dataFolderEntries();
+    const QByteArray herd = bytes(herdPath);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ScriptedInput name(std::deque<QString>{c.name});
+        for (const messages::Answer answer : c.answers) messages.answer(answer);
+        const qsizetype shown = messages.texts().size();
+        run(false, frmExport::AllRecords, {});
+        EXPECT_EQ(messages.texts().mid(shown), c.texts);
+        EXPECT_EQ(dataFolderEntries(), entries);
+        EXPECT_EQ(bytes(target()), QByteArray("the former herd2"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("../x.qbx"))));
+        EXPECT_EQ(bytes(herdPath), herd);
+        ASSERT_NE(window->findChild<frmExport*>(), nullptr) << "the window stays open";
+        window->findChild<frmExport*>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ExportDatabase, ScreenshotOfTheChooserOverTheWindow)
+{
+    animal(QStringLiteral("Rex"));
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+    frmExport* exporter = window->findChild<frmExport*>();
+    ASSERT_NE(exporter, nullptr);
+    exporter->chooseRecords(frmExport::AllRecords);
+    QTest::mouseClick(exporter->cmdExportSplit, Qt::LeftButton);
+    ASSERT_NE(frmTableChoices::openWindow(), nullptr);
+    screenshots::saveScreen(QStringLiteral("export-split-chooser"));
+}
+
+} // namespace
