@@ -450,6 +450,8 @@ TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)
 {
     frmExport* exporter = openFromMenu();
     ASSERT_NE(exporter, nullptr);
+    // Each run stops at the name, left empty here: one message each.
+    ScriptedInput name(QStringLiteral(""));
     const auto handOver = [this, exporter](const std::vector<int>& clicks) {
         QTest::mouseClick(exporter->cmdExportDatabase, Qt::LeftButton);
         frmTableChoices* chooser = frmTableChoices::openWindow();
@@ -471,7 +473,8 @@ TEST_F(ExportWindow, OkHandsAllThirteenFlagsAndTheExportClosesTheChooser)
     for (int index = 0; index < exchange::tableGroupCount; ++index)
         if (exporter->choices.ticked[static_cast<size_t>(index)]) set << index;
     EXPECT_EQ(set, (QList<int>{0, 10}));
-    EXPECT_EQ(messages.shown().size(), 2u) << "one export run each";
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("You must give the export database a name")))
+        << "one export run each";
 }
 
 TEST_F(ExportWindow, OkAfterTheExportWindowWasClosedRunsNothing)

@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "data/database.h"
 #include "data/lists/rowreader.h"
+#include "engine/exchange/listcsv.h"
 #include "engine/pedigree/familytree.h"
 
 #include <QHash>
@@ -14,12 +15,6 @@
 
 namespace exchange {
 namespace {
-
-#ifdef Q_OS_WIN
-const QString lineEnd = QStringLiteral("\r\n");
-#else
-const QString lineEnd = QStringLiteral("\n");
-#endif
 
 struct NameAndDates {
     QString titleName;
@@ -89,7 +84,7 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines)
     QString out;
     for (const AhnentafelLine& line : lines) {
         out += csv::line({QString::number(line.number), line.titleName, line.dates});
-        out += lineEnd;
+        out += fileLineEnd();
     }
     return out.toUtf8();
 }

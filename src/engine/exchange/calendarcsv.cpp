@@ -9,12 +9,6 @@
 namespace exchange {
 namespace {
 
-#ifdef Q_OS_WIN
-const QString lineEnd = QStringLiteral("\r\n");
-#else
-const QString lineEnd = QStringLiteral("\n");
-#endif
-
 QString withoutSexMarkers(QString text)
 {
     text.remove(QStringLiteral("%m"));
@@ -37,14 +31,14 @@ QString calendarStartDate(const QString& sqlDate, const QString& shown)
 
 QByteArray calendarFileText(const ListSource& events)
 {
-    QString out = calendarHeading() + lineEnd;
+    QString out = calendarHeading() + fileLineEnd();
     const QString yes = QStringLiteral("True");
     for (int row = 0; row < events.rowCount(); ++row) {
         const QString start = calendarStartDate(events.cell(row, EventSqlDate), events.cell(row, EventDateShown));
         const QStringList fields = {withoutSexMarkers(events.cell(row, EventName)),
                                     start, QString(), QString(), QString(), yes,
                                     withoutSexMarkers(events.cell(row, EventDescription)), QString(), yes};
-        out += csv::line(fields) + lineEnd;
+        out += csv::line(fields) + fileLineEnd();
     }
     return out.toUtf8();
 }

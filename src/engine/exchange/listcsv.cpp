@@ -10,13 +10,17 @@
 #include <utility>
 
 namespace exchange {
-namespace {
 
+QString fileLineEnd()
+{
 #ifdef Q_OS_WIN
-const QString lineEnd = QStringLiteral("\r\n");
+    return QStringLiteral("\r\n");
 #else
-const QString lineEnd = QStringLiteral("\n");
+    return QStringLiteral("\n");
 #endif
+}
+
+namespace {
 
 bool sameWord(const QString& a, const char* b)
 {
@@ -26,7 +30,7 @@ bool sameWord(const QString& a, const char* b)
 void appendLine(QString& out, const QStringList& fields, const CsvFormat& format)
 {
     out += csv::line(fields, csv::LineFormat{format.delimiter, format.quote});
-    out += lineEnd;
+    out += fileLineEnd();
 }
 
 } // namespace

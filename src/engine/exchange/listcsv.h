@@ -42,6 +42,9 @@ QChar delimiterFor(const QString& name);
 bool isAhnentafel(const QString& delimiterName);
 // "Double Quotes" and "Single Quotes" (any letter case); anything else: none.
 QChar quoteFor(const QString& style);
+
+// The line end of the files written for other programs: the platform's own.
+QString fileLineEnd();
 CsvFormat formatFor(const QString& delimiterName, const QString& quoteStyle);
 
 // The text of a heading as it goes out: the stored escapes fully undone.
