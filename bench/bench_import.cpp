@@ -19,6 +19,8 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,20 @@ const QString& otherHerd(QTemporaryDir& folder)
     return path;
 }
 
+// The youngest thousand with both parents: the ones with the longest
+// pedigrees. Nothing when the source does not open.
+std::optional<std::vector<ImportRecord>> youngestThousand(const QString& source)
+{
+    db::Connection reading;
+    if (!exchange::openSource(reading, source, programSettings::databaseKey())) return std::nullopt;
+    std::vector<ImportRecord> records;
+    db::Statement chosen = reading.prepare(QStringLiteral(
+        "SELECT id, coalesce(prefix, ''), name FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
+    while (chosen.step() == db::Statement::Step::Row)
+        records.push_back({chosen.text(0), chosen.text(1), chosen.text(2), static_cast<qint64>(records.size())});
+    return records;
+}
+
 void BM_ImportThousandWithAncestors(benchmark::State& state)
 {
     static QTemporaryDir sourceFolder;
@@ -74,26 +90,18 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection reading;
-    if (!exchange::openSource(reading, source, programSettings::databaseKey())) {
+    const std::optional<std::vector<ImportRecord>> records = youngestThousand(source);
+    if (!records) {
         state.SkipWithError("the source did not open");
         return;
     }
-    // The youngest thousand with both parents: the ones with the longest pedigrees.
-    std::vector<ImportRecord> records;
-    db::Statement chosen = reading.prepare(QStringLiteral(
-        "SELECT id, coalesce(prefix, ''), name FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
-    while (chosen.step() == db::Statement::Step::Row)
-        records.push_back({chosen.text(0), chosen.text(1), chosen.text(2), static_cast<qint64>(records.size())});
-    chosen = {};
-    reading.close();
     db::Statement highest = publicVar.db->prepare(QStringLiteral("SELECT max(id) FROM tree"));
     const qint64 before = highest.step() == db::Statement::Step::Row ? highest.integer(0) : 0;
     highest = {};
 
     int added = 0;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), records, {});
+        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), *records, {});
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;
@@ -111,7 +119,7 @@ void BM_ImportThousandWithAncestors(benchmark::State& state)
             state.SkipWithError("the imported animals stay");
         state.ResumeTiming();
     }
-    state.counters["selected"] = static_cast<double>(records.size());
+    state.counters["selected"] = static_cast<double>(records->size());
     state.counters["animals_added"] = added;
 }
 BENCHMARK(BM_ImportThousandWithAncestors)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -135,18 +143,11 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    db::Connection reading;
-    if (!exchange::openSource(reading, source, programSettings::databaseKey())) {
+    const std::optional<std::vector<ImportRecord>> records = youngestThousand(source);
+    if (!records) {
         state.SkipWithError("the source did not open");
         return;
     }
-    std::vector<ImportRecord> records;
-    db::Statement chosen = reading.prepare(QStringLiteral(
-        "SELECT id, coalesce(prefix, ''), name FROM tree WHERE fatherId <> '' AND motherId <> '' ORDER BY id DESC LIMIT 1000"));
-    while (chosen.step() == db::Statement::Step::Row)
-        records.push_back({chosen.text(0), chosen.text(1), chosen.text(2), static_cast<qint64>(records.size())});
-    chosen = {};
-    reading.close();
     std::vector<qint64> before;
     for (const char* table : historyTables) before.push_back(highestId(table));
 
@@ -155,7 +156,7 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
     options.keepSold = true;
     std::map<QString, int> added;
     for (auto _ : state) {
-        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), records, options);
+        exchange::DatabaseImport import(*publicVar.db, source, programSettings::databaseKey(), *records, options);
         if (!import.start()) {
             state.SkipWithError(qPrintable(import.outcome().error));
             return;
@@ -175,7 +176,7 @@ void BM_ImportThousandWithEveryTable(benchmark::State& state)
                 state.SkipWithError("the imported rows stay");
         state.ResumeTiming();
     }
-    state.counters["selected"] = static_cast<double>(records.size());
+    state.counters["selected"] = static_cast<double>(records->size());
     for (const auto& [table, rows] : added) state.counters[(table + QStringLiteral("_added")).toStdString()] = rows;
 }
 BENCHMARK(BM_ImportThousandWithEveryTable)->Unit(benchmark::kMillisecond)->Iterations(2);
