@@ -342,7 +342,8 @@ void frmExport::openTableChooser()
 void frmExport::runTableChoices()
 {
     exportDatabase();
-    Q_EMIT tableRunEnded();
+    // A started export runs on in slices; its end is announced by endExport.
+    if (!export_) Q_EMIT tableRunEnded();
 }
 
 QMetaObject::Connection frmExport::onTableRunEnded(QObject* receiver, std::function<void()> slot)
@@ -415,6 +416,7 @@ void frmExport::endExport()
     const bool stopped = exportStop_ && exportStop_->load();
     const bool done = !stopped && !run->failed() && run->finish();
     setButtonsEnabled(true);
+    Q_EMIT tableRunEnded();
     if (stopped || !done) {
         const exchange::DatabaseExport& failed = *run;
         const QString reason = failed.error();
@@ -443,6 +445,7 @@ void frmExport::endExport()
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();
+    Q_EMIT events.showOpenPage();
     close();
 }
 

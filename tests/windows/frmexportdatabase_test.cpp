@@ -78,8 +78,16 @@ protected:
         ASSERT_NE(chooser, nullptr);
         for (const int box : boxes)
             QTest::mouseClick(chooser->chkChoice[box], Qt::LeftButton, {}, QPoint(6, chooser->chkChoice[box]->height() / 2));
+        int ended = 0;
+        bool endedWhileExporting = false;
+        exporter->onTableRunEnded(exporter, [&] {
+            ++ended;
+            endedWhileExporting = endedWhileExporting || exporter->exporting();
+        });
         QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
         ASSERT_TRUE(testwait::until([&] { return !exporter || !exporter->exporting(); }, "the export"));
+        EXPECT_EQ(ended, 1) << "the chooser hears of the run's end once";
+        EXPECT_FALSE(endedWhileExporting) << "and only once the sliced run is over";
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -165,6 +173,8 @@ TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
         EXPECT_EQ(publicVar.DataPath, herdPath) << "the herd stays open";
         EXPECT_EQ(inHerd("SELECT count(*) FROM tree"), (Rows{{"2"}}));
         EXPECT_EQ(window->findChild<frmExport*>(), nullptr) << "the window closed";
+        EXPECT_TRUE(window->isOpenPageShown()) << "the main window shows its open page with the new file";
+        window->DisplayOpenPageInfo(false);
     }
 }
 
