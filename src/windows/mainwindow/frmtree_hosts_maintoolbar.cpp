@@ -4,6 +4,7 @@
 #include "windows/mainwindow/searchpane.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/reportsource.h"
 #include "windows/reports/frmreports.h"
 #include "windows/webpedigree/frmwebpedigree.h"
 
@@ -50,7 +51,9 @@ void frmTree::editRecords()
 
 void frmTree::showReports()
 {
-    frmReports::showReports(recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); });
+    frmReports::showReports(
+        recordBar().outputs().pdfReport, [] { frmWebPedigree::open()->setSaveOnly(); },
+        [this](const QList<qint64>& sections) { animalReport::createHtml(*this, sections); });
 }
 
 void frmTree::showNews()

@@ -1,14 +1,20 @@
 #include "windows/mainwindow/reportsource.h"
 
+#include "base/messages.h"
 #include "data/animal.h"
 #include "data/publicvar.h"
+#include "engine/describe/render.h"
 #include "engine/reports/pedigreepage.h"
+#include "engine/web/htmlreport.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/recordlistsource.h"
 #include "windows/mainwindow/recordbarhost.h"
 #include "windows/reports/frmreports.h"
 #include "windows/reports/pdffiles.h"
+#include "windows/webpedigree/frmhtmlviewer.h"
 #include "windows/weightchart/weightchart.h"
+
+#include <QUrl>
 
 using editwindows::TabList;
 
@@ -68,6 +74,19 @@ void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, b
     const QString written = pdfs::createPdf(pdfFiles::askingTarget(publicVar.A.get()), sections, fromTab, title,
                                             source, &pdfs::drawPedigreePage);
     pdfFiles::showWritten(written);
+}
+
+void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections)
+{
+    // Held for the whole report: the tab loaders run while it is made.
+    const std::shared_ptr<const Animal> animal = publicVar.A;
+    if (!animal) return;
+    MainWindowReportSource source(host);
+    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    web::HtmlReportSources sources{render, source};
+    const web::HtmlReportOutcome outcome = web::createHtmlReport(*animal, sections, publicVar.htmlFolder, sources);
+    if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
+    if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
 }
 
 } // namespace animalReport

@@ -34,4 +34,9 @@ namespace animalReport {
 // Writes the report of the current animal with these sections and opens it.
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title);
 
+// Writes the HTML report of the current animal with these sections into the
+// HTML folder and shows it in the viewer; a report that fails says why and
+// shows nothing.
+void createHtml(mainwindow::RecordBarHost& host, const QList<qint64>& sections);
+
 } // namespace animalReport

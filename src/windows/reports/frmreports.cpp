@@ -56,7 +56,8 @@ frmReports* frmReports::existing()
     return instance();
 }
 
-void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings)
+void frmReports::showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings,
+                             const HtmlReport& htmlReport)
 {
     if (publicVar.DataPath.isEmpty()) {
         messages::msgBox(gl("Please open a database first"));
@@ -69,6 +70,7 @@ void frmReports::showReports(const PdfReport& pdfReport, const std::function<voi
     frmReports* window = shared();
     window->outputs.pdfReport = pdfReport;
     if (webPedigreeSettings) window->outputs.webPedigreeSettings = webPedigreeSettings;
+    if (htmlReport) window->outputs.htmlReport = htmlReport;
     mysystem::centreMe(window, false);
     window->raise();
     window->activateWindow();

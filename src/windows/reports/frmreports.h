@@ -31,9 +31,10 @@ public:
     // the web pedigree settings say that they are not in this build. Tests
     // put recorders in.
     using PdfReport = std::function<void(const QList<qint64>& sections, bool fromTab, const QString& title)>;
+    using HtmlReport = std::function<void(const QList<qint64>& sections)>;
     struct Outputs {
         PdfReport pdfReport;
-        std::function<void(const QList<qint64>& sections)> htmlReport;
+        HtmlReport htmlReport;
         // The web pedigree window as the settings of the HTML report's
         // pedigree: its Create reads "Save" and only stores the options.
         std::function<void()> webPedigreeSettings;
@@ -46,10 +47,11 @@ public:
 
     // The main window's Reports command: with a database open and an animal
     // chosen, the window centred over the main window (an open one as it
-    // stands) writing its PDF reports with `pdfReport` and opening the web
-    // pedigree options with `webPedigreeSettings` (when given); otherwise the
-    // message why not.
-    static void showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings = {});
+    // stands) writing its PDF reports with `pdfReport`, its HTML reports with
+    // `htmlReport` and opening the web pedigree options with
+    // `webPedigreeSettings` (each when given); otherwise the message why not.
+    static void showReports(const PdfReport& pdfReport, const std::function<void()>& webPedigreeSettings = {},
+                            const HtmlReport& htmlReport = {});
 
     // The sections collected by the last Create, ascending.
     QList<qint64> information;

@@ -1,30 +1,78 @@
 #pragma once
-// The program's HTML viewer: an address field over an embedded web view with
-// JavaScript off (pages hold texts from the records). One instance, shown
-// maximised; its first timer tick loads the address in the field, so an
-// address set just after the viewer was reached is the one shown.
+// The program's HTML viewer: the address field over an embedded web view with
+// JavaScript off (pages hold texts from the records) and no remote address
+// reachable from a local page, under a toolbar that goes back, refreshes,
+// hands the page to the browser, zooms the page's width, prints it and
+// writes it as "pedigree.pdf". One instance, shown maximised; its timer
+// loads the address one period after the window opened and after Refresh,
+// and `launch` loads a new address at once.
 
-#include <QLineEdit>
+#include "widgets/controls/basiccontrols.h"
+#include "widgets/toolbar1.h"
+#include "windows/layout/controlbinding.h"
+#include "windows/webpedigree/htmlviewerlayout.h"
+#include "windows/webpedigree/zoomedpage.h"
+
+#include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
-#include <QWidget>
 
+#include <memory>
+
+class MenuAddEdit;
+class QPrinter;
+class QTemporaryFile;
 class QWebEngineView;
 
-class frmHTMLviewer : public QWidget {
+namespace layout {
+class Builder;
+}
+
+class frmHTMLviewer : public QMainWindow {
     Q_OBJECT
 public:
-    // The viewer, made and shown when none is open.
+    // The viewer, made, shown and opened when none is open.
     static frmHTMLviewer* instance();
     static frmHTMLviewer* existing();
+    // Shows the address in the viewer (made when none is open) at once and
+    // brings it to the front.
+    static frmHTMLviewer* launch(const QString& address);
 
-    QLineEdit* txtURL = nullptr;
-    QWebEngineView* HTMLViewer1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    OSTREVANE_HTMLVIEWER_CONTROLS(OSTREVANE_DECLARE_CONTROL)
+    QWebEngineView* htmlPage = nullptr;
 
-    void Timer1_Action();
+    // The file the Pdf button writes, in the HTML folder.
+    static QString pdfPath();
+
+    // ---- Handlers ----
+    void Event_Open();
+    void tmrHTML_Action();
+    void Toolbar11_Action(QAction* item);
+    void cmdViewFile_Action();
+    void showWebToolbar();
+
+Q_SIGNALS:
+    // A Pdf press has ended: written (and handed to the desktop) or not.
+    void pdfFinished(bool written);
+    // A Print press has ended.
+    void printFinished(bool printed);
 
 private:
     frmHTMLviewer();
+    ~frmHTMLviewer() override;
     static QPointer<frmHTMLviewer>& current();
+    void buildControls();
+    void connectHandlers();
+    void zoom(double factor);
+    void print();
+    void makePdf();
+    void pdfPrinted(const QString& path, bool success);
+
+    std::unique_ptr<layout::Builder> builder_;
+    MenuAddEdit* menu_ = nullptr;
+    // Lives until the view's asynchronous printing ends.
+    std::unique_ptr<QPrinter> printer_;
+    // The page's PDF while it is written; renamed over the target when whole.
+    std::unique_ptr<QTemporaryFile> pdfPart_;
 };

@@ -35,12 +35,10 @@ using language::gl;
 
 namespace {
 
-// The viewer shows a written single page: it loads the address at its first
-// tick, after this call.
+// The viewer shows a written single page at once, in front.
 void showInViewer(const QString& path)
 {
-    frmHTMLviewer* viewer = frmHTMLviewer::instance();
-    viewer->txtURL->setText(QUrl::fromLocalFile(path).toString());
+    frmHTMLviewer::launch(QUrl::fromLocalFile(path).toString());
 }
 
 bool openInBrowser(const QString& path)

@@ -302,9 +302,9 @@ TEST(HtmlViewer, LoadsTheAddressSetAfterItOpensWithScriptOff)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(frmHTMLviewer::instance(), viewer) << "one viewer";
     viewer->txtURL->setText(page.toString());
-    EXPECT_FALSE(viewer->HTMLViewer1->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
-    EXPECT_TRUE(QTest::qWaitFor([viewer, page] { return viewer->HTMLViewer1->url() == page; }, 20000))
-        << viewer->HTMLViewer1->url().toString().toStdString();
+    EXPECT_FALSE(viewer->htmlPage->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    EXPECT_TRUE(QTest::qWaitFor([viewer, page] { return viewer->htmlPage->url() == page; }, 20000))
+        << viewer->htmlPage->url().toString().toStdString();
     viewer->close();
     EXPECT_TRUE(QTest::qWaitFor([] { return frmHTMLviewer::existing() == nullptr; }, 5000)) << "closing releases it";
 }

@@ -672,8 +672,8 @@ protected:
         // Without a window manager nothing maximises the viewer: give it the screen.
         viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         viewer->raise();
-        QSignalSpy loaded(viewer->HTMLViewer1, &QWebEngineView::loadFinished);
-        viewer->Timer1_Action();
+        QSignalSpy loaded(viewer->htmlPage, &QWebEngineView::loadFinished);
+        viewer->tmrHTML_Action();
         EXPECT_TRUE(loaded.wait(30000)) << "the page loads";
     }
 };
@@ -699,7 +699,7 @@ TEST_F(BranchPagesInTheWindow, ASinglePageHasItsPhotosAndLogoBesideItAndShowsInT
     waitForTheViewer();
     screenshots::saveScreen(QStringLiteral("branch-single-4"));
     // The whole table, its branch lines and the footer at once.
-    frmHTMLviewer::existing()->HTMLViewer1->setZoomFactor(0.3);
+    frmHTMLviewer::existing()->htmlPage->setZoomFactor(0.3);
     screenshots::saveScreen(QStringLiteral("branch-single-4-whole"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
@@ -722,7 +722,7 @@ TEST_F(BranchPagesInTheWindow, ASitePageShowsInTheViewerWithItsIndexLink)
     frmHTMLviewer* viewer = frmHTMLviewer::instance();
     viewer->txtURL->setText(QUrl::fromLocalFile(pagePath).toString());
     waitForTheViewer();
-    viewer->HTMLViewer1->setZoomFactor(0.3);
+    viewer->htmlPage->setZoomFactor(0.3);
     screenshots::saveScreen(QStringLiteral("branch-site-page"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }

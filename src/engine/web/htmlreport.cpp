@@ -1,0 +1,140 @@
+#include "engine/web/htmlreport.h"
+
+#include "base/atomicfile.h"
+#include "base/childpath.h"
+#include "base/language.h"
+#include "base/mysystem_numbers.h"
+#include "data/animal.h"
+#include "data/errorlog.h"
+#include "engine/describe/animaltexts.h"
+#include "engine/describe/render.h"
+#include "engine/reports/animalpdf.h"
+#include "engine/reports/inbreedingrows.h"
+#include "engine/web/branchpedigree.h"
+#include "engine/web/reportblocks.h"
+#include "engine/web/weboptions.h"
+#include "engine/web/webpages.h"
+
+#include <QDir>
+
+namespace web {
+
+namespace {
+
+// Sections 2 to 6: the fixed part of the title of the main window's list.
+const char* listTitle(qint64 code)
+{
+    switch (code) {
+    case 2: return "Journal Entries";
+    case 3: return "Show Records";
+    case 4: return "Treatments Records";
+    case 5: return "Weight Records";
+    case 6: return "Mating Records";
+    default: return nullptr;
+    }
+}
+
+// The branch page's options as the web pedigree window stored them. Only
+// the "Siblings" choice turns siblings on, as the window itself reads it.
+PageOptions reportPedigreeOptions(const Animal& animal, const StoredOptions& stored)
+{
+    PageOptions options;
+    options.mainId = animal.id;
+    options.mainPic = mysystem::CBool(stored.subjectPic);
+    options.genPics = mysystem::CBool(stored.genPic);
+    options.genNumber = leadingWholeNumber(stored.generations);
+    options.showNotes = showNotesFor(static_cast<int>(leadingWholeNumber(stored.subjectDetails)));
+    options.singlePage = true;
+    options.showSiblings = leadingWholeNumber(stored.genDetails) == 1;
+    options.fields = splitFields(stored.fields);
+    options.genFields = splitFields(stored.genFields);
+    options.showStudDetails = mysystem::CBool(stored.studDetails);
+    options.showLogo = mysystem::CBool(stored.showLogo);
+    options.showSelectedRecords = false;
+    // The report's own head carries the rules the branch cells use.
+    options.includeHeader = false;
+    return options;
+}
+
+// The branch page built in place, with a stop token of its own: a web run
+// stopped earlier does not stop it. Its pictures lie beside the report.
+QString pedigreeSection(const Animal& animal, const StoredOptions& stored, describe::Render& render,
+                        const QString& htmlFolder)
+{
+    const PageOptions options = reportPedigreeOptions(animal, stored);
+    PageCache cache;
+    BuildContext context{render, false, htmlFolder, newStopToken(), cache};
+    Branchpedigree page(context, options);
+    // A failure is logged by the page; the report goes on without it.
+    static_cast<void>(page.run());
+    describe::applyCoiChanges(render.takeCoiChanges());
+    return page.htmlResult;
+}
+
+} // namespace
+
+std::optional<QString> htmlReportDocument(const Animal& animal, const QList<qint64>& sections,
+                                          const QString& htmlFolder, HtmlReportSources& sources)
+{
+    QString document = addHtmlHeader(animal.name + QLatin1String(" report"));
+    for (const qint64 code : sections) {
+        switch (code) {
+        case 0:
+            document += GenerateHTMLReport(animalText::getNotes(animal, true),
+                                           animal.titleName + QLatin1String(" - Animal Details"), false);
+            break;
+        case 1: {
+            db::Connection* connection = sources.render.connection();
+            const std::optional<StoredOptions> stored =
+                connection ? loadWebOptions(*connection) : std::optional<StoredOptions>();
+            if (!stored) return std::nullopt;
+            document += pedigreeSection(animal, *stored, sources.render, htmlFolder);
+            break;
+        }
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            if (const ListSource* list = sources.lists.sectionList(code, false))
+                document += addHtmlList(*list, animal.titleName + QLatin1String(" - ") +
+                                                   language::gl(QLatin1String(listTitle(code))));
+            break;
+        case 7:
+            document += addHtmlList(reports::inbreedingRows(animal),
+                                    animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
+            break;
+        case 8:
+            document += GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);
+            break;
+        default:
+            break;
+        }
+    }
+    document += QLatin1String("</body>\n</html>");
+    return document;
+}
+
+
+HtmlReportOutcome createHtmlReport(const Animal& animal, const QList<qint64>& sections, const QString& htmlFolder,
+                                   HtmlReportSources& sources)
+{
+    if (htmlFolder.isEmpty() || !QDir().mkpath(htmlFolder))
+        return {{}, QLatin1String("Error saving file: ") + htmlFolder};
+    const QString title = animal.name + QLatin1String(" report");
+    const std::optional<QString> path = childPath(htmlFolder, title + QLatin1String(".html"));
+    if (!path) {
+        // No file can bear the name: the report ends without a word, only
+        // the log (when it can be written) knows.
+        static_cast<void>(
+            Error::writeErrorLog(QStringLiteral("web.createHtmlReport"), QLatin1String("no file name for ") + title));
+        return {};
+    }
+    const std::optional<QString> document = htmlReportDocument(animal, sections, htmlFolder, sources);
+    if (!document) return {{}, language::gl(QStringLiteral("Please enter some pedigree settings."))};
+    if (const atomicFile::WriteResult written = atomicFile::writeFile(*path, document->toUtf8()); !written)
+        return {{}, QLatin1String("Error saving file: ") + written.error};
+    return {*path, {}};
+}
+
+} // namespace web
