@@ -1,0 +1,251 @@
+// The HTML report made from the Reports window by real clicks over the main
+// window: the file in the HTML folder, the viewer showing it, the stored web
+// options it reads, the main window's tabs it refills, and the report that
+// cannot be made (the earlier one stays as it was).
+#include "../mainwindow/mainwindowfixture.h"
+
+#include "base/validate.h"
+#include "engine/web/weboptions.h"
+#include "support/screenshots.h"
+#include "support/scriptedmessages.h"
+#include "support/urlcatcher.h"
+#include "windows/reports/frmreports.h"
+#include "windows/webpedigree/frmhtmlviewer.h"
+#include "windows/webpedigree/frmwebpedigree.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+class HtmlReportWindow : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        // Not made yet: the report makes it.
+        publicVar.htmlFolder = folder.filePath(QStringLiteral("data/HTML"));
+        sire = add(QStringLiteral("Duke"), QStringLiteral("male"));
+        dam = add(QStringLiteral("Daisy"), QStringLiteral("female"));
+        bella = add(QStringLiteral("Bella"), QStringLiteral("female"), sire, dam);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET health = ?, colour = ?, tag = ? WHERE id = ?"),
+                                       {validate::rma(QStringLiteral("Hip score good\n\nEyes clear")),
+                                        QStringLiteral("Red Merle"), QStringLiteral("T-77"), bella}));
+        window->SetCurrentAnimal(bella);
+    }
+    void TearDown() override
+    {
+        if (frmHTMLviewer* viewer = frmHTMLviewer::existing()) viewer->close();
+        if (frmReports* reports = frmReports::existing()) reports->close();
+        if (frmWebPedigree* web = frmWebPedigree::existing()) web->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QString add(const QString& name, const QString& sex, const QString& father = {}, const QString& mother = {})
+    {
+        EXPECT_TRUE(publicVar.db->exec(
+            QStringLiteral("INSERT INTO tree (name, sex, fatherId, motherId) VALUES (?, ?, ?, ?)"),
+            {validate::rma(name), sex, father, mother}));
+        return QString::number(publicVar.db->lastInsertId());
+    }
+    void storeOptions(int subjectDetails = 1, int style = 0)
+    {
+        web::WebOptions options;
+        options.style = style;
+        options.generations = QStringLiteral("3");
+        options.subjectPic = options.genPic = false;
+        options.subjectDetails = subjectDetails;
+        options.fields = options.genFields = {QStringLiteral("tag")};
+        ASSERT_EQ(web::saveWebOptions(*publicVar.db, options), QString());
+    }
+    // The Reports window through the menu, with only these sections ticked
+    // besides its always-sent details.
+    frmReports* openWith(const QList<int>& codes)
+    {
+        window->mnuReports->trigger();
+        frmReports* reports = frmReports::existing();
+        if (!reports) return nullptr;
+        for (int code = 1; code < reportswindow::sectionCount; ++code) {
+            QCheckBox* box = reports->chkReportOption[static_cast<size_t>(code)];
+            if (box->isChecked() != codes.contains(code)) click(box);
+        }
+        return reports;
+    }
+    void create(const QList<int>& codes)
+    {
+        frmReports* reports = openWith(codes);
+        ASSERT_NE(reports, nullptr);
+        click(reports->cmdCreate);
+    }
+    QString reportPath() const { return QDir(publicVar.htmlFolder).filePath(QStringLiteral("Bella report.html")); }
+    QString report() const { return QString::fromUtf8(bytesOf(reportPath())); }
+    // The viewer once it shows the report.
+    void waitForTheReport()
+    {
+        frmHTMLviewer* viewer = frmHTMLviewer::existing();
+        ASSERT_NE(viewer, nullptr);
+        const QUrl page = QUrl::fromLocalFile(reportPath());
+        EXPECT_EQ(viewer->txtURL->text(), page.toString());
+        EXPECT_TRUE(QTest::qWaitFor([viewer, page] { return viewer->htmlPage->url() == page; }, 20000));
+    }
+
+    QString sire, dam, bella;
+    ScriptedMessages messages;
+    UrlCatcher desktop;
+};
+
+TEST_F(HtmlReportWindow, CreateWritesTheReportAndShowsItInTheViewer)
+{
+    storeOptions();
+    create({1, 8});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    const QString first = report();
+    EXPECT_TRUE(first.contains(QLatin1String("<title>Bella report</title>")));
+    EXPECT_TRUE(first.contains(QLatin1String("<h1>Bella - Animal Details</h1>"))) << "the details the window always sends";
+    EXPECT_TRUE(first.contains(QLatin1String("Red Merle")));
+    EXPECT_TRUE(first.contains(QLatin1String("class='n")));
+    EXPECT_TRUE(first.contains(QLatin1String("<p>Eyes clear</p>")));
+    EXPECT_TRUE(first.endsWith(QLatin1String("</body>\n</html>")));
+    waitForTheReport();
+
+    // A second report replaces the first, and the open viewer shows it.
+    create({2});
+    const QString second = report();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second.contains(QLatin1String("<h1>Bella - Journal Entries</h1>")));
+    EXPECT_FALSE(second.contains(QLatin1String("class='n")));
+    EXPECT_EQ(QDir(publicVar.htmlFolder).entryList({QStringLiteral("*.html")}, QDir::Files),
+              QStringList{QStringLiteral("Bella report.html")});
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
+TEST_F(HtmlReportWindow, SectionsStandInTheOrderTheyAreAskedFor)
+{
+    storeOptions();
+    frmReports* reports = openWith({});
+    ASSERT_NE(reports, nullptr);
+    reports->outputs.htmlReport({8, 1});
+    const QString text = report();
+    const qsizetype notes = text.indexOf(QLatin1String("<h1>Bella - Health Notes</h1>"));
+    ASSERT_GE(notes, 0);
+    EXPECT_LT(notes, text.indexOf(QLatin1String("class='n"))) << "the health notes before the pedigree";
+    EXPECT_TRUE(text.endsWith(QLatin1String("</body>\n</html>")));
+}
+
+TEST_F(HtmlReportWindow, WithoutStoredOptionsThePedigreeIsRefusedAndTheEarlierReportStays)
+{
+    create({8});
+    ASSERT_TRUE(QFileInfo::exists(reportPath()));
+    const QByteArray earlier = bytesOf(reportPath());
+    frmHTMLviewer::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmHTMLviewer::existing(), nullptr);
+
+    create({1, 8});
+
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please enter some pedigree settings.")});
+    EXPECT_EQ(bytesOf(reportPath()), earlier) << "byte for byte";
+    EXPECT_EQ(frmHTMLviewer::existing(), nullptr) << "no viewer opens";
+}
+
+TEST_F(HtmlReportWindow, StoredSubjectDetailsAndStyleAsThePedigreeShowsThem)
+{
+    const struct {
+        const char* name;
+        int subjectDetails;
+        int style;
+        bool dated;  // the subject's "Current details as of" line
+        bool notes;  // the whole details block
+    } cases[] = {
+        {"2: full", 2, 0, true, true},
+        {"1: short", 1, 0, true, false},
+        {"0: none", 0, 0, false, false},
+        {"box layout stored: a branch pedigree still", 1, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeOptions(c.subjectDetails, c.style);
+        create({1});
+        const QString text = report();
+        const QString pedigree = text.mid(text.indexOf(QLatin1String("<table  style=")));
+        EXPECT_EQ(pedigree.contains(QLatin1String("Current details as of")), c.dated);
+        EXPECT_EQ(pedigree.contains(QLatin1String("Red Merle")), c.notes);
+        EXPECT_TRUE(pedigree.contains(QLatin1String("<td rowspan = '")));
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+}
+
+TEST_F(HtmlReportWindow, AStoppedWebRunDoesNotStopTheReportsPedigree)
+{
+    storeOptions();
+    frmWebPedigree* web = frmWebPedigree::open();
+    ASSERT_NE(web, nullptr);
+    web->killProcess->store(true);
+    create({1});
+    EXPECT_TRUE(report().contains(QLatin1String("<td rowspan = '")));
+    EXPECT_TRUE(report().contains(QLatin1String("Duke")));
+}
+
+TEST_F(HtmlReportWindow, TheJournalTabShowsTheAnimalsEntriesAfterTheReport)
+{
+    ASSERT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', ?)"),
+        {bella, QStringLiteral("Bella's walk")}));
+    AnimalSection& section = window->animalSection();
+    section.cboJournalOptions->setCurrentIndex(0);
+    create({2});
+    EXPECT_EQ(section.cboJournalOptions->currentIndex(), 2);
+    ASSERT_EQ(section.lstJournal->rowCount(), 1);
+    EXPECT_EQ(section.lstJournal->cell(0, 4), QStringLiteral("Bella's walk"));
+    EXPECT_TRUE(report().contains(QLatin1String("<td>Bella&#39;s walk</td>")));
+}
+
+TEST_F(HtmlReportWindow, ANameWithASlashStaysInTheHtmlFolder)
+{
+    window->SetCurrentAnimal(add(QStringLiteral("A/B"), QStringLiteral("male")));
+    create({});
+    const QStringList files = QDir(publicVar.htmlFolder).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString text = QString::fromUtf8(bytesOf(QDir(publicVar.htmlFolder).filePath(files.first())));
+    EXPECT_TRUE(text.contains(QLatin1String("<title>A/B report</title>")));
+    EXPECT_TRUE(text.contains(QLatin1String("<h1>A/B - Animal Details</h1>")));
+}
+
+// A report of every section in the headless Chromium of the viewer.
+TEST_F(HtmlReportWindow, Screenshot)
+{
+    storeOptions(2);
+    ASSERT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO journal (nameId, journalDate, journalTime, note) VALUES (?, '2024-01-02', '', ?)"),
+        {bella, QStringLiteral("First show & <b>win</b>")}));
+    create({1, 2, 3, 4, 5, 6, 7, 8});
+    waitForTheReport();
+    frmHTMLviewer* viewer = frmHTMLviewer::existing();
+    viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    viewer->raise();
+    QSignalSpy loaded(viewer->htmlPage, &QWebEngineView::loadFinished);
+    viewer->tmrHTML_Action();
+    EXPECT_TRUE(loaded.wait(30000));
+    viewer->htmlPage->setZoomFactor(0.5);
+    QTest::qWait(500);
+    screenshots::saveScreen(QStringLiteral("html-report-full"));
+}
+
+} // namespace
