@@ -243,9 +243,10 @@ TEST_F(HtmlReportWindow, Screenshot)
     QSignalSpy loaded(viewer->htmlPage, &QWebEngineView::loadFinished);
     viewer->tmrHTML_Action();
     EXPECT_TRUE(loaded.wait(30000));
-    viewer->htmlPage->setZoomFactor(0.5);
-    QTest::qWait(500);
     screenshots::saveScreen(QStringLiteral("html-report-full"));
+    // The whole report at once.
+    viewer->htmlPage->setZoomFactor(0.3);
+    screenshots::saveScreen(QStringLiteral("html-report-whole"));
 }
 
 } // namespace
