@@ -71,6 +71,41 @@ QString pedigreeSection(const Animal& animal, const StoredOptions& stored, descr
     return page.htmlResult;
 }
 
+// One section's text; nothing when the report cannot go on (a pedigree
+// without stored web options).
+std::optional<QString> sectionText(qint64 code, const Animal& animal, const QString& htmlFolder,
+                                   HtmlReportSources& sources)
+{
+    switch (code) {
+    case 0:
+        return GenerateHTMLReport(animalText::getNotes(animal, true),
+                                  animal.titleName + QLatin1String(" - Animal Details"), false);
+    case 1: {
+        db::Connection* connection = sources.render.connection();
+        const std::optional<StoredOptions> stored = connection ? loadWebOptions(*connection) : std::nullopt;
+        if (!stored) return std::nullopt;
+        return pedigreeSection(animal, *stored, sources.render, htmlFolder);
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        const ListSource* list = sources.lists.sectionList(code, false);
+        if (!list) return QString();
+        return addHtmlList(*list, animal.titleName + QLatin1String(" - ") + language::gl(QLatin1String(listTitle(code))));
+    }
+    case 7:
+        // Computed here: the calculator window the user may have open is left alone.
+        return addHtmlList(reports::inbreedingRows(animal),
+                           animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
+    case 8:
+        return GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 std::optional<QString> htmlReportDocument(const Animal& animal, const QList<qint64>& sections,
@@ -78,43 +113,13 @@ std::optional<QString> htmlReportDocument(const Animal& animal, const QList<qint
 {
     QString document = addHtmlHeader(animal.name + QLatin1String(" report"));
     for (const qint64 code : sections) {
-        switch (code) {
-        case 0:
-            document += GenerateHTMLReport(animalText::getNotes(animal, true),
-                                           animal.titleName + QLatin1String(" - Animal Details"), false);
-            break;
-        case 1: {
-            db::Connection* connection = sources.render.connection();
-            const std::optional<StoredOptions> stored =
-                connection ? loadWebOptions(*connection) : std::optional<StoredOptions>();
-            if (!stored) return std::nullopt;
-            document += pedigreeSection(animal, *stored, sources.render, htmlFolder);
-            break;
-        }
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            if (const ListSource* list = sources.lists.sectionList(code, false))
-                document += addHtmlList(*list, animal.titleName + QLatin1String(" - ") +
-                                                   language::gl(QLatin1String(listTitle(code))));
-            break;
-        case 7:
-            document += addHtmlList(reports::inbreedingRows(animal),
-                                    animal.titleName + QLatin1String(" - COI ") + animalText::getCOI(animal));
-            break;
-        case 8:
-            document += GenerateHTMLReport(animal.health, animal.titleName + QLatin1String(" - Health Notes"), false);
-            break;
-        default:
-            break;
-        }
+        const std::optional<QString> section = sectionText(code, animal, htmlFolder, sources);
+        if (!section) return std::nullopt;
+        document += *section;
     }
     document += QLatin1String("</body>\n</html>");
     return document;
 }
-
 
 HtmlReportOutcome createHtmlReport(const Animal& animal, const QList<qint64>& sections, const QString& htmlFolder,
                                    HtmlReportSources& sources)

@@ -58,6 +58,7 @@
 #include "windows/weightchart/weightchartlayout.h"
 #include "windows/weights/frmaddweight.h"
 #include "windows/webpedigree/webpedigreelayout.h"
+#include "windows/webpedigree/htmlviewerlayout.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,7 @@ std::vector<NamesCase> cases()
     const Table calendar = [] { return calendarwindow::controls(); };
     const Table email = [] { return emailwindow::controls(); };
     const Table webPedigree = [] { return webpedigreewindow::controls(); };
+    const Table htmlViewer = [] { return htmlviewerwindow::controls(); };
     namespace standins = editwindows::standins;
     const Table journal = laidOut(standins::journalRows);
     const Table purchase = [] { return purchasewindow::controls(); };
@@ -330,6 +332,7 @@ std::vector<NamesCase> cases()
         typedMembers("frmCalendar", calendarwindow::calendarControls, calendar, true),
         typedMembers("frmEmail", emailwindow::emailControls, email, true),
         typedMembers("frmWebPedigree", webpedigreewindow::webPedigreeControls, webPedigree, true),
+        typedMembers("frmHTMLviewer", htmlviewerwindow::htmlViewerControls, htmlViewer, true),
         heldAsData("frmAddBulkMating_Spec", madeSpecNames<frmAddBulkMating>(std::function<bool()>([] { return false; })),
                    bulk),
         // The stand-ins' tables laid out add a caption label beside a captioned row.

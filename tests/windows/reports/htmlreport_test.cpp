@@ -9,6 +9,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
+#include "windows/calculator/frmcalculator.h"
 #include "windows/reports/frmreports.h"
 #include "windows/webpedigree/frmhtmlviewer.h"
 #include "windows/webpedigree/frmwebpedigree.h"
@@ -55,6 +56,7 @@ protected:
         if (frmHTMLviewer* viewer = frmHTMLviewer::existing()) viewer->close();
         if (frmReports* reports = frmReports::existing()) reports->close();
         if (frmWebPedigree* web = frmWebPedigree::existing()) web->close();
+        if (frmCalculator* calculator = frmCalculator::existing()) calculator->close();
         MainWindowFixture::TearDown();
     }
 
@@ -215,6 +217,24 @@ TEST_F(HtmlReportWindow, TheJournalTabShowsTheAnimalsEntriesAfterTheReport)
     ASSERT_EQ(section.lstJournal->rowCount(), 1);
     EXPECT_EQ(section.lstJournal->cell(0, 4), QStringLiteral("Bella's walk"));
     EXPECT_TRUE(report().contains(QLatin1String("<td>Bella&#39;s walk</td>")));
+}
+
+// The inbreeding section is computed for the report: the calculator the
+// user has open keeps its animals and its list.
+TEST_F(HtmlReportWindow, TheInbreedingSectionLeavesAnOpenCalculatorAsItWas)
+{
+    frmCalculator* calculator = frmCalculator::showShared();
+    ASSERT_NE(calculator, nullptr);
+    const int rows = calculator->lstCoefficient->rowCount();
+    const QString sireField = calculator->picName_1->txtId->text();
+    const QString damField = calculator->picName_2->txtId->text();
+    create({7});
+    EXPECT_EQ(frmCalculator::existing(), calculator);
+    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_EQ(calculator->lstCoefficient->rowCount(), rows);
+    EXPECT_EQ(calculator->picName_1->txtId->text(), sireField);
+    EXPECT_EQ(calculator->picName_2->txtId->text(), damField);
+    EXPECT_TRUE(report().contains(QLatin1String("<h1>Bella - COI ")));
 }
 
 TEST_F(HtmlReportWindow, ANameWithASlashStaysInTheHtmlFolder)
