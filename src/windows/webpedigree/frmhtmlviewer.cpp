@@ -221,13 +221,20 @@ void frmHTMLviewer::makePdf()
 {
     if (pdfPart_) return;
     const QString target = pdfPath();
+    const auto refuse = [this, &target](const QString& reason) {
+        messages::msgBox(gl("Error creating PDF: ") + target + QStringLiteral(" (") + reason + QLatin1Char(')'));
+        Q_EMIT pdfFinished(false);
+    };
+    if (publicVar.htmlFolder.isEmpty() || !QDir().mkpath(publicVar.htmlFolder)) {
+        refuse(gl("The HTML folder could not be made."));
+        return;
+    }
     // Written aside in the same folder and put in place whole, so a failed
     // write never leaves an older "pedigree.pdf" to be opened as the new one.
-    auto part = std::make_unique<QTemporaryFile>(QDir(publicVar.htmlFolder).filePath(QStringLiteral("pedigree-XXXXXX.part")));
-    if (publicVar.htmlFolder.isEmpty() || !QDir().mkpath(publicVar.htmlFolder) || !part->open()) {
-        messages::msgBox(gl("Error creating PDF: ") + target + QStringLiteral(" (") + part->errorString() +
-                         QLatin1Char(')'));
-        Q_EMIT pdfFinished(false);
+    auto part =
+        std::make_unique<QTemporaryFile>(QDir(publicVar.htmlFolder).filePath(QStringLiteral("pedigree-XXXXXX.part")));
+    if (!part->open()) {
+        refuse(part->errorString());
         return;
     }
     part->close();
