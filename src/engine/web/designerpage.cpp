@@ -149,6 +149,13 @@ QString getRedColour(int position)
     return {};
 }
 
+bool checkPrefix(const QStringList& tree, int position)
+{
+    if (position < 0 || position >= tree.size() || tree.at(position).isEmpty()) return false;
+    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames({tree.at(position)});
+    return names && names->value(tree.at(position)).hasPrefix;
+}
+
 void makePedigreeColumn(Grid& grid, int column, int span, int lastRow, int firstIndex)
 {
     const int step = span == 0 ? 1 : span;

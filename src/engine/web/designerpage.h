@@ -31,6 +31,10 @@ int getHTMLGenNum(const QStringList& tree);
 // 20 ... 50 for the third to seventh generations; empty above 254.
 QString getRedColour(int position);
 
+// Whether the animal at that position of the array has a prefix; false for
+// an empty position, an unknown id, a position past the end and a failed query.
+bool checkPrefix(const QStringList& tree, int position);
+
 // The working grid of a table: rows 0 to 2^n - 1, columns 0 to n; a filled
 // entry is "span,index".
 using Grid = std::vector<std::vector<QString>>;
