@@ -8,9 +8,14 @@
 #include "support/scriptedinput.h"
 #include "support/testfiles.h"
 #include "support/urlcatcher.h"
+#include "support/screenshots.h"
 #include "widgets/menuaddedit.h"
+#include "windows/webpedigree/frmhtmlviewer.h"
 
 #include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWebEngineView>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -229,6 +234,49 @@ TEST_F(DesignerHtmlTidy, PagesOfThreeSevenAndTwelveGenerationsHaveNoErrors)
     listed.sort();
     std::cout << "tidy warnings on the page's fixed mark-up:\n  " << listed.join(QStringLiteral("\n  ")).toStdString() << "\n";
     EXPECT_FALSE(listed.isEmpty());
+}
+
+// ------------------------------------------------------------ the page as a browser shows it
+
+TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
+{
+    // Bella's own page, her name from another breeder's file.
+    database.exec(QStringLiteral("UPDATE tree SET name = '<b>Bella & Co</b>' WHERE id = ?"), {ids[0]});
+    publicVar.A->setAnimal(ids[0], true);
+    publicVar.U->customDetails = QStringLiteral("Oakridge Stud\nEmail: ann@example.com");
+    const struct {
+        int box;
+        Qt::GlobalColor colour;
+        QSize size;
+    } photos[] = {{0, Qt::gray, {300, 400}},       {1, Qt::darkYellow, {300, 400}}, {2, Qt::darkMagenta, {400, 300}},
+                  {3, Qt::darkCyan, {400, 300}},   {7, Qt::darkGreen, {300, 300}},  {15, Qt::darkRed, {400, 300}}};
+    for (const auto& photo : photos) {
+        QImage image(photo.size, QImage::Format_RGB32);
+        image.fill(photo.colour);
+        const QString base = displayGraphics::pictureFileBase(photo.box < 2 ? QStringLiteral("Ch") : QString(),
+                                                              photo.box == 0 ? publicVar.A->name
+                                                                             : fiveGenerations::boxName(photo.box));
+        ASSERT_TRUE(image.save(QDir(publicVar.imageFolder).filePath(base + QStringLiteral("(0)[].jpg")), "JPEG"));
+    }
+    displayGraphics::buildPictureDictionary();
+    exportWith({QStringLiteral("5")}, messages::Answer::Yes);
+    ASSERT_EQ(desktop.urls.size(), 1);
+    const QString page = QString::fromUtf8(read(desktop.urls.first().toLocalFile()));
+    // Bella's own beside her block, five in the table.
+    EXPECT_EQ(page.count(QStringLiteral("<img")), 6);
+    EXPECT_TRUE(page.contains(QStringLiteral("Pedigree of &lt;b&gt;Bella &amp; Co&lt;/b&gt;")));
+
+    frmHTMLviewer* viewer = frmHTMLviewer::instance();
+    viewer->txtURL->setText(desktop.urls.first().toString());
+    viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    viewer->raise();
+    QSignalSpy loaded(viewer->HTMLViewer1, &QWebEngineView::loadFinished);
+    viewer->Timer1_Action();
+    EXPECT_TRUE(loaded.wait(30000)) << "the page loads";
+    screenshots::saveScreen(QStringLiteral("designer-html-5"));
+    viewer->HTMLViewer1->setZoomFactor(0.5);
+    screenshots::saveScreen(QStringLiteral("designer-html-5-whole"));
+    viewer->close();
 }
 
 } // namespace
