@@ -193,17 +193,26 @@ TEST_F(DesignerPage, NamesFromOtherBreedersStayText)
 {
     const QString sire = add(validate::rma(QStringLiteral("Max")), QStringLiteral("male"), {}, {},
                              {{QStringLiteral("prefix"), QStringLiteral("-chr60-script")}});
-    const QString rex = add(validate::rma(QStringLiteral("<b>Rex & Co</b>")), QStringLiteral("male"), sire);
-    const designerpage::PageBuild build = designerpage::createHtmlText(request(rex, 3));
-    ASSERT_TRUE(build.ok);
-    const QString rexShown = QStringLiteral("&lt;b&gt;Rex &amp; Co&lt;/b&gt;");
-    EXPECT_TRUE(build.html.contains(QStringLiteral("<title>Velmoran Pedigree - ") + rexShown + QStringLiteral("</title>")));
-    EXPECT_TRUE(build.html.contains(QStringLiteral("<h1>Pedigree of ") + rexShown + QStringLiteral("</Font></h1>")));
-    EXPECT_TRUE(build.html.contains(QStringLiteral("<p><h3>") + rexShown));
-    EXPECT_TRUE(build.html.contains(QStringLiteral("<span class='pr'>&lt;script </span>Max")));
-    EXPECT_FALSE(build.html.contains(QStringLiteral("<script")));
-    EXPECT_FALSE(build.html.contains(QStringLiteral("<b>")));
-    EXPECT_EQ(build.generations, 3);
+    const struct {
+        const char* stored; // the name as the database holds it
+        const char* shown;  // as the page writes it
+    } cases[] = {{"<b>Rex & Co</b>", "&lt;b&gt;Rex &amp; Co&lt;/b&gt;"},
+                 {"-chr60-script-chr62-alert(1)", "&lt;script&gt;alert(1)"},
+                 {"O`Brien", "O&#39;Brien"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString id = add(QString::fromUtf8(c.stored), QStringLiteral("male"), sire);
+        const designerpage::PageBuild build = designerpage::createHtmlText(request(id, 3));
+        ASSERT_TRUE(build.ok);
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_TRUE(build.html.contains(QStringLiteral("<title>Velmoran Pedigree - ") + shown + QStringLiteral("</title>")));
+        EXPECT_TRUE(build.html.contains(QStringLiteral("<h1>Pedigree of ") + shown + QStringLiteral("</Font></h1>")));
+        EXPECT_TRUE(build.html.contains(QStringLiteral("<p><h3>") + shown));
+        EXPECT_TRUE(build.html.contains(QStringLiteral("<span class='pr'>&lt;script </span>Max")));
+        EXPECT_FALSE(build.html.contains(QStringLiteral("<script")));
+        EXPECT_FALSE(build.html.contains(QStringLiteral("<b>")));
+        EXPECT_EQ(build.generations, 3);
+    }
 }
 
 TEST_F(DesignerPage, AncestorPicturesTakeTheirSides)
