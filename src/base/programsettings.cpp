@@ -25,6 +25,7 @@ const char* const gettingStartedVideoKey = "network/gettingStartedVideo";
 const char* const backgroundsPageKey = "network/backgroundsPage";
 const char* const supportFormKey = "network/supportForm";
 const char* const supportRecipientKey = "network/supportRecipient";
+const char* const webFontSheetKey = "network/webFontSheet";
 
 // The maker's site is not settled: the reserved ".invalid" name never
 // resolves, so until an address is set the check reports that it failed.
@@ -208,6 +209,20 @@ void setArchiveTimeouts(const ArchiveTimeouts& timeouts)
                  {archiveReplyKey, timeouts.replySeconds},
                  {archiveStallKey, timeouts.stallSeconds},
                  {archiveSpeedKey, timeouts.bytesPerSecond}});
+}
+
+QString webFontSheetAddress()
+{
+    const QString file = settingsFile();
+    if (file.isEmpty()) return {};
+    const QSettings settings(file, QSettings::IniFormat);
+    const QString address = settings.value(QLatin1String(webFontSheetKey)).toString();
+    return usableAddress(QUrl(address, QUrl::StrictMode)) ? address : QString();
+}
+
+void setWebFontSheetAddress(const QString& address)
+{
+    writeValue(webFontSheetKey, address, usableAddress(QUrl(address, QUrl::StrictMode)));
 }
 
 } // namespace programSettings

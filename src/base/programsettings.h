@@ -40,6 +40,11 @@ void setSupportFormUrl(const QUrl& url);
 // without an address in angle brackets falls back to the default.
 QString supportRecipient();
 void setSupportRecipient(const QString& recipient);
+// The style sheet of a web-font service that the print designer's page links
+// its fonts from, ending in "/css?family=" (the families follow). Empty by
+// default: no service is chosen, so the page links no fonts.
+QString webFontSheetAddress();
+void setWebFontSheetAddress(const QString& address);
 
 // The online archive: its FTP server (host[:port]) and user name; empty
 // until the user gives them. The password is kept in the system keyring.

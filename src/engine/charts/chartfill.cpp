@@ -2,7 +2,9 @@
 
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
+#include "data/database.h"
 #include "data/guarded.h"
+#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
@@ -84,8 +86,10 @@ void fillLabel(ChartModel& model, std::optional<describe::Render>& render, int b
 
 } // namespace
 
-QHash<QString, BoxName> chartNames(const QStringList& ids)
+std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids)
 {
+    // Well within the 999 values a statement may bind.
+    constexpr qsizetype idsPerQuery = 900;
     QVariantList wanted;
     QSet<QString> seen;
     for (const QString& id : ids) {
@@ -96,25 +100,38 @@ QHash<QString, BoxName> chartNames(const QStringList& ids)
     QHash<QString, BoxName> names;
     if (wanted.isEmpty()) return names;
 
-    const sql::Condition condition = sql::Condition::in("id", wanted);
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, prefix, name, suffix FROM tree") +
-                                                  condition.where(),
-                                              condition.values());
-    if (!rs) return names;
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return std::nullopt;
     QHash<QString, BoxName> byRowId;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
-        const QString suffix = dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"));
-        const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
-        byRowId.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
-                       {(prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed(), !prefix.isEmpty(),
-                        !suffix.isEmpty()});
+    for (qsizetype first = 0; first < wanted.size(); first += idsPerQuery) {
+        const sql::Condition condition = sql::Condition::in("id", wanted.mid(first, idsPerQuery));
+        const auto rs = dataConnect::GetRecordset(
+            *connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") + condition.where(),
+            condition.values());
+        // No rows give no record set too: only the connection tells a failure.
+        if (!rs) {
+            if (connection->errorFlag()) return std::nullopt;
+            continue;
+        }
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const QString prefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"));
+            const QString suffix = dataConnect::GetFieldString(rs.get(), QStringLiteral("suffix"));
+            const QString name = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
+            byRowId.insert(dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true),
+                           {(prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed(), !prefix.isEmpty(),
+                            !suffix.isEmpty(), prefix, name, suffix});
+        }
     }
     for (const QString& id : seen) {
         const auto found = byRowId.constFind(canonicalId(id));
         if (found != byRowId.cend()) names.insert(id, *found);
     }
     return names;
+}
+
+QHash<QString, BoxName> chartNames(const QStringList& ids)
+{
+    return readChartNames(ids).value_or(QHash<QString, BoxName>());
 }
 
 QSet<QString> commonAncestorIds(const QString& id, int view, int generations)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace charts {
 
 // The chart views of the Tree page, by their index in its view choice.
@@ -39,11 +41,18 @@ struct BoxName {
     QString title; // prefix, name and suffix joined by blanks, trimmed
     bool hasPrefix = false;
     bool hasSuffix = false;
+    // The parts in display form, for pages that mark them up one by one.
+    QString prefix;
+    QString name;
+    QString suffix;
 };
 
-// The names of the animals of these ids, read in one query; an id that no
-// animal has (or the empty id) is absent.
+// The names of the animals of these ids, read in one query (one per 900 ids,
+// within the bound-value limit); an id that no animal has (or the empty id)
+// is absent. Nothing when the query fails.
 QHash<QString, BoxName> chartNames(const QStringList& ids);
+// The same, telling a failed query (nothing) from ids that name no animal.
+std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids);
 
 // The ids the view highlights as common ancestors of the subject (empty for
 // views that search none).

@@ -38,6 +38,17 @@ QString decodedBytes(const QByteArray& bytes)
 
 } // namespace
 
+QString scramble(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QString packed;
+    packed.reserve(bytes.size() * groupLength);
+    // Built from the back: the same groups as putting each one in front.
+    for (qsizetype at = bytes.size() - 1; at >= 0; --at)
+        packed += QStringLiteral("%1").arg(static_cast<unsigned char>(bytes.at(at)), groupLength, 10, QLatin1Char('0'));
+    return packed;
+}
+
 std::optional<QString> unscramble(QStringView page)
 {
     const qsizetype marker = page.indexOf(QLatin1String("t:::"), 0, Qt::CaseInsensitive);

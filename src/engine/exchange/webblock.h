@@ -2,14 +2,19 @@
 // The data block that the program's pedigree pages carry inside an HTML
 // comment, behind the marker "t:::": each character of the text as a group of
 // four decimal digits, the groups in reverse order. Characters outside ASCII
-// stand as one group per UTF-8 byte. Both the web-page import and the print
-// designer's page import read it here.
+// stand as one group per UTF-8 byte. The print designer packs it and both
+// the web-page import and the designer's page import read it here.
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
 namespace webblock {
+
+// The packed form of a text: one group of four digits per byte of its UTF-8
+// form (so an ASCII character gives its own code), the group of the last
+// byte first. An empty text packs to an empty text.
+QString scramble(QStringView text);
 
 // The text of the block, read from the marker (either letter case) up to the
 // first "-->" after it, or to the end of the page when the comment is never

@@ -5,6 +5,7 @@
 #include "base/csv.h"
 #include "base/language.h"
 #include "base/messages.h"
+#include "base/mysystem_files.h"
 #include "base/mysystem_dates.h"
 #include "base/progress.h"
 #include "base/validate.h"
@@ -56,12 +57,44 @@ WebImportOutcome failed(const QString& error)
     return outcome;
 }
 
+// The animals this run added, found by the names their picture files bear.
+struct AddedAnimal {
+    QString id;
+    QString prefix; // display form
+    QString name;
+};
+
+class AddedAnimals {
+public:
+    // Stored name, prefix and suffix of a new row; the first animal of a name keeps it.
+    void add(const QString& id, const QString& name, const QString& prefix, const QString& suffix)
+    {
+        const AddedAnimal animal{id, validate::rpa(prefix), validate::rpa(name)};
+        const QString title = (animal.prefix + QLatin1Char(' ') + animal.name + QLatin1Char(' ') +
+                               validate::rpa(suffix)).trimmed();
+        // The designer's pages name a picture by the title's web name.
+        for (const QString& key : {name.toLower(), validate::rma(title).toLower()})
+            if (!byStem_.contains(key)) byStem_.insert(key, animal);
+        const QString web = mysystem::formatWebName(title).toLower();
+        if (!byWebName_.contains(web)) byWebName_.insert(web, animal);
+    }
+
+    // The animal a picture file's stem names, or nothing.
+    const AddedAnimal* find(const QString& stem) const
+    {
+        if (const auto web = byWebName_.constFind(stem.toLower()); web != byWebName_.cend()) return &*web;
+        const auto found = byStem_.constFind(validate::rma(importedPictureName(stem)).toLower());
+        return found == byStem_.cend() ? nullptr : &*found;
+    }
+
+private:
+    QHash<QString, AddedAnimal> byStem_;
+    QHash<QString, AddedAnimal> byWebName_;
+};
+
 class PictureImport {
 public:
-    PictureImport(const WebImportRequest& request, const QHash<QString, QString>& addedIds)
-        : request_(request), addedIds_(addedIds)
-    {
-    }
+    PictureImport(const WebImportRequest& request, const AddedAnimals& added) : request_(request), added_(added) {}
 
     void run(WebImportOutcome& outcome)
     {
@@ -78,7 +111,7 @@ public:
 private:
     bool add(const QFileInfo& item) const
     {
-        if (!request_.storePhotos) {
+        if (!request_.storePhotos && !request_.filesOnAnimals) {
             const std::optional<QImage> picture = displayGraphics::createPicture(item.filePath(), filePictureLimit);
             if (!picture) return false;
             const std::optional<QString> target = childPath(request_.imageFolder, importedPictureName(item.fileName()));
@@ -92,17 +125,38 @@ private:
             displayGraphics::dictionaryAdd(*target);
             return true;
         }
-        // Stored pictures belong to the imported animal the file is named after.
-        const QString stem = validate::rma(importedPictureName(item.completeBaseName())).toLower();
-        const auto animal = addedIds_.constFind(stem);
-        if (animal == addedIds_.constEnd()) return false;
+        // The picture belongs to the imported animal the file is named after.
+        const AddedAnimal* animal = added_.find(item.completeBaseName());
+        if (!animal) return false;
+        return request_.storePhotos ? store(item, *animal) : writeFile(item, *animal);
+    }
+
+    // A slot that holds a picture already keeps it.
+    bool store(const QFileInfo& item, const AddedAnimal& animal) const
+    {
+        if (displayGraphics::getdbPicture(animal.id)) return false;
         const std::optional<QImage> picture =
             displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
-        return picture && displayGraphics::storePhoto(*animal, *picture, 0, QString());
+        return picture && displayGraphics::storePhoto(animal.id, *picture, 0, QString());
+    }
+
+    bool writeFile(const QFileInfo& item, const AddedAnimal& animal) const
+    {
+        if (!displayGraphics::getPictureFileName(animal.id, QStringLiteral("(0)")).isEmpty()) return false;
+        const std::optional<QImage> picture = displayGraphics::createPicture(item.filePath(), filePictureLimit);
+        if (!picture) return false;
+        const QString fileName = displayGraphics::clickFileName(animal.prefix, animal.name, 0, QString());
+        // Another animal of the same name may hold the file already.
+        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+            !target || QFileInfo::exists(*target))
+            return false;
+        const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(*picture, fileName, QString());
+        if (!written.ok) messages::msgBox(written.error);
+        return written.ok;
     }
 
     const WebImportRequest& request_;
-    const QHash<QString, QString>& addedIds_;
+    const AddedAnimals& added_;
 };
 
 } // namespace
@@ -184,12 +238,11 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
         QStringLiteral("INSERT INTO tree (name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     if (!insert.isValid()) return failed(connection.lastError());
-    QHash<QString, QString> addedIds;
+    AddedAnimals added;
     for (const QVariantList& row : rows) {
         insert.reset();
         if (!insert.bindAll(row) || insert.step() == db::Statement::Step::Error) return failed(connection.lastError());
-        const QString key = row[0].toString().toLower();
-        if (!addedIds.contains(key)) addedIds.insert(key, QString::number(connection.lastInsertId()));
+        added.add(QString::number(connection.lastInsertId()), row[0].toString(), row[9].toString(), row[10].toString());
     }
     // Fills only the new animals' empty links; a link already right stays.
     QStringList unlinked;
@@ -211,7 +264,7 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
     if (outcome.leftOut > 0)
         messages::msgBox(QString::number(outcome.leftOut) + QLatin1Char(' ')
                          + gl(QStringLiteral("duplicate records were not imported")));
-    PictureImport(request, addedIds).run(outcome);
+    PictureImport(request, added).run(outcome);
     messages::msgBox(webCompletedText(outcome));
     return outcome;
 }

@@ -19,6 +19,9 @@ struct WebImportRequest {
     bool storePhotos = false; // pictures go into the database
     int pictureQuality = 800; // longer side of stored pictures
     userAnswers::Confirm confirm; // the window asks; none: every answer No
+    // Picture files too go to the imported animal the file names, as its
+    // slot 0 file, instead of under the file's own name.
+    bool filesOnAnimals = false;
 };
 
 struct WebImportOutcome {

@@ -96,7 +96,7 @@ bool importShowResults()
            == exchange::ShowImportOutcome::End::Imported;
 }
 
-bool importWebPage()
+bool importWebPage(bool filesOnAnimals)
 {
     if (!databaseReady()) return false;
     const QString page = choosers::chooseOpenFile(QStringLiteral("Select a HTML file"), publicVar.htmlFolder,
@@ -106,6 +106,7 @@ bool importWebPage()
     request.pagePath = page;
     request.imageFolder = publicVar.imageFolder;
     request.confirm = userQuestions::confirm;
+    request.filesOnAnimals = filesOnAnimals;
     if (publicVar.U) {
         request.storePhotos = publicVar.U->storePhotos.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         bool ok = false;

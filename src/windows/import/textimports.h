@@ -18,8 +18,9 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
 bool importShowResults();
 
 // A pedigree web page the program wrote; true when animals were added, so
-// the caller refreshes its animal list.
-bool importWebPage();
+// the caller refreshes its animal list. `filesOnAnimals`: picture files go to
+// the animals they name, as the print designer's import takes them.
+bool importWebPage(bool filesOnAnimals = false);
 
 // The user's Desktop, where the error report goes.
 QString desktopFolder();

@@ -76,6 +76,9 @@ public:
     static frmTree* instance();
     // The main window when it exists, without creating it.
     static frmTree* existing();
+    // The search list with every animal (filter "Status", "All Records"),
+    // as after an import; other windows reach it by name.
+    Q_INVOKABLE void showAllAnimals();
     ~frmTree() override;
 
     // ---- Properties: the window's state that outlives one event ----

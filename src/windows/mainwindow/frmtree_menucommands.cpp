@@ -132,10 +132,15 @@ bool frmTree::_mnuImport_Action()
 bool frmTree::_mnuImportHTML_Action()
 {
     if (!databaseIsOpen() || !importwindow::importWebPage()) return true;
+    showAllAnimals();
+    return true;
+}
+
+void frmTree::showAllAnimals()
+{
     searchPane().cboSearch->setCurrentText(gl("Status"));
     searchPane().cboBreed->setCurrentText(gl("All Records"));
     searchPane().refreshSearch();
-    return true;
 }
 
 bool frmTree::_mnuExport_Action()

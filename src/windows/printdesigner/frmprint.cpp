@@ -102,6 +102,7 @@ const layout::ControlRegistry& frmPrint::controls() const
 void frmPrint::buildControls()
 {
     menu_ = MenuAddEdit::attachTo(this);
+    addHtmlMenuItems();
     setWindowTitle(QStringLiteral("Print Preview"));
     // A document window with a close box only; the user cannot resize it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -47,6 +47,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MenuAddEdit;
 class QAction;
@@ -159,6 +160,32 @@ public:
     // The designer's one layout surface: the arrange window's chart.
     ccPedigree* repositionTree() const;
 
+    // ---- the HTML pedigree page (File menu) and reading such a page back ----
+    int generationNumber = 4;       // 0: as deep as the known ancestry, else 3 to 12
+    bool includePictures = false;
+    QStringList htmlTree = QStringList(503, QString()); // the page's ancestor ids, heap order
+    QString picFolderName;          // the page's picture folder, set when pictures are wanted
+    QString picFolderPath;
+    QAction* mnuSaveHtmlPedigree = nullptr;
+    QAction* mnuImportHtmlPedigree = nullptr;
+    // The two questions, then makeHTML; a refused depth asks nothing more.
+    void startHTML();
+    // Writes "HTML/<web name>.html" and hands it to the desktop; a failed
+    // build writes and hands over nothing.
+    void makeHTML();
+    // The page; nothing after a failure, which it reports.
+    std::optional<QString> CreateHtmlText();
+    QString GetWebUserDetails() const;
+    bool checkPrefix(int position) const;
+    static QString getRedColour(int position);
+    // The block of the page's data; "stopAll" after the refusal for a page without one.
+    static QString unscramble(const QString& page);
+    static QString scramble(const QString& text);
+    // The packed data block of the animal's pedigree (htmlTree filled on the way).
+    QString getHtmlMetaData(const QString& id);
+    // Reads a chosen pedigree page into the database, then shows all animals.
+    void importHTML();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -168,6 +195,10 @@ private:
 
     void buildControls();
     void connectHandlers();
+    void addHtmlMenuItems();
+    // The details text the page shows: the layout surface's label while the
+    // designer is open, else the settings' details.
+    QString webDetailsText() const;
     void connectRefreshRule();
     void Event_Open();
     void Event_Close();
