@@ -270,11 +270,11 @@ TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
     viewer->txtURL->setText(desktop.urls.first().toString());
     viewer->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     viewer->raise();
-    QSignalSpy loaded(viewer->HTMLViewer1, &QWebEngineView::loadFinished);
-    viewer->Timer1_Action();
+    QSignalSpy loaded(viewer->htmlPage, &QWebEngineView::loadFinished);
+    viewer->tmrHTML_Action();
     EXPECT_TRUE(loaded.wait(30000)) << "the page loads";
     screenshots::saveScreen(QStringLiteral("designer-html-5"));
-    viewer->HTMLViewer1->setZoomFactor(0.5);
+    viewer->htmlPage->setZoomFactor(0.5);
     screenshots::saveScreen(QStringLiteral("designer-html-5-whole"));
     viewer->close();
 }
