@@ -1,6 +1,7 @@
 #include "data/oldestfirst.h"
 
 #include "data/database.h"
+#include "data/schema.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,13 +60,20 @@ BirthKey birthKey(const db::Statement& row, int column, ids::TextPool& pool)
     return key;
 }
 
+QString statementFor(Contents contents)
+{
+    // No index holds the coefficient, so that writing it rewrites no index
+    // entry: it comes from the table in one pass. The index by name holds
+    // the id and the date of birth and is a small part of the table's pages.
+    if (contents == Contents::Coefficients) return QStringLiteral("SELECT id, dob, coi FROM tree");
+    return QStringLiteral("SELECT id, dob, NULL FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd));
+}
+
 } // namespace
 
-std::optional<StoredCoefficients> read(db::Connection& connection)
+std::optional<StoredCoefficients> read(db::Connection& connection, Contents contents)
 {
-    // The table in one pass: no index holds the coefficient, so that writing
-    // it rewrites no index entry.
-    db::Statement statement = connection.prepare(QStringLiteral("SELECT id, dob, coi FROM tree"));
+    db::Statement statement = connection.prepare(statementFor(contents));
     if (!statement.isValid()) return std::nullopt;
     StoredCoefficients found;
     std::vector<StoredCoefficient> tableOrder;

@@ -275,3 +275,71 @@ TEST(CoiRun, StoredTextHasFixedDecimals)
 }
 
 } // namespace
+
+// The writes go a stretch of ids at a time. A Stop between stretches keeps
+// the stretches written; a refusal in a later stretch keeps nothing. Either
+// way the records the run left count with their stored values.
+TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
+{
+    struct Case {
+        const char* what;
+        const char* trigger;  // empty for none
+        bool stopAtFirstWriteReport;
+        CoiRunResult::End end;
+        qint64 computed;
+        qint64 zeros;  // records stored as "0" after the run
+    };
+    const std::vector<Case> cases{
+        {"a Stop after the first stretch", "", true, CoiRunResult::End::Interrupted, 2000, 2000},
+        {"a refusal in the third stretch",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.id = 4200 "
+         "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END",
+         false, CoiRunResult::End::Failed, 0, 0},
+    };
+    constexpr int animals = 4501;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PublicVarGuard guard;
+        TestDatabase database;
+        {
+            db::Transaction transaction(database.connection());
+            for (int id = 1; id <= animals; ++id)
+                database.exec("INSERT INTO tree (id, name, dob, coi) VALUES (?, ?, '2001-01-01', '0.5')",
+                              {id, QStringLiteral("Founder %1").arg(id)});
+            ASSERT_TRUE(transaction.commit());
+        }
+        if (*c.trigger) database.exec(QString::fromLatin1(c.trigger));
+        ScriptedMessages shown;
+        inbreedingold engine;
+        QObject::connect(&engine, &inbreedingold::progress, &engine,
+                         [&engine, &c](const QString&, qint64 maximum, qint64 value) {
+                             if (c.stopAtFirstWriteReport && value == maximum) engine.requestStop();
+                         });
+        const CoiRunResult result = engine.CalculateAllCOI(false);
+        EXPECT_EQ(result.end, c.end);
+        EXPECT_EQ(result.computed, c.computed);
+        EXPECT_EQ(result.found, animals - c.zeros);
+        EXPECT_DOUBLE_EQ(result.sum, 0.5 * double(animals - c.zeros));
+        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM tree WHERE coi = '0'");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), QString::number(c.zeros));
+        EXPECT_EQ(shown.texts().size(), c.end == CoiRunResult::End::Failed ? 1 : 0);
+    }
+}
+
+// After "Update All" the order of the results comes from the run's own
+// values; it is the order the stored values give.
+TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    pedigree.add({{"pup", "S", "D", "2019-01-01"}, {"Pup", "", "", "2019-02-01"}, {"Daughter", "S", "Pup", "2019-03-01"}});
+    pedigree.database.exec("UPDATE tree SET coi = 'old'");
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    const CoiResults stored = inbreedingold::DisplayCOIResults(result.found, result.sum, result.total);
+    EXPECT_EQ(result.results.ids, stored.ids);
+    EXPECT_EQ(result.results.description, stored.description);
+}
