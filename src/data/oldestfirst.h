@@ -19,6 +19,7 @@ namespace oldestFirst {
 struct StoredCoefficient {
     qint64 id = 0;
     qint64 text = -1;  // place of the stored text in `texts`; -1 for none or an empty one
+    qint64 nameRank = -1;  // with the ids only: the place in the order by name and id
 };
 
 struct StoredCoefficients {
@@ -31,7 +32,8 @@ struct StoredCoefficients {
 // caller that compares the stored values where it writes them).
 enum class Contents { Coefficients, IdsOnly };
 
-// Nothing when the table cannot be read. With IdsOnly every record's text is -1.
+// Nothing when the table cannot be read. With IdsOnly every record's text is
+// -1 and each record has its place in the order by name.
 std::optional<StoredCoefficients> read(db::Connection& connection, Contents contents = Contents::Coefficients);
 
 } // namespace oldestFirst

@@ -402,10 +402,20 @@ struct ResultItem {
 };
 
 // Highest coefficient first by number (not as text), records without one
-// last, equal values by name. The order by name comes from its index; the
-// rest of the order is made here rather than by a sort of the table.
-template <typename FillValues>
-std::vector<ResultItem> resultOrder(db::Connection& connection, FillValues fillValues)
+// last, equal values by name: made here rather than by a sort of the table.
+void sortResults(std::vector<ResultItem>& items)
+{
+    std::sort(items.begin(), items.end(), [](const ResultItem& a, const ResultItem& b) {
+        if (a.none != b.none) return b.none;
+        if (a.value != b.value) return a.value > b.value;
+        return a.rank < b.rank;
+    });
+}
+
+// The order by name comes from its index; the stored values as the
+// database turns the texts into numbers, read from the table in one pass (no
+// index holds them).
+std::vector<ResultItem> storedOrder(db::Connection& connection)
 {
     std::vector<ResultItem> items;
     std::unordered_map<qint64, std::size_t> byId;
@@ -415,20 +425,6 @@ std::vector<ResultItem> resultOrder(db::Connection& connection, FillValues fillV
         byId.emplace(order.integer(0), items.size());
         items.push_back({true, 0.0, qint64(items.size()), order.integer(0)});
     }
-    fillValues(items, byId);
-    std::sort(items.begin(), items.end(), [](const ResultItem& a, const ResultItem& b) {
-        if (a.none != b.none) return b.none;
-        if (a.value != b.value) return a.value > b.value;
-        return a.rank < b.rank;
-    });
-    return items;
-}
-
-// The stored values as the database turns the texts into numbers, read from
-// the table in one pass (no index holds them).
-void fillStoredValues(db::Connection& connection, std::vector<ResultItem>& items,
-                      const std::unordered_map<qint64, std::size_t>& byId)
-{
     db::Statement values =
         connection.prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
     while (values.step() == db::Statement::Step::Row) {
@@ -437,6 +433,8 @@ void fillStoredValues(db::Connection& connection, std::vector<ResultItem>& items
         items[found->second].none = values.integer(1) != 0;
         items[found->second].value = values.real(2);
     }
+    sortResults(items);
+    return items;
 }
 
 CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, double sum, qint64 total)
@@ -459,12 +457,7 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
 {
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) return {};
-    return describeResults(
-        resultOrder(*connection,
-                    [&](std::vector<ResultItem>& items, const std::unordered_map<qint64, std::size_t>& byId) {
-                        fillStoredValues(*connection, items, byId);
-                    }),
-        found, sum, total);
+    return describeResults(storedOrder(*connection), found, sum, total);
 }
 
 CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
@@ -485,14 +478,18 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     struct Record {
         qint64 id = 0;
         double stored = 0;
+        qint64 nameRank = -1;
     };
+    // What the run writes is known: any other change in between shows here.
+    const db::Connection::ChangeStamp beforeRead = connection->changeStamp();
     std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(
         *connection, onlyNew ? oldestFirst::Contents::Coefficients : oldestFirst::Contents::IdsOnly);
     if (!oldest) return result;
     std::vector<Record> records;
     records.reserve(oldest->records.size());
     for (const oldestFirst::StoredCoefficient& record : oldest->records)
-        records.push_back({record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble()});
+        records.push_back(
+            {record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.nameRank});
     oldest.reset();
     if (records.empty()) return result;
 
@@ -552,6 +549,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     // of ids, and a Stop ends the writes there, keeping those made.
     constexpr std::size_t valuesPerStretch = 2000;
     std::size_t written = 0;  // values of the stretches written
+    qint64 rowsWritten = 0;
     bool writeFailed = false;
     {
         db::Transaction transaction(*connection);
@@ -569,6 +567,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
             writeFailed = !writer.write(written, end);
             if (!writeFailed) written = end;
         }
+        rowsWritten = writer.rowsWritten();
         // What was written stays, whatever ended the run, unless a write failed:
         // then nothing of the run is kept.
         if (!writeFailed) writeFailed = !transaction.commit();
@@ -576,6 +575,11 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     const QString writeError = writeFailed ? connection->lastError() : QString();
     // Every record holds the run's own text: "Update All" wrote them all.
     const bool allFromRun = !writeFailed && written == records.size();
+    // Nothing but the run's writes changed the file: the order by name read
+    // with the ids still holds.
+    const db::Connection::ChangeStamp afterRun = connection->changeStamp();
+    const bool onlyRunWrote = afterRun.opening == beforeRead.opening && afterRun.dataVersion == beforeRead.dataVersion
+                              && afterRun.changes == beforeRead.changes + rowsWritten;
     if (!onlyNew && !allFromRun) {
         // The records the run left keep their stored values (all of them
         // after a failed write): those count at the end, and "Update All"
@@ -615,19 +619,20 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     } else {
         result.end = CoiRunResult::End::Completed;
         // The average is over the stored values of all records, those an
-        // "Update New" left as they were included. After "Update All" every
-        // stored text is the run's own: the order needs no read of the table.
-        const auto fromRun = [&](std::vector<ResultItem>& items, const std::unordered_map<qint64, std::size_t>& at) {
-            for (std::size_t place = 0; place < values.size(); ++place) {
-                const auto found = at.find(values[place].id);
-                if (found == at.end()) continue;
-                items[found->second].none = false;
-                items[found->second].value = values[place].text.toDouble();
-            }
-        };
-        result.results = allFromRun
-                             ? describeResults(resultOrder(*connection, fromRun), result.found, result.sum, result.total)
-                             : DisplayCOIResults(result.found, result.sum, result.total);
+        // "Update New" left as they were included. After "Update All" that
+        // nothing else changed while it ran, every stored text is the run's
+        // own and the names are as read: the order needs no read at all.
+        if (allFromRun && onlyRunWrote) {
+            std::vector<ResultItem> items;
+            items.reserve(values.size());
+            for (std::size_t place = 0; place < values.size(); ++place)
+                items.push_back({false, values[place].text.toDouble(), records[computed[byId[place]].record].nameRank,
+                                 values[place].id});
+            sortResults(items);
+            result.results = describeResults(items, result.found, result.sum, result.total);
+        } else {
+            result.results = DisplayCOIResults(result.found, result.sum, result.total);
+        }
         result.description = result.results.description;
     }
     running_ = false;

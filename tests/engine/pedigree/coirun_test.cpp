@@ -343,3 +343,21 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
     EXPECT_EQ(result.results.ids, stored.ids);
     EXPECT_EQ(result.results.description, stored.description);
 }
+
+// A name changed while the run goes (its progress lets events in) shows in
+// the order of its results.
+TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    QObject::connect(&engine, &inbreedingold::progress, &engine, [&pedigree] {
+        pedigree.database.exec("UPDATE tree SET name = 'AAA' WHERE id = ?", {pedigree.id("P7")});
+    });
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    ASSERT_FALSE(result.results.ids.isEmpty());
+    EXPECT_EQ(result.results.ids.first(), pedigree.id("P7"));
+    EXPECT_EQ(result.results.ids, inbreedingold::DisplayCOIResults(result.found, result.sum, result.total).ids);
+}
