@@ -84,6 +84,7 @@ CoiWriter::CoiWriter(db::Connection& connection, std::span<const Value> values)
                                         nullptr);
     connection.noteResult(rc);
     state_ = shared;
+    handle_ = handle;
     if (rc != SQLITE_OK) {
         sqlite3_create_function_v2(handle, valueFunction, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
         state_ = nullptr;
@@ -92,18 +93,18 @@ CoiWriter::CoiWriter(db::Connection& connection, std::span<const Value> values)
 
 CoiWriter::~CoiWriter()
 {
-    if (!state_) return;
+    // A connection closed meanwhile has freed the state with its functions.
+    sqlite3* handle = connection_.handle();
+    if (!state_ || handle != handle_) return;
     // Should a removal be refused, the functions left behind find no values.
     state_->values = {};
-    sqlite3* handle = connection_.handle();
-    if (!handle) return;
     sqlite3_create_function_v2(handle, differsFunction, 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(handle, valueFunction, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 bool CoiWriter::write(std::size_t from, std::size_t to)
 {
-    if (!state_) return false;
+    if (!state_ || connection_.handle() != handle_) return false;
     to = std::min(to, values_.size());
     if (from >= to) return true;
     db::Statement update = connection_.prepare(
@@ -113,4 +114,7 @@ bool CoiWriter::write(std::size_t from, std::size_t to)
            && update.step() == db::Statement::Step::Done;
 }
 
-qint64 CoiWriter::rowsWritten() const { return state_ ? state_->written : 0; }
+qint64 CoiWriter::rowsWritten() const
+{
+    return state_ && connection_.handle() == handle_ ? state_->written : 0;
+}

@@ -16,6 +16,7 @@ class Connection;
 }
 
 struct CoiWriterState;
+struct sqlite3;
 
 class CoiWriter {
 public:
@@ -30,7 +31,8 @@ public:
     CoiWriter(const CoiWriter&) = delete;
     CoiWriter& operator=(const CoiWriter&) = delete;
 
-    // False when the functions could not be registered; nothing is written then.
+    // False when the functions could not be registered; nothing is written
+    // then, nor after the connection was closed.
     bool isValid() const { return state_ != nullptr; }
     // Writes the values [from, to) that differ from the stored texts (a
     // stored NULL or empty text differs from every value); false when the
@@ -44,4 +46,5 @@ private:
     db::Connection& connection_;
     std::span<const Value> values_;
     CoiWriterState* state_ = nullptr;  // owned by the connection's registration
+    sqlite3* handle_ = nullptr;        // the connection's handle it was registered on
 };

@@ -141,3 +141,16 @@ TEST(CoiWriter, TheFunctionsLeaveWithTheWriter)
         EXPECT_FALSE(after.isValid()) << sql;
     }
 }
+
+TEST(CoiWriter, AConnectionClosedMeanwhileEndsTheWrites)
+{
+    TestDatabase t;
+    addRows(t, {QVariant()});
+    const QByteArray text("0.5");
+    const std::vector<CoiWriter::Value> values{{1, text}};
+    CoiWriter writer(t.connection(), values);
+    ASSERT_TRUE(writer.write(0, 1));
+    t.connection().close();
+    EXPECT_FALSE(writer.write(0, 1));
+    EXPECT_EQ(writer.rowsWritten(), 0);
+}
