@@ -107,11 +107,25 @@ bool CoiWriter::write(std::size_t from, std::size_t to)
     if (!state_ || connection_.handle() != handle_) return false;
     to = std::min(to, values_.size());
     if (from >= to) return true;
-    db::Statement update = connection_.prepare(
-        QStringLiteral("UPDATE tree SET coi = %1(id) WHERE id BETWEEN ? AND ? AND %2(id, coi)")
-            .arg(QLatin1String(valueFunction), QLatin1String(differsFunction)));
-    return update.isValid() && update.bind(1, values_[from].id) && update.bind(2, values_[to - 1].id)
-           && update.step() == db::Statement::Step::Done;
+    // A row takes about a page: a stretch whose ids lie far apart is cheaper
+    // found row by row than walked whole.
+    constexpr qint64 rowsWalkedPerValue = 4;
+    const bool walk = values_[to - 1].id - values_[from].id < rowsWalkedPerValue * qint64(to - from);
+    const QString set = QStringLiteral("UPDATE tree SET coi = %1(id) WHERE ").arg(QLatin1String(valueFunction));
+    const QString differs = QStringLiteral(" AND %1(id, coi)").arg(QLatin1String(differsFunction));
+    if (walk) {
+        db::Statement update = connection_.prepare(set + QStringLiteral("id BETWEEN ? AND ?") + differs);
+        return update.isValid() && update.bind(1, values_[from].id) && update.bind(2, values_[to - 1].id)
+               && update.step() == db::Statement::Step::Done;
+    }
+    db::Statement update = connection_.prepare(set + QStringLiteral("id = ?") + differs);
+    if (!update.isValid()) return false;
+    for (std::size_t at = from; at < to; ++at) {
+        // The refusal's message stays the connection's last error.
+        if (!update.bind(1, values_[at].id) || update.step() != db::Statement::Step::Done) return false;
+        update.reset();
+    }
+    return true;
 }
 
 qint64 CoiWriter::rowsWritten() const

@@ -26,7 +26,7 @@ Stored storedAt(db::Connection& connection, qint64 id)
     return {query.text(0), query.text(1)};
 }
 
-// Rows 1 to 8 with the given stored coefficients.
+// Rows 1, 2 ... with the given stored coefficients.
 void addRows(TestDatabase& t, const QVariantList& stored)
 {
     for (qsizetype at = 0; at < stored.size(); ++at)
@@ -84,43 +84,85 @@ TEST(CoiWriter, WritesOnlyTheValuesThatDifferFromTheStoredText)
     }
 }
 
+// A stretch is walked whole when its ids lie close, or written row by row
+// when they lie far apart; either way only its own rows change.
 TEST(CoiWriter, AStretchWritesNoRowOutsideItsValues)
 {
-    TestDatabase t;
-    addRows(t, {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
-    const QByteArray text("0.125");
-    const std::vector<CoiWriter::Value> values{{1, text}, {2, text}, {4, text}, {5, text}};
-    CoiWriter writer(t.connection(), values);
-    ASSERT_TRUE(writer.write(1, 3));  // ids 2 and 4; 3 lies between them without a value
-    EXPECT_EQ(writer.rowsWritten(), 2);
-    const std::vector<std::pair<qint64, QString>> expected{
-        {1, QString()}, {2, QStringLiteral("0.125")}, {3, QString()}, {4, QStringLiteral("0.125")}, {5, QString()}};
-    for (const auto& [id, coi] : expected) EXPECT_EQ(storedAt(t.connection(), id).text, coi) << id;
+    struct Case {
+        const char* what;
+        std::vector<qint64> ids;  // of the values
+        std::size_t from;
+        std::size_t to;
+        std::vector<qint64> written;
+    };
+    const std::vector<Case> cases{
+        {"close ids", {1, 2, 4, 5}, 1, 3, {2, 4}},
+        {"ids far apart", {1, 3, 20, 39, 40}, 1, 4, {3, 20, 39}},
+        {"one value", {7}, 0, 1, {7}},
+        {"an end past the values", {5, 6}, 1, 9, {6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase t;
+        addRows(t, QVariantList(40));
+        t.exec(QStringLiteral("CREATE TABLE audit (id integer)"));
+        t.exec(QStringLiteral("CREATE TRIGGER note AFTER UPDATE OF coi ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END"));
+        const QByteArray text("0.125");
+        std::vector<CoiWriter::Value> values;
+        for (const qint64 id : c.ids) values.push_back({id, text});
+        CoiWriter writer(t.connection(), values);
+        ASSERT_TRUE(writer.write(c.from, c.to));
+        EXPECT_EQ(writer.rowsWritten(), qint64(c.written.size()));
+        db::Statement audit = t.connection().prepare(QStringLiteral("SELECT id FROM audit ORDER BY id"));
+        std::vector<qint64> written;
+        while (audit.step() == db::Statement::Step::Row) written.push_back(audit.integer(0));
+        EXPECT_EQ(written, c.written);
+        db::Statement count = t.connection().prepare(QStringLiteral("SELECT count(*) FROM tree WHERE coi = '0.125'"));
+        ASSERT_EQ(count.step(), db::Statement::Step::Row);
+        EXPECT_EQ(count.integer(0), qint64(c.written.size()));
+    }
 }
 
 TEST(CoiWriter, TriggersFirePerRowAndARefusalFailsTheStretch)
 {
-    TestDatabase t;
-    addRows(t, {QVariant(), QStringLiteral("0.5"), QVariant(), QVariant()});
-    t.exec(QStringLiteral("CREATE TABLE audit (id integer, coi text)"));
-    t.exec(QStringLiteral("CREATE TRIGGER note AFTER UPDATE OF coi ON tree BEGIN "
-                          "INSERT INTO audit VALUES (NEW.id, NEW.coi); END"));
-    t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.id = 4 "
-                          "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END"));
-    const QByteArray text("0.5");
-    const std::vector<CoiWriter::Value> values{{1, text}, {2, text}, {3, text}, {4, text}};
-    CoiWriter writer(t.connection(), values);
-    ASSERT_TRUE(writer.write(0, 3));
-    EXPECT_FALSE(writer.write(3, 4));
-    EXPECT_TRUE(t.connection().lastError().contains(QLatin1String("refused by trigger")))
-        << t.connection().lastError().toStdString();
+    // The refused row is the last value. A stretch walked whole is one
+    // statement, undone whole; one written row by row keeps the rows before.
+    struct Case {
+        const char* what;
+        std::vector<qint64> ids;
+        std::vector<qint64> audited;
+    };
+    const std::vector<Case> cases{{"close ids", {1, 2, 3, 4}, {1}}, {"ids far apart", {1, 2, 3, 30}, {1, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase t;
+        QVariantList stored(30);
+        stored[1] = QStringLiteral("0.5");
+        addRows(t, stored);
+        t.exec(QStringLiteral("CREATE TABLE audit (id integer, coi text)"));
+        t.exec(QStringLiteral("CREATE TRIGGER note AFTER UPDATE OF coi ON tree BEGIN "
+                              "INSERT INTO audit VALUES (NEW.id, NEW.coi); END"));
+        t.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.id = ? "
+                              "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")
+                   .replace(QLatin1Char('?'), QString::number(c.ids.back())));
+        const QByteArray text("0.5");
+        std::vector<CoiWriter::Value> values;
+        for (const qint64 id : c.ids) values.push_back({id, text});
+        CoiWriter writer(t.connection(), values);
+        ASSERT_TRUE(writer.write(0, 2));
+        EXPECT_FALSE(writer.write(2, 4));
+        EXPECT_TRUE(t.connection().lastError().contains(QLatin1String("refused by trigger")))
+            << t.connection().lastError().toStdString();
 
-    db::Statement audit = t.connection().prepare(QStringLiteral("SELECT id, coi FROM audit ORDER BY rowid"));
-    std::vector<std::pair<qint64, QString>> rows;
-    while (audit.step() == db::Statement::Step::Row) rows.emplace_back(audit.integer(0), audit.text(1));
-    const std::vector<std::pair<qint64, QString>> expected{{1, QStringLiteral("0.5")}, {3, QStringLiteral("0.5")}};
-    EXPECT_EQ(rows, expected);
-    EXPECT_EQ(storedAt(t.connection(), 4).type, QStringLiteral("null"));
+        db::Statement audit = t.connection().prepare(QStringLiteral("SELECT id, coi FROM audit ORDER BY rowid"));
+        std::vector<qint64> audited;
+        while (audit.step() == db::Statement::Step::Row) {
+            audited.push_back(audit.integer(0));
+            EXPECT_EQ(audit.text(1), QStringLiteral("0.5"));
+        }
+        EXPECT_EQ(audited, c.audited);
+        EXPECT_EQ(storedAt(t.connection(), c.ids.back()).type, QStringLiteral("null"));
+    }
 }
 
 TEST(CoiWriter, TheFunctionsLeaveWithTheWriter)

@@ -451,6 +451,18 @@ CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, d
     return results;
 }
 
+// Every record's stored value as the run counts it (a text that is no number
+// as 0), read from the table in one pass.
+std::unordered_map<qint64, double> storedValues(db::Connection& connection)
+{
+    std::unordered_map<qint64, double> values;
+    const std::optional<oldestFirst::StoredCoefficients> stored = oldestFirst::read(connection);
+    if (!stored) return values;
+    for (const oldestFirst::StoredCoefficient& record : stored->records)
+        values.emplace(record.id, record.text < 0 ? 0.0 : stored->texts.at(record.text).toDouble());
+    return values;
+}
+
 } // namespace
 
 CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
@@ -478,6 +490,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     struct Record {
         qint64 id = 0;
         double stored = 0;
+        qint64 text = -1;  // place of the stored text in `storedTexts`; -1 for none or not read
         qint64 nameRank = -1;
     };
     // What the run writes is known: any other change in between shows here.
@@ -488,8 +501,9 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     std::vector<Record> records;
     records.reserve(oldest->records.size());
     for (const oldestFirst::StoredCoefficient& record : oldest->records)
-        records.push_back(
-            {record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.nameRank});
+        records.push_back({record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.text,
+                           record.nameRank});
+    const ids::TextPool storedTexts = std::move(oldest->texts);
     oldest.reset();
     if (records.empty()) return result;
 
@@ -510,6 +524,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     struct Computed {
         std::size_t record;
         double coefficient;
+        bool toWrite;  // false: the stored text, read first, already is the new one
     };
     std::vector<Computed> computed;
     ids::TextPool texts;
@@ -529,13 +544,16 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
         if (coefficient > 0) ++foundThisRun;
         if (result.visited % 5 == 0) report();
-        computed.push_back({at, coefficient});
-        textPlaces.push_back(texts.add(coiText(coefficient).toLatin1()));
+        const QByteArray text = coiText(coefficient).toLatin1();
+        const bool same = record.text >= 0 && storedTexts.at(record.text) == QByteArrayView(text);
+        computed.push_back({at, coefficient, !same});
+        textPlaces.push_back(texts.add(text));
         if (*stop_ || publicVar.stopCOI) interrupted = true;
     }
     // The writes in the order of the ids; `byId` holds places in `computed`.
-    std::vector<std::size_t> byId(computed.size());
-    for (std::size_t at = 0; at < byId.size(); ++at) byId[at] = at;
+    std::vector<std::size_t> byId;
+    for (std::size_t at = 0; at < computed.size(); ++at)
+        if (computed[at].toWrite) byId.push_back(at);
     std::sort(byId.begin(), byId.end(), [&](std::size_t a, std::size_t b) {
         return records[computed[a].record].id < records[computed[b].record].id;
     });
@@ -574,7 +592,7 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     }
     const QString writeError = writeFailed ? connection->lastError() : QString();
     // Every record holds the run's own text: "Update All" wrote them all.
-    const bool allFromRun = !writeFailed && written == records.size();
+    const bool allFromRun = !onlyNew && !writeFailed && written == records.size();
     // Nothing but the run's writes changed the file: the order by name read
     // with the ids still holds.
     const db::Connection::ChangeStamp afterRun = connection->changeStamp();
@@ -584,21 +602,19 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         // The records the run left keep their stored values (all of them
         // after a failed write): those count at the end, and "Update All"
         // has not read them yet.
-        std::optional<oldestFirst::StoredCoefficients> stored = oldestFirst::read(*connection);
-        if (stored) {
-            std::unordered_map<qint64, double> storedById;
-            for (const oldestFirst::StoredCoefficient& record : stored->records)
-                storedById.emplace(record.id, record.text < 0 ? 0.0 : stored->texts.at(record.text).toDouble());
-            for (Record& record : records) {
-                const auto found = storedById.find(record.id);
-                record.stored = found == storedById.end() ? 0.0 : found->second;
-            }
+        const std::unordered_map<qint64, double> storedById = storedValues(*connection);
+        for (Record& record : records) {
+            const auto found = storedById.find(record.id);
+            record.stored = found == storedById.end() ? 0.0 : found->second;
         }
     }
     if (!writeFailed) {
-        for (std::size_t at = 0; at < written; ++at) {
-            const Computed& value = computed[byId[at]];
-            records[value.record].stored = value.coefficient;
+        std::vector<char> committed(computed.size(), 0);
+        for (std::size_t at = 0; at < computed.size(); ++at) committed[at] = computed[at].toWrite ? 0 : 1;
+        for (std::size_t at = 0; at < written; ++at) committed[byId[at]] = 1;
+        for (std::size_t at = 0; at < computed.size(); ++at) {
+            if (!committed[at]) continue;
+            records[computed[at].record].stored = computed[at].coefficient;
             ++result.computed;
         }
     }

@@ -361,3 +361,26 @@ TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
     EXPECT_EQ(result.results.ids.first(), pedigree.id("P7"));
     EXPECT_EQ(result.results.ids, inbreedingold::DisplayCOIResults(result.found, result.sum, result.total).ids);
 }
+
+// A second run finds every value stored as it would write it and writes no
+// row again, whether it compares where it writes ("Update All") or before.
+TEST(CoiRun, ASecondRunWritesNoRowAgain)
+{
+    for (const bool onlyNew : {false, true}) {
+        SCOPED_TRACE(onlyNew);
+        PublicVarGuard guard;
+        PedigreeFixture pedigree = fullSiblingFamily();
+        addSevenFullSiblings(pedigree);
+        inbreedingold engine;
+        ASSERT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
+        pedigree.database.exec("CREATE TABLE audit (id integer)");
+        pedigree.database.exec("CREATE TRIGGER note AFTER UPDATE ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END");
+        const CoiRunResult again = engine.CalculateAllCOI(onlyNew);
+        EXPECT_EQ(again.end, CoiRunResult::End::Completed);
+        EXPECT_EQ(again.computed, onlyNew ? 4 : 12);  // "Update New" skips the eight above 0
+        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM audit");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
+        EXPECT_EQ(again.results.ids.mid(0, 1), QStringList{pedigree.id("P1")});  // the first of eight at 0.25 by name
+    }
+}
