@@ -12,7 +12,7 @@
 // when the functions are removed (or the connection closes).
 struct CoiWriterState {
     std::span<const CoiWriter::Value> values;
-    std::size_t last = 0;  // the value found last: the write asks for it right after the comparison
+    std::size_t last = 0;  // the value found last
     qint64 written = 0;
 };
 
@@ -26,7 +26,13 @@ const CoiWriter::Value* valueOf(CoiWriterState& state, sqlite3_value* idValue)
     if (sqlite3_value_type(idValue) != SQLITE_INTEGER) return nullptr;
     const qint64 id = sqlite3_value_int64(idValue);
     const std::span<const CoiWriter::Value> values = state.values;
-    if (state.last < values.size() && values[state.last].id == id) return &values[state.last];
+    // A walk over the table asks for the ids in order: the last one again
+    // (the write after the comparison) or the next.
+    for (std::size_t at = state.last; at < values.size() && at <= state.last + 1; ++at)
+        if (values[at].id == id) {
+            state.last = at;
+            return &values[at];
+        }
     const auto found = std::lower_bound(values.begin(), values.end(), id,
                                         [](const CoiWriter::Value& value, qint64 key) { return value.id < key; });
     if (found == values.end() || found->id != id) return nullptr;
