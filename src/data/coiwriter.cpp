@@ -62,8 +62,9 @@ void runDiffers(sqlite3_context* context, int, sqlite3_value** arguments)
     bool differs = false;
     if (value) {
         sqlite3_value* stored = arguments[1];
-        const void* bytes = sqlite3_value_type(stored) == SQLITE_BLOB ? sqlite3_value_blob(stored)
-                                                                      : static_cast<const void*>(sqlite3_value_text(stored));
+        const void* bytes = sqlite3_value_type(stored) == SQLITE_BLOB
+                                ? sqlite3_value_blob(stored)
+                                : static_cast<const void*>(sqlite3_value_text(stored));
         const qsizetype size = bytes ? sqlite3_value_bytes(stored) : 0;
         differs = size != value->text.size() || std::memcmp(bytes, value->text.data(), std::size_t(size)) != 0;
     }

@@ -66,7 +66,8 @@ QString statementFor(Contents contents)
     // entry: it comes from the table in one pass. The index by name holds
     // the id and the date of birth and is a small part of the table's pages.
     if (contents == Contents::Coefficients) return QStringLiteral("SELECT id, dob, coi FROM tree");
-    return QStringLiteral("SELECT id, dob, NULL FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd));
+    return QStringLiteral("SELECT id, dob, NULL FROM tree WHERE %1 ORDER BY name, id")
+        .arg(QLatin1String(schema::wholeHerd));
 }
 
 } // namespace

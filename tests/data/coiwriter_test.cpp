@@ -106,7 +106,8 @@ TEST(CoiWriter, AStretchWritesNoRowOutsideItsValues)
         TestDatabase t;
         addRows(t, QVariantList(40));
         t.exec(QStringLiteral("CREATE TABLE audit (id integer)"));
-        t.exec(QStringLiteral("CREATE TRIGGER note AFTER UPDATE OF coi ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END"));
+        t.exec(QStringLiteral(
+            "CREATE TRIGGER note AFTER UPDATE OF coi ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END"));
         const QByteArray text("0.125");
         std::vector<CoiWriter::Value> values;
         for (const qint64 id : c.ids) values.push_back({id, text});

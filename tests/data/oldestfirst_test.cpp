@@ -69,10 +69,14 @@ TEST(OldestFirst, TheIdsAloneComeInTheSameOrder)
     TestDatabase t;
     // Dates of birth and names; a name may be missing.
     const std::vector<std::pair<QVariant, QVariant>> births{
-        {QStringLiteral("2020-01-01"), QStringLiteral("b")},  {QVariant(), QStringLiteral("B")},
-        {7, QStringLiteral("a")},                               {QStringLiteral("2020-01-01"), QStringLiteral("a")},
-        {QByteArray("\x01", 1), QVariant()},                     {QStringLiteral("1999-12-31"), QStringLiteral("Été")},
-        {3.5, QStringLiteral("b")},                             {QStringLiteral("2020-01-01"), QVariant()},
+        {QStringLiteral("2020-01-01"), QStringLiteral("b")},
+        {QVariant(), QStringLiteral("B")},
+        {7, QStringLiteral("a")},
+        {QStringLiteral("2020-01-01"), QStringLiteral("a")},
+        {QByteArray("\x01", 1), QVariant()},
+        {QStringLiteral("1999-12-31"), QStringLiteral("Été")},
+        {3.5, QStringLiteral("b")},
+        {QStringLiteral("2020-01-01"), QVariant()},
     };
     for (const auto& [birth, name] : births)
         t.exec(QStringLiteral("INSERT INTO tree (name, dob, coi) VALUES (?, ?, '0.5')"), {name, birth});

@@ -334,7 +334,8 @@ TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
     PublicVarGuard guard;
     PedigreeFixture pedigree = fullSiblingFamily();
     addSevenFullSiblings(pedigree);
-    pedigree.add({{"pup", "S", "D", "2019-01-01"}, {"Pup", "", "", "2019-02-01"}, {"Daughter", "S", "Pup", "2019-03-01"}});
+    pedigree.add(
+        {{"pup", "S", "D", "2019-01-01"}, {"Pup", "", "", "2019-02-01"}, {"Daughter", "S", "Pup", "2019-03-01"}});
     pedigree.database.exec("UPDATE tree SET coi = 'old'");
     inbreedingold engine;
     const CoiRunResult result = engine.CalculateAllCOI(false);
