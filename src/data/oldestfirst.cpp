@@ -1,6 +1,7 @@
 #include "data/oldestfirst.h"
 
 #include "data/database.h"
+#include "data/schema.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,28 +60,37 @@ BirthKey birthKey(const db::Statement& row, int column, ids::TextPool& pool)
     return key;
 }
 
+QString statementFor(Contents contents)
+{
+    // No index holds the coefficient, so that writing it rewrites no index
+    // entry: it comes from the table in one pass. The index by name holds
+    // the id and the date of birth and is a small part of the table's pages.
+    if (contents == Contents::Coefficients) return QStringLiteral("SELECT id, dob, coi FROM tree");
+    return QStringLiteral("SELECT id, dob, NULL FROM tree WHERE %1 ORDER BY name, id")
+        .arg(QLatin1String(schema::wholeHerd));
+}
+
 } // namespace
 
-std::optional<StoredCoefficients> read(db::Connection& connection)
+std::optional<StoredCoefficients> read(db::Connection& connection, Contents contents)
 {
-    // The table in one pass: no index holds the coefficient, so that writing
-    // it rewrites no index entry.
-    db::Statement statement = connection.prepare(QStringLiteral("SELECT id, dob, coi FROM tree"));
+    db::Statement statement = connection.prepare(statementFor(contents));
     if (!statement.isValid()) return std::nullopt;
     StoredCoefficients found;
-    std::vector<StoredCoefficient> tableOrder;
+    std::vector<StoredCoefficient> readOrder;
     std::vector<BirthKey> births;
     ids::TextPool birthTexts;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
         births.push_back(birthKey(statement, 1, birthTexts));
         const QByteArray coi = statement.textInPlace(2);
-        tableOrder.push_back({statement.integer(0),
-                              coi.isEmpty() ? -1 : found.texts.add(QByteArrayView(coi.constData(), coi.size()))});
+        readOrder.push_back({statement.integer(0),
+                              coi.isEmpty() ? -1 : found.texts.add(QByteArrayView(coi.constData(), coi.size())),
+                              contents == Contents::IdsOnly ? qint64(readOrder.size()) : -1});
     }
     if (step == db::Statement::Step::Error) return std::nullopt;
 
-    std::vector<quint32> order(tableOrder.size());
+    std::vector<quint32> order(readOrder.size());
     for (std::size_t at = 0; at < order.size(); ++at) order[at] = static_cast<quint32>(at);
     std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
         const BirthKey& left = births[a];
@@ -88,10 +98,10 @@ std::optional<StoredCoefficients> read(db::Connection& connection)
         int result = left.kind == right.kind ? 0 : (left.kind < right.kind ? -1 : 1);
         if (result == 0 && left.kind == db::SortValue::Kind::Number) result = compareNumbers(left, right);
         if (result == 0 && left.bytes >= 0) result = compareBytes(birthTexts.at(left.bytes), birthTexts.at(right.bytes));
-        return result != 0 ? result < 0 : tableOrder[a].id < tableOrder[b].id;
+        return result != 0 ? result < 0 : readOrder[a].id < readOrder[b].id;
     });
     found.records.reserve(order.size());
-    for (const quint32 at : order) found.records.push_back(tableOrder[at]);
+    for (const quint32 at : order) found.records.push_back(readOrder[at]);
     return found;
 }
 

@@ -61,3 +61,34 @@ TEST(OldestFirst, AnEmptyHerdGivesNoRecords)
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->records.empty());
 }
+
+// The ids alone come from the index by name, in the same order; names that
+// differ in case or repeat must not change it.
+TEST(OldestFirst, TheIdsAloneComeInTheSameOrder)
+{
+    TestDatabase t;
+    // Dates of birth and names; a name may be missing.
+    const std::vector<std::pair<QVariant, QVariant>> births{
+        {QStringLiteral("2020-01-01"), QStringLiteral("b")},
+        {QVariant(), QStringLiteral("B")},
+        {7, QStringLiteral("a")},
+        {QStringLiteral("2020-01-01"), QStringLiteral("a")},
+        {QByteArray("\x01", 1), QVariant()},
+        {QStringLiteral("1999-12-31"), QStringLiteral("Été")},
+        {3.5, QStringLiteral("b")},
+        {QStringLiteral("2020-01-01"), QVariant()},
+    };
+    for (const auto& [birth, name] : births)
+        t.exec(QStringLiteral("INSERT INTO tree (name, dob, coi) VALUES (?, ?, '0.5')"), {name, birth});
+    for (const oldestFirst::Contents contents : {oldestFirst::Contents::Coefficients, oldestFirst::Contents::IdsOnly}) {
+        SCOPED_TRACE(int(contents));
+        const std::optional<oldestFirst::StoredCoefficients> read = oldestFirst::read(t.connection(), contents);
+        ASSERT_TRUE(read);
+        std::vector<qint64> ids;
+        for (const oldestFirst::StoredCoefficient& record : read->records) {
+            ids.push_back(record.id);
+            EXPECT_EQ(record.text < 0, contents == oldestFirst::Contents::IdsOnly) << record.id;
+        }
+        EXPECT_EQ(ids, idsBySql(t.connection()));
+    }
+}

@@ -132,17 +132,23 @@ Listing read(db::Connection& connection, bool myStockOnly, Order order)
 
 Averages averages(db::Connection& connection)
 {
-    // One pass over the herd. The all-records year is the first four
-    // characters of the date and its average is taken over the numeric value;
-    // the own-breeding year is the year the date function reads (none for a
-    // text that is no date) and its average over `coi` as stored. Own
-    // breeding: the dam or the sire of a recorded mating is a parent. The
-    // test stays out of WHERE, where an OR of the two would make the database
-    // look every row up one by one.
+    // One pass over the herd, summed here: grouping in the database sorted
+    // every row first, which took most of the time. The all-records year is
+    // the first four characters of the date and its average is taken over
+    // the numeric value; the own-breeding year is the year the date function
+    // reads (none for a text that is no date). Own breeding: the dam or the
+    // sire of a recorded mating is a parent. The test stays out of WHERE,
+    // where an OR of the two would make the database look every row up one
+    // by one.
     struct Sum {
         double sum = 0;
         qint64 count = 0;
-        qint64 rows = 0;
+        void add(const Row& row)
+        {
+            if (row.isNull(3)) return;
+            sum += row.real(3);
+            ++count;
+        }
     };
     QMap<QString, Sum> all;
     QMap<QString, Sum> own;
@@ -150,26 +156,14 @@ Averages averages(db::Connection& connection)
     Sum overall;
     // The table in one pass (no index holds the coefficient).
     const QString sql =
-        QStringLiteral("SELECT substr(dob, 1, 4), mine, CASE WHEN mine THEN strftime('%Y', dob) END, "
-                       "SUM(CAST(coi AS REAL)), COUNT(CAST(coi AS REAL)), SUM(coi), COUNT(coi), COUNT(*) "
-                       "FROM (SELECT dob, coi, CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
-                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END AS mine FROM tree) "
-                       "GROUP BY 1, 2, 3");
-    const bool read = forEachRow(
-        connection, sql,
-        {}, logSource, [&](const Row& row) {
-            Sum& year = all[row.stored(0)];
-            year.sum += row.real(3);
-            year.count += row.integer(4);
-            year.rows += row.integer(7);
-            overall.sum += row.real(3);
-            overall.count += row.integer(4);
-            if (row.integer(1) == 0) return;
-            Sum& mine = own[row.stored(2)];
-            mine.sum += row.real(5);
-            mine.count += row.integer(6);
-            mine.rows += row.integer(7);
-        });
+        QStringLiteral("SELECT substr(dob, 1, 4), CASE WHEN motherid IN (SELECT motherid FROM breeding) THEN 1 "
+                       "WHEN fatherid IN (SELECT fatherid FROM breeding) THEN 1 ELSE 0 END, strftime('%Y', dob), "
+                       "CAST(coi AS REAL) FROM tree");
+    const bool read = forEachRow(connection, sql, {}, logSource, [&](const Row& row) {
+        all[row.stored(0)].add(row);
+        overall.add(row);
+        if (row.integer(1) != 0) own[row.stored(2)].add(row);
+    });
     if (!read) return result;
     const auto averageText = [](const Sum& sum) {
         return QString::number(sum.count > 0 ? sum.sum / double(sum.count) : 0.0, 'g', 15);

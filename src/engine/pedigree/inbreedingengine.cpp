@@ -1,5 +1,6 @@
 #include "engine/pedigree/inbreedingengine.h"
 
+#include "data/coiwriter.h"
 #include "data/idindex.h"
 #include "data/oldestfirst.h"
 #include "data/publicvar.h"
@@ -31,14 +32,6 @@ namespace {
 bool isUnknownId(const QString& id)
 {
     return id.isEmpty() || id.compare(QLatin1String("Unknown"), Qt::CaseInsensitive) == 0;
-}
-
-// Writes one stored coefficient; false when the database refused it.
-bool writeCoi(db::Statement& update, qint64 id, const QString& text)
-{
-    const bool done = update.bind(1, text) && update.bind(2, id) && update.step() == db::Statement::Step::Done;
-    update.reset();
-    return done;
 }
 
 // The four side copies of an ancestor array, and the end of the search.
@@ -397,44 +390,56 @@ double inbreedingold::findCoefficient(const QString& id, const QString& father, 
     return totalCoefficient;
 }
 
-CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
+namespace {
+
+// An animal of the results: whether it has no stored value, the value as a
+// number, and its place in the order by name.
+struct ResultItem {
+    bool none = true;
+    double value = 0;
+    qint64 rank = 0;
+    qint64 id = 0;
+};
+
+// Highest coefficient first by number (not as text), records without one
+// last, equal values by name: made here rather than by a sort of the table.
+void sortResults(std::vector<ResultItem>& items)
 {
-    CoiResults results;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return results;
-    // Highest coefficient first by number (not as text), records without
-    // one last, equal values by name: the database turns the stored texts
-    // into numbers, read from the table in one pass (no index holds them);
-    // the order by name comes from its index, and the rest of the order is
-    // made here rather than by a sort of the table.
-    struct Item {
-        bool none;
-        double value;
-        qint64 rank;
-        qint64 id;
-    };
-    std::vector<Item> items;
+    std::sort(items.begin(), items.end(), [](const ResultItem& a, const ResultItem& b) {
+        if (a.none != b.none) return b.none;
+        if (a.value != b.value) return a.value > b.value;
+        return a.rank < b.rank;
+    });
+}
+
+// The order by name comes from its index; the stored values as the
+// database turns the texts into numbers, read from the table in one pass (no
+// index holds them).
+std::vector<ResultItem> storedOrder(db::Connection& connection)
+{
+    std::vector<ResultItem> items;
     std::unordered_map<qint64, std::size_t> byId;
-    db::Statement order = connection->prepare(
+    db::Statement order = connection.prepare(
         QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id").arg(QLatin1String(schema::wholeHerd)));
     while (order.step() == db::Statement::Step::Row) {
         byId.emplace(order.integer(0), items.size());
         items.push_back({true, 0.0, qint64(items.size()), order.integer(0)});
     }
     db::Statement values =
-        connection->prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
+        connection.prepare(QStringLiteral("SELECT id, (coi IS NULL OR coi = ''), CAST(coi AS REAL) FROM tree"));
     while (values.step() == db::Statement::Step::Row) {
         const auto found = byId.find(values.integer(0));
         if (found == byId.end()) continue;
         items[found->second].none = values.integer(1) != 0;
         items[found->second].value = values.real(2);
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.none != b.none) return b.none;
-        if (a.value != b.value) return a.value > b.value;
-        return a.rank < b.rank;
-    });
+    sortResults(items);
+    return items;
+}
 
+CoiResults describeResults(const std::vector<ResultItem>& items, qint64 found, double sum, qint64 total)
+{
+    CoiResults results;
     const double average = total >= 1 ? sum / double(total) : 0.0;
     results.description = language::gl(QStringLiteral("Found inbreeding in ")) + QString::number(found)
                           + QLatin1Char(' ') + language::gl(QStringLiteral("records")) + QLatin1Char('\n')
@@ -442,8 +447,29 @@ CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 tot
                           + mysystem::formatCoiAsPercentage(average, QString()) + QLatin1Char('\n')
                           + QStringLiteral("Select a row to view individual calculation");
     results.ids.reserve(qsizetype(items.size()));
-    for (const Item& item : items) results.ids.append(QString::number(item.id));
+    for (const ResultItem& item : items) results.ids.append(QString::number(item.id));
     return results;
+}
+
+// Every record's stored value as the run counts it (a text that is no number
+// as 0), read from the table in one pass.
+std::unordered_map<qint64, double> storedValues(db::Connection& connection)
+{
+    std::unordered_map<qint64, double> values;
+    const std::optional<oldestFirst::StoredCoefficients> stored = oldestFirst::read(connection);
+    if (!stored) return values;
+    for (const oldestFirst::StoredCoefficient& record : stored->records)
+        values.emplace(record.id, record.text < 0 ? 0.0 : stored->texts.at(record.text).toDouble());
+    return values;
+}
+
+} // namespace
+
+CoiResults inbreedingold::DisplayCOIResults(qint64 found, double sum, qint64 total)
+{
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    if (!connection || !connection->isOpen()) return {};
+    return describeResults(storedOrder(*connection), found, sum, total);
 }
 
 CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
@@ -458,21 +484,27 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) return result;
 
-    // The records oldest first with their stored values; the stored texts
-    // lie in one pool, not a string each.
+    // The records oldest first. "Update New" needs their stored values first;
+    // "Update All" compares them only where it writes, so it reads the ids
+    // from the index by name and leaves the table's pages to the writes.
     struct Record {
         qint64 id = 0;
         double stored = 0;
-        qint64 text = -1;  // place of the stored text in `texts`; -1 for none
+        qint64 text = -1;  // place of the stored text in `storedTexts`; -1 for none or not read
+        qint64 nameRank = -1;
     };
-    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(*connection);
+    // What the run writes is known: any other change in between shows here.
+    const db::Connection::ChangeStamp beforeRead = connection->changeStamp();
+    std::optional<oldestFirst::StoredCoefficients> oldest = oldestFirst::read(
+        *connection, onlyNew ? oldestFirst::Contents::Coefficients : oldestFirst::Contents::IdsOnly);
     if (!oldest) return result;
-    ids::TextPool& texts = oldest->texts;
     std::vector<Record> records;
     records.reserve(oldest->records.size());
     for (const oldestFirst::StoredCoefficient& record : oldest->records)
-        records.push_back({record.id, record.text < 0 ? 0.0 : texts.at(record.text).toDouble(), record.text});
-    oldest->records = {};
+        records.push_back({record.id, record.text < 0 ? 0.0 : oldest->texts.at(record.text).toDouble(), record.text,
+                           record.nameRank});
+    const ids::TextPool storedTexts = std::move(oldest->texts);
+    oldest.reset();
     if (records.empty()) return result;
 
     running_ = true;
@@ -486,17 +518,17 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     qint64 foundThisRun = 0;
     bool interrupted = !computedAll;
     // The records are visited oldest first (the progress and a Stop follow
-    // that order); the values that differ from the stored ones are then
-    // written in the table's own order, which touches each of its pages
-    // once. All of it is one transaction, so the order of the writes is
-    // seen by nobody.
-    std::vector<std::pair<std::size_t, double>> computed;  // record, coefficient
-    struct Change {
-        qint64 id;
-        qint64 text;           // place of the new text in `texts`
-        std::size_t computed;  // its entry in `computed`
+    // that order); the values are then written in the table's own order,
+    // which touches each of its pages once. All of it is one transaction, so
+    // the order of the writes is seen by nobody.
+    struct Computed {
+        std::size_t record;
+        double coefficient;
+        bool toWrite;  // false: the stored text, read first, already is the new one
     };
-    std::vector<Change> changes;
+    std::vector<Computed> computed;
+    ids::TextPool texts;
+    std::vector<qint64> textPlaces;  // of each computed value's text in `texts`
     const auto report = [&] {
         Q_EMIT progress(QStringLiteral("Calculated COI for %1 of %2 records.\n%3 inbreeding percentages found")
                             .arg(result.visited)
@@ -512,48 +544,77 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
         const double coefficient = exact->inbreeding(exact->graph().indexOfNumber(record.id));
         if (coefficient > 0) ++foundThisRun;
         if (result.visited % 5 == 0) report();
-        // A value that is already stored as it would be written needs no write.
         const QByteArray text = coiText(coefficient).toLatin1();
-        const QByteArrayView stored = record.text < 0 ? QByteArrayView() : texts.at(record.text);
-        if (QByteArrayView(text) != stored) changes.push_back({record.id, texts.add(text), computed.size()});
-        computed.emplace_back(at, coefficient);
+        const bool same = record.text >= 0 && storedTexts.at(record.text) == QByteArrayView(text);
+        computed.push_back({at, coefficient, !same});
+        textPlaces.push_back(texts.add(text));
         if (*stop_ || publicVar.stopCOI) interrupted = true;
     }
-    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.id < b.id; });
+    // The writes in the order of the ids; `byId` holds places in `computed`.
+    std::vector<std::size_t> byId;
+    for (std::size_t at = 0; at < computed.size(); ++at)
+        if (computed[at].toWrite) byId.push_back(at);
+    std::sort(byId.begin(), byId.end(), [&](std::size_t a, std::size_t b) {
+        return records[computed[a].record].id < records[computed[b].record].id;
+    });
+    std::vector<CoiWriter::Value> values;
+    values.reserve(byId.size());
+    for (const std::size_t at : byId) values.push_back({records[computed[at].record].id, texts.at(textPlaces[at])});
 
     // The new values count only once they are committed; until then the
     // stored ones stand, and a failed write leaves them standing. Writing a
-    // whole studbook takes a while: the window hears of it now and then, and
-    // a Stop ends the writes there, keeping those made.
-    constexpr std::size_t writesPerReport = 2000;
-    std::size_t written = 0;
+    // whole studbook takes a while: the window hears of it between stretches
+    // of ids, and a Stop ends the writes there, keeping those made.
+    constexpr std::size_t valuesPerStretch = 2000;
+    std::size_t written = 0;  // values of the stretches written
+    qint64 rowsWritten = 0;
     bool writeFailed = false;
     {
         db::Transaction transaction(*connection);
-        db::Statement update = connection->prepare(QStringLiteral("UPDATE tree SET coi = ? WHERE id = ?"));
-        writeFailed = !transaction.isActive() || !update.isValid();
-        for (; written < changes.size() && !writeFailed; ++written) {
-            if (written > 0 && written % writesPerReport == 0) {
+        CoiWriter writer(*connection, values);
+        writeFailed = !transaction.isActive() || !writer.isValid();
+        while (written < values.size() && !writeFailed) {
+            if (written > 0) {
                 report();
                 if (*stop_ || publicVar.stopCOI) {
                     interrupted = true;
                     break;
                 }
             }
-            const Change& change = changes[written];
-            writeFailed = !writeCoi(update, change.id, QString::fromLatin1(texts.at(change.text)));
+            const std::size_t end = std::min(values.size(), written + valuesPerStretch);
+            writeFailed = !writer.write(written, end);
+            if (!writeFailed) written = end;
         }
+        rowsWritten = writer.rowsWritten();
         // What was written stays, whatever ended the run, unless a write failed:
         // then nothing of the run is kept.
         if (!writeFailed) writeFailed = !transaction.commit();
     }
     const QString writeError = writeFailed ? connection->lastError() : QString();
+    // Every record holds the run's own text: "Update All" wrote them all.
+    const bool allFromRun = !onlyNew && !writeFailed && written == records.size();
+    // Nothing but the run's writes changed the file: the order by name read
+    // with the ids still holds.
+    const db::Connection::ChangeStamp afterRun = connection->changeStamp();
+    const bool onlyRunWrote = afterRun.opening == beforeRead.opening && afterRun.dataVersion == beforeRead.dataVersion
+                              && afterRun.changes == beforeRead.changes + rowsWritten;
+    if (!onlyNew && !allFromRun) {
+        // The records the run left keep their stored values (all of them
+        // after a failed write): those count at the end, and "Update All"
+        // has not read them yet.
+        const std::unordered_map<qint64, double> storedById = storedValues(*connection);
+        for (Record& record : records) {
+            const auto found = storedById.find(record.id);
+            record.stored = found == storedById.end() ? 0.0 : found->second;
+        }
+    }
     if (!writeFailed) {
-        std::vector<char> committed(computed.size(), 1);
-        for (std::size_t at = written; at < changes.size(); ++at) committed[changes[at].computed] = 0;
+        std::vector<char> committed(computed.size(), 0);
+        for (std::size_t at = 0; at < computed.size(); ++at) committed[at] = computed[at].toWrite ? 0 : 1;
+        for (std::size_t at = 0; at < written; ++at) committed[byId[at]] = 1;
         for (std::size_t at = 0; at < computed.size(); ++at) {
             if (!committed[at]) continue;
-            records[computed[at].first].stored = computed[at].second;
+            records[computed[at].record].stored = computed[at].coefficient;
             ++result.computed;
         }
     }
@@ -574,8 +635,20 @@ CoiRunResult inbreedingold::CalculateAllCOI(bool onlyNew)
     } else {
         result.end = CoiRunResult::End::Completed;
         // The average is over the stored values of all records, those an
-        // "Update New" left as they were included.
-        result.results = DisplayCOIResults(result.found, result.sum, result.total);
+        // "Update New" left as they were included. After "Update All" that
+        // nothing else changed while it ran, every stored text is the run's
+        // own and the names are as read: the order needs no read at all.
+        if (allFromRun && onlyRunWrote) {
+            std::vector<ResultItem> items;
+            items.reserve(values.size());
+            for (std::size_t place = 0; place < values.size(); ++place)
+                items.push_back({false, values[place].text.toDouble(), records[computed[byId[place]].record].nameRank,
+                                 values[place].id});
+            sortResults(items);
+            result.results = describeResults(items, result.found, result.sum, result.total);
+        } else {
+            result.results = DisplayCOIResults(result.found, result.sum, result.total);
+        }
         result.description = result.results.description;
     }
     running_ = false;

@@ -275,3 +275,113 @@ TEST(CoiRun, StoredTextHasFixedDecimals)
 }
 
 } // namespace
+
+// The writes go a stretch of ids at a time. A Stop between stretches keeps
+// the stretches written; a refusal in a later stretch keeps nothing. Either
+// way the records the run left count with their stored values.
+TEST(CoiRun, TheRecordsARunLeavesCountWithTheirStoredValues)
+{
+    struct Case {
+        const char* what;
+        const char* trigger;  // empty for none
+        bool stopAtFirstWriteReport;
+        CoiRunResult::End end;
+        qint64 computed;
+        qint64 zeros;  // records stored as "0" after the run
+    };
+    const std::vector<Case> cases{
+        {"a Stop after the first stretch", "", true, CoiRunResult::End::Interrupted, 2000, 2000},
+        {"a refusal in the third stretch",
+         "CREATE TRIGGER refuse BEFORE UPDATE OF coi ON tree WHEN NEW.id = 4200 "
+         "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END",
+         false, CoiRunResult::End::Failed, 0, 0},
+    };
+    constexpr int animals = 4501;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PublicVarGuard guard;
+        TestDatabase database;
+        {
+            db::Transaction transaction(database.connection());
+            for (int id = 1; id <= animals; ++id)
+                database.exec("INSERT INTO tree (id, name, dob, coi) VALUES (?, ?, '2001-01-01', '0.5')",
+                              {id, QStringLiteral("Founder %1").arg(id)});
+            ASSERT_TRUE(transaction.commit());
+        }
+        if (*c.trigger) database.exec(QString::fromLatin1(c.trigger));
+        ScriptedMessages shown;
+        inbreedingold engine;
+        QObject::connect(&engine, &inbreedingold::progress, &engine,
+                         [&engine, &c](const QString&, qint64 maximum, qint64 value) {
+                             if (c.stopAtFirstWriteReport && value == maximum) engine.requestStop();
+                         });
+        const CoiRunResult result = engine.CalculateAllCOI(false);
+        EXPECT_EQ(result.end, c.end);
+        EXPECT_EQ(result.computed, c.computed);
+        EXPECT_EQ(result.found, animals - c.zeros);
+        EXPECT_DOUBLE_EQ(result.sum, 0.5 * double(animals - c.zeros));
+        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM tree WHERE coi = '0'");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), QString::number(c.zeros));
+        EXPECT_EQ(shown.texts().size(), c.end == CoiRunResult::End::Failed ? 1 : 0);
+    }
+}
+
+// After "Update All" the order of the results comes from the run's own
+// values; it is the order the stored values give.
+TEST(CoiRun, TheRunsOrderIsTheOrderOfTheStoredValues)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    pedigree.add(
+        {{"pup", "S", "D", "2019-01-01"}, {"Pup", "", "", "2019-02-01"}, {"Daughter", "S", "Pup", "2019-03-01"}});
+    pedigree.database.exec("UPDATE tree SET coi = 'old'");
+    inbreedingold engine;
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    const CoiResults stored = inbreedingold::DisplayCOIResults(result.found, result.sum, result.total);
+    EXPECT_EQ(result.results.ids, stored.ids);
+    EXPECT_EQ(result.results.description, stored.description);
+}
+
+// A name changed while the run goes (its progress lets events in) shows in
+// the order of its results.
+TEST(CoiRun, ANameChangedDuringTheRunShowsInTheOrder)
+{
+    PublicVarGuard guard;
+    PedigreeFixture pedigree = fullSiblingFamily();
+    addSevenFullSiblings(pedigree);
+    inbreedingold engine;
+    QObject::connect(&engine, &inbreedingold::progress, &engine, [&pedigree] {
+        pedigree.database.exec("UPDATE tree SET name = 'AAA' WHERE id = ?", {pedigree.id("P7")});
+    });
+    const CoiRunResult result = engine.CalculateAllCOI(false);
+    ASSERT_EQ(result.end, CoiRunResult::End::Completed);
+    ASSERT_FALSE(result.results.ids.isEmpty());
+    EXPECT_EQ(result.results.ids.first(), pedigree.id("P7"));
+    EXPECT_EQ(result.results.ids, inbreedingold::DisplayCOIResults(result.found, result.sum, result.total).ids);
+}
+
+// A second run finds every value stored as it would write it and writes no
+// row again, whether it compares where it writes ("Update All") or before.
+TEST(CoiRun, ASecondRunWritesNoRowAgain)
+{
+    for (const bool onlyNew : {false, true}) {
+        SCOPED_TRACE(onlyNew);
+        PublicVarGuard guard;
+        PedigreeFixture pedigree = fullSiblingFamily();
+        addSevenFullSiblings(pedigree);
+        inbreedingold engine;
+        ASSERT_EQ(engine.CalculateAllCOI(false).end, CoiRunResult::End::Completed);
+        pedigree.database.exec("CREATE TABLE audit (id integer)");
+        pedigree.database.exec("CREATE TRIGGER note AFTER UPDATE ON tree BEGIN INSERT INTO audit VALUES (NEW.id); END");
+        const CoiRunResult again = engine.CalculateAllCOI(onlyNew);
+        EXPECT_EQ(again.end, CoiRunResult::End::Completed);
+        EXPECT_EQ(again.computed, onlyNew ? 4 : 12);  // "Update New" skips the eight above 0
+        auto rs = dataConnect::GetRecordset("SELECT count(*) AS n FROM audit");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(dataConnect::GetFieldString(rs.get(), "n"), "0");
+        EXPECT_EQ(again.results.ids.mid(0, 1), QStringList{pedigree.id("P1")});  // the first of eight at 0.25 by name
+    }
+}
