@@ -101,10 +101,7 @@ void runExport(QObject* owner, const Options& options,
         [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
             return rp::readStoredPictures(path, key, folder, stop, progress);
         },
-        [](int done, int, int slot) {
-            return gl("Exporting record") + QLatin1Char(' ') + QString::number(done) + QLatin1Char(' ')
-                   + gl("picture") + QStringLiteral(" (") + QString::number(slot) + QLatin1Char(')');
-        },
+        [](int done, int, int slot) { return exportMessage(done, slot); },
         [options, ended = std::move(ended)](rp::ExportRead read) {
             if (!publicVar.db || !publicVar.db->isOpen()) {
                 ended(repair::failedWith(gl("Please open a database first")), false);
@@ -123,6 +120,12 @@ void runExport(QObject* owner, const Options& options,
 }
 
 } // namespace
+
+QString exportMessage(int record, int slot)
+{
+    return gl("Exporting record") + QLatin1Char(' ') + QString::number(record) + QLatin1Char(' ') + gl("picture")
+           + QStringLiteral(" (") + QString::number(slot) + QLatin1Char(')');
+}
 
 void copyStoredToFiles(QObject* owner, const Options& options, Done done)
 {

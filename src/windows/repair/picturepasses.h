@@ -22,6 +22,9 @@ struct Options {
     std::function<void(db::Connection&)> compact;  // once per command
 };
 
+// The wait window's line while record `record` (from 1) exports `slot`.
+QString exportMessage(int record, int slot);
+
 // "Copy all database pictures to file".
 void copyStoredToFiles(QObject* owner, const Options& options, Done done);
 // "Copy all picture files to database".
