@@ -69,7 +69,7 @@ bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& 
         db::Connection c;
         if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
     }
-    return herd.open(QLatin1String(name));
+    return herd.open(copy);
 }
 
 void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
@@ -91,7 +91,7 @@ void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
             break;
         }
         state.ResumeTiming();
-        if (!herd.open(QStringLiteral("Old.qbx"))) {
+        if (!herd.open(copy)) {
             state.SkipWithError("the herd did not open");
             break;
         }

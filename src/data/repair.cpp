@@ -243,6 +243,28 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     });
 }
 
+bool replaceFieldData(db::Connection& connection, const QString& table, const QStringList& columns,
+                      const QString& oldValue, const QString& newValue)
+{
+    QStringList sets;
+    QStringList matches;
+    for (const QString& column : columns) {
+        const auto names = target(connection, table, column);
+        if (!names) return false;
+        const QString& c = names->second;
+        sets << QStringLiteral("%1 = CASE WHEN lower(trim(%1)) = ?1 THEN ?2 ELSE %1 END").arg(c);
+        matches << QStringLiteral("lower(trim(%1)) = ?1").arg(c);
+    }
+    const auto table_ = identifiers::quotedTable(connection, table);
+    if (!table_ || columns.isEmpty()) return false;
+    // Each row is written once, however many of its columns change.
+    return inTransaction(connection, [&] {
+        return connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                   .arg(*table_, sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" OR "))),
+                               {oldValue.trimmed().toLower(), newValue});
+    });
+}
+
 bool updateWeightField(db::Connection& connection, const QString& id, const QString& weight)
 {
     const std::optional<int> field = lists::customFieldNamed(language::gl(QStringLiteral("Weight")));

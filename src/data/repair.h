@@ -69,6 +69,11 @@ QString bracketedGroups(const QString& grouped);
 [[nodiscard]] bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
                       const QString& oldValue, const QString& newValue);
 
+// The same for several columns of one table in one statement: a row is
+// written once, however many of its columns change.
+[[nodiscard]] bool replaceFieldData(db::Connection& connection, const QString& table, const QStringList& columns,
+                      const QString& oldValue, const QString& newValue);
+
 // The animal's weight field, the custom field the breeder named with the
 // user's word for "Weight" (the first such of the fifteen, letter case
 // ignored), takes the weight text. Nothing happens when no field has that

@@ -86,8 +86,10 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
         columns << QStringLiteral("p.pic%1").arg(slot) << QStringLiteral("p.pic%1caption").arg(slot);
     // A row whose animal has gone is passed over: no name to give its files.
     db::Statement rows = connection.prepare(
+        // The key look-up finds the animal; the text comparison keeps "12x" from meaning 12.
         QStringLiteral("SELECT p.id, p.nameId, t.prefix, t.name, %1 FROM pictures p JOIN tree t "
-                       "ON CAST(t.id AS TEXT) = CAST(p.nameId AS TEXT) ORDER BY CAST(p.nameId AS TEXT), p.id")
+                       "ON t.id = CAST(p.nameId AS INTEGER) AND CAST(t.id AS TEXT) = CAST(p.nameId AS TEXT) "
+                       "ORDER BY CAST(p.nameId AS TEXT), p.id")
             .arg(columns.join(QStringLiteral(", "))));
     db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM pictures"));
     if (!rows.isValid() || !count.isValid() || count.step() != db::Statement::Step::Row) {

@@ -249,3 +249,25 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
 }
 
 } // namespace
+
+namespace {
+
+TEST(Repair, StatusFlagsReadingFalseBecomeEmptyInOneStatementWhateverTheirCase)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name, sold, deceased, forSale, retired, leased) VALUES "
+                                 "('a', 'False', 'false', ' FALSE ', 'Falsey', NULL), ('b', 'True', '', 'x', NULL, 'false')"));
+    const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
+                            QStringLiteral("retired"), QStringLiteral("leased")};
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"), flags, QStringLiteral("False"),
+                                         QString()));
+    EXPECT_EQ(one(database.connection(),
+                  QStringLiteral("SELECT group_concat(quote(sold) || quote(deceased) || quote(forSale) || quote(retired) "
+                                 "|| quote(leased), '|') FROM (SELECT * FROM tree ORDER BY name)")),
+              QStringLiteral("'''''''Falsey'NULL|'True''''x'NULL''"));
+    EXPECT_FALSE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"),
+                                          QStringList{QStringLiteral("sold"), QStringLiteral("no such")},
+                                          QStringLiteral("False"), QString()));
+}
+
+} // namespace

@@ -390,12 +390,11 @@ bool frmTree::applyFixes()
                 return;
         }
         if (due(100909)) {
-            for (const char* flag : {"sold", "deceased", "forSale", "retired", "leased"}) {
-                if (!repair::replaceFieldData(connection, QStringLiteral("tree"), QString::fromLatin1(flag),
-                                              QStringLiteral("false"), QString())
-                    && failed("replaceFieldData"))
-                    return;
-            }
+            const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
+                                    QStringLiteral("retired"), QStringLiteral("leased")};
+            if (!repair::replaceFieldData(connection, QStringLiteral("tree"), flags, QStringLiteral("false"), QString())
+                && failed("replaceFieldData"))
+                return;
         }
         completed = true;
     });
