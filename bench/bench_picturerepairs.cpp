@@ -9,6 +9,7 @@
 #include "data/animalsdictionary.h"
 #include "data/database.h"
 #include "data/displaygraphics.h"
+#include "data/storedphotos.h"
 #include "data/publicvar.h"
 #include "data/undodata.h"
 #include "windows/mainwindow/frmtree.h"
@@ -113,6 +114,7 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
     QBuffer buffer(&jpeg);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return state.SkipWithError("no JPEG");
     qint64 longest = 0;
+    qint64 compactMs = 0;
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -128,20 +130,30 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         QStringList animals;
         while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
         for (const QString& id : animals)
-            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0) VALUES (?, ?)"), {id, jpeg});
+            // The caption keeps the files of animals of one name apart.
+            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
+                                      {id, jpeg, QStringLiteral("no ") + id});
         seeded = seeded && c.commit();
         if (!seeded) return state.SkipWithError("the pictures could not be stored");
         state.ResumeTiming();
         repair::Outcome outcome;
+        passes::Options options;
+        options.compact = [&compactMs](db::Connection& connection) {
+            QElapsedTimer compacting;
+            compacting.start();
+            displayGraphics::compact(connection);
+            compactMs = compacting.elapsed();
+        };
         longest = std::max(longest, runMeasuringGaps(
-                                        [](QObject* owner, passes::Done done) {
-                                            passes::copyStoredToFiles(owner, {}, std::move(done));
+                                        [&options](QObject* owner, passes::Done done) {
+                                            passes::copyStoredToFiles(owner, options, std::move(done));
                                         },
                                         outcome));
         if (outcome.failed()) return state.SkipWithError(outcome.error.toStdString().c_str());
         written = outcome.changed;
     }
     state.counters["pictures"] = written;
+    state.counters["compact_ms"] = static_cast<double>(compactMs);
     state.counters["longest_gap_ms"] = static_cast<double>(longest);
     undoData::waitForFinished();
     loadAnimalsDictionary::instance().cancel();
@@ -162,10 +174,15 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         const QString folder = displayGraphics::imageFolder();
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
+        // 50,000 files over the herd's names: slots and captions apart.
         db::Statement names = publicVar.db->prepare(QStringLiteral("SELECT DISTINCT name FROM tree"));
+        QStringList distinct;
+        while (names.step() == db::Statement::Step::Row) distinct << names.text(0);
         int files = 0;
-        while (names.step() == db::Statement::Step::Row) {
-            QFile file(QDir(folder).filePath(names.text(0) + QStringLiteral("(1).jpg")));
+        for (int n = 0; !distinct.isEmpty() && files < 50000; ++n) {
+            const QString name = distinct.at(n % distinct.size());
+            const int round = n / static_cast<int>(distinct.size());
+            QFile file(QDir(folder).filePath(QStringLiteral("%1(%2)[%3].jpg").arg(name).arg(round % 9).arg(round)));
             if (file.open(QIODevice::WriteOnly) && file.write("x", 1) == 1) ++files;
         }
         displayGraphics::buildPictureDictionary();

@@ -12,6 +12,7 @@
 #include "data/displaygraphics.h"
 #include "data/errorlog.h"
 #include "data/picturefiles.h"
+#include "data/publicvar.h"
 #include "data/storedphotos.h"
 
 #include <QDir>
@@ -354,13 +355,13 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
     for (;;) {
         if (stop.load()) {
             read.stopped = true;
-            return read;
+            break;
         }
         const db::Statement::Step step = rows.step();
         if (step == db::Statement::Step::Done) break;
         if (step == db::Statement::Step::Error) {
             read.readFailed = true;
-            return read;
+            break;
         }
         ++read.animals;
         if (progress) progress(read.animals, total, 0);
@@ -392,12 +393,16 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
             read.renamed.push_back({from, *target});
         }
     }
+    if (!read.renamed.empty())
+        read.dictionary = std::make_shared<const displayGraphics::PictureDictionary>(
+            displayGraphics::PictureDictionary::fromFolder(imageFolder));
     return read;
 }
 
 void finishPrefixes(const PrefixRead& read)
 {
-    for (const Rename& rename : read.renamed) displayGraphics::dictionaryRename(rename.from, rename.to);
+    // Read in the worker after the last rename (also after a Stop): one swap here.
+    if (read.dictionary) publicVar.dictPictures = read.dictionary;
 }
 
 } // namespace repair::pictures

@@ -136,6 +136,9 @@ struct PrefixRead {
     int clashes = 0;   // a file of the new name exists: the file keeps its name
     int failures = 0;  // the system refused the rename
     std::vector<Rename> renamed;
+    // The folder's dictionary read afresh after the renames, for one swap on
+    // the GUI thread; none when nothing was renamed.
+    std::shared_ptr<const displayGraphics::PictureDictionary> dictionary;
 };
 
 // The new name of a picture file for an animal's prefix: prefix, "_" and
@@ -149,7 +152,7 @@ QString prefixedName(const QString& prefix, const QString& fileName);
 PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key, const QString& imageFolder,
                               const std::atomic<bool>& stop, const Progress& progress = {});
 
-// The picture dictionary follows the renames, entry by entry.
+// The picture dictionary becomes the one read after the renames.
 void finishPrefixes(const PrefixRead& read);
 
 } // namespace repair::pictures
