@@ -39,6 +39,11 @@ Answer Handler::askQuestion(const QString& text, const QString& explanation)
     return askYesNo(explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation, QString(), Icon::Question);
 }
 
+Answer Handler::askYesNoCancel(const QString& text, const QString& title, Icon icon)
+{
+    return askYesNo(text, title, icon);
+}
+
 void msgBox(const QString& text, const QString& title, Icon icon)
 {
     state().last = text;
@@ -55,6 +60,12 @@ Answer askQuestion(const QString& text, const QString& explanation)
 {
     state().last = text;
     return state().handler->askQuestion(text, explanation);
+}
+
+Answer askYesNoCancel(const QString& text, const QString& title, Icon icon)
+{
+    state().last = text;
+    return state().handler->askYesNoCancel(text, title, icon);
 }
 
 QString askText(const QString& prompt, const QString& defaultText)

@@ -28,6 +28,9 @@ public:
     // (Cancel). Without a box of its own a handler asks it as askYesNo, the
     // explanation on a line of its own.
     virtual Answer askQuestion(const QString& text, const QString& explanation);
+    // Yes, No and Cancel; Escape or closing the box is Cancel. Without a box
+    // of its own a handler asks it as askYesNo.
+    virtual Answer askYesNoCancel(const QString& text, const QString& title, Icon icon);
 };
 
 // Modal message box; the text is shown as given (callers translate first).
@@ -35,6 +38,8 @@ void msgBox(const QString& text, const QString& title = QString(), Icon icon = I
 Answer askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question);
 // Yes, No, or Cancel for a box closed without either (see Handler::askQuestion).
 Answer askQuestion(const QString& text, const QString& explanation);
+// Yes, No, or Cancel (also for Escape and a closed box).
+Answer askYesNoCancel(const QString& text, const QString& title, Icon icon = Icon::Question);
 
 // Asks for one line of text with a default; the text exactly as typed, or the
 // null text when cancelled. An emptied field answered with OK gives an empty

@@ -22,6 +22,7 @@
 #include "data/user.h"
 #include "data/identifiers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,11 +63,6 @@ std::optional<std::vector<QStringList>> rowsOf(db::Connection& connection, const
     }
 }
 
-bool isBracketed(const QString& name)
-{
-    return name.startsWith(QLatin1Char('(')) && name.endsWith(QLatin1Char(')'));
-}
-
 // The quoted table and column, when both are real.
 std::optional<std::pair<QString, QString>> target(db::Connection& connection, const QString& table,
                                                   const QString& column)
@@ -95,9 +91,9 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
     const auto animals = rowsOf(connection, QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY id"));
     if (!animals) return false;
     const int total = static_cast<int>(animals->size());
-    int number = 0;
+    int position = 0;
     for (const QStringList& animal : *animals) {
-        if (progress) progress(++number, total);
+        if (progress) progress(position++, total);
         const QString byId = documents.filePath(animal.at(0));
         if (!QFileInfo(byId).isDir()) continue;
         // The base every other file of the animal is named by; never a path.
@@ -115,62 +111,84 @@ bool renameDocumentFolders(db::Connection& connection, const QString& documentFo
 
 bool copyJudgesToContacts(db::Connection& connection)
 {
-    const auto judges = rowsOf(connection, QStringLiteral("SELECT DISTINCT judge FROM shows WHERE trim(judge) <> '' "
-                                                          "ORDER BY judge"));
-    if (!judges) return false;
-    for (const QStringList& row : *judges) {
-        const QString judge = row.at(0);
-        const auto known = rowsOf(connection,
-                                  QStringLiteral("SELECT id FROM contacts WHERE name = ? AND category = 'Judge'"),
-                                  {judge});
-        if (known && !known->empty()) continue;
-        RowRecord contact;
-        contact.setValue(QStringLiteral("name"), judge);
-        contact.setValue(QStringLiteral("category"), QStringLiteral("Judge"));
-        if (!contactRecord::insertRow(connection, contact))
-            messages::msgBox(QStringLiteral("Failed to copy judge ") + validate::rpa(judge)
-                             + QStringLiteral(" to contacts."));
-    }
-    return true;
+    // One contact per judge, and none for a judge the contacts know already:
+    // a judge on many show rows is one person.
+    return inTransaction(connection, [&] {
+        const auto judges = rowsOf(connection, QStringLiteral("SELECT DISTINCT judge FROM shows WHERE trim(judge) <> '' "
+                                                              "AND judge NOT IN (SELECT name FROM contacts "
+                                                              "WHERE category = 'Judge' AND name IS NOT NULL) "
+                                                              "ORDER BY judge"));
+        if (!judges) return false;
+        for (const QStringList& row : *judges) {
+            const QString judge = row.at(0);
+            RowRecord contact;
+            contact.setValue(QStringLiteral("name"), judge);
+            contact.setValue(QStringLiteral("category"), QStringLiteral("Judge"));
+            if (!contactRecord::insertRow(connection, contact))
+                messages::msgBox(QStringLiteral("Failed to copy judge ") + validate::rpa(judge)
+                                 + QStringLiteral(" to contacts."));
+        }
+        return true;
+    });
 }
 
-QString defaultFieldChoices()
+QString defaultFieldChoices(int generation)
 {
-    return QStringList{QStringLiteral("[prefix] [name] [suffix]"), QStringLiteral("Sex: [sex]"),
-                       QStringLiteral("DOB: [dob]"), QStringLiteral("Breed: [breed]"),
-                       QStringLiteral("Colour: [colour]")}
-        .join(QLatin1Char('\n'));
+    const QString name = QStringLiteral("[prefix] [name] [suffix]");
+    const QString dob = QStringLiteral("DOB: [dob]");
+    const QString breed = QStringLiteral("Breed: [breed]");
+    const QString colour = QStringLiteral("Colour: [colour]");
+    QStringList lines;
+    switch (generation) {
+    case 0: lines = {name, QStringLiteral("Sex: [sex]"), dob, breed, colour}; break;
+    case 1:
+    case 2: lines = {name, dob, breed, colour}; break;
+    case 3:
+    case 4: lines = {name, dob, colour}; break;
+    default: lines = {name}; break;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool updateOldFieldChoices(db::Connection& connection)
 {
-    const QString stored = validate::rma(defaultFieldChoices());
+    QVariantList stored;
+    for (int generation = 0; generation < 6; ++generation) stored << validate::rma(defaultFieldChoices(generation));
     return inTransaction(connection, [&] {
         return connection.exec(
-            QStringLiteral("UPDATE print SET gen0 = ?, gen1 = ?, gen2 = ?, gen3 = ?, gen4 = ?, gen5 = ?"),
-            {stored, stored, stored, stored, stored, stored});
+            QStringLiteral("UPDATE print SET gen0 = ?, gen1 = ?, gen2 = ?, gen3 = ?, gen4 = ?, gen5 = ?"), stored);
     });
 }
 
 bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder)
 {
     if (imageFolder.isEmpty()) return true;
-    QFile logo(QDir(imageFolder).filePath(QStringLiteral("logo.jpg")));
-    if (!logo.exists()) return true;
-    const bool stored = logo.open(QIODevice::ReadOnly) && inTransaction(connection, [&] {
-        return connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {logo.readAll()});
+    const QString path = QDir(imageFolder).filePath(QStringLiteral("logo.jpg"));
+    if (!QFileInfo(path).isFile()) return true;
+    // Stored as the logo chooser stores it; a file that is no picture stays a file.
+    const QImage logo = displayGraphics::openPicture(path);
+    if (logo.isNull()) return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !logo.save(&buffer, "PNG")) return true;
+    const auto settingsRow = rowsOf(connection, QStringLiteral("SELECT id FROM settings WHERE id = 1"));
+    if (!settingsRow) return false;
+    if (settingsRow->empty()) return true;
+    const bool stored = inTransaction(connection, [&] {
+        return connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {png});
     });
     if (!stored) messages::msgBox(language::gl(QStringLiteral("Failed to move logo to Settings table")));
-    return true;
+    return stored;
 }
 
 QString bracketedGroups(const QString& grouped)
 {
-    QStringList names = grouped.split(QLatin1Char(','));
+    QString bare = grouped;
+    bare.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    QStringList names = bare.split(QLatin1Char(','));
     for (QString& name : names) {
-        const QString trimmed = name.trimmed();
-        if (trimmed.isEmpty()) continue;  // the empty item after a closing comma stays
-        name = isBracketed(trimmed) ? trimmed : QLatin1Char('(') + trimmed + QLatin1Char(')');
+        if (name.isEmpty()) continue;  // an empty item stays empty
+        name = QLatin1Char('(') + name + QLatin1Char(')');
     }
     return names.join(QLatin1Char(','));
 }
@@ -181,11 +199,13 @@ bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* chang
     const bool done = inTransaction(connection, [&] {
         const auto rows = rowsOf(connection, QStringLiteral("SELECT id, grouped FROM tree WHERE grouped <> ''"));
         if (!rows) return false;
+        db::Statement update = connection.prepare(QStringLiteral("UPDATE tree SET grouped = ? WHERE id = ?"));
+        if (!update.isValid()) return false;
         for (const QStringList& row : *rows) {
             const QString bracketed = bracketedGroups(row.at(1));
             if (bracketed == row.at(1)) continue;
-            if (!connection.exec(QStringLiteral("UPDATE tree SET grouped = ? WHERE id = ?"), {bracketed, row.at(0)}))
-                return false;
+            if (!update.bindAll({bracketed, row.at(0)}) || update.step() != db::Statement::Step::Done) return false;
+            update.reset();
             ++count;
         }
         return true;
@@ -220,6 +240,28 @@ bool replaceFieldData(db::Connection& connection, const QString& table, const QS
     return inTransaction(connection, [&] {
         return connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE lower(trim(%2)) = ?").arg(t, c),
                                {newValue, oldValue.trimmed().toLower()});
+    });
+}
+
+bool replaceFieldData(db::Connection& connection, const QString& table, const QStringList& columns,
+                      const QString& oldValue, const QString& newValue)
+{
+    QStringList sets;
+    QStringList matches;
+    for (const QString& column : columns) {
+        const auto names = target(connection, table, column);
+        if (!names) return false;
+        const QString& c = names->second;
+        sets << QStringLiteral("%1 = CASE WHEN lower(trim(%1)) = ?1 THEN ?2 ELSE %1 END").arg(c);
+        matches << QStringLiteral("lower(trim(%1)) = ?1").arg(c);
+    }
+    const auto table_ = identifiers::quotedTable(connection, table);
+    if (!table_ || columns.isEmpty()) return false;
+    // Each row is written once, however many of its columns change.
+    return inTransaction(connection, [&] {
+        return connection.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                   .arg(*table_, sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" OR "))),
+                               {oldValue.trimmed().toLower(), newValue});
     });
 }
 

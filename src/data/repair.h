@@ -38,20 +38,24 @@ using Progress = std::function<void(int number, int total)>;
 [[nodiscard]] bool renameDocumentFolders(db::Connection& connection, const QString& documentFolder,
                            const Progress& progress = {});
 
-// Every judge named in `shows` becomes a contact of category "Judge" (once).
+// Every judge named in `shows` becomes a contact of category "Judge": one per
+// distinct judge, none for a judge already a "Judge" contact.
 [[nodiscard]] bool copyJudgesToContacts(db::Connection& connection);
 
 // The label templates gen0 to gen5 of every stored certificate layout go back
-// to the default lines.
+// to the default lines of their generation.
 [[nodiscard]] bool updateOldFieldChoices(db::Connection& connection);
-// The default template, one field per line.
-QString defaultFieldChoices();
+// The default template of a generation (0: the subject), one field per line:
+// fewer lines the further back, as the boxes get smaller.
+QString defaultFieldChoices(int generation);
 
-// "logo.jpg" of the picture folder is stored in the settings row.
+// "logo.jpg" of the picture folder, when it is a picture, is stored as PNG in
+// the settings row; the file stays.
 [[nodiscard]] bool storeFileLogoPicture(db::Connection& connection, const QString& imageFolder);
 
-// Every group name of `tree.grouped` stands in parentheses afterwards. Unless
-// silent, reports how many animals changed. The count goes to `changed`.
+// Every group name of `tree.grouped` stands in parentheses afterwards (any
+// parentheses inside are dropped first). Unless silent, reports how many
+// animals really changed. The count goes to `changed`.
 [[nodiscard]] bool AddBracketsToGroupNames(db::Connection& connection, bool silent, int* changed = nullptr);
 // One `grouped` text with each of its comma-separated names in parentheses.
 QString bracketedGroups(const QString& grouped);
@@ -63,6 +67,11 @@ QString bracketedGroups(const QString& grouped);
 // The column becomes `newValue` in every row whose value, trimmed and in
 // lower case, is `oldValue` (compared in lower case as well).
 [[nodiscard]] bool replaceFieldData(db::Connection& connection, const QString& table, const QString& column,
+                      const QString& oldValue, const QString& newValue);
+
+// The same for several columns of one table in one statement: a row is
+// written once, however many of its columns change.
+[[nodiscard]] bool replaceFieldData(db::Connection& connection, const QString& table, const QStringList& columns,
                       const QString& oldValue, const QString& newValue);
 
 // The animal's weight field, the custom field the breeder named with the

@@ -28,6 +28,9 @@ struct Outcome {
     // Whether the repair has told the count in a message of its own.
     bool countTold = false;
     QString error; // the database's words when Failed
+    // What a pass over files did, in the user's words (files written,
+    // slots changed, clashes skipped); shown under the completion.
+    QString report;
 
     bool failed() const { return end == End::Failed; }
 };

@@ -40,6 +40,19 @@ public:
         return box.exec() == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
     }
 
+    messages::Answer askYesNoCancel(const QString& text, const QString& title, messages::Icon icon) override
+    {
+        QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return messages::Answer::Yes;
+        case QMessageBox::No: return messages::Answer::No;
+        default: return messages::Answer::Cancel;
+        }
+    }
+
     messages::Answer askQuestion(const QString& text, const QString& explanation) override
     {
         const QString answer = mysystem::execMsgbox(text, explanation);

@@ -33,9 +33,13 @@ TEST(Repair, BracketedGroupsPutsEachNameInParenthesesOnce)
     const std::vector<Case> cases = {
         {QStringLiteral("Show team,Sale"), QStringLiteral("(Show team),(Sale)")},
         {QStringLiteral("(Show team),Sale,"), QStringLiteral("(Show team),(Sale),")},
-        {QStringLiteral(" Sale "), QStringLiteral("(Sale)")},
+        {QStringLiteral(" Sale "), QStringLiteral("( Sale )")},  // blanks inside an item stay
         {QStringLiteral("(Done)"), QStringLiteral("(Done)")},
         {QStringLiteral("a,,b"), QStringLiteral("(a),,(b)")},
+        {QStringLiteral("Show team,Pets"), QStringLiteral("(Show team),(Pets)")},
+        {QStringLiteral("(Show team),Pets"), QStringLiteral("(Show team),(Pets)")},
+        {QStringLiteral("Pets (old)"), QStringLiteral("(Pets old)")},
+        {QStringLiteral("()"), QString()},
     };
     for (const Case& c : cases) EXPECT_EQ(repair::bracketedGroups(c.stored), c.repaired) << c.stored.toStdString();
 }
@@ -96,6 +100,7 @@ TEST(Repair, StarsJudgesTemplatesAndTheLogo)
     QTemporaryDir pictures;
     testfiles::writeFile(QDir(pictures.path()).filePath(QStringLiteral("logo.jpg")), "logo");
     db::Connection& c = database.connection();
+    ScriptedMessages msgs;
 
     ASSERT_TRUE(repair::updateStarEntries(c));
     EXPECT_EQ(one(c, QStringLiteral("SELECT group_concat(name, '|') FROM tree")), QStringLiteral("A*B*|Plain"));
@@ -106,16 +111,53 @@ TEST(Repair, StarsJudgesTemplatesAndTheLogo)
               QStringLiteral("Judy|Max"));
 
     ASSERT_TRUE(repair::updateOldFieldChoices(c));
-    const QString defaults = validate::rma(repair::defaultFieldChoices());
-    EXPECT_EQ(defaults, QStringLiteral("[prefix] [name] [suffix]\nSex-chr58- [sex]\nDOB-chr58- [dob]\n"
-                                       "Breed-chr58- [breed]\nColour-chr58- [colour]"));
-    EXPECT_EQ(one(c, QStringLiteral("SELECT count(*) FROM print WHERE gen0 = ? AND gen1 = gen0 AND gen2 = gen0 "
-                                    "AND gen3 = gen0 AND gen4 = gen0 AND gen5 = gen0"),
-                  {defaults}),
-              QStringLiteral("2"));
+    // Each generation's lines, in the stored form the template store reads.
+    const QStringList expected = {
+        QStringLiteral("[prefix] [name] [suffix]\nSex-chr58- [sex]\nDOB-chr58- [dob]\nBreed-chr58- [breed]\n"
+                       "Colour-chr58- [colour]"),
+        QStringLiteral("[prefix] [name] [suffix]\nDOB-chr58- [dob]\nBreed-chr58- [breed]\nColour-chr58- [colour]"),
+        QStringLiteral("[prefix] [name] [suffix]\nDOB-chr58- [dob]\nBreed-chr58- [breed]\nColour-chr58- [colour]"),
+        QStringLiteral("[prefix] [name] [suffix]\nDOB-chr58- [dob]\nColour-chr58- [colour]"),
+        QStringLiteral("[prefix] [name] [suffix]\nDOB-chr58- [dob]\nColour-chr58- [colour]"),
+        QStringLiteral("[prefix] [name] [suffix]")};
+    for (int generation = 0; generation < 6; ++generation) {
+        SCOPED_TRACE(generation);
+        EXPECT_EQ(validate::rma(repair::defaultFieldChoices(generation)), expected.at(generation));
+        EXPECT_EQ(one(c, QStringLiteral("SELECT count(*) FROM print WHERE gen%1 = ?").arg(generation),
+                      {expected.at(generation)}),
+                  QStringLiteral("2"));
+    }
 
+    // A file that is no picture stays a file; a picture is stored as PNG.
     ASSERT_TRUE(repair::storeFileLogoPicture(c, pictures.path()));
-    EXPECT_EQ(one(c, QStringLiteral("SELECT hex(logoPic) FROM settings")), QStringLiteral("6C6F676F"));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT logoPic IS NULL FROM settings")), QStringLiteral("1"));
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(QDir(pictures.path()).filePath(QStringLiteral("logo.jpg")), "JPEG"));
+    ASSERT_TRUE(repair::storeFileLogoPicture(c, pictures.path()));
+    EXPECT_EQ(one(c, QStringLiteral("SELECT hex(substr(logoPic, 1, 4)) FROM settings")), QStringLiteral("89504E47"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures.path()).filePath(QStringLiteral("logo.jpg"))));
+    EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+TEST(Repair, JudgesBecomeOneContactEachInOneTransaction)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO shows (judge) VALUES ('O`Hara'), ('O`Hara'), ('O`Hara'), ('Max')"));
+    database.exec(QStringLiteral("INSERT INTO contacts (name, category) VALUES ('Max', 'Breeder')"));
+    ScriptedMessages msgs;
+    ASSERT_TRUE(repair::copyJudgesToContacts(database.connection()));
+    EXPECT_EQ(one(database.connection(),
+                  QStringLiteral("SELECT group_concat(name || ':' || category, '|') FROM (SELECT name, category FROM "
+                                 "contacts WHERE category = 'Judge' ORDER BY name)")),
+              QStringLiteral("Max:Judge|O`Hara:Judge"))
+        << "a contact of another category is no judge yet";
+    EXPECT_EQ(database.connection().transactionDepth(), 0);
+    ASSERT_TRUE(repair::copyJudgesToContacts(database.connection()));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT count(*) FROM contacts WHERE category = 'Judge'")),
+              QStringLiteral("2"))
+        << "run again, nothing is added";
+    EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
 TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
@@ -133,7 +175,8 @@ TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
     ASSERT_TRUE(repair::renameDocumentFolders(database.connection(), documents.path(),
                                               [&](int n, int total) { progress << std::make_pair(n, total); }));
     EXPECT_EQ(progress.size(), 5);
-    EXPECT_EQ(progress.last(), std::make_pair(5, 5));
+    EXPECT_EQ(progress.first(), std::make_pair(0, 5));
+    EXPECT_EQ(progress.last(), std::make_pair(4, 5));
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Pre_Star/a.txt"))), "1");
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("Solo/a.txt"))), "2");
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("3/a.txt"))), "3") << "the name is taken";
@@ -142,6 +185,20 @@ TEST(Repair, DocumentFoldersNamedByIdTakeTheAnimalsNameUnlessThatIsTaken)
     EXPECT_EQ(testfiles::readFile(docs.filePath(QStringLiteral("-chr46--chr46-/a.txt"))), "4");
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(documents.path()).absolutePath() + QStringLiteral("/a.txt")))
         << "no folder leaves the documents folder";
+}
+
+TEST(Repair, TheFolderOfAnIdTakesTheEscapedNameAndTheMessagesCountFromZero)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (id, prefix, name) VALUES (7, '', 'A-chr47-B'), (8, '', 'x'), "
+                                 "(9, '', 'y')"));
+    QTemporaryDir documents;
+    testfiles::writeFile(QDir(documents.path()).filePath(QStringLiteral("7/a.txt")), "7");
+    QList<std::pair<int, int>> progress;
+    ASSERT_TRUE(repair::renameDocumentFolders(database.connection(), documents.path(),
+                                              [&](int n, int total) { progress << std::make_pair(n, total); }));
+    EXPECT_EQ(progress, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(testfiles::readFile(QDir(documents.path()).filePath(QStringLiteral("A-chr47-B/a.txt"))), "7");
 }
 
 class RepairPictureTest : public PictureFolderTest {
@@ -189,6 +246,28 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         }
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Repair, StatusFlagsReadingFalseBecomeEmptyInOneStatementWhateverTheirCase)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name, sold, deceased, forSale, retired, leased) VALUES "
+                                 "('a', 'False', 'false', ' FALSE ', 'Falsey', NULL), ('b', 'True', '', 'x', NULL, 'false')"));
+    const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
+                            QStringLiteral("retired"), QStringLiteral("leased")};
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"), flags, QStringLiteral("False"),
+                                         QString()));
+    EXPECT_EQ(one(database.connection(),
+                  QStringLiteral("SELECT group_concat(quote(sold) || quote(deceased) || quote(forSale) || quote(retired) "
+                                 "|| quote(leased), '|') FROM (SELECT * FROM tree ORDER BY name)")),
+              QStringLiteral("'''''''Falsey'NULL|'True''''x'NULL''"));
+    EXPECT_FALSE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"),
+                                          QStringList{QStringLiteral("sold"), QStringLiteral("no such")},
+                                          QStringLiteral("False"), QString()));
 }
 
 } // namespace

@@ -192,7 +192,9 @@ public:
     // Opens a database file: a name in the data folder, a full native path
     // when fullPath is set, or an empty text to let the user choose one.
     void OpenFile(const QString& file, bool fullPath);
-    void applyFixes();
+    // Runs the upgrade steps the stored version calls for; whether every
+    // step completed (only then may the opening store the program's version).
+    bool applyFixes();
 
     // ---- Menu bar (frmtree_menus.cpp, frmtree_menucommands.cpp) ----
     // The bar's items by name, looked up in the bar shown; mnuCage and

@@ -322,10 +322,12 @@ void frmTree::checkBackup()
 
 // ---- Opening a database ----
 
-void frmTree::applyFixes()
+bool frmTree::applyFixes()
 {
-    // After a failed repair the later ones wait for the next opening.
-    guarded::run("frmTree.applyFixes", [&] {
+    bool completed = false;
+    // After a failed step the later ones wait for the next opening, which
+    // tries again: the version is stored only once every step has run.
+    const bool ranThrough = guarded::run("frmTree.applyFixes", [&] {
         const qint64 s = dataConnect::getStoredVersion();
         // A repair belongs to the version that changed the file's form: a
         // build older than that (a pre-release numbering) has nothing to repair.
@@ -333,14 +335,21 @@ void frmTree::applyFixes()
         const auto due = [s, running](qint64 below) { return s != 0 && s < below && below <= running; };
         if (!publicVar.db || !publicVar.db->isOpen()) return;
         db::Connection& connection = *publicVar.db;
+        const auto failed = [&](const char* step) {
+            Error::writeErrorLog(QStringLiteral("frmTree.applyFixes"),
+                                 QStringLiteral("The upgrade step %1 failed on %2; the next opening tries again: %3")
+                                     .arg(QString::fromLatin1(step), connection.path(), connection.lastError()));
+            return true;
+        };
 
-        if (due(80605) && !repair::updateStarEntries(connection)) return;
+        if (due(80605) && !repair::updateStarEntries(connection) && failed("updateStarEntries")) return;
         if (due(80701)) {
             const bool renamed =
                 repair::renameDocumentFolders(connection, publicVar.documentFolder, showRepairProgress);
             frmWait::closeIfOpen();
-            if (!renamed || !repair::copyJudgesToContacts(connection) || !repair::updateOldFieldChoices(connection))
-                return;
+            if (!renamed && failed("renameDocumentFolders")) return;
+            if (!repair::copyJudgesToContacts(connection) && failed("copyJudgesToContacts")) return;
+            if (!repair::updateOldFieldChoices(connection) && failed("updateOldFieldChoices")) return;
         }
         if (due(80902)) {
             frmWait::closeIfOpen();
@@ -355,8 +364,11 @@ void frmTree::applyFixes()
             }
         }
         if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat();
-        if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)) return;
-        if (due(100505) && !repair::AddBracketsToGroupNames(connection, true)) return;
+        if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
+            && failed("storeFileLogoPicture"))
+            return;
+        if (due(100505) && !repair::AddBracketsToGroupNames(connection, true) && failed("AddBracketsToGroupNames"))
+            return;
         if (due(running)) {
             resetColumnWidths();
             resetWindow();
@@ -365,22 +377,28 @@ void frmTree::applyFixes()
         }
         if (due(100603)) {
             if (!repair::replaceCharacterInField(connection, QStringLiteral("tree"), QStringLiteral("colour"),
-                                                 QStringLiteral("/"), QStringLiteral("-chr47-")))
+                                                 QStringLiteral("/"), QStringLiteral("-chr47-"))
+                && failed("replaceCharacterInField"))
                 return;
             const QString vaccinations = QStringLiteral("vaccinations");
             const QString done = QStringLiteral("done");
             if (!repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("y"), QStringLiteral("yes"))
-                || !repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("n"), QStringLiteral("no")))
+                && failed("replaceFieldData"))
+                return;
+            if (!repair::replaceFieldData(connection, vaccinations, done, QStringLiteral("n"), QStringLiteral("no"))
+                && failed("replaceFieldData"))
                 return;
         }
         if (due(100909)) {
-            for (const char* flag : {"sold", "deceased", "forSale", "retired", "leased"}) {
-                if (!repair::replaceFieldData(connection, QStringLiteral("tree"), QString::fromLatin1(flag),
-                                              QStringLiteral("false"), QString()))
-                    return;
-            }
+            const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased"), QStringLiteral("forSale"),
+                                    QStringLiteral("retired"), QStringLiteral("leased")};
+            if (!repair::replaceFieldData(connection, QStringLiteral("tree"), flags, QStringLiteral("false"), QString())
+                && failed("replaceFieldData"))
+                return;
         }
+        completed = true;
     });
+    return ranThrough && completed;
 }
 
 void frmTree::OpenFile(const QString& file, bool fullPath)
@@ -468,9 +486,9 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // The opening's own writes come before the readers below start: a
         // commit waits for every reader of the file, and on a large studbook
         // they read for a while.
-        // A file last written by a newer program is left as it is.
-        if (dataConnect::getStoredVersion() <= programVersionNumber()) applyFixes();
-        dataConnect::storeVersion(versionText());
+        // A file last written by a newer program only takes this version.
+        const bool upgraded = dataConnect::getStoredVersion() > programVersionNumber() || applyFixes();
+        if (upgraded) dataConnect::storeVersion(versionText());
 
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Read while the user looks at the window; the first pedigree

@@ -95,12 +95,36 @@ void frmFix::cmdFix_Action()
         messages::msgBox(gl("Please open a database first"));
         return;
     }
-    const repair::Outcome outcome = operation->run(services);
-    messages::msgBox(repairWindow::closingMessage(cboRepair->currentText(), outcome));
+    const QString shown = cboRepair->currentText();
+    if (operation->start) {
+        // The window stays open and answers while the command runs on; Start
+        // waits for its end.
+        running_ = true;
+        cmdFix->setEnabled(false);
+        QPointer<frmFix> window(this);
+        operation->start(services, this, [window, shown](const repair::Outcome& outcome) {
+            if (window) window->ended(shown, outcome);
+        });
+        return;
+    }
+    ended(shown, operation->run(services));
+}
+
+void frmFix::ended(const QString& typed, const repair::Outcome& outcome)
+{
+    running_ = false;
+    cmdFix->setEnabled(true);
+    messages::msgBox(repairWindow::closingMessage(typed, outcome));
+    Q_EMIT operationEnded();
 }
 
 void frmFix::closeEvent(QCloseEvent* event)
 {
+    // A command under way finishes in this window (its Stop is in the wait window).
+    if (running_) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     if (current() == this) current() = nullptr;

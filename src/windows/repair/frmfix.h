@@ -37,6 +37,12 @@ public:
 
     void fillRepairList();
     void cmdFix_Action();
+    // Whether a command runs on in the background (Start waits meanwhile).
+    bool isRunning() const { return running_; }
+
+Q_SIGNALS:
+    // A command has ended and its closing message has been shown.
+    void operationEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,5 +51,8 @@ private:
     frmFix();
     static QPointer<frmFix>& current();
 
+    void ended(const QString& typed, const repair::Outcome& outcome);
+
     std::unique_ptr<layout::Builder> builder_;
+    bool running_ = false;
 };

@@ -10,6 +10,7 @@
 #include "data/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/schema.h"
+#include "windows/repair/picturepasses.h"
 
 namespace repairWindow {
 namespace {
@@ -32,9 +33,19 @@ Outcome fromBool(bool done, const char* failure)
     return repair::failedWith(gl(failure));
 }
 
-// Moving pictures between the two stores and prefixing picture names come
-// with their own issue; until then they do nothing.
-Outcome notYet(const Services&) { return repair::notWriting(); }
+// The picture commands run in the background; `run` is never called for them.
+Outcome startedOnly(const Services&) { return repair::notWriting(); }
+
+picturePasses::Options passOptions(const Services& services)
+{
+    return {services.hooks.startCopy, services.compact};
+}
+
+template <void (*pass)(QObject*, const picturePasses::Options&, picturePasses::Done)>
+void startPass(const Services& services, QObject* owner, std::function<void(repair::Outcome)> done)
+{
+    pass(owner, passOptions(services), std::move(done));
+}
 
 Outcome decrypt(const Services&)
 {
@@ -127,9 +138,9 @@ const std::vector<Operation>& operations()
         {"Fix - Field not found", true, true, makeMissingFields},
         {"Relink Parents", true, true, [](S s) { return repair::getParentIds(open(), false, s.hooks); }},
         {"List Duplicates", true, true, [](S s) { return repair::listDuplicates(open(), s.listInSearch); }},
-        {"Copy all database pictures to file", true, true, notYet},
-        {"Copy all picture files to database", true, true, notYet},
-        {"Delete stored pictures", true, true, notYet},
+        {"Copy all database pictures to file", true, true, startedOnly, startPass<picturePasses::copyStoredToFiles>},
+        {"Copy all picture files to database", true, true, startedOnly, startPass<picturePasses::copyFilesToStored>},
+        {"Delete stored pictures", true, true, startedOnly, startPass<picturePasses::deleteStored>},
         {"Separate Titles", true, true, separateTitles},
         {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), s.hooks); }},
         {"Convert All Names To Upper Case", true, true,
@@ -146,7 +157,7 @@ const std::vector<Operation>& operations()
         {"Remove Orphan Treatments", true, true,
          [](S s) { return repair::removeOrphan(open(), QStringLiteral("vaccinations"), s.hooks); }},
         {"Check Status", true, true, [](S s) { return repair::checkStatus(open(), true, s.hooks); }},
-        {"Add prefixes to picture names", true, true, notYet},
+        {"Add prefixes to picture names", true, true, startedOnly, startPass<picturePasses::addPrefixes>},
         {"Remove prefixes from picture names", true, true, removePrefixes},
         {"Create missing finance records for sales", true, true,
          [](S) { return fromBool(dataConnect::copySalestoFinance(), "The finance records could not be created."); }},
@@ -187,6 +198,7 @@ QString closingMessage(const QString& typed, const repair::Outcome& outcome)
     if (outcome.failed()) return head + gl("failed") + QLatin1Char('\n') + outcome.error;
     const QString completed = head + gl("completed.");
     if (outcome.end == repair::Outcome::End::Declined) return completed + QLatin1Char('\n') + gl("Nothing was changed");
+    if (!outcome.report.isEmpty()) return completed + QLatin1Char('\n') + outcome.report;
     if (!outcome.writes || outcome.countTold) return completed;
     return completed + QLatin1Char('\n') + QString::number(outcome.changed) + QLatin1Char(' ') + gl("records changed");
 }

@@ -5,6 +5,7 @@
 
 #include "data/repair.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +21,22 @@ struct Services {
     repair::DuplicateLister listInSearch;
     // The auto-save copy and the pacing of the wait window (tests count and step them).
     repair::Hooks hooks;
+    // Compacts the file once per picture command (tests count the calls);
+    // none given: the program's own.
+    std::function<void(db::Connection&)> compact;
 };
+
+// A command that runs on while the window stays responsive: it calls
+// `done` with its outcome once it has ended.
+using Started = std::function<void(const Services& services, QObject* owner,
+                                   std::function<void(repair::Outcome)> done)>;
 
 struct Operation {
     const char* name;
     bool translated;  // compared with its translation
     bool needsDatabase;
     std::function<repair::Outcome(const Services& services)> run;
+    Started start = {};  // instead of `run`
 };
 
 // The repairs' questions asked of the user through the message boxes and the input box.

@@ -3,8 +3,11 @@
 
 #include "base/language.h"
 #include "data/animal.h"
+#include "data/connectdata.h"
+#include "data/database.h"
 #include "data/recordset.h"
 #include "data/user.h"
+#include "support/scriptedmessages.h"
 
 #include <QDate>
 #include <QFile>
@@ -410,4 +413,50 @@ TEST_F(StoredWidths, TheResetEmptiesTheTableAppliesTheLayoutAndTheNextCloseInser
     window->saveColumnWidths();
     EXPECT_EQ(storedRowCount(), 1);
     EXPECT_EQ(storedWidths(), window->defaultColumnWidths);
+}
+
+// The matings columns the clutch view leaves empty stay hidden for an egg
+// layer after each reset: the Window menu's and the upgrade's; closing keeps
+// the widths in use in the file and shows the lists at their default widths.
+TEST_F(StoredWidths, AnEggLayersEmptyClutchColumnsStayHiddenAfterEveryResetAndTheCloseKeepsTheWidthsInUse)
+{
+    const QString path = makeDatabase(QStringLiteral("Eggs.qbx"));
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(c.exec(QStringLiteral("UPDATE settings SET egglayer = 'True', Version = '100000'")));
+    }
+    frmTree::setProgramVersionNumber(100909);
+    ScriptedMessages msgs;
+    const auto hidden = [this] {
+        QList<int> widths;
+        for (const int column : {12, 13, 14, 16, 17}) widths << matings()->actualColumnWidths().at(column);
+        return widths;
+    };
+    const QList<int> zeros{0, 0, 0, 0, 0};
+
+    window->OpenFile(path, true);
+    ASSERT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(hidden(), zeros) << "after the upgrade";
+    matings()->setColumnWidthsText(QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,80,90,90,90,80,90,90"));
+    ASSERT_NE(hidden(), zeros);
+    ASSERT_TRUE(window->_mnuWindowResetColumnWidths_Action());
+    EXPECT_EQ(hidden(), zeros) << "after the menu's reset";
+    EXPECT_GT(matings()->actualColumnWidths().at(11), 0);
+    EXPECT_GT(matings()->actualColumnWidths().at(15), 0);
+    const QList<int> journalDefaults = window->animalSection().lstJournal->actualColumnWidths();
+
+    window->animalSection().lstJournal->setColumnWidthsText(QStringLiteral("0,0,111,222,333"));
+    const QString inUse = window->getColumnWidths();
+    dataConnect::CloseData();
+    QCoreApplication::processEvents();
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey()));
+        db::Statement stored = c.prepare(QStringLiteral("SELECT columnWidths FROM preferences WHERE id = 1"));
+        ASSERT_EQ(stored.step(), db::Statement::Step::Row);
+        EXPECT_EQ(stored.text(0), inUse);
+    }
+    EXPECT_EQ(window->animalSection().lstJournal->actualColumnWidths(), journalDefaults);
+    frmTree::setProgramVersionNumber(0);
 }

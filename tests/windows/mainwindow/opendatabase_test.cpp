@@ -7,6 +7,7 @@
 #include "data/programfolders.h"
 #include "base/validate.h"
 #include "data/connectdata.h"
+#include "data/errorlog.h"
 #include "data/dataconnect.h"
 #include "data/repair.h"
 #include "data/undodata.h"
@@ -17,6 +18,7 @@
 #include "support/testfiles.h"
 
 #include <QDate>
+#include <QImage>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -408,7 +410,10 @@ RepairFixture seedOldFile(const QString& path)
     EXPECT_TRUE(c.exec(QStringLiteral("INSERT INTO vaccinations (nameId, done) VALUES ('1', ' Y '), ('1', 'n')")));
     seeded.documentsById = QDir(publicVar.documentFolder).filePath(QString::number(seeded.animalId));
     testfiles::writeFile(QDir(seeded.documentsById).filePath(QStringLiteral("papers.pdf")), "pdf");
-    testfiles::writeFile(QDir(publicVar.imageFolder).filePath(QStringLiteral("logo.jpg")), "jpeg bytes");
+    QImage logo(12, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QDir().mkpath(publicVar.imageFolder);
+    EXPECT_TRUE(logo.save(QDir(publicVar.imageFolder).filePath(QStringLiteral("logo.jpg")), "JPEG"));
     return seeded;
 }
 
@@ -417,8 +422,9 @@ TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersio
     publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
     publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
     // Which stored versions each repair is for: it runs below its number.
-    const std::vector<qint64> storedVersions = {80000, 80605, 80701, 80902, 90708, 90802,
-                                                100505, 100603, 100909, 100910};
+    const std::vector<qint64> storedVersions = {0,      80000,  80604,  80605,  80700,  80701,  80902,  90708,
+                                                90801,  90802,  100504, 100505, 100602, 100603, 100908, 100909,
+                                                100910};
     for (const qint64 stored : storedVersions) {
         SCOPED_TRACE(stored);
         QDir(dataFile(QStringLiteral("Docfiles"))).removeRecursively();
@@ -429,7 +435,8 @@ TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersio
         ScriptedMessages msgs;  // the Finance question is answered No
         window->OpenFile(QFileInfo(path).fileName(), false);
         ASSERT_EQ(publicVar.DataPath, path);
-        const auto below = [stored](qint64 number) { return stored < number; };
+        // A file without a stored number is never upgraded.
+        const auto below = [stored](qint64 number) { return stored != 0 && stored < number; };
         const QString id = QString::number(seeded.animalId);
 
         EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), below(80605) ? "Star*" : "Star-chr42-");
@@ -440,11 +447,13 @@ TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersio
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts WHERE name = 'Judy' AND category = 'Judge'")),
                   below(80701) ? "1" : "0");
         EXPECT_EQ(value(QStringLiteral("SELECT gen5 FROM print")),
-                  below(80701) ? validate::rma(repair::defaultFieldChoices()) : QStringLiteral("old"));
+                  below(80701) ? validate::rma(repair::defaultFieldChoices(5)) : QStringLiteral("old"));
         EXPECT_EQ(msgs.texts().contains(financeQuestion), below(80902));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM heat WHERE nameId = '%1'").arg(id)),
                   below(90708) ? "1" : "0");
-        EXPECT_EQ(value(QStringLiteral("SELECT length(logoPic) FROM settings")), below(90802) ? "10" : "");
+        EXPECT_EQ(value(QStringLiteral("SELECT hex(substr(logoPic, 1, 4)) FROM settings")),
+                  below(90802) ? "89504E47" : "")
+            << "stored as PNG";
         EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")),
                   below(100505) ? "(Show team),(Sale)" : "Show team,Sale");
         EXPECT_EQ(window->size(), below(programVersion) ? QSize(1024, 640) : QSize(900, 700));
@@ -458,6 +467,35 @@ TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersio
         EXPECT_FALSE(msgs.texts().contains(settingsMessage));
         EXPECT_FALSE(frmSettings::existing() && frmSettings::existing()->isVisible());
     }
+}
+
+TEST_F(OpenDatabaseTest, AFailedUpgradeStepKeepsTheVersionAndTheNextOpeningCompletesTheUpgrade)
+{
+    publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
+    publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
+    const QString path = makeFile(dataFile(QStringLiteral("Old.qbx")), completeSettings(100000));
+    seedOldFile(path);
+    {
+        // The group step (below 100505) is refused once.
+        db::Connection c;
+        ASSERT_TRUE(c.open(path, programSettings::databaseKey()));
+        ASSERT_TRUE(c.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF grouped ON tree "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    ScriptedMessages msgs;
+    window->OpenFile(QStringLiteral("Old.qbx"), false);
+    ASSERT_EQ(publicVar.DataPath, path);
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QStringLiteral("100000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")), QStringLiteral("Show team,Sale"));
+    EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), QStringLiteral("Black/White")) << "the later steps wait";
+    EXPECT_TRUE(testfiles::readFile(Error::logFilePath()).contains("AddBracketsToGroupNames failed"));
+
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DROP TRIGGER refuse")));
+    window->OpenFile(QStringLiteral("Old.qbx"), false);
+    EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")), QStringLiteral("(Show team),(Sale)"));
+    EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), QStringLiteral("Black-chr47-White"));
+    EXPECT_EQ(value(QStringLiteral("SELECT sold FROM tree")), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
 }
 
 TEST_F(OpenDatabaseTest, TheFinanceQuestionAnsweredYesAddsTheMissingSalesAndPurchases)

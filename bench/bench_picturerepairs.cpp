@@ -1,0 +1,207 @@
+// The picture commands of the repair window over the generated herd, and the
+// opening of the herd as a file of an old version (every upgrade step due).
+// The picture commands report the longest time the GUI thread went without
+// an event-loop turn while they ran ("longest_gap_ms").
+
+#include "benchherd.h"
+
+#include "base/programsettings.h"
+#include "data/animalsdictionary.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/storedphotos.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/repair/picturepasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+namespace passes = repairWindow::picturePasses;
+
+// Runs a pass to its end while a 5 ms timer notes every event-loop turn.
+qint64 runMeasuringGaps(const std::function<void(QObject*, passes::Done)>& start, repair::Outcome& outcome)
+{
+    QObject owner;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    beat.start();
+    bool ended = false;
+    start(&owner, [&](repair::Outcome result) {
+        outcome = std::move(result);
+        ended = true;
+        loop.quit();
+    });
+    longest = std::max(longest, clock.elapsed() - last);  // the synchronous start
+    if (!ended) loop.exec();
+    longest = std::max(longest, clock.elapsed() - last);
+    return longest;
+}
+
+bool openCopy(benchherd::MainWindowHerd& herd, const char* name, const QString& sqlBefore = {})
+{
+    const QString copy = QDir(publicVar.VelmoranFolder).filePath(QLatin1String(name));
+    QFile::remove(copy);
+    if (!QFile::copy(benchherd::herdFile(), copy)) return false;
+    if (!sqlBefore.isEmpty()) {
+        db::Connection c;
+        if (!c.open(copy, programSettings::databaseKey()) || !c.exec(sqlBefore)) return false;
+    }
+    return herd.open(copy);
+}
+
+void BM_OpenHerdStoredAtVersion80000(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadAnimalsDictionary::instance().cancel();
+        const QString copy = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Old.qbx"));
+        QFile::remove(copy);
+        bool ready = QFile::copy(benchherd::herdFile(), copy);
+        if (ready) {
+            db::Connection c;
+            ready = c.open(copy, programSettings::databaseKey())
+                    && c.exec(QStringLiteral("UPDATE settings SET Version = '80000'"));
+        }
+        if (!ready) {
+            state.SkipWithError("the old herd could not be made");
+            break;
+        }
+        state.ResumeTiming();
+        if (!herd.open(copy)) {
+            state.SkipWithError("the herd did not open");
+            break;
+        }
+    }
+    state.counters["animals"] = benchherd::herdSize();
+    undoData::waitForFinished();
+    loadAnimalsDictionary::instance().cancel();
+}
+BENCHMARK(BM_OpenHerdStoredAtVersion80000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int storedPictures = 5000;
+
+void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG")) return state.SkipWithError("no JPEG");
+    qint64 longest = 0;
+    qint64 compactMs = 0;
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadAnimalsDictionary::instance().cancel();
+        if (!openCopy(herd, "pictures.qbx")) return state.SkipWithError("the herd did not open");
+        const QString folder = displayGraphics::imageFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        displayGraphics::buildPictureDictionary();
+        db::Connection& c = *publicVar.db;
+        bool seeded = c.begin();
+        db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
+        QStringList animals;
+        while (ids.step() == db::Statement::Step::Row) animals << ids.text(0);
+        for (const QString& id : animals)
+            // The caption keeps the files of animals of one name apart.
+            seeded = seeded && c.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic0caption) VALUES (?, ?, ?)"),
+                                      {id, jpeg, QStringLiteral("no ") + id});
+        seeded = seeded && c.commit();
+        if (!seeded) return state.SkipWithError("the pictures could not be stored");
+        state.ResumeTiming();
+        repair::Outcome outcome;
+        passes::Options options;
+        options.compact = [&compactMs](db::Connection& connection) {
+            QElapsedTimer compacting;
+            compacting.start();
+            displayGraphics::compact(connection);
+            compactMs = compacting.elapsed();
+        };
+        longest = std::max(longest, runMeasuringGaps(
+                                        [&options](QObject* owner, passes::Done done) {
+                                            passes::copyStoredToFiles(owner, options, std::move(done));
+                                        },
+                                        outcome));
+        if (outcome.failed()) return state.SkipWithError(outcome.error.toStdString().c_str());
+        written = outcome.changed;
+    }
+    state.counters["pictures"] = written;
+    state.counters["compact_ms"] = static_cast<double>(compactMs);
+    state.counters["longest_gap_ms"] = static_cast<double>(longest);
+    undoData::waitForFinished();
+    loadAnimalsDictionary::instance().cancel();
+}
+BENCHMARK(BM_CopyAllDatabasePicturesToFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AddPrefixesToPictureNames(benchmark::State& state)
+{
+    benchherd::MainWindowHerd herd;
+    qint64 longest = 0;
+    int renamed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadAnimalsDictionary::instance().cancel();
+        // Every animal gets a prefix, and one old picture file without it.
+        if (!openCopy(herd, "prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
+            return state.SkipWithError("the herd did not open");
+        const QString folder = displayGraphics::imageFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        // 50,000 files over the herd's names: slots and captions apart.
+        db::Statement names = publicVar.db->prepare(QStringLiteral("SELECT DISTINCT name FROM tree"));
+        QStringList distinct;
+        while (names.step() == db::Statement::Step::Row) distinct << names.text(0);
+        int files = 0;
+        for (int n = 0; !distinct.isEmpty() && files < 50000; ++n) {
+            const QString name = distinct.at(n % distinct.size());
+            const int round = n / static_cast<int>(distinct.size());
+            QFile file(QDir(folder).filePath(QStringLiteral("%1(%2)[%3].jpg").arg(name).arg(round % 9).arg(round)));
+            if (file.open(QIODevice::WriteOnly) && file.write("x", 1) == 1) ++files;
+        }
+        displayGraphics::buildPictureDictionary();
+        state.counters["files"] = files;
+        state.ResumeTiming();
+        repair::Outcome outcome;
+        longest = std::max(longest, runMeasuringGaps(
+                                        [](QObject* owner, passes::Done done) {
+                                            passes::addPrefixes(owner, {}, std::move(done));
+                                        },
+                                        outcome));
+        if (outcome.failed()) return state.SkipWithError(outcome.error.toStdString().c_str());
+        renamed = static_cast<int>(QDir(folder).entryList({QStringLiteral("Kel_*")}, QDir::Files).size());
+    }
+    state.counters["renamed"] = renamed;
+    state.counters["longest_gap_ms"] = static_cast<double>(longest);
+    undoData::waitForFinished();
+    loadAnimalsDictionary::instance().cancel();
+}
+BENCHMARK(BM_AddPrefixesToPictureNames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

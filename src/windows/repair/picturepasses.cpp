@@ -1,0 +1,242 @@
+#include "windows/repair/picturepasses.h"
+
+#include "base/language.h"
+#include "base/messages.h"
+#include "base/pictures.h"
+#include "base/progress.h"
+#include "base/progresspace.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "base/programsettings.h"
+#include "data/publicvar.h"
+#include "data/repairpictures.h"
+#include "data/user.h"
+
+#include <QDir>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+#include <utility>
+
+namespace repairWindow::picturePasses {
+namespace {
+
+namespace rp = repair::pictures;
+
+QString gl(const char* text) { return language::gl(QString::fromUtf8(text)); }
+
+QString counted(int count, const char* text) { return QString::number(count) + QLatin1Char(' ') + gl(text); }
+
+using Message = std::function<QString(int done, int total, int slot)>;
+
+// Runs the reading half in a worker and hands its result to `finished` on
+// the GUI thread. Progress reaches the wait window through queued calls, at
+// most ten a second; Stop raises the run's own token.
+template <typename Result>
+void runInWorker(QObject* owner, const QString& firstMessage,
+                 std::function<Result(const std::atomic<bool>& stop, const rp::Progress& progress)> work,
+                 Message message, std::function<void(Result)> finished)
+{
+    const StopToken stop = newStopToken();
+    progress::showMessage(firstMessage);
+    progress::attachStop(stop);
+    auto pace = std::make_shared<progress::Pace>();  // read by the worker alone
+    QPointer<QObject> receiver(owner);
+    rp::Progress report = [receiver, message = std::move(message), pace](int done, int total, int slot) {
+        if (!pace->due() || !receiver) return;
+        const QString text = message(done, total, slot);
+        QMetaObject::invokeMethod(
+            receiver.data(),
+            [text, done, total] {
+                progress::showMessage(text);
+                progress::setProgress(total, done);
+            },
+            Qt::QueuedConnection);
+    };
+    auto* watcher = new QFutureWatcher<Result>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, finished = std::move(finished)] {
+        Result result = watcher->result();
+        watcher->deleteLater();
+        progress::close();
+        finished(std::move(result));
+    });
+    watcher->setFuture(QtConcurrent::run([work = std::move(work), stop, report = std::move(report)] {
+        return work(*stop, report);
+    }));
+}
+
+rp::Finish finishOf(const Options& options) { return {options.startCopy, options.compact}; }
+
+bool overwriteAllowed(int slot, const QString& base)
+{
+    const QString question = gl("A better quality picture") + QLatin1Char(' ') + QString::number(slot) + QLatin1Char(' ')
+                             + gl("for") + QLatin1Char(' ') + base + QLatin1Char(' ') + gl("already exists.")
+                             + QLatin1Char('\n') + gl("Overwrite") + QLatin1Char('?');
+    return messages::askYesNo(question, QStringLiteral("Overwrite Picture"), messages::Icon::Question)
+           == messages::Answer::Yes;
+}
+
+QString exportReport(const rp::ExportDone& done, bool stopped)
+{
+    QStringList lines{counted(done.written, "picture files written"),
+                      counted(done.written, "stored pictures moved to files")};
+    if (done.replaced > 0) lines << counted(done.replaced, "picture files replaced");
+    if (done.kept > 0) lines << counted(done.kept, "picture files kept as they were");
+    if (done.failures > 0) lines << counted(done.failures, "pictures could not be written");
+    if (stopped) lines << gl("Stopped before the last animal");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The export, told whether it went through every row.
+void runExport(QObject* owner, const Options& options,
+               std::function<void(repair::Outcome outcome, bool complete)> ended)
+{
+    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QString folder = displayGraphics::imageFolder();
+    const QByteArray key = programSettings::databaseKey();
+    runInWorker<rp::ExportRead>(
+        owner, gl("Exporting record"),
+        [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
+            return rp::readStoredPictures(path, key, folder, stop, progress);
+        },
+        [](int done, int, int slot) { return exportMessage(done, slot); },
+        [options, ended = std::move(ended)](rp::ExportRead read) {
+            if (!publicVar.db || !publicVar.db->isOpen()) {
+                ended(repair::failedWith(gl("Please open a database first")), false);
+                return;
+            }
+            const rp::ExportDone done = rp::finishExport(*publicVar.db, read, overwriteAllowed, finishOf(options));
+            repair::Outcome outcome = done.outcome;
+            if (outcome.failed()) {
+                ended(outcome, false);
+                return;
+            }
+            messages::msgBox(gl("Pictures exported"));
+            outcome.report = exportReport(done, read.stopped);
+            ended(outcome, !read.stopped);
+        });
+}
+
+} // namespace
+
+QString exportMessage(int record, int slot)
+{
+    return gl("Exporting record") + QLatin1Char(' ') + QString::number(record) + QLatin1Char(' ') + gl("picture")
+           + QStringLiteral(" (") + QString::number(slot) + QLatin1Char(')');
+}
+
+void copyStoredToFiles(QObject* owner, const Options& options, Done done)
+{
+    runExport(owner, options, [done = std::move(done)](repair::Outcome outcome, bool) { done(std::move(outcome)); });
+}
+
+void copyFilesToStored(QObject* owner, const Options& options, Done done)
+{
+    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QByteArray key = programSettings::databaseKey();
+    const int quality = publicVar.U ? publicVar.U->pictureQuality.toInt() : 0;
+    const int limit = quality > 0 ? quality : 320;
+    std::shared_ptr<const displayGraphics::PictureDictionary> dictionary = publicVar.dictPictures;
+    runInWorker<rp::ImportRead>(
+        owner, gl("Copying picture files to the database"),
+        [path, key, dictionary, limit](const std::atomic<bool>& stop, const rp::Progress& progress) {
+            return rp::readPictureFiles(path, key, dictionary, limit, stop, progress);
+        },
+        [](int done, int total, int) {
+            return gl("Copying picture files to the database") + QLatin1Char(' ') + QString::number(done)
+                   + QStringLiteral(" / ") + QString::number(total);
+        },
+        [options, done = std::move(done)](rp::ImportRead read) {
+            if (!publicVar.db || !publicVar.db->isOpen()) {
+                done(repair::failedWith(gl("Please open a database first")));
+                return;
+            }
+            repair::Outcome outcome = rp::finishImport(*publicVar.db, read, finishOf(options));
+            if (!outcome.failed()) {
+                QStringList lines{counted(outcome.changed, "pictures stored in the database")};
+                if (read.unreadable > 0) lines << counted(read.unreadable, "picture files could not be read");
+                if (read.stopped) lines << gl("Stopped before the last animal");
+                outcome.report = lines.join(QLatin1Char('\n'));
+            }
+            done(std::move(outcome));
+        });
+}
+
+void deleteStored(QObject* owner, const Options& options, Done done)
+{
+    const messages::Answer answer = messages::askYesNoCancel(
+        gl("Do you want to export your photos before deleting them permanently") + QLatin1Char('?'),
+        QStringLiteral("Delete Photos"), messages::Icon::Question);
+    const auto deleteNow = [](const Options& deleting) {
+        if (!publicVar.db || !publicVar.db->isOpen()) return repair::failedWith(gl("Please open a database first"));
+        repair::Outcome outcome = repair::pictures::deleteStoredPictures(*publicVar.db, finishOf(deleting));
+        if (!outcome.failed()) outcome.report = counted(outcome.changed, "rows of stored pictures deleted");
+        return outcome;
+    };
+    if (answer == messages::Answer::Cancel) {
+        done(repair::declined());
+        return;
+    }
+    if (answer == messages::Answer::No) {
+        done(deleteNow(options));
+        return;
+    }
+    // Yes: one command still, so the export leaves the copy and the
+    // compaction to the deletion; an export that did not finish deletes nothing.
+    Options exporting = options;
+    exporting.compact = [](db::Connection&) {};
+    runExport(owner, exporting, [options, deleteNow, done = std::move(done)](repair::Outcome exported, bool complete) {
+        if (!complete || exported.failed()) {
+            if (!exported.failed()) exported.report += QLatin1Char('\n') + gl("No stored picture was deleted");
+            done(std::move(exported));
+            return;
+        }
+        Options deleting = options;
+        deleting.startCopy = [] { return false; };  // taken by the export
+        repair::Outcome deleted = deleteNow(deleting);
+        if (!deleted.failed()) deleted.report = exported.report + QLatin1Char('\n') + deleted.report;
+        done(std::move(deleted));
+    });
+}
+
+void addPrefixes(QObject* owner, const Options&, Done done)
+{
+    const QString folder = displayGraphics::imageFolder();
+    // An empty folder has nothing to rename: no wait window.
+    if (folder.isEmpty() || QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        repair::Outcome nothing = repair::notWriting();
+        nothing.report = counted(0, "picture files renamed");
+        done(std::move(nothing));
+        return;
+    }
+    const QString path = publicVar.db ? publicVar.db->path() : QString();
+    const QByteArray key = programSettings::databaseKey();
+    const QString waitText = gl("Adding prefixes to picture file names.\nThis process will only need to be run once "
+                                "for this database -  please wait.");
+    progress::setIcon(pictures::photos());
+    runInWorker<rp::PrefixRead>(
+        owner, waitText,
+        [path, key, folder](const std::atomic<bool>& stop, const rp::Progress& progress) {
+            return rp::prefixPictureFiles(path, key, folder, stop, progress);
+        },
+        [waitText](int, int, int) { return waitText; },
+        [done = std::move(done)](rp::PrefixRead read) {
+            rp::finishPrefixes(read);
+            if (read.readFailed) {
+                done(repair::failedWith(gl("The animals could not be read")));
+                return;
+            }
+            repair::Outcome outcome = repair::notWriting();
+            QStringList lines{counted(static_cast<int>(read.renamed.size()), "picture files renamed")};
+            if (read.clashes > 0)
+                lines << counted(read.clashes, "picture files kept their names: a file of the new name exists");
+            if (read.failures > 0) lines << counted(read.failures, "picture files could not be renamed");
+            if (read.stopped) lines << gl("Stopped before the last animal");
+            outcome.report = lines.join(QLatin1Char('\n'));
+            done(std::move(outcome));
+        });
+}
+
+} // namespace repairWindow::picturePasses

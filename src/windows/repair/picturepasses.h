@@ -1,0 +1,38 @@
+#pragma once
+// The repair window's picture commands: each reads in a worker (its own
+// read-only connection), shows its progress in the wait window with Stop,
+// and finishes on the GUI thread, where it asks its questions and writes.
+// `done` gets the outcome once the command has ended; the window stays
+// responsive meanwhile.
+
+#include "data/repair.h"
+#include "data/repairaction.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace repairWindow::picturePasses {
+
+using Done = std::function<void(repair::Outcome)>;
+
+// What the passes may be given instead of the program's own.
+struct Options {
+    repair::CopyStarter startCopy;
+    std::function<void(db::Connection&)> compact;  // once per command
+};
+
+// The wait window's line while record `record` (from 1) exports `slot`.
+QString exportMessage(int record, int slot);
+
+// "Copy all database pictures to file".
+void copyStoredToFiles(QObject* owner, const Options& options, Done done);
+// "Copy all picture files to database".
+void copyFilesToStored(QObject* owner, const Options& options, Done done);
+// "Delete stored pictures": Yes exports first, No deletes at once, Cancel
+// (or Escape) changes nothing.
+void deleteStored(QObject* owner, const Options& options, Done done);
+// "Add prefixes to picture names".
+void addPrefixes(QObject* owner, const Options& options, Done done);
+
+} // namespace repairWindow::picturePasses

@@ -1,0 +1,227 @@
+// The repair window's picture commands, started with Start and answered
+// through scripted message boxes.
+#include "windows/repair/frmfix.h"
+#include "windows/repair/picturepasses.h"
+
+#include "data/animal.h"
+#include "data/database.h"
+#include "data/displaygraphics.h"
+#include "data/storedphotos.h"
+#include "widgets/frmwait.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "support/screenshots.h"
+#include "support/scriptedmessages.h"
+#include "support/scriptedprogress.h"
+#include "support/testfiles.h"
+#include "support/waitfor.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString backupQuestion = QStringLiteral("Do you want to backup before making changes to your database ?");
+const QString deleteQuestion =
+    QStringLiteral("Do you want to export your photos before deleting them permanently?");
+
+QString one(const QString& sql)
+{
+    db::Statement statement = publicVar.db->prepare(sql);
+    if (!statement.isValid() || statement.step() != db::Statement::Step::Row) return QStringLiteral("<no row>");
+    return statement.text(0);
+}
+
+class RepairPictureCommands : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        pictures = displayGraphics::imageFolder();
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        displayGraphics::buildPictureDictionary();
+        publicVar.A = current;
+    }
+    void TearDown() override
+    {
+        if (frmFix* open = frmFix::existing()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWindowFixture::TearDown();
+    }
+
+    frmFix* window()
+    {
+        frmFix* fix = frmFix::showWindow();
+        fix->services.compact = [this](db::Connection& c) {
+            ++compactions;
+            displayGraphics::compact(c);
+        };
+        return fix;
+    }
+    // Types the command, presses Start and waits for its end.
+    void run(frmFix* fix, const QString& command)
+    {
+        QSignalSpy ended(fix, &frmFix::operationEnded);
+        fix->cboRepair->setEditText(QString());
+        QTest::keyClicks(fix->cboRepair, command);
+        QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+        ASSERT_TRUE(testwait::until([&] { return ended.count() == 1; }, "the command's end"));
+        EXPECT_TRUE(fix->cmdFix->isEnabled());
+    }
+    QString animalWithStoredPicture(const QString& prefix, const QString& name, int slot)
+    {
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {prefix, name}));
+        const QString id = QString::number(publicVar.db->lastInsertId());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(displayGraphics::storePhoto(id, image, slot, QString()));
+        return id;
+    }
+
+    ScriptedMessages msgs;
+    std::shared_ptr<Animal> current = std::make_shared<Animal>();
+    QString pictures;
+    int compactions = 0;
+};
+
+TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancelKeepsAll)
+{
+    struct Case {
+        messages::Answer answer;
+        bool exported;
+        QString rowsLeft;
+        int compactions;
+    };
+    const std::vector<Case> cases = {
+        {messages::Answer::Yes, true, QStringLiteral("-1"), 1},
+        {messages::Answer::No, false, QStringLiteral("-1"), 1},
+        {messages::Answer::Cancel, false, QStringLiteral("-1|%1"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM pictures")));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree")));
+        for (const QString& file : QDir(pictures).entryList(QDir::Files)) QFile::remove(QDir(pictures).filePath(file));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES ('-1')")));
+        const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 2);
+        compactions = 0;
+        const qsizetype before = msgs.shown().size();
+        msgs.answer(messages::Answer::No);  // no backup
+        msgs.answer(c.answer);
+        frmFix* fix = window();
+        run(fix, QStringLiteral("Delete stored pictures"));
+
+        const auto shown = std::vector<ScriptedMessages::Shown>(msgs.shown().begin() + before, msgs.shown().end());
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown[0].text, backupQuestion);
+        EXPECT_EQ(shown[1].text, deleteQuestion);
+        EXPECT_EQ(shown[1].title, QStringLiteral("Delete Photos"));
+        EXPECT_EQ(shown[1].icon, messages::Icon::Question);
+        QStringList later;
+        for (std::size_t i = 2; i < shown.size(); ++i) later << shown[i].text;
+        EXPECT_EQ(later.contains(QStringLiteral("Pictures exported")), c.exported);
+        EXPECT_EQ(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex(2).jpg"))), c.exported);
+        EXPECT_EQ(one(QStringLiteral("SELECT group_concat(nameId, '|') FROM (SELECT nameId FROM pictures ORDER BY id)")),
+                  c.rowsLeft.arg(id));
+        EXPECT_EQ(compactions, c.compactions);
+        EXPECT_TRUE(later.last().startsWith(QStringLiteral("Operation - Delete stored pictures completed.")))
+            << later.last().toStdString();
+        EXPECT_EQ(publicVar.A, current);
+    }
+}
+
+TEST_F(RepairPictureCommands, CopyAllDatabasePicturesToFileOnAnEmptyTableLeavesNoWaitWindow)
+{
+    ScriptedProgress progress;
+    frmFix* fix = window();
+    run(fix, QStringLiteral("Copy all database pictures to file"));
+    EXPECT_FALSE(progress.window().shown);
+    EXPECT_TRUE(msgs.texts().contains(QStringLiteral("Pictures exported")));
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all database pictures to file completed.\n"
+                                                  "0 picture files written\n0 stored pictures moved to files"));
+    EXPECT_EQ(compactions, 1);
+}
+
+TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePrefixesCounted)
+{
+    const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 0);
+    ScriptedProgress progress;
+    frmFix* fix = window();
+    run(fix, QStringLiteral("Copy all database pictures to file"));
+    EXPECT_TRUE(progress.messages().contains(QStringLiteral("Exporting record 1 picture (0)")));
+    EXPECT_FALSE(progress.window().shown) << "closed at the end";
+    EXPECT_TRUE(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex(0).jpg"))));
+    EXPECT_EQ(one(QStringLiteral("SELECT pic0 IS NULL FROM pictures")), QStringLiteral("1"));
+
+    run(fix, QStringLiteral("Copy all picture files to database"));
+    EXPECT_EQ(one(QStringLiteral("SELECT pic0 IS NOT NULL FROM pictures WHERE nameId = '%1'").arg(id)),
+              QStringLiteral("1"));
+    EXPECT_EQ(msgs.texts().last(), QStringLiteral("Operation - Copy all picture files to database completed.\n"
+                                                  "1 pictures stored in the database"));
+    EXPECT_EQ(compactions, 2) << "one per command";
+
+    // An old file without the prefix, and one whose prefixed name is taken.
+    testfiles::writeFile(QDir(pictures).filePath(QStringLiteral("Rex(4).jpg")), "four");
+    testfiles::writeFile(QDir(pictures).filePath(QStringLiteral("Rex(0).jpg")), "zero");
+    run(fix, QStringLiteral("Add prefixes to picture names"));
+    EXPECT_EQ(testfiles::readFile(QDir(pictures).filePath(QStringLiteral("Oak_Rex(4).jpg"))), "four");
+    EXPECT_EQ(testfiles::readFile(QDir(pictures).filePath(QStringLiteral("Rex(0).jpg"))), "zero");
+    EXPECT_EQ(msgs.texts().last(),
+              QStringLiteral("Operation - Add prefixes to picture names completed.\n1 picture files renamed\n"
+                             "1 picture files kept their names: a file of the new name exists"));
+    EXPECT_EQ(displayGraphics::getPictureFileName(id, QStringLiteral("(4)")),
+              QDir(pictures).filePath(QStringLiteral("Oak_Rex(4).jpg")));
+    EXPECT_EQ(publicVar.A, current);
+}
+
+TEST_F(RepairPictureCommands, AddingPrefixesToAnEmptyPicturesFolderShowsNoWaitWindow)
+{
+    ScriptedProgress progress;
+    frmFix* fix = window();
+    run(fix, QStringLiteral("Add prefixes to picture names"));
+    EXPECT_EQ(progress.reports(), 0);
+    EXPECT_EQ(msgs.texts().last(),
+              QStringLiteral("Operation - Add prefixes to picture names completed.\n0 picture files renamed"));
+}
+
+TEST(RepairPictureMessages, TheExportLineNamesRecordAndSlot)
+{
+    EXPECT_EQ(repairWindow::picturePasses::exportMessage(3, 5), QStringLiteral("Exporting record 3 picture (5)"));
+}
+
+// A picture for a person to look at: the wait window while many stored
+// pictures go to files.
+TEST_F(RepairPictureCommands, Screenshot_TheWaitWindowDuringAPictureMove)
+{
+    QImage image(1200, 900, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG"));
+    ASSERT_TRUE(publicVar.db->begin());
+    for (int n = 0; n < 300; ++n) {
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES ('Oak', ?)"),
+                                       {QStringLiteral("Rex %1").arg(n)}));
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO pictures (nameId, pic0, pic1) VALUES (?, ?, ?)"),
+                                       {QString::number(publicVar.db->lastInsertId()), jpeg, jpeg}));
+    }
+    ASSERT_TRUE(publicVar.db->commit());
+    frmFix* fix = window();
+    QSignalSpy ended(fix, &frmFix::operationEnded);
+    fix->cboRepair->setEditText(QString());
+    QTest::keyClicks(fix->cboRepair, QStringLiteral("Copy all database pictures to file"));
+    QTest::mouseClick(fix->cmdFix, Qt::LeftButton);
+    (void)testwait::until(
+        [] { return frmWait::isOpen() && frmWait::instance()->lblMessage->text().startsWith("Exporting record "); },
+        "the wait window");
+    screenshots::saveScreen(QStringLiteral("repair-picture-export-wait"));
+    ASSERT_TRUE(testwait::until([&] { return ended.count() == 1; }, "the export's end"));
+    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM pictures WHERE pic0 IS NOT NULL OR pic1 IS NOT NULL")),
+              QStringLiteral("0"));
+}
+
+} // namespace
