@@ -20,6 +20,9 @@ QString nameText(BuildContext& context, const QString& id);
 QString pageLink(BuildContext& context, const QString& id);
 // The animal's full siblings as escaped lines, its own in bold.
 QString litterList(BuildContext& context, const QString& id);
+// The name cell of an animal, its name linked to its page when `linked`;
+// rowspan 0 writes none. Empty for an empty id.
+QString nameCell(BuildContext& context, qint64 rowspan, const QString& cellClass, const QString& id, bool linked);
 
 // The last index of the ancestor array a page of G generations shows.
 qint64 lastAncestorIndex(qint64 generations);
@@ -41,6 +44,10 @@ public:
     QString bt(qint64 index);
     QString ba(qint64 index);
     QString createBranchHtml();
+    // A whole table of n generations, a row of name cells and a row of
+    // detail cells per row pair; no page calls it. Counts above 12 are
+    // taken as 12: the ancestor array ends long before.
+    QString buildPedigreeHTML(qint64 generations);
 
     QStringList htmlTree;
     QString htmlResult;
