@@ -213,6 +213,7 @@ QString Boxpedigree::bn(qint64 rowspan, const QString& cellClass, qint64 index, 
 
 QString Boxpedigree::fieldLines(const QString& id)
 {
+    if (options_.genFields.isEmpty()) return {};
     const QString key = id + QChar(0x1f) + options_.genFields.join(QChar(0x1f));
     if (const auto found = context_.cache.boxFieldLines.constFind(key); found != context_.cache.boxFieldLines.cend())
         return *found;
@@ -327,6 +328,8 @@ QString Boxpedigree::createBoxHtml()
     const qint64 lastFilled = (qint64{1} << (genNumber + 1)) - 1;  // 15, 31, 63 or 127
     Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastFilled, QString(), QString(), false,
                                  mysystem::CBool(settings->swapMF));
+    // The records the boxes read, in a few queries rather than three per ancestor.
+    if (options_.showSiblings || !options_.genFields.isEmpty()) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.
     return headPiece() + titleBlock() + subjectBlock() + headingPart() + makeBoxPedigree(genNumber) + footer();
 }

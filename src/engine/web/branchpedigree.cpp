@@ -305,6 +305,8 @@ QString Branchpedigree::createBranchHtml()
     const bool damOnTop = settings && mysystem::CBool(settings->swapMF);
     Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastAncestorIndex(options_.genNumber), QString(),
                                  QString(), false, damOnTop);
+    // The records the cells read, in a few queries rather than three per ancestor.
+    if (options_.showSiblings || readsWholeRecord(options_.genFields)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.
     html::Writer page;
     page.raw(headPiece()).raw(headingTable());
