@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -232,7 +233,7 @@ std::optional<BatchRows> readRows(db::Connection& connection, const QStringList&
         QueryRow& row = found.rows[statement.text(0)];
         row.take(statement);
         const QString rowId = row.stored("id");
-        if (!found.rowIds.contains(rowId)) found.rowIds.append(rowId);
+        if (!found.rowIds.contains(rowId)) found.rowIds.append(rowId);  // a batch is short: at most 999
     }
     if (step == db::Statement::Step::Error) {
         Error::writeErrorLog(QStringLiteral("Animal.loadMany"), connection.lastError());
@@ -266,8 +267,11 @@ std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Conn
                                                                          const QStringList& ids)
 {
     QStringList asked;
+    QSet<QString> seen;
     for (const QString& id : ids) {
-        if (!id.isEmpty() && !asked.contains(id)) asked.append(id);
+        if (id.isEmpty() || seen.contains(id)) continue;
+        seen.insert(id);
+        asked.append(id);
     }
     std::vector<std::pair<QString, Animal>> loaded;
     if (!connection.isOpen()) return std::nullopt;

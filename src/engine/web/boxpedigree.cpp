@@ -141,6 +141,16 @@ QString creditLine()
 
 } // namespace
 
+bool boxReadsRecords(const PageOptions& options)
+{
+    return options.showSiblings || !options.genFields.isEmpty();
+}
+
+qint64 boxLastAncestorIndex(qint64 generations)
+{
+    return (qint64{1} << (builtGenerations(generations) + 1)) - 1;  // 15, 31, 63 or 127
+}
+
 Boxpedigree::Boxpedigree(BuildContext& context, const PageOptions& options)
     : genNumber(options.genNumber), context_(context), options_(options)
 {
@@ -325,11 +335,10 @@ QString Boxpedigree::createBoxHtml()
     const User* settings = context_.render.settings();
     if (!settings) throw std::runtime_error(gl("There is no settings record").toStdString());
     genNumber = builtGenerations(options_.genNumber);
-    const qint64 lastFilled = (qint64{1} << (genNumber + 1)) - 1;  // 15, 31, 63 or 127
-    Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastFilled, QString(), QString(), false,
-                                 mysystem::CBool(settings->swapMF));
+    Family_Tree::FillFamilyArray(options_.mainId, htmlTree, boxLastAncestorIndex(genNumber), QString(), QString(),
+                                 false, mysystem::CBool(settings->swapMF));
     // The records the boxes read, in a few queries rather than three per ancestor.
-    if (options_.showSiblings || !options_.genFields.isEmpty()) context_.render.loadAnimals(htmlTree);
+    if (boxReadsRecords(options_)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.
     return headPiece() + titleBlock() + subjectBlock() + headingPart() + makeBoxPedigree(genNumber) + footer();
 }

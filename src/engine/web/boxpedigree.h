@@ -13,6 +13,11 @@
 
 namespace web {
 
+// Whether a box page of these options reads its ancestors' whole records.
+bool boxReadsRecords(const PageOptions& options);
+// The last index of the ancestor array a box page of the count fills.
+qint64 boxLastAncestorIndex(qint64 generations);
+
 class Boxpedigree {
 public:
     Boxpedigree(BuildContext& context, const PageOptions& options);

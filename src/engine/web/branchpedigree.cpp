@@ -79,6 +79,11 @@ qint64 lastAncestorIndex(qint64 generations)
     return (qint64{1} << (generations + 1)) - 2;
 }
 
+bool branchReadsRecords(const PageOptions& options)
+{
+    return options.showSiblings || readsWholeRecord(options.genFields);
+}
+
 QString nameText(BuildContext& context, const QString& id)
 {
     if (id.isEmpty()) return QStringLiteral("&nbsp;");
@@ -306,7 +311,7 @@ QString Branchpedigree::createBranchHtml()
     Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastAncestorIndex(options_.genNumber), QString(),
                                  QString(), false, damOnTop);
     // The records the cells read, in a few queries rather than three per ancestor.
-    if (options_.showSiblings || readsWholeRecord(options_.genFields)) context_.render.loadAnimals(htmlTree);
+    if (branchReadsRecords(options_)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.
     html::Writer page;
     page.raw(headPiece()).raw(headingTable());

@@ -26,6 +26,8 @@ QString nameCell(BuildContext& context, qint64 rowspan, const QString& cellClass
 
 // The last index of the ancestor array a page of G generations shows.
 qint64 lastAncestorIndex(qint64 generations);
+// Whether a branch page of these options reads its ancestors' whole records.
+bool branchReadsRecords(const PageOptions& options);
 
 class Branchpedigree {
 public:

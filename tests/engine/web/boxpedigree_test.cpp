@@ -7,6 +7,7 @@
 #include "base/mysystem_dates.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "engine/pedigree/familytree.h"
 #include "engine/web/sitebuilder.h"
 #include "webfixture.h"
 
@@ -391,6 +392,49 @@ TEST_F(BoxPage, ASiteOfBoxPagesNamesEachPageAfterItsAnimalAndLinksThem)
     EXPECT_TRUE(text.contains(QLatin1String("<p><a href='index.html'>index</a><br></p>\n")));
     EXPECT_TRUE(text.contains(QLatin1String("<p  class='n'><a href='Lake_%232.html'>Lake #2 (F)</a><p class ='d'></p></p></TD>")));
     EXPECT_TRUE(QFileInfo::exists(QDir(pages.path()).filePath(QStringLiteral("Lake_#2.html"))));
+}
+
+TEST_F(BoxPage, PagesAreTheSameWhetherTheirRecordsAreReadTogetherOrOneByOne)
+{
+    publicVar.U->weightMeasure = QStringLiteral("kg");
+    publicVar.U->customName1 = QStringLiteral("Eyes");
+    const QString id = fullPedigree(4);
+    for (int k = 0; k < 6; ++k) {
+        const QString animal = QString::number(id.toInt() - k);
+        insert(QStringLiteral("soldstock"), {{QStringLiteral("nameId"), animal}, {QStringLiteral("DateSold"), QStringLiteral("2023-04-05")},
+                                             {QStringLiteral("Price"), QStringLiteral("100")}, {QStringLiteral("SoldTo"), QStringLiteral("Jo")}});
+        insert(QStringLiteral("weights"), {{QStringLiteral("nameId"), animal}, {QStringLiteral("weightDate"), QStringLiteral("2024-01-05")},
+                                           {QStringLiteral("weight"), QStringLiteral("12.5")}});
+        db.exec(QStringLiteral("UPDATE tree SET callname = 'C', coi = '0.25', customfield1 = 'blue', colour = 'red', "
+                               "dob = '2020-01-02' WHERE id = ?"),
+                {animal});
+    }
+    QStringList keys = {"callname", "tag",  "microchip", "breed",      "color",    "dob",  "breederName", "ownerName", "coi",
+                        "grouped",  "neutered", "saleDetails", "purchaseDetails", "Age", "Weight", "notes", "customfield1"};
+    for (const web::Layout layout : {web::Layout::Branch, web::Layout::Box}) {
+        for (const bool siblings : {false, true}) {
+            web::PageOptions page = options(id, 4);
+            page.showNotes = QStringLiteral("full");
+            page.showSiblings = siblings;
+            page.fields = page.genFields = keys;
+            if (layout == web::Layout::Branch) page.includeHeader = true;
+            const auto made = [&](bool oneByOne) {
+                // A page stores the coefficients it computes: each run starts from the same file.
+                db.exec(QStringLiteral("UPDATE tree SET coi = CASE WHEN callname = 'C' THEN '0.25' END"));
+                describe::Render own = describe::Render::onGuiThread(describe::OutputKind::Html);
+                if (oneByOne) {
+                    QStringList tree;
+                    Family_Tree::FillFamilyArray(id, tree, 127, QString(), QString(), false, false);
+                    for (const QString& ancestor : tree) (void)own.animal(ancestor);
+                }
+                web::PagePlace place{true, pages.path(), newStopToken(), nullptr, {}};
+                return web::makeGenerator(layout, own)->makePage(page, place);
+            };
+            const QString together = made(false);
+            EXPECT_TRUE(together.contains(QLatin1String(siblings ? "<b>1. N" : "Eyes: blue")));
+            EXPECT_EQ(together, made(true)) << static_cast<int>(layout) << siblings;
+        }
+    }
 }
 
 TEST_F(BoxPage, TidyFindsNoErrorOnPagesOfThreeToSixGenerationsAndOnASitePage)
