@@ -1,13 +1,15 @@
-// Branch layout pedigree pages on the generated herd (OSTREVANE_BENCH_ANIMALS
-// picks its size): one six-generation page with every field key and photos
-// from a fresh cache, as the web pedigree window makes a single page, and a
-// site of 1,000 pages sharing one cache, written to their files.
+// Branch and box layout pedigree pages on the generated herd
+// (OSTREVANE_BENCH_ANIMALS picks its size): one six-generation page with every
+// field key and photos from a fresh cache, as the web pedigree window makes a
+// single page, and a site of 1,000 pages sharing one cache, written to their
+// files.
 
 #include "benchherd.h"
 
 #include "data/database.h"
 #include "data/publicvar.h"
 #include "engine/describe/render.h"
+#include "engine/web/boxpedigree.h"
 #include "engine/web/branchpedigree.h"
 #include "engine/web/collection.h"
 #include "engine/web/sitebuilder.h"
@@ -100,5 +102,63 @@ void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_BranchSiteThousandPagesSharedCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BoxPageSixGenerationsFreshCache(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen() || !publicVar.db) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    web::PageOptions options = everyOption(deepestAnimal());
+    options.includeHeader.reset();  // the box layout takes twelve options
+    (void)describe::Render::onGuiThread(describe::OutputKind::Html);  // the pedigree graph, read at open
+    QTemporaryDir folder;
+    qsizetype chars = 0;
+    qsizetype ancestors = 0;
+    for (auto _ : state) {
+        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+        web::PageCache cache;
+        web::BuildContext context{render, false, folder.path(), newStopToken(), cache};
+        web::Boxpedigree page(context, options);
+        if (!page.run().ok) state.SkipWithError("the page failed");
+        chars = page.htmlResult.size();
+        ancestors = std::count_if(page.htmlTree.cbegin() + 1, page.htmlTree.cend(),
+                                  [](const QString& id) { return !id.isEmpty(); });
+        benchmark::DoNotOptimize(page.htmlResult);
+    }
+    state.counters["pageChars"] = static_cast<double>(chars);
+    state.counters["ancestors"] = static_cast<double>(ancestors);
+}
+BENCHMARK(BM_BoxPageSixGenerationsFreshCache)->Unit(benchmark::kMillisecond);
+
+// state.range(0): 1 gives every ancestor every field key, 0 the registration alone.
+void BM_BoxSiteThousandPagesSharedCache(benchmark::State& state)
+{
+    benchherd::ProgramHerd herd(false, QString());
+    if (!herd.isOpen() || !publicVar.db) {
+        state.SkipWithError("the herd did not open");
+        return;
+    }
+    std::vector<web::SiteAnimal> all = web::collectionAnimals(*publicVar.db, web::Collection::All, {});
+    if (all.size() > 1000) all.erase(all.begin(), all.end() - 1000);
+    web::SiteBuild::PageSettings settings;
+    settings.layout = web::Layout::Box;
+    settings.options = everyOption(QString());
+    settings.options.includeHeader.reset();
+    if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
+    (void)describe::Render::onGuiThread(describe::OutputKind::Html);
+    int pages = 0;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+        web::SiteBuild site(folder.path(), all, render, newStopToken());
+        while (!site.atEnd()) site.makeNextPage(settings);
+        if (site.failedPages()) state.SkipWithError("a page failed");
+        pages = site.done();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_BoxSiteThousandPagesSharedCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

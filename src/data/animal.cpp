@@ -16,8 +16,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,26 +49,42 @@ void readStatus(Animal& a, const QueryRow& row)
     a.neutered = row.display("neutered");
 }
 
+// One sale (kind "1") or purchase record: day, price and party as stored.
+struct TradeRecord {
+    QString kind;
+    QString day;
+    QString price;
+    QString party;
+};
+
+void applyTrade(Animal& a, const TradeRecord& record)
+{
+    if (record.kind == QLatin1String("1")) {
+        a.sold = QStringLiteral("True");
+        a.soldDate = record.day;
+        a.soldPrice = record.price;
+        a.soldTo = validate::rpa(record.party, false);
+    } else {
+        a.purchased = QStringLiteral("True");
+        // Read in display form, then unescaped once more, as the seller always was.
+        a.purchasedFrom = validate::rpa(validate::rpa(record.party, false), false);
+        a.purchaseDate = record.day;
+        a.PurchasePrice = record.price;
+    }
+}
+
+TradeRecord tradeRecord(const db::Statement& rows, int first)
+{
+    const auto text = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
+    return {text(first), text(first + 1), text(first + 2), text(first + 3)};
+}
+
 // Sale and purchase: without a record the fields keep their values.
 void readTrade(Animal& a, db::Connection& connection)
 {
     db::Statement trade = connection.prepare(QString::fromLatin1(animalRow::tradeQuery));
     if (!trade.isValid() || !trade.bindAll({a.id, a.id})) return;
-    while (trade.step() == db::Statement::Step::Row) {
-        const auto text = [&trade](int column) { return trade.isNull(column) ? QString() : trade.text(column); };
-        if (text(0) == QLatin1String("1")) {
-            a.sold = QStringLiteral("True");
-            a.soldDate = text(1);
-            a.soldPrice = text(2);
-            a.soldTo = validate::rpa(text(3), false);
-        } else {
-            a.purchased = QStringLiteral("True");
-            // Read in display form, then unescaped once more, as the seller always was.
-            a.purchasedFrom = validate::rpa(validate::rpa(text(3), false), false);
-            a.purchaseDate = text(1);
-            a.PurchasePrice = text(2);
-        }
-    }
+    while (trade.step() == db::Statement::Step::Row) applyTrade(a, tradeRecord(trade, 0));
 }
 
 // The columns only the full load reads.
@@ -165,12 +183,17 @@ void Animal::setAnimal(db::Connection& connection, const QString& animalId, bool
         age = formatAge();
         return;
     }
+    readFull(row, mysystem::GetWeight(connection, id), withPictures);
+}
+
+void Animal::readFull(const QueryRow& row, const QString& weightText, bool withPictures)
+{
     readRecord(*this, row);
 
     name = validate::rpa(dbName, false);
     father = fatherId.isEmpty() ? QString() : parentTitleName(row, "sire_prefix", "sire_name", "sire_suffix");
     mother = motherId.isEmpty() ? QString() : parentTitleName(row, "dam_prefix", "dam_name", "dam_suffix");
-    weight = mysystem::GetWeight(connection, id);
+    weight = weightText;
     groupedAll = grouped.isEmpty() ? QStringList() : grouped.split(QLatin1Char(','));
     titleName = (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
     if (DOB) {
@@ -189,6 +212,88 @@ void Animal::setAnimal(db::Connection& connection, const QString& animalId, bool
 
     const QString storedCoi = row.display("coi");
     if (!storedCoi.isEmpty()) coi = mysystem::formatCoiAsPercentage(textnumbers::plainReading(storedCoi), QString());
+}
+
+namespace {
+
+// The rows of one batch of asked ids, by asked id; the ids the rows carry.
+struct BatchRows {
+    QHash<QString, QueryRow> rows;
+    QStringList rowIds;
+};
+
+std::optional<BatchRows> readRows(db::Connection& connection, const QStringList& batch)
+{
+    const QString sql = animalRow::withIds(batch.size()) + QLatin1String(animalRow::fullRowsOfIds);
+    db::Statement statement = connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(QVariantList(batch.cbegin(), batch.cend()))) return std::nullopt;
+    BatchRows found;
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        QueryRow& row = found.rows[statement.text(0)];
+        row.take(statement);
+        const QString rowId = row.stored("id");
+        if (!found.rowIds.contains(rowId)) found.rowIds.append(rowId);  // a batch is short: at most 999
+    }
+    if (step == db::Statement::Step::Error) {
+        Error::writeErrorLog(QStringLiteral("Animal.loadMany"), connection.lastError());
+        return std::nullopt;
+    }
+    return found;
+}
+
+// The first sale and the first purchase of each id, in that order.
+std::optional<QHash<QString, std::vector<TradeRecord>>> readTrades(db::Connection& connection, const QStringList& ids)
+{
+    db::Statement statement =
+        connection.prepare(animalRow::withIds(ids.size()) + QLatin1String(animalRow::tradeRowsOfIds));
+    if (!statement.isValid() || !statement.bindAll(QVariantList(ids.cbegin(), ids.cend()))) return std::nullopt;
+    QHash<QString, std::vector<TradeRecord>> trades;
+    db::Statement::Step step;
+    while ((step = statement.step()) == db::Statement::Step::Row) {
+        std::vector<TradeRecord>& records = trades[statement.text(0)];
+        const TradeRecord record = tradeRecord(statement, 1);
+        const bool kindTaken = std::any_of(records.cbegin(), records.cend(),
+                                           [&record](const TradeRecord& r) { return r.kind == record.kind; });
+        if (!kindTaken) records.push_back(record);
+    }
+    if (step == db::Statement::Step::Error) return std::nullopt;
+    return trades;
+}
+
+} // namespace
+
+std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Connection& connection,
+                                                                         const QStringList& ids)
+{
+    QStringList asked;
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (id.isEmpty() || seen.contains(id)) continue;
+        seen.insert(id);
+        asked.append(id);
+    }
+    std::vector<std::pair<QString, Animal>> loaded;
+    if (!connection.isOpen()) return std::nullopt;
+    for (qsizetype first = 0; first < asked.size(); first += animalRow::idsPerQuery) {
+        const QStringList batch = asked.mid(first, animalRow::idsPerQuery);
+        const std::optional<BatchRows> found = readRows(connection, batch);
+        if (!found) return std::nullopt;
+        const auto trades = readTrades(connection, found->rowIds);
+        const auto weights = mysystem::GetWeights(connection, found->rowIds);
+        if (!trades || !weights) return std::nullopt;
+        for (const QString& id : batch) {
+            Animal& animal = loaded.emplace_back(id, Animal()).second;
+            const auto row = found->rows.constFind(id);
+            if (row == found->rows.cend()) continue;
+            animal.id = row->stored("id");
+            if (animal.id.isEmpty()) continue;
+            readStatus(animal, *row);
+            for (const TradeRecord& record : trades->value(animal.id)) applyTrade(animal, record);
+            animal.readFull(*row, weights->value(animal.id), false);
+        }
+    }
+    return loaded;
 }
 
 QString Animal::getFinalAge(const Date& d) const

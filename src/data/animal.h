@@ -19,6 +19,9 @@
 namespace db {
 class Connection;
 }
+namespace animalRow {
+class QueryRow;
+}
 
 class Animal {
 public:
@@ -154,6 +157,13 @@ public:
     // nine pictures where only the texts are wanted; the pictures come through
     // the program's connection, so a worker passes false.
     void setAnimal(db::Connection& connection, const QString& id, bool full, bool withPictures = true);
+    // Full loads without pictures of many animals, each as setAnimal(connection,
+    // id, true, false) gives it, read in three queries per batch of ids
+    // (their rows, sales and purchases, weighings) instead of three per
+    // animal. In the order asked, repeats left out; an id without a row gives
+    // an empty animal. Nothing when a query fails.
+    static std::optional<std::vector<std::pair<QString, Animal>>> loadMany(db::Connection& connection,
+                                                                            const QStringList& ids);
 
     // " on " and the display date; empty for no date.
     QString getFinalAge(const Date& d) const;
@@ -192,6 +202,9 @@ public:
 
 private:
     QString formatAge() const;
+    // A full load from the row read and the weighing text, the trade records
+    // applied already.
+    void readFull(const animalRow::QueryRow& row, const QString& weightText, bool withPictures);
     // Fills the file slots from the stored prefix and name already read.
     void refreshPictures(const QString& storedPrefix, const QString& storedName);
 };

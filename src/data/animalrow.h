@@ -9,6 +9,7 @@
 
 namespace db {
 class Connection;
+class Statement;
 }
 
 namespace animalRow {
@@ -20,6 +21,19 @@ extern const char* const fullQuery;
 // twice): columns kind (1 sale, 2 purchase), day, price, party.
 extern const char* const tradeQuery;
 
+// The same for many ids at once: a common table `ids(k)` of the asked ids
+// goes before each. The tree rows carry the asked id as `asked_key`; the
+// trade rows are every sale and purchase record, columns key, kind, day,
+// price, party, ordered by kind and record, so each key's first of a kind
+// comes first.
+extern const char* const fullRowsOfIds;
+extern const char* const tradeRowsOfIds;
+// The common table of `count` asked ids, ready for one of the queries above:
+// "WITH ids(k) AS (VALUES (?),(?),...) ".
+QString withIds(qsizetype count);
+// At most this many ids go into one query, one bound value each.
+inline constexpr qsizetype idsPerQuery = 999;
+
 // One row of a query, read once; columns are found by name without regard to
 // letter case, each in constant time.
 class QueryRow {
@@ -27,6 +41,8 @@ public:
     // Runs the query with its values and keeps its first row; false when the
     // query fails (logged under `source`) or gives no row.
     bool read(db::Connection& connection, const QString& sql, const QVariantList& values, const QString& source);
+    // Keeps the row a statement has stepped onto.
+    void take(const db::Statement& statement);
 
     // The column's text as stored; empty for NULL or a missing column.
     QString stored(const QString& column) const { return values_.value(column.toLower()); }

@@ -35,10 +35,18 @@ bool sameText(const QString& a, QLatin1String b) { return a.compare(b, Qt::CaseI
 // The number n of a column "customfieldn" (1 to 15), letter case ignored.
 std::optional<int> customFieldNumber(const QString& column)
 {
-    for (int n = 1; n <= customFieldCount; ++n) {
-        if (column.compare(QStringLiteral("customfield%1").arg(n), Qt::CaseInsensitive) == 0) return n;
+    // Read, not compared against fifteen composed names: pages ask it per field of every ancestor.
+    static const QLatin1String stem("customfield");
+    if (!column.startsWith(stem, Qt::CaseInsensitive)) return std::nullopt;
+    const QStringView digits = QStringView(column).mid(stem.size());
+    if (digits.isEmpty() || digits.size() > 2 || digits.front() == QLatin1Char('0')) return std::nullopt;
+    int n = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        n = n * 10 + (c.unicode() - '0');
     }
-    return std::nullopt;
+    if (n < 1 || n > customFieldCount) return std::nullopt;
+    return n;
 }
 
 struct Label {

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
+#include "data/animalrow.h"
 #include "data/database.h"
 #include "data/user.h"
 
@@ -69,40 +70,40 @@ struct Weighing {
 // The animal's latest weighing by the moment it was made: its date and time
 // as one sortable text, so "9:05" comes before "13:23" on the same day. A
 // time that cannot be read counts as the start of its day; of two weighings
-// at the same moment the one stored last counts.
+// at the same moment the one stored last counts. Fed the weighings in the
+// order they were stored.
+class LatestWeighing {
+public:
+    void offer(const QString& date, const QString& time, const QString& weight)
+    {
+        QString moment = makeSqlDateTime(date, time);
+        if (moment.isEmpty()) moment = date + QLatin1Char(' ');
+        if (latest_ && moment < moment_) return;
+        moment_ = moment;
+        latest_ = Weighing{date, weight};
+    }
+    const std::optional<Weighing>& latest() const { return latest_; }
+
+private:
+    std::optional<Weighing> latest_;
+    QString moment_;
+};
+
 std::optional<Weighing> latestWeighing(db::Connection& connection, const QString& id)
 {
     db::Statement rows = connection.prepare(
         QStringLiteral("SELECT weightDate, weightTime, weight FROM weights WHERE nameId = ? ORDER BY id"));
     if (!rows.isValid() || !rows.bind(1, id)) return std::nullopt;
-    std::optional<Weighing> latest;
-    QString latestMoment;
+    LatestWeighing latest;
     const auto read = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
-    while (rows.step() == db::Statement::Step::Row) {
-        const QString date = read(0);
-        QString moment = makeSqlDateTime(date, read(1));
-        if (moment.isEmpty()) moment = date + QLatin1Char(' ');
-        if (latest && moment < latestMoment) continue;
-        latestMoment = moment;
-        latest = Weighing{date, read(2)};
-    }
-    return latest;
+    while (rows.step() == db::Statement::Step::Row) latest.offer(read(0), read(1), read(2));
+    return latest.latest();
 }
 
-} // namespace
-
-QString GetWeight(const QString& id)
+// The weighing as GetWeight writes it.
+QString weightText(const std::optional<Weighing>& latest)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    return connection ? GetWeight(*connection, id) : QString();
-}
-
-QString GetWeight(db::Connection& connection, const QString& id)
-{
-    if (!publicVar.U || !connection.isOpen()) return {};
-    const std::optional<Weighing> latest = latestWeighing(connection, id);
     if (!latest) return {};
-
     QString datePart;
     if (!latest->date.isEmpty()) {
         const Date date = convSqlToDate(latest->date);
@@ -120,6 +121,41 @@ QString GetWeight(db::Connection& connection, const QString& id)
     if (const int pounds = ConvertLbs(weight); pounds != 0) text += QString::number(pounds) + QStringLiteral(" lb ");
     if (const int ounces = ConvertOZs(weight); ounces != 0) text += QString::number(ounces) + QStringLiteral(" oz");
     return text + datePart;
+}
+
+} // namespace
+
+QString GetWeight(const QString& id)
+{
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    return connection ? GetWeight(*connection, id) : QString();
+}
+
+QString GetWeight(db::Connection& connection, const QString& id)
+{
+    if (!publicVar.U || !connection.isOpen()) return {};
+    return weightText(latestWeighing(connection, id));
+}
+
+std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const QStringList& ids)
+{
+    QHash<QString, QString> weights;
+    if (!publicVar.U || !connection.isOpen()) return weights;
+    for (qsizetype first = 0; first < ids.size(); first += animalRow::idsPerQuery) {
+        const QStringList batch = ids.mid(first, animalRow::idsPerQuery);
+        db::Statement rows = connection.prepare(
+            animalRow::withIds(batch.size()) +
+            QLatin1String("SELECT ids.k, weightDate, weightTime, weight FROM ids JOIN weights w ON w.nameId = ids.k "
+                          "ORDER BY w.id"));
+        if (!rows.isValid() || !rows.bindAll(QVariantList(batch.cbegin(), batch.cend()))) return std::nullopt;
+        QHash<QString, LatestWeighing> latest;
+        const auto read = [&rows](int column) { return rows.isNull(column) ? QString() : rows.text(column); };
+        db::Statement::Step step;
+        while ((step = rows.step()) == db::Statement::Step::Row) latest[read(0)].offer(read(1), read(2), read(3));
+        if (step == db::Statement::Step::Error) return std::nullopt;
+        for (auto it = latest.cbegin(); it != latest.cend(); ++it) weights.insert(it.key(), weightText(it->latest()));
+    }
+    return weights;
 }
 
 QColor ConvertStringToColour(const QString& text)

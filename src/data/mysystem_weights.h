@@ -3,7 +3,11 @@
 // stored as "red,green,blue" texts.
 
 #include <QColor>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -25,6 +29,9 @@ QString convertDblToLbOz(double pounds);
 QString GetWeight(const QString& id); // on publicVar.db
 // The same through a given connection.
 QString GetWeight(db::Connection& connection, const QString& id);
+// The same for many animals in one query per batch of ids: the text of each
+// id that has one. Nothing when a query fails.
+std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const QStringList& ids);
 
 // "255,0,128" to an opaque colour. Channels are read as the numbers the parts
 // begin with (blanks before them skipped, fractions cut off) and kept within

@@ -98,6 +98,11 @@ TEST_F(CustomFieldsTest, ValuesInDisplayForm)
         {QStringLiteral("breed"), 0, QString()},
         {QStringLiteral("customfield16"), 16, QString()},
         {QStringLiteral("customfield0"), -1, QString()},
+        {QStringLiteral("customfield01"), -1, QString()},
+        {QStringLiteral("customfield 1"), -1, QString()},
+        {QStringLiteral("customfield1x"), -1, QString()},
+        {QStringLiteral("customfield"), -1, QString()},
+        {QStringLiteral("xcustomfield1"), -1, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column.toStdString());

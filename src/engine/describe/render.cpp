@@ -100,6 +100,19 @@ const Animal& Render::animal(const QString& id)
     return loaded;
 }
 
+void Render::loadAnimals(const QStringList& ids)
+{
+    if (!isOpen(connection())) return;
+    QStringList missing;
+    for (const QString& id : ids) {
+        if (!id.isEmpty() && !caches_->animals.count(id)) missing.append(id);
+    }
+    if (missing.isEmpty()) return;
+    std::optional<std::vector<std::pair<QString, Animal>>> loaded = Animal::loadMany(*connection(), missing);
+    if (!loaded) return;
+    for (auto& [id, animal] : *loaded) caches_->animals.emplace(id, std::move(animal));
+}
+
 QString Render::titleName(const QString& id)
 {
     if (id.isEmpty()) return {};

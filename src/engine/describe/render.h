@@ -78,6 +78,10 @@ public:
     // The animal loaded in full once per id (its pictures are not read); an
     // unknown id gives an empty animal.
     const Animal& animal(const QString& id);
+    // Loads the animals of `ids` not loaded yet in a few queries per batch,
+    // each as `animal` would; any left unread (a failed query) are loaded one
+    // by one when asked.
+    void loadAnimals(const QStringList& ids);
     // Prefix, name and suffix joined by blanks and trimmed; empty for an
     // empty or unknown id.
     QString titleName(const QString& id);

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 namespace web {
@@ -78,6 +79,11 @@ qint64 lastAncestorIndex(qint64 generations)
     return (qint64{1} << (generations + 1)) - 2;
 }
 
+bool branchReadsRecords(const PageOptions& options)
+{
+    return options.showSiblings || readsWholeRecord(options.genFields);
+}
+
 QString nameText(BuildContext& context, const QString& id)
 {
     if (id.isEmpty()) return QStringLiteral("&nbsp;");
@@ -105,6 +111,23 @@ QString pageLink(BuildContext& context, const QString& id)
 QString litterList(BuildContext& context, const QString& id)
 {
     return describe::siblingsHtml(context.render, context.render.animal(id));
+}
+
+QString nameCell(BuildContext& context, qint64 rowspan, const QString& cellClass, const QString& id, bool linked)
+{
+    if (id.isEmpty()) return {};
+    const QString name = nameText(context, id);
+    if (linked) {
+        const QString opener = rowspan > 0 ? QLatin1String("<td rowspan ='") + QString::number(rowspan) +
+                                                 QLatin1Char('\'')
+                                           : QStringLiteral("<td");
+        return opener + classAttribute(cellClass) + QLatin1String("><a href='") + pageLink(context, id) +
+               QLatin1String("'>") + name + QLatin1String("</a></td>");
+    }
+    const QString opener = rowspan > 0
+                               ? QLatin1String("<td rowspan = '") + QString::number(rowspan) + QLatin1Char('\'')
+                               : QStringLiteral("<td ");
+    return opener + classAttribute(cellClass) + QLatin1Char('>') + name + QLatin1String("</td>");
 }
 
 Branchpedigree::Branchpedigree(BuildContext& context, const PageOptions& options)
@@ -143,20 +166,7 @@ QString Branchpedigree::bt(qint64 index)
 
 QString Branchpedigree::bn(qint64 rowspan, const QString& cellClass, qint64 index, bool /*flag*/)
 {
-    const QString id = idAt(index);
-    if (id.isEmpty()) return {};
-    const QString name = bt(index);
-    if (context_.site && !options_.showSelectedRecords) {
-        const QString opener = rowspan > 0 ? QLatin1String("<td rowspan ='") + QString::number(rowspan) +
-                                                 QLatin1Char('\'')
-                                           : QStringLiteral("<td");
-        return opener + classAttribute(cellClass) + QLatin1String("><a href='") + pageLink(context_, id) +
-               QLatin1String("'>") + name + QLatin1String("</a></td>");
-    }
-    const QString opener = rowspan > 0
-                               ? QLatin1String("<td rowspan = '") + QString::number(rowspan) + QLatin1Char('\'')
-                               : QStringLiteral("<td ");
-    return opener + classAttribute(cellClass) + QLatin1Char('>') + name + QLatin1String("</td>");
+    return nameCell(context_, rowspan, cellClass, idAt(index), context_.site && !options_.showSelectedRecords);
 }
 
 QString Branchpedigree::bd(qint64 rowspan, const QString& cellClass, qint64 index, bool /*flag*/)
@@ -269,12 +279,39 @@ QString Branchpedigree::footer() const
     return footer;
 }
 
+QString Branchpedigree::buildPedigreeHTML(qint64 generations)
+{
+    const qint64 columns = std::min<qint64>(generations, 12);
+    const qint64 pairs = columns > 0 ? qint64{1} << (columns - 1) : 0;
+    const qint64 lastIndex = htmlTree.size() - 1;
+    // The cells of column j: a row span of 2^j, one every 2^j row pairs.
+    const auto cells = [&](qint64 pair, const char* firstClass, const char* otherClass, auto cell) {
+        QString row = QStringLiteral("<tr>");
+        for (qint64 j = 0; j < columns; ++j) {
+            const qint64 span = qint64{1} << j;
+            if (pair % span != 0) continue;
+            const qint64 index = span - 1 + pair / span;
+            if (index > lastIndex) continue;
+            row += cell(span, QLatin1String(j == 0 ? firstClass : otherClass), index);
+        }
+        return row + QLatin1String("</tr>") + lineEnd;
+    };
+    QString table = QStringLiteral("<table><tbody>");
+    for (qint64 pair = 0; pair < pairs; ++pair) {
+        table += cells(pair, "n", "n lb", [this](qint64 span, const QString& c, qint64 k) { return bn(span, c, k, false); });
+        table += cells(pair, "d", "d lb", [this](qint64 span, const QString& c, qint64 k) { return bd(span, c, k, false); });
+    }
+    return table + QLatin1String("</tbody></table>");
+}
+
 QString Branchpedigree::createBranchHtml()
 {
     const User* settings = context_.render.settings();
     const bool damOnTop = settings && mysystem::CBool(settings->swapMF);
     Family_Tree::FillFamilyArray(options_.mainId, htmlTree, lastAncestorIndex(options_.genNumber), QString(),
                                  QString(), false, damOnTop);
+    // The records the cells read, in a few queries rather than three per ancestor.
+    if (branchReadsRecords(options_)) context_.render.loadAnimals(htmlTree);
     // Each piece escapes its record texts; here they are joined as they stand.
     html::Writer page;
     page.raw(headPiece()).raw(headingTable());

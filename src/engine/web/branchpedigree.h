@@ -20,9 +20,14 @@ QString nameText(BuildContext& context, const QString& id);
 QString pageLink(BuildContext& context, const QString& id);
 // The animal's full siblings as escaped lines, its own in bold.
 QString litterList(BuildContext& context, const QString& id);
+// The name cell of an animal, its name linked to its page when `linked`;
+// rowspan 0 writes none. Empty for an empty id.
+QString nameCell(BuildContext& context, qint64 rowspan, const QString& cellClass, const QString& id, bool linked);
 
 // The last index of the ancestor array a page of G generations shows.
 qint64 lastAncestorIndex(qint64 generations);
+// Whether a branch page of these options reads its ancestors' whole records.
+bool branchReadsRecords(const PageOptions& options);
 
 class Branchpedigree {
 public:
@@ -41,6 +46,10 @@ public:
     QString bt(qint64 index);
     QString ba(qint64 index);
     QString createBranchHtml();
+    // A whole table of n generations, a row of name cells and a row of
+    // detail cells per row pair; no page calls it. Counts above 12 are
+    // taken as 12: the ancestor array ends long before.
+    QString buildPedigreeHTML(qint64 generations);
 
     QStringList htmlTree;
     QString htmlResult;

@@ -38,6 +38,7 @@ struct PageCache {
     db::Statement columnsQuery;          // the fields kept in `tree` itself
     QHash<QString, QString> nameTexts;   // id -> name text of a cell
     QHash<QString, QString> fieldLines;  // id + fields -> field lines
+    QHash<QString, QString> boxFieldLines;  // id + fields -> a box's field lines
     QHash<QString, QString> folders;     // folder as named -> as judged safe
     // Picture file path -> its size once written; nothing when there is none.
     QHash<QString, std::optional<QSize>> pictures;

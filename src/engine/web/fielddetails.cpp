@@ -158,6 +158,11 @@ Animal ownColumns(BuildContext& context, const QString& id)
 
 } // namespace
 
+bool readsWholeRecord(const QStringList& fields)
+{
+    return !ownColumnsOnly(fields);
+}
+
 QString getHTMLFieldDetails(BuildContext& context, const QString& id, const QStringList& fields)
 {
     if (id.isEmpty() || fields.isEmpty()) return {};

@@ -14,5 +14,8 @@ namespace web {
 // field. "coi" recomputes the coefficient once per build. The empty text for
 // an empty id or when no field has a value.
 QString getHTMLFieldDetails(BuildContext& context, const QString& id, const QStringList& fields);
+// Whether those lines need the animal's whole record, not only its own
+// columns: a page then reads its ancestors' records in one go first.
+bool readsWholeRecord(const QStringList& fields);
 
 } // namespace web

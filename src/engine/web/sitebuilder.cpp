@@ -1,5 +1,9 @@
 #include "engine/web/sitebuilder.h"
 
+#include "engine/describe/render.h"
+#include "engine/pedigree/familytree.h"
+#include "engine/web/boxpedigree.h"
+#include "engine/web/branchpedigree.h"
 #include "engine/web/buildcontext.h"
 
 #include "base/childpath.h"
@@ -12,9 +16,18 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace web {
 
 using language::gl;
+
+namespace {
+
+// The pages whose ancestors' records are read together: about a thousand ids.
+constexpr int pagesReadAhead = 8;
+
+} // namespace
 
 QString collectionFolderName(const QString& stud)
 {
@@ -86,9 +99,27 @@ bool SiteBuild::atEnd() const
     return next_ >= total() || stopped();
 }
 
+void SiteBuild::readRecordsAhead(const PageSettings& settings)
+{
+    const bool box = settings.layout == Layout::Box;
+    if (!(box ? boxReadsRecords(settings.options) : branchReadsRecords(settings.options))) return;
+    const qint64 generations = settings.options.genNumber;
+    const qint64 last = box ? boxLastAncestorIndex(generations) : lastAncestorIndex(generations);
+    QStringList ancestors;
+    QStringList tree;
+    const int end = std::min(next_ + pagesReadAhead, total());
+    for (int page = next_; page < end; ++page) {
+        Family_Tree::FillFamilyArray(animals_[static_cast<size_t>(page)].id, tree, last, QString(), QString(), false,
+                                     false);
+        ancestors += tree;
+    }
+    render_.loadAnimals(ancestors);
+}
+
 void SiteBuild::makeNextPage(const PageSettings& settings)
 {
     if (atEnd()) return;
+    if (next_ % pagesReadAhead == 0) readRecordsAhead(settings);
     const SiteAnimal& animal = animals_[static_cast<size_t>(next_)];
     ++next_;
     const QString title = animal.titleName();

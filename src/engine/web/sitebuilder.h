@@ -76,6 +76,10 @@ public:
     Finish writeIndex(const IndexHeading& heading) const;
 
 private:
+    // Reads the whole records of the ancestors of the next pages into the
+    // render at once, where the pages will read them.
+    void readRecordsAhead(const PageSettings& settings);
+
     QString folder_;
     std::vector<SiteAnimal> animals_;
     describe::Render& render_;

@@ -346,7 +346,11 @@ void frmWebPedigree::createWebPage(const QString& id)
     const QString page = generator->makePage(pageOptions(id, true, false), place);
     describe::applyCoiChanges(render.takeCoiChanges());
     if (page.isEmpty()) {
-        if (!place.failure.isEmpty()) messages::msgBox(gl("The page could not be made: ") + place.failure);
+        // The box page's reason is in the error log; the user gets its own words.
+        if (chosenLayout() == web::Layout::Box)
+            messages::msgBox(gl("An error has occured while creating your html file"));
+        else if (!place.failure.isEmpty())
+            messages::msgBox(gl("The page could not be made: ") + place.failure);
         return;
     }
     if (const atomicFile::WriteResult written =
@@ -381,6 +385,7 @@ void frmWebPedigree::createWebSite()
     detailLevel_ = web::showNotesFor(chosenIndex(detailsGroup()));
     const int include = chosenIndex(includeGroup());
     allChosen_ = include == static_cast<int>(web::Collection::All);
+    boxPages_ = false;
     cmdCancel->show();
     cmdCreate->setEnabled(false);
     cmdWebPath->setEnabled(false);
@@ -404,6 +409,7 @@ void frmWebPedigree::makeSitePage()
         return;
     }
     web::SiteBuild::PageSettings settings{chosenLayout(), pageOptions(QString(), false, !allChosen_)};
+    if (settings.layout == web::Layout::Box) boxPages_ = true;
     settings.options.showNotes = detailLevel_;
     site_->makeNextPage(settings);
     describe::applyCoiChanges(render_->takeCoiChanges());
@@ -422,9 +428,13 @@ void frmWebPedigree::finishSite()
     }
     heading.showDetails = chkStudDetails->isChecked();
     const web::SiteBuild::Finish index = site->writeIndex(heading);
-    if (site->failedPages() > 0)
-        messages::msgBox(gl("Pages that could not be written: ") + QString::number(site->failedPages()) +
-                         QLatin1Char('\n') + site->firstFailure());
+    // Once for the whole site, with the count: never a message per page.
+    if (site->failedPages() > 0) {
+        const QString count = gl("Pages that could not be written: ") + QString::number(site->failedPages()) +
+                              QLatin1Char('\n') + site->firstFailure();
+        messages::msgBox(boxPages_ ? gl("An error has occured while creating your html file") + QLatin1Char('\n') + count
+                                   : count);
+    }
     if (!index.error.isEmpty())
         messages::msgBox(index.error);
     else if (index.written)

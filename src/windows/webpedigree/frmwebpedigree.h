@@ -117,5 +117,6 @@ private:
     std::unique_ptr<web::SiteBuild> site_;
     QString detailLevel_;
     bool allChosen_ = true;
+    bool boxPages_ = false;  // a page of the running site was made in the box layout
     QTimer slice_;
 };

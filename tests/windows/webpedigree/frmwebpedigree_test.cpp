@@ -743,3 +743,86 @@ TEST_F(BranchPagesInTheWindow, APageThatCannotBeMadeIsReportedOnceAndNothingIsSh
 }
 
 } // namespace
+
+namespace {
+
+class BoxPagesInTheWindow : public BranchPagesInTheWindow {};
+
+TEST_F(BoxPagesInTheWindow, AFourGenerationPageWithPicturesShowsInTheViewer)
+{
+    const QString joy = fourGenerations();
+    frmWebPedigree* web = openPage(joy);
+    ASSERT_NE(web, nullptr);
+    click(web->optLayout[1]);
+    chooseEverything(web);
+    click(web->optDetails[1]);
+    web->arrFields = {QStringLiteral("tag"), QStringLiteral("breed")};
+    web->arrGenFields = {QStringLiteral("tag")};
+    click(web->cmdCreate);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].layout, web::Layout::Box);
+    const QDir html(publicVar.htmlFolder);
+    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html")));
+    EXPECT_TRUE(page.contains(QLatin1String("<h2><span style= color:red;>Ch</span> Bramble&#39;s Joy (M)</h2>")));
+    EXPECT_EQ(page.count(QLatin1String("<TH width='25%'>")), 4);
+    EXPECT_TRUE(page.contains(QLatin1String("<h3>2nd-G-Grandparents</h3></CENTER>\n<TR>")));
+    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble-chr60-s_Joy_files/logo.jpg'")));
+    EXPECT_TRUE(page.contains(QLatin1String("<p class ='d'>Oak &amp; Ash Farm<br>Lane 1<br>Town</p>")));
+    EXPECT_TRUE(page.contains(QLatin1String("<br>Registration: REG-0")));
+    EXPECT_TRUE(page.contains(QLatin1String("<TD  style='background-color: rgb(255,242,247);'><p  class = 'n'><span style= "
+                                            "color:red;>Ch</span> Oakley 30 (F)<p class ='d'><a href= "
+                                            "'Ch_Oakley_30_files/Ch_Oakley_30.jpg'><img")));
+    EXPECT_FALSE(page.contains(QLatin1String("index.html")));
+    EXPECT_EQ(page.count(QLatin1String("<TD ")), 30);
+    for (const char* file : {"Ch_Bramble-chr60-s_Joy_files/Ch_Bramble-chr60-s_Joy.jpg",
+                             "Ch_Bramble-chr60-s_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
+                             "Ch_Oakley_30_files/Ch_Oakley_30.jpg"})
+        EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
+    waitForTheViewer();
+    screenshots::saveScreen(QStringLiteral("box-single-4"));
+    frmHTMLviewer::existing()->HTMLViewer1->setZoomFactor(0.3);
+    screenshots::saveScreen(QStringLiteral("box-single-4-whole"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BoxPagesInTheWindow, APageThatCannotBeMadeIsReportedInTheProgramsWordsOnce)
+{
+    const QString rex = add(QStringLiteral("Rex"));
+    frmWebPedigree* web = openPage(rex);
+    ASSERT_NE(web, nullptr);
+    click(web->optLayout[1]);
+    web->generatorFactory = [](web::Layout, describe::Render&) -> std::unique_ptr<web::PageGenerator> {
+        return std::make_unique<Failing>();
+    };
+    click(web->cmdCreate);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("An error has occured while creating your html file")});
+    EXPECT_EQ(frmHTMLviewer::existing(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(QDir(publicVar.htmlFolder).filePath(QStringLiteral("Rex.html"))));
+}
+
+TEST_F(BoxPagesInTheWindow, ASiteWithFailedPagesTellsItOnceWithTheCount)
+{
+    for (const char* name : {"A", "B", "C", "D"}) add(QString::fromLatin1(name));
+    frmWebPedigree* web = openSite();
+    ASSERT_NE(web, nullptr);
+    const QString site = chooseFolder(web, folder.filePath(QStringLiteral("web")));
+    click(web->optLayout[1]);
+    web->cboGenerations->setCurrentText(QStringLiteral("3"));
+    int pages = 0;
+    web->generatorFactory = [&pages](web::Layout layout, describe::Render& render) -> std::unique_ptr<web::PageGenerator> {
+        // The second and the fourth page fail.
+        if (++pages % 2 == 0) return std::make_unique<Failing>();
+        return web::makeGenerator(layout, render);
+    };
+    buildSite(web);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("An error has occured while creating your html file\n"
+                                                           "Pages that could not be written: 2\nno pedigree")});
+    const QDir dir(site);
+    EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html"), QStringLiteral("index.html")}));
+    EXPECT_TRUE(readText(dir.filePath(QStringLiteral("A.html"))).contains(QLatin1String("<TH width='33%'>")));
+    EXPECT_EQ(web::pagesOfIndex(readText(dir.filePath(QStringLiteral("index.html")))).size(), 4)
+        << "every animal keeps its row";
+}
+
+} // namespace
