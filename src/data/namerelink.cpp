@@ -29,16 +29,23 @@ class AnimalMap {
 public:
     bool load(db::Connection& connection)
     {
-        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY id"));
+        // In no particular order, so that SQLite can read the names from an
+        // index instead of the wide table: the lowest id is kept by hand.
+        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree"));
         if (!rows.isValid()) return false;
+        const auto keepLowest = [](QHash<QString, qint64>& map, const QString& key, qint64 id) {
+            auto found = map.find(key);
+            if (found == map.end()) map.insert(key, id);
+            else if (id < *found) *found = id;
+        };
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) {
             const qint64 id = rows.integer(0);
             const QString name = rows.text(2);
             const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
-            exactNames_.insert(name, exactNames_.value(name, id)); // ids ascend: the first stays
-            byFull_.insert(full, byFull_.value(full, id));
-            byName_.insert(name.toLower(), byName_.value(name.toLower(), id));
+            keepLowest(exactNames_, name, id);
+            keepLowest(byFull_, full, id);
+            keepLowest(byName_, name.toLower(), id);
             all_.push_back({id, full});
             ids_.insert(id);
         }
