@@ -189,6 +189,14 @@ QString formatFileName(const QString& text)
 
 QString formatWebName(const QString& text)
 {
+    // Most names hold only ASCII letters, digits, blanks, dots and dashes,
+    // which the escaping passes below leave as they are.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ' ||
+               u == u'_' || u == u'-' || u == u'.';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain)) return QString(text).replace(QLatin1Char(' '), QLatin1Char('_'));
     QString name = text;
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     name = validate::rma(name);

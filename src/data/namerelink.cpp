@@ -9,6 +9,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <QStringList>
+#include <QVariantList>
+
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,16 +29,23 @@ class AnimalMap {
 public:
     bool load(db::Connection& connection)
     {
-        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree ORDER BY id"));
+        // In no particular order, so that SQLite can read the names from an
+        // index instead of the wide table: the lowest id is kept by hand.
+        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree"));
         if (!rows.isValid()) return false;
+        const auto keepLowest = [](QHash<QString, qint64>& map, const QString& key, qint64 id) {
+            auto found = map.find(key);
+            if (found == map.end()) map.insert(key, id);
+            else if (id < *found) *found = id;
+        };
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) {
             const qint64 id = rows.integer(0);
             const QString name = rows.text(2);
             const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
-            exactNames_.insert(name, exactNames_.value(name, id)); // ids ascend: the first stays
-            byFull_.insert(full, byFull_.value(full, id));
-            byName_.insert(name.toLower(), byName_.value(name.toLower(), id));
+            keepLowest(exactNames_, name, id);
+            keepLowest(byFull_, full, id);
+            keepLowest(byName_, name.toLower(), id);
             all_.push_back({id, full});
             ids_.insert(id);
         }
@@ -93,47 +104,121 @@ RelinkResult failure(db::Connection& connection)
 RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
                                       const QString& idColumn, bool exact, qint64 aboveId, Fill fill)
 {
+    const NameToId columns[] = {{nameColumn, idColumn}};
+    return convertNameRecordsToNewIds(connection, table, columns, exact, aboveId, fill);
+}
+
+namespace {
+
+// A row of the table with the names it holds and the ids it may gain.
+struct NamedRow {
+    qint64 id;
+    std::vector<QString> names; // empty where the row's id stays
+};
+
+// One statement per set of id columns a row gains, made when first needed.
+class IdUpdates {
+public:
+    IdUpdates(db::Connection& connection, QString table, QStringList idColumns)
+        : connection_(connection), table_(std::move(table)), idColumns_(std::move(idColumns))
+    {
+    }
+
+    db::Statement& forColumns(unsigned columns)
+    {
+        db::Statement& update = updates_[columns];
+        if (update.isValid()) return update;
+        QStringList sets;
+        for (qsizetype column = 0; column < idColumns_.size(); ++column)
+            if (columns & (1u << column)) sets << idColumns_.at(column) + QStringLiteral(" = ?");
+        update = connection_.prepare(
+            QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table_, sets.join(QStringLiteral(", "))));
+        return update;
+    }
+
+private:
+    db::Connection& connection_;
+    QString table_;
+    QStringList idColumns_; // quoted
+    std::map<unsigned, db::Statement> updates_;
+};
+
+} // namespace
+
+RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QString& table,
+                                        std::span<const NameToId> columns, bool exact, qint64 aboveId, Fill fill)
+{
+    constexpr size_t mostColumns = 8; // the update sets are bits of an unsigned
     const auto quotedTable = identifiers::quotedTable(connection, table);
-    const auto quotedName = identifiers::quotedColumn(connection, table, nameColumn);
-    const auto quotedId = identifiers::quotedColumn(connection, table, idColumn);
-    if (!quotedTable || !quotedName || !quotedId) return {}; // nothing of that kind to relink
+    if (!quotedTable || columns.empty() || columns.size() > mostColumns) return {};
+    QStringList names;
+    QStringList ids;
+    QStringList anyName;
+    QStringList idNames;
+    for (const NameToId& pair : columns) {
+        const auto quotedName = identifiers::quotedColumn(connection, table, pair.nameColumn);
+        const auto quotedId = identifiers::quotedColumn(connection, table, pair.idColumn);
+        if (!quotedName || !quotedId) return {}; // nothing of that kind to relink
+        names << *quotedName;
+        ids << *quotedId;
+        anyName << *quotedName + QStringLiteral(" <> ''");
+        idNames << pair.idColumn;
+    }
 
     AnimalMap animals;
     if (!animals.load(connection)) return failure(connection);
 
+    QStringList selected;
+    for (qsizetype column = 0; column < names.size(); ++column) selected << names.at(column) << ids.at(column);
     db::Statement rows = connection.prepare(
-        QStringLiteral("SELECT id, %1, %3 FROM %2 WHERE %1 <> '' AND id > ? ORDER BY id")
-            .arg(*quotedName, *quotedTable, *quotedId));
+        QStringLiteral("SELECT id, %1 FROM %2 WHERE (%3) AND id > ? ORDER BY id")
+            .arg(selected.join(QStringLiteral(", ")), *quotedTable, anyName.join(QStringLiteral(" OR "))));
     if (!rows.isValid() || !rows.bind(1, aboveId)) return failure(connection);
-    std::vector<std::pair<qint64, QString>> named;
+    std::vector<NamedRow> named;
     db::Statement::Step step;
     while ((step = rows.step()) == db::Statement::Step::Row) {
-        if (fill == Fill::Unlinked && namesAnimal(animals, rows.text(2))) continue;
-        named.emplace_back(rows.integer(0), rows.text(1));
+        NamedRow row{rows.integer(0), std::vector<QString>(columns.size())};
+        bool any = false;
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+            const int nameAt = 1 + 2 * column;
+            if (rows.isNull(nameAt)) continue;
+            const QString name = rows.text(nameAt);
+            if (name.isEmpty() || (fill == Fill::Unlinked && namesAnimal(animals, rows.text(nameAt + 1)))) continue;
+            row.names[static_cast<size_t>(column)] = name;
+            any = true;
+        }
+        if (any) named.push_back(std::move(row));
     }
     if (step == db::Statement::Step::Error) return failure(connection);
     if (named.empty()) return {};
 
     db::Transaction transaction(connection);
-    db::Statement update =
-        connection.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(*quotedTable, *quotedId));
-    if (!update.isValid()) return failure(connection);
+    IdUpdates updates(connection, *quotedTable, ids);
     RelinkResult result;
-    const QString message = QStringLiteral("Relinking %1 records for Table %2").arg(idColumn, table.toUpper());
+    const QString message =
+        QStringLiteral("Relinking %1 records for Table %2").arg(idNames.join(QStringLiteral(", ")), table.toUpper());
     const int total = static_cast<int>(named.size());
     progress::Pace pace;
     for (int row = 0; row < total; ++row) {
         if ((row + 1) % 20 == 0 && pace.due()) progress::showProgressMessage(message, total, row + 1, {});
-        // Stored form on both sides: the text as the row holds it.
-        const QString text = validate::rma(named[row].second);
-        if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;
-        const std::optional<qint64> animal = exact ? animals.exact(text) : animals.inexact(text);
-        if (!animal) continue;
+        unsigned set = 0;
+        QVariantList values;
+        for (size_t column = 0; column < columns.size(); ++column) {
+            // Stored form on both sides: the text as the row holds it.
+            const QString text = validate::rma(named[row].names[column]);
+            if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;
+            const std::optional<qint64> animal = exact ? animals.exact(text) : animals.inexact(text);
+            if (!animal) continue;
+            set |= 1u << column;
+            values << QString::number(*animal);
+        }
+        if (set == 0) continue;
+        values << named[row].id;
+        db::Statement& update = updates.forColumns(set);
+        if (!update.isValid()) return failure(connection);
         update.reset();
-        if (!update.bind(1, QString::number(*animal)) || !update.bind(2, named[row].first)
-            || update.step() == db::Statement::Step::Error)
-            return failure(connection);
-        ++result.linked;
+        if (!update.bindAll(values) || update.step() == db::Statement::Step::Error) return failure(connection);
+        result.linked += static_cast<int>(values.size()) - 1;
     }
     if (!transaction.commit()) return failure(connection);
     return result;

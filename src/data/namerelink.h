@@ -5,6 +5,8 @@
 // notes the table's highest id before it adds rows relinks its own rows only.
 #include <QString>
 
+#include <span>
+
 namespace db {
 class Connection;
 }
@@ -30,5 +32,16 @@ struct [[nodiscard]] RelinkResult {
 enum class Fill { All, Unlinked };
 RelinkResult convertNameRecordToNewId(db::Connection& connection, const QString& table, const QString& nameColumn,
                                       const QString& idColumn, bool exact, qint64 aboveId = 0, Fill fill = Fill::All);
+
+// The same for several name and id columns of the table in one pass: each
+// row is written once, with every id it gains (both parents of an animal in
+// one update). `linked` counts the ids written.
+struct NameToId {
+    QString nameColumn;
+    QString idColumn;
+};
+RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QString& table,
+                                        std::span<const NameToId> columns, bool exact, qint64 aboveId = 0,
+                                        Fill fill = Fill::All);
 
 } // namespace convert

@@ -182,15 +182,13 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
     }
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
-        int changed = 0;
-        for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
-            const convert::RelinkResult relinked =
-                convert::convertNameRecordToNewId(connection, QStringLiteral("tree"), QLatin1String(name),
-                                                  QLatin1String(id), false, 0, convert::Fill::Unlinked);
-            if (!relinked.ok) return std::nullopt;
-            changed += relinked.linked;
-        }
-        return changed;
+        // Both parents in one pass: each animal's row is written once.
+        const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
+                                             {QStringLiteral("pd"), QStringLiteral("motherId")}};
+        const convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
+            connection, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
+        if (!relinked.ok) return std::nullopt;
+        return relinked.linked;
     }, hooks.startCopy);
     progress::close();
     return outcome;

@@ -501,6 +501,13 @@ TEST(MysystemFileNames, FormatWebName)
         {QStringLiteral("a<b"), QStringLiteral("a-chr60-b")},
         {QStringLiteral("a`b"), QStringLiteral("a-chr60-b")},
         {QStringLiteral(" Sire/Dam "), QStringLiteral("_Sire-chr47-Dam_")},
+        // Plain names, and the characters next to them that are no escape.
+        {QStringLiteral("Ch Blue Star"), QStringLiteral("Ch_Blue_Star")},
+        {QStringLiteral("Dr. No-1_b"), QStringLiteral("Dr._No-1_b")},
+        {QStringLiteral("Lake #2"), QStringLiteral("Lake_#2")},
+        {QStringLiteral("Zo\u00eb Belle"), QStringLiteral("Zo\u00eb_Belle")},
+        {QStringLiteral("a-chr47-b"), QStringLiteral("a-chr47-b")},
+        {QStringLiteral("Ann~Lee"), QStringLiteral("Ann-chr126-Lee")},
     };
     for (const auto& [text, name] : cases) {
         SCOPED_TRACE(text.toStdString());

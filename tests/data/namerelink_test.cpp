@@ -95,3 +95,29 @@ TEST(NameRelinkRows, CommitsNothingOfTheCallersTransaction)
 }
 
 } // namespace
+
+// Two animals of one name: the lowest id is taken, whichever of them the
+// database hands over first (here the later one, by the index of living stock).
+TEST(NameRelinkRows, OfTwoAnimalsOfOneNameTheLowestIdIsTaken)
+{
+    struct Case {
+        const char* text;
+        bool exact;
+    };
+    const Case cases[] = {{"Bo", true}, {"bo", false}, {"ch bo", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestDatabase herd;
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO tree (id, prefix, name, deceased, sold, owner) VALUES "
+                                             "(1, 'Ch', 'Bo', 'True', 'False', 'True'), "
+                                             "(2, 'Ch', 'Bo', 'False', 'False', 'True'), (3, '', 'Pup', 'False', 'False', 'True')")));
+        ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET ps = ? WHERE id = 3"), {QString::fromUtf8(c.text)}));
+        const convert::RelinkResult result = convert::convertNameRecordToNewId(
+            herd.connection(), QStringLiteral("tree"), QStringLiteral("ps"), QStringLiteral("fatherId"), c.exact, 2);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.linked, 1);
+        db::Statement linked = herd.connection().prepare(QStringLiteral("SELECT fatherId FROM tree WHERE id = 3"));
+        ASSERT_EQ(linked.step(), db::Statement::Step::Row);
+        EXPECT_EQ(linked.text(0), QStringLiteral("1"));
+    }
+}

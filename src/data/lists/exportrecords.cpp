@@ -5,6 +5,7 @@
 #include "data/errorlog.h"
 #include "data/identifiers.h"
 
+#include <cstring>
 #include <limits>
 
 namespace lists {
@@ -69,16 +70,34 @@ QString ExportTable::cell(int row, int column) const
     return validate::rpa(QString::fromUtf8(bytes_.constData() + start + from, static_cast<qsizetype>(to - from)));
 }
 
-void ExportTable::appendRow(const QString& id, const std::function<QByteArray(int column)>& cell)
+void ExportTable::appendRow(const QString& id, std::span<const QByteArrayView> cells)
 {
     const qint64 start = bytes_.size();
     rowStarts_.push_back(start);
-    for (int column = 0; column < columns_; ++column) {
-        bytes_ += cell(column);
-        const qint64 length = bytes_.size() - start;
-        // A row longer than 4 GB cannot be shown whole; its later cells stay empty.
-        if (length > std::numeric_limits<quint32>::max()) bytes_.truncate(start + cellEnds_.back());
-        cellEnds_.push_back(static_cast<quint32>(bytes_.size() - start));
+    qint64 total = 0;
+    for (int column = 0; column < columns_ && static_cast<size_t>(column) < cells.size(); ++column)
+        total += cells[static_cast<size_t>(column)].size();
+    if (total <= std::numeric_limits<quint32>::max()) {
+        // The row's bytes in one step: most rows are far smaller than a slice.
+        bytes_.resize(start + total);
+        char* out = bytes_.data() + start;
+        quint32 end = 0;
+        for (int column = 0; column < columns_; ++column) {
+            if (static_cast<size_t>(column) < cells.size()) {
+                const QByteArrayView cell = cells[static_cast<size_t>(column)];
+                if (!cell.isEmpty()) std::memcpy(out + end, cell.data(), static_cast<size_t>(cell.size()));
+                end += static_cast<quint32>(cell.size());
+            }
+            cellEnds_.push_back(end);
+        }
+    } else {
+        for (int column = 0; column < columns_; ++column) {
+            if (static_cast<size_t>(column) < cells.size()) bytes_.append(cells[static_cast<size_t>(column)]);
+            const qint64 length = bytes_.size() - start;
+            // A row longer than 4 GB cannot be shown whole; its later cells stay empty.
+            if (length > std::numeric_limits<quint32>::max()) bytes_.truncate(start + cellEnds_.back());
+            cellEnds_.push_back(static_cast<quint32>(bytes_.size() - start));
+        }
     }
     rowIds_.push_back(id);
 }
@@ -86,6 +105,25 @@ void ExportTable::appendRow(const QString& id, const std::function<QByteArray(in
 ExportReader::ExportReader(db::Connection& connection, const ExportColumns& columns)
     : connection_(connection), columns_(columns)
 {
+    // The four looked-up names follow the table's columns in the statement.
+    const int looked = static_cast<int>(columns_.names.size());
+    for (int column = 0; column < looked; ++column) {
+        int source = column;
+        if (column == columns_.father) source = looked;
+        else if (column == columns_.mother) source = looked + 1;
+        else if (column == columns_.breederId) source = looked + 2;
+        else if (column == columns_.ownerId) source = looked + 3;
+        sources_.push_back(source);
+    }
+    cells_.resize(sources_.size());
+}
+
+void ExportReader::appendFrom(const db::Statement& row, ExportTable& table)
+{
+    // The in-place texts are raw views of the row's bytes: they stay valid
+    // until the next step, whatever becomes of the QByteArray around them.
+    for (size_t column = 0; column < sources_.size(); ++column) cells_[column] = row.textInPlace(sources_[column]);
+    table.appendRow(row.text(columns_.id), cells_);
 }
 
 // The table's columns, then the four looked-up names.
@@ -103,23 +141,6 @@ QString ExportReader::selectSql(const QString& condition) const
         .arg(fields.join(QStringLiteral(", ")), condition);
 }
 
-namespace {
-
-void appendFrom(const db::Statement& row, const ExportColumns& columns, ExportTable& table)
-{
-    const int looked = static_cast<int>(columns.names.size());
-    table.appendRow(row.text(columns.id), [&](int column) -> QByteArray {
-        int source = column;
-        if (column == columns.father) source = looked;
-        else if (column == columns.mother) source = looked + 1;
-        else if (column == columns.breederId) source = looked + 2;
-        else if (column == columns.ownerId) source = looked + 3;
-        return row.textInPlace(source);
-    });
-}
-
-} // namespace
-
 int ExportReader::readAfter(qint64& afterId, int limit, ExportTable& table)
 {
     if (!connection_.isOpen() || columns_.id < 0) return 0;
@@ -129,8 +150,8 @@ int ExportReader::readAfter(qint64& afterId, int limit, ExportTable& table)
     db::Statement::Step step = db::Statement::Step::Error;
     if (rows.isValid() && rows.bindAll({afterId, limit})) {
         while ((step = rows.step()) == db::Statement::Step::Row) {
-            appendFrom(rows, columns_, table);
-            afterId = rows.value(columns_.id).toLongLong();
+            appendFrom(rows, table);
+            afterId = rows.integer(columns_.id);
             ++read;
         }
     }
@@ -154,7 +175,7 @@ bool ExportReader::readIds(const QStringList& ids, ExportTable& table)
         rows.reset();
         if (!rows.bindAll({id})) return false;
         const db::Statement::Step step = rows.step();
-        if (step == db::Statement::Step::Row) appendFrom(rows, columns_, table);
+        if (step == db::Statement::Step::Row) appendFrom(rows, table);
         else if (step == db::Statement::Step::Error) {
             Error::writeErrorLog(logSource, connection_.lastError() + QStringLiteral(" - ") + sql);
             return false;

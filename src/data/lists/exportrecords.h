@@ -10,11 +10,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <QByteArrayView>
+
+#include <span>
 #include <vector>
 
 namespace db {
 class Connection;
+class Statement;
 }
 
 namespace lists {
@@ -42,8 +45,8 @@ public:
     QString cell(int row, int column) const;
     QString rowId(int row) const { return rowIds_.at(static_cast<size_t>(row)); }
 
-    // Appends one row: `cell(column)` gives each stored value's bytes.
-    void appendRow(const QString& id, const std::function<QByteArray(int column)>& cell);
+    // Appends one row: each stored value's bytes, one per column.
+    void appendRow(const QString& id, std::span<const QByteArrayView> cells);
     // Appends the rows of another table of the same columns.
     void appendRows(const ExportTable& other);
 
@@ -70,9 +73,12 @@ public:
 
 private:
     QString selectSql(const QString& condition) const;
+    void appendFrom(const db::Statement& row, ExportTable& table);
 
     db::Connection& connection_;
     const ExportColumns& columns_;
+    std::vector<int> sources_;           // the statement's column of each table column
+    std::vector<QByteArrayView> cells_;  // the row being appended
 };
 
 } // namespace lists

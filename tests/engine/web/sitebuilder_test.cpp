@@ -103,6 +103,49 @@ TEST_F(WebSite, CollectionsChooseTheirAnimalsInNameOrder)
     EXPECT_EQ(namesOf(web::Collection::SearchList, {}), QStringList());
 }
 
+// The whole herd's names and registrations are read apart: each animal keeps
+// its own, a missing one stays empty, and the stored form is decoded.
+TEST_F(WebSite, EveryAnimalOfTheHerdKeepsItsOwnNamesAndRegistration)
+{
+    struct Case {
+        const char* name;
+        const char* prefix;
+        const char* suffix;
+        const char* tag; // nullptr: NULL
+    };
+    const Case cases[] = {
+        {"Rex", "Ch", "Jr", "R-1"},       {"Bella", "", "", nullptr},        {"Anna", "Ostrevane", "", ""},
+        {"Rex", "", "II", "R-2"},         {"Dot`s", "", "", "D-chr47-3"},   {"Cleo", "Dunmore", "III", "C 4"},
+    };
+    std::map<QString, const Case*> byId;
+    for (const Case& c : cases) {
+        std::map<QString, QString> more{{QStringLiteral("suffix"), QString::fromUtf8(c.suffix)}};
+        const QString id = animal(c.name, c.prefix, more);
+        if (c.tag) {
+            ASSERT_TRUE(database.connection().exec(QStringLiteral("UPDATE tree SET tag = ? WHERE id = ?"),
+                                                   {QString::fromUtf8(c.tag), id}));
+        } else {
+            ASSERT_TRUE(database.connection().exec(QStringLiteral("UPDATE tree SET tag = NULL WHERE id = ?"), {id}));
+        }
+        byId[id] = &c;
+    }
+    const std::vector<web::SiteAnimal> all = web::collectionAnimals(database.connection(), web::Collection::All, {});
+    ASSERT_EQ(all.size(), std::size(cases));
+    QStringList order;
+    for (const web::SiteAnimal& a : all) {
+        ASSERT_EQ(byId.count(a.id), 1u) << a.id.toStdString();
+        const Case& c = *byId[a.id];
+        SCOPED_TRACE(c.name);
+        order << a.name;
+        EXPECT_EQ(a.name, QString::fromUtf8(c.name).replace(QLatin1Char('`'), QLatin1Char('\'')));
+        EXPECT_EQ(a.prefix, QString::fromUtf8(c.prefix));
+        EXPECT_EQ(a.suffix, QString::fromUtf8(c.suffix));
+        EXPECT_EQ(a.registration, c.tag ? QString::fromUtf8(c.tag).replace(QStringLiteral("-chr47-"), QStringLiteral("/"))
+                                        : QString());
+    }
+    EXPECT_EQ(order, QStringList({"Anna", "Bella", "Cleo", "Dot's", "Rex", "Rex"}));
+}
+
 TEST_F(WebSite, AStoppedRunWritesNoIndexAndFailedPagesAreCounted)
 {
     for (const char* name : {"A", "B", "C"}) animal(name);
