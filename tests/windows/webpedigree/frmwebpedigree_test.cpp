@@ -780,7 +780,7 @@ TEST_F(BoxPagesInTheWindow, AFourGenerationPageWithPicturesShowsInTheViewer)
         EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
     waitForTheViewer();
     screenshots::saveScreen(QStringLiteral("box-single-4"));
-    frmHTMLviewer::existing()->HTMLViewer1->setZoomFactor(0.3);
+    frmHTMLviewer::existing()->htmlPage->setZoomFactor(0.3);
     screenshots::saveScreen(QStringLiteral("box-single-4-whole"));
     EXPECT_TRUE(messages.texts().isEmpty());
 }
