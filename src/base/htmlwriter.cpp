@@ -125,6 +125,15 @@ QString escape(const QString& text)
     return escaped;
 }
 
+QString escapeLines(const QString& text)
+{
+    QString escaped = escape(text);
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return escaped;
+}
+
 QString encodeLink(const QString& url)
 {
     const QString link = asBrowsersRead(url);

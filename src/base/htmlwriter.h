@@ -21,6 +21,10 @@ namespace html {
 // tags and inside attribute values in either kind of quotes.
 QString escape(const QString& text);
 
+// Escaped as above, each of the text's own line ends (CR LF, CR or LF) then
+// one "<br>".
+QString escapeLines(const QString& text);
+
 // The link in the form an href or src attribute takes: UTF-8 percent-encoded
 // ("my dog.jpg" -> "my%20dog.jpg", quotes, "<", ">" and blanks too), with the
 // characters that give a link its structure (: / ? # & = and a "%" that

@@ -39,16 +39,6 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
-// Escaped, every line end of the text one "<br>".
-QString withBreaks(const QString& text)
-{
-    QString escaped = html::escape(text);
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
-}
-
 QString classAttribute(const QString& cellClass)
 {
     return QLatin1String(" class='") + cellClass + QLatin1Char('\'');
@@ -158,18 +148,7 @@ Boxpedigree::Boxpedigree(BuildContext& context, const PageOptions& options)
 
 Boxpedigree::Run Boxpedigree::run()
 {
-    Run outcome;
-    htmlResult.clear();
-    if (!context_.stop || !context_.stop->load()) {
-        try {
-            htmlResult = createBoxHtml();
-        } catch (const std::exception& error) {
-            htmlResult.clear();
-            outcome = {false, QString::fromUtf8(error.what())};
-        }
-        if (!outcome.ok && !Error::writeErrorLog(QStringLiteral("Boxpedigree.run"), outcome.failure))
-            outcome.failure += QLatin1String(" (not logged)");
-    }
+    const Run outcome = runPageBuild(context_, QStringLiteral("Boxpedigree.run"), htmlResult, [this] { return createBoxHtml(); });
     isComplete = true;
     return outcome;
 }
@@ -233,7 +212,7 @@ QString Boxpedigree::fieldLines(const QString& id)
     for (const QString& field : options_.genFields) {
         const LabelledValue shown = boxField(field, animal, settings);
         if (!shown.value.isEmpty())
-            lines += QLatin1String("<br>") + withBreaks(shown.label) + QLatin1String(": ") + withBreaks(shown.value);
+            lines += QLatin1String("<br>") + html::escapeLines(shown.label) + QLatin1String(": ") + html::escapeLines(shown.value);
     }
     if (lines.startsWith(QLatin1String("<br>"))) lines.remove(0, 4);
     return *context_.cache.boxFieldLines.insert(key, lines);
@@ -269,7 +248,7 @@ QString Boxpedigree::ba(qint64 index)
         const QString header = QLatin1String("Current details as of ") +
                                html::escape(shortDateFix::LongDateWorking(QDateTime::currentDateTime())) +
                                QLatin1String("<br>");
-        if (full) return header + withBreaks(describe::notes(context_.render, context_.render.animal(id), true));
+        if (full) return header + html::escapeLines(describe::notes(context_.render, context_.render.animal(id), true));
         return header + getHTMLFieldDetails(context_, id, options_.fields);
     } catch (const std::exception&) {
         // A date the locale cannot write leaves the block out.
@@ -294,7 +273,7 @@ QString Boxpedigree::titleBlock()
     if (options_.showStudDetails) {
         const User* settings = context_.render.settings();
         stud = QLatin1String("<p class ='d'>") + html::escape(settings->stud) + QLatin1String("<br>") +
-               withBreaks(settings->customDetails) + QLatin1String("</p>");
+               html::escapeLines(settings->customDetails) + QLatin1String("</p>");
     }
     const QString logo = options_.showLogo ? getLogoPicHtml(context_, 100, options_.mainId) : QString();
     return QLatin1String("<table  style='border-collapse: collapse; border-style: hidden; width: 100%'><tr><td "

@@ -24,10 +24,7 @@ public:
 
     // Builds the page unless the stop token is raised; every run ends with
     // isComplete set. A failure leaves htmlResult empty and is handed back.
-    struct Run {
-        bool ok = true;
-        QString failure;
-    };
+    using Run = PageRun;
     Run run();
 
     // The whole page; throws on a failure that spoils the page (no settings

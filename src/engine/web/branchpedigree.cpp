@@ -32,16 +32,6 @@ bool same(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// Escaped, every line end of the text one "<br>".
-QString withBreaks(const QString& text)
-{
-    QString escaped = html::escape(text);
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
-}
-
 QString classAttribute(const QString& cellClass)
 {
     return QLatin1String(" class='") + cellClass + QLatin1Char('\'');
@@ -137,18 +127,7 @@ Branchpedigree::Branchpedigree(BuildContext& context, const PageOptions& options
 
 Branchpedigree::Run Branchpedigree::run()
 {
-    Run outcome;
-    htmlResult.clear();
-    if (!context_.stop || !context_.stop->load()) {
-        try {
-            htmlResult = createBranchHtml();
-        } catch (const std::exception& error) {
-            htmlResult.clear();
-            outcome = {false, QString::fromUtf8(error.what())};
-        }
-        if (!outcome.ok && !Error::writeErrorLog(QStringLiteral("Branchpedigree.run"), outcome.failure))
-            outcome.failure += QLatin1String(" (not logged)");
-    }
+    const Run outcome = runPageBuild(context_, QStringLiteral("Branchpedigree.run"), htmlResult, [this] { return createBranchHtml(); });
     isComplete = true;
     return outcome;
 }
@@ -191,7 +170,7 @@ QString Branchpedigree::ba(qint64 index)
     const QString dateLine = QLatin1String("Current details as of ") +
                              html::escape(shortDateFix::ShortDateWorking(QDateTime::currentDateTime())) +
                              QLatin1String("<br>");
-    if (full) return dateLine + withBreaks(describe::notes(context_.render, context_.render.animal(id), true));
+    if (full) return dateLine + html::escapeLines(describe::notes(context_.render, context_.render.animal(id), true));
     return dateLine + getHTMLFieldDetails(context_, id, options_.fields);
 }
 
@@ -218,7 +197,7 @@ QString Branchpedigree::headingTable()
     if (options_.showStudDetails) {
         const User* settings = context_.render.settings();
         stud = QLatin1String("<p class ='d'>") + html::escape(settings ? settings->stud : QString()) +
-               QLatin1String("<br>") + withBreaks(settings ? settings->customDetails : QString()) + QLatin1String("</p>");
+               QLatin1String("<br>") + html::escapeLines(settings ? settings->customDetails : QString()) + QLatin1String("</p>");
     }
     const QString logo = options_.showLogo ? getLogoPicHtml(context_, 100, options_.mainId) : QString();
     html::Writer table;

@@ -35,10 +35,7 @@ public:
 
     // Builds the page unless the stop token is raised; every run ends with
     // isComplete set. A failure is logged and leaves htmlResult empty.
-    struct Run {
-        bool ok = true;
-        QString failure;
-    };
+    using Run = PageRun;
     Run run();
 
     QString bn(qint64 rowspan, const QString& cellClass, qint64 index, bool flag = false);

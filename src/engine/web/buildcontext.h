@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace describe {
@@ -51,5 +52,17 @@ struct BuildContext {
     StopToken stop;          // a raised token stops the build before it starts
     PageCache& cache;
 };
+
+// How a page build ended: on failure the reason for its starter, already
+// written to the error log.
+struct PageRun {
+    bool ok = true;
+    QString failure;
+};
+
+// Builds the page into `result` unless the run's token is raised; a build
+// that throws leaves `result` empty and its reason logged under `where`.
+PageRun runPageBuild(const BuildContext& context, const QString& where, QString& result,
+                     const std::function<QString()>& build);
 
 } // namespace web

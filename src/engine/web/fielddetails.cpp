@@ -29,24 +29,14 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
-// Escaped, with the text's own line ends as "<br>".
-QString shown(const QString& text)
-{
-    QString escaped = html::escape(text);
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return escaped;
-}
-
 class Lines {
 public:
     void add(const QString& label, const QString& value)
     {
-        if (!value.isEmpty()) text_ += QLatin1String("<br>") + shown(label) + QLatin1String(": ") + shown(value);
+        if (!value.isEmpty()) text_ += QLatin1String("<br>") + html::escapeLines(label) + QLatin1String(": ") + html::escapeLines(value);
     }
-    void addBare(const QString& label) { text_ += QLatin1String("<br>") + shown(label); }
-    void append(const QString& more) { text_ += shown(more); }
+    void addBare(const QString& label) { text_ += QLatin1String("<br>") + html::escapeLines(label); }
+    void append(const QString& more) { text_ += html::escapeLines(more); }
     QString result() const { return text_.startsWith(QLatin1String("<br>")) ? text_.mid(4) : text_; }
 
 private:

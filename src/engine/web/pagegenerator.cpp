@@ -8,10 +8,12 @@ namespace web {
 
 namespace {
 
-class BranchPedigree final : public PageGenerator {
+// One layout's pages: each built by its page class over a context made for it.
+template <typename Page, Layout kind>
+class LayoutPages final : public PageGenerator {
 public:
-    explicit BranchPedigree(describe::Render& render) : render_(render) {}
-    Layout layout() const override { return Layout::Branch; }
+    explicit LayoutPages(describe::Render& render) : render_(render) {}
+    Layout layout() const override { return kind; }
     QString make(const PageOptions& options) override
     {
         PagePlace place;
@@ -22,8 +24,8 @@ public:
     {
         if (!place.cache) place.cache = std::make_shared<PageCache>();
         BuildContext context{render_, place.site, place.pageFolder, place.stop, *place.cache};
-        Branchpedigree page(context, options);
-        const Branchpedigree::Run run = page.run();
+        Page page(context, options);
+        const PageRun run = page.run();
         if (!run.ok) place.failure = run.failure;
         return page.htmlResult;
     }
@@ -32,29 +34,8 @@ private:
     describe::Render& render_;
 };
 
-class BoxPedigree final : public PageGenerator {
-public:
-    explicit BoxPedigree(describe::Render& render) : render_(render) {}
-    Layout layout() const override { return Layout::Box; }
-    QString make(const PageOptions& options) override
-    {
-        PagePlace place;
-        place.site = !options.singlePage;
-        return makePage(options, place);
-    }
-    QString makePage(const PageOptions& options, PagePlace& place) override
-    {
-        if (!place.cache) place.cache = std::make_shared<PageCache>();
-        BuildContext context{render_, place.site, place.pageFolder, place.stop, *place.cache};
-        Boxpedigree page(context, options);
-        const Boxpedigree::Run run = page.run();
-        if (!run.ok) place.failure = run.failure;
-        return page.htmlResult;
-    }
-
-private:
-    describe::Render& render_;
-};
+using BranchPedigree = LayoutPages<Branchpedigree, Layout::Branch>;
+using BoxPedigree = LayoutPages<Boxpedigree, Layout::Box>;
 
 } // namespace
 
