@@ -41,6 +41,25 @@ struct LinkCase {
     QString encoded;  // empty: refused
 };
 
+TEST(HtmlWriterTest, EscapeLinesGivesEachLineEndOneBreakAfterEscaping)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"a\r\nb", "a<br>b"},
+        {"a\rb\nc", "a<br>b<br>c"},
+        {"a\n\r\nb", "a<br><br>b"},
+        {"<b>\n&", "&lt;b&gt;<br>&amp;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(html::escapeLines(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(HtmlWriterTest, EncodeLinkKeepsStructureEncodesTheRestAndRefusesScript)
 {
     const std::vector<LinkCase> cases{
