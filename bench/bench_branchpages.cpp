@@ -47,14 +47,17 @@ web::PageOptions everyOption(const QString& id)
     return options;
 }
 
-void BM_BranchPageSixGenerationsFreshCache(benchmark::State& state)
+// One page of six generations with every field key, each with a cache of its own.
+template <typename Page>
+void sixGenerationPage(benchmark::State& state, web::Layout layout)
 {
     benchherd::ProgramHerd herd(false, QString());
     if (!herd.isOpen() || !publicVar.db) {
         state.SkipWithError("the herd did not open");
         return;
     }
-    const web::PageOptions options = everyOption(deepestAnimal());
+    web::PageOptions options = everyOption(deepestAnimal());
+    if (layout == web::Layout::Box) options.includeHeader.reset();  // the box layout takes twelve options
     // The program reads its pedigree graph once per open database, not per page.
     (void)describe::Render::onGuiThread(describe::OutputKind::Html);
     QTemporaryDir folder;
@@ -64,7 +67,7 @@ void BM_BranchPageSixGenerationsFreshCache(benchmark::State& state)
         describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
         web::PageCache cache;
         web::BuildContext context{render, false, folder.path(), newStopToken(), cache};
-        web::Branchpedigree page(context, options);
+        Page page(context, options);
         if (!page.run().ok) state.SkipWithError("the page failed");
         chars = page.htmlResult.size();
         ancestors = std::count_if(page.htmlTree.cbegin() + 1, page.htmlTree.cend(),
@@ -74,10 +77,10 @@ void BM_BranchPageSixGenerationsFreshCache(benchmark::State& state)
     state.counters["pageChars"] = static_cast<double>(chars);
     state.counters["ancestors"] = static_cast<double>(ancestors);
 }
-BENCHMARK(BM_BranchPageSixGenerationsFreshCache)->Unit(benchmark::kMillisecond);
 
-// state.range(0): 1 gives every ancestor every field key, 0 the registration alone.
-void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
+// A site of 1,000 pages sharing one cache. state.range(0): 1 gives every
+// ancestor every field key, 0 the registration alone.
+void thousandSitePages(benchmark::State& state, web::Layout layout)
 {
     benchherd::ProgramHerd herd(false, QString());
     if (!herd.isOpen() || !publicVar.db) {
@@ -87,7 +90,9 @@ void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
     std::vector<web::SiteAnimal> all = web::collectionAnimals(*publicVar.db, web::Collection::All, {});
     if (all.size() > 1000) all.erase(all.begin(), all.end() - 1000);
     web::SiteBuild::PageSettings settings;
+    settings.layout = layout;
     settings.options = everyOption(QString());
+    if (layout == web::Layout::Box) settings.options.includeHeader.reset();
     if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
     (void)describe::Render::onGuiThread(describe::OutputKind::Html);  // the pedigree graph, read at open
     int pages = 0;
@@ -100,64 +105,29 @@ void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
         pages = site.done();
     }
     state.counters["pages"] = static_cast<double>(pages);
+}
+
+void BM_BranchPageSixGenerationsFreshCache(benchmark::State& state)
+{
+    sixGenerationPage<web::Branchpedigree>(state, web::Layout::Branch);
+}
+BENCHMARK(BM_BranchPageSixGenerationsFreshCache)->Unit(benchmark::kMillisecond);
+
+void BM_BranchSiteThousandPagesSharedCache(benchmark::State& state)
+{
+    thousandSitePages(state, web::Layout::Branch);
 }
 BENCHMARK(BM_BranchSiteThousandPagesSharedCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BoxPageSixGenerationsFreshCache(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
-        state.SkipWithError("the herd did not open");
-        return;
-    }
-    web::PageOptions options = everyOption(deepestAnimal());
-    options.includeHeader.reset();  // the box layout takes twelve options
-    (void)describe::Render::onGuiThread(describe::OutputKind::Html);  // the pedigree graph, read at open
-    QTemporaryDir folder;
-    qsizetype chars = 0;
-    qsizetype ancestors = 0;
-    for (auto _ : state) {
-        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
-        web::PageCache cache;
-        web::BuildContext context{render, false, folder.path(), newStopToken(), cache};
-        web::Boxpedigree page(context, options);
-        if (!page.run().ok) state.SkipWithError("the page failed");
-        chars = page.htmlResult.size();
-        ancestors = std::count_if(page.htmlTree.cbegin() + 1, page.htmlTree.cend(),
-                                  [](const QString& id) { return !id.isEmpty(); });
-        benchmark::DoNotOptimize(page.htmlResult);
-    }
-    state.counters["pageChars"] = static_cast<double>(chars);
-    state.counters["ancestors"] = static_cast<double>(ancestors);
+    sixGenerationPage<web::Boxpedigree>(state, web::Layout::Box);
 }
 BENCHMARK(BM_BoxPageSixGenerationsFreshCache)->Unit(benchmark::kMillisecond);
 
-// state.range(0): 1 gives every ancestor every field key, 0 the registration alone.
 void BM_BoxSiteThousandPagesSharedCache(benchmark::State& state)
 {
-    benchherd::ProgramHerd herd(false, QString());
-    if (!herd.isOpen() || !publicVar.db) {
-        state.SkipWithError("the herd did not open");
-        return;
-    }
-    std::vector<web::SiteAnimal> all = web::collectionAnimals(*publicVar.db, web::Collection::All, {});
-    if (all.size() > 1000) all.erase(all.begin(), all.end() - 1000);
-    web::SiteBuild::PageSettings settings;
-    settings.layout = web::Layout::Box;
-    settings.options = everyOption(QString());
-    settings.options.includeHeader.reset();
-    if (state.range(0) == 0) settings.options.genFields = {QStringLiteral("tag")};
-    (void)describe::Render::onGuiThread(describe::OutputKind::Html);
-    int pages = 0;
-    for (auto _ : state) {
-        QTemporaryDir folder;
-        describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
-        web::SiteBuild site(folder.path(), all, render, newStopToken());
-        while (!site.atEnd()) site.makeNextPage(settings);
-        if (site.failedPages()) state.SkipWithError("a page failed");
-        pages = site.done();
-    }
-    state.counters["pages"] = static_cast<double>(pages);
+    thousandSitePages(state, web::Layout::Box);
 }
 BENCHMARK(BM_BoxSiteThousandPagesSharedCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
