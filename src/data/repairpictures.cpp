@@ -39,6 +39,31 @@ bool openReading(db::Connection& connection, const QString& path, const QByteArr
     return true;
 }
 
+enum class Walk { Done, Stopped, Failed };
+
+// Every row `sql` reads from `tree` on a connection of the worker's own,
+// counted in `animals` and reported to `progress`, with a Stop looked at
+// before each row.
+Walk eachAnimal(const QString& databasePath, const QByteArray& key, const QString& sql, const std::atomic<bool>& stop,
+                const Progress& progress, int& animals, const std::function<void(const db::Statement&)>& visit)
+{
+    db::Connection connection;
+    if (!openReading(connection, databasePath, key)) return Walk::Failed;
+    db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
+    db::Statement rows = connection.prepare(sql);
+    if (!rows.isValid() || !count.isValid() || count.step() != db::Statement::Step::Row) return Walk::Failed;
+    const int total = count.text(0).toInt();
+    for (;;) {
+        if (stop.load()) return Walk::Stopped;
+        const db::Statement::Step step = rows.step();
+        if (step == db::Statement::Step::Done) return Walk::Done;
+        if (step == db::Statement::Step::Error) return Walk::Failed;
+        ++animals;
+        if (progress) progress(animals, total, 0);
+        visit(rows);
+    }
+}
+
 void logFailure(const QString& problem)
 {
     Error::writeErrorLog(QStringLiteral("repair.pictures"), problem);
@@ -209,32 +234,9 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
                             const std::atomic<bool>& stop, const Progress& progress)
 {
     ImportRead read;
-    db::Connection connection;
-    if (!openReading(connection, databasePath, key)) {
-        read.readFailed = true;
-        return read;
-    }
-    db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
-    db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree"));
-    if (!rows.isValid() || !count.isValid() || count.step() != db::Statement::Step::Row) {
-        read.readFailed = true;
-        return read;
-    }
-    const int total = count.text(0).toInt();
-    for (;;) {
-        if (stop.load()) {
-            read.stopped = true;
-            return read;
-        }
-        const db::Statement::Step step = rows.step();
-        if (step == db::Statement::Step::Done) break;
-        if (step == db::Statement::Step::Error) {
-            read.readFailed = true;
-            return read;
-        }
-        ++read.animals;
-        if (progress) progress(read.animals, total, 0);
-        if (!dictionary) continue;
+    const Walk walk = eachAnimal(databasePath, key, QStringLiteral("SELECT id, prefix, name FROM tree"), stop, progress,
+                                 read.animals, [&](const db::Statement& rows) {
+        if (!dictionary) return;
         const QString id = rows.text(0);
         const QString base =
             mysystem::formatFileName(validate::rpa(rows.text(1), true) + QLatin1Char('_') + rows.text(2));
@@ -249,7 +251,9 @@ ImportRead readPictureFiles(const QString& databasePath, const QByteArray& key,
             }
             read.pictures.push_back({id, slot, jpeg, mysystem::getBracketContents(QFileInfo(path).fileName())});
         }
-    }
+    });
+    read.stopped = walk == Walk::Stopped;
+    read.readFailed = walk == Walk::Failed;
     return read;
 }
 
@@ -340,34 +344,11 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
         if (open <= 0) continue;
         byStem[entry.left(open).toLower()] << entry;
     }
-    db::Connection connection;
-    if (!openReading(connection, databasePath, key)) {
-        read.readFailed = true;
-        return read;
-    }
-    db::Statement count = connection.prepare(QStringLiteral("SELECT count(*) FROM tree"));
-    db::Statement rows = connection.prepare(QStringLiteral("SELECT id, name, prefix FROM tree"));
-    if (!rows.isValid() || !count.isValid() || count.step() != db::Statement::Step::Row) {
-        read.readFailed = true;
-        return read;
-    }
-    const int total = count.text(0).toInt();
-    for (;;) {
-        if (stop.load()) {
-            read.stopped = true;
-            break;
-        }
-        const db::Statement::Step step = rows.step();
-        if (step == db::Statement::Step::Done) break;
-        if (step == db::Statement::Step::Error) {
-            read.readFailed = true;
-            break;
-        }
-        ++read.animals;
-        if (progress) progress(read.animals, total, 0);
+    const Walk walk = eachAnimal(databasePath, key, QStringLiteral("SELECT id, name, prefix FROM tree"), stop, progress,
+                                 read.animals, [&](const db::Statement& rows) {
         const QString name = validate::rpa(rows.text(1));
         const QString prefix = validate::rpa(rows.text(2));
-        if (name.trimmed().isEmpty() || prefix.isEmpty()) continue;
+        if (name.trimmed().isEmpty() || prefix.isEmpty()) return;
         // The file names hold the name in its file-name form ("A/B" as "A-chr47-B").
         const QStringList files = byStem.take(mysystem::formatFileName(name).toLower());
         for (const QString& file : files) {
@@ -392,7 +373,9 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
             names.insert(newName);
             read.renamed.push_back({from, *target});
         }
-    }
+    });
+    read.stopped = walk == Walk::Stopped;
+    read.readFailed = walk == Walk::Failed;
     if (!read.renamed.empty())
         read.dictionary = std::make_shared<const displayGraphics::PictureDictionary>(
             displayGraphics::PictureDictionary::fromFolder(imageFolder));
