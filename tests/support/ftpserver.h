@@ -23,23 +23,28 @@ public:
 
     // `root` is served; it holds "archive/" when the test has seeded it.
     explicit FtpServer(const QString& root) : root_(root) {}
+
+    // Caps what the server sends on a data connection, bytes a second (0 = no
+    // cap); set before start(). A test that stops the server mid-download needs
+    // it: uncapped, a file of a few megabytes fits whole into the loopback
+    // buffers before the server can be stopped.
+    void setSendLimit(qint64 bytesPerSecond) { sendLimit_ = bytesPerSecond; }
     ~FtpServer() { stop(); }
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
 
-    // Starts the server and waits until it accepts logins.
+    // Starts the server and waits until it accepts logins; a restart keeps the
+    // port, so the addresses a test stored stay valid.
     [[nodiscard]] bool start()
     {
-        port_ = freePort();
+        if (port_ == 0) port_ = freePort();
         if (port_ == 0) return false;
         process_.setProcessChannelMode(QProcess::MergedChannels);
         // A file, read whenever asked, with no event loop needed.
         process_.setStandardOutputFile(logPath());
         process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                        QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
-                        QStringLiteral("-u"), QLatin1String(user), QStringLiteral("-P"), QLatin1String(password),
-                        QStringLiteral("-d"), root_, QStringLiteral("-w"), QStringLiteral("-D")});
+                       {QStringLiteral("-c"), QLatin1String(serverScript), QString::number(port_), QLatin1String(user),
+                        QLatin1String(password), root_, QString::number(sendLimit_)});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (greets()) return true;
@@ -77,6 +82,25 @@ public:
     }
 
 private:
+    // pyftpdlib's own command line, plus the send cap it lacks: arguments are
+    // port, user, password, served folder, cap. Logs each command and reply.
+    static constexpr const char* serverScript = R"(import logging, sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.log import config_logging
+from pyftpdlib.servers import FTPServer
+port, user, password, root, cap = sys.argv[1:6]
+config_logging(level=logging.DEBUG)
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elradfmwMT")
+handler = FTPHandler
+handler.authorizer = authorizer
+if int(cap) > 0:
+    ThrottledDTPHandler.write_limit = int(cap)
+    handler.dtp_handler = ThrottledDTPHandler
+FTPServer(("127.0.0.1", int(port)), handler).serve_forever()
+)";
+
     // Beside the served folder, not in it.
     QString logPath() const { return root_ + QStringLiteral(".log"); }
 
@@ -99,5 +123,6 @@ private:
 
     QString root_;
     quint16 port_ = 0;
+    qint64 sendLimit_ = 0;
     QProcess process_;
 };

@@ -417,7 +417,11 @@ TEST_F(ArchiveWindow, AServerStoppedMidDownloadLeavesTheOldFileAndNoPartFile)
     writeBytes(userFolder() + QStringLiteral("/Herd.qbx"), randomBytes(3 * 1024 * 1024, 3));
     const QByteArray old = randomBytes(5000, 11);
     writeBytes(dataFile(QStringLiteral("Herd.qbx")), old);
-    programSettings::setArchiveTimeouts({5, 5, 5, 256 * 1024});
+    // The server itself sends slowly, so the file cannot reach the loopback
+    // buffers whole before it is stopped.
+    server->stop();
+    server->setSendLimit(256 * 1024);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
     frmFtp* ftp = pressRestore();
     ASSERT_NE(ftp, nullptr);
     ScriptedMessages msgs;
