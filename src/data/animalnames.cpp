@@ -106,6 +106,32 @@ QString keyColumn(const QString& column)
         .arg(column);
 }
 
+QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
+{
+    // A text that writes a positive number starts with a blank, a sign, a
+    // zero or a point, which all sort before "1", or with the number's own
+    // first digits: followed by anything ("123", "123.0", "1230e-1"), by a
+    // point within them ("1.23e2"), or by an exponent where only zeros
+    // follow ("1e2" for 100). Each of these is one range of the index.
+    const QString text = QString::number(id);
+    QStringList ranges{QStringLiteral("%1 < '1'").arg(column)};
+    const auto startingWith = [&](const QString& prefix) {
+        QString end = prefix;
+        end.back() = QChar(end.back().unicode() + 1);
+        ranges << QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+        values << prefix << end;
+    };
+    startingWith(text);
+    for (qsizetype digits = 1; digits < text.size(); ++digits) {
+        const QString first = text.left(digits);
+        startingWith(first + QLatin1Char('.'));
+        if (text.mid(digits).count(QLatin1Char('0')) != text.size() - digits) continue;
+        startingWith(first + QLatin1Char('e'));
+        startingWith(first + QLatin1Char('E'));
+    }
+    return ranges.join(QStringLiteral(" OR "));
+}
+
 Names namesOf(db::Connection& connection, const QSet<qint64>& ids, Form form)
 {
     return readNames(connection, ids, form, false);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,13 @@ namespace animalNames {
 
 // The query column giving the animal id of the stored id text `column`.
 QString keyColumn(const QString& column);
+
+// A condition on the stored id text `column` that an index on it serves,
+// true for every text that `tree.id = column` reads as `id` ("123", "0123",
+// " 123", "123.0", "1.23e2") and for few others; with `keyColumn(column) = id`
+// beside it, it finds an animal's rows without reading the whole table. Its
+// values are appended to `values`. `id` is positive.
+QString idTextCandidates(const QString& column, qint64 id, QVariantList& values);
 
 // How a list writes an animal's name, in display form.
 enum class Form {

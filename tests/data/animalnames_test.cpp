@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -51,6 +52,8 @@ const std::vector<QVariant>& storedIds()
         stored("1.2e1"), stored("1e2"), stored("12.5"), stored("12abc"), stored("abc"), stored(""),
         QVariant(),    stored("999"),  stored("7"),    stored("8"),     stored("9"),    stored("100"),
         stored("101"), stored("-12"),  stored("0"),    stored("0x0C"),  stored("1,2"),  stored("12-chr47-"),
+        stored("120e-1"), stored("1.20E1"), stored("10e1"), stored("1E2"), stored(".12e2"), stored("12e0"),
+        stored("100.00"), stored("\t7"),
     };
     return list;
 }
@@ -144,6 +147,39 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
             EXPECT_EQ(found, expected);
         }
         EXPECT_FALSE(names.byId.contains(4000));
+    }
+}
+
+// An animal's rows found through the index of the stored id texts are
+// exactly those the comparison with `tree.id` finds.
+TEST_P(AnimalNamesTest, IdTextCandidatesFindTheRowsTheJoinFinds)
+{
+    const auto rowsOf = [this](const QString& sql, const QVariantList& values) {
+        std::vector<qint64> found;
+        db::Statement statement = db.connection().prepare(sql);
+        EXPECT_TRUE(statement.isValid() && statement.bindAll(values)) << db.connection().lastError().toStdString();
+        while (statement.step() == db::Statement::Step::Row) found.push_back(statement.integer(0));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (const auto& animal : animals()) {
+        SCOPED_TRACE(animal.id);
+        const std::vector<qint64> joined = rowsOf(
+            QStringLiteral("SELECT j.id FROM journal j JOIN tree t ON t.id = j.nameId WHERE t.id = ?"),
+            {animal.id});
+        QVariantList values;
+        const QString candidates = animalNames::idTextCandidates(QStringLiteral("j.nameId"), animal.id, values);
+        const QString sql = QStringLiteral("SELECT j.id FROM journal j WHERE (%1) AND %2 = ?")
+                                .arg(candidates, animalNames::keyColumn(QStringLiteral("j.nameId")));
+        EXPECT_EQ(rowsOf(sql, values + QVariantList{animal.id}), joined);
+        EXPECT_FALSE(joined.empty());
+
+        // Served by the index: no pass over every row.
+        QStringList plan;
+        db::Statement explain = db.connection().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        ASSERT_TRUE(explain.bindAll(values + QVariantList{animal.id}));
+        while (explain.step() == db::Statement::Step::Row) plan << explain.text(3);
+        EXPECT_FALSE(plan.join(QLatin1Char('\n')).contains(QLatin1String("SCAN"))) << plan.join(QLatin1Char('\n')).toStdString();
     }
 }
 

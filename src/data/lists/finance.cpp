@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QVariantList>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace lists::finance {
@@ -84,6 +86,42 @@ std::vector<Entry> readAll(db::Connection& connection, const QString& sql, const
     return entries;
 }
 
+// A list's entries in the order read, with the stored date of each.
+template <typename Entry>
+struct DatedRows {
+    std::vector<Entry> entries;
+    std::vector<db::SortValue> dates;
+};
+
+template <typename Entry>
+DatedRows<Entry> readDated(db::Connection& connection, const QString& sql, const QVariantList& values,
+                           const char* source, int dateColumn, const std::function<Entry(const Row&)>& read)
+{
+    DatedRows<Entry> rows;
+    const bool complete = forEachRow(connection, sql, values, QString::fromLatin1(source), [&](const Row& row) {
+        rows.dates.push_back(row.sortValue(dateColumn));
+        rows.entries.push_back(read(row));
+    });
+    static_cast<void>(complete); // logged; the rows read so far are listed
+    return rows;
+}
+
+// Newest first, as "ORDER BY date DESC" puts them, equal dates in the order
+// read. This SQLite's sorter takes several times longer than the read itself
+// for the rows of a whole herd; sorting here takes a fraction of it.
+template <typename Entry>
+std::vector<Entry> newestFirst(DatedRows<Entry> rows)
+{
+    std::vector<size_t> order(rows.entries.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&rows](size_t a, size_t b) { return compare(rows.dates[a], rows.dates[b]) > 0; });
+    std::vector<Entry> sorted;
+    sorted.reserve(order.size());
+    for (const size_t index : order) sorted.push_back(std::move(rows.entries[index]));
+    return sorted;
+}
+
 // Gives each row its animal's name, the names read once for all rows.
 template <typename Entry>
 void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::vector<std::optional<qint64>>& animals)
@@ -95,6 +133,14 @@ void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::v
     const animalNames::Names names = animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix);
     for (size_t row = 0; row < rows.size() && row < animals.size(); ++row)
         if (animals[row]) rows[row].animalName = names.byId.value(*animals[row]);
+}
+
+// The id the text writes when it is a whole number above zero.
+std::optional<qint64> positiveId(const QString& text)
+{
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    return ok && id > 0 ? std::optional(id) : std::nullopt;
 }
 
 } // namespace
@@ -154,15 +200,14 @@ std::vector<Purchase> purchases(db::Connection& connection, PurchaseFilter filte
                        " t.dob, t.breed, t.colour, ") +
         nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") + nameColumns("f") +
         QStringLiteral(" FROM purchases p") + joinTree("t", QStringLiteral("p.nameId")) +
-        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) + whereOf(tests) +
-        QStringLiteral(" ORDER BY p.DatePurchased DESC");
+        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) + whereOf(tests);
     constexpr int names = 10;
-    return readAll<Purchase>(connection, sql, values, "frmTree.FillPurchaseList", [](const Row& row) {
+    return newestFirst(readDated<Purchase>(connection, sql, values, "frmTree.FillPurchaseList", 3, [](const Row& row) {
         return Purchase{row.stored(0),     row.stored(1),      row.stored(2), row.stored(3),
                         row.stored(4),     row.stored(5),      row.stored(6), nameAt(row, names),
                         nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
                         row.stored(7),     row.stored(8),      row.stored(9)};
-    });
+    }));
 }
 
 std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, const QDate& today)
@@ -206,6 +251,10 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
         if (animalId.isEmpty()) return {};
         tests << QStringLiteral("s.DateSold <> '' AND t.id = ?");
         values << animalId;
+        // Through the index of the stored id texts rather than past every sale.
+        if (const std::optional<qint64> id = positiveId(animalId)) {
+            tests << animalNames::idTextCandidates(QStringLiteral("s.nameId"), *id, values);
+        }
         break;
     case SoldFilter::Offspring:
         if (animalId.isEmpty()) return {};
@@ -218,14 +267,14 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
                         nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") +
                         nameColumns("f") + QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
                         joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) +
-                        whereOf(tests) + QStringLiteral(" ORDER BY s.DateSold DESC");
+                        whereOf(tests);
     constexpr int names = 8;
-    return readAll<Sale>(connection, sql, values, "frmTree.FillSoldList", [](const Row& row) {
+    return newestFirst(readDated<Sale>(connection, sql, values, "frmTree.FillSoldList", 1, [](const Row& row) {
         return Sale{row.stored(0),      row.stored(1),      row.stored(2),
                     row.stored(3),      row.stored(4),      nameAt(row, names),
                     nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
                     row.stored(5),      row.stored(6),      row.stored(7)};
-    });
+    }));
 }
 
 std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
@@ -241,15 +290,15 @@ std::vector<ProduceEntry> produce(db::Connection& connection, const QString& pro
     // A herd's produce comes from few animals: their names are read once.
     const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.product, p.amount, p.notes, ") +
                         animalNames::keyColumn(QStringLiteral("p.nameId")) + QStringLiteral(" FROM produce p") +
-                        whereOf(tests) + QStringLiteral(" ORDER BY p.produceDate DESC");
+                        whereOf(tests);
     std::vector<std::optional<qint64>> animals;
-    std::vector<ProduceEntry> entries = readAll<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList",
-                                                              [&animals](const Row& row) {
+    DatedRows<ProduceEntry> rows = readDated<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", 1,
+                                                           [&animals](const Row& row) {
         animals.push_back(row.isNull(5) ? std::nullopt : std::optional(row.integer(5)));
         return ProduceEntry{row.stored(0), row.stored(1), row.stored(2), row.stored(3), row.stored(4), {}};
     });
-    nameRows(connection, entries, animals);
-    return entries;
+    nameRows(connection, rows.entries, animals);
+    return newestFirst(std::move(rows));
 }
 
 std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
@@ -270,17 +319,16 @@ std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilt
     tests << windowTest(QStringLiteral("e.expense_date"), window, values);
     const QString sql =
         QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income, ") +
-        animalNames::keyColumn(QStringLiteral("e.nameId")) + QStringLiteral(" FROM expenditure e") + whereOf(tests) +
-        QStringLiteral(" ORDER BY e.expense_date DESC");
+        animalNames::keyColumn(QStringLiteral("e.nameId")) + QStringLiteral(" FROM expenditure e") + whereOf(tests);
     std::vector<std::optional<qint64>> animals;
-    std::vector<Expenditure> rows = readAll<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList",
+    DatedRows<Expenditure> rows = readDated<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList", 1,
                                                          [&animals](const Row& row) {
         animals.push_back(row.isNull(7) ? std::nullopt : std::optional(row.integer(7)));
         return Expenditure{row.stored(0), row.stored(1), row.stored(2), {},
                            row.stored(3), row.stored(4), row.stored(5), row.stored(6)};
     });
-    nameRows(connection, rows, animals);
-    return rows;
+    nameRows(connection, rows.entries, animals);
+    return newestFirst(std::move(rows));
 }
 
 bool isReceived(const QString& received)
@@ -312,15 +360,14 @@ std::vector<Waiting> waiting(db::Connection& connection, WaitingFilter filter, c
                        " w.depositPaid, w.received, w.notes, ") +
         nameColumns("f") + QStringLiteral(", ") + nameColumns("m") +
         QStringLiteral(" FROM waiting w LEFT JOIN contacts c ON c.id = w.contactId") +
-        joinTree("f", QStringLiteral("w.father")) + joinTree("m", QStringLiteral("w.mother")) + whereOf(tests) +
-        QStringLiteral(" ORDER BY w.appliedDate DESC");
+        joinTree("f", QStringLiteral("w.father")) + joinTree("m", QStringLiteral("w.mother")) + whereOf(tests);
     constexpr int names = 10;
-    return readAll<Waiting>(connection, sql, values, "frmTree.FillWaitingList", [](const Row& row) {
+    return newestFirst(readDated<Waiting>(connection, sql, values, "frmTree.FillWaitingList", 1, [](const Row& row) {
         return Waiting{row.stored(0), row.stored(1),      row.stored(2), nameAt(row, names),
                        nameAt(row, names + nameColumnCount), row.stored(3), row.stored(4),
                        row.stored(5), row.stored(6),      row.stored(7), row.stored(8),
                        row.stored(9)};
-    });
+    }));
 }
 
 } // namespace lists::finance
