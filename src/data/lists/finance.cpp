@@ -2,6 +2,7 @@
 
 #include "base/validate.h"
 #include "data/animalnames.h"
+#include "data/lists/idstretches.h"
 #include "data/lists/rowreader.h"
 
 #include <QSet>
@@ -16,6 +17,10 @@ namespace lists::finance {
 namespace {
 
 const QString dayFormat = QStringLiteral("yyyy-MM-dd");
+
+// A table of fewer ids is read in one go: deriving the key of a further
+// connection takes longer than reading such a table.
+constexpr qint64 idsToReadInStretches = 50000;
 
 // A stored date that is a real day: "+0 days" carries an impossible day
 // ("2024-02-30") into the next month, so it no longer reads back unchanged.
@@ -103,6 +108,31 @@ DatedRows<Entry> readDated(db::Connection& connection, const QString& sql, const
         rows.entries.push_back(read(row));
     });
     static_cast<void>(complete); // logged; the rows read so far are listed
+    return rows;
+}
+
+// The same for a query over a whole table of `table`'s length, read in
+// stretches of the ids in `idColumn` side by side (see idstretches.h).
+template <typename Entry>
+DatedRows<Entry> readDatedInStretches(db::Connection& connection, const char* table, const QString& idColumn,
+                                      const QString& select, QStringList tests, const QVariantList& values,
+                                      const char* source, int dateColumn, const std::function<Entry(const Row&)>& read)
+{
+    tests << QStringLiteral("%1 BETWEEN ? AND ?").arg(idColumn);
+    const QString sql = select + whereOf(tests);
+    std::vector<DatedRows<Entry>> stretches(lists::mostIdStretches);
+    const int count = lists::readInIdStretches(
+        connection, QString::fromLatin1(table), idsToReadInStretches,
+        [&](db::Connection& own, lists::IdStretch stretch, int index) {
+            stretches[static_cast<size_t>(index)] =
+                readDated<Entry>(own, sql, values + QVariantList{stretch.first, stretch.last}, source, dateColumn, read);
+        });
+    DatedRows<Entry> rows = std::move(stretches.front());
+    for (int index = 1; index < count; ++index) {
+        DatedRows<Entry>& more = stretches[static_cast<size_t>(index)];
+        std::move(more.entries.begin(), more.entries.end(), std::back_inserter(rows.entries));
+        std::move(more.dates.begin(), more.dates.end(), std::back_inserter(rows.dates));
+    }
     return rows;
 }
 
@@ -263,18 +293,23 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
         break;
     case SoldFilter::Nothing: return {};
     }
-    const QString sql = QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, t.dob, t.breed, t.colour, ") +
-                        nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") +
-                        nameColumns("f") + QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
-                        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) +
-                        whereOf(tests);
+    const QString select =
+        QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, t.dob, t.breed, t.colour, ") +
+        nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") + nameColumns("f") +
+        QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
+        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId"));
     constexpr int names = 8;
-    return newestFirst(readDated<Sale>(connection, sql, values, "frmTree.FillSoldList", 1, [](const Row& row) {
+    const std::function<Sale(const Row&)> read = [](const Row& row) {
         return Sale{row.stored(0),      row.stored(1),      row.stored(2),
                     row.stored(3),      row.stored(4),      nameAt(row, names),
                     nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
                     row.stored(5),      row.stored(6),      row.stored(7)};
-    }));
+    };
+    // One animal's sales come through the index; the others pass every sale.
+    if (filter == SoldFilter::Animal)
+        return newestFirst(readDated<Sale>(connection, select + whereOf(tests), values, "frmTree.FillSoldList", 1, read));
+    return newestFirst(readDatedInStretches<Sale>(connection, "soldstock", QStringLiteral("s.id"), select, tests, values,
+                                                  "frmTree.FillSoldList", 1, read));
 }
 
 std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
