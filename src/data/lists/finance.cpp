@@ -315,7 +315,9 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
 std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
                                   bool animalOnly, const QString& animalId)
 {
-    QVariantList values{validate::rma(product)};
+    // Every row's product is the one asked for: the column compares as text.
+    const QString storedProduct = validate::rma(product);
+    QVariantList values{storedProduct};
     QStringList tests{QStringLiteral("p.product = ?")};
     if (animalOnly) {
         tests << QStringLiteral("p.nameId = ?");
@@ -323,14 +325,14 @@ std::vector<ProduceEntry> produce(db::Connection& connection, const QString& pro
     }
     tests << windowTest(QStringLiteral("p.produceDate"), window, values);
     // A herd's produce comes from few animals: their names are read once.
-    const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.product, p.amount, p.notes, ") +
+    const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.amount, p.notes, ") +
                         animalNames::keyColumn(QStringLiteral("p.nameId")) + QStringLiteral(" FROM produce p") +
                         whereOf(tests);
     std::vector<std::optional<qint64>> animals;
     DatedRows<ProduceEntry> rows = readDated<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", 1,
-                                                           [&animals](const Row& row) {
-        animals.push_back(row.isNull(5) ? std::nullopt : std::optional(row.integer(5)));
-        return ProduceEntry{row.stored(0), row.stored(1), row.stored(2), row.stored(3), row.stored(4), {}};
+                                                           [&animals, &storedProduct](const Row& row) {
+        animals.push_back(row.isNull(4) ? std::nullopt : std::optional(row.integer(4)));
+        return ProduceEntry{row.stored(0), row.stored(1), storedProduct, row.stored(2), row.stored(3), {}};
     });
     nameRows(connection, rows.entries, animals);
     return newestFirst(std::move(rows));
