@@ -461,6 +461,89 @@ int compare(const SortValue& a, const SortValue& b)
     }
 }
 
+namespace {
+
+constexpr qsizetype packedBytes = 16;
+
+quint64 bigEndianAt(const char* bytes, qsizetype size, qsizetype from)
+{
+    quint64 word = 0;
+    for (qsizetype index = from; index < from + 8; ++index)
+        word = (word << 8) | (index < size ? static_cast<quint8>(bytes[index]) : 0u);
+    return word;
+}
+
+} // namespace
+
+void SortColumn::appendPacked(SortValue::Kind kind, const char* bytes, qsizetype size)
+{
+    Key key;
+    key.kind = static_cast<quint8>(kind);
+    key.head = bigEndianAt(bytes, size, 0);
+    key.next = bigEndianAt(bytes, size, 8);
+    key.length = static_cast<quint8>(std::min(size, packedBytes + 1));
+    keys_.push_back(key);
+}
+
+void SortColumn::append(const SortValue& value)
+{
+    const SortValue::Kind kind = value.kind();
+    const qsizetype size = kind == SortValue::Kind::Null ? 0 : value.bytes().size();
+    const bool number = kind == SortValue::Kind::Number;
+    if (number || size > packedBytes) whole_.insert(static_cast<quint32>(keys_.size()), value);
+    // A number's text form says nothing of its order.
+    appendPacked(kind, value.bytes().constData(), number ? 0 : size);
+}
+
+void SortColumn::append(const Statement& statement, int column)
+{
+    const SortValue::Kind kind = statement.kind(column);
+    if (kind == SortValue::Kind::Number) return append(statement.sortValue(column));
+    const QByteArray bytes = kind == SortValue::Kind::Null ? QByteArray() : statement.textInPlace(column);
+    if (bytes.size() > packedBytes) return append(statement.sortValue(column));
+    appendPacked(kind, bytes.constData(), bytes.size());
+}
+
+void SortColumn::append(SortColumn&& other)
+{
+    const auto offset = static_cast<quint32>(keys_.size());
+    for (auto value = other.whole_.cbegin(); value != other.whole_.cend(); ++value)
+        whole_.insert(value.key() + offset, value.value());
+    keys_.insert(keys_.end(), other.keys_.begin(), other.keys_.end());
+    other = {};
+}
+
+std::vector<size_t> SortColumn::descendingOrder() const
+{
+    std::vector<quint32> order(keys_.size());
+    for (size_t position = 0; position < order.size(); ++position) order[position] = static_cast<quint32>(position);
+    std::sort(order.begin(), order.end(), [this](quint32 left, quint32 right) {
+        const Key& a = keys_[left];
+        const Key& b = keys_[right];
+        if (a.kind != b.kind) return a.kind > b.kind;
+        if (a.head != b.head) return a.head > b.head;
+        if (a.next != b.next) return a.next > b.next;
+        // Numbers, and texts both longer than their packed bytes, are compared
+        // whole. Of other texts alike in those bytes the shorter is the start
+        // of the longer, and sorts first.
+        const bool number = a.kind == static_cast<quint8>(SortValue::Kind::Number);
+        if (number || (a.length > packedBytes && b.length > packedBytes)) {
+            if (const int order = compare(whole_.value(left), whole_.value(right)); order != 0) return order > 0;
+        } else if (a.length != b.length) {
+            return a.length > b.length;
+        }
+        return left < right;
+    });
+    return {order.begin(), order.end()};
+}
+
+std::vector<size_t> descendingOrder(const std::vector<SortValue>& values)
+{
+    SortColumn column;
+    for (const SortValue& value : values) column.append(value);
+    return column.descendingOrder();
+}
+
 QByteArray Statement::blob(int column) const
 {
     const void* bytes = sqlite3_column_blob(stmt_, column);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -171,6 +172,44 @@ private:
     double real_ = 0;
     QByteArray bytes_; // the text form of a number, or the text or blob itself
 };
+
+class Statement;
+
+// One column's values of many rows, kept to put the rows in order the way an
+// ORDER BY would: each packed into a small key (its kind and first bytes),
+// the whole value kept beside only when the key cannot hold it (a number, a
+// text of more than 16 bytes). A whole herd's dates then sort in a few
+// milliseconds, where comparing the values through their own bytes spends
+// most of the time waiting for memory.
+class SortColumn {
+public:
+    void append(const SortValue& value);
+    // The value in `column` of the statement's current row.
+    void append(const Statement& statement, int column);
+    // Appends the other column's values after these.
+    void append(SortColumn&& other);
+    size_t size() const { return keys_.size(); }
+
+    // The positions in the order "ORDER BY value DESC" gives them, equal
+    // values in the order of their positions.
+    std::vector<size_t> descendingOrder() const;
+
+private:
+    struct Key {
+        quint64 head = 0;
+        quint64 next = 0;
+        quint8 kind = 0;
+        quint8 length = 0; // of a text or blob; more than 16 bytes count as 17
+    };
+    void appendPacked(SortValue::Kind kind, const char* bytes, qsizetype size);
+
+    std::vector<Key> keys_;
+    QHash<quint32, SortValue> whole_; // by position
+};
+
+// The positions of `values` in the order "ORDER BY value DESC" gives them,
+// equal values in the order of their positions.
+std::vector<size_t> descendingOrder(const std::vector<SortValue>& values);
 
 class Statement {
 public:

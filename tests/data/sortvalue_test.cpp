@@ -73,6 +73,14 @@ const std::vector<ColumnCase>& columnCases()
              {whole(0), Kind::Number},
              {text("Z"), Kind::Text},
              {text("-1"), Kind::Text},
+             // Texts alike in their first 16 bytes, and equal values.
+             {text("2024-01-05 10:00:02"), Kind::Text},
+             {text("2024-01-05 10:00"), Kind::Text},
+             {text("2024-01-05 10:00:01"), Kind::Text},
+             {QString::fromUtf8("2024-01-05 10:00\0", 17), Kind::Text},
+             {text("a"), Kind::Text},
+             {whole(3), Kind::Number},
+             {bytes(QByteArray("\x00", 1)), Kind::Blob},
          }},
         {"date column turns number texts into numbers",
          "DATE",
@@ -169,6 +177,26 @@ TEST_P(SortValueTest, SortsAsOrderByDoes)
     std::stable_sort(descending.begin(), descending.end(),
                      [](const Read& a, const Read& b) { return compare(b.value, a.value) < 0; });
     EXPECT_EQ(labels(descending), labelsInSqlOrder(QStringLiteral("v DESC, rowid DESC")));
+
+    // The order of positions, ties by position: the rows were read last
+    // first, so equal values come in the same order as the stable sort's.
+    std::vector<db::SortValue> values;
+    for (const Read& row : unordered) values.push_back(row.value);
+    std::vector<Read> byPositions;
+    for (const size_t position : db::descendingOrder(values)) byPositions.push_back(unordered[position]);
+    EXPECT_EQ(labels(byPositions), labels(descending));
+
+    // The same read straight from the rows, in two halves put together.
+    db::SortColumn firstHalf;
+    db::SortColumn secondHalf;
+    db::Statement statement = connection_.prepare(QStringLiteral("SELECT rowid, v FROM t ORDER BY rowid DESC"));
+    for (size_t row = 0; statement.step() == db::Statement::Step::Row; ++row)
+        (row < unordered.size() / 2 ? firstHalf : secondHalf).append(statement, 1);
+    firstHalf.append(std::move(secondHalf));
+    ASSERT_EQ(firstHalf.size(), unordered.size());
+    std::vector<Read> fromRows;
+    for (const size_t position : firstHalf.descendingOrder()) fromRows.push_back(unordered[position]);
+    EXPECT_EQ(labels(fromRows), labels(descending));
 
     // operator< is the same order.
     std::vector<Read> byOperator = unordered;

@@ -9,7 +9,6 @@
 #include <QVariantList>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 namespace lists::finance {
@@ -95,7 +94,7 @@ std::vector<Entry> readAll(db::Connection& connection, const QString& sql, const
 template <typename Entry>
 struct DatedRows {
     std::vector<Entry> entries;
-    std::vector<db::SortValue> dates;
+    db::SortColumn dates;
 };
 
 template <typename Entry>
@@ -104,7 +103,7 @@ DatedRows<Entry> readDated(db::Connection& connection, const QString& sql, const
 {
     DatedRows<Entry> rows;
     const bool complete = forEachRow(connection, sql, values, QString::fromLatin1(source), [&](const Row& row) {
-        rows.dates.push_back(row.sortValue(dateColumn));
+        row.appendSortValue(rows.dates, dateColumn);
         rows.entries.push_back(read(row));
     });
     static_cast<void>(complete); // logged; the rows read so far are listed
@@ -131,21 +130,18 @@ DatedRows<Entry> readDatedInStretches(db::Connection& connection, const char* ta
     for (int index = 1; index < count; ++index) {
         DatedRows<Entry>& more = stretches[static_cast<size_t>(index)];
         std::move(more.entries.begin(), more.entries.end(), std::back_inserter(rows.entries));
-        std::move(more.dates.begin(), more.dates.end(), std::back_inserter(rows.dates));
+        rows.dates.append(std::move(more.dates));
     }
     return rows;
 }
 
 // Newest first, as "ORDER BY date DESC" puts them, equal dates in the order
-// read. This SQLite's sorter takes several times longer than the read itself
-// for the rows of a whole herd; sorting here takes a fraction of it.
+// read. This SQLite's sorter takes longer than the read itself for the rows
+// of a whole herd; sorting here takes a fraction of it.
 template <typename Entry>
 std::vector<Entry> newestFirst(DatedRows<Entry> rows)
 {
-    std::vector<size_t> order(rows.entries.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&rows](size_t a, size_t b) { return compare(rows.dates[a], rows.dates[b]) > 0; });
+    const std::vector<size_t> order = rows.dates.descendingOrder();
     std::vector<Entry> sorted;
     sorted.reserve(order.size());
     for (const size_t index : order) sorted.push_back(std::move(rows.entries[index]));

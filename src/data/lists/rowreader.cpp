@@ -36,6 +36,11 @@ db::SortValue Row::sortValue(int column) const
     return statement_.sortValue(column);
 }
 
+void Row::appendSortValue(db::SortColumn& sortColumn, int column) const
+{
+    sortColumn.append(statement_, column);
+}
+
 db::SortValue::Kind Row::kind(int column) const
 {
     return statement_.kind(column);

@@ -32,6 +32,8 @@ public:
     // the read, and its kind.
     db::SortValue sortValue(int column) const;
     db::SortValue::Kind kind(int column) const;
+    // The same value appended to the column the rows are put in order by.
+    void appendSortValue(db::SortColumn& sortColumn, int column) const;
     // The stored text's bytes without a copy, valid only while the row is
     // handed over: to find a value seen in an earlier row. A copy of the
     // QByteArray still points into the row; QByteArray(data, size) keeps it.
