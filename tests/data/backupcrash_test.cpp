@@ -12,6 +12,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/waitfor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -111,13 +112,24 @@ protected:
         random.seed(seed);
     }
 
-    void killDuringBackups(qint64 workMicroseconds)
+    // `afterAFinishedCopy` first waits until some backup has finished: the
+    // random moments alone may all fall before the first one ends on a busy
+    // machine, leaving no finished copy to check.
+    void killDuringBackups(qint64 workMicroseconds, bool afterAFinishedCopy)
     {
         ChildTest child;
         ASSERT_TRUE(child.start(QStringLiteral("BackupCrashChild.BacksUpUntilKilled"),
                                 {{QString::fromLatin1(folderVariable), dir.path()}}))
             << child.output().constData() << child.errors().constData();
+        if (afterAFinishedCopy) {
+            ASSERT_TRUE(testwait::until([this] { return !finishedCopies().isEmpty(); }, "a finished backup"));
+        }
         child.killAfter(random.bounded(workMicroseconds + 1));
+    }
+
+    QStringList finishedCopies() const
+    {
+        return QDir(root).entryList({QStringLiteral("2024-03-05(*)")}, QDir::Dirs);
     }
 
     // Every entry under a final name is complete; temporary names are left over.
@@ -166,13 +178,13 @@ TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
     }
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
-        killDuringBackups(roundTime * 3);
+        killDuringBackups(roundTime * 3, kill == kills - 1);
         if (HasFailure()) return;
         EXPECT_EQ(rowCount(herdPath()), animals);
         checkFinishedCopies();
         if (HasFailure()) return;
     }
-    EXPECT_GE(QDir(root).entryList({QStringLiteral("2024-03-05(*)")}, QDir::Dirs).size(), 1);
+    EXPECT_GE(finishedCopies().size(), 1);
 }
 
 } // namespace
