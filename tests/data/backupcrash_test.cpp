@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -144,7 +145,14 @@ protected:
             const QString dated = QDir(root).filePath(name);
             const QStringList files = QDir(dated).entryList(QDir::Files);
             EXPECT_EQ(files, (QStringList{QStringLiteral("Herd.qbx"), QStringLiteral("language.csv")}));
-            EXPECT_EQ(rowCount(QDir(dated).filePath(QStringLiteral("Herd.qbx"))), animals);
+            // Each opening derives the key anew, the most of this test's time:
+            // a copy read whole before and unchanged since is whole still.
+            const QString herd = QDir(dated).filePath(QStringLiteral("Herd.qbx"));
+            const QByteArray bytes = testfiles::readFile(herd);
+            const auto known = wholeCopies.constFind(name);
+            if (known != wholeCopies.cend() && *known == bytes) continue;
+            EXPECT_EQ(rowCount(herd), animals);
+            if (!HasFailure()) wholeCopies.insert(name, bytes);
         }
         const QString pictures = QDir(root).filePath(QStringLiteral("Pictures"));
         for (int i = 0; i < pictureCount; ++i) {
@@ -157,6 +165,7 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir dir;
     QString root;
+    QHash<QString, QByteArray> wholeCopies;  // by folder name, as read whole
     quint32 seed = 0;
     QRandomGenerator random;
 };
