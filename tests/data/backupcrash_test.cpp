@@ -12,6 +12,7 @@
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testfiles.h"
+#include "support/waitfor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -111,13 +113,24 @@ protected:
         random.seed(seed);
     }
 
-    void killDuringBackups(qint64 workMicroseconds)
+    // `afterAFinishedCopy` first waits until some backup has finished: the
+    // random moments alone may all fall before the first one ends on a busy
+    // machine, leaving no finished copy to check.
+    void killDuringBackups(qint64 workMicroseconds, bool afterAFinishedCopy)
     {
         ChildTest child;
         ASSERT_TRUE(child.start(QStringLiteral("BackupCrashChild.BacksUpUntilKilled"),
                                 {{QString::fromLatin1(folderVariable), dir.path()}}))
             << child.output().constData() << child.errors().constData();
+        if (afterAFinishedCopy) {
+            ASSERT_TRUE(testwait::until([this] { return !finishedCopies().isEmpty(); }, "a finished backup"));
+        }
         child.killAfter(random.bounded(workMicroseconds + 1));
+    }
+
+    QStringList finishedCopies() const
+    {
+        return QDir(root).entryList({QStringLiteral("2024-03-05(*)")}, QDir::Dirs);
     }
 
     // Every entry under a final name is complete; temporary names are left over.
@@ -132,7 +145,14 @@ protected:
             const QString dated = QDir(root).filePath(name);
             const QStringList files = QDir(dated).entryList(QDir::Files);
             EXPECT_EQ(files, (QStringList{QStringLiteral("Herd.qbx"), QStringLiteral("language.csv")}));
-            EXPECT_EQ(rowCount(QDir(dated).filePath(QStringLiteral("Herd.qbx"))), animals);
+            // Each opening derives the key anew, the most of this test's time:
+            // a copy read whole before and unchanged since is whole still.
+            const QString herd = QDir(dated).filePath(QStringLiteral("Herd.qbx"));
+            const QByteArray bytes = testfiles::readFile(herd);
+            const auto known = wholeCopies.constFind(name);
+            if (known != wholeCopies.cend() && *known == bytes) continue;
+            EXPECT_EQ(rowCount(herd), animals);
+            if (!HasFailure()) wholeCopies.insert(name, bytes);
         }
         const QString pictures = QDir(root).filePath(QStringLiteral("Pictures"));
         for (int i = 0; i < pictureCount; ++i) {
@@ -145,6 +165,7 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir dir;
     QString root;
+    QHash<QString, QByteArray> wholeCopies;  // by folder name, as read whole
     quint32 seed = 0;
     QRandomGenerator random;
 };
@@ -166,13 +187,13 @@ TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
     }
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(kill);
-        killDuringBackups(roundTime * 3);
+        killDuringBackups(roundTime * 3, kill == kills - 1);
         if (HasFailure()) return;
         EXPECT_EQ(rowCount(herdPath()), animals);
         checkFinishedCopies();
         if (HasFailure()) return;
     }
-    EXPECT_GE(QDir(root).entryList({QStringLiteral("2024-03-05(*)")}, QDir::Dirs).size(), 1);
+    EXPECT_GE(finishedCopies().size(), 1);
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #pragma once
-// A real FTP server for one test: Debian's pyftpdlib on 127.0.0.1 at a free
-// port, serving a folder of the test's own with a throwaway account. Started
-// and awaited until it greets; stopped by its process id. Its debug log (each
-// command received and each reply) tells what the program sent.
+// A real FTP server for one test: Debian's pyftpdlib on 127.0.0.1 at a port
+// it chose itself, serving a folder of the test's own with a throwaway account.
+// Started and awaited until it greets; stopped by its process id. Its debug log
+// (each command received and each reply) tells what the program sent.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -33,12 +32,12 @@ public:
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
 
-    // Starts the server and waits until it accepts logins; a restart keeps the
-    // port, so the addresses a test stored stay valid.
+    // Starts the server and waits until it accepts logins. The first start
+    // lets the server take a free port itself, so that nothing else can take
+    // it in between; a restart keeps the port, so the addresses a test stored
+    // stay valid.
     [[nodiscard]] bool start()
     {
-        if (port_ == 0) port_ = freePort();
-        if (port_ == 0) return false;
         process_.setProcessChannelMode(QProcess::MergedChannels);
         // A file, read whenever asked, with no event loop needed.
         process_.setStandardOutputFile(logPath());
@@ -47,7 +46,8 @@ public:
                         QLatin1String(password), root_, QString::number(sendLimit_)});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
-            if (greets()) return true;
+            if (port_ == 0) port_ = listeningPort();
+            if (port_ != 0 && greets()) return true;
             if (process_.state() != QProcess::Running) return false;
             QTest::qWait(50);
         }
@@ -83,7 +83,8 @@ public:
 
 private:
     // pyftpdlib's own command line, plus the send cap it lacks: arguments are
-    // port, user, password, served folder, cap. Logs each command and reply.
+    // port (0: any free one), user, password, served folder, cap. Logs the port
+    // it listens on, then each command and reply.
     static constexpr const char* serverScript = R"(import logging, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
@@ -98,19 +99,21 @@ handler.authorizer = authorizer
 if int(cap) > 0:
     ThrottledDTPHandler.write_limit = int(cap)
     handler.dtp_handler = ThrottledDTPHandler
-FTPServer(("127.0.0.1", int(port)), handler).serve_forever()
+server = FTPServer(("127.0.0.1", int(port)), handler)
+print("listening on port %d" % server.address[1], flush=True)
+server.serve_forever()
 )";
 
     // Beside the served folder, not in it.
     QString logPath() const { return root_ + QStringLiteral(".log"); }
 
-    static quint16 freePort()
+    // The port the server logged once it was listening; 0 before that.
+    quint16 listeningPort() const
     {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return port;
+        static const QString prefix = QStringLiteral("listening on port ");
+        for (const QString& line : logLines(prefix))
+            if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().toUShort();
+        return 0;
     }
 
     bool greets() const

@@ -24,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -171,37 +173,55 @@ protected:
     }
 };
 
-TEST_F(BadFiles, AClickOnABadFileSaysWhatIsWrongTenTimesOverAndLeavesTheFileAsItWas)
+// One kind of bad file a test: ten openings of each, all kinds in one test,
+// took a good part of a test's time limit on a busy machine.
+class BadFileKind : public BadFiles, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(BadFileKind, AClickOnItSaysWhatIsWrongTenTimesOverAndLeavesTheFileAsItWas)
 {
     const QString name = QStringLiteral("Bad.qbx");
     const QString path = dataFile(name);
-    for (const BadFile& file : badFiles()) {
-        SCOPED_TRACE(file.kind);
-        QFile::remove(path);
-        file.make(path);
-        const QByteArray before = readFile(path);
-        refresh();
+    const BadFile& file = badFiles().at(GetParam());
+    SCOPED_TRACE(file.kind);
+    file.make(path);
+    const QByteArray before = readFile(path);
+    refresh();
 
-        for (int attempt = 1; attempt <= 10; ++attempt) {
-            SCOPED_TRACE(attempt);
-            Label* link = row(name);
-            ASSERT_NE(link, nullptr);
-            const QPointer<Label> pressed = link;
-            ScriptedMessages msgs;
-            clickAndSettle(link);
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Label* link = row(name);
+        ASSERT_NE(link, nullptr);
+        const QPointer<Label> pressed = link;
+        ScriptedMessages msgs;
+        clickAndSettle(link);
 
-            EXPECT_EQ(msgs.texts(), QStringList{cannotConnect(path, file)});
-            EXPECT_EQ(readFile(path), before);
-            EXPECT_EQ(databaseFiles(), QStringList{name});
-            EXPECT_TRUE(publicVar.DataPath.isEmpty());
-            EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
-            EXPECT_TRUE(window->isOpenPageShown());
-            // The list was rebuilt: the pressed name has gone, a new one stands for the file.
-            EXPECT_TRUE(pressed.isNull());
-            EXPECT_EQ(listedNames(), QStringList{name});
-        }
+        EXPECT_EQ(msgs.texts(), QStringList{cannotConnect(path, file)});
+        EXPECT_EQ(readFile(path), before);
+        EXPECT_EQ(databaseFiles(), QStringList{name});
+        EXPECT_TRUE(publicVar.DataPath.isEmpty());
+        EXPECT_FALSE(publicVar.db && publicVar.db->isOpen());
+        EXPECT_TRUE(window->isOpenPageShown());
+        // The list was rebuilt: the pressed name has gone, a new one stands for the file.
+        EXPECT_TRUE(pressed.isNull());
+        EXPECT_EQ(listedNames(), QStringList{name});
     }
 }
+
+// Test names from the kinds: "another program's database" gives AnotherProgramsDatabase.
+std::string kindName(const ::testing::TestParamInfo<size_t>& info)
+{
+    std::string name;
+    bool startOfWord = true;
+    for (const char c : std::string(badFiles().at(info.param).kind)) {
+        if (c == ' ') startOfWord = true;
+        if (!std::isalnum(static_cast<unsigned char>(c))) continue;
+        name += startOfWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        startOfWord = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBadFile, BadFileKind, ::testing::Range<size_t>(0, badFiles().size()), kindName);
 
 TEST_F(BadFiles, ADoubleClickOpensOnce)
 {

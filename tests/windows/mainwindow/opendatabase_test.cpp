@@ -27,6 +27,7 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -417,57 +418,62 @@ RepairFixture seedOldFile(const QString& path)
     return seeded;
 }
 
-TEST_F(OpenDatabaseTest, EachOlderVersionRangeGetsItsRepairsAndTheProgramsVersion)
+// One stored version a test: each opening upgrades a whole file, and all of
+// them in one test would take most of a test's time limit on a busy machine.
+class StoredVersionOpening : public OpenDatabaseTest, public ::testing::WithParamInterface<qint64> {};
+
+TEST_P(StoredVersionOpening, GetsItsRepairsAndTheProgramsVersion)
 {
     publicVar.imageFolder = dataFile(QStringLiteral("Pictures"));
     publicVar.documentFolder = dataFile(QStringLiteral("Docfiles"));
-    // Which stored versions each repair is for: it runs below its number.
-    const std::vector<qint64> storedVersions = {0,      80000,  80604,  80605,  80700,  80701,  80902,  90708,
-                                                90801,  90802,  100504, 100505, 100602, 100603, 100908, 100909,
-                                                100910};
-    for (const qint64 stored : storedVersions) {
-        SCOPED_TRACE(stored);
-        QDir(dataFile(QStringLiteral("Docfiles"))).removeRecursively();
-        const QString path = makeFile(dataFile(QStringLiteral("Old%1.qbx").arg(stored)), completeSettings(stored));
-        const RepairFixture seeded = seedOldFile(path);
-        window->resize(900, 700);
+    const qint64 stored = GetParam();
+    const QString path = makeFile(dataFile(QStringLiteral("Old%1.qbx").arg(stored)), completeSettings(stored));
+    const RepairFixture seeded = seedOldFile(path);
+    window->resize(900, 700);
 
-        ScriptedMessages msgs;  // the Finance question is answered No
-        window->OpenFile(QFileInfo(path).fileName(), false);
-        ASSERT_EQ(publicVar.DataPath, path);
-        // A file without a stored number is never upgraded.
-        const auto below = [stored](qint64 number) { return stored != 0 && stored < number; };
-        const QString id = QString::number(seeded.animalId);
+    ScriptedMessages msgs;  // the Finance question is answered No
+    window->OpenFile(QFileInfo(path).fileName(), false);
+    ASSERT_EQ(publicVar.DataPath, path);
+    // A file without a stored number is never upgraded.
+    const auto below = [stored](qint64 number) { return stored != 0 && stored < number; };
+    const QString id = QString::number(seeded.animalId);
 
-        EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), below(80605) ? "Star*" : "Star-chr42-");
-        EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star*"))).isDir()
-                      || QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star-chr42-"))).isDir(),
-                  below(80701));
-        EXPECT_EQ(QFileInfo(seeded.documentsById).isDir(), !below(80701));
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts WHERE name = 'Judy' AND category = 'Judge'")),
-                  below(80701) ? "1" : "0");
-        EXPECT_EQ(value(QStringLiteral("SELECT gen5 FROM print")),
-                  below(80701) ? validate::rma(repair::defaultFieldChoices(5)) : QStringLiteral("old"));
-        EXPECT_EQ(msgs.texts().contains(financeQuestion), below(80902));
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM heat WHERE nameId = '%1'").arg(id)),
-                  below(90708) ? "1" : "0");
-        EXPECT_EQ(value(QStringLiteral("SELECT hex(substr(logoPic, 1, 4)) FROM settings")),
-                  below(90802) ? "89504E47" : "")
-            << "stored as PNG";
-        EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")),
-                  below(100505) ? "(Show team),(Sale)" : "Show team,Sale");
-        EXPECT_EQ(window->size(), below(programVersion) ? QSize(1024, 640) : QSize(900, 700));
-        EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), below(100603) ? "Black-chr47-White" : "Black/White");
-        EXPECT_EQ(value(QStringLiteral("SELECT group_concat(done, '|') FROM vaccinations")),
-                  below(100603) ? "yes|no" : " Y |n");
-        EXPECT_EQ(value(QStringLiteral("SELECT sold || '|' || deceased FROM tree")),
-                  below(100909) ? "|" : "FALSE| false ");
+    EXPECT_EQ(value(QStringLiteral("SELECT name FROM tree")), below(80605) ? "Star*" : "Star-chr42-");
+    EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star*"))).isDir()
+                  || QFileInfo(dataFile(QStringLiteral("Docfiles/Pre_Star-chr42-"))).isDir(),
+              below(80701));
+    EXPECT_EQ(QFileInfo(seeded.documentsById).isDir(), !below(80701));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM contacts WHERE name = 'Judy' AND category = 'Judge'")),
+              below(80701) ? "1" : "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT gen5 FROM print")),
+              below(80701) ? validate::rma(repair::defaultFieldChoices(5)) : QStringLiteral("old"));
+    EXPECT_EQ(msgs.texts().contains(financeQuestion), below(80902));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM heat WHERE nameId = '%1'").arg(id)),
+              below(90708) ? "1" : "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT hex(substr(logoPic, 1, 4)) FROM settings")),
+              below(90802) ? "89504E47" : "")
+        << "stored as PNG";
+    EXPECT_EQ(value(QStringLiteral("SELECT grouped FROM tree")),
+              below(100505) ? "(Show team),(Sale)" : "Show team,Sale");
+    EXPECT_EQ(window->size(), below(programVersion) ? QSize(1024, 640) : QSize(900, 700));
+    EXPECT_EQ(value(QStringLiteral("SELECT colour FROM tree")), below(100603) ? "Black-chr47-White" : "Black/White");
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(done, '|') FROM vaccinations")),
+              below(100603) ? "yes|no" : " Y |n");
+    EXPECT_EQ(value(QStringLiteral("SELECT sold || '|' || deceased FROM tree")),
+              below(100909) ? "|" : "FALSE| false ");
 
-        EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
-        EXPECT_FALSE(msgs.texts().contains(settingsMessage));
-        EXPECT_FALSE(frmSettings::existing() && frmSettings::existing()->isVisible());
-    }
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM settings")), QString::number(programVersion));
+    EXPECT_FALSE(msgs.texts().contains(settingsMessage));
+    EXPECT_FALSE(frmSettings::existing() && frmSettings::existing()->isVisible());
 }
+
+// Which stored versions each repair is for: it runs below its number.
+INSTANTIATE_TEST_SUITE_P(EachOlderVersionRange, StoredVersionOpening,
+                         ::testing::Values(0, 80000, 80604, 80605, 80700, 80701, 80902, 90708, 90801, 90802, 100504,
+                                           100505, 100602, 100603, 100908, 100909, 100910),
+                         [](const ::testing::TestParamInfo<qint64>& info) {
+                             return "Stored" + std::to_string(info.param);
+                         });
 
 TEST_F(OpenDatabaseTest, AFailedUpgradeStepKeepsTheVersionAndTheNextOpeningCompletesTheUpgrade)
 {

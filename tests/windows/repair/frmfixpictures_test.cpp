@@ -194,10 +194,11 @@ TEST(RepairPictureMessages, TheExportLineNamesRecordAndSlot)
 }
 
 // A picture for a person to look at: the wait window while many stored
-// pictures go to files.
+// pictures go to files. Many rows keep the window up; small pictures keep the
+// move short, as each is decoded and encoded again.
 TEST_F(RepairPictureCommands, Screenshot_TheWaitWindowDuringAPictureMove)
 {
-    QImage image(1200, 900, QImage::Format_RGB32);
+    QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);

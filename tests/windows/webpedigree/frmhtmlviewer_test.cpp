@@ -9,6 +9,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
+#include "support/waitfor.h"
 #include "windows/closeallforms.h"
 #include "windows/webpedigree/frmhtmlviewer.h"
 
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineSettings>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -269,7 +271,8 @@ TEST_F(HtmlViewerWindow, APagesScriptDoesNotRun)
                                        "<html><head><title>Before</title></head><body>"
                                        "<script>document.title = 'After';</script><p>text</p></body></html>"),
                                    QStringLiteral("Before"));
-    QTest::qWait(300);
+    // The page's own script runs while it is parsed, before its load ends.
+    ASSERT_TRUE(testwait::until([viewer] { return !viewer->htmlPage->page()->isLoading(); }, "the page's load to end"));
     EXPECT_EQ(viewer->htmlPage->title(), QStringLiteral("Before"));
 }
 
