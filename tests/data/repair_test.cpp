@@ -270,4 +270,48 @@ TEST(Repair, StatusFlagsReadingFalseBecomeEmptyInOneStatementWhateverTheirCase)
                                           QStringLiteral("False"), QString()));
 }
 
+// The stock index over the flags is made again around the change: afterwards
+// it stands as before and finds the rows by their new flags; a refused change
+// keeps it and the rows as they were.
+TEST(Repair, TheIndexOverTheFlagsStandsAfterTheChangeAndAfterARefusal)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("INSERT INTO tree (name, sold, deceased) VALUES ('a', 'False', 'false'), ('b', 'True', 'x')"));
+    const QStringList flags{QStringLiteral("sold"), QStringLiteral("deceased")};
+    const QString indexSql =
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'tree_stock_name'");
+    const QString before = one(database.connection(), indexSql);
+    ASSERT_FALSE(before.isEmpty());
+    const QString byIndex = QStringLiteral(
+        "SELECT group_concat(name) FROM tree INDEXED BY tree_stock_name WHERE deceased = '' AND sold = ''");
+
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"), flags, QStringLiteral("False"),
+                                         QString()));
+    EXPECT_EQ(one(database.connection(), indexSql), before);
+    EXPECT_EQ(one(database.connection(), byIndex), QStringLiteral("a"));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+    database.exec(QStringLiteral("UPDATE tree SET sold = 'False' WHERE name = 'a'"));
+    database.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tree BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    EXPECT_FALSE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"), flags, QStringLiteral("False"),
+                                          QString()));
+    EXPECT_EQ(one(database.connection(), indexSql), before);
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT sold FROM tree WHERE name = 'a'")), QStringLiteral("False"));
+}
+
+// A file without the index (an older one whose table lacked its columns)
+// gets none from the change.
+TEST(Repair, AChangeOverTheFlagsMakesNoIndexAFileDidNotHave)
+{
+    TestDatabase database;
+    database.exec(QStringLiteral("DROP INDEX tree_stock_name"));
+    database.exec(QStringLiteral("INSERT INTO tree (name, sold) VALUES ('a', 'False')"));
+    ASSERT_TRUE(repair::replaceFieldData(database.connection(), QStringLiteral("tree"), QStringList{QStringLiteral("sold")},
+                                         QStringLiteral("False"), QString()));
+    EXPECT_EQ(one(database.connection(),
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'tree_stock_name'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT quote(sold) FROM tree")), QStringLiteral("''"));
+}
+
 } // namespace
