@@ -106,6 +106,51 @@ QString keyColumn(const QString& column)
         .arg(column);
 }
 
+namespace {
+
+// A whole number written plainly: an optional minus, no leading zero, and
+// few enough digits to fit. Its text is its own canonical form, which the
+// comparison with an integer reads as that integer.
+std::optional<qint64> plainWholeNumber(QByteArrayView text)
+{
+    const bool negative = text.startsWith('-');
+    const QByteArrayView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 18 || (digits.front() == '0' && digits.size() > 1)) return std::nullopt;
+    qint64 value = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    if (negative && value == 0) return std::nullopt; // "-0" is left to SQLite
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<qint64> KeyReader::keyOf(const db::Statement& statement, int column)
+{
+    if (statement.isNull(column) || statement.isBlob(column)) return std::nullopt;
+    if (statement.isInteger(column)) return statement.integer(column);
+    const QByteArray text = statement.textInPlace(column);
+    if (const std::optional<qint64> plain = plainWholeNumber(text)) return plain;
+    const auto known = others_.constFind(text);
+    if (known != others_.cend()) return *known;
+    const QByteArray kept(text.constData(), text.size()); // the row's bytes go with the next step
+    const std::optional<qint64> key = askSqlite(QString::fromUtf8(kept));
+    others_.insert(kept, key);
+    return key;
+}
+
+std::optional<qint64> KeyReader::askSqlite(const QVariant& value)
+{
+    // A bound value has no affinity, so the comparison applies the cast's
+    // numeric affinity to it as it does to a text column.
+    db::Statement query = connection_.prepare(QStringLiteral("SELECT %1").arg(keyColumn(QStringLiteral("?1"))));
+    if (!query.isValid() || !query.bind(1, value) || query.step() != db::Statement::Step::Row || query.isNull(0))
+        return std::nullopt;
+    return query.integer(0);
+}
+
 QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
 {
     // A text that writes a positive number starts with a blank, a sign, a

@@ -19,12 +19,31 @@
 
 namespace db {
 class Connection;
+class Statement;
 }
 
 namespace animalNames {
 
 // The query column giving the animal id of the stored id text `column`.
 QString keyColumn(const QString& column);
+
+// The same id read from the stored value in the program: the usual texts of
+// a whole number ("123") directly, any other text once through SQLite with
+// `keyColumn`'s comparison, then remembered. A list of a whole table's rows
+// spends less than half the time in the query this way.
+class KeyReader {
+public:
+    explicit KeyReader(db::Connection& connection) : connection_(connection) {}
+
+    // The id of the statement's current value in `column`.
+    std::optional<qint64> keyOf(const db::Statement& statement, int column);
+
+private:
+    std::optional<qint64> askSqlite(const QVariant& value);
+
+    db::Connection& connection_;
+    QHash<QByteArray, std::optional<qint64>> others_;
+};
 
 // A condition on the stored id text `column` that an index on it serves,
 // true for every text that `tree.id = column` reads as `id` ("123", "0123",

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cerrno>
@@ -513,28 +514,68 @@ void SortColumn::append(SortColumn&& other)
     other = {};
 }
 
+namespace {
+
+// The key's bytes from the least significant: its length, the next 8 bytes
+// and the first 8 from the last, then its kind.
+constexpr int keyDigits = 18;
+
+} // namespace
+
+quint8 SortColumn::digitOf(const Key& key, int digit)
+{
+    if (digit == 0) return key.length;
+    if (digit <= 8) return static_cast<quint8>(key.next >> (8 * (digit - 1)));
+    if (digit <= 16) return static_cast<quint8>(key.head >> (8 * (digit - 9)));
+    return key.kind;
+}
+
 std::vector<size_t> SortColumn::descendingOrder() const
 {
-    std::vector<quint32> order(keys_.size());
-    for (size_t position = 0; position < order.size(); ++position) order[position] = static_cast<quint32>(position);
-    std::sort(order.begin(), order.end(), [this](quint32 left, quint32 right) {
-        const Key& a = keys_[left];
-        const Key& b = keys_[right];
-        if (a.kind != b.kind) return a.kind > b.kind;
-        if (a.head != b.head) return a.head > b.head;
-        if (a.next != b.next) return a.next > b.next;
-        // Numbers, and texts both longer than their packed bytes, are compared
-        // whole. Of other texts alike in those bytes the shorter is the start
-        // of the longer, and sorts first.
-        const bool number = a.kind == static_cast<quint8>(SortValue::Kind::Number);
-        if (number || (a.length > packedBytes && b.length > packedBytes)) {
-            if (const int order = compare(whole_.value(left), whole_.value(right)); order != 0) return order > 0;
-        } else if (a.length != b.length) {
-            return a.length > b.length;
+    // A radix sort of the packed keys, one byte a pass, greatest byte first
+    // and equal ones in the order they come: stable, so equal keys end in
+    // the order of their positions. A pass over a byte alike in every key
+    // (the century of a list of dates) is left out.
+    std::vector<Placed> placed(keys_.size());
+    for (size_t position = 0; position < placed.size(); ++position)
+        placed[position] = {keys_[position], static_cast<quint32>(position)};
+    std::vector<Placed> spare(placed.size());
+    for (int digit = 0; digit < keyDigits && placed.size() > 1; ++digit) {
+        std::array<size_t, 256> count{};
+        for (const Placed& one : placed) ++count[digitOf(one.key, digit)];
+        if (count[digitOf(placed.front().key, digit)] == placed.size()) continue;
+        std::array<size_t, 256> next{};
+        size_t offset = 0;
+        for (int byte = 255; byte >= 0; --byte) {
+            next[static_cast<size_t>(byte)] = offset;
+            offset += count[static_cast<size_t>(byte)];
         }
-        return left < right;
-    });
-    return {order.begin(), order.end()};
+        for (const Placed& one : placed) spare[next[digitOf(one.key, digit)]++] = one;
+        placed.swap(spare);
+    }
+    // Numbers, and texts alike in their packed bytes and both longer, are
+    // put in order by their whole values, each run of them on its own.
+    const auto comparedWhole = [](const Key& key) {
+        return key.kind == static_cast<quint8>(SortValue::Kind::Number) || key.length > packedBytes;
+    };
+    for (size_t first = 0; first < placed.size();) {
+        const Key& key = placed[first].key;
+        size_t end = first + 1;
+        if (comparedWhole(key)) {
+            while (end < placed.size() && placed[end].key.kind == key.kind && placed[end].key.head == key.head &&
+                   placed[end].key.next == key.next && comparedWhole(placed[end].key))
+                ++end;
+            std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                             placed.begin() + static_cast<std::ptrdiff_t>(end),
+                             [this](const Placed& left, const Placed& right) {
+                                 return compare(whole_.value(left.position), whole_.value(right.position)) > 0;
+                             });
+        }
+        first = end;
+    }
+    std::vector<size_t> order(placed.size());
+    for (size_t index = 0; index < placed.size(); ++index) order[index] = placed[index].position;
+    return order;
 }
 
 std::vector<size_t> descendingOrder(const std::vector<SortValue>& values)

@@ -201,6 +201,11 @@ private:
         quint8 kind = 0;
         quint8 length = 0; // of a text or blob; more than 16 bytes count as 17
     };
+    struct Placed {
+        Key key;
+        quint32 position = 0;
+    };
+    static quint8 digitOf(const Key& key, int digit);
     void appendPacked(SortValue::Kind kind, const char* bytes, qsizetype size);
 
     std::vector<Key> keys_;

@@ -53,7 +53,8 @@ const std::vector<QVariant>& storedIds()
         QVariant(),    stored("999"),  stored("7"),    stored("8"),     stored("9"),    stored("100"),
         stored("101"), stored("-12"),  stored("0"),    stored("0x0C"),  stored("1,2"),  stored("12-chr47-"),
         stored("120e-1"), stored("1.20E1"), stored("10e1"), stored("1E2"), stored(".12e2"), stored("12e0"),
-        stored("100.00"), stored("\t7"),
+        stored("100.00"), stored("\t7"), stored("-0"), stored("00"), stored("123456789012345678"),
+        stored("9223372036854775807"), stored("99999999999999999999"),
     };
     return list;
 }
@@ -147,6 +148,25 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
             EXPECT_EQ(found, expected);
         }
         EXPECT_FALSE(names.byId.contains(4000));
+    }
+}
+
+// The key read in the program is the one the query column gives, for every
+// stored id text, the unusual ones asked of SQLite more than once.
+TEST_P(AnimalNamesTest, KeysReadInTheProgramAreThoseOfTheQueryColumn)
+{
+    animalNames::KeyReader reader(db.connection());
+    for (int pass = 0; pass < 2; ++pass) {
+        db::Statement statement = db.connection().prepare(
+            QStringLiteral("SELECT j.nameId, %1 FROM journal j ORDER BY j.id")
+                .arg(animalNames::keyColumn(QStringLiteral("j.nameId"))));
+        ASSERT_TRUE(statement.isValid()) << db.connection().lastError().toStdString();
+        while (statement.step() == db::Statement::Step::Row) {
+            const std::optional<qint64> expected =
+                statement.isNull(1) ? std::nullopt : std::optional(statement.integer(1));
+            SCOPED_TRACE(statement.isNull(0) ? std::string("<null>") : statement.text(0).toStdString());
+            EXPECT_EQ(reader.keyOf(statement, 0), expected);
+        }
     }
 }
 

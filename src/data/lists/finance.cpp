@@ -2,8 +2,8 @@
 
 #include "base/validate.h"
 #include "data/animalnames.h"
-#include "data/lists/idstretches.h"
 #include "data/lists/rowreader.h"
+#include "data/publicvar.h"
 
 #include <QSet>
 #include <QVariantList>
@@ -16,10 +16,6 @@ namespace lists::finance {
 namespace {
 
 const QString dayFormat = QStringLiteral("yyyy-MM-dd");
-
-// A table of fewer ids is read in one go: deriving the key of a further
-// connection takes longer than reading such a table.
-constexpr qint64 idsToReadInStretches = 50000;
 
 // A stored date that is a real day: "+0 days" carries an impossible day
 // ("2024-02-30") into the next month, so it no longer reads back unchanged.
@@ -110,31 +106,6 @@ DatedRows<Entry> readDated(db::Connection& connection, const QString& sql, const
     return rows;
 }
 
-// The same for a query over a whole table of `table`'s length, read in
-// stretches of the ids in `idColumn` side by side (see idstretches.h).
-template <typename Entry>
-DatedRows<Entry> readDatedInStretches(db::Connection& connection, const char* table, const QString& idColumn,
-                                      const QString& select, QStringList tests, const QVariantList& values,
-                                      const char* source, int dateColumn, const std::function<Entry(const Row&)>& read)
-{
-    tests << QStringLiteral("%1 BETWEEN ? AND ?").arg(idColumn);
-    const QString sql = select + whereOf(tests);
-    std::vector<DatedRows<Entry>> stretches(lists::mostIdStretches);
-    const int count = lists::readInIdStretches(
-        connection, QString::fromLatin1(table), idsToReadInStretches,
-        [&](db::Connection& own, lists::IdStretch stretch, int index) {
-            stretches[static_cast<size_t>(index)] =
-                readDated<Entry>(own, sql, values + QVariantList{stretch.first, stretch.last}, source, dateColumn, read);
-        });
-    DatedRows<Entry> rows = std::move(stretches.front());
-    for (int index = 1; index < count; ++index) {
-        DatedRows<Entry>& more = stretches[static_cast<size_t>(index)];
-        std::move(more.entries.begin(), more.entries.end(), std::back_inserter(rows.entries));
-        rows.dates.append(std::move(more.dates));
-    }
-    return rows;
-}
-
 // Newest first, as "ORDER BY date DESC" puts them, equal dates in the order
 // read. This SQLite's sorter takes longer than the read itself for the rows
 // of a whole herd; sorting here takes a fraction of it.
@@ -159,6 +130,17 @@ void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::v
     const animalNames::Names names = animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix);
     for (size_t row = 0; row < rows.size() && row < animals.size(); ++row)
         if (animals[row]) rows[row].animalName = names.byId.value(*animals[row]);
+}
+
+// The names of the entries' animals, read once for all entries.
+template <typename Entry>
+QHash<qint64, QString> namesOfAnimals(db::Connection& connection, const std::vector<Entry>& entries)
+{
+    QSet<qint64> ids;
+    for (const Entry& entry : entries)
+        if (entry.animal) ids.insert(*entry.animal);
+    if (ids.isEmpty()) return {};
+    return animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix).byId;
 }
 
 // The id the text writes when it is a whole number above zero.
@@ -264,14 +246,186 @@ std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, c
     });
 }
 
-std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const DateWindow& window,
-                        const QString& animalId)
+namespace {
+
+// Up to this many animals each is looked up; for more, one pass over the
+// ids of the whole herd (through its smallest index) is quicker.
+constexpr qsizetype lookUpAnimalsUpTo = 4000;
+// A list of up to this many sales has its animals read with the list.
+constexpr size_t saleAnimalsReadAtOnceUpTo = 1000;
+constexpr size_t saleAnimalPageRows = 128;
+constexpr size_t saleAnimalPagesBeforeAll = 32;
+// Bound values per statement stay well below SQLite's limit of 999.
+constexpr size_t idsPerStatement = 900;
+
+QString placeholders(size_t count)
+{
+    QStringList marks;
+    marks.reserve(static_cast<qsizetype>(count));
+    for (size_t index = 0; index < count; ++index) marks << QStringLiteral("?");
+    return marks.join(QLatin1Char(','));
+}
+
+// Runs `sql` (with "%1" for a list of ids) over `ids` in chunks, calling
+// `each` for every row. False after a refusal, which is logged.
+bool forEachRowOfIds(db::Connection& connection, const QString& sql, const std::vector<qint64>& ids,
+                     const char* source, const std::function<void(const Row&)>& each)
+{
+    for (size_t first = 0; first < ids.size(); first += idsPerStatement) {
+        const size_t count = std::min(idsPerStatement, ids.size() - first);
+        QVariantList values;
+        values.reserve(static_cast<qsizetype>(count));
+        for (size_t index = first; index < first + count; ++index) values << ids[index];
+        if (!forEachRow(connection, sql.arg(placeholders(count)), values, QString::fromLatin1(source), each))
+            return false;
+    }
+    return true;
+}
+
+// Whole numbers marked or not: in one bit each over their range, unless
+// a few stray ids far apart would make the range too long for that.
+class IdMarks {
+public:
+    IdMarks(qint64 least, qint64 most) : least_(least)
+    {
+        constexpr quint64 longestRange = quint64{1} << 26;
+        if (static_cast<quint64>(most) - static_cast<quint64>(least) < longestRange)
+            bits_.resize(offsetOf(most) + 1);
+        else
+            spread_ = true;
+    }
+    void mark(qint64 id)
+    {
+        if (spread_) ids_.insert(id);
+        else if (inRange(id)) bits_[offsetOf(id)] = true;
+    }
+    bool marked(qint64 id) const
+    {
+        return spread_ ? ids_.contains(id) : inRange(id) && bits_[offsetOf(id)];
+    }
+
+private:
+    size_t offsetOf(qint64 id) const { return static_cast<size_t>(static_cast<quint64>(id) - static_cast<quint64>(least_)); }
+    bool inRange(qint64 id) const
+    {
+        return id >= least_ && static_cast<quint64>(id) - static_cast<quint64>(least_) < bits_.size();
+    }
+
+    qint64 least_;
+    bool spread_ = false;
+    std::vector<bool> bits_;
+    QSet<qint64> ids_;
+};
+
+// Whether each of `ids` (sorted, not empty) is an animal of the herd; all
+// of them are when the herd's ids cannot be read (logged), so that no sale
+// is hidden. Few are each looked up; for more, one pass over the ids of the
+// whole herd (through its smallest index) is quicker, and a mark per id of
+// their range cheaper than a set.
+IdMarks heldAnimals(db::Connection& connection, const std::vector<qint64>& ids)
+{
+    IdMarks held(ids.front(), ids.back());
+    IdMarks all(ids.front(), ids.back());
+    for (const qint64 id : ids) all.mark(id);
+    bool complete = true;
+    if (ids.size() <= static_cast<size_t>(lookUpAnimalsUpTo)) {
+        complete = forEachRowOfIds(connection, QStringLiteral("SELECT id FROM tree WHERE id IN (%1)"), ids,
+                                   "frmTree.FillSoldList", [&held](const Row& row) { held.mark(row.integer(0)); });
+    } else {
+        complete = forEachRow(connection, QStringLiteral("SELECT id FROM tree"), {},
+                              QStringLiteral("frmTree.FillSoldList"), [&](const Row& row) {
+                                  const qint64 id = row.integer(0);
+                                  if (all.marked(id)) held.mark(id);
+                              });
+    }
+    return complete ? held : all;
+}
+
+// Whether each row's animal is one of the herd's, as the join with the tree
+// would find it.
+std::vector<bool> rowsOfHeldAnimals(db::Connection& connection, const std::vector<std::optional<qint64>>& animals)
+{
+    std::vector<qint64> named;
+    named.reserve(animals.size());
+    for (const std::optional<qint64>& animal : animals)
+        if (animal) named.push_back(*animal);
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    std::vector<bool> held(animals.size(), false);
+    if (named.empty()) return held;
+    const IdMarks marks = heldAnimals(connection, named);
+    for (size_t row = 0; row < animals.size(); ++row) held[row] = animals[row] && marks.marked(*animals[row]);
+    return held;
+}
+
+} // namespace
+
+SaleAnimals::SaleAnimals(std::vector<qint64> animalOfRow)
+    : animalOfRow_(std::move(animalOfRow)), pageRead_((animalOfRow_.size() + saleAnimalPageRows - 1) / saleAnimalPageRows)
+{
+}
+
+const SaleAnimal& SaleAnimals::ofRow(int row)
+{
+    const auto index = static_cast<size_t>(row);
+    if (row < 0 || index >= animalOfRow_.size()) return none_;
+    if (!allRead_ && !pageRead_[index / saleAnimalPageRows]) readPageOf(index);
+    const auto found = animals_.constFind(animalOfRow_[index]);
+    return found == animals_.cend() ? none_ : *found;
+}
+
+void SaleAnimals::readAll(db::Connection& connection)
+{
+    QSet<qint64> ids;
+    for (const qint64 id : animalOfRow_)
+        if (!animals_.contains(id)) ids.insert(id);
+    allRead_ = true;
+    read(connection, {ids.cbegin(), ids.cend()});
+}
+
+void SaleAnimals::readPageOf(size_t row)
+{
+    db::Connection* connection = publicVar.db.get();
+    if (!connection || !connection->isOpen()) return;
+    if (pagesRead_ >= saleAnimalPagesBeforeAll) return readAll(*connection);
+    const size_t first = row / saleAnimalPageRows * saleAnimalPageRows;
+    QSet<qint64> ids;
+    for (size_t index = first; index < std::min(first + saleAnimalPageRows, animalOfRow_.size()); ++index)
+        if (!animals_.contains(animalOfRow_[index])) ids.insert(animalOfRow_[index]);
+    pageRead_[row / saleAnimalPageRows] = true;
+    ++pagesRead_;
+    read(*connection, {ids.cbegin(), ids.cend()});
+}
+
+void SaleAnimals::read(db::Connection& connection, const std::vector<qint64>& ids)
+{
+    const QString sql = QStringLiteral("SELECT ") + nameColumns("t") +
+                        QStringLiteral(", t.dob, t.breed, t.colour, ") + nameColumns("m") + QStringLiteral(", ") +
+                        nameColumns("f") + QStringLiteral(" FROM tree t") +
+                        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId")) +
+                        QStringLiteral(" WHERE t.id IN (%1)");
+    constexpr int parents = nameColumnCount + 3;
+    const bool complete = forEachRowOfIds(connection, sql, ids, "frmTree.FillSoldList", [this](const Row& row) {
+        animals_.insert(row.integer(0), SaleAnimal{nameAt(row, 0), nameAt(row, parents),
+                                                   nameAt(row, parents + nameColumnCount), row.stored(4),
+                                                   row.stored(5), row.stored(6)});
+    });
+    static_cast<void>(complete); // logged; the animals not read show no names
+}
+
+Sales sales(db::Connection& connection, SoldFilter filter, const DateWindow& window, const QString& animalId)
 {
     QVariantList values;
     QStringList tests;
+    // The sales of an animal or of its offspring are found through the tree;
+    // those of the whole herd are read from the sale records alone.
+    QString animalColumn = QStringLiteral("t.id");
+    QString from = QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId");
     switch (filter) {
     case SoldFilter::Sales:
         tests << QStringLiteral("s.DateSold <> ''") << windowTest(QStringLiteral("s.DateSold"), window, values);
+        animalColumn = QStringLiteral("s.nameId");
+        from = QStringLiteral(" FROM soldstock s");
         break;
     case SoldFilter::Animal:
         if (animalId.isEmpty()) return {};
@@ -289,31 +443,40 @@ std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const Dat
         break;
     case SoldFilter::Nothing: return {};
     }
-    const QString select =
-        QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, t.dob, t.breed, t.colour, ") +
-        nameColumns("t") + QStringLiteral(", ") + nameColumns("m") + QStringLiteral(", ") + nameColumns("f") +
-        QStringLiteral(" FROM soldstock s CROSS JOIN tree t ON t.id = s.nameId") +
-        joinTree("m", QStringLiteral("t.motherId")) + joinTree("f", QStringLiteral("t.fatherId"));
-    constexpr int names = 8;
-    const std::function<Sale(const Row&)> read = [](const Row& row) {
-        return Sale{row.stored(0),      row.stored(1),      row.stored(2),
-                    row.stored(3),      row.stored(4),      nameAt(row, names),
-                    nameAt(row, names + nameColumnCount), nameAt(row, names + 2 * nameColumnCount),
-                    row.stored(5),      row.stored(6),      row.stored(7)};
-    };
-    // One animal's sales come through the index; the others pass every sale.
-    if (filter == SoldFilter::Animal)
-        return newestFirst(readDated<Sale>(connection, select + whereOf(tests), values, "frmTree.FillSoldList", 1, read));
-    return newestFirst(readDatedInStretches<Sale>(connection, "soldstock", QStringLiteral("s.id"), select, tests, values,
-                                                  "frmTree.FillSoldList", 1, read));
+    const QString sql =
+        QStringLiteral("SELECT s.id, s.DateSold, s.Price, s.SoldTo, s.Notes, ") + animalColumn + from + whereOf(tests);
+    animalNames::KeyReader keys(connection);
+    std::vector<std::optional<qint64>> animals;
+    Sales sales;
+    DatedRows<Sale> rows = readDated<Sale>(connection, sql, values, "frmTree.FillSoldList", 1, [&](const Row& row) {
+        animals.push_back(keys.keyOf(row.statement(), 5));
+        return Sale{sales.texts.append(row, {0, 1, 2, 3, 4}), animals.back().value_or(0)};
+    });
+
+    // Read through the tree, every sale's animal is one of the herd's.
+    const std::vector<bool> listed =
+        filter == SoldFilter::Sales ? rowsOfHeldAnimals(connection, animals) : std::vector<bool>(animals.size(), true);
+    const std::vector<size_t> order = rows.dates.descendingOrder();
+    sales.entries.reserve(order.size());
+    std::vector<qint64> animalOfRow;
+    animalOfRow.reserve(order.size());
+    for (const size_t index : order) {
+        if (!listed[index]) continue;
+        animalOfRow.push_back(rows.entries[index].animal);
+        sales.entries.push_back(std::move(rows.entries[index]));
+    }
+    sales.animals = std::make_shared<SaleAnimals>(std::move(animalOfRow));
+    if (sales.entries.size() <= saleAnimalsReadAtOnceUpTo) sales.animals->readAll(connection);
+    return sales;
 }
 
-std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
-                                  bool animalOnly, const QString& animalId)
+ProduceEntries produce(db::Connection& connection, const QString& product, const DateWindow& window, bool animalOnly,
+                       const QString& animalId)
 {
     // Every row's product is the one asked for: the column compares as text.
-    const QString storedProduct = validate::rma(product);
-    QVariantList values{storedProduct};
+    ProduceEntries produce;
+    produce.product = validate::rma(product);
+    QVariantList values{produce.product};
     QStringList tests{QStringLiteral("p.product = ?")};
     if (animalOnly) {
         tests << QStringLiteral("p.nameId = ?");
@@ -321,17 +484,16 @@ std::vector<ProduceEntry> produce(db::Connection& connection, const QString& pro
     }
     tests << windowTest(QStringLiteral("p.produceDate"), window, values);
     // A herd's produce comes from few animals: their names are read once.
-    const QString sql = QStringLiteral("SELECT p.id, p.produceDate, p.amount, p.notes, ") +
-                        animalNames::keyColumn(QStringLiteral("p.nameId")) + QStringLiteral(" FROM produce p") +
-                        whereOf(tests);
-    std::vector<std::optional<qint64>> animals;
-    DatedRows<ProduceEntry> rows = readDated<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", 1,
-                                                           [&animals, &storedProduct](const Row& row) {
-        animals.push_back(row.isNull(4) ? std::nullopt : std::optional(row.integer(4)));
-        return ProduceEntry{row.stored(0), row.stored(1), storedProduct, row.stored(2), row.stored(3), {}};
-    });
-    nameRows(connection, rows.entries, animals);
-    return newestFirst(std::move(rows));
+    const QString sql =
+        QStringLiteral("SELECT p.id, p.produceDate, p.amount, p.notes, p.nameId FROM produce p") + whereOf(tests);
+    animalNames::KeyReader keys(connection);
+    DatedRows<ProduceEntry> rows =
+        readDated<ProduceEntry>(connection, sql, values, "frmTree.FillProduceList", 1, [&](const Row& row) {
+            return ProduceEntry{produce.texts.append(row, {0, 1, 2, 3}), keys.keyOf(row.statement(), 4)};
+        });
+    produce.names = namesOfAnimals(connection, rows.entries);
+    produce.entries = newestFirst(std::move(rows));
+    return produce;
 }
 
 std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,

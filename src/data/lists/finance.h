@@ -6,8 +6,14 @@
 // fill does no look-up per row. Texts stay as stored until a shown row asks
 // for them.
 
+#include "data/lists/packedtexts.h"
+
 #include <QDate>
+#include <QHash>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 #include <vector>
 
@@ -88,12 +94,14 @@ std::vector<ForSale> forSale(db::Connection& connection, ForSaleFilter filter, c
 
 // ---- Sold ----
 enum class SoldFilter { Sales, Animal, Offspring, Nothing };
+
 struct Sale {
-    QString id;
-    QString dateSold;
-    QString price;
-    QString soldTo; // stored form
-    QString notes;  // stored form
+    quint32 texts = 0; // its row of `Sales::texts`
+    qint64 animal = 0; // the sold animal's id
+};
+
+// What a sale's row shows of its animal.
+struct SaleAnimal {
     StoredName animal;
     StoredName mother;
     StoredName father;
@@ -101,25 +109,69 @@ struct Sale {
     QString breed;  // stored form
     QString colour; // stored form
 };
+
+// The sold animals of a list's rows, with their parents' names. A short
+// list has them read at once; a long one, the studbook's every sale, has
+// them read as its rows are first shown, a page of rows together, and once
+// many pages were asked for (a sort by name, an export) all others in one
+// go. Filling such a list then reads the sale records alone, and the wide
+// animal rows only of the sales on screen. They are read from the
+// program's database at the time they are asked for.
+class SaleAnimals {
+public:
+    explicit SaleAnimals(std::vector<qint64> animalOfRow);
+
+    const SaleAnimal& ofRow(int row);
+    // Reads every row's animal now.
+    void readAll(db::Connection& connection);
+    // Why animals could not be read at the last read; empty when they were.
+    QString error() const { return error_; }
+
+private:
+    void readPageOf(size_t row);
+    void read(db::Connection& connection, const std::vector<qint64>& ids);
+
+    std::vector<qint64> animalOfRow_;
+    std::vector<bool> pageRead_;
+    size_t pagesRead_ = 0;
+    bool allRead_ = false;
+    QHash<qint64, SaleAnimal> animals_;
+    SaleAnimal none_;
+    QString error_;
+};
+
+struct Sales {
+    enum Text { Id, DateSold, Price, SoldTo, Notes, TextCount };
+    PackedRows<TextCount> texts; // as stored, in the order read
+    std::vector<Sale> entries;   // newest first
+    std::shared_ptr<SaleAnimals> animals;
+};
+
 // Sales: the dated sale records within the window; Animal: the dated ones of
 // the animal; Offspring: every sale record of its offspring by either
-// parent. An empty animal id lists nothing for the last two.
-std::vector<Sale> sales(db::Connection& connection, SoldFilter filter, const DateWindow& window,
-                        const QString& animalId);
+// parent. An empty animal id lists nothing for the last two. Only sales of
+// an animal the herd holds are listed.
+Sales sales(db::Connection& connection, SoldFilter filter, const DateWindow& window, const QString& animalId);
 
 // ---- Produce ----
+
 struct ProduceEntry {
-    QString id;
-    QString produceDate;
-    QString product; // stored form
-    QString amount;  // stored form
-    QString notes;   // stored form
-    QString animalName; // "name (prefix)"; empty when no animal has the id
+    quint32 texts = 0;            // its row of `ProduceEntries::texts`
+    std::optional<qint64> animal; // the id the stored animal text reads as
 };
+
+struct ProduceEntries {
+    enum Text { Id, ProduceDate, Amount, Notes, TextCount };
+    QString product;                  // stored form, the one of every entry
+    PackedRows<TextCount> texts;      // as stored, in the order read
+    std::vector<ProduceEntry> entries; // newest first
+    QHash<qint64, QString> names;     // "name (prefix)" of the entries' animals
+};
+
 // The entries of the product (as the user wrote it) within the window; of
 // the animal only when `animalOnly`.
-std::vector<ProduceEntry> produce(db::Connection& connection, const QString& product, const DateWindow& window,
-                                  bool animalOnly, const QString& animalId);
+ProduceEntries produce(db::Connection& connection, const QString& product, const DateWindow& window, bool animalOnly,
+                       const QString& animalId);
 
 // ---- Expenditure ----
 enum class ExpenditureFilter { All, Animal, General };

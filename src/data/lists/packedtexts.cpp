@@ -25,6 +25,26 @@ QString PackedTexts<N>::text(int place) const
     return validate::rpa(stored(place));
 }
 
+template <int N>
+quint32 PackedRows<N>::append(const Row& row, const std::array<int, N>& columns)
+{
+    const auto index = static_cast<quint32>(size());
+    for (const int column : columns) {
+        // The bytes lie in the statement until the next step: copied now.
+        block_.append(row.storedInPlace(column));
+        ends_.push_back(block_.size());
+    }
+    return index;
+}
+
+template <int N>
+QString PackedRows<N>::text(quint32 row, int place) const
+{
+    return validate::rpa(stored(row, place));
+}
+
+template class PackedRows<4>;
+template class PackedRows<5>;
 template class PackedTexts<4>;
 template class PackedTexts<5>;
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace lists {
 
@@ -48,6 +49,33 @@ public:
 private:
     QByteArray block_;
     std::array<quint32, N> ends_;
+};
+
+// The texts of many rows, N per row, kept as stored in one block for the
+// whole list: a list of a herd's hundred thousand records is then a handful
+// of allocations, and freeing it one.
+template <int N>
+class PackedRows {
+public:
+    // Appends the row's columns as stored, in the order given; gives the
+    // packed row's index.
+    quint32 append(const Row& row, const std::array<int, N>& columns);
+    std::size_t size() const { return ends_.size() / N; }
+
+    QByteArrayView bytes(quint32 row, int place) const
+    {
+        const std::size_t at = std::size_t{row} * N + static_cast<std::size_t>(place);
+        const qsizetype begin = at == 0 ? 0 : ends_[at - 1];
+        return QByteArrayView(block_).sliced(begin, ends_[at] - begin);
+    }
+    // The text as stored.
+    QString stored(quint32 row, int place) const { return QString::fromUtf8(bytes(row, place)); }
+    // The text as the user wrote it.
+    QString text(quint32 row, int place) const;
+
+private:
+    QByteArray block_;
+    std::vector<qsizetype> ends_; // N per row
 };
 
 } // namespace lists

@@ -38,6 +38,8 @@ public:
     // handed over: to find a value seen in an earlier row. A copy of the
     // QByteArray still points into the row; QByteArray(data, size) keeps it.
     QByteArray storedInPlace(int column) const;
+    // For readers of a column's value in a form of their own.
+    const db::Statement& statement() const { return statement_; }
 
 private:
     const db::Statement& statement_;

@@ -89,9 +89,12 @@ void RecordListModel::sort(int column, Qt::SortOrder order)
     // sorted[newRow] = oldRow; a stable sort keeps equal keys in their order.
     std::vector<int> sorted(rows_.size());
     std::iota(sorted.begin(), sorted.end(), 0);
-    auto keyOf = [&](int row) { return cellsOf(row).value(key); };
+    // Each row's key is read once; rows not written yet stay so.
+    std::vector<QString> keys(rows_.size());
+    for (size_t row = 0; row < rows_.size(); ++row) keys[row] = cellTextOf(static_cast<int>(row), key);
     std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        const int result = keyOf(a).compare(keyOf(b), Qt::CaseInsensitive);
+        const int result =
+            keys[static_cast<size_t>(a)].compare(keys[static_cast<size_t>(b)], Qt::CaseInsensitive);
         return order == Qt::AscendingOrder ? result < 0 : result > 0;
     });
 
@@ -195,6 +198,17 @@ QStringList& RecordListModel::cellsOf(int row) const
         if (stored.cells.size() > sourceColumns_) stored.cells.resize(sourceColumns_);
     }
     return stored.cells;
+}
+
+QString RecordListModel::cellTextOf(int row, int column) const
+{
+    const Row& stored = rows_[static_cast<size_t>(row)];
+    if (stored.sourceRow >= 0) {
+        // Written, the row would keep only the source's first columns.
+        if (column >= sourceColumns_) return {};
+        if (std::optional<QString> text = source_->cellText(stored.sourceRow, column)) return *text;
+    }
+    return cellsOf(row).value(column);
 }
 
 QString RecordListModel::text(int row, int column) const

@@ -71,6 +71,8 @@ private:
 
     // The row's cells, written from the source on first use.
     QStringList& cellsOf(int row) const;
+    // One cell's text, without writing the row's cells.
+    QString cellTextOf(int row, int column) const;
     bool validCell(int row, int column) const;
     CellStyle& styleFor(int row, int column);
     void cellChanged(int row, int column, int role);

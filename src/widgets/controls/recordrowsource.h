@@ -7,12 +7,24 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class RecordRowSource {
 public:
     virtual ~RecordRowSource() = default;
     virtual int rowCount() const = 0;
     // The cells of a row, 0 <= row < rowCount(); asked once per row.
     virtual QStringList cells(int row) const = 0;
+    // The text of one cell of a row not written yet, which a sort by its
+    // column asks of every row: a source whose other cells cost more to
+    // write (reading records) gives it alone, equal to that cell. None: the
+    // row's cells are written for it.
+    virtual std::optional<QString> cellText(int row, int column) const
+    {
+        static_cast<void>(row);
+        static_cast<void>(column);
+        return std::nullopt;
+    }
     // The row's tag (its record's id, say), asked when the list first needs
     // it; none by default. A tag set on the list's row takes its place.
     virtual QVariant tag(int row) const

@@ -84,28 +84,88 @@ std::shared_ptr<RecordRowSource> forSaleRows(std::vector<ForSale> rows, const QS
     });
 }
 
-std::shared_ptr<RecordRowSource> soldRows(std::vector<Sale> rows, const QString& pattern)
+namespace {
+
+// The sale's own cells are written from its record; its animal's, from the
+// animals read as the rows are first shown.
+class SoldRows : public RecordRowSource {
+public:
+    SoldRows(Sales sales, const QString& pattern) : sales_(std::move(sales)), pattern_(pattern) {}
+    int rowCount() const override { return static_cast<int>(sales_.entries.size()); }
+    QStringList cells(int row) const override
+    {
+        const SaleAnimal& a = sales_.animals->ofRow(row);
+        const auto& texts = sales_.texts;
+        const quint32 sale = sales_.entries[static_cast<size_t>(row)].texts;
+        return QStringList{texts.stored(sale, Sales::Id), titleName(a.animal), titleName(a.mother), titleName(a.father)}
+               + datePair(a.dob)
+               + QStringList{decoded(a.breed), decoded(a.colour)}
+               + datePair(texts.stored(sale, Sales::DateSold))
+               + QStringList{money(texts.stored(sale, Sales::Price), pattern_), texts.text(sale, Sales::SoldTo),
+                             texts.text(sale, Sales::Notes)};
+    }
+
+    std::optional<QString> cellText(int row, int column) const override
+    {
+        const auto& texts = sales_.texts;
+        const quint32 sale = sales_.entries[static_cast<size_t>(row)].texts;
+        switch (column) {
+        case 0: return texts.stored(sale, Sales::Id);
+        case 8: return datePair(texts.stored(sale, Sales::DateSold)).at(0);
+        case 9: return datePair(texts.stored(sale, Sales::DateSold)).at(1);
+        case 10: return money(texts.stored(sale, Sales::Price), pattern_);
+        case 11: return texts.text(sale, Sales::SoldTo);
+        case 12: return texts.text(sale, Sales::Notes);
+        default: return std::nullopt; // the animal's
+        }
+    }
+
+private:
+    Sales sales_;
+    QString pattern_;
+};
+
+} // namespace
+
+std::shared_ptr<RecordRowSource> soldRows(Sales sales, const QString& pattern)
 {
-    return rowsOf<Sale>(std::move(rows), [pattern](const Sale& s) {
-        return QStringList{s.id, titleName(s.animal), titleName(s.mother), titleName(s.father)}
-               + datePair(s.dob)
-               + QStringList{decoded(s.breed), decoded(s.colour)}
-               + datePair(s.dateSold)
-               + QStringList{money(s.price, pattern), decoded(s.soldTo), decoded(s.notes)};
-    });
+    return std::make_shared<SoldRows>(std::move(sales), pattern);
 }
 
-std::shared_ptr<RecordRowSource> produceRows(std::vector<ProduceEntry> rows, const QString& unit)
+namespace {
+
+class ProduceRows : public RecordRowSource {
+public:
+    ProduceRows(ProduceEntries produce, const QString& unit)
+        : produce_(std::move(produce)), product_(decoded(produce_.product)), unit_(QLatin1Char(' ') + unit)
+    {
+    }
+    int rowCount() const override { return static_cast<int>(produce_.entries.size()); }
+    QStringList cells(int row) const override
+    {
+        const ProduceEntry& entry = produce_.entries[static_cast<size_t>(row)];
+        const auto& texts = produce_.texts;
+        const QString date = texts.stored(entry.texts, ProduceEntries::ProduceDate);
+        return QStringList{texts.stored(entry.texts, ProduceEntries::Id),
+                           entry.animal ? produce_.names.value(*entry.animal) : QString(),
+                           product_,
+                           date,
+                           shortDate(date),
+                           texts.text(entry.texts, ProduceEntries::Amount) + unit_,
+                           texts.text(entry.texts, ProduceEntries::Notes)};
+    }
+
+private:
+    ProduceEntries produce_;
+    QString product_;
+    QString unit_;
+};
+
+} // namespace
+
+std::shared_ptr<RecordRowSource> produceRows(ProduceEntries produce, const QString& unit)
 {
-    return rowsOf<ProduceEntry>(std::move(rows), [unit](const ProduceEntry& p) {
-        return QStringList{p.id,
-                           p.animalName,
-                           decoded(p.product),
-                           p.produceDate,
-                           shortDate(p.produceDate),
-                           decoded(p.amount) + QLatin1Char(' ') + unit,
-                           decoded(p.notes)};
-    });
+    return std::make_shared<ProduceRows>(std::move(produce), unit);
 }
 
 std::shared_ptr<RecordRowSource> expenditureRows(std::vector<Expenditure> rows, const QString& pattern,

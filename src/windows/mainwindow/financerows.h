@@ -22,9 +22,9 @@ QString money(const QString& stored, const QString& pattern);
 
 std::shared_ptr<RecordRowSource> purchaseRows(std::vector<lists::finance::Purchase> rows);
 std::shared_ptr<RecordRowSource> forSaleRows(std::vector<lists::finance::ForSale> rows, const QString& pattern);
-std::shared_ptr<RecordRowSource> soldRows(std::vector<lists::finance::Sale> rows, const QString& pattern);
+std::shared_ptr<RecordRowSource> soldRows(lists::finance::Sales sales, const QString& pattern);
 // `unit`: the product's unit of measure, after each amount and one blank.
-std::shared_ptr<RecordRowSource> produceRows(std::vector<lists::finance::ProduceEntry> rows, const QString& unit);
+std::shared_ptr<RecordRowSource> produceRows(lists::finance::ProduceEntries produce, const QString& unit);
 // `generalName`: the name shown for a row of no animal.
 std::shared_ptr<RecordRowSource> expenditureRows(std::vector<lists::finance::Expenditure> rows,
                                                  const QString& pattern, const QString& generalName);

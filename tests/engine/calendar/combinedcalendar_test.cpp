@@ -126,7 +126,7 @@ TEST_F(CombinedFiles, EveryReadableHerdAddsItsEventsOnceAndNoFileChanges)
     EXPECT_EQ(result.filesRead, 4) << "all but the one under another key";
     EXPECT_FALSE(result.stopped);
     EXPECT_EQ(reported, (QStringList{"0/5 A.qbx", "1/5 B.qbx", "2/5 Plain.qbx", "3/5 Old.qbx", "4/5 Other.qbx"}));
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(files.size()); ++i) {
         SCOPED_TRACE(files.at(static_cast<qsizetype>(i)).toStdString());
         EXPECT_EQ(testfiles::readFile(files.at(static_cast<qsizetype>(i))), before[i]);
         EXPECT_FALSE(QFileInfo::exists(files.at(static_cast<qsizetype>(i)) + QStringLiteral("-journal")));

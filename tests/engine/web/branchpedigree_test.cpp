@@ -19,11 +19,6 @@
 
 namespace {
 
-QString joined(const QStringList& parts)
-{
-    return parts.join(QString());
-}
-
 class BranchPage : public WebFixture {
 protected:
     // A `tree` row without refilling the pedigree engine, for large herds.

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
         return rows_.at(static_cast<size_t>(row));
     }
 
+    // Gives the cells of `column` alone, as a source of costly rows does.
+    void answerCellsOf(int column) { answered_ = column; }
+    std::optional<QString> cellText(int row, int column) const override
+    {
+        if (column != answered_) return std::nullopt;
+        return rows_.at(static_cast<size_t>(row)).value(column);
+    }
+
     std::set<int> askedRows() const
     {
         std::set<int> rows;
@@ -45,6 +54,7 @@ public:
 private:
     std::vector<QStringList> rows_;
     mutable std::vector<int> asked_;
+    int answered_ = -1;
 };
 
 // id, stored date (a sort key), shown date, name, and a cell beyond the
@@ -204,6 +214,32 @@ TEST(RecordRowSource, ARowIsAskedForOnceWhenFirstNeeded)
         // Reading everything afterwards asks each remaining row once.
         (void)snapshot(model);
         (void)snapshot(model);
+        EXPECT_EQ(source->mostAsks(), 1);
+    }
+}
+
+// A source that gives the sort key's cells alone is sorted without a row
+// written, in the order the written rows take, and its rows show the same.
+TEST(RecordRowSource, ASortByACellTheSourceGivesAloneWritesNoRow)
+{
+    for (const int keyColumn : {1, 3}) {
+        SCOPED_TRACE(keyColumn);
+        RecordListModel written;
+        written.setColumnCount(sampleColumns);
+        written.setRows(sampleRows());
+        RecordListModel fromSource;
+        fromSource.setColumnCount(sampleColumns);
+        auto source = std::make_shared<CountingSource>(sampleRows());
+        source->answerCellsOf(keyColumn);
+        fromSource.setRows(source);
+
+        for (RecordListModel* model : {&written, &fromSource}) {
+            model->setSortKeyColumn(2, 1);
+            model->setText(1, keyColumn, QStringLiteral("changed first")); // a written row keeps its edit
+            model->sort(keyColumn == 1 ? 2 : 3, Qt::DescendingOrder);
+        }
+        EXPECT_EQ(source->askedRows(), std::set<int>{1});
+        EXPECT_EQ(snapshot(fromSource), snapshot(written));
         EXPECT_EQ(source->mostAsks(), 1);
     }
 }

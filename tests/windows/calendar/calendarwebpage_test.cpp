@@ -265,7 +265,9 @@ TEST_F(CalendarWebPage, Screenshots)
         publicVar.gIntFontSize = size;
         frmCalendar* calendar = frmCalendar::showForToolbar(true);
         QSignalSpy loaded(calendar->htmlCalendar, &QWebEngineView::loadFinished);
-        if (loaded.isEmpty()) ASSERT_TRUE(loaded.wait(30000));
+        if (loaded.isEmpty()) {
+            ASSERT_TRUE(loaded.wait(30000));
+        }
         QTest::qWait(4000); // the cards' entrance animation
         screenshots::saveScreen(QStringLiteral("calendar-webpage-%1").arg(size));
         if (size == 11) { // the page from its top: the first cards' headers

@@ -225,7 +225,9 @@ TEST_F(FinanceLists, ProduceShowsAmountsWithTheUnitAndPutsTheChartOnItsCompariso
         SCOPED_TRACE(c.option);
         finance().cboProduceOptions->setCurrentIndex(c.option);
         EXPECT_TRUE(finance().produceChart->optCompare(c.comparison)->isChecked());
-        if (c.rows >= 0) EXPECT_EQ(list->rowCount(), c.rows);
+        if (c.rows >= 0) {
+            EXPECT_EQ(list->rowCount(), c.rows);
+        }
     }
     // Delete under the averages removes nothing: their first cells hold animal ids.
     finance().cboProduceOptions->setCurrentIndex(5);
@@ -277,3 +279,88 @@ TEST_F(FinanceLists, WaitingMarksReceivedEntriesAndCountsNullAndNoAsNotReceived)
 }
 
 } // namespace
+
+// A long Sold list reads its sales alone and each shown row's animal later:
+// its rows, in order and cell by cell, are those of the one joined query,
+// whichever rows are looked at first. Sales of animals the herd lacks, or
+// whose stored id is no animal's, stay out; ids written unusually still
+// find their animal. With few animals each is looked up, with many the
+// herd's ids are read in one pass.
+class LongSoldList : public FinanceFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongSoldList, RowsAreThoseOfTheJoinedQuery)
+{
+    const int animals = GetParam();
+    {
+        db::Transaction transaction(*publicVar.db);
+        for (int number = 1; number <= animals; ++number) {
+            const QString mother = number > 10 ? QString::number(number % 10 + 1) : QString();
+            const QString father = number > 10 ? QStringLiteral("%1.0").arg(number % 7 + 1) : QStringLiteral("x");
+            insert("INSERT INTO tree (id, prefix, name, suffix, motherId, fatherId, dob, breed, colour)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, 'Lop', ?)",
+                   {number, number % 3 ? QStringLiteral("Oak") : QString(), QStringLiteral("Kit %1").arg(number),
+                    number % 5 ? QString() : QStringLiteral("Ch."), mother, father,
+                    QDate(2019, 1, 1).addDays(number % 700).toString(QStringLiteral("yyyy-MM-dd")),
+                    QStringLiteral("Red %1").arg(number % 4)});
+        }
+        const QStringList oddIds{QStringLiteral("012"), QStringLiteral(" 12"), QStringLiteral("12.0"),
+                                 QStringLiteral("999999"), QStringLiteral("abc"), QString(), QStringLiteral("-3")};
+        for (int sale = 0; sale < animals + 200; ++sale) {
+            const QVariant nameId = sale < oddIds.size() ? QVariant(oddIds.at(sale))
+                                                         : QVariant(QString::number(sale % animals + 1));
+            const QVariant dateSold = sale % 97 == 0 ? QVariant(QString()) : QVariant(daysAgo(sale % 400));
+            insert("INSERT INTO soldstock (nameId, DateSold, Price, SoldTo, Notes) VALUES (?, ?, ?, 'Bo', ?)",
+                   {nameId.toString().isNull() ? QVariant() : nameId, dateSold, QString::number(sale % 50),
+                    QStringLiteral("note %1").arg(sale)});
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    const QString title = QStringLiteral("trim(ifnull(%1.prefix, '') || ' ' || ifnull(%1.name, '') || ' ' || "
+                                         "ifnull(%1.suffix, ''))");
+    db::Statement joined = publicVar.db->prepare(
+        QStringLiteral("SELECT s.id, %1, %2, %3, t.dob, t.breed, t.colour, s.DateSold, s.Notes FROM soldstock s"
+                       " JOIN tree t ON t.id = s.nameId LEFT JOIN tree m ON m.id = t.motherId"
+                       " LEFT JOIN tree f ON f.id = t.fatherId WHERE s.DateSold <> '' ORDER BY s.DateSold DESC, s.id")
+            .arg(title.arg(QLatin1Char('t')), title.arg(QLatin1Char('m')), title.arg(QLatin1Char('f'))));
+    ASSERT_TRUE(joined.isValid()) << publicVar.db->lastError().toStdString();
+    std::vector<QStringList> expected;
+    while (joined.step() == db::Statement::Step::Row) {
+        QStringList row;
+        for (int column = 0; column < 9; ++column) row << joined.text(column);
+        expected.push_back(row);
+    }
+    ASSERT_GT(expected.size(), 1000u);
+
+    showPage(Sold);
+    finance().FillSoldList(4);
+    RecordList* list = finance().lstSold;
+    ASSERT_EQ(list->rowCount(), static_cast<int>(expected.size()));
+    const auto rows = static_cast<int>(expected.size());
+    for (int step = 0; step < rows; ++step) {
+        const int row = static_cast<int>(static_cast<qint64>(step) * 2399 % rows); // scattered over every page
+        const QStringList& want = expected[static_cast<size_t>(row)];
+        const QStringList got{list->cell(row, 0), list->cell(row, 1), list->cell(row, 2), list->cell(row, 3),
+                              list->cell(row, 5), list->cell(row, 6), list->cell(row, 7), list->cell(row, 9),
+                              list->cell(row, 12)};
+        ASSERT_EQ(got, want) << "row " << row;
+    }
+
+    // Sorted by the date sold before any row was shown: the dated order,
+    // equal dates as they were, each row still its sale's.
+    finance().FillSoldList(4);
+    list->model()->sort(8, Qt::AscendingOrder);
+    std::vector<QStringList> ascending = expected;
+    std::stable_sort(ascending.begin(), ascending.end(),
+                     [](const QStringList& a, const QStringList& b) { return a.at(7) < b.at(7); });
+    for (int row = 0; row < rows; row += 37) {
+        const QStringList& want = ascending[static_cast<size_t>(row)];
+        ASSERT_EQ((QStringList{list->cell(row, 0), list->cell(row, 1), list->cell(row, 9)}),
+                  (QStringList{want.at(0), want.at(1), want.at(7)}))
+            << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Herds, LongSoldList, ::testing::Values(1500, 4500),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 4000 ? std::string("AnimalsLookedUp") : std::string("IdsReadInOnePass");
+                         });

@@ -146,7 +146,9 @@ void expectItems(const QMenu* menu, const std::vector<Expected>& expected)
         SCOPED_TRACE(want.name);
         EXPECT_EQ(action->objectName(), QLatin1String(want.name));
         EXPECT_EQ(kindOf(action), want.kind);
-        if (want.kind != Kind::Separator) EXPECT_EQ(action->text(), QString::fromUtf8(want.caption));
+        if (want.kind != Kind::Separator) {
+            EXPECT_EQ(action->text(), QString::fromUtf8(want.caption));
+        }
         EXPECT_EQ(action->shortcut(), want.keys);
         if (want.kind == Kind::Submenu) {
             EXPECT_EQ(action->menu()->objectName(), QLatin1String(want.name));
