@@ -5,6 +5,7 @@
 #include "data/publicvar.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace animalNames {
 
@@ -43,18 +44,25 @@ QString readColumns(Form form, bool withSex)
 
 // Hands each row read to `take`: the id, the name in display form and the
 // sex as stored (empty when not asked for). The error, empty when all were read.
+// The ids go in lists of a few hundred: a statement run per id would be a
+// read transaction each, with its file locks, costing more than the read.
 QString lookUpEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex, const NameTaker& take)
 {
-    db::Statement statement =
-        connection.prepare(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(readColumns(form, withSex)));
-    if (!statement.isValid()) return connection.lastError();
-    for (const qint64 id : ids) {
-        statement.reset();
-        if (!statement.bindAll({id})) return connection.lastError();
-        const db::Statement::Step step = statement.step();
+    constexpr qsizetype idsPerStatement = 900; // below SQLite's 999 bound values
+    const std::vector<qint64> all(ids.cbegin(), ids.cend());
+    for (qsizetype first = 0; first < static_cast<qsizetype>(all.size()); first += idsPerStatement) {
+        const qsizetype count = std::min(idsPerStatement, static_cast<qsizetype>(all.size()) - first);
+        QVariantList values;
+        values.reserve(count);
+        for (qsizetype index = first; index < first + count; ++index) values << all[static_cast<size_t>(index)];
+        QStringList marks(count, QStringLiteral("?"));
+        db::Statement statement = connection.prepare(QStringLiteral("SELECT id, %1 FROM tree WHERE id IN (%2)")
+                                                         .arg(readColumns(form, withSex), marks.join(QLatin1Char(','))));
+        if (!statement.isValid() || !statement.bindAll(values)) return connection.lastError();
+        db::Statement::Step step;
+        while ((step = statement.step()) == db::Statement::Step::Row)
+            take(statement.integer(0), displayForm(statement.text(1), form), withSex ? statement.text(2) : QString());
         if (step == db::Statement::Step::Error) return connection.lastError();
-        if (step == db::Statement::Step::Row)
-            take(id, displayForm(statement.text(0), form), withSex ? statement.text(1) : QString());
     }
     return {};
 }
@@ -72,11 +80,23 @@ QString readAll(db::Connection& connection, const QSet<qint64>& ids, Form form, 
     return step == db::Statement::Step::Error ? connection.lastError() : QString();
 }
 
+// Whether looking each animal up reads fewer of the tree's pages than one
+// pass over them all: a look-up reads about one page, a pass every page of
+// the herd's wide rows, several rows to a page. The largest id stands for
+// the herd's size (found at once, unlike the count).
+bool fewEnoughToLookUp(db::Connection& connection, qsizetype ids)
+{
+    if (ids <= lookUpLimit) return true;
+    db::Statement largest = connection.prepare(QStringLiteral("SELECT max(id) FROM tree"));
+    if (!largest.isValid() || largest.step() != db::Statement::Step::Row) return false;
+    return ids * 4 <= largest.integer(0);
+}
+
 QString readEach(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex, const NameTaker& take)
 {
     if (ids.isEmpty()) return {};
-    return ids.size() <= lookUpLimit ? lookUpEach(connection, ids, form, withSex, take)
-                                     : readAll(connection, ids, form, withSex, take);
+    return fewEnoughToLookUp(connection, ids.size()) ? lookUpEach(connection, ids, form, withSex, take)
+                                                     : readAll(connection, ids, form, withSex, take);
 }
 
 Names readNames(db::Connection& connection, const QSet<qint64>& ids, Form form, bool withSex)

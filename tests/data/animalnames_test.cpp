@@ -232,7 +232,7 @@ TEST_P(AnimalNamesTest, NamesReadAsRowsAreShownAreThoseReadAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AnimalNamesTest,
-                         ::testing::Values(PathCase{"LookUpPerAnimal", 0}, PathCase{"OnePassOverTree", 1100}),
+                         ::testing::Values(PathCase{"LookUpPerAnimal", 0}, PathCase{"OnePassOverTree", 3000}),
                          [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(AnimalNames, ReportsWhyTheNamesCouldNotBeRead)

@@ -119,19 +119,6 @@ std::vector<Entry> newestFirst(DatedRows<Entry> rows)
     return sorted;
 }
 
-// Gives each row its animal's name, the names read once for all rows.
-template <typename Entry>
-void nameRows(db::Connection& connection, std::vector<Entry>& rows, const std::vector<std::optional<qint64>>& animals)
-{
-    QSet<qint64> ids;
-    for (const std::optional<qint64>& id : animals)
-        if (id) ids.insert(*id);
-    if (ids.isEmpty()) return;
-    const animalNames::Names names = animalNames::namesOf(connection, ids, animalNames::Form::NameThenPrefix);
-    for (size_t row = 0; row < rows.size() && row < animals.size(); ++row)
-        if (animals[row]) rows[row].animalName = names.byId.value(*animals[row]);
-}
-
 // The names of the entries' animals, read once for all entries.
 template <typename Entry>
 QHash<qint64, QString> namesOfAnimals(db::Connection& connection, const std::vector<Entry>& entries)
@@ -496,8 +483,8 @@ ProduceEntries produce(db::Connection& connection, const QString& product, const
     return produce;
 }
 
-std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
-                                     const QString& animalId, const QString& category)
+Expenditures expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
+                         const QString& animalId, const QString& category)
 {
     QVariantList values;
     QStringList tests{QStringLiteral("ifnull(e.expense_date, '') <> ''")};
@@ -513,17 +500,18 @@ std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilt
     }
     tests << windowTest(QStringLiteral("e.expense_date"), window, values);
     const QString sql =
-        QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income, ") +
-        animalNames::keyColumn(QStringLiteral("e.nameId")) + QStringLiteral(" FROM expenditure e") + whereOf(tests);
-    std::vector<std::optional<qint64>> animals;
-    DatedRows<Expenditure> rows = readDated<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList", 1,
-                                                         [&animals](const Row& row) {
-        animals.push_back(row.isNull(7) ? std::nullopt : std::optional(row.integer(7)));
-        return Expenditure{row.stored(0), row.stored(1), row.stored(2), {},
-                           row.stored(3), row.stored(4), row.stored(5), row.stored(6)};
-    });
-    nameRows(connection, rows.entries, animals);
-    return newestFirst(std::move(rows));
+        QStringLiteral("SELECT e.id, e.expense_date, e.nameId, e.category, e.details, e.expense, e.income"
+                       " FROM expenditure e") +
+        whereOf(tests);
+    Expenditures listed;
+    animalNames::KeyReader keys(connection);
+    DatedRows<Expenditure> rows =
+        readDated<Expenditure>(connection, sql, values, "frmTree.FillExpenditureList", 1, [&](const Row& row) {
+            return Expenditure{listed.texts.append(row, {0, 1, 2, 3, 4, 5, 6}), keys.keyOf(row.statement(), 2)};
+        });
+    listed.names = namesOfAnimals(connection, rows.entries);
+    listed.entries = newestFirst(std::move(rows));
+    return listed;
 }
 
 bool isReceived(const QString& received)

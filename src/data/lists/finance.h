@@ -176,20 +176,23 @@ ProduceEntries produce(db::Connection& connection, const QString& product, const
 // ---- Expenditure ----
 enum class ExpenditureFilter { All, Animal, General };
 struct Expenditure {
-    QString id;
-    QString date;
-    QString nameId;
-    QString animalName; // "name (prefix)"; empty when no animal has the id
-    QString category; // stored form
-    QString details;  // stored form
-    QString expense;  // stored form
-    QString income;   // stored form
+    quint32 texts = 0;            // its row of `Expenditures::texts`
+    std::optional<qint64> animal; // the id the stored animal text reads as
 };
+
+struct Expenditures {
+    // As stored; the category, details and amounts in stored form.
+    enum Text { Id, Date, NameId, Category, Details, Expense, Income, TextCount };
+    PackedRows<TextCount> texts;     // in the order read
+    std::vector<Expenditure> entries; // newest first
+    QHash<qint64, QString> names;    // "name (prefix)" of the entries' animals
+};
+
 // Rows with a date, within the window, of the category (as the user wrote
 // it; empty: every category). General: rows naming no animal ("" or
 // "General Expenses").
-std::vector<Expenditure> expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
-                                     const QString& animalId, const QString& category);
+Expenditures expenditure(db::Connection& connection, ExpenditureFilter filter, const DateWindow& window,
+                         const QString& animalId, const QString& category);
 
 // ---- Waiting ----
 enum class WaitingFilter { All, Parent, Received, NotReceived, Nothing };

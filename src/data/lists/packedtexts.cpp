@@ -45,6 +45,7 @@ QString PackedRows<N>::text(quint32 row, int place) const
 
 template class PackedRows<4>;
 template class PackedRows<5>;
+template class PackedRows<7>;
 template class PackedTexts<4>;
 template class PackedTexts<5>;
 

@@ -168,24 +168,47 @@ std::shared_ptr<RecordRowSource> produceRows(ProduceEntries produce, const QStri
     return std::make_shared<ProduceRows>(std::move(produce), unit);
 }
 
-std::shared_ptr<RecordRowSource> expenditureRows(std::vector<Expenditure> rows, const QString& pattern,
-                                                 const QString& generalName)
-{
-    return rowsOf<Expenditure>(std::move(rows), [pattern, generalName](const Expenditure& e) {
-        const QString& name = e.animalName;
-        const QString expense = decoded(e.expense);
-        const QString income = decoded(e.income);
-        return QStringList{e.id,
-                           e.date,
-                           shortDate(e.date),
-                           name.isEmpty() ? generalName : name,
-                           decoded(e.category),
-                           decoded(e.details),
-                           money(expense, pattern),
-                           money(income, pattern),
+namespace {
+
+class ExpenditureRows : public RecordRowSource {
+public:
+    ExpenditureRows(std::shared_ptr<const Expenditures> listed, const QString& pattern, const QString& generalName)
+        : listed_(std::move(listed)), pattern_(pattern), generalName_(generalName)
+    {
+    }
+    int rowCount() const override { return static_cast<int>(listed_->entries.size()); }
+    QStringList cells(int row) const override
+    {
+        const Expenditure& entry = listed_->entries[static_cast<size_t>(row)];
+        const auto& texts = listed_->texts;
+        const QString name = entry.animal ? listed_->names.value(*entry.animal) : QString();
+        const QString date = texts.stored(entry.texts, Expenditures::Date);
+        const QString expense = texts.text(entry.texts, Expenditures::Expense);
+        const QString income = texts.text(entry.texts, Expenditures::Income);
+        return QStringList{texts.stored(entry.texts, Expenditures::Id),
+                           date,
+                           shortDate(date),
+                           name.isEmpty() ? generalName_ : name,
+                           texts.text(entry.texts, Expenditures::Category),
+                           texts.text(entry.texts, Expenditures::Details),
+                           money(expense, pattern_),
+                           money(income, pattern_),
                            expense,
                            income};
-    });
+    }
+
+private:
+    std::shared_ptr<const Expenditures> listed_;
+    QString pattern_;
+    QString generalName_;
+};
+
+} // namespace
+
+std::shared_ptr<RecordRowSource> expenditureRows(std::shared_ptr<const Expenditures> listed, const QString& pattern,
+                                                 const QString& generalName)
+{
+    return std::make_shared<ExpenditureRows>(std::move(listed), pattern, generalName);
 }
 
 std::shared_ptr<RecordRowSource> waitingRows(std::vector<Waiting> rows, const QString& pattern)
@@ -211,12 +234,12 @@ std::shared_ptr<RecordRowSource> waitingRows(std::vector<Waiting> rows, const QS
     });
 }
 
-Totals totalsOf(const std::vector<Expenditure>& rows)
+Totals totalsOf(const Expenditures& listed)
 {
     Totals totals;
-    for (const Expenditure& row : rows) {
-        totals.income += Money::read(decoded(row.income));
-        totals.expenses += Money::read(decoded(row.expense));
+    for (const Expenditure& entry : listed.entries) {
+        totals.income += Money::read(listed.texts.text(entry.texts, Expenditures::Income));
+        totals.expenses += Money::read(listed.texts.text(entry.texts, Expenditures::Expense));
     }
     return totals;
 }

@@ -26,7 +26,7 @@ std::shared_ptr<RecordRowSource> soldRows(lists::finance::Sales sales, const QSt
 // `unit`: the product's unit of measure, after each amount and one blank.
 std::shared_ptr<RecordRowSource> produceRows(lists::finance::ProduceEntries produce, const QString& unit);
 // `generalName`: the name shown for a row of no animal.
-std::shared_ptr<RecordRowSource> expenditureRows(std::vector<lists::finance::Expenditure> rows,
+std::shared_ptr<RecordRowSource> expenditureRows(std::shared_ptr<const lists::finance::Expenditures> listed,
                                                  const QString& pattern, const QString& generalName);
 // Column 1 holds the received mark's text: "✓" or "X".
 std::shared_ptr<RecordRowSource> waitingRows(std::vector<lists::finance::Waiting> rows, const QString& pattern);
@@ -40,7 +40,7 @@ struct Totals {
     Money expenses;
     Money balance() const { return income - expenses; }
 };
-Totals totalsOf(const std::vector<lists::finance::Expenditure>& rows);
+Totals totalsOf(const lists::finance::Expenditures& listed);
 
 // The label's four lines; the words as the language gives them.
 struct TotalWords {

@@ -352,9 +352,10 @@ void FinanceSection::FillExpenditureList(int option)
                                                   QStringLiteral("yyyy-MM-dd"));
             window = DateWindow::between(start, start.addYears(1));
         }
-        expenditureListed_.clear();
+        auto listed = std::make_shared<lists::finance::Expenditures>();
         if (db::Connection* connection = openDatabase())
-            expenditureListed_ = expenditure(*connection, filter, window, currentAnimalId(), category);
+            *listed = expenditure(*connection, filter, window, currentAnimalId(), category);
+        expenditureListed_ = std::move(listed);
         paintExpenditureColours();
         lstExpenditure->setRows(
             financerows::expenditureRows(expenditureListed_, moneyPattern(), gl(QStringLiteral("General Expense"))));
@@ -367,7 +368,8 @@ void FinanceSection::FillExpenditureList(int option)
 void FinanceSection::getFinanceTotals()
 {
     guarded::run("frmTree.getFinanceTotals", [&] {
-        const financerows::Totals totals = financerows::totalsOf(expenditureListed_);
+        const financerows::Totals totals =
+            expenditureListed_ ? financerows::totalsOf(*expenditureListed_) : financerows::Totals{};
         lblFinanceTotals->setText(financerows::totalsText(
             totals, moneyPattern(), {gl(QStringLiteral("Income")), gl(QStringLiteral("Expenses")), gl(QStringLiteral("Total"))}));
         QPalette palette = lblFinanceTotals->palette();

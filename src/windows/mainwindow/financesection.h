@@ -104,5 +104,6 @@ private:
     mainwindow::RecordWindows& recordWindows_;
     Clock clock_;
     // The Expenditure rows listed, for the totals.
-    std::vector<lists::finance::Expenditure> expenditureListed_;
+    // The rows listed, shared with the list: the totals are theirs.
+    std::shared_ptr<const lists::finance::Expenditures> expenditureListed_;
 };
