@@ -8,8 +8,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -18,12 +21,81 @@ constexpr double pointsPerInch = 72.0;
 // The ink of a full stop is about a ninth of its text size.
 constexpr double fullStopInk = 0.11;
 
-// The segment from its smaller end, so a segment and its reverse are alike.
-QLineF oneWay(const QLineF& segment)
+// A hairline's segment in points, from its smaller end, so a segment and its
+// reverse are alike.
+struct Segment {
+    QPointF from;
+    QPointF to;
+
+    static Segment between(const QPointF& a, const QPointF& b)
+    {
+        return std::tuple(b.x(), b.y()) < std::tuple(a.x(), a.y()) ? Segment{b, a} : Segment{a, b};
+    }
+    // Its ends' exact bits: only segments alike to the last bit share them.
+    std::array<quint64, 4> bits() const
+    {
+        return {std::bit_cast<quint64>(from.x()), std::bit_cast<quint64>(from.y()), std::bit_cast<quint64>(to.x()),
+                std::bit_cast<quint64>(to.y())};
+    }
+};
+
+// Whether the segment from a to b lies wholly beyond one side of the area.
+bool outside(const QPointF& a, const QPointF& b, const QRectF& area)
 {
-    const bool reversed = std::tuple(segment.x2(), segment.y2()) < std::tuple(segment.x1(), segment.y1());
-    return reversed ? QLineF(segment.p2(), segment.p1()) : segment;
+    return (a.x() < area.left() && b.x() < area.left()) || (a.x() > area.right() && b.x() > area.right())
+           || (a.y() < area.top() && b.y() < area.top()) || (a.y() > area.bottom() && b.y() > area.bottom());
 }
+
+// A hash of a segment's bits. Whole numbers differ in their high bits only:
+// each word is mixed down (the finaliser of splitmix64), so the table's low
+// bits differ too.
+size_t hashOf(const std::array<quint64, 4>& bits)
+{
+    const auto mix = [](quint64 x) {
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+        return x ^ (x >> 31);
+    };
+    quint64 h = 0;
+    for (const quint64 word : bits) h = mix(h ^ word);
+    return static_cast<size_t>(h);
+}
+
+// The distinct segments of a drawing in the order first met, found through
+// a hash table of indices that grows with them: a herd's many alike records
+// cost neither a sort nor memory of their own.
+class DistinctSegments {
+public:
+    void add(const Segment& segment)
+    {
+        if (2 * (segments_.size() + 1) > slots_.size()) grow();
+        const size_t slot = slotOf(segment.bits());
+        if (slots_[slot] != free) return;
+        slots_[slot] = static_cast<quint32>(segments_.size());
+        segments_.push_back(segment);
+    }
+    const std::vector<Segment>& segments() const { return segments_; }
+
+private:
+    static constexpr quint32 free = std::numeric_limits<quint32>::max();
+
+    // The slot of a segment with these bits, or the free slot it would take.
+    size_t slotOf(const std::array<quint64, 4>& bits) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t slot = hashOf(bits) & mask;
+        while (slots_[slot] != free && segments_[slots_[slot]].bits() != bits) slot = (slot + 1) & mask;
+        return slot;
+    }
+    void grow()
+    {
+        slots_.assign(std::max<size_t>(64, 2 * slots_.size()), free);
+        for (size_t i = 0; i < segments_.size(); ++i) slots_[slotOf(segments_[i].bits())] = static_cast<quint32>(i);
+    }
+
+    std::vector<quint32> slots_;
+    std::vector<Segment> segments_;
+};
 
 } // namespace
 
@@ -126,20 +198,7 @@ void PainterGraphics::drawPolylines(const QList<QPolygonF>& polylines)
 {
     usePen(true);
     if (painter_.pen().isCosmetic()) {
-        // Hairlines go to the device in one batch of segments. An opaque
-        // segment drawn again over itself changes no pixel: a herd's many
-        // alike records are drawn once.
-        std::vector<QLineF> segments;
-        for (const QPolygonF& line : polylines)
-            for (qsizetype i = 1; i < line.size(); ++i)
-                segments.push_back(oneWay(QLineF(onDevice(line.at(i - 1)), onDevice(line.at(i)))));
-        if (foreColor().alpha() == 255) {
-            const auto key = [](const QLineF& l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
-            std::sort(segments.begin(), segments.end(),
-                      [&](const QLineF& a, const QLineF& b) { return key(a) < key(b); });
-            segments.erase(std::unique(segments.begin(), segments.end()), segments.end());
-        }
-        painter_.drawLines(segments.data(), static_cast<int>(segments.size()));
+        drawHairlines(polylines);
         return;
     }
     QPolygonF onPage;
@@ -149,6 +208,46 @@ void PainterGraphics::drawPolylines(const QList<QPolygonF>& polylines)
         for (qsizetype i = 0; i < line.size(); ++i) onPage[i] = onDevice(line.at(i));
         painter_.drawPolyline(onPage);
     }
+}
+
+// Hairlines go to the device in one batch of segments. An opaque hairline
+// changes no pixel where it is drawn again over itself or where the device
+// does not reach: a herd's many alike records, and those out of sight, are
+// left out.
+void PainterGraphics::drawHairlines(const QList<QPolygonF>& polylines)
+{
+    std::vector<QLineF> onScreen;
+    const auto place = [&](const Segment& segment) {
+        onScreen.emplace_back(onDevice(segment.from), onDevice(segment.to));
+    };
+    if (foreColor().alpha() == 255) {
+        const std::optional<QRectF> area = inSight();
+        DistinctSegments distinct;
+        for (const QPolygonF& line : polylines) {
+            for (qsizetype i = 1; i < line.size(); ++i)
+                if (!area || !outside(line.at(i - 1), line.at(i), *area))
+                    distinct.add(Segment::between(line.at(i - 1), line.at(i)));
+        }
+        onScreen.reserve(distinct.segments().size());
+        for (const Segment& segment : distinct.segments()) place(segment);
+    } else {
+        for (const QPolygonF& line : polylines)
+            for (qsizetype i = 1; i < line.size(); ++i) place(Segment::between(line.at(i - 1), line.at(i)));
+    }
+    painter_.drawLines(onScreen.data(), static_cast<int>(onScreen.size()));
+}
+
+std::optional<QRectF> PainterGraphics::inSight() const
+{
+    const QPaintDevice* device = painter_.device();
+    const QTransform toDevice = painter_.combinedTransform();
+    if (!device || toDevice.type() > QTransform::TxScale || !toDevice.isInvertible()) return std::nullopt;
+    // A widget measures in its own pixels, a picture in device pixels, which
+    // are as many or more: the area of either holds all the device shows.
+    const QRectF reach = toDevice.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    const double margin = sightMargin / std::min(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+    const QRectF wide = reach.adjusted(-margin, -margin, margin, margin);
+    return QRectF(wide.topLeft() / scale_, wide.bottomRight() / scale_);
 }
 
 void PainterGraphics::drawString(const QString& text, double x, double y)

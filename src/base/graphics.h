@@ -140,7 +140,15 @@ private:
     // screens and pictures: a herd's comparison lines stay quick to draw.
     static constexpr double hairline = 2.0;
 
+    // Lines nearer than this many device pixels to the device's edge count as
+    // in sight.
+    static constexpr double sightMargin = 2.0;
+
     bool raster() const;
+    void drawHairlines(const QList<QPolygonF>& polylines);
+    // The surface's part, in points, that the device can show, with a margin;
+    // none when the painter turns or shears it.
+    std::optional<QRectF> inSight() const;
     QFontMetricsF metrics() const;
     void usePen(bool antialiased);
     void useFont();

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -96,6 +97,82 @@ TEST(Graphics, PaintsWhereItSaysOnAPicture)
         {{50, 15}, Qt::green}, {{56, 15}, Qt::white},
     };
     for (const Probe& p : probes) EXPECT_EQ(image.pixelColor(p.at), p.colour) << p.at.x() << "," << p.at.y();
+}
+
+// Hairlines as the plain way draws them: every segment of every polyline on
+// its own, in order, with the pen the surface uses for thin lines.
+void drawEachSegment(QPainter& painter, double scale, const QColor& colour, const QList<QPolygonF>& polylines)
+{
+    QPen pen(colour, 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QPolygonF& line : polylines)
+        for (qsizetype i = 1; i < line.size(); ++i) painter.drawLine(line.at(i - 1) * scale, line.at(i) * scale);
+}
+
+// A herd's hairlines: many alike (also drawn backwards), many out of sight
+// on every side, some just beyond an edge, some crossing the whole picture
+// from far off, in points on a 100 x 60 point surface.
+QList<QPolygonF> herdOfHairlines()
+{
+    QList<QPolygonF> lines;
+    for (int animal = 0; animal < 40; ++animal) {
+        QPolygonF line;
+        for (int record = 0; record < 25; ++record)
+            line << QPointF((animal % 5) * 30 - 20 + record * 6, ((record * 7 + animal) % 9) * 10 - 15);
+        lines << line << line;
+        std::reverse(line.begin(), line.end());
+        lines << line;
+    }
+    lines << QPolygonF({QPointF(-0.6, 5), QPointF(-0.6, 50)}) << QPolygonF({QPointF(100.4, 5), QPointF(100.7, 55)})
+          << QPolygonF({QPointF(10, -0.5), QPointF(90, -0.9)}) << QPolygonF({QPointF(10, 60.5), QPointF(90, 60.2)})
+          << QPolygonF({QPointF(-5000, -3000), QPointF(6000, 4000)}) << QPolygonF({QPointF(50, -900), QPointF(51, 900)})
+          << QPolygonF({QPointF(-300, 20), QPointF(-200, 25), QPointF(400, 30), QPointF(500, 900)});
+    return lines;
+}
+
+TEST(Graphics, HairlinesLeftOutAsAlikeOrOutOfSightChangeNoPixel)
+{
+    struct Case {
+        const char* surface;
+        int dpi;
+        double pixelRatio;
+        QTransform placing; // where a page writer put the surface
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"72-dpi picture", 72, 1, QTransform(), red},
+        {"96-dpi picture", 96, 1, QTransform(), red},
+        {"picture of pixel ratio 2", 96, 2, QTransform(), red},
+        {"moved by a page writer", 96, 1, QTransform::fromTranslate(-23.5, 17.25), red},
+        {"scaled down", 72, 1, QTransform::fromScale(0.5, 0.75), red},
+        {"turned", 72, 1, QTransform().rotate(20), red},
+        {"translucent", 96, 1, QTransform(), QColor(0, 0, 255, 120)},
+    };
+    const QList<QPolygonF> lines = herdOfHairlines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        const QSize pixels = (QSizeF(100, 60) * c.dpi / 72 * c.pixelRatio).toSize();
+        QImage drawn = picture(c.dpi, pixels);
+        drawn.setDevicePixelRatio(c.pixelRatio);
+        QImage plain = drawn.copy();
+        {
+            QPainter painter(&drawn);
+            painter.setTransform(c.placing);
+            PainterGraphics g(painter);
+            g.setForeColor(c.colour);
+            g.setPenWidth(1);
+            g.drawPolylines(lines);
+        }
+        {
+            QPainter painter(&plain);
+            painter.setTransform(c.placing);
+            drawEachSegment(painter, c.dpi / 72.0, c.colour, lines);
+        }
+        EXPECT_NE(drawn, picture(c.dpi, pixels)); // something was drawn
+        EXPECT_EQ(drawn, plain);
+    }
 }
 
 TEST(Graphics, TheRecordingListsEachItemWithPlaceSizeAndColour)

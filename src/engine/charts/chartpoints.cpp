@@ -9,6 +9,10 @@
 #include <QByteArrayView>
 #include <QVariantList>
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 namespace charts {
 namespace {
 
@@ -105,18 +109,30 @@ QDate dateOf(QByteArrayView bytes)
     return date ? date->date() : QDate();
 }
 
-// A stored number: plain digits directly, anything else as the program reads
-// the numbers it stored (a point first, so decimal pounds chart alike on a
-// desktop that writes a decimal comma; then the user's separators).
+// A stored number: plain digits, and digits with one point between them,
+// directly (the point is read first in any case), anything else as the
+// program reads the numbers it stored (a point first, so decimal pounds chart
+// alike on a desktop that writes a decimal comma; then the user's separators).
 double valueOf(QByteArrayView bytes)
 {
     if (bytes.isEmpty()) return 0;
+    const auto asStored = [&] { return textnumbers::storedReading(validate::rpa(QString::fromUtf8(bytes))); };
     double whole = 0;
-    for (const char c : bytes) {
-        if (c < '0' || c > '9') return textnumbers::storedReading(validate::rpa(QString::fromUtf8(bytes)));
+    bool point = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '.' && !point && i > 0 && i + 1 < bytes.size()) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return asStored();
         whole = whole * 10 + (c - '0');
     }
-    return whole;
+    if (!point) return whole;
+    // Correctly rounded, as the C locale reads it.
+    double value = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return error == std::errc() && end == bytes.data() + bytes.size() && std::isfinite(value) ? value : asStored();
 }
 
 } // namespace

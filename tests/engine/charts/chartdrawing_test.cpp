@@ -5,8 +5,11 @@
 
 #include "base/validate.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,57 @@ QPoint placed(double age, double value, double maximum, int span = 425)
 {
     return QPoint(static_cast<int>(age / span * 690), static_cast<int>(229 - 229 * (value / maximum)));
 }
+
+// The chart drawn the plain way: as the painter surface draws it, except
+// that each thin line's segments are drawn one by one, none left out.
+class PlainHairlines final : public Graphics {
+public:
+    explicit PlainHairlines(QPainter& painter) : painter_(painter), g_(painter) {}
+
+    double width() const override { return g_.width(); }
+    double height() const override { return g_.height(); }
+    void drawRect(double x, double y, double width, double height) override { use().drawRect(x, y, width, height); }
+    void drawLine(double x1, double y1, double x2, double y2) override { use().drawLine(x1, y1, x2, y2); }
+    void drawPolylines(const QList<QPolygonF>& polylines) override
+    {
+        if (penWidth() * g_.scale() >= 2) return use().drawPolylines(polylines);
+        QPen pen(foreColor(), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        painter_.setPen(pen);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        for (const QPolygonF& line : polylines)
+            for (qsizetype i = 1; i < line.size(); ++i)
+                painter_.drawLine(line.at(i - 1) * g_.scale(), line.at(i) * g_.scale());
+    }
+    void drawString(const QString& text, double x, double y) override { use().drawString(text, x, y); }
+    void drawMarks(const QPolygonF& centres) override { use().drawMarks(centres); }
+    double stringWidth(const QString& text) const override { return use().stringWidth(text); }
+    void fillRect(double x, double y, double width, double height) override { use().fillRect(x, y, width, height); }
+    void drawPicture(const QImage& picture, const QRectF& target, const QRectF& source, double opacity) override
+    {
+        use().drawPicture(picture, target, source, opacity);
+    }
+    double lineSpacing() const override { return use().lineSpacing(); }
+    double textHeight(const QString& text, double wrapWidth) const override { return use().textHeight(text, wrapWidth); }
+    double ascent() const override { return use().ascent(); }
+
+private:
+    // The painter surface with this one's colour, pen and font.
+    PainterGraphics& use() const
+    {
+        g_.setForeColor(foreColor());
+        g_.setPenWidth(penWidth());
+        g_.setTextSize(textSize());
+        g_.setFontName(fontName());
+        g_.setBold(bold());
+        g_.setItalic(italic());
+        g_.setUnderline(underline());
+        return g_;
+    }
+
+    QPainter& painter_;
+    mutable PainterGraphics g_;
+};
 
 class ChartDrawing : public ChartFixture {};
 
@@ -245,6 +299,58 @@ TEST_F(ChartDrawing, ADotIsDrawnOnceAndNotOutOfSight)
     const auto lines = g.itemsOf(Kind::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_GT(lines[0].points.last().x(), 690);
+}
+
+TEST_F(ChartDrawing, AHerdOfAlikeRecordsLooksAsEachRecordDrawnAlone)
+{
+    // 2,000 produce entries of 20 animals: those of one birth date share
+    // their ages and often their amounts; older animals lie beyond the right
+    // edge, animals born after their entries before the left one, animals
+    // without a birth date on it.
+    const char* const births[] = {"2023-01-01", "2023-01-01", "2023-01-01", "2023-01-01", "2023-01-01",
+                                  "2023-01-01", "2023-01-01", "2023-03-15", "2023-03-15", "2023-03-15",
+                                  "2015-05-01", "2015-05-01", "2019-07-01", "2026-06-01", "2026-06-01",
+                                  "",           "",           "2023-01-01", "2022-11-30", "2023-01-01"};
+    database.exec(QStringLiteral("BEGIN"));
+    QString bella;
+    for (int a = 0; a < 20; ++a) {
+        const QString id = animal(QStringLiteral("Animal %1").arg(a), QStringLiteral("female"), QLatin1String(births[a]));
+        if (a == 0) bella = id;
+        for (int entry = 0; entry < 100; ++entry) {
+            const QString date = QDate(2023, 2, 1).addDays((entry % 25) * 17).toString(Qt::ISODate);
+            produce(id, QStringLiteral("Wool"), date, QString::number(((entry * 3 + a) % 4) * 2.5 + 1));
+        }
+    }
+    database.exec(QStringLiteral("COMMIT"));
+
+    struct Case {
+        int dpi;
+        int span;
+    };
+    for (const Case c : {Case{72, 425}, Case{96, 425}, Case{72, 60}, Case{96, 3000}, Case{120, 425}}) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " dpi, span " + std::to_string(c.span));
+        charts::ChartState shown = state(Mode::Produce, bella, QStringLiteral("compareAll"));
+        shown.span = c.span;
+        const auto picture = [&](const std::function<bool(QPainter&)>& draw) {
+            QImage image(QSize(chartWidth, chartHeight) * c.dpi / 72, QImage::Format_ARGB32_Premultiplied);
+            image.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            EXPECT_TRUE(draw(painter));
+            return image;
+        };
+        const QImage drawn = picture([&](QPainter& painter) {
+            PainterGraphics g(painter);
+            return charts::drawProduceChart(g, shown, cache);
+        });
+        const QImage plain = picture([&](QPainter& painter) {
+            PlainHairlines g(painter);
+            return charts::drawProduceChart(g, shown, cache);
+        });
+        EXPECT_TRUE(colourIn(drawn, drawn.rect(), QColor(0, 222, 12))); // the herd shows
+        EXPECT_EQ(drawn, plain);
+    }
 }
 
 TEST_F(ChartDrawing, SmallMaximaGetAGridOfTheirOwnSize)

@@ -3,6 +3,8 @@
 
 #include "chartfixture.h"
 
+#include "base/textnumbers.h"
+
 #include "engine/charts/chartpoints.h"
 #include "support/locale_guard.h"
 
@@ -109,6 +111,25 @@ TEST_F(ChartPoints, AStoredWeightChartsAtItsValueOnEveryDesktop)
         ASSERT_EQ(read.points.size(), 1);
         EXPECT_DOUBLE_EQ(read.points.front().y(), c.value);
         EXPECT_DOUBLE_EQ(read.firstValue, c.value);
+    }
+}
+
+// Amounts with a decimal point, read directly, come out to the last bit as the
+// program reads a stored number; other forms still go its way.
+TEST_F(ChartPoints, DecimalAmountsReadExactlyAsStoredNumbersAre)
+{
+    const QString bella = animal(QStringLiteral("Bella"), QStringLiteral("female"), QStringLiteral("2023-09-23"));
+    const char* const stored[] = {"2.5",  "0.1", "9.75", "007.50", "0.30000000000000004", "123456789.123456789",
+                                  "1.",   ".5",  "1.2.3", " 4.5", "4.5 ", "-2.25", "1e3", "40"};
+    const LocaleGuard desktop{QLocale(QLocale::German, QLocale::Germany)};
+    for (const char* text : stored) {
+        SCOPED_TRACE(text);
+        database.exec(QStringLiteral("DELETE FROM weights"));
+        weigh(bella, QStringLiteral("2024-01-01"), QString::fromLatin1(text));
+        const charts::ChartPoints read =
+            charts::readPoints(database.connection(), state(Mode::Weight, bella, QStringLiteral("current")));
+        ASSERT_EQ(read.points.size(), 1);
+        EXPECT_EQ(read.points.front().y(), textnumbers::storedReading(QString::fromLatin1(text)));
     }
 }
 
