@@ -126,7 +126,8 @@ void BM_FinanceAllRecords(benchmark::State& state)
     }
     state.counters["rows"] = lists[page]->rowCount();
 }
-BENCHMARK(BM_FinanceAllRecords)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+// Long enough for a mean over many fills, not one or two.
+BENCHMARK(BM_FinanceAllRecords)->DenseRange(0, 5)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 // Argument: the page, loaded for an animal with sales and purchases.
 void BM_FinanceOneAnimal(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "financefixture.h"
 
 #include "base/mysystem_dates.h"
+#include "support/screenshots.h"
 #include "windows/weightchart/weightchart.h"
 
 #include <QRadioButton>
@@ -335,6 +336,8 @@ TEST_P(LongSoldList, RowsAreThoseOfTheJoinedQuery)
     finance().FillSoldList(4);
     RecordList* list = finance().lstSold;
     ASSERT_EQ(list->rowCount(), static_cast<int>(expected.size()));
+    QCoreApplication::processEvents();
+    screenshots::saveScreen(QStringLiteral("finance-sold-long-%1").arg(animals));
     const auto rows = static_cast<int>(expected.size());
     for (int step = 0; step < rows; ++step) {
         const int row = static_cast<int>(static_cast<qint64>(step) * 2399 % rows); // scattered over every page
