@@ -247,10 +247,7 @@ constexpr size_t idsPerStatement = 900;
 
 QString placeholders(size_t count)
 {
-    QStringList marks;
-    marks.reserve(static_cast<qsizetype>(count));
-    for (size_t index = 0; index < count; ++index) marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
+    return QStringList(static_cast<qsizetype>(count), QStringLiteral("?")).join(QLatin1Char(','));
 }
 
 // Runs `sql` (with "%1" for a list of ids) over `ids` in chunks, calling

@@ -6,6 +6,7 @@
 #include "widgets/controls/recordrowsource.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace financerows {
@@ -37,6 +38,38 @@ template <typename Entry>
 std::shared_ptr<RecordRowSource> rowsOf(std::vector<Entry> entries, typename Rows<Entry>::Write write)
 {
     return std::make_shared<Rows<Entry>>(std::move(entries), std::move(write));
+}
+
+// Rows of a list whose texts lie in one block (its `entries` in list order),
+// each written by `write` when first shown; `cell`, when given, writes one
+// cell alone where it can.
+template <typename List>
+class PackedListRows : public RecordRowSource {
+public:
+    using Write = std::function<QStringList(const List&, size_t row)>;
+    using Cell = std::function<std::optional<QString>(const List&, size_t row, int column)>;
+    PackedListRows(std::shared_ptr<const List> list, Write write, Cell cell)
+        : list_(std::move(list)), write_(std::move(write)), cell_(std::move(cell))
+    {
+    }
+    int rowCount() const override { return static_cast<int>(list_->entries.size()); }
+    QStringList cells(int row) const override { return write_(*list_, static_cast<size_t>(row)); }
+    std::optional<QString> cellText(int row, int column) const override
+    {
+        return cell_ ? cell_(*list_, static_cast<size_t>(row), column) : std::nullopt;
+    }
+
+private:
+    std::shared_ptr<const List> list_;
+    Write write_;
+    Cell cell_;
+};
+
+template <typename List>
+std::shared_ptr<RecordRowSource> packedRowsOf(std::shared_ptr<const List> list, typename PackedListRows<List>::Write write,
+                                              typename PackedListRows<List>::Cell cell = {})
+{
+    return std::make_shared<PackedListRows<List>>(std::move(list), std::move(write), std::move(cell));
 }
 
 QString decoded(const QString& stored)
@@ -84,131 +117,72 @@ std::shared_ptr<RecordRowSource> forSaleRows(std::vector<ForSale> rows, const QS
     });
 }
 
-namespace {
-
-// The sale's own cells are written from its record; its animal's, from the
-// animals read as the rows are first shown.
-class SoldRows : public RecordRowSource {
-public:
-    SoldRows(Sales sales, const QString& pattern) : sales_(std::move(sales)), pattern_(pattern) {}
-    int rowCount() const override { return static_cast<int>(sales_.entries.size()); }
-    QStringList cells(int row) const override
-    {
-        const SaleAnimal& a = sales_.animals->ofRow(row);
-        const auto& texts = sales_.texts;
-        const quint32 sale = sales_.entries[static_cast<size_t>(row)].texts;
-        return QStringList{texts.stored(sale, Sales::Id), titleName(a.animal), titleName(a.mother), titleName(a.father)}
-               + datePair(a.dob)
-               + QStringList{decoded(a.breed), decoded(a.colour)}
-               + datePair(texts.stored(sale, Sales::DateSold))
-               + QStringList{money(texts.stored(sale, Sales::Price), pattern_), texts.text(sale, Sales::SoldTo),
-                             texts.text(sale, Sales::Notes)};
-    }
-
-    std::optional<QString> cellText(int row, int column) const override
-    {
-        const auto& texts = sales_.texts;
-        const quint32 sale = sales_.entries[static_cast<size_t>(row)].texts;
-        switch (column) {
-        case 0: return texts.stored(sale, Sales::Id);
-        case 8: return datePair(texts.stored(sale, Sales::DateSold)).at(0);
-        case 9: return datePair(texts.stored(sale, Sales::DateSold)).at(1);
-        case 10: return money(texts.stored(sale, Sales::Price), pattern_);
-        case 11: return texts.text(sale, Sales::SoldTo);
-        case 12: return texts.text(sale, Sales::Notes);
-        default: return std::nullopt; // the animal's
-        }
-    }
-
-private:
-    Sales sales_;
-    QString pattern_;
-};
-
-} // namespace
-
 std::shared_ptr<RecordRowSource> soldRows(Sales sales, const QString& pattern)
 {
-    return std::make_shared<SoldRows>(std::move(sales), pattern);
+    // The sale's own cells are written from its record, alone when a sort
+    // asks; its animal's from the animals read as the rows are first shown.
+    const auto saleCell = [pattern](const Sales& list, size_t row, int column) -> std::optional<QString> {
+        const quint32 sale = list.entries[row].texts;
+        switch (column) {
+        case 0: return list.texts.stored(sale, Sales::Id);
+        case 8: return datePair(list.texts.stored(sale, Sales::DateSold)).at(0);
+        case 9: return datePair(list.texts.stored(sale, Sales::DateSold)).at(1);
+        case 10: return money(list.texts.stored(sale, Sales::Price), pattern);
+        case 11: return list.texts.text(sale, Sales::SoldTo);
+        case 12: return list.texts.text(sale, Sales::Notes);
+        default: return std::nullopt; // the animal's
+        }
+    };
+    const auto write = [saleCell](const Sales& list, size_t row) {
+        const SaleAnimal& a = list.animals->ofRow(static_cast<int>(row));
+        QStringList cells = QStringList{*saleCell(list, row, 0), titleName(a.animal), titleName(a.mother),
+                                        titleName(a.father)}
+                            + datePair(a.dob) + QStringList{decoded(a.breed), decoded(a.colour)};
+        for (int column = 8; column <= 12; ++column) cells << *saleCell(list, row, column);
+        return cells;
+    };
+    return packedRowsOf<Sales>(std::make_shared<const Sales>(std::move(sales)), write, saleCell);
 }
-
-namespace {
-
-class ProduceRows : public RecordRowSource {
-public:
-    ProduceRows(ProduceEntries produce, const QString& unit)
-        : produce_(std::move(produce)), product_(decoded(produce_.product)), unit_(QLatin1Char(' ') + unit)
-    {
-    }
-    int rowCount() const override { return static_cast<int>(produce_.entries.size()); }
-    QStringList cells(int row) const override
-    {
-        const ProduceEntry& entry = produce_.entries[static_cast<size_t>(row)];
-        const auto& texts = produce_.texts;
-        const QString date = texts.stored(entry.texts, ProduceEntries::ProduceDate);
-        return QStringList{texts.stored(entry.texts, ProduceEntries::Id),
-                           entry.animal ? produce_.names.value(*entry.animal) : QString(),
-                           product_,
-                           date,
-                           shortDate(date),
-                           texts.text(entry.texts, ProduceEntries::Amount) + unit_,
-                           texts.text(entry.texts, ProduceEntries::Notes)};
-    }
-
-private:
-    ProduceEntries produce_;
-    QString product_;
-    QString unit_;
-};
-
-} // namespace
 
 std::shared_ptr<RecordRowSource> produceRows(ProduceEntries produce, const QString& unit)
 {
-    return std::make_shared<ProduceRows>(std::move(produce), unit);
+    const QString product = decoded(produce.product);
+    const QString afterAmount = QLatin1Char(' ') + unit;
+    return packedRowsOf<ProduceEntries>(
+        std::make_shared<const ProduceEntries>(std::move(produce)),
+        [product, afterAmount](const ProduceEntries& list, size_t row) {
+            const ProduceEntry& entry = list.entries[row];
+            const QString date = list.texts.stored(entry.texts, ProduceEntries::ProduceDate);
+            return QStringList{list.texts.stored(entry.texts, ProduceEntries::Id),
+                               entry.animal ? list.names.value(*entry.animal) : QString(),
+                               product,
+                               date,
+                               shortDate(date),
+                               list.texts.text(entry.texts, ProduceEntries::Amount) + afterAmount,
+                               list.texts.text(entry.texts, ProduceEntries::Notes)};
+        });
 }
-
-namespace {
-
-class ExpenditureRows : public RecordRowSource {
-public:
-    ExpenditureRows(std::shared_ptr<const Expenditures> listed, const QString& pattern, const QString& generalName)
-        : listed_(std::move(listed)), pattern_(pattern), generalName_(generalName)
-    {
-    }
-    int rowCount() const override { return static_cast<int>(listed_->entries.size()); }
-    QStringList cells(int row) const override
-    {
-        const Expenditure& entry = listed_->entries[static_cast<size_t>(row)];
-        const auto& texts = listed_->texts;
-        const QString name = entry.animal ? listed_->names.value(*entry.animal) : QString();
-        const QString date = texts.stored(entry.texts, Expenditures::Date);
-        const QString expense = texts.text(entry.texts, Expenditures::Expense);
-        const QString income = texts.text(entry.texts, Expenditures::Income);
-        return QStringList{texts.stored(entry.texts, Expenditures::Id),
-                           date,
-                           shortDate(date),
-                           name.isEmpty() ? generalName_ : name,
-                           texts.text(entry.texts, Expenditures::Category),
-                           texts.text(entry.texts, Expenditures::Details),
-                           money(expense, pattern_),
-                           money(income, pattern_),
-                           expense,
-                           income};
-    }
-
-private:
-    std::shared_ptr<const Expenditures> listed_;
-    QString pattern_;
-    QString generalName_;
-};
-
-} // namespace
 
 std::shared_ptr<RecordRowSource> expenditureRows(std::shared_ptr<const Expenditures> listed, const QString& pattern,
                                                  const QString& generalName)
 {
-    return std::make_shared<ExpenditureRows>(std::move(listed), pattern, generalName);
+    return packedRowsOf<Expenditures>(std::move(listed), [pattern, generalName](const Expenditures& list, size_t row) {
+        const Expenditure& entry = list.entries[row];
+        const QString name = entry.animal ? list.names.value(*entry.animal) : QString();
+        const QString date = list.texts.stored(entry.texts, Expenditures::Date);
+        const QString expense = list.texts.text(entry.texts, Expenditures::Expense);
+        const QString income = list.texts.text(entry.texts, Expenditures::Income);
+        return QStringList{list.texts.stored(entry.texts, Expenditures::Id),
+                           date,
+                           shortDate(date),
+                           name.isEmpty() ? generalName : name,
+                           list.texts.text(entry.texts, Expenditures::Category),
+                           list.texts.text(entry.texts, Expenditures::Details),
+                           money(expense, pattern),
+                           money(income, pattern),
+                           expense,
+                           income};
+    });
 }
 
 std::shared_ptr<RecordRowSource> waitingRows(std::vector<Waiting> rows, const QString& pattern)
