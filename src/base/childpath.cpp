@@ -120,10 +120,18 @@ bool isBelow(const QString& canonicalPath, const QString& canonicalFolder)
 
 } // namespace
 
+std::optional<QString> childName(const QString& name, ChildName form)
+{
+    QString cleaned = form == ChildName::Clean ? cleanedName(name) : name;
+    if (!isAcceptableName(cleaned, form)) return std::nullopt;
+    return cleaned;
+}
+
 std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form)
 {
-    const QString cleaned = form == ChildName::Clean ? cleanedName(name) : name;
-    if (!isAcceptableName(cleaned, form)) return std::nullopt;
+    const std::optional<QString> named = childName(name, form);
+    if (!named) return std::nullopt;
+    const QString& cleaned = *named;
     const std::optional<QString> base = canonicalFolder(folder);
     if (!base) return std::nullopt;
 

@@ -39,6 +39,11 @@
 enum class ChildName { Clean, AsItStands };
 std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form = ChildName::Clean);
 
+// The name as childPath would write it (cleaned or as it stands), when it can
+// name an entry of some folder; nothing for a name childPath refuses whatever
+// the folder. For a name chosen before its folder is known.
+std::optional<QString> childName(const QString& name, ChildName form = ChildName::Clean);
+
 // True when `path` lies below `folder` (at any depth; the folder itself is
 // not inside itself). Both are compared as canonical paths at a separator
 // boundary, so "/a/bc" is not inside "/a/b". A path that does not exist yet is

@@ -327,6 +327,33 @@ TEST_F(ExportWindow, TheAhnentafelEntryWritesTheCurrentAnimalsPedigreeEvenWithAn
     EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(ExportWindow, TheAhnentafelDialogStartsInsideTheExportFolderWhateverTheAnimalsName)
+{
+    // Folders a raw name would reach from the export folder.
+    const QDir above(folder.filePath(QStringLiteral("data/Export/../..")));
+    ASSERT_TRUE(above.mkpath(QStringLiteral("etc")));
+    ASSERT_TRUE(above.mkpath(QStringLiteral("data/Export/a")));
+    frmExport* exporter = openFromMenu();
+    exporter->cboDelimiter->setCurrentIndex(exporter->cboDelimiter->findText(QStringLiteral("Ahnentafel file")));
+    for (const char* name : {"../../etc/passwd", "..", "a/b", "/abs", "...."}) {
+        SCOPED_TRACE(name);
+        window->SetCurrentAnimal(animal(QString::fromLatin1(name)));
+        QString start;
+        const ScriptedChooser chooser([&](const QString&, const QString&, const QString& path) {
+            start = path;
+            return path;  // accepted as offered
+        });
+        QTest::mouseClick(exporter->cmdExport, Qt::LeftButton);
+        EXPECT_EQ(QFileInfo(start).dir().canonicalPath(), QFileInfo(publicVar.exportFolder).canonicalFilePath())
+            << start.toStdString();
+        EXPECT_FALSE(QFileInfo(start).fileName().startsWith(QLatin1Char('.'))) << start.toStdString();
+        EXPECT_TRUE(QFileInfo(start).isFile()) << start.toStdString();
+    }
+    EXPECT_TRUE(QDir(above.filePath(QStringLiteral("etc"))).isEmpty());
+    EXPECT_TRUE(QDir(above.filePath(QStringLiteral("data/Export/a"))).isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ExportWindow, PrintListPrintsTheSelectedRowsOrAsksForTheWholeList)
 {
     const QString a = animal(QStringLiteral("A"));

@@ -91,7 +91,7 @@ QByteArray ahnentafelText(const std::vector<AhnentafelLine>& lines)
 
 QString ahnentafelFileName(const QString& titleName, const QDate& today)
 {
-    return titleName + QLatin1Char(' ') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+    return fileNameStem(titleName) + QLatin1Char(' ') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
 }
 
 } // namespace exchange

@@ -2,7 +2,9 @@
 
 #include "base/atomicfile.h"
 #include "base/csv.h"
+#include "base/mysystem_files.h"
 #include "base/validate.h"
+#include "data/documentfolders.h"
 
 #include <QFileInfo>
 
@@ -122,9 +124,14 @@ QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvForm
     return out.toUtf8();
 }
 
+QString fileNameStem(const QString& title)
+{
+    return documentFolders::visibleName(mysystem::formatFileName(title));
+}
+
 QString suggestedFileName(const QString& title, const QDate& today)
 {
-    return title + QLatin1Char('_') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
+    return fileNameStem(title) + QLatin1Char('_') + today.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".csv");
 }
 
 QString withCsvExtension(const QString& path)

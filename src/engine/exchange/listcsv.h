@@ -68,7 +68,13 @@ QList<int> rowsToWrite(const ShownList& list, RowChoice choice);
 // with the platform's line end.
 QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvFormat& format);
 
-// "title_yyyy-MM-dd.csv".
+// A title as the start of a suggested file name: cleaned as picture and PDF
+// names are (mysystem::formatFileName: "/" and "\" coded, "", "." and ".."
+// giving "_"), leading dots coded so the file is not hidden. One file-name
+// component, whatever the title.
+QString fileNameStem(const QString& title);
+
+// "title_yyyy-MM-dd.csv", the title as its file-name stem.
 QString suggestedFileName(const QString& title, const QDate& today);
 // The chosen path, with ".csv" added when it holds that extension nowhere.
 QString withCsvExtension(const QString& path);

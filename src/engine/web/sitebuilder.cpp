@@ -9,6 +9,7 @@
 #include "base/childpath.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
+#include "data/fileremoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,15 +32,19 @@ constexpr int pagesReadAhead = 8;
 
 QString collectionFolderName(const QString& stud)
 {
-    return stud.isEmpty() ? QStringLiteral("Pedigree Collection") : mysystem::formatWebName(stud);
+    const QString fallback = QStringLiteral("Pedigree Collection");
+    if (stud.isEmpty()) return fallback;
+    // The web name is the folder's name as earlier sites have it: kept as it stands.
+    return childName(mysystem::formatWebName(stud), ChildName::AsItStands).value_or(fallback);
 }
 
 QString siteFolderFor(const QString& chosenFolder, const QString& stud)
 {
     const QString name = collectionFolderName(stud);
     const QDir chosen(chosenFolder);
+    // The site folder chosen again: no second level below it.
     if (chosen.dirName().compare(name, Qt::CaseInsensitive) == 0) return chosen.path();
-    return chosen.filePath(name);
+    return childPath(chosenFolder, name, ChildName::AsItStands).value_or(QString());
 }
 
 QStringList pagesOfIndex(const QString& indexHtml)
@@ -56,29 +61,86 @@ QStringList pagesOfIndex(const QString& indexHtml)
     return pages;
 }
 
-bool removeOldSite(const QString& siteFolder)
+namespace {
+
+constexpr const char* removalSource = "web.removeOldSite";
+
+// Every index page the program writes bears this title.
+bool isPedigreeIndex(const QString& html)
 {
+    return html.contains(QLatin1String("<title>Pedigree Index - "));
+}
+
+std::optional<QString> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The pictures of "images" a site page shows, as file names in that folder.
+QStringList picturesOfPage(const QString& pageHtml)
+{
+    static const QRegularExpression picture(QStringLiteral("'images/([^'/\\\\<>]+\\.jpg)'"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList pictures;
+    for (auto match = picture.globalMatch(pageHtml); match.hasNext();) {
+        const QString name = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
+        if (!name.contains(QLatin1Char('/')) && !pictures.contains(name)) pictures.append(name);
+    }
+    return pictures;
+}
+
+void removeEntry(const QString& path, QStringList& notRemoved)
+{
+    if (!fileRemoval::removeOrLog(QLatin1String(removalSource), path)) notRemoved.append(path);
+}
+
+// The site's own files of the folder, by name; a folder of that name is never one.
+void removeFiles(const QString& folder, const QStringList& names, QStringList& notRemoved)
+{
+    for (const QString& name : names) {
+        const std::optional<QString> path = childPath(folder, name, ChildName::AsItStands);
+        if (!path || QFileInfo(*path).isDir()) continue;
+        removeEntry(*path, notRemoved);
+    }
+}
+
+} // namespace
+
+OldSiteRemoval removeOldSite(const QString& siteFolder)
+{
+    OldSiteRemoval removal;
     const std::optional<QString> index = childPath(siteFolder, QStringLiteral("index.html"), ChildName::AsItStands);
-    if (!index) return false;
-    bool complete = true;
-    QFile indexFile(*index);
-    if (indexFile.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(indexFile.readAll());
-        indexFile.close();
-        for (const QString& page : pagesOfIndex(text)) {
-            const std::optional<QString> path = childPath(siteFolder, page, ChildName::AsItStands);
-            if (!path || !QFileInfo(*path).isFile()) continue;
-            if (!QFile::remove(*path)) complete = false;
-        }
+    if (!index || !QFileInfo(*index).isFile()) return removal;
+    const std::optional<QString> indexHtml = readWhole(*index);
+    if (!indexHtml) {
+        removal.notRemoved.append(*index);
+        return removal;
     }
-    if (QFileInfo::exists(*index) && !QFile::remove(*index)) complete = false;
+    if (!isPedigreeIndex(*indexHtml)) return removal;
+
+    QStringList pages = pagesOfIndex(*indexHtml);
+    pages.removeAll(QStringLiteral("index.html"));
+    QStringList pictures;
+    for (const QString& page : pages) {
+        const std::optional<QString> path = childPath(siteFolder, page, ChildName::AsItStands);
+        if (!path || !QFileInfo(*path).isFile()) continue;
+        // A picture whose link did not make it into its page is the page's animal's.
+        pictures.append(QFileInfo(page).completeBaseName() + QLatin1String(".jpg"));
+        if (const std::optional<QString> html = readWhole(*path)) pictures += picturesOfPage(*html);
+    }
+    pictures.removeDuplicates();
+    removeFiles(siteFolder, pages, removal.notRemoved);
+    removeEntry(*index, removal.notRemoved);
+
     const std::optional<QString> images = childPath(siteFolder, QStringLiteral("images"), ChildName::AsItStands);
-    if (images && QFileInfo(*images).isDir() && !QFileInfo(*images).isSymLink()) {
-        if (!QDir(*images).removeRecursively()) complete = false;
-    } else if (images && QFileInfo(*images).isSymLink()) {
-        if (!QFile::remove(*images)) complete = false;
-    }
-    return complete;
+    if (!images || QFileInfo(*images).isSymLink() || !QFileInfo(*images).isDir()) return removal;
+    removeFiles(*images, pictures, removal.notRemoved);
+    // Emptied: it was the site's alone. Anything else of the user's keeps it.
+    if (QDir(*images).isEmpty() && !QDir(siteFolder).rmdir(QStringLiteral("images")))
+        removal.notRemoved.append(*images);
+    return removal;
 }
 
 SiteBuild::SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, describe::Render& render, StopToken stop,

@@ -21,20 +21,33 @@ class Render;
 namespace web {
 
 // The collection's folder name: the web name of the organisation, or
-// "Pedigree Collection" without one.
+// "Pedigree Collection" without one or when that name can name no folder
+// entry ("", ".", "..", a hidden name).
 QString collectionFolderName(const QString& stud);
 // The site folder for a folder the user chose: the chosen folder itself when
 // its own name is the collection's (letter case ignored), else the child of
-// that name below it.
+// that name inside it; never a folder above or beside it. Empty when there is
+// no such child (the chosen folder does not exist, or an entry of that name
+// leads out of it).
 QString siteFolderFor(const QString& chosenFolder, const QString& stud);
 
 // The pages an index page links to, as file names directly in its folder.
 QStringList pagesOfIndex(const QString& indexHtml);
 
-// Removes the old site of the folder: index.html, the pages it links to and
-// the images folder; nothing else of the folder. False when something of it
-// could not be removed.
-bool removeOldSite(const QString& siteFolder);
+// Removes what an earlier site wrote into the folder, and nothing else: its
+// pedigree index page, the pages the index lists, and in "images" the
+// pictures those pages show (each page's animal and the logo); the images
+// folder itself only once it is empty. A user's own files and folders stay,
+// beside the site and in "images" alike; an index page that is not a
+// pedigree index takes no page with it and stays until the new one replaces
+// it.
+struct OldSiteRemoval {
+    // The entries that could not be removed (the reasons are in the error
+    // log), or an index that could not be read.
+    QStringList notRemoved;
+    bool complete() const { return notRemoved.isEmpty(); }
+};
+OldSiteRemoval removeOldSite(const QString& siteFolder);
 
 class SiteBuild {
 public:

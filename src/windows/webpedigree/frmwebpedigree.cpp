@@ -247,7 +247,7 @@ void frmWebPedigree::cmdWebPath_Action()
     if (chosen.isEmpty()) return;
     publicVar.websiteHtml = true;
     const QString target = web::siteFolderFor(chosen, publicVar.U ? publicVar.U->stud : QString());
-    if (!QFileInfo(target).isDir() && !QDir().mkpath(target)) {
+    if (target.isEmpty() || (!QFileInfo(target).isDir() && !QDir().mkpath(target))) {
         messages::msgBox(gl("Invalid folder path"));
         return;
     }
@@ -372,8 +372,10 @@ void frmWebPedigree::createWebSite()
             close();
             return;
         }
-        if (!web::removeOldSite(folder))
-            messages::msgBox(gl("Some files of the old website could not be removed."));
+        const web::OldSiteRemoval removal = web::removeOldSite(folder);
+        if (!removal.complete())
+            messages::msgBox(gl("Some files of the old website could not be removed.") + QLatin1Char('\n') +
+                             QDir::toNativeSeparators(removal.notRemoved.front()));
     }
     const std::optional<QString> images = childPath(folder, QStringLiteral("images"), ChildName::AsItStands);
     if (!images || (!QFileInfo(*images).isDir() && !QDir().mkpath(*images))) {

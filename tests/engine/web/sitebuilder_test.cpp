@@ -35,39 +35,93 @@ QString readText(const QString& path)
 
 TEST(WebSiteFolder, TheChosenFolderIsTheSiteOnlyWhenItsOwnNameIsTheCollections)
 {
+    QTemporaryDir dir;
+    const QString root = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/');
     const struct {
         const char* chosen;
         const char* stud;
         const char* site;
     } cases[] = {
-        {"/h/web", "", "/h/web/Pedigree Collection"},
-        {"/h/web/Pedigree Collection", "", "/h/web/Pedigree Collection"},
-        {"/h/web/pedigree collection", "", "/h/web/pedigree collection"},
-        {"/h/Pedigree Collection/mine", "", "/h/Pedigree Collection/mine/Pedigree Collection"},
-        {"/h/web", "Oak Farm", "/h/web/Oak_Farm"},
-        {"/h/Oak_Farm/old", "Oak Farm", "/h/Oak_Farm/old/Oak_Farm"},
-        {"/h/OAK_FARM", "Oak Farm", "/h/OAK_FARM"},
+        {"web", "", "web/Pedigree Collection"},
+        {"web/Pedigree Collection", "", "web/Pedigree Collection"},
+        {"web/pedigree collection", "", "web/pedigree collection"},
+        {"Pedigree Collection/mine", "", "Pedigree Collection/mine/Pedigree Collection"},
+        {"web", "Oak Farm", "web/Oak_Farm"},
+        {"Oak_Farm/old", "Oak Farm", "Oak_Farm/old/Oak_Farm"},
+        {"OAK_FARM", "Oak Farm", "OAK_FARM"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(web::siteFolderFor(QString::fromUtf8(c.chosen), QString::fromUtf8(c.stud)), QString::fromUtf8(c.site))
-            << c.chosen;
+    for (const auto& c : cases) {
+        const QString chosen = root + QString::fromUtf8(c.chosen);
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        EXPECT_EQ(web::siteFolderFor(chosen, QString::fromUtf8(c.stud)), root + QString::fromUtf8(c.site)) << c.chosen;
+    }
 }
 
-TEST(WebOldSite, ReplaceRemovesOnlyTheIndexItsPagesAndImages)
+// A site as the program leaves it: its pedigree index, a page per row, and in
+// "images" the pictures the pages show.
+void writeOldSite(const QDir& site)
+{
+    const QStringList rows = {web::indexRow({QStringLiteral("A"), QStringLiteral("A"), {}, {}, {}}),
+                              web::indexRow({QStringLiteral("Lake #2"), QStringLiteral("Lake #2"), {}, {}, {}}),
+                              QStringLiteral("<tr><td><a href='../x.html'>x</a></td></tr>")};
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("index.html")), web::getIndexHtml(rows, {}).toUtf8()));
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("A.html")),
+                          "<img src='images/logo.jpg'><a href= 'images/Oakley_1.jpg'><img src='images/Oakley_1.jpg'>"
+                          "</a><a href='index.html'>index</a><a href='own.html'>own</a>"));
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("Lake_#2.html")), "<img src='images/Lake_%232.jpg'>"));
+    ASSERT_TRUE(site.mkpath(QStringLiteral("images")));
+    for (const char* name : {"images/logo.jpg", "images/Oakley_1.jpg", "images/Lake_#2.jpg", "images/A.jpg"})
+        ASSERT_TRUE(writeText(site.filePath(QString::fromLatin1(name)), "jpeg")) << name;
+}
+
+TEST(WebOldSite, AReplaceRemovesOnlyWhatTheSiteWrote)
+{
+    const struct {
+        const char* name;
+        bool usersOwn;
+    } entries[] = {
+        {"index.html", false},      {"A.html", false},              {"Lake_#2.html", false},
+        {"images/logo.jpg", false}, {"images/Oakley_1.jpg", false}, {"images/Lake_#2.jpg", false},
+        {"images/A.jpg", false},    {"notes.txt", true},            {"own.html", true},
+        {"mine/keep.html", true},   {"images/photo.jpg", true},     {"images/holiday/B.jpg", true},
+        {"images/notes.txt", true},
+    };
+    QTemporaryDir dir;
+    const QDir beside(dir.path());
+    ASSERT_TRUE(writeText(beside.filePath(QStringLiteral("x.html")), "mine"));
+    ASSERT_TRUE(beside.mkpath(QStringLiteral("site")));
+    const QDir site(beside.filePath(QStringLiteral("site")));
+    writeOldSite(site);
+    for (const auto& entry : entries) {
+        if (!entry.usersOwn) continue;
+        const QString path = site.filePath(QString::fromLatin1(entry.name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(writeText(path, "mine")) << entry.name;
+    }
+    EXPECT_TRUE(web::removeOldSite(site.path()).complete());
+    for (const auto& entry : entries)
+        EXPECT_EQ(QFileInfo::exists(site.filePath(QString::fromLatin1(entry.name))), entry.usersOwn) << entry.name;
+    EXPECT_TRUE(QFileInfo::exists(beside.filePath(QStringLiteral("x.html")))) << "a link out of the folder is no page";
+}
+
+TEST(WebOldSite, AnEmptiedImagesFolderGoesAndAUsersOwnIndexTakesNoPageWithIt)
 {
     QTemporaryDir dir;
     const QDir site(dir.path());
+    writeOldSite(site);
+    EXPECT_TRUE(web::removeOldSite(site.path()).complete());
+    EXPECT_TRUE(site.isEmpty()) << site.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+
+    // An index of the user's own, beside their own page and picture.
+    const QByteArray own = "<html><head><title>My herd</title></head><a href='mine.html'>mine</a></html>";
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("index.html")), own));
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("mine.html")), "<img src='images/mine.jpg'>"));
     ASSERT_TRUE(site.mkpath(QStringLiteral("images")));
-    ASSERT_TRUE(site.mkpath(QStringLiteral("mine")));
-    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("index.html")),
-                          "<a href='A.html'>A</a><a href='Lake_%232.html'>L</a><a href='../x.html'>x</a>"));
-    for (const char* name : {"A.html", "Lake_#2.html", "notes.txt", "mine/keep.html", "images/a.jpg", "own.html"})
-        ASSERT_TRUE(writeText(site.filePath(QString::fromLatin1(name)), "x")) << name;
-    EXPECT_TRUE(web::removeOldSite(site.path()));
-    const std::map<const char*, bool> kept = {{"index.html", false}, {"A.html", false},    {"Lake_#2.html", false},
-                                              {"images", false},     {"notes.txt", true},  {"mine/keep.html", true},
-                                              {"own.html", true}};
-    for (const auto& [name, stays] : kept) EXPECT_EQ(QFileInfo::exists(site.filePath(QString::fromLatin1(name))), stays) << name;
+    ASSERT_TRUE(writeText(site.filePath(QStringLiteral("images/mine.jpg")), "jpeg"));
+    EXPECT_TRUE(web::removeOldSite(site.path()).complete());
+    EXPECT_EQ(readText(site.filePath(QStringLiteral("index.html"))), QString::fromLatin1(own));
+    EXPECT_TRUE(QFileInfo::exists(site.filePath(QStringLiteral("mine.html"))));
+    EXPECT_TRUE(QFileInfo::exists(site.filePath(QStringLiteral("images/mine.jpg"))));
 }
 
 class WebSite : public ::testing::Test {

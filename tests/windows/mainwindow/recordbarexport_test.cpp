@@ -142,6 +142,31 @@ TEST_F(RecordBarExport, EveryTabsListGoesOutUnderItsTitle)
     EXPECT_TRUE(QDir(publicVar.exportFolder).isEmpty());
 }
 
+TEST_F(RecordBarExport, TheSaveDialogStartsInsideTheExportFolderWhateverTheAnimalsName)
+{
+    const QDir above(folder.filePath(QStringLiteral("data/Export/../..")));
+    ASSERT_TRUE(above.mkpath(QStringLiteral("etc")));
+    AnimalSection& animal = window->animalSection();
+    for (const char* name : {"../../etc/passwd", "..", "a/b"}) {
+        SCOPED_TRACE(name);
+        window->SetCurrentAnimal(QString::number(addAnimal(QString::fromLatin1(name))));
+        fill(animal.lstJournal, {{QStringLiteral("1"), QStringLiteral("01/05/2024"), QStringLiteral("note"), QString()}},
+             {0});
+        onTab("Journal");
+        QString start;
+        const ScriptedChooser chooser([&start](const QString&, const QString&, const QString& offered) {
+            start = offered;
+            return offered;  // accepted as offered
+        });
+        pressExport();
+        EXPECT_EQ(QFileInfo(start).dir().canonicalPath(), QFileInfo(publicVar.exportFolder).canonicalFilePath())
+            << start.toStdString();
+        EXPECT_TRUE(QFileInfo(start).isFile()) << start.toStdString();
+    }
+    EXPECT_TRUE(QDir(above.filePath(QStringLiteral("etc"))).isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(RecordBarExport, TheFileHoldsTheShownColumnsOfTheSelectedRowsInDoubleQuotes)
 {
     window->SetCurrentAnimal(QString::number(addAnimal(QStringLiteral("Bella"))));

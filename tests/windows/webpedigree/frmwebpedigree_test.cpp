@@ -455,6 +455,38 @@ TEST_F(WebPedigreeWindow, AReplaceKeepsTheUsersOwnFiles)
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Replace website?"));
 }
 
+TEST_F(WebPedigreeWindow, AnOrganisationNamedAsAParentFolderKeepsTheSiteInsideTheChosenFolder)
+{
+    add(QStringLiteral("A"));
+    const QDir parent(folder.filePath(QStringLiteral("parent")));
+    ASSERT_TRUE(parent.mkpath(QStringLiteral("images")));
+    const QByteArray own = "<html><head><title>My herd</title></head><a href='mine.html'>mine</a></html>";
+    testfiles::writeFile(parent.filePath(QStringLiteral("index.html")), own);
+    testfiles::writeFile(parent.filePath(QStringLiteral("mine.html")), "mine");
+    testfiles::writeFile(parent.filePath(QStringLiteral("images/photo.jpg")), "photo");
+    for (const char* stud : {"..", ".", "../.."}) {
+        SCOPED_TRACE(stud);
+        publicVar.U->stud = QString::fromLatin1(stud);
+        frmWebPedigree* web = openSite();
+        ASSERT_NE(web, nullptr);
+        messages.answer(messages::Answer::Yes);  // were the user asked to replace, they would agree
+        const QString site = chooseFolder(web, parent.filePath(QStringLiteral("chosen")));
+        EXPECT_EQ(QFileInfo(site).dir().canonicalPath(), QFileInfo(parent.filePath(QStringLiteral("chosen"))).canonicalFilePath());
+        EXPECT_NE(QFileInfo(site).fileName(), QLatin1String(".."));
+        web->cboGenerations->setCurrentText(QStringLiteral("3"));
+        buildSite(web);
+        EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("A.html"))));
+        EXPECT_EQ(readText(parent.filePath(QStringLiteral("index.html"))), QString::fromLatin1(own));
+        EXPECT_EQ(readText(parent.filePath(QStringLiteral("mine.html"))), QStringLiteral("mine"));
+        EXPECT_EQ(readText(parent.filePath(QStringLiteral("images/photo.jpg"))), QStringLiteral("photo"));
+        EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("A.html"))));
+        EXPECT_TRUE(messages.shown().empty()) << "no site stood in the new folder: nothing to replace";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next name starts without an old site in its folder.
+        ASSERT_TRUE(QDir(site).removeRecursively());
+    }
+}
+
 TEST_F(WebPedigreeWindow, RefusingTheReplaceChangesNothing)
 {
     add(QStringLiteral("A"));
@@ -725,6 +757,47 @@ TEST_F(BranchPagesInTheWindow, ASitePageShowsInTheViewerWithItsIndexLink)
     viewer->htmlPage->setZoomFactor(0.3);
     screenshots::saveScreen(QStringLiteral("branch-site-page"));
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(BranchPagesInTheWindow, AReplaceRemovesTheOldSitesPagesAndPicturesButNotTheUsersFiles)
+{
+    const QString joy = fourGenerations();
+    frmWebPedigree* web = openSite();
+    ASSERT_NE(web, nullptr);
+    const QString site = chooseFolder(web, folder.filePath(QStringLiteral("web")));
+    chooseEverything(web);
+    buildSite(web);
+    const QDir dir(site);
+    for (const char* written : {"Ch_Oakley_30.html", "images/Ch_Oakley_30.jpg", "images/Oakley_29.jpg"})
+        ASSERT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(written)))) << written;
+    // The user's own files beside the site and among its pictures.
+    const char* const usersOwn[] = {"mine.html", "notes/keep.txt", "images/photo.jpg", "images/holiday/B.jpg"};
+    for (const char* name : usersOwn) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.filePath(QString::fromLatin1(name))).path()));
+        testfiles::writeFile(dir.filePath(QString::fromLatin1(name)), "mine");
+    }
+
+    // Again with one animal of the herd and its parents only.
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET owner = 'True' WHERE id = ?"), {joy}));
+    web = openSite();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(chooseFolder(web, folder.filePath(QStringLiteral("web"))), site);
+    chooseEverything(web);
+    web->cboGenerations->setCurrentText(QStringLiteral("1"));
+    click(web->optInclude[static_cast<size_t>(web::Collection::MyStock)]);
+    messages.answer(messages::Answer::Yes);
+    buildSite(web);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Replace website?"));
+    for (const char* name : usersOwn)
+        EXPECT_EQ(readText(dir.filePath(QString::fromLatin1(name))), QStringLiteral("mine")) << name;
+    EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Ch_Bramble-chr60-s_Joy.html"), QStringLiteral("index.html"),
+                           QStringLiteral("mine.html")}));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("images"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Ch_Bramble-chr60-s_Joy.jpg"), QStringLiteral("Oakley_1.jpg"),
+                           QStringLiteral("Oakley_2.jpg"), QStringLiteral("logo.jpg"), QStringLiteral("photo.jpg")}));
 }
 
 TEST_F(BranchPagesInTheWindow, APageThatCannotBeMadeIsReportedOnceAndNothingIsShown)
