@@ -48,6 +48,18 @@ bool sameWord(const QString& a, const char* b)
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// Columns the list shows under headings of its own. The status flags are
+// shown, and the contacts' columns are told apart from the flags "Breeder"
+// and "Owner", so that the list's CSV file comes back through the import.
+struct ListHeading {
+    const char* column;
+    const char* heading;
+};
+constexpr ListHeading listHeadings[] = {
+    {"breederId", "Breeder Contact"}, {"ownerId", "Owner Contact"}, {"owner", "Owner"},
+    {"leased", "Leased"},             {"retired", "Retired"},       {"forSale", "For Sale"},
+};
+
 QString currentAnimalId()
 {
     return publicVar.A ? publicVar.A->id : QString();
@@ -228,7 +240,7 @@ void frmExport::showPreview()
 
 // Headings from the table's columns: the custom fields under the breeder's
 // names (hidden while unnamed), the parents under the settings' words, the
-// contacts as Breeder and Owner; columns without a heading are hidden.
+// list's own headings above; columns without a heading are hidden.
 void frmExport::makeHeaders()
 {
     const std::shared_ptr<db::Connection> connection = publicVar.db;
@@ -241,8 +253,8 @@ void frmExport::makeHeaders()
         QString heading = lists::getCustomFieldName(name);
         if (sameWord(name, "ps")) heading = publicVar.U ? publicVar.U->father : gl("Father");
         else if (sameWord(name, "pd")) heading = publicVar.U ? publicVar.U->mother : gl("Mother");
-        else if (sameWord(name, "breederId")) heading = gl("Breeder");
-        else if (sameWord(name, "ownerId")) heading = gl("Owner");
+        for (const ListHeading& own : listHeadings)
+            if (sameWord(name, own.column)) heading = gl(own.heading);
         widths << (heading.isEmpty() ? QStringLiteral("0") : QStringLiteral("200"));
         headings << heading;
     }

@@ -223,11 +223,12 @@ TEST_F(ExportWindow, AllRecordsShowTheHerdUnderReadableHeadingsWithNamesForTheLi
         EXPECT_EQ(list->cell(1, at), c.cell);
         EXPECT_EQ(widths.at(at) > 0, c.shown);
     }
-    // The breeder contact's column is the second "Breeder": the first is the stored text.
-    EXPECT_EQ(list->headings().count(QStringLiteral("Breeder")), 2);
-    EXPECT_EQ(list->cell(1, static_cast<int>(list->headings().lastIndexOf(QStringLiteral("Breeder")))),
-              QStringLiteral("Ann's Farm"));
-    for (const char* hidden : {"owner", "DateAdded", "forSale", "anestrusDate"}) {
+    // The contacts' columns are told apart from the flags "Breeder" and "Owner".
+    EXPECT_EQ(list->headings().count(QStringLiteral("Breeder")), 1);
+    EXPECT_EQ(list->headings().count(QStringLiteral("Owner")), 1);
+    EXPECT_EQ(list->cell(1, column(exporter, "Breeder Contact")), QStringLiteral("Ann's Farm"));
+    EXPECT_EQ(list->cell(1, column(exporter, "Owner Contact")), QString());
+    for (const char* hidden : {"DateAdded", "oldId", "anestrusDate"}) {
         SCOPED_TRACE(hidden);
         const int at = static_cast<int>(lists::exportColumns(*publicVar.db).names.indexOf(QLatin1String(hidden)));
         ASSERT_GE(at, 0);

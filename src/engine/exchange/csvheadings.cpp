@@ -27,7 +27,7 @@ const std::array<Group, static_cast<size_t>(CsvTarget::Count)>& groups()
         {CsvTarget::Breed, {"breed"}},
         {CsvTarget::Sex, {"sex", "gender"}},
         {CsvTarget::Birth, {"dob", "birthdate", "born", "birth date"}},
-        {CsvTarget::Father, {"father", "sire", "sire name", "ps", "cock", "buck", "boar", "bull"}},
+        {CsvTarget::Father, {"father", "sire", "sire name", "ps", "cock", "buck", "boar", "bull", "ram"}},
         {CsvTarget::Mother, {"mother", "dam", "dam name", "pd", "hen", "doe", "sow", "cow"}},
         {CsvTarget::Tag, {"tag", "reg", "reg no.", "reg no", "registration", "tag/reg."}},
         {CsvTarget::Prefix, {"prefix", "title", "pre title", "show title", "titles"}},
@@ -53,6 +53,15 @@ const std::array<Group, static_cast<size_t>(CsvTarget::Count)>& groups()
         {CsvTarget::DateDeceased,
          {"date deceased", "datedeceased", "died", "date died", "date of death", "death", "death date", "datedeath"}},
         {CsvTarget::Neutered, {"neutered", "stallion"}},
+        {CsvTarget::OldParentIds, {"fatherid", "motherid"}},
+        {CsvTarget::Journal, {"journal"}},
+        {CsvTarget::Coi, {"coi"}},
+        {CsvTarget::Cycle, {"cycle"}},
+        {CsvTarget::Groups, {"group", "groups", "grouped"}},
+        {CsvTarget::ForSale, {"for sale", "forsale"}},
+        {CsvTarget::BreederContact, {"breeder contact", "breederid"}},
+        {CsvTarget::OwnerContact, {"owner contact", "ownerid"}},
+        {CsvTarget::SoldFlag, {}},
     }};
     return table;
 }
@@ -82,11 +91,16 @@ int customGroup(const QString& heading, const std::array<QString, customFieldCou
     return 0;
 }
 
-bool isYes(const QString& cell, const char* word)
+bool isYes(const QString& cell, const char* word = nullptr)
 {
     const QString text = cell.toLower();
     return text == QLatin1String("true") || text == QLatin1String("1") || text == QLatin1String("yes")
-           || text == QLatin1String(word);
+           || (word && text == QLatin1String(word));
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 // A date cell of the date-sold and date-deceased kind: the SQL date when it
@@ -97,17 +111,30 @@ QString readableDate(const QString& cell)
     return !date.isEmpty() && mysystem::IsDate(date) ? date : QString();
 }
 
+// Lines of at most 70 characters, without the line end the wrapping adds
+// after the last: a note as the record window keeps it, which the list
+// shows again as it was written.
+QString wrappedNotes(const QString& notes)
+{
+    if (notes.isEmpty()) return QString();
+    QString wrapped = validate::WordWrap(notes, 70);
+    if (!notes.endsWith(QLatin1Char('\n')) && wrapped.endsWith(QLatin1Char('\n'))) wrapped.chop(1);
+    return wrapped;
+}
+
 } // namespace
 
 CsvColumnMap scanHeadings(const CsvGrid& grid, const std::array<QString, customFieldCount>& customNames)
 {
     CsvColumnMap map;
+    int soldColumn = absentColumn; // the last heading "sold"
     for (int k = 0; k < csvMaxColumns; ++k) {
         const QString read = grid.at(0, k);
         if (read.isEmpty()) break;
         const QString heading = normalisedHeading(read);
         if (const int group = builtInGroup(heading); group >= 0) {
-            map.builtIn[static_cast<size_t>(group)] = k;
+            if (group == static_cast<int>(CsvTarget::DateSold) && heading == QLatin1String("sold")) soldColumn = k;
+            else map.builtIn[static_cast<size_t>(group)] = k;
             continue;
         }
         if (const int n = customGroup(heading, customNames); n > 0) {
@@ -122,6 +149,12 @@ CsvColumnMap scanHeadings(const CsvGrid& grid, const std::array<QString, customF
             taken = true;
         }
         if (!taken) map.unassigned << read;
+    }
+    // "Sold" alone is the date sold (and the flag); beside a column of the
+    // date, as the program's own list writes them, it is the flag.
+    if (soldColumn != absentColumn) {
+        const CsvTarget target = map.has(CsvTarget::DateSold) ? CsvTarget::SoldFlag : CsvTarget::DateSold;
+        map.builtIn[static_cast<size_t>(target)] = soldColumn;
     }
     return map;
 }
@@ -163,12 +196,18 @@ QStringList csvTreeColumns()
                         QStringLiteral("callname"),  QStringLiteral("microchip"),  QStringLiteral("notes"),
                         QStringLiteral("DateBought"), QStringLiteral("BoughtFrom")};
     for (int n = 1; n <= customFieldCount; ++n) columns << QStringLiteral("customField%1").arg(n);
-    columns << QStringLiteral("datesold") << QStringLiteral("sold") << QStringLiteral("deceased")
-            << QStringLiteral("dateDeceased") << QStringLiteral("neutered");
+    columns << QStringLiteral("datesold") << QStringLiteral("dateDeceased");
+    // The status flags under the record window's names.
+    columns << QStringLiteral("Sold") << QStringLiteral("forSale") << QStringLiteral("Deceased")
+            << QStringLiteral("Breeder") << QStringLiteral("Owner") << QStringLiteral("leased")
+            << QStringLiteral("retired") << QStringLiteral("BirthEstimate") << QStringLiteral("Neutered");
+    columns << QStringLiteral("purchasePrice") << QStringLiteral("deceasedReason") << QStringLiteral("journal")
+            << QStringLiteral("coi") << QStringLiteral("cycle") << QStringLiteral("grouped")
+            << QStringLiteral("breederId") << QStringLiteral("ownerId");
     return columns;
 }
 
-std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map)
+std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map, const CsvContactId& contactId)
 {
     const auto cell = [&](CsvTarget target) { return grid.at(row, map.column(target)); };
     const auto escaped = [&](CsvTarget target) { return escapedCell(cell(target)); };
@@ -189,27 +228,45 @@ std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap&
                                 stored(CsvTarget::Cage),
                                 escaped(CsvTarget::CallName),
                                 stored(CsvTarget::Microchip),
-                                notes.isEmpty() ? QString() : validate::WordWrap(notes, 70),
+                                wrappedNotes(notes),
                                 mysystem::convDisplayDateToSql(cell(CsvTarget::DateBought)),
                                 escaped(CsvTarget::BoughtFrom)};
     for (int n = 0; n < customFieldCount; ++n) values.push_back(escapedCell(grid.at(row, map.custom[static_cast<size_t>(n)])));
     for (QString& value : values)
         if (value.isNull()) value = QLatin1String(""); // written, though empty
 
-    QString dateSold, sold, deceased, dateDeceased, neutered; // null: not written
-    if (const QString text = cell(CsvTarget::DateSold); !text.isEmpty()) {
-        dateSold = readableDate(text);
-        if (dateSold.isEmpty()) dateSold = QString();
-        sold = QStringLiteral("True");
-    }
-    if (isYes(cell(CsvTarget::Deceased), "dead")) deceased = QStringLiteral("True");
-    if (const QString text = cell(CsvTarget::DateDeceased); !text.isEmpty()) {
-        dateDeceased = readableDate(text);
-        if (dateDeceased.isEmpty()) dateDeceased = QString();
-        deceased = QStringLiteral("True");
-    }
-    if (isYes(cell(CsvTarget::Neutered), "neutered")) neutered = QStringLiteral("True");
-    values.insert(values.end(), {dateSold, sold, deceased, dateDeceased, neutered});
+    const QString dateSold = cell(CsvTarget::DateSold);
+    const QString dateDeceased = cell(CsvTarget::DateDeceased);
+    // Null: not written; a date that does not read leaves the column alone.
+    values.push_back(dateSold.isEmpty() ? QString() : readableDate(dateSold));
+    values.push_back(dateDeceased.isEmpty() ? QString() : readableDate(dateDeceased));
+    for (const bool on : {isYes(cell(CsvTarget::SoldFlag), "sold") || !dateSold.isEmpty(),
+                          isYes(cell(CsvTarget::ForSale)),
+                          isYes(cell(CsvTarget::Deceased), "dead") || !dateDeceased.isEmpty(),
+                          isYes(cell(CsvTarget::Breeder)),
+                          isYes(cell(CsvTarget::Owner)),
+                          isYes(cell(CsvTarget::Leased)),
+                          isYes(cell(CsvTarget::Retired)),
+                          isYes(cell(CsvTarget::BirthEstimate)),
+                          isYes(cell(CsvTarget::Neutered), "neutered")})
+        values.push_back(flag(on));
+
+    // Columns a file without their heading leaves as they are.
+    const auto present = [&](CsvTarget target, const QString& value) {
+        return map.has(target) ? (value.isNull() ? QLatin1String("") : value) : QString();
+    };
+    const auto contact = [&](CsvTarget target) {
+        const QString text = cell(target);
+        return text.isEmpty() || !contactId ? QString() : contactId(text);
+    };
+    values.push_back(present(CsvTarget::PurchasePrice, stored(CsvTarget::PurchasePrice)));
+    values.push_back(present(CsvTarget::DeceasedReason, escaped(CsvTarget::DeceasedReason)));
+    values.push_back(present(CsvTarget::Journal, escaped(CsvTarget::Journal)));
+    values.push_back(present(CsvTarget::Coi, stored(CsvTarget::Coi)));
+    values.push_back(present(CsvTarget::Cycle, stored(CsvTarget::Cycle)));
+    values.push_back(present(CsvTarget::Groups, escaped(CsvTarget::Groups)));
+    values.push_back(present(CsvTarget::BreederContact, contact(CsvTarget::BreederContact)));
+    values.push_back(present(CsvTarget::OwnerContact, contact(CsvTarget::OwnerContact)));
     return values;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ enum class CsvTarget {
     RecordNumber, Name, Colour, Breed, Sex, Birth, Father, Mother, Tag, Prefix, Suffix, Health, Cage, CallName,
     Microchip, Notes, DateBought, BoughtFrom, PurchasePrice, BirthEstimate, DateSold, Leased, Retired, Breeder,
     Owner, Deceased, DeceasedReason, DateDeceased, Neutered,
+    // The other columns of the program's own animal list, so that its file
+    // comes back whole; the old herd's parent ids are recognised, never stored.
+    OldParentIds, Journal, Coi, Cycle, Groups, ForSale, BreederContact, OwnerContact,
+    // No synonym of its own: a "Sold" heading beside another date-sold heading.
+    SoldFlag,
     Count
 };
 inline constexpr int customFieldCount = 15;
@@ -48,9 +54,14 @@ QString missingSexQuestion();
 // Every `tree` column a row of this map can write, in one fixed order.
 QStringList csvTreeColumns();
 
+// The id of the contact of this herd that a contact cell names; empty for none.
+using CsvContactId = std::function<QString(const QString& cell)>;
+
 // One data row's values: a value per column of csvTreeColumns(), or null
-// (the column keeps its default) where the row does not write it.
-std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map);
+// (the column keeps its default) where the row does not write it. The
+// status flags are always written, "True" or "False", as the record window
+// writes them.
+std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map, const CsvContactId& contactId);
 
 // The import's text forms: apostrophes as backticks and semicolons as
 // commas, then the stored form; or the stored form alone.

@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -35,18 +37,16 @@ void bar(const CsvImportView& view, int value, int maximum)
     if (view.progress) view.progress(value, maximum);
 }
 
-// The prepared inserts, one per set of the conditional columns a row writes.
+// The prepared inserts, one per set of columns a row writes.
 class TreeInserts {
 public:
     explicit TreeInserts(db::Connection& connection) : connection_(connection), columns_(csvTreeColumns()) {}
 
     bool insert(const std::vector<QString>& values)
     {
-        // The columns written always come first; the others set one bit each.
-        unsigned mask = 0;
-        for (size_t column = firstConditional(); column < values.size(); ++column)
-            if (!values[column].isNull()) mask |= 1u << (column - firstConditional());
-        db::Statement* statement = statementFor(mask, values);
+        std::vector<bool> written(values.size());
+        for (size_t column = 0; column < values.size(); ++column) written[column] = !values[column].isNull();
+        db::Statement* statement = statementFor(written);
         if (!statement) return false;
         statement->reset();
         int parameter = 1;
@@ -56,26 +56,54 @@ public:
     }
 
 private:
-    size_t firstConditional() const { return columns_.size() - 5; }
-
-    db::Statement* statementFor(unsigned mask, const std::vector<QString>& values)
+    db::Statement* statementFor(const std::vector<bool>& written)
     {
-        auto found = statements_.find(mask);
+        auto found = statements_.find(written);
         if (found != statements_.end()) return found->second.get();
-        QStringList written;
-        for (size_t column = 0; column < values.size(); ++column)
-            if (!values[column].isNull()) written << columns_[static_cast<qsizetype>(column)];
+        QStringList names;
+        for (size_t column = 0; column < written.size(); ++column)
+            if (written[column]) names << columns_[static_cast<qsizetype>(column)];
         const QString sql = QStringLiteral("INSERT INTO tree (%1) VALUES (%2)")
-                                .arg(written.join(QLatin1Char(',')),
-                                     QStringList(written.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+                                .arg(names.join(QLatin1Char(',')),
+                                     QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
         auto statement = std::make_unique<db::Statement>(connection_.prepare(sql));
         if (!statement->isValid()) return nullptr;
-        return statements_.emplace(mask, std::move(statement)).first->second.get();
+        return statements_.emplace(written, std::move(statement)).first->second.get();
     }
 
     db::Connection& connection_;
     QStringList columns_;
-    std::map<unsigned, std::unique_ptr<db::Statement>> statements_;
+    std::map<std::vector<bool>, std::unique_ptr<db::Statement>> statements_;
+};
+
+// The herd's contacts by name (as stored, letter case ignored; the first of
+// a name wins) and by id, read once for the run.
+class HerdContacts {
+public:
+    bool load(db::Connection& connection)
+    {
+        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, name FROM contacts ORDER BY id"));
+        if (!rows.isValid()) return false;
+        db::Statement::Step step;
+        while ((step = rows.step()) == db::Statement::Step::Row) {
+            const QString id = rows.text(0);
+            ids_.insert(id);
+            const QString name = rows.text(1).toLower();
+            if (!name.isEmpty() && !byName_.contains(name)) byName_.insert(name, id);
+        }
+        return step == db::Statement::Step::Done;
+    }
+    // A cell naming a contact of this herd, by its name or else by its id.
+    QString idOf(const QString& cell) const
+    {
+        const auto named = byName_.constFind(storedCell(cell).toLower());
+        if (named != byName_.constEnd()) return named.value();
+        return ids_.contains(cell) ? cell : QString();
+    }
+
+private:
+    QHash<QString, QString> byName_;
+    QSet<QString> ids_;
 };
 
 // A custom field name as the settings row keeps it: the words capitalised,
@@ -212,10 +240,13 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     for (const auto& [field, heading] : map.newCustomNames)
         if (!saveCustomName(connection, field, heading)) return failed(connection.lastError());
     bar(view, 0, std::max(read.lineCount, 1));
+    HerdContacts contacts;
+    if (!contacts.load(connection)) return failed(connection.lastError());
+    const CsvContactId contactId = [&contacts](const QString& cell) { return contacts.idOf(cell); };
     TreeInserts inserts(connection);
     int added = 0;
     for (const int row : rows) {
-        if (!inserts.insert(rowValues(grid, row, map))) return failed(connection.lastError());
+        if (!inserts.insert(rowValues(grid, row, map, contactId))) return failed(connection.lastError());
         ++added;
         if (added % rowsPerReport == 0 || added == static_cast<int>(rows.size())) {
             show(view, QStringLiteral("Found  - ") + grid.at(row, map.column(CsvTarget::Name)) + QLatin1Char('\n')

@@ -330,3 +330,103 @@ TEST_F(CsvAnimalImport, AFileLongerThanTheGridIsRefusedWhole)
 }
 
 } // namespace
+
+namespace {
+
+// Each heading the program's own animal list writes, read back into its own
+// column; none of them takes a custom field.
+struct HeadingCase {
+    const char* heading;
+    const char* cell;
+    const char* column;   // where it lands; nullptr: nowhere (an id of the old herd)
+    const char* expected; // as stored
+    const char* besideHeading = nullptr; // a heading the program writes beside it
+    const char* besideCell = nullptr;
+};
+
+class ProgramHeadings : public CsvAnimalImport, public ::testing::WithParamInterface<HeadingCase> {
+protected:
+    void SetUp() override
+    {
+        // Ids 1 and 2 of this herd; the files name them.
+        ASSERT_TRUE(herd.exec(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, ?), (2, ?)"),
+                              {QStringLiteral("Ann`s Farm"), QStringLiteral("Bob")}));
+    }
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* os)
+{
+    *os << c.heading << " = " << c.cell;
+}
+
+QByteArray quoted(const QStringList& fields)
+{
+    return ("\"" + fields.join(QStringLiteral("\",\"")) + "\"").toUtf8();
+}
+
+TEST_P(ProgramHeadings, LandInTheirOwnColumn)
+{
+    const HeadingCase& c = GetParam();
+    QStringList headings{QStringLiteral("Name"), QStringLiteral("Sex"), QString::fromUtf8(c.heading)};
+    QStringList cells{QStringLiteral("Bella"), QStringLiteral("female"), QString::fromUtf8(c.cell)};
+    if (c.besideHeading) {
+        headings << QString::fromUtf8(c.besideHeading);
+        cells << QString::fromUtf8(c.besideCell);
+    }
+    const auto outcome = run(quoted(headings) + "\n" + quoted(cells) + "\n");
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_TRUE(messages.shown().empty());
+    if (c.column) EXPECT_EQ(column(QStringLiteral("Bella"), QString::fromLatin1(c.column)), QString::fromUtf8(c.expected));
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(value(QStringLiteral("SELECT coalesce(CustomName%1, '') FROM settings WHERE id = 1").arg(n)), QString());
+        EXPECT_EQ(column(QStringLiteral("Bella"), QStringLiteral("coalesce(customField%1, '')").arg(n)), QString());
+    }
+    for (const char* link : {"fatherId", "motherId"})
+        EXPECT_EQ(column(QStringLiteral("Bella"), QStringLiteral("coalesce(%1, '')").arg(QLatin1String(link))), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListCsv, ProgramHeadings,
+    ::testing::Values(
+        HeadingCase{"Id", "77", nullptr, nullptr}, HeadingCase{"FatherId", "78", nullptr, nullptr},
+        HeadingCase{"MotherId", "79", nullptr, nullptr}, HeadingCase{"Colour", "Black", "colour", "Black"},
+        HeadingCase{"Breed", "Lab", "breed", "Lab"}, HeadingCase{"Dob", "2021-05-02", "dob", "2021-05-02"},
+        HeadingCase{"Notes", "Calm", "notes", "Calm"}, HeadingCase{"Father", "Rex", "ps", "Rex"},
+        HeadingCase{"Mother", "Dot", "pd", "Dot"}, HeadingCase{"Cage", "C4", "cage", "C4"},
+        HeadingCase{"Registration", "R-1", "tag", "R-1"}, HeadingCase{"Deceased", "True", "Deceased", "True"},
+        HeadingCase{"Date Deceased", "2024-01-02", "dateDeceased", "2024-01-02"},
+        HeadingCase{"Health", "Wormed", "health", "Wormed"}, HeadingCase{"Journal", "Shown twice", "journal", "Shown twice"},
+        HeadingCase{"Call Name", "Bee", "callname", "Bee"}, HeadingCase{"Microchip", "985", "microchip", "985"},
+        HeadingCase{"Sold", "True", "Sold", "True", "Date Sold", ""},
+        HeadingCase{"Date Sold", "2023-03-04", "datesold", "2023-03-04", "Sold", "True"},
+        HeadingCase{"Sold", "2023-03-04", "datesold", "2023-03-04"}, // alone, as other files have it
+        HeadingCase{"Breeder", "True", "Breeder", "True"}, HeadingCase{"Owner", "True", "Owner", "True"},
+        HeadingCase{"Prefix", "Ch", "prefix", "Ch"}, HeadingCase{"Suffix", "Jr", "suffix", "Jr"},
+        HeadingCase{"Coi", "0.125", "coi", "0.125"},
+        HeadingCase{"Purchased From", "Ann", "BoughtFrom", "Ann"},
+        HeadingCase{"Purchase Date", "2020-01-01", "DateBought", "2020-01-01"},
+        HeadingCase{"Purchase Price", "120", "purchasePrice", "120"},
+        HeadingCase{"Leased", "True", "leased", "True"}, HeadingCase{"Retired", "True", "retired", "True"},
+        HeadingCase{"Deceased Reason", "Old age", "deceasedReason", "Old age"},
+        HeadingCase{"Group", "Show,Pets", "grouped", "Show,Pets"},
+        HeadingCase{"Breeder Contact", "Ann's Farm", "breederId", "1"},
+        HeadingCase{"Neutered", "True", "Neutered", "True"}, HeadingCase{"For Sale", "True", "forSale", "True"},
+        HeadingCase{"Cycle", "1.2", "cycle", "1.2"}, HeadingCase{"Owner Contact", "bob", "ownerId", "2"},
+        // A contact cell is an id only when it is one of this herd's contacts.
+        HeadingCase{"Owner Contact", "Carl", "ownerId", ""}, HeadingCase{"Owner Contact", "2", "ownerId", "2"},
+        HeadingCase{"Breeder Contact", "999", "breederId", ""}));
+
+// The status flags as the record window stores them, also without a column.
+TEST_F(CsvAnimalImport, AnimalsWithoutFlagColumnsGetFalseFlags)
+{
+    ASSERT_EQ(run("name,sex\nRex,male\n").added, 1);
+    for (const char* flag : {"Sold", "forSale", "Deceased", "Breeder", "Owner", "leased", "retired", "BirthEstimate",
+                             "Neutered"}) {
+        SCOPED_TRACE(flag);
+        EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("coalesce(%1, 'NULL')").arg(QLatin1String(flag))),
+                  QStringLiteral("False"));
+    }
+}
+
+} // namespace
