@@ -28,6 +28,21 @@ public:
     // it: uncapped, a file of a few megabytes fits whole into the loopback
     // buffers before the server can be stopped.
     void setSendLimit(qint64 bytesPerSecond) { sendLimit_ = bytesPerSecond; }
+    // Uploads that break off as they do on real servers; set before start().
+    // The server closes an upload's data connection once it has received this
+    // many bytes, replying 426 (0 = never).
+    void setDropAfter(qint64 bytes) { dropAfter_ = bytes; }
+    // A stored file holds at most this many bytes (-1 = no limit). A write
+    // past it fails as on a full disk (426 with the system's reason), or, when
+    // `quiet`, is lost while the server still replies that the transfer is
+    // complete.
+    void setRoom(qint64 bytes, bool quiet = false)
+    {
+        room_ = bytes;
+        quietRoom_ = quiet;
+    }
+    // Commands the server answers as unknown (500), as servers without them do.
+    void setUnknownCommands(const QStringList& commands) { unknown_ = commands; }
     ~FtpServer() { stop(); }
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
@@ -43,7 +58,8 @@ public:
         process_.setStandardOutputFile(logPath());
         process_.start(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral("-c"), QLatin1String(serverScript), QString::number(port_), QLatin1String(user),
-                        QLatin1String(password), root_, QString::number(sendLimit_)});
+                        QLatin1String(password), root_, QString::number(sendLimit_), QString::number(dropAfter_),
+                        QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(','))});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -82,23 +98,56 @@ public:
     }
 
 private:
-    // pyftpdlib's own command line, plus the send cap it lacks: arguments are
-    // port (0: any free one), user, password, served folder, cap. Logs the port
-    // it listens on, then each command and reply.
-    static constexpr const char* serverScript = R"(import logging, sys
+    // pyftpdlib's own command line, plus the send cap it lacks and the upload
+    // faults above: arguments are port (0: any free one), user, password,
+    // served folder, cap, drop-after, room, quiet, unknown commands (joined
+    // by ","). Logs the port it listens on, then each command and reply.
+    static constexpr const char* serverScript = R"(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
-from pyftpdlib.log import config_logging
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
+from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
-port, user, password, root, cap = sys.argv[1:6]
+port, user, password, root, cap, drop, room, quiet, unknown = sys.argv[1:10]
+drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
 handler = FTPHandler
 handler.authorizer = authorizer
+handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k not in unknown.split(",")}
+base = DTPHandler
 if int(cap) > 0:
     ThrottledDTPHandler.write_limit = int(cap)
-    handler.dtp_handler = ThrottledDTPHandler
+    base = ThrottledDTPHandler
+
+class Cramped:
+    """A stored file with no room past `room` bytes."""
+    def __init__(self, file):
+        self.file = file
+    def write(self, data):
+        left = max(0, room - self.file.tell())
+        if len(data) <= left:
+            return self.file.write(data)
+        self.file.write(data[:left])
+        if quiet:
+            return len(data)
+        raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
+    def __getattr__(self, name):
+        return getattr(self.file, name)
+
+class FaultyDTPHandler(base):
+    def enable_receiving(self, type, cmd):
+        if room >= 0:
+            self.file_obj = Cramped(self.file_obj)
+        base.enable_receiving(self, type, cmd)
+    def handle_read(self):
+        base.handle_read(self)
+        if drop > 0 and self.receive and not self._closed and self.tot_bytes_received >= drop:
+            self._resp = ("426 Connection closed; transfer aborted.", logger.warning)
+            self.close()
+    handle_read_event = handle_read
+
+handler.dtp_handler = FaultyDTPHandler
 server = FTPServer(("127.0.0.1", int(port)), handler)
 print("listening on port %d" % server.address[1], flush=True)
 server.serve_forever()
@@ -127,5 +176,9 @@ server.serve_forever()
     QString root_;
     quint16 port_ = 0;
     qint64 sendLimit_ = 0;
+    qint64 dropAfter_ = 0;
+    qint64 room_ = -1;
+    bool quietRoom_ = false;
+    QStringList unknown_;
     QProcess process_;
 };

@@ -1,6 +1,8 @@
 #include "engine/archive/archiveclient.h"
 
 #include <QFile>
+#include <QList>
+#include <QRandomGenerator>
 
 #include <curl/curl.h>
 
@@ -65,6 +67,14 @@ int rewindFile(void* source, curl_off_t offset, int origin)
     return file->seek(offset) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
+Outcome failedBefore(const QString& reason)
+{
+    Outcome outcome;
+    outcome.code = -1;
+    outcome.reason = reason;
+    return outcome;
+}
+
 // One transfer: its handle, its error text and the options every archive
 // transfer shares.
 class Transfer {
@@ -107,15 +117,26 @@ public:
         curl_easy_setopt(handle_.get(), CURLOPT_URL, address_.constData());
     }
 
-    void setPostCommand(const QByteArray& command)
+    // Commands sent in the folder of the address once its request is done.
+    // A line break would end a command early and start another: such a
+    // command is refused and the transfer fails.
+    void setPostCommands(const QList<QByteArray>& commands)
     {
-        commands_.reset(curl_slist_append(nullptr, command.constData()));
+        commands_.reset();
+        for (const QByteArray& command : commands) {
+            if (command.contains('\r') || command.contains('\n') || command.contains('\0')) commandRefused_ = true;
+            curl_slist* head = curl_slist_append(commands_.get(), command.constData());
+            if (!head) commandRefused_ = true;
+            else if (!commands_) commands_.reset(head);
+        }
         curl_easy_setopt(handle_.get(), CURLOPT_POSTQUOTE, commands_.get());
     }
+    void setPostCommand(const QByteArray& command) { setPostCommands({command}); }
 
     Outcome perform()
     {
         if (!handle_) return failure(CURLE_FAILED_INIT);
+        if (commandRefused_) return failedBefore(QStringLiteral("A name holds a line break"));
         return finish(curl_easy_perform(handle_.get()));
     }
 
@@ -140,18 +161,91 @@ private:
 
     Easy handle_;
     Commands commands_;
+    bool commandRefused_ = false;
     QByteArray address_;
     QByteArray user_;
     QByteArray password_;
     char errorText_[CURL_ERROR_SIZE];
 };
 
-Outcome failedBefore(const QString& reason)
+QString randomTag()
 {
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// STOR of the open file at `address`, streamed from disk.
+Outcome store(const Account& account, const Limits& limits, ProgressContext& context, QFile& file,
+              const QString& address)
+{
+    Transfer transfer(account, limits, context);
+    CURL* h = transfer.handle();
+    transfer.setAddress(address);
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, readFromFile);
+    curl_easy_setopt(h, CURLOPT_READDATA, &file);
+    curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
+    curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
+    return transfer.perform();
+}
+
+// Commands in the folder, with no transfer of their own.
+Outcome sendCommands(const Account& account, const Limits& limits, ProgressContext& context,
+                     const QString& folderAddress, const QList<QByteArray>& commands)
+{
+    Transfer transfer(account, limits, context);
+    transfer.setAddress(folderAddress);
+    curl_easy_setopt(transfer.handle(), CURLOPT_NOBODY, 1L);
+    transfer.setPostCommands(commands);
+    return transfer.perform();
+}
+
+// The size the server gives the stored file: its SIZE reply, else its MLSD
+// line; -1 when it gives neither.
+struct Stored {
     Outcome outcome;
-    outcome.code = -1;
-    outcome.reason = reason;
-    return outcome;
+    qint64 bytes = -1;
+};
+
+Stored storedBytes(const Account& account, const Limits& limits, ProgressContext& context,
+                   const QString& folderAddress, const QString& name)
+{
+    Stored stored;
+    {
+        Transfer transfer(account, limits, context);
+        transfer.setAddress(fileAddress(folderAddress, name));
+        curl_easy_setopt(transfer.handle(), CURLOPT_NOBODY, 1L);
+        stored.outcome = transfer.perform();
+        if (!stored.outcome.ok) return stored;
+        curl_off_t length = -1;
+        const CURLcode known = curl_easy_getinfo(transfer.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (known == CURLE_OK && length >= 0) {
+            stored.bytes = static_cast<qint64>(length);
+            return stored;
+        }
+    }
+    Transfer transfer(account, limits, context);
+    transfer.setAddress(folderAddress);
+    QByteArray reply;
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(transfer.handle(), CURLOPT_CUSTOMREQUEST, "MLSD");
+    stored.outcome = transfer.perform();
+    if (stored.outcome.ok) stored.bytes = listedBytes(reply, name);
+    return stored;
+}
+
+// A server that reports the transfer complete may still hold less (a full
+// disk found on closing the file): only the size it gives counts.
+Outcome checkStored(const Account& account, const Limits& limits, ProgressContext& context,
+                    const QString& folderAddress, const QString& name, qint64 expected)
+{
+    const Stored stored = storedBytes(account, limits, context, folderAddress, name);
+    if (!stored.outcome.ok) return stored.outcome;
+    if (stored.bytes < 0) return failedBefore(QStringLiteral("The server gave no size for the stored file"));
+    if (stored.bytes != expected)
+        return failedBefore(QStringLiteral("%1 of %2 bytes stored").arg(stored.bytes).arg(expected));
+    return Outcome::success();
 }
 
 } // namespace
@@ -181,22 +275,34 @@ Outcome Client::makeUserDir(const QString& folder) const
     return transfer.perform();
 }
 
+// The file is stored under a name of its own first and takes the final name
+// only once the server holds it whole: a transfer that breaks off leaves the
+// copy stored earlier under that name as it was.
 Outcome Client::upload(const QString& localPath, const QString& folderAddress, const QString& name) const
 {
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) return failedBefore(localPath + QStringLiteral(": ") + file.errorString());
+    const QString part = uploadPartName(name, randomTag());
     ProgressContext context{&stop_, &progress_};
-    Transfer transfer(account_, limits_, context);
-    CURL* h = transfer.handle();
-    transfer.setAddress(fileAddress(folderAddress, name));
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, readFromFile);
-    curl_easy_setopt(h, CURLOPT_READDATA, &file);
-    curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindFile);
-    curl_easy_setopt(h, CURLOPT_SEEKDATA, &file);
-    Outcome outcome = transfer.perform();
-    if (outcome.ok) outcome.bytes = file.size();
+    Outcome outcome = store(account_, limits_, context, file, fileAddress(folderAddress, part));
+    // The steps after the data report nothing more; Stop still ends them.
+    const Progress silent;
+    ProgressContext quiet{&stop_, &silent};
+    if (outcome.ok) outcome = checkStored(account_, limits_, quiet, folderAddress, part, file.size());
+    if (outcome.ok) {
+        const QList<QByteArray> rename{"RNFR " + part.toUtf8(), "RNTO " + name.toUtf8()};
+        outcome = sendCommands(account_, limits_, quiet, folderAddress, rename);
+    }
+    if (!outcome.ok) {
+        // Also after a Stop; a server that keeps the part refuses the removal,
+        // and the listing leaves the part out.
+        const std::atomic<bool> never{false};
+        ProgressContext cleanup{&never, &silent};
+        [[maybe_unused]] const Outcome removed =
+            sendCommands(account_, limits_, cleanup, folderAddress, {"DELE " + part.toUtf8()});
+        return outcome;
+    }
+    outcome.bytes = file.size();
     return outcome;
 }
 

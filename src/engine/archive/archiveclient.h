@@ -47,7 +47,11 @@ public:
     // A name listing of the archive root, then "MKD <folder>"; a folder that
     // exists already is no failure for the caller to show.
     Outcome makeUserDir(const QString& folder) const;
-    // Stores the file under `folderAddress` + `name`, streamed from disk.
+    // Stores the file under `folderAddress` + `name`, streamed from disk: first
+    // under an upload part name (archivenames.h), renamed to `name` once the
+    // size the server gives is the file's. A failure leaves a file stored
+    // before under `name` as it was, and removes the part where the server
+    // allows.
     Outcome upload(const QString& localPath, const QString& folderAddress, const QString& name) const;
     struct Listing {
         Outcome outcome;

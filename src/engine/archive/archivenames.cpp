@@ -57,6 +57,39 @@ Facts readFacts(const QString& factText)
     return facts;
 }
 
+// A file's line of an MLSD reply: its facts and its name field, leading
+// space kept.
+struct Entry {
+    Facts facts;
+    QString nameField;
+};
+
+// The reply's files in reply order; folders and lines of no known form left out.
+std::vector<Entry> readEntries(const QByteArray& reply)
+{
+    QString text = decoded(reply);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::vector<Entry> entries;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype gap = line.indexOf(QLatin1String("; "));
+        if (gap < 0) continue;
+        Facts facts = readFacts(line.left(gap));
+        if (facts.type == QLatin1String("dir") || facts.type == QLatin1String("cdir")
+            || facts.type == QLatin1String("pdir"))
+            continue;
+        entries.push_back({std::move(facts), line.mid(gap + 1)});
+    }
+    return entries;
+}
+
+qint64 bytesOf(const Facts& facts)
+{
+    bool numeric = false;
+    const qint64 bytes = afterEquals(facts.size).trimmed().toLongLong(&numeric);
+    return numeric && !facts.size.isEmpty() ? bytes : -1;
+}
+
 } // namespace
 
 std::optional<QString> folderName(const QString& breeder)
@@ -120,32 +153,41 @@ QString convFtpToDate(const QString& fact)
     return stamp.mid(0, 4) + QLatin1Char('-') + stamp.mid(4, 2) + QLatin1Char('-') + stamp.mid(6, 2);
 }
 
+QString uploadPartName(const QString& name, const QString& tag)
+{
+    return QLatin1Char('.') + name + QStringLiteral(".part-") + tag;
+}
+
+bool isUploadPartName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^\\..+\\.part-[0-9a-f]{8}$"));
+    return form.match(name).hasMatch();
+}
+
 std::vector<ListedFile> parseListing(const QByteArray& reply)
 {
-    QString text = decoded(reply);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::vector<ListedFile> files;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const qsizetype gap = line.indexOf(QLatin1String("; "));
-        if (gap < 0) continue;
-        const Facts facts = readFacts(line.left(gap));
-        if (facts.type == QLatin1String("dir") || facts.type == QLatin1String("cdir")
-            || facts.type == QLatin1String("pdir"))
-            continue;
-        const QString fileCell = line.mid(gap + 1);
+    for (const Entry& entry : readEntries(reply)) {
+        const QString& fileCell = entry.nameField;
         if (fileCell.size() <= 5 || !fileCell.contains(QLatin1String(".qbx"), Qt::CaseInsensitive)) continue;
         ListedFile file;
         file.fileCell = fileCell;
-        file.sizeCell = convFtpToSize(facts.size);
-        file.dateCell = convFtpToDate(facts.modify);
+        file.sizeCell = convFtpToSize(entry.facts.size);
+        file.dateCell = convFtpToDate(entry.facts.modify);
         file.name = fileCell.trimmed();
-        bool numeric = false;
-        const qint64 bytes = afterEquals(facts.size).trimmed().toLongLong(&numeric);
-        file.bytes = numeric && !facts.size.isEmpty() ? bytes : -1;
+        // An upload still under way, or one whose removal the server refused.
+        if (isUploadPartName(file.name)) continue;
+        file.bytes = bytesOf(entry.facts);
         files.push_back(std::move(file));
     }
     return files;
+}
+
+qint64 listedBytes(const QByteArray& reply, const QString& name)
+{
+    for (const Entry& entry : readEntries(reply))
+        if (entry.nameField.trimmed() == name) return bytesOf(entry.facts);
+    return -1;
 }
 
 void sortNewestFirst(std::vector<ListedFile>& files)

@@ -43,9 +43,19 @@ struct ListedFile {
     qint64 bytes = -1; // -1 when the server gave no size
 };
 
+// The name an upload is stored under until it is whole and renamed: hidden,
+// after the final name, with `tag` (eight hex digits) making it unique.
+QString uploadPartName(const QString& name, const QString& tag);
+// True for a name of that form.
+bool isUploadPartName(const QString& name);
+
 // The database files of an MLSD reply, in reply order: facts read by name,
-// folders skipped, names holding ".qbx" in any case kept.
+// folders skipped, names holding ".qbx" in any case kept, upload part names
+// left out.
 std::vector<ListedFile> parseListing(const QByteArray& reply);
+// The size the MLSD reply gives the file `name`; -1 when it lists no such
+// file or gives it no size.
+qint64 listedBytes(const QByteArray& reply, const QString& name);
 // Newest first by the date cell; equal dates keep their reply order.
 void sortNewestFirst(std::vector<ListedFile>& files);
 

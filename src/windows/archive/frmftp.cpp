@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QUrl>
 
 namespace {
@@ -80,6 +81,36 @@ void closeOpenDatabase()
     loadAnimalsDictionary::instance().cancel();
     dataConnect::CloseData();
     Q_EMIT DatabaseEvents::instance().showOpenPage();
+}
+
+struct PartFile {
+    QString path; // empty when none could be made
+    QString error;
+};
+
+// A new, empty file in the data folder named after the target with a random
+// tail. Made here, so it is never a file of the user's, and named as the
+// target is, so it lies in the folder.
+PartFile freshPartFile(const QString& folder, const QString& targetName)
+{
+    PartFile part;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString tag = QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name = targetName + QStringLiteral(".part-") + tag;
+        const std::optional<QString> path = childPath(folder, name, ChildName::AsItStands);
+        if (!path) {
+            part.error = QStringLiteral("Failed to create file: ") + name;
+            return part;
+        }
+        QFile file(*path);
+        // Taken by now (even by a link to nowhere): another name.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            part.path = *path;
+            return part;
+        }
+        part.error = *path + QStringLiteral(": ") + file.errorString();
+    }
+    return part;
 }
 
 } // namespace
@@ -489,29 +520,15 @@ void frmFtp::cmdRestore_Action()
     }
     auto results = std::make_shared<QStringList>();
     const QString address = ftpHostname;
+    const QString folder = publicVar.VelmoranFolder;
     run(
-        [link = connection(), plans, address, results](archive::JobContext& context) {
+        [link = connection(), plans, address, folder, results](archive::JobContext& context) {
             for (const RestorePlan& plan : plans) {
                 if (context.stop().load()) break;
                 context.report(QStringLiteral("Downloading please wait ..."), true);
-                const QString part = plan.target + QStringLiteral(".part");
-                archive::Outcome got = client(link, context, false).download(address, plan.name, part);
-                if (got.ok && plan.bytes >= 0 && got.bytes != plan.bytes) {
-                    got.ok = false;
-                    got.reason = QStringLiteral("%1 of %2 bytes received").arg(got.bytes).arg(plan.bytes);
-                }
-                if (got.ok) {
-                    if (const atomicFile::WriteResult renamed = atomicFile::renameFile(part, plan.target); !renamed) {
-                        got.ok = false;
-                        got.reason = renamed.error;
-                    }
-                }
-                if (!got.ok) {
-                    if (QFile::exists(part) && !QFile::remove(part)) got.reason += QStringLiteral(" (") + part + QLatin1Char(')');
-                    results->append(QStringLiteral("Download failed: ") + got.reason);
-                } else {
-                    results->append(QStringLiteral("Download complete: ") + QString::number(got.bytes));
-                }
+                const archive::Outcome got = restore(client(link, context, false), address, folder, plan);
+                results->append(got.ok ? QStringLiteral("Download complete: ") + QString::number(got.bytes)
+                                       : QStringLiteral("Download failed: ") + got.reason);
             }
         },
         [this, results] {
@@ -519,6 +536,33 @@ void frmFtp::cmdRestore_Action()
             Q_EMIT DatabaseEvents::instance().removeDatabaseList();
             Q_EMIT DatabaseEvents::instance().listDatabases();
         });
+}
+
+// The download goes into a file of its own beside the target and replaces
+// the target only when whole.
+archive::Outcome frmFtp::restore(const archive::Client& client, const QString& address, const QString& folder,
+                                 const RestorePlan& plan)
+{
+    archive::Outcome got;
+    const PartFile part = freshPartFile(folder, QFileInfo(plan.target).fileName());
+    if (part.path.isEmpty()) {
+        got.reason = part.error;
+        return got;
+    }
+    got = client.download(address, plan.name, part.path);
+    if (got.ok && plan.bytes >= 0 && got.bytes != plan.bytes) {
+        got.ok = false;
+        got.reason = QStringLiteral("%1 of %2 bytes received").arg(got.bytes).arg(plan.bytes);
+    }
+    if (got.ok) {
+        if (const atomicFile::WriteResult renamed = atomicFile::renameFile(part.path, plan.target); !renamed) {
+            got.ok = false;
+            got.reason = renamed.error;
+        }
+    }
+    if (!got.ok && QFile::exists(part.path) && !QFile::remove(part.path))
+        got.reason += QStringLiteral(" (") + part.path + QLatin1Char(')');
+    return got;
 }
 
 void frmFtp::btnLocal_Action()

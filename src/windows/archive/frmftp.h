@@ -105,6 +105,9 @@ private:
         qint64 bytes;    // listed size, -1 unknown
     };
     std::optional<RestorePlan> planRestore(const QString& name, const QStringList& chosen);
+    // Runs on the worker.
+    static archive::Outcome restore(const archive::Client& client, const QString& address, const QString& folder,
+                                    const RestorePlan& plan);
 
     std::unique_ptr<layout::Builder> builder_;
     archive::Worker* worker_ = nullptr;

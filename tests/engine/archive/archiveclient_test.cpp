@@ -14,10 +14,10 @@ namespace {
 
 const archive::CurlGlobal curl;
 
-QByteArray filled(qsizetype size)
+QByteArray filled(qsizetype size, int seed = 0)
 {
     QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919) % 251);
+    for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + seed) % 251);
     return bytes;
 }
 
@@ -82,6 +82,84 @@ TEST_F(ArchiveClientTest, AFolderWithAddressCharactersIsMadeAndFilledUnderItsOwn
     ASSERT_EQ(listing.files.size(), 1u);
     EXPECT_EQ(listing.files[0].name, QStringLiteral("2024-03-15_Lake_#2.qbx"));
     EXPECT_EQ(listing.files[0].bytes, 70000);
+}
+
+// Every file the server holds in the folder, hidden ones included.
+QStringList held(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST_F(ArchiveClientTest, AnUploadTheServerBreaksOffLeavesTheEarlierCopyAsItWas)
+{
+    const struct {
+        const char* fault;
+        qint64 dropAfter;
+        qint64 room;
+        bool quiet;
+    } cases[] = {
+        {"the data connection dropped after 195 KB", 195 * 1024, -1, false},
+        {"the disk full after 195 KB", 0, 195 * 1024, false},
+        {"the disk full after 195 KB, the transfer still reported complete", 0, 195 * 1024, true},
+    };
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QString stored = root + QStringLiteral("/archive/A/") + name;
+    const QByteArray good = filled(3 * 1024 * 1024, 1);
+    write(local + QStringLiteral("/Herd.qbx"), filled(3 * 1024 * 1024, 2));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        write(stored, good);
+        server->stop();
+        server->setDropAfter(c.dropAfter);
+        server->setRoom(c.room, c.quiet);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+
+        const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"),
+                                                      folderAddress(QStringLiteral("A")), name);
+        EXPECT_FALSE(sent.ok);
+        EXPECT_FALSE(sent.reason.isEmpty());
+        EXPECT_TRUE(read(stored) == good);
+        EXPECT_EQ(held(root + QStringLiteral("/archive/A")), QStringList{name});
+        const archive::Client::Listing listing = client().list(folderAddress(QStringLiteral("A")));
+        ASSERT_TRUE(listing.outcome.ok);
+        ASSERT_EQ(listing.files.size(), 1u);
+        EXPECT_EQ(listing.files[0].name, name);
+        EXPECT_EQ(listing.files[0].bytes, good.size());
+    }
+}
+
+TEST_F(ArchiveClientTest, AWholeUploadReplacesTheEarlierCopyAndLeavesNoPart)
+{
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/archive/A")));
+    const QString name = QStringLiteral("2024-03-15_Herd.qbx");
+    const QByteArray upload = filled(3 * 1024 * 1024 + 17, 2);
+    write(local + QStringLiteral("/Herd.qbx"), upload);
+    // A server without SIZE gives the stored size in its MLSD listing.
+    for (const bool withSize : {true, false}) {
+        SCOPED_TRACE(withSize ? "SIZE" : "MLSD");
+        write(root + QStringLiteral("/archive/A/") + name, filled(3 * 1024 * 1024, 1));
+        if (!withSize) {
+            server->stop();
+            server->setUnknownCommands({QStringLiteral("SIZE")});
+            ASSERT_TRUE(server->start()) << server->log().toStdString();
+        }
+        const qsizetype before = server->logLines(QStringLiteral("<- STOR ")).size();
+        const archive::Outcome sent = client().upload(local + QStringLiteral("/Herd.qbx"),
+                                                      folderAddress(QStringLiteral("A")), name);
+        ASSERT_TRUE(sent.ok) << sent.reason.toStdString();
+        EXPECT_EQ(sent.bytes, upload.size());
+        EXPECT_TRUE(read(root + QStringLiteral("/archive/A/") + name) == upload);
+        EXPECT_EQ(held(root + QStringLiteral("/archive/A")), QStringList{name});
+        // Stored aside first, then renamed over the earlier copy.
+        const QStringList stor = server->logLines(QStringLiteral("<- STOR ")).mid(before);
+        ASSERT_EQ(stor.size(), 1);
+        const QString part = stor[0].mid(stor[0].indexOf(QStringLiteral("<- STOR ")) + 8).trimmed();
+        EXPECT_TRUE(archive::isUploadPartName(part)) << part.toStdString();
+        EXPECT_EQ(server->logLines(QStringLiteral("<- RNFR ") + part).size(), 1);
+        EXPECT_EQ(server->logLines(QStringLiteral("<- RNTO ") + name).size(), 1);
+        EXPECT_EQ(server->logLines(QStringLiteral("<- MLSD")).isEmpty(), withSize);
+    }
 }
 
 TEST_F(ArchiveClientTest, ADownloadGoesIntoThePartFileWhole)

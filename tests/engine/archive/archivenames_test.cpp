@@ -124,6 +124,26 @@ TEST(ArchiveListing, OnlyDatabaseFilesAreListed)
                                   QStringLiteral("a name; with a semicolon.qbx")}));
 }
 
+TEST(ArchiveListing, UploadsStillUnderWayAreNotListedAsCopies)
+{
+    const QString part = archive::uploadPartName(QStringLiteral("2024-03-15_Herd.qbx"), QStringLiteral("0a1b2c3d"));
+    EXPECT_EQ(part, QStringLiteral(".2024-03-15_Herd.qbx.part-0a1b2c3d"));
+    const QByteArray reply = "type=file;size=199680;modify=20240315000000; " + part.toUtf8()
+                             + "\n"
+                               "type=file;size=10;modify=20240314000000; Herd.qbx.part\n"
+                               "type=file;size=10;modify=20240313000000; .Herd.qbx\n"
+                               "type=file;size=10;modify=20240312000000; .Herd.qbx.part-0a1b2c\n"
+                               "type=file;size=3145728;modify=20240311000000; 2024-03-11_Herd.qbx\n";
+    QStringList names;
+    for (const archive::ListedFile& file : archive::parseListing(reply)) names << file.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Herd.qbx.part"), QStringLiteral(".Herd.qbx"),
+                                  QStringLiteral(".Herd.qbx.part-0a1b2c"), QStringLiteral("2024-03-11_Herd.qbx")}));
+    // The upload's own check still finds its size.
+    EXPECT_EQ(archive::listedBytes(reply, part), 199680);
+    EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("2024-03-11_Herd.qbx")), 3145728);
+    EXPECT_EQ(archive::listedBytes(reply, QStringLiteral("Herd.qbx")), -1);
+}
+
 TEST(ArchiveListing, LineEndingsDoNotChangeTheRows)
 {
     const QByteArray lf = "type=file;size=1;modify=20231201000000; a.qbx\ntype=file;size=2;modify=20240315000000; b.qbx\n";

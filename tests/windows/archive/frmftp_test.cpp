@@ -439,10 +439,41 @@ TEST_F(ArchiveWindow, AServerStoppedMidDownloadLeavesTheOldFileAndNoPartFile)
     EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Download failed: ")))
         << ftp->txtMessage->toPlainText().toStdString();
     EXPECT_EQ(readBytes(dataFile(QStringLiteral("Herd.qbx"))), old);
-    EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(publicVar.VelmoranFolder).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden),
               QStringList());
     EXPECT_TRUE(ftp->cmdRestore->isEnabled());
     EXPECT_EQ(msgs.shown().size(), 1u);
+}
+
+TEST_F(ArchiveWindow, ARestoreLeavesTheUsersOwnPartFileAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray archived = randomBytes(300000, 21);
+    writeBytes(userFolder() + QStringLiteral("/Herd.qbx"), archived);
+    const QByteArray users = randomBytes(7000, 22);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx.part")), users);
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "over an existing Herd.qbx" : "a new Herd.qbx");
+        if (replacing) writeBytes(dataFile(QStringLiteral("Herd.qbx")), "old");
+        else ASSERT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("Herd.qbx"))));
+        frmFtp* ftp = pressRestore();
+        ASSERT_NE(ftp, nullptr);
+        ASSERT_EQ(tags(ftp->lstRestore), QStringList{QStringLiteral("Herd.qbx")});
+        ScriptedMessages msgs;
+        if (replacing) msgs.answer(messages::Answer::Yes);
+        clickRow(ftp->lstRestore, 0);
+        click(ftp->cmdRestore);
+        waitIdle(ftp);
+        EXPECT_EQ(ftp->txtMessage->toPlainText(), QStringLiteral("Download complete: 300000"));
+        EXPECT_TRUE(readBytes(dataFile(QStringLiteral("Herd.qbx"))) == archived);
+        EXPECT_TRUE(readBytes(dataFile(QStringLiteral("Herd.qbx.part"))) == users);
+        const QDir data(publicVar.VelmoranFolder);
+        EXPECT_EQ(data.entryList({QStringLiteral("Herd.qbx*")}, QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("Herd.qbx"), QStringLiteral("Herd.qbx.part")}));
+        EXPECT_EQ(msgs.shown().size(), replacing ? 1u : 0u);
+        ftp->close();
+        delete ftp;
+    }
 }
 
 TEST_F(ArchiveWindow, ClosingTheBusyWindowAsksAndStopsWhileClosingOtherWindowsLeavesIt)
@@ -528,6 +559,29 @@ TEST_F(ArchiveWindow, AnUploadThatFailsSaysWhyAndTheWindowStays)
     EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Upload failed: Herd.qbx: ")))
         << ftp->txtMessage->toPlainText().toStdString();
     EXPECT_EQ(ftp->windowTitle(), QStringLiteral("Online Archive"));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, AnUploadTheServerBreaksOffKeepsTheDaysEarlierCopyListed)
+{
+    const QString stored = today() + QStringLiteral("_Herd.qbx");
+    ASSERT_TRUE(QDir().mkpath(userFolder()));
+    const QByteArray good = randomBytes(3 * 1024 * 1024, 31);
+    writeBytes(userFolder() + QLatin1Char('/') + stored, good);
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(3 * 1024 * 1024, 32));
+    server->stop();
+    server->setDropAfter(195 * 1024);
+    ASSERT_TRUE(server->start()) << server->log().toStdString();
+    ScriptedMessages msgs;
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    EXPECT_TRUE(ftp->txtMessage->toPlainText().startsWith(QStringLiteral("Upload failed: Herd.qbx: ")))
+        << ftp->txtMessage->toPlainText().toStdString();
+    EXPECT_TRUE(readBytes(userFolder() + QLatin1Char('/') + stored) == good);
+    EXPECT_EQ(tags(ftp->lstRestore), QStringList{stored});
+    EXPECT_EQ(ftp->lstRestore->cell(0, 1), QStringLiteral("3146 kb"));
     EXPECT_TRUE(msgs.shown().empty());
 }
 
