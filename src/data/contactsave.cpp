@@ -63,7 +63,8 @@ QString namedQuery()
 {
     QStringList tests;
     for (const auto& [table, column] : contactIdColumns)
-        tests << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(QLatin1String(table), QLatin1String(column));
+        tests << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                     .arg(QLatin1String(table), QLatin1String(column));
     return QStringLiteral("SELECT ") + tests.join(QStringLiteral(" OR "));
 }
 
@@ -77,7 +78,8 @@ QStringList problems(const ContactForm& form)
 }
 
 FreeContactIds::FreeContactIds(db::Connection& connection)
-    : largest_(connection.prepare(QStringLiteral("SELECT MAX(id) FROM contacts"))), named_(connection.prepare(namedQuery()))
+    : largest_(connection.prepare(QStringLiteral("SELECT MAX(id) FROM contacts"))),
+      named_(connection.prepare(namedQuery()))
 {
 }
 

@@ -219,7 +219,9 @@ TEST_F(ContactSaveTest, DeleteClearsEveryReferenceToTheContactAndNoOther)
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || ':' || breederId || '/' || ownerId, ' ') "
                                      "FROM (SELECT * FROM tree ORDER BY id)")),
               "Rex:/" + bob + " Dot:" + bob + "/");
-    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(notes || ':' || contactId, ' ') FROM (SELECT * FROM waiting ORDER BY id)")), "a: b:" + bob);
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(notes || ':' || contactId, ' ') "
+                                    "FROM (SELECT * FROM waiting ORDER BY id)")),
+              "a: b:" + bob);
     const QString next = *contactRecord::insertContact(named(QStringLiteral("Cy")));
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree WHERE breederId = ? OR ownerId = ?"), {next, next}), "0");
     EXPECT_TRUE(msgs.shown().empty());

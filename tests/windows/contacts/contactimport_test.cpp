@@ -100,10 +100,12 @@ TEST_F(ContactImport, AnImportedContactTakesNoIdAnAnimalStillNames)
 {
     makeSource();
     addContact({.name = "Keeper"});
-    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', '2', '3')")));
+    ASSERT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', '2', '3')")));
     pressImport();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2 contacts imported")});
-    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') FROM (SELECT id, name FROM contacts ORDER BY id)")),
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') "
+                                    "FROM (SELECT id, name FROM contacts ORDER BY id)")),
               QStringLiteral("1:Keeper|4:Ann Lee|5:Bob Hill"));
     EXPECT_EQ(lists::getContactName(QStringLiteral("2")), QString());
     EXPECT_EQ(lists::getContactName(QStringLiteral("3")), QString());
