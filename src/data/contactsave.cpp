@@ -51,17 +51,21 @@ std::shared_ptr<db::Connection> openConnection()
     return connection && connection->isOpen() ? connection : nullptr;
 }
 
-// Whether any animal or waiting-list entry still names the id. The id
-// columns hold text; each has a plain index.
-std::optional<bool> idNamed(db::Connection& connection, qint64 id)
+// Every column that holds a contact's id, as text; each has a plain index.
+constexpr std::pair<const char*, const char*> contactIdColumns[] = {
+    {"tree", "breederId"},
+    {"tree", "ownerId"},
+    {"waiting", "contactId"},
+};
+
+// Whether any of them names an id (bound once per column).
+QString namedQuery()
 {
-    db::Statement query = connection.prepare(QStringLiteral(
-        "SELECT EXISTS (SELECT 1 FROM tree WHERE breederId = ?) OR EXISTS (SELECT 1 FROM tree WHERE ownerId = ?) "
-        "OR EXISTS (SELECT 1 FROM waiting WHERE contactId = ?)"));
-    const QString text = QString::number(id);
-    if (!query.isValid() || !query.bindAll({text, text, text}) || query.step() != db::Statement::Step::Row)
-        return std::nullopt;
-    return query.integer(0) != 0;
+    QStringList tests;
+    for (const auto& [table, column] : contactIdColumns)
+        tests << QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                     .arg(QLatin1String(table), QLatin1String(column));
+    return QStringLiteral("SELECT ") + tests.join(QStringLiteral(" OR "));
 }
 
 } // namespace
@@ -73,16 +77,33 @@ QStringList problems(const ContactForm& form)
     return found;
 }
 
+FreeContactIds::FreeContactIds(db::Connection& connection)
+    : largest_(connection.prepare(QStringLiteral("SELECT MAX(id) FROM contacts"))),
+      named_(connection.prepare(namedQuery()))
+{
+}
+
+std::optional<qint64> FreeContactIds::next()
+{
+    if (!largest_.isValid() || !named_.isValid()) return std::nullopt;
+    largest_.reset();
+    if (largest_.step() != db::Statement::Step::Row) return std::nullopt;
+    const qint64 largest = largest_.integer(0);
+    largest_.reset(); // no read left open beside the caller's inserts
+    const auto columns = static_cast<qsizetype>(std::size(contactIdColumns));
+    for (qint64 id = largest + 1;; ++id) {
+        named_.reset();
+        if (!named_.bindAll(QVariantList(columns, QString::number(id))) || named_.step() != db::Statement::Step::Row)
+            return std::nullopt;
+        const bool named = named_.integer(0) != 0;
+        named_.reset();
+        if (!named) return id;
+    }
+}
+
 std::optional<qint64> freeContactId(db::Connection& connection)
 {
-    db::Statement largest = connection.prepare(QStringLiteral("SELECT MAX(id) FROM contacts"));
-    if (!largest.isValid() || largest.step() != db::Statement::Step::Row) return std::nullopt;
-    qint64 id = largest.integer(0) + 1;
-    for (;; ++id) {
-        const std::optional<bool> named = idNamed(connection, id);
-        if (!named) return std::nullopt;
-        if (!*named) return id;
-    }
+    return FreeContactIds(connection).next();
 }
 
 std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& stored)
@@ -159,6 +180,14 @@ bool deleteContact(const QString& id)
     if (!connection) return false;
     const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
         if (!connection->exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id})) return std::nullopt;
+        // As a deleted animal leaves no parent links: a record naming a gone
+        // contact would show whoever takes its id next.
+        for (const auto& [table, column] : contactIdColumns) {
+            if (!connection->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                      .arg(QLatin1String(table), QLatin1String(column)),
+                                  {QStringLiteral(""), id}))
+                return std::nullopt;
+        }
         return rowWrite::written();
     });
     return outcome.written();

@@ -4,14 +4,12 @@
 // (validate::rma) except the phone number and the e-mail address, which are
 // stored as typed. Each write is one action with one auto-save copy.
 
+#include "data/database.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-namespace db {
-class Connection;
-}
 
 class RowRecord;
 
@@ -35,16 +33,31 @@ struct ContactForm {
 // empty name "Please enter the person's name.". Empty when it may be.
 QStringList problems(const ContactForm& form);
 
-// The id a new contact takes: the first above the largest contact id that
-// no animal (as breeder or owner) and no waiting-list entry names. A deleted
-// contact's id stays in those records, so reusing it would hand them to a
-// stranger. None when the look-up failed.
+// The ids new contacts take, one after the other, each asked for after the
+// previous one is stored: the first above the largest contact id that no
+// animal (as breeder or owner) and no waiting-list entry names. Older files
+// still hold the ids of contacts deleted before deletion cleared them, so
+// reusing one would hand those records to a stranger. For a run of inserts;
+// the look-ups are prepared once.
+class FreeContactIds {
+public:
+    explicit FreeContactIds(db::Connection& connection);
+    // None when the look-up failed.
+    std::optional<qint64> next();
+
+private:
+    db::Statement largest_;
+    db::Statement named_;
+};
+
+// The id one new contact takes (FreeContactIds' next). None when the
+// look-up failed.
 std::optional<qint64> freeContactId(db::Connection& connection);
 
 // The one insert of a contact row (stored values, columns of `contacts`),
 // under the id freeContactId chooses; the program's every new contact comes
-// through here. No transaction of its own. The new id, or none when the
-// database refused.
+// through here, or through an import's run of inserts under FreeContactIds.
+// No transaction of its own. The new id, or none when the database refused.
 std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& stored);
 
 // Inserts the contact as a new row; its id, or nothing when it was refused or
@@ -60,8 +73,9 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
 // against other contacts.
 [[nodiscard]] bool updateContact(const QString& id, const ContactForm& form);
 
-// Deletes the contact row `id` (no other table changes). False when the
-// database refused; an id that names no contact is no failure.
+// Deletes the contact row `id` and empties every breeder, owner and
+// waiting-list buyer that names it, in one action: all of it or, when the
+// database refused, none (false). An id that names no contact is no failure.
 [[nodiscard]] bool deleteContact(const QString& id);
 
 } // namespace contactRecord

@@ -203,21 +203,42 @@ TEST_F(ContactSaveTest, ARefusedUpdateSaysWhy)
     EXPECT_EQ(msgs.texts(), QStringList{"Error Updating record - refused"});
 }
 
-// A deleted contact's id stays in the animals and waiting entries naming it,
-// and no later contact takes it.
-TEST_F(ContactSaveTest, DeleteRemovesOnlyTheContactRowAndItsIdIsNotTakenAgain)
+// Deleting a contact takes it out of every record that names it, the way
+// deleting an animal takes it out of its offspring's parents: nothing goes
+// on showing a contact that is gone, or a later one given the same id.
+TEST_F(ContactSaveTest, DeleteClearsEveryReferenceToTheContactAndNoOther)
 {
     const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
-    db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Rex', ?, ?)"), {ann, ann});
-    db.exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES (?)"), {ann});
+    const QString bob = *contactRecord::insertContact(named(QStringLiteral("Bob")));
+    db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Rex', ?, ?)"), {ann, bob});
+    db.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Dot', ?, ?)"), {bob, ann});
+    db.exec(QStringLiteral("INSERT INTO waiting (contactId, notes) VALUES (?, 'a'), (?, 'b')"), {ann, bob});
     EXPECT_TRUE(contactRecord::deleteContact(ann));
     EXPECT_TRUE(contactRecord::deleteContact(QStringLiteral("99")));  // no such row: no failure
-    EXPECT_EQ(contacts(), "<null>");
-    EXPECT_EQ(stored(QStringLiteral("SELECT breederId || '|' || ownerId FROM tree")), ann + "|" + ann);
-    EXPECT_EQ(stored(QStringLiteral("SELECT contactId FROM waiting")), ann);
-    const QString next = *contactRecord::insertContact(named(QStringLiteral("Bob")));
-    EXPECT_NE(next, ann);
+    EXPECT_EQ(contacts(), "Bob");
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name || ':' || breederId || '/' || ownerId, ' ') "
+                                     "FROM (SELECT * FROM tree ORDER BY id)")),
+              "Rex:/" + bob + " Dot:" + bob + "/");
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(notes || ':' || contactId, ' ') "
+                                    "FROM (SELECT * FROM waiting ORDER BY id)")),
+              "a: b:" + bob);
+    const QString next = *contactRecord::insertContact(named(QStringLiteral("Cy")));
     EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree WHERE breederId = ? OR ownerId = ?"), {next, next}), "0");
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+// The contact and the records naming it go together or not at all.
+TEST_F(ContactSaveTest, ARefusedClearingKeepsTheContactAndEveryReference)
+{
+    const QString ann = *contactRecord::insertContact(named(QStringLiteral("Ann")));
+    db.exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Rex', ?)"), {ann});
+    db.exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES (?)"), {ann});
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON waiting BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(contactRecord::deleteContact(ann));
+    EXPECT_EQ(contacts(), "Ann");
+    EXPECT_EQ(stored(QStringLiteral("SELECT breederId FROM tree")), ann);
+    EXPECT_EQ(stored(QStringLiteral("SELECT contactId FROM waiting")), ann);
+    EXPECT_FALSE(db.connection().inTransaction());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/exchange/wholetables.h"
 
 #include "base/language.h"
+#include "data/contactsave.h"
 #include "data/database.h"
 #include "data/duplicates.h"
 #include "data/undodata.h"
@@ -28,6 +29,15 @@ userAnswers::YesNoQuestion sameImportQuestion(const QString& name)
                 + QLatin1Char('\'') + name + QLatin1Char('\n') + QLatin1Char('\'')
                 + language::gl(QStringLiteral("Do you want to add this record anyway")) + QLatin1Char('?'),
             language::gl(QStringLiteral("New Record")) + QStringLiteral(" - ") + name};
+}
+
+// Animals and waiting entries name a contact by its id, and older files
+// still name contacts deleted long ago: an imported contact takes an id that
+// none of them names, as one added by hand does. Templates are found by
+// name; the database numbers them.
+bool takesFreeContactIds(const WholeTable& rows)
+{
+    return rows.table == tableOf(WholeTableKind::Contacts);
 }
 
 } // namespace
@@ -91,17 +101,27 @@ std::optional<WholeTable> readWholeTable(db::Connection& source, WholeTableKind 
 
 RowsWritten writeRows(db::Connection& target, const WholeTable& rows)
 {
+    const bool freeIds = takesFreeContactIds(rows);
     QStringList quoted;
+    if (freeIds) quoted << identifiers::quote(QStringLiteral("id"));
     for (const QString& column : rows.columns) quoted << identifiers::quote(column);
     db::Statement insert = target.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                               .arg(identifiers::quote(rows.table), quoted.join(QStringLiteral(", ")),
-                                                   QStringList(rows.columns.size(), QStringLiteral("?"))
+                                                   QStringList(quoted.size(), QStringLiteral("?"))
                                                        .join(QStringLiteral(", "))));
     if (!insert.isValid()) return {false, target.lastError(), 0};
+    std::optional<contactRecord::FreeContactIds> ids;
+    if (freeIds) ids.emplace(target);
     RowsWritten result;
     for (const QVariantList& row : rows.rows) {
+        QVariantList values = row;
+        if (ids) {
+            const std::optional<qint64> id = ids->next();
+            if (!id) return {false, target.lastError(), result.written};
+            values.prepend(*id);
+        }
         insert.reset();
-        if (!insert.bindAll(row) || insert.step() == db::Statement::Step::Error)
+        if (!insert.bindAll(values) || insert.step() == db::Statement::Step::Error)
             return {false, target.lastError(), result.written};
         ++result.written;
     }

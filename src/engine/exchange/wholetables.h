@@ -2,7 +2,8 @@
 // Tables an import copies whole from another herd's file: the certificate
 // templates (`print`) and the address book (`contacts`). Rows are read in
 // stored form (escaped text stays escaped, a column an older file lacks reads
-// as empty text) and written as new rows with new ids.
+// as empty text) and written as new rows with new ids: a template's from the
+// database, a contact's one that no animal or waiting entry names.
 #include "data/useranswers.h"
 
 #include <QString>

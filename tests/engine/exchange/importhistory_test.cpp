@@ -231,6 +231,24 @@ TEST_F(ImportHistory, ContactsComeOncePerNameAndCityWithTheirOrganisation)
     EXPECT_TRUE(progressTexts.contains(QStringLiteral("Importing 4 Contacts")));
 }
 
+// Older files keep the ids of deleted contacts in their animals and waiting
+// entries: an imported contact must not take one and become their breeder,
+// owner or buyer. The imported animals name no contact (the source's ids mean
+// nothing here), so no imported row refers to the new ids.
+TEST_F(ImportHistory, ImportedContactsTakeIdsThatNoRecordNames)
+{
+    ASSERT_TRUE(target.exec(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Keeper')")));
+    ASSERT_TRUE(target.exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', '2', '1')")));
+    ASSERT_TRUE(target.exec(QStringLiteral("INSERT INTO waiting (contactId) VALUES ('3')")));
+    ASSERT_TRUE(source.exec(QStringLiteral("UPDATE tree SET breederId = '1', ownerId = '2'")));
+    ASSERT_EQ(importBella(with({TableGroup::Contacts})).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(column(QStringLiteral("SELECT id || '|' || name FROM contacts ORDER BY id")),
+              (QStringList{QStringLiteral("1|Keeper"), QStringLiteral("4|Ann Lee"), QStringLiteral("5|Bob Hill")}));
+    EXPECT_EQ(column(QStringLiteral("SELECT name || '|' || coalesce(breederId, '') || '|' || coalesce(ownerId, '') "
+                                    "FROM tree ORDER BY name")),
+              (QStringList{QStringLiteral("Bella||"), QStringLiteral("Bred|2|1"), QStringLiteral("Rex||")}));
+}
+
 TEST_F(ImportHistory, ARefusedWeightLeavesTheHerdAsBeforeTheWholeImport)
 {
     addTarget({}, QStringLiteral("Resident"));

@@ -2,11 +2,13 @@
 // toolbar item, the file chooser and the name questions.
 #include "contactsfixture.h"
 
+#include "data/choicelists.h"
 #include "data/dataconnect.h"
 #include "support/herdhistory.h"
 #include "support/scriptedchooser.h"
 
 #include <QCryptographicHash>
+#include <QPointer>
 
 namespace {
 
@@ -91,6 +93,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{{"BOB HILL"}, {messages::Answer::Yes}, 1, "2 contacts imported", 2},
                       ContactCase{{"Ann Lee", "Bob Hill"}, {messages::Answer::No, messages::Answer::No}, 2,
                                   "No new contacts found", 0}));
+
+// Topper (id 2) bred Bred and was deleted; an older file still names the id.
+// The imported contacts take ids that no animal names.
+TEST_F(ContactImport, AnImportedContactTakesNoIdAnAnimalStillNames)
+{
+    makeSource();
+    addContact({.name = "Keeper"});
+    ASSERT_TRUE(publicVar.db->exec(
+        QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', '2', '3')")));
+    pressImport();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("2 contacts imported")});
+    EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') "
+                                    "FROM (SELECT id, name FROM contacts ORDER BY id)")),
+              QStringLiteral("1:Keeper|4:Ann Lee|5:Bob Hill"));
+    EXPECT_EQ(lists::getContactName(QStringLiteral("2")), QString());
+    EXPECT_EQ(lists::getContactName(QStringLiteral("3")), QString());
+}
+
+// The same story told through the windows: Topper deleted in the contact
+// window, then contacts imported in the contacts window.
+TEST_F(ContactImport, ADeletedBreederIsNoLongerNamedAndNoImportedContactTakesItsPlace)
+{
+    makeSource();
+    addContact({.name = "Keeper"});
+    const QString topper = addContact({.name = "Topper"});
+    ASSERT_EQ(topper, QStringLiteral("2"));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId, ownerId) VALUES ('Bred', ?, ?)"),
+                                   {topper, topper}));
+    frmContacts* contacts = frmContacts::shared();
+    selectRow(contacts, QStringLiteral("Topper"));
+    contacts->EditContact();
+    QPointer<frmAddContact> contact = frmAddContact::sharedIfOpen();
+    ASSERT_TRUE(contact);
+    messages.answer(messages::Answer::Yes);
+    contact->cmdDelete->click();
+    EXPECT_EQ(stored(QStringLiteral("SELECT breederId || '|' || ownerId FROM tree WHERE name = 'Bred'")),
+              QStringLiteral("|"));
+
+    pressImport();
+    EXPECT_EQ(messages.texts().constLast(), QStringLiteral("2 contacts imported"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT count(*) FROM tree t JOIN contacts c ON c.id = t.breederId OR "
+                                    "c.id = t.ownerId")),
+              QStringLiteral("0"));
+}
 
 TEST_F(ContactImport, TheOrganisationComesAlong)
 {

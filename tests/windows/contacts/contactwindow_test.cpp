@@ -245,9 +245,9 @@ TEST_F(ContactWindow, DeleteAfterYesRemovesTheRowAndPutsTheFilterBack)
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(name, '|') FROM contacts")), QStringLiteral("Bob|Cy"));
     EXPECT_EQ(contacts->cboContactCategory->currentIndex(), 1);
     EXPECT_EQ(listed(contacts), QStringList{"Bob"});
-    EXPECT_EQ(stored(QStringLiteral("SELECT breederId FROM tree")), ann) << "the animal keeps the id";
+    EXPECT_EQ(stored(QStringLiteral("SELECT breederId FROM tree")), QString()) << "the animal names no breeder";
 
-    // Ids 1 (Rex's breeder) and 4 (a waiting entry) are still named.
+    // Id 4 (a waiting entry without its contact, as older files hold) is still named.
     const QString next = addContact({.name = "Di"});
     EXPECT_EQ(next, QStringLiteral("5"));
 }

@@ -387,6 +387,40 @@ TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesAndStaysOpenWithOkOffUnt
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
 }
 
+// The open herd still names a contact deleted long ago (id 2), as older
+// files do: the contacts the import brings take ids that no animal names.
+TEST_F(ImportWindow, ImportedContactsTakeNoIdAnAnimalStillNames)
+{
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Keeper')")));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, breederId) VALUES ('Bred', '2')")));
+    const QString source = makeSource();
+    {
+        db::Connection other;
+        ASSERT_TRUE(other.open(source, programSettings::databaseKey()));
+        ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO contacts (name) VALUES ('Imported Person')")));
+    }
+    frmImport* w = openWindowFromMenu();
+    ASSERT_NE(w, nullptr);
+    {
+        ScriptedChooser chooser([source](const QString&, const QString&, const QString&) { return source; });
+        QTest::mouseClick(w->cmdOpen, Qt::LeftButton);
+    }
+    selectByHand(w, QStringLiteral("Dot"));
+    QTest::mouseClick(w->cmdImport, Qt::LeftButton);
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    ASSERT_NE(chooser, nullptr);
+    tick(chooser->chkChoice[12]); // Contacts
+    QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT group_concat(id || ':' || name, '|') FROM "
+                                  "(SELECT id, name FROM contacts ORDER BY id)")),
+              QStringLiteral("1:Keeper|3:Imported Person"));
+    EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(c.name, '') FROM tree t LEFT JOIN contacts c ON c.id = t.breederId "
+                                  "WHERE t.name = 'Bred'")),
+              QString());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ImportWindow, OkAfterTheImportWindowWasClosedRunsNothing)
 {
     frmImport* w = listed();
