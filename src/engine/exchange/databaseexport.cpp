@@ -6,8 +6,8 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/encryption.h"
-#include "data/pendingsplit.h"
 #include "data/identifiers.h"
+#include "data/pendingsplit.h"
 #include "data/schema.h"
 #include "data/undodata.h"
 
