@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/errorlog.h"
+#include "data/pendingsplit.h"
 #include "data/programfolders.h"
 #include "windows/mainwindow/frmtree.h"
 #include "widgets/backupdialogs.h"
@@ -120,6 +121,7 @@ Result appOpen(const Options& options)
     step("stage question", [&] { askStageQuestion(options); });
     step("clearLog", [] { Error::clearLog(); });
     step("deleteObjectPositions", [] { deleteObjectPositions(); });
+    step("removeExportLeftovers", [] { pendingSplit::removeLeftovers(publicVar.VelmoranFolder); });
 
     // Written after the log was begun afresh, so the new log keeps them.
     for (const QString& failure : std::as_const(result.failures)) {

@@ -13,6 +13,7 @@
 #include "data/dataconnect.h"
 #include "data/encryption.h"
 #include "data/errorlog.h"
+#include "data/pendingsplit.h"
 #include "data/recent.h"
 #include "data/schema.h"
 #include "data/user.h"
@@ -213,6 +214,8 @@ bool connectSteps(const QString& path, ConnectFailure& failure)
         messages::msgBox(error);
         return false;
     }
+    // A split cut off at its last steps is finished or dropped before anything reads the herd.
+    pendingSplit::settle(*connection, connection->path(), programSettings::databaseKey());
     publicVar.U = std::make_shared<User>();
     publicVar.U->getSettings();
     // The file must still read under the key now that the schema is in.

@@ -212,7 +212,8 @@ TEST_F(ExportDatabase, ASplitMovesTheAnimalWithItsWeightsAndNotesAndLeavesTheRes
     EXPECT_EQ(filledTables(), (Rows{{"tree", "1"}, {"weights", "2"}}));
     EXPECT_EQ(inHerd("SELECT id, name, notes FROM tree"), (Rows{{rex, "Rex", "sire's notes"}}));
     EXPECT_EQ(inHerd("SELECT nameId, weight FROM weights"), (Rows{{rex, "30"}}));
-    EXPECT_EQ(inHerd("SELECT nameId FROM journal"), (Rows{{rexy}})) << "a group not ticked stays";
+    EXPECT_EQ(inHerd("SELECT nameId, name, note FROM journal"), (Rows{{"", "Rexy", "not ticked"}}))
+        << "a group not ticked stays, no longer linked to the animal that went";
 }
 
 TEST_F(ExportDatabase, TheBreederIsTheSameContactInTheNewFileOnlyWhenContactsGo)
@@ -270,7 +271,8 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Matings});
     EXPECT_EQ(messages.texts().last(), completed);
-    EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
+    EXPECT_EQ(inHerd("SELECT id, fatherId, motherId, Boar, Sow FROM breeding"), (Rows{{mating, "", dot, "Rex", "Dot"}}))
+        << "the sire that went is named, no longer linked";
     EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding", "herd4.qbx"),
               (Rows{{"1", "", "Rex", "Dot"}}));
     EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Dot"}}));

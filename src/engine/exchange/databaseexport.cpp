@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/encryption.h"
 #include "data/identifiers.h"
+#include "data/pendingsplit.h"
 #include "data/schema.h"
 #include "data/undodata.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QUuid>
 
 namespace exchange {
 
@@ -187,9 +187,9 @@ bool DatabaseExport::failOn(db::Connection& connection)
 
 bool DatabaseExport::start()
 {
-    const QFileInfo target(plan_.target);
-    temporary_ = target.dir().filePath(QStringLiteral(".%1.%2.part")
-                                           .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    // Parts of earlier runs that were cut off go first.
+    pendingSplit::removeLeftovers(QFileInfo(plan_.target).absolutePath());
+    temporary_ = pendingSplit::partPathFor(plan_.target);
     int code = 0;
     QString reason;
     if (!encryption::createFile(temporary_, key_, &code, &reason)) {
@@ -365,7 +365,11 @@ bool DatabaseExport::copyAnimals(int count)
             return failOn(*target_);
         copy.newId = target_->lastInsertId();
         animals_.insert(id, copy);
-        if (split_) removals_[QStringLiteral("tree")].push_back(readAnimal_->integer(0));
+        if (split_) {
+            const qint64 herdId = readAnimal_->integer(0);
+            removals_[QStringLiteral("tree")].push_back(herdId);
+            moved_.push_back({herdId, copy.newId, name >= 0 ? readAnimal_->text(1 + name) : QString()});
+        }
     }
     if (nextAnimal_ >= plan_.animalIds.size()) return relinkParents();
     return true;
@@ -481,14 +485,22 @@ bool DatabaseExport::finish()
         removal = std::make_unique<db::Transaction>(herd_);
         if (!removal->isActive()) return failOn(herd_);
         if (!removeFromHerd()) return false;
+        // Cut off from here on, the herd's next opening finishes the split or drops it.
+        const atomicFile::WriteResult noted =
+            pendingSplit::write(herd_.path(), {plan_.target, temporary_, moved_, removals_});
+        if (!noted) return fail(noted.error);
     }
-    if (const atomicFile::WriteResult renamed = atomicFile::renameFile(temporary_, plan_.target); !renamed)
+    if (const atomicFile::WriteResult renamed = atomicFile::renameFile(temporary_, plan_.target); !renamed) {
+        if (split_) (void)pendingSplit::discard(herd_.path()); // before the part goes
         return fail(renamed.error);
+    }
     temporary_.clear();
     finished_ = true;
     encryption::syncFolderOf(plan_.target);
     if (removal) {
-        if (!removal->commit()) {
+        const bool committed = removal->commit();
+        (void)pendingSplit::discard(herd_.path());
+        if (!committed) {
             error_ = herd_.lastError();
             return false;
         }
@@ -497,18 +509,12 @@ bool DatabaseExport::finish()
     return true;
 }
 
+// The moved rows go, and every link that named a moved animal is emptied,
+// as deleting the animal would: the ids may be handed out again.
 bool DatabaseExport::removeFromHerd()
 {
-    for (auto entry = removals_.cbegin(); entry != removals_.cend(); ++entry) {
-        db::Statement remove =
-            herd_.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(identifiers::quote(entry.key())));
-        if (!remove.isValid()) return failOn(herd_);
-        for (const qint64 id : entry.value()) {
-            remove.reset();
-            if (!remove.bind(1, id) || remove.step() == db::Statement::Step::Error) return failOn(herd_);
-        }
-    }
-    return true;
+    const QString reason = pendingSplit::removeFromHerd(herd_, removals_);
+    return reason.isEmpty() || fail(reason);
 }
 
 void DatabaseExport::closeTarget()

@@ -5,8 +5,12 @@
 // file is built under a temporary name in the data folder, on a connection
 // of its own, in one transaction, and renamed over the target only when it
 // is complete; a split's deletes form one transaction on the herd that
-// commits only once the new file is in place. A failure or a stop before
-// that leaves the herd and any former target as they were.
+// commits only once the new file is in place, and empty every link that
+// named a moved animal. A failure or a stop before that leaves the herd and
+// any former target as they were. A split cut off between placing the file
+// and committing is finished or dropped at the herd's next opening, from the
+// note it leaves beside the herd (see data/pendingsplit.h).
+#include "data/pendingsplit.h"
 #include "data/useranswers.h"
 #include "engine/exchange/tablechoices.h"
 
@@ -122,7 +126,8 @@ private:
     int nextAnimal_ = 0;
     QHash<QString, AnimalCopy> animals_; // by the herd's id
     QHash<QString, qint64> contacts_;    // herd's contact id -> new id
-    QHash<QString, std::vector<qint64>> removals_; // table -> herd row ids
+    pendingSplit::Rows removals_; // table -> herd row ids
+    std::vector<pendingSplit::MovedAnimal> moved_;
     qint64 done_ = 0;
     qint64 total_ = 0;
     bool finished_ = false;

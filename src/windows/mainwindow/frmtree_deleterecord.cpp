@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
+#include "data/animallinks.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
@@ -38,10 +39,7 @@ void deleteRows(db::Connection& connection, const Animal& animal, const QString&
     // An id that matches no animal has no links or pictures to remove, and
     // pictures stored without an owner must not go in its place.
     if (done && !animal.id.isEmpty()) {
-        done = dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("fatherId", id),
-                                        QStringLiteral("fatherId")) &&
-               dataConnect::DeleteField(QStringLiteral("tree"), sql::Condition::equals("motherId", id),
-                                        QStringLiteral("motherId")) &&
+        done = animalLinks::clearParentLinks(connection, {id}) &&
                dataConnect::DeleteRecord(QStringLiteral("pictures"), sql::Condition::equals("nameId", id));
     }
     if (!done || !transaction.commit()) {

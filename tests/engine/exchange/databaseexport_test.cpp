@@ -1,11 +1,16 @@
 // The database file export on its own: stored pictures, a run given up
-// halfway, and a former file replaced only by a complete one.
+// halfway, a former file replaced only by a complete one, what a split leaves
+// linked in the herd, and the parts of runs that were cut off.
 #include "engine/exchange/databaseexport.h"
 
+#include "data/identifiers.h"
+#include "support/insertrow.h"
 #include "support/testdatabase.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +109,112 @@ TEST_F(DatabaseExportRun, AFormerFileIsReplacedWholeByTheCompleteNewOne)
     ASSERT_EQ(animals.size(), 1u);
     EXPECT_EQ(animals[0][1].toString(), QStringLiteral("Rex"));
     EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("Test.qbx"), QStringLiteral("herd2.qbx")}));
+}
+
+// Every column of the herd that may hold an animal's id, found by its name.
+std::vector<std::pair<QString, QString>> animalIdColumns(db::Connection& connection)
+{
+    static const QStringList linkNames{QStringLiteral("nameId"), QStringLiteral("fatherId"),
+                                       QStringLiteral("motherId"), QStringLiteral("father"), QStringLiteral("mother")};
+    std::vector<std::pair<QString, QString>> found;
+    db::Statement tables = connection.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (tables.step() == db::Statement::Step::Row) {
+        const QString table = tables.text(0);
+        if (table == QLatin1String("settings")) continue; // its Father and Mother are the species' words
+        for (const QString& column : identifiers::tableColumns(connection, table))
+            if (linkNames.contains(column, Qt::CaseInsensitive)) found.emplace_back(table, column);
+    }
+    return found;
+}
+
+qint64 countOf(db::Connection& connection, const QString& sql, const QVariantList& values = {})
+{
+    db::Statement statement = connection.prepare(sql);
+    EXPECT_TRUE(statement.isValid() && statement.bindAll(values)) << connection.lastError().toStdString();
+    return statement.step() == db::Statement::Step::Row ? statement.integer(0) : -1;
+}
+
+// A sire entered after his pup holds the highest id; the next new animal
+// would take it and, through every link still naming it, become the pup's
+// sire and the owner of the sire's records left behind.
+TEST_F(DatabaseExportRun, ASplitLeavesNoLinkToAMovedAnimalForANewAnimalToInherit)
+{
+    const QString dam = animal(QString(), QStringLiteral("Dot"));
+    const QString pup = animal(QString(), QStringLiteral("Pup"));
+    const QString sire = animal(QString(), QStringLiteral("Rex"));
+    ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET fatherId = ?, ps = 'Rex', motherId = ?, pd = 'Dot' WHERE id = ?"),
+                          {sire, dam, pup}));
+    const auto columns = animalIdColumns(herd.connection());
+    ASSERT_GE(columns.size(), 20u) << "the herd's schema has its link columns";
+    // One row naming the sire in each of them but his own row; no group is
+    // ticked, so all of them stay in the herd.
+    for (const auto& [table, column] : columns) {
+        if (table == QLatin1String("tree")) continue;
+        std::vector<std::pair<QString, QString>> values{{column, sire}};
+        if (table == QLatin1String("breeding")) {
+            values.insert(values.end(), {{QStringLiteral("Boar"), QStringLiteral("Rex")}, {QStringLiteral("Sow"), QStringLiteral("Dot")}});
+            if (column == QLatin1String("fatherId")) values.emplace_back(QStringLiteral("motherId"), dam);
+        }
+        ASSERT_FALSE(insertRow(herd.connection(), table, values).isEmpty());
+    }
+    const auto tableRows = [&] {
+        std::map<QString, qint64> counts;
+        for (const auto& link : columns)
+            counts[link.first] = countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1").arg(link.first));
+        return counts;
+    };
+    std::map<QString, qint64> rowsAfter = tableRows();
+    --rowsAfter[QStringLiteral("tree")];
+
+    {
+        exchange::DatabaseExport run = makeRun({sire}, exchange::TableChoices{}, true);
+        ASSERT_TRUE(run.start()) << run.error().toStdString();
+        ASSERT_TRUE(run.finish()) << run.error().toStdString();
+    }
+    for (const auto& [table, column] : columns) {
+        SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+        EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {sire}), 0);
+    }
+    EXPECT_EQ(tableRows(), rowsAfter) << "only the sire's own row went";
+    EXPECT_EQ(countOf(herd.connection(),
+                      QStringLiteral("SELECT count(*) FROM tree WHERE id = ? AND ps = 'Rex' AND motherId = ? AND pd = 'Dot'"),
+                      {pup, dam}),
+              1) << "the pup keeps his sire's name and his dam";
+    EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM breeding WHERE Boar = 'Rex' AND Sow = 'Dot'")),
+              2);
+
+    const QString newcomer = animal(QString(), QStringLiteral("Newcomer"));
+    ASSERT_EQ(newcomer, sire) << "the database hands out the moved sire's id again";
+    for (const auto& [table, column] : columns) {
+        SCOPED_TRACE((table + QLatin1Char('.') + column).toStdString());
+        EXPECT_EQ(countOf(herd.connection(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {newcomer}), 0);
+    }
+}
+
+// The hidden part files a run cut off leaves in the data folder go at the
+// next export, and nothing else does.
+TEST_F(DatabaseExportRun, TheNextExportRemovesThePartsOfRunsThatWereCutOff)
+{
+    const QString folder = herd.folder();
+    const QStringList leftovers{QStringLiteral(".herd2.qbx.0123456789ab.part"),
+                                QStringLiteral(".herd2.qbx.0123456789ab.part-journal"),
+                                QStringLiteral(".herd2.qbx.0123456789ab.part.AbC123.tmp"),
+                                QStringLiteral(".herd2.qbx.0123456789ab.part.AbC123.tmp-journal"),
+                                QStringLiteral(".Other herd.qbx.ba9876543210.part")};
+    const QStringList others{QStringLiteral("herd2.qbx.part"), QStringLiteral(".notes.0123456789ab.part"),
+                             QStringLiteral("kept.txt")};
+    for (const QString& name : leftovers + others) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("left"), 0);
+    }
+    const QString rex = animal(QString(), QStringLiteral("Rex"));
+    exchange::DatabaseExport run = makeRun({rex}, exchange::TableChoices{});
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.finish()) << run.error().toStdString();
+    QStringList expected = others + QStringList{QStringLiteral("Test.qbx"), QStringLiteral("herd2.qbx")};
+    expected.sort();
+    EXPECT_EQ(folderEntries(), expected);
 }
 
 } // namespace
