@@ -84,9 +84,10 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
             EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
             // Every part of a statement in several parts reads the index.
             for (const QString& line : plan.split(QLatin1Char('\n'))) {
-                if (line.startsWith(QLatin1String("SCAN")) || line.startsWith(QLatin1String("SEARCH")))
+                if (line.startsWith(QLatin1String("SCAN")) || line.startsWith(QLatin1String("SEARCH"))) {
                     EXPECT_TRUE(line.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index)))
                         << plan.toStdString();
+                }
             }
         } else {
             // Never an index walked with a look-up of each row in the table,
