@@ -25,7 +25,8 @@ namespace lists {
 using Condition = sql::Condition;
 
 // The my-stock condition: the breeder's own living animals that are not sold.
-inline constexpr const char* myStockCondition = "deceased <> 'True' AND sold <> 'True' AND owner = 'True'";
+// A flag without a value (NULL, as imports stored it) is not set.
+inline constexpr const char* myStockCondition = "deceased IS NOT 'True' AND sold IS NOT 'True' AND owner = 'True'";
 
 
 // One choice of a list: the text shown and the value stored.

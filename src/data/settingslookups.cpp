@@ -55,14 +55,14 @@ QString GetAnyField(const QString& id, const QString& table, const QString& colu
 
 bool GetStatusMyStock(const QString& id)
 {
-    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased <> 'True' AND sold <> 'True' "
+    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True' "
                                  "AND owner = 'True'"),
                   id);
 }
 
 bool GetStatusAliveNotSold(const QString& id)
 {
-    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased <> 'True' AND sold <> 'True'"), id);
+    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True'"), id);
 }
 
 void UpdateSettings(const QString& column, const QString& value)

@@ -1,9 +1,9 @@
 #pragma once
 // The breeder's stock (owned, living, not sold) read from the index that
 // leads with `deceased`, `sold` and `owner`. The stock condition tests
-// "<> 'True'", which no index can seek; so the values those two columns hold
-// are found first, one seek each, and the query names each of them. Rows and
-// order are those of the condition itself.
+// "IS NOT 'True'", which no index can seek; so the values those two columns
+// hold (NULL among them) are found first, one seek each, and the query names
+// each of them. Rows and order are those of the condition itself.
 
 #include "data/database.h"
 

@@ -84,7 +84,7 @@ TEST_F(SettingsLookupsTest, RegistrationNumberBreedAndBuyer)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
-TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactly)
+TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactlyAndReadNullAsNotSet)
 {
     struct Case {
         const char* name;
@@ -96,7 +96,9 @@ TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactly)
         {"own living stock", {"False", "False", "True"}, true, true},
         {"owner in lower case", {"False", "False", "true"}, false, true},
         {"not owned", {"False", "False", "False"}, false, true},
-        {"deceased NULL", {QVariant(), "False", "True"}, false, false},
+        {"deceased NULL, as not deceased", {QVariant(), "False", "True"}, true, true},
+        {"sold NULL, as not sold", {"False", QVariant(), "True"}, true, true},
+        {"deceased empty", {"", "False", "True"}, true, true},
         {"sold", {"False", "True", "True"}, false, false},
         {"deceased", {"True", "False", "True"}, false, false},
         {"deceased in lower case", {"true", "False", "True"}, true, true},

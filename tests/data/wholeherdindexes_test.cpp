@@ -39,8 +39,10 @@ QString planOf(db::Connection& connection, const QString& sql)
 TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
 {
     TestDatabase database;
+    // Flags without a value too: the stock's queries seek those rows as well.
     database.exec("INSERT INTO tree (name, deceased, sold, owner) VALUES ('Rex', 'False', 'False', 'True'), "
-                  "('Dot', '', 'False', 'True')");
+                  "('Dot', '', 'False', 'True'), ('Ida', NULL, 'False', 'True'), ('Jo', 'False', NULL, 'True'), "
+                  "('Kit', NULL, NULL, 'True')");
     const QString wholeHerd = QLatin1String(schema::wholeHerd);
     const QString myStock = QLatin1String(lists::myStockCondition);
     const std::optional<stockIndex::Query> stockByName =
@@ -80,6 +82,13 @@ TEST(WholeHerdIndexes, OnlyTheQueriesMeantForThemUseThem)
         if (*c.index) {
             EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index))) << plan.toStdString();
             EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
+            // Every part of a statement in several parts reads the index.
+            for (const QString& line : plan.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("SCAN")) || line.startsWith(QLatin1String("SEARCH"))) {
+                    EXPECT_TRUE(line.contains(QStringLiteral("COVERING INDEX ") + QLatin1String(c.index)))
+                        << plan.toStdString();
+                }
+            }
         } else {
             // Never an index walked with a look-up of each row in the table,
             // several times slower than one pass over the table.
@@ -237,7 +246,9 @@ TEST(WholeHerdIndexes, ListsGiveTheSameRowsWhateverIndexesTheFileHolds)
     EXPECT_EQ(now, earlier);
     EXPECT_EQ(now, none);
     // A sample of what they say, so that an empty list cannot pass.
-    EXPECT_TRUE(now.contains(QStringLiteral("my stock: 9; 2; 3; 8; 15; 4; 14; 1; 13; 12"))) << now.join('\n').toStdString();
+    // A flag without a value is not set: 10 and 11 are stock.
+    EXPECT_TRUE(now.contains(QStringLiteral("my stock: 10; 9; 11; 2; 3; 8; 15; 4; 14; 1; 13; 12")))
+        << now.join('\n').toStdString();
 }
 
 // A file whose indexes the previous version made gets this version's on its
@@ -272,8 +283,8 @@ TEST(WholeHerdIndexes, AnEarlierFileGetsTheNewIndexesAndTakesWritesInTheShell)
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("ok"));
     ASSERT_TRUE(database.connection().open(database.path(), TestDatabase::key));
     const std::vector<qint64> stock = lists::vacDietIds(true, std::nullopt);
-    ASSERT_GE(stock.size(), 2u);
-    EXPECT_EQ(stock[1], 16);  // after the animal without a name
+    ASSERT_GE(stock.size(), 4u);
+    EXPECT_EQ(stock[3], 16);  // after the animals without a name and the one named "12"
 }
 
 // The number checks of a save find their rows through an index, never by

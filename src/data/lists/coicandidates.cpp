@@ -12,9 +12,10 @@ sql::Condition conditionOf(const CoiCandidateFilter& filter)
 {
     sql::Condition condition = sql::Condition::notEquals("sex", filter.sexDiffersFrom, sql::Nulls::Excluded);
     if (filter.myStockOnly) {
-        const sql::Condition myStock = sql::Condition::notEquals("deceased", QStringLiteral("True"), sql::Nulls::Excluded)
+        // A NULL flag is not set.
+        const sql::Condition myStock = sql::Condition::notEquals("deceased", QStringLiteral("True"), sql::Nulls::Included)
                                            .and_(sql::Condition::notEquals("sold", QStringLiteral("True"),
-                                                                           sql::Nulls::Excluded))
+                                                                           sql::Nulls::Included))
                                            .and_(sql::Condition::equals("owner", QStringLiteral("True")));
         condition = myStock.and_(condition);
     }

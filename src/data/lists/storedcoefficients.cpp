@@ -29,11 +29,11 @@ constexpr std::array<OrderEntry, 6> orders{{
     {Order::Breed, "Breed", " ORDER BY breed ASC"},
 }};
 
-// Owned, not sold, not dead; a NULL `deceased` or `sold` does not pass.
+// Owned, not sold, not dead; a NULL `deceased` or `sold` is a flag not set.
 sql::Condition myStock()
 {
-    return sql::Condition::notEquals("deceased", QStringLiteral("True"), sql::Nulls::Excluded)
-        .and_(sql::Condition::notEquals("sold", QStringLiteral("True"), sql::Nulls::Excluded))
+    return sql::Condition::notEquals("deceased", QStringLiteral("True"), sql::Nulls::Included)
+        .and_(sql::Condition::notEquals("sold", QStringLiteral("True"), sql::Nulls::Included))
         .and_(sql::Condition::equals("owner", QStringLiteral("True")));
 }
 

@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
+#include "data/choicelists.h"
 #include "data/database.h"
 #include "data/doneflag.h"
 #include "data/lists/rowreader.h"
@@ -149,8 +150,8 @@ void eachRow(db::Connection& connection, const QString& sql, const QVariantList&
 const QString sqlShape = QStringLiteral("'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'");
 
 // The rows of a source that keep the status test of the tree row joined as
-// "t": alive and not sold, as the database compares the flags (NULL fails).
-const QString aliveNotSold = QStringLiteral(" t.deceased <> 'True' AND t.sold <> 'True' ");
+// "t": alive and not sold; a flag without a value (NULL) is not set.
+const QString aliveNotSold = QStringLiteral(" t.deceased IS NOT 'True' AND t.sold IS NOT 'True' ");
 
 Event dayEvent(Texts& texts, const QDate& day, QString name, QString description, QString category)
 {
@@ -339,9 +340,8 @@ void readBirthdays(db::Connection& connection, const Settings& settings, const W
     const QVariantList values{sqlText(window.end), earliest.isValid() ? sqlText(earliest) : QString()};
     const stockIndex::Query query =
         stockIndex::unordered(connection, columns, inWindow, values)
-            .value_or(stockIndex::Query{QStringLiteral("SELECT %1 FROM tree WHERE deceased <> 'True' AND sold <> 'True' "
-                                                       "AND owner = 'True' AND (%2)")
-                                            .arg(columns, inWindow),
+            .value_or(stockIndex::Query{QStringLiteral("SELECT %1 FROM tree WHERE %2 AND (%3)")
+                                            .arg(columns, QLatin1String(lists::myStockCondition), inWindow),
                                         values});
     eachRow(connection, query.sql, query.values, [&](const lists::Row& row) {
         const std::optional<QDate> birth = dateOf(row.stored(Dob));

@@ -234,9 +234,12 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
     db::Statement highest = connection.prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM tree"));
     if (!highest.isValid() || highest.step() != db::Statement::Step::Row) return failed(connection.lastError());
     const qint64 aboveId = highest.integer(0);
+    // The flags as the record window stores them unticked.
     db::Statement insert = connection.prepare(
-        QStringLiteral("INSERT INTO tree (name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QStringLiteral("INSERT INTO tree (name, callname, sex, dob, breed, ps, pd, colour, tag, prefix, suffix, "
+                       "deceased, sold, forSale, leased, retired, neutered, owner, breeder, birthEstimate) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "'False', 'False', 'False', 'False', 'False', 'False', 'False', 'False', 'False')"));
     if (!insert.isValid()) return failed(connection.lastError());
     AddedAnimals added;
     for (const QVariantList& row : rows) {

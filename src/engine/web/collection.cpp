@@ -128,7 +128,7 @@ std::vector<SiteAnimal> collectionAnimals(db::Connection& connection, Collection
     bool complete = true;
     switch (collection) {
     case Collection::MyStock:
-        complete = readInto(connection, select + QLatin1String("WHERE deceased <> ? AND sold <> ? AND owner = ?"),
+        complete = readInto(connection, select + QLatin1String("WHERE deceased IS NOT ? AND sold IS NOT ? AND owner = ?"),
                             {QStringLiteral("True"), QStringLiteral("True"), QStringLiteral("True")}, found);
         break;
     case Collection::ForSale:

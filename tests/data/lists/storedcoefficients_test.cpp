@@ -101,8 +101,9 @@ TEST_F(StoredCoefficients, RecordsCarryTheirCellsAndTheStockFlag)
     EXPECT_EQ(alpha.dob, QStringLiteral("2020-05-05"));
     EXPECT_EQ(alpha.coi, QStringLiteral("0.125"));
     EXPECT_TRUE(alpha.myStock);
-    // A NULL `deceased` keeps an owned animal out of the stock.
-    EXPECT_FALSE(listing.records[1].myStock);
+    // A NULL `deceased` is not set: Charlie is stock; Delta is not owned.
+    EXPECT_EQ(listing.records[1].titleName, QStringLiteral("Charlie"));
+    EXPECT_TRUE(listing.records[1].myStock);
     EXPECT_FALSE(listing.records[2].myStock);
     // (0.25 + 0.125) over all four.
     EXPECT_DOUBLE_EQ(listing.total, 0.375);
@@ -115,9 +116,10 @@ TEST_F(StoredCoefficients, MyStockListsOwnedLivingUnsoldAnimalsOnly)
     add({"Echo", "male", "2021-02-02", QStringLiteral("0.5"), "True", QStringLiteral("True"), "False", ""});
     add({"Fox", "male", "2021-02-02", QStringLiteral("0.5"), "True", QStringLiteral("False"), "True", ""});
     const Listing stock = read(database.connection(), true, Order::CoiHighest);
-    EXPECT_EQ(names(stock), (QStringList{"bravo", "Alpha"}));
+    // Charlie's `deceased` holds no value: she is alive, without a coefficient.
+    EXPECT_EQ(names(stock), (QStringList{"bravo", "Alpha", "Charlie"}));
     EXPECT_DOUBLE_EQ(stock.total, 0.375);
-    EXPECT_DOUBLE_EQ(stock.average(), 0.1875);
+    EXPECT_DOUBLE_EQ(stock.average(), 0.125);
 }
 
 TEST_F(StoredCoefficients, AnEmptyHerdListsNothing)

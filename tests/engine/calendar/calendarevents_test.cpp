@@ -145,8 +145,11 @@ TEST_F(CalendarEvents, EachSourceGivesItsRowsInsideTheWindow)
           {" Wean litter", "2024-02-10", "feeding"},
           {"  Can be rebred", "2024-01-20", "breeding"}}},
         {"a sold mother nothing", Source::Breeding, mating({{"mated", "2024-01-10"}}, {{"sold", "True"}}), {}},
-        {"a mother whose deceased flag is empty in the database nothing", Source::Breeding,
-         mating({{"mated", "2024-01-10"}}, {{"deceased", QVariant()}}), {}},
+        {"a mother whose deceased flag is empty in the database, as not deceased", Source::Breeding,
+         mating({{"mated", "2024-01-10"}}, {{"deceased", QVariant()}}),
+         {{"Birth Due" + cage, "2024-03-13", "breeding"},
+          {" Check For Pregnancy" + cage, "2024-02-07", "breeding"},
+          {" Prepare nestbox" + cage, "2024-03-06", "breeding"}}},
         {"a mating before the breeding start nothing", Source::Breeding,
          mating({{"mated", "2023-11-19"}, {"born", "2024-01-20"}}), {}},
         {"an empty gestation the due date on the mating day", Source::Breeding, mating({{"mated", "2024-01-10"}}),
@@ -236,6 +239,61 @@ TEST_F(CalendarEvents, EachSourceGivesItsRowsInsideTheWindow)
         if (c.change) c.change(settings);
         c.records(*this);
         EXPECT_EQ(shown(c.source, c.today), c.expected);
+    }
+}
+
+// A female as an import stores her, without deceased or sold flags: her
+// mating and her treatment are on the calendar.
+TEST_F(CalendarEvents, AFemaleWithoutStatusFlagsGivesHerBirthDueAndPregnancyCheck)
+{
+    const QString bella = animal({{"deceased", QVariant()}, {"sold", QVariant()}});
+    insert("breeding", {{"motherId", bella}, {"mated", "2024-01-10"}});
+    insert("vaccinations", {{"nameId", bella}, {"duedate", "2024-02-05"}, {"vaccination", "Rabies"}});
+    std::vector<Event> events = calendarEvents::collectFor(database.connection(), QStringLiteral("all events"),
+                                                           settings, today);
+    calendarEvents::sortByDate(events, Qt::AscendingOrder);
+    QStringList shownEvents;
+    for (const Event& event : events) shownEvents << event.sqlDate + QLatin1Char(' ') + event.description;
+    EXPECT_EQ(shownEvents, (QStringList{"2024-02-05  Rabies (Cage - A1)", "2024-02-07  Check For Pregnancy (Cage - A1)",
+                                        "2024-03-06  Prepare nestbox (Cage - A1)", "2024-03-13 Birth Due (Cage - A1)"}));
+}
+
+// Every source that tests the animal's flags, with each flag NULL, empty,
+// "False" and "True": only "True" keeps the animal's events off.
+TEST_F(CalendarEvents, OnlyATrueFlagKeepsAnAnimalOffTheCalendar)
+{
+    struct SourceCase {
+        const char* what;
+        Source source;
+        std::function<void(CalendarEvents&, const QString&)> records;
+    };
+    const std::vector<SourceCase> sources = {
+        {"matings", Source::Breeding,
+         [](CalendarEvents& test, const QString& id) { test.insert("breeding", {{"motherId", id}, {"mated", "2024-01-10"}}); }},
+        {"treatments", Source::Health,
+         [](CalendarEvents& test, const QString& id) {
+             test.insert("vaccinations", {{"nameId", id}, {"duedate", "2024-02-05"}, {"vaccination", "Rabies"}});
+         }},
+        {"heat", Source::Heat,
+         [](CalendarEvents& test, const QString& id) {
+             test.insert("heat", {{"nameId", id}, {"proestrusDate", "2024-01-01"}, {"estrusDate", "2024-02-03"}});
+         }},
+        {"birthdays", Source::Birthdays, [](CalendarEvents&, const QString&) {}},
+    };
+    const std::vector<std::pair<const char*, QVariant>> values = {
+        {"NULL", QVariant()}, {"empty", QString("")}, {"False", QString("False")}, {"True", QString("True")}};
+    for (const SourceCase& source : sources) {
+        for (const char* flag : {"deceased", "sold"}) {
+            for (const auto& [shownValue, value] : values) {
+                SCOPED_TRACE(std::string(source.what) + ", " + flag + " " + shownValue);
+                for (const char* table : {"tree", "breeding", "heat", "vaccinations"})
+                    database.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+                const QString id = animal({{flag, value}, {"dob", "2020-02-20"}});
+                source.records(*this, id);
+                const bool set = value.toString() == QLatin1String("True");
+                EXPECT_EQ(shown(source.source, today).empty(), set);
+            }
+        }
     }
 }
 

@@ -207,6 +207,19 @@ TEST_F(DatabaseImportTest, ASourceOfTheOldestSchemaImports)
     EXPECT_NE(idOf(QStringLiteral("Old Timer")), QStringLiteral("<none>"));
 }
 
+// A source whose flags hold no value (an older file, or one an import
+// filled) gives empty flags, which read as not set; never NULL.
+TEST_F(DatabaseImportTest, FlagsWithoutAValueComeAsNotSet)
+{
+    const QString id = addSource({}, QStringLiteral("Bella"));
+    ASSERT_TRUE(source.exec(QStringLiteral("UPDATE tree SET deceased = NULL, sold = NULL, forSale = NULL, leased = NULL, "
+                                           "retired = NULL, neutered = NULL, owner = NULL, breeder = NULL")));
+    ASSERT_EQ(run({record(id, {}, QStringLiteral("Bella"))}).end, ImportOutcome::End::Imported);
+    EXPECT_EQ(cell(QStringLiteral("SELECT quote(deceased) || quote(sold) || quote(forSale) || quote(leased) || "
+                                  "quote(retired) || quote(neutered) || quote(owner) || quote(breeder) FROM tree")),
+              QStringLiteral("''").repeated(8));
+}
+
 TEST_F(DatabaseImportTest, SharedAncestorsComeOnceAndACycleEndsItsLine)
 {
     const QString a = addSource({}, QStringLiteral("A"));

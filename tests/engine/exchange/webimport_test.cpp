@@ -92,6 +92,15 @@ TEST_F(WebImport, AddsTheAnimalWithItsFields)
                                                            "0 pictures added, 0 files skipped")});
 }
 
+TEST_F(WebImport, StoresTheFlagsAsTheRecordWindowDoesUnticked)
+{
+    ASSERT_EQ(run(page(QStringLiteral("rex,,male,2020-01-01,Lab,,,black,T1,Ch,Jr"))).added, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT quote(deceased) || quote(sold) || quote(forSale) || quote(leased) || "
+                                   "quote(retired) || quote(neutered) || quote(owner) || quote(breeder) || "
+                                   "quote(birthEstimate) FROM tree")),
+              QStringLiteral("'False'").repeated(9));
+}
+
 struct NameCase {
     const char* field;  // as the page holds it
     const char* stored; // as `tree.name` holds it

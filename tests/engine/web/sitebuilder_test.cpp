@@ -157,6 +157,32 @@ TEST_F(WebSite, CollectionsChooseTheirAnimalsInNameOrder)
     EXPECT_EQ(namesOf(web::Collection::SearchList, {}), QStringList());
 }
 
+// A flag without a value (NULL) or an empty one is not set, as "False" is.
+TEST_F(WebSite, CollectionsReadAFlagWithoutAValueAsNotSet)
+{
+    struct Case {
+        web::Collection collection;
+        const char* flag;
+        bool includedWhenSet;
+    };
+    const Case cases[] = {{web::Collection::MyStock, "deceased", false},
+                          {web::Collection::MyStock, "sold", false},
+                          {web::Collection::ForSale, "forSale", true}};
+    const std::pair<const char*, QVariant> values[] = {
+        {"NULL", QVariant()}, {"empty", QString("")}, {"False", QString("False")}, {"True", QString("True")}};
+    for (const Case& c : cases) {
+        for (const auto& [shown, value] : values) {
+            SCOPED_TRACE(std::string(c.flag) + " " + shown);
+            database.exec(QStringLiteral("DELETE FROM tree"));
+            database.exec(QStringLiteral("INSERT INTO tree (name, owner, deceased, sold, forSale) "
+                                         "VALUES ('A', 'True', 'False', 'False', 'False')"));
+            database.exec(QStringLiteral("UPDATE tree SET %1 = ?").arg(QLatin1String(c.flag)), {value});
+            const bool set = value.toString() == QLatin1String("True");
+            EXPECT_EQ(namesOf(c.collection), set == c.includedWhenSet ? QStringList{"A"} : QStringList{});
+        }
+    }
+}
+
 // The whole herd's names and registrations are read apart: each animal keeps
 // its own, a missing one stays empty, and the stored form is decoded.
 TEST_F(WebSite, EveryAnimalOfTheHerdKeepsItsOwnNamesAndRegistration)

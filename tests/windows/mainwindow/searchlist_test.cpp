@@ -428,8 +428,9 @@ TEST_F(SimpleSearch, NarrowsToMyStockAndToOneWholeGroup)
     add({.name = "Teamless", .deceased = "False", .sold = "False", .owner = "True"});
     type(QString());
 
+    // An owned animal whose flags hold no value is stock: they are not set.
     window->searchPane().chkMyStock->setChecked(true);
-    EXPECT_EQ(listed(), (QStringList{"Own", "Teamless"}));
+    EXPECT_EQ(listed(), (QStringList{"Own", "Own no status", "Teamless"}));
     window->searchPane().chkMyStock->setChecked(false);
     EXPECT_EQ(listed().size(), 5);
 

@@ -61,9 +61,10 @@ protected:
 TEST_F(SelectionList, MyStockListsTheBreedersLivingUnsoldAnimalsAndAllRecordsEveryAnimalByName)
 {
     AnimalSelectionList* list = treatments->SearchList;
-    EXPECT_EQ(shownIds(list), (QStringList{mine, teamTwo, quoted}));
+    // A flag without a value is not set: Cleo and Dora are stock.
+    EXPECT_EQ(shownIds(list), (QStringList{mine, deadUnknown, soldUnknown, teamTwo, quoted}));
     EXPECT_EQ(list->cell(0, 1), QStringLiteral("Bella (Oak)"));
-    EXPECT_EQ(list->cell(2, 1), QStringLiteral("Hope"));
+    EXPECT_EQ(list->cell(4, 1), QStringLiteral("Hope"));
     EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("My Dogs"));
     EXPECT_TRUE(treatments->optCStock->isChecked());
     EXPECT_EQ(list->columnWidth(0), 0) << "the id is not shown";
@@ -74,7 +75,7 @@ TEST_F(SelectionList, MyStockListsTheBreedersLivingUnsoldAnimalsAndAllRecordsEve
     EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("All Records"));
 
     tick(treatments->optCStock);
-    EXPECT_EQ(shownIds(list), (QStringList{mine, teamTwo, quoted}));
+    EXPECT_EQ(shownIds(list), (QStringList{mine, deadUnknown, soldUnknown, teamTwo, quoted}));
     EXPECT_EQ(treatments->lblFilter->text(), QStringLiteral("My Dogs"));
 }
 
@@ -164,10 +165,10 @@ TEST_F(SelectionList, OpeningAListOrEmptyingABoxNeverFiltersAgain)
 TEST_F(SelectionList, SelectAllAndClearSelectionsTakeEveryRow)
 {
     QTest::mouseClick(treatments->cmdSelectAll, Qt::LeftButton);
-    EXPECT_EQ(chosenIds(treatments->SearchList), (QStringList{mine, teamTwo, quoted}));
+    EXPECT_EQ(chosenIds(treatments->SearchList), (QStringList{mine, deadUnknown, soldUnknown, teamTwo, quoted}));
     QTest::mouseClick(treatments->cmdClear, Qt::LeftButton);
     EXPECT_TRUE(chosenIds(treatments->SearchList).isEmpty());
-    EXPECT_EQ(treatments->SearchList->rowCount(), 3);
+    EXPECT_EQ(treatments->SearchList->rowCount(), 5);
 }
 
 // A list longer than the names read for a screenful: the rows scrolled to
