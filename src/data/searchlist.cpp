@@ -452,7 +452,7 @@ Selection treeSelection(std::optional<StatusFilter> filter, const SearchRequest&
         selection.restrictionMayFollow = false;
         break;
     case StatusFilter::NotMyStock:
-        selection.condition.add(QStringLiteral("owner <> 'True'"));
+        selection.condition.add(QStringLiteral("owner IS NOT 'True'"));
         break;
     case StatusFilter::Leased:
         selection.condition.add(QStringLiteral("leased = 'True'"));

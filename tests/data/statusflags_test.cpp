@@ -205,6 +205,7 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
     const std::vector<Reader> more = {
         {"the For Sale list's unsold", "sold", false, markedForSale, {{"forSale", "True"}}},
         {"the For Sale list", "forSale", true, markedForSale},
+        {"the search list's Not My Stock", "owner", false, status("Not My Stock")},
         {"the search list's Leased", "leased", true, status("Leased")},
         {"the search list's Retired", "retired", true, status("Retired")},
         {"the search list's Deceased Stock", "deceased", true, status("Deceased Stock")},
