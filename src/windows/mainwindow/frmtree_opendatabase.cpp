@@ -454,8 +454,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     guarded::run("frmTree.OpenFile", [&] {
         // The undo copy is the file as it was before this opening wrote to it:
         // it is complete before the connection may encrypt or upgrade the file.
+        // The file's own undo setting is read only once it is connected: a
+        // copy that fails here is in the log, and with incremental undo on the
+        // file's first action asks before it goes on without one.
         publicVar.overwriteAutosave = true;
-        undoData::start();
+        (void)undoData::start();
         publicVar.overwriteAutosave = false;
         undoData::waitForFinished();
 
