@@ -250,6 +250,8 @@ StartResult start()
             return {Started::Copied, {}};
         const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey(), &reason);
         if (result == CopyResult::Copied || result == CopyResult::NotNewer) return {Started::Copied, {}};
+        // An older copy would undo more than the action about to run.
+        (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), copyPathFor(databasePath, appDataFolder));
     }
     (void)Error::writeErrorLog(QStringLiteral("undoData.start"),
                                QStringLiteral("The auto-save copy could not be made: ") + databasePath + QStringLiteral(": ")

@@ -27,7 +27,7 @@ namespace undoData {
 // What start() did: the undo copy holds the file as it stands (Copied), no
 // copy was asked for (NotNeeded: incremental undo off and not forced, or no
 // file open), or the copy could not be made (Failed; the reason is in the log
-// too).
+// too, and an older copy is removed, so that undo finds none).
 enum class Started { Copied, NotNeeded, Failed };
 
 struct [[nodiscard]] StartResult {

@@ -261,6 +261,22 @@ TEST_F(UndoDataTest, ACopyThatCannotBeMadeIsReportedAsFailedWithItsReason)
     EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
 }
 
+TEST_F(UndoDataTest, AfterACopyThatFailedUndoFindsNoOlderCopy)
+{
+    openWithAutoSave();
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    undoData::waitForFinished();
+    insert(QStringLiteral("Max"));  // no prepared copy: the next start copies itself
+    ASSERT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+    // The record of the copy's database cannot be written: the copy is not to be trusted.
+    const QString origin = QDir(QFileInfo(copy).path()).filePath(QString::fromLatin1(undoData::originFileName));
+    ASSERT_TRUE(QFile::remove(origin));
+    ASSERT_TRUE(QDir().mkpath(QDir(origin).filePath(QStringLiteral("inside"))));
+
+    EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
 TEST_F(UndoDataTest, WithIncrementalUndoOffSavingMakesNoCopy)
 {
     openWithAutoSave();

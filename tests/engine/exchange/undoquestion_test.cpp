@@ -5,6 +5,7 @@
 #include "data/user.h"
 #include "engine/exchange/csvgrid.h"
 #include "engine/exchange/csvimport.h"
+#include "engine/exchange/databaseexport.h"
 #include "engine/exchange/databaseimport.h"
 #include "engine/exchange/showimport.h"
 #include "engine/exchange/wholetables.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -66,7 +68,8 @@ class Callers;
 struct Caller {
     const char* what;
     const char* table; // where its rows go
-    int adds;
+    int whenDone;      // the rows it adds (or leaves) when it runs to its end
+    int whenDeclined;  // and when it stops at the undo question
     std::function<void(Callers&, const userAnswers::Confirm&)> run;
 };
 
@@ -78,7 +81,7 @@ public:
 std::vector<Caller> Callers::all()
 {
     return {
-        {"animals from CSV", "tree", 2,
+        {"animals from CSV", "tree", 2, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              exchange::CsvImportRequest request;
              request.path = self.file(QStringLiteral("herd.csv"), "name,sex\nRex,male\nBella,female\n");
@@ -87,14 +90,14 @@ std::vector<Caller> Callers::all()
              request.confirm = confirm;
              (void)exchange::importAnimalsCsv(self.herd.connection(), self.grid, request, {});
          }},
-        {"show results", "shows", 1,
+        {"show results", "shows", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              const QString path = self.file(QStringLiteral("shows.csv"), "show,judge\nSpring,Ann\n");
              (void)exchange::importShowsCsv(self.herd.connection(), self.grid,
                                             {QStringLiteral("7"), QStringLiteral("Rex"), self.appData.path(), confirm,
                                              [path] { return path; }});
          }},
-        {"contacts of another herd", "contacts", 1,
+        {"contacts of another herd", "contacts", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              exchange::WholeTable contacts{QStringLiteral("contacts"),
                                            exchange::wholeTableColumns(exchange::WholeTableKind::Contacts), {}};
@@ -103,7 +106,7 @@ std::vector<Caller> Callers::all()
              contacts.rows.push_back(row);
              (void)exchange::writeInOneTransaction(self.herd.connection(), contacts, confirm);
          }},
-        {"animals of another herd", "tree", 1,
+        {"animals of another herd", "tree", 1, 0,
          [](Callers& self, const userAnswers::Confirm& confirm) {
              const QString sourcePath = QDir(self.appData.path()).filePath(QStringLiteral("Other.qbx"));
              QString id;
@@ -124,6 +127,22 @@ std::vector<Caller> Callers::all()
                  }
              (void)import.finish();
          }},
+        {"a split of the herd", "tree", 0, 1,
+         [](Callers& self, const userAnswers::Confirm& confirm) {
+             ASSERT_TRUE(self.herd.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('Rex')")));
+             const QString rex = QString::number(self.herd.connection().lastInsertId());
+             exchange::ExportAsks asks;
+             asks.confirm = confirm;
+             asks.askName = [](const QString&) { return QStringLiteral("Split"); };
+             const std::optional<exchange::ExportPlan> plan =
+                 exchange::planExport(self.herd.folder(), self.herd.path(), true, {{rex}, {}}, asks);
+             if (!plan) return;
+             exchange::DatabaseExport run(self.herd.connection(), *plan, {}, true, TestDatabase::key);
+             ASSERT_TRUE(run.start()) << run.error().toStdString();
+             while (run.step(100)) {
+             }
+             ASSERT_TRUE(run.finish()) << run.error().toStdString();
+         }},
     };
 }
 
@@ -133,6 +152,8 @@ struct Situation {
     bool copyFails;
     std::optional<bool> answer; // to the undo question; nothing: none expected
 };
+
+void PrintTo(const Situation& c, std::ostream* os) { *os << c.what; }
 
 class UndoQuestion : public Callers, public ::testing::WithParamInterface<Situation> {};
 
@@ -158,7 +179,7 @@ TEST_P(UndoQuestion, IsAskedOnlyWhenTheCopyFailsWithUndoOnAndNoStopsTheImport)
         undoData::waitForFinished();
 
         const bool goesOn = s.answer.value_or(true);
-        EXPECT_EQ(rows(caller.table) - before, goesOn ? caller.adds : 0);
+        EXPECT_EQ(rows(caller.table) - before, goesOn ? caller.whenDone : caller.whenDeclined);
         ASSERT_EQ(asked.size(), s.answer ? 1u : 0u);
         if (s.answer)
             EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("The undo copy of the database could not be made: ")));

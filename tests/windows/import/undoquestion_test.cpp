@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -113,6 +114,8 @@ struct QuestionCase {
     bool copyFails;
     std::optional<Answer> answer; // nothing: no question expected
 };
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.what; }
 
 class UndoCopyQuestions : public UndoCopyQuestion, public ::testing::WithParamInterface<QuestionCase> {};
 
