@@ -170,7 +170,8 @@ bool startAutoSave(bool noAutoSave)
 {
     if (noAutoSave || !publicVar.U) return false;
     if (publicVar.U->autoSave.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) return false;
-    return undoData::start();
+    // A failed copy is asked for too: the next action's copy is still prepared.
+    return undoData::start().state != undoData::Started::NotNeeded;
 }
 
 bool showsSaveError(const QString& error)

@@ -67,7 +67,7 @@ void openDirectly(const QString& path)
 {
     publicVar.DataPath = path;
     publicVar.overwriteAutosave = true;
-    undoData::start();
+    (void)undoData::start();  // as the opener: a failure is in the log
     publicVar.overwriteAutosave = false;
     if (!dataConnect::connectData(path)) publicVar.DataPath.clear();
 }

@@ -1,6 +1,7 @@
 #include "data/undodata.h"
 
 #include "base/atomicfile.h"
+#include "base/language.h"
 
 #include "base/programsettings.h"
 #include "data/publicvar.h"
@@ -101,12 +102,16 @@ bool swapInto(const QString& from, const QString& to, const QString& old)
     return renameOver(from, to);
 }
 
-bool writeCopy(db::Connection& source, const QString& databasePath, const QString& appDataFolder)
+// Empty when the copy was made, else why not.
+QString writeCopy(db::Connection& source, const QString& databasePath, const QString& appDataFolder)
 {
     const QString folder = copyFolderFor(databasePath, appDataFolder);
-    if (!QDir().mkpath(folder)) return false;
-    if (!db::copyFileOf(source, copyPathFor(databasePath, appDataFolder))) return false;
-    return writeOrigin(folder, databasePath);
+    if (!QDir().mkpath(folder)) return QStringLiteral("Cannot make the folder ") + folder;
+    QString error;
+    if (!db::copyFileOf(source, copyPathFor(databasePath, appDataFolder), &error)) return error;
+    if (!writeOrigin(folder, databasePath))
+        return QStringLiteral("Cannot write ") + QDir(folder).filePath(QString::fromLatin1(originFileName));
+    return QString();
 }
 
 // The copy readied for the next action, and the file state it holds.
@@ -226,25 +231,47 @@ QString preparedPathFor(const QString& databasePath, const QString& appDataFolde
     return copyPathFor(databasePath, appDataFolder) + QStringLiteral(".next");
 }
 
-bool start()
+StartResult start()
 {
-    if (!autoSaveOn() && !publicVar.overwriteAutosave) return false;
+    if (!autoSaveOn() && !publicVar.overwriteAutosave) return {};
     const QString databasePath = publicVar.DataPath;
     const QString appDataFolder = publicVar.appDataFolder;
-    if (databasePath.isEmpty() || appDataFolder.isEmpty()) return false;
+    if (databasePath.isEmpty()) return {};
 
-    // Only a copy still being made after the last action is waited for.
-    waitForFinished();
-    if (promotePrepared(databasePath, appDataFolder)) return true;
-    // Nothing was prepared for the file as it stands (the first action, or a
-    // write that readied no copy): it is copied now. Within one transaction
-    // the file changes only at the commit, so this happens once.
-    if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder))) return true;
-    const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey());
-    if (result == CopyResult::Failed || result == CopyResult::Busy)
-        Error::writeErrorLog(QStringLiteral("undoData.start"),
-                             QStringLiteral("The auto-save copy could not be made: ") + databasePath);
-    return true;
+    QString reason = QStringLiteral("There is no application-data folder");
+    if (!appDataFolder.isEmpty()) {
+        // Only a copy still being made after the last action is waited for.
+        waitForFinished();
+        if (promotePrepared(databasePath, appDataFolder)) return {Started::Copied, {}};
+        // Nothing was prepared for the file as it stands (the first action, or
+        // a write that readied no copy): it is copied now. Within one
+        // transaction the file changes only at the commit, so this happens once.
+        if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder)))
+            return {Started::Copied, {}};
+        const CopyResult result = copyWhenNewer(databasePath, appDataFolder, programSettings::databaseKey(), &reason);
+        if (result == CopyResult::Copied || result == CopyResult::NotNewer) return {Started::Copied, {}};
+        // An older copy would undo more than the action about to run.
+        (void)fileRemoval::removeOrLog(QStringLiteral("undoData.start"), copyPathFor(databasePath, appDataFolder));
+    }
+    (void)Error::writeErrorLog(QStringLiteral("undoData.start"),
+                               QStringLiteral("The auto-save copy could not be made: ") + databasePath + QStringLiteral(": ")
+                                   + reason);
+    return {Started::Failed, reason};
+}
+
+userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason)
+{
+    return {language::gl(QStringLiteral("The undo copy of the database could not be made:")) + QLatin1Char(' ') + reason
+                + QStringLiteral(".\n") + language::gl(QStringLiteral("Go on without undo?")),
+            language::gl(QStringLiteral("Undo"))};
+}
+
+bool startOrAsk(const userAnswers::Confirm& confirm)
+{
+    const StartResult result = start();
+    // With incremental undo off the user counts on no copy but the opening's.
+    if (result.state != Started::Failed || !autoSaveOn()) return true;
+    return confirm && confirm(failedCopyQuestion(result.reason));
 }
 
 void written(db::Connection& connection)
@@ -273,20 +300,26 @@ void waitForFinished()
     future.waitForFinished();
 }
 
-CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key)
+CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,
+                         QString* reason)
 {
+    const auto fail = [reason](CopyResult result, const QString& why) {
+        if (reason) *reason = why;
+        return result;
+    };
     if (databasePath.isEmpty() || appDataFolder.isEmpty() || !QFileInfo(databasePath).isFile())
-        return CopyResult::Failed;
+        return fail(CopyResult::Failed, QStringLiteral("Cannot find the database file ") + databasePath);
     if (!fileIsNewerThanCopy(databasePath, copyPathFor(databasePath, appDataFolder))) return CopyResult::NotNewer;
     db::Connection source;
     QByteArray usedKey;
     for (int attempt = 0; attempt < pinAttempts && !source.isOpen(); ++attempt) {
         if (attempt > 0) QThread::msleep(pinPauseMs);
         if (db::openUnderKeyOrPlain(source, databasePath, key, usedKey)) break;
-        if (source.lastErrorCode() != SQLITE_BUSY) return CopyResult::Failed;
+        if (source.lastErrorCode() != SQLITE_BUSY) return fail(CopyResult::Failed, source.lastError());
     }
-    if (!source.isOpen()) return CopyResult::Busy;
-    return writeCopy(source, databasePath, appDataFolder) ? CopyResult::Copied : CopyResult::Failed;
+    if (!source.isOpen()) return fail(CopyResult::Busy, QStringLiteral("The database file is busy"));
+    const QString error = writeCopy(source, databasePath, appDataFolder);
+    return error.isEmpty() ? CopyResult::Copied : fail(CopyResult::Failed, error);
 }
 
 }  // namespace undoData

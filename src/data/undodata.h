@@ -9,6 +9,8 @@
 // that path beside it), so databases of the same name in different folders
 // never share one.
 
+#include "data/useranswers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,15 +24,34 @@ namespace undoData {
 // prepared copy becomes the undo copy by a rename. Undo thus restores the
 // file as it stood before the last action.
 
-// Call on the GUI thread before a write, when the settings' autoSave is
-// "True" (any letter case) or publicVar.overwriteAutosave is set; returns
-// whether the copy of publicVar.DataPath is kept. Makes the undo copy hold
-// the file as it stands: waits only while a prepared copy is still being
-// made, then takes it when it holds the file as it stands; otherwise (the
-// first action, or a write that prepared nothing) copies the file now. A copy
-// that holds the file's present state, or is newer than the file, is not
-// taken again: the many writes of one transaction take it once.
-bool start();
+// What start() did: the undo copy holds the file as it stands (Copied), no
+// copy was asked for (NotNeeded: incremental undo off and not forced, or no
+// file open), or the copy could not be made (Failed; the reason is in the log
+// too, and an older copy is removed, so that undo finds none).
+enum class Started { Copied, NotNeeded, Failed };
+
+struct [[nodiscard]] StartResult {
+    Started state = Started::NotNeeded;
+    QString reason;  // why the copy failed, fit to show
+};
+
+// Call on the GUI thread before a write; a copy is made when the settings'
+// autoSave is "True" (any letter case) or publicVar.overwriteAutosave is set.
+// Makes the undo copy hold the file as it stands: waits only while a prepared
+// copy is still being made, then takes it when it holds the file as it
+// stands; otherwise (the first action, or a write that prepared nothing)
+// copies the file now. A copy that holds the file's present state, or is
+// newer than the file, is not taken again: the many writes of one transaction
+// take it once.
+StartResult start();
+
+// The question before an action whose copy could not be made.
+userAnswers::YesNoQuestion failedCopyQuestion(const QString& reason);
+
+// start() before a user's action. When the copy failed while incremental
+// undo is on, asks `confirm` once whether to go on without undo (no
+// `confirm`: No). False when the action is not to start.
+[[nodiscard]] bool startOrAsk(const userAnswers::Confirm& confirm);
 
 // Call after a write that start() preceded has succeeded on `connection`:
 // once it is in the file (at once outside a transaction, else at the
@@ -58,7 +79,9 @@ enum class [[nodiscard]] CopyResult { Copied, NotNewer, Busy, Failed };
 // The copy itself, done on the calling thread: replaces the copy only when
 // the database file was modified after it. The file is opened under `key`
 // (a plain file without it) and copied byte for byte under its read snapshot,
-// under a temporary name renamed into place.
-CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key);
+// under a temporary name renamed into place. On Failed or Busy `reason`, when
+// given, says why.
+CopyResult copyWhenNewer(const QString& databasePath, const QString& appDataFolder, const QByteArray& key,
+                         QString* reason = nullptr);
 
 }  // namespace undoData

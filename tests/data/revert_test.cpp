@@ -92,7 +92,7 @@ protected:
     {
         publicVar.DataPath = file;
         publicVar.overwriteAutosave = true;
-        undoData::start();
+        ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
         publicVar.overwriteAutosave = false;
         ASSERT_TRUE(dataConnect::connectData(file));
         undoData::waitForFinished();

@@ -187,7 +187,7 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
         }
         publicVar.overwriteAutosave = c.overwrite;
         publicVar.DataPath = c.withPath ? source : QString();
-        EXPECT_EQ(undoData::start(), c.started);
+        EXPECT_EQ(undoData::start().state, c.started ? undoData::Started::Copied : undoData::Started::NotNeeded);
         undoData::waitForFinished();
         EXPECT_EQ(QFile::exists(copy), c.started);
         if (c.started) {
@@ -199,12 +199,12 @@ TEST_F(UndoDataTest, StartsOnlyWhenAutoSaveIsOnOrForced)
 TEST_F(UndoDataTest, TwoSavesInARowLeaveTheFileAsItStoodBeforeTheSecond)
 {
     openWithAutoSave();
-    ASSERT_TRUE(undoData::start());
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
     insert(QStringLiteral("Max"));  // its commit waits for the copy's snapshot
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
 
-    ASSERT_TRUE(undoData::start());
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
     insert(QStringLiteral("Luna"));
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella,Max"));
@@ -219,7 +219,7 @@ TEST_F(UndoDataTest, OneTransactionTakesTheCopyOnceBeforeItsFirstWrite)
         db::Transaction action(*connection);
         for (int i = 0; i < 20; ++i) {
             SCOPED_TRACE(i);
-            ASSERT_TRUE(undoData::start());
+            ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
             insert(QStringLiteral("Pup %1").arg(i));
             undoData::waitForFinished();
             const QFileInfo info(copy);
@@ -232,23 +232,62 @@ TEST_F(UndoDataTest, OneTransactionTakesTheCopyOnceBeforeItsFirstWrite)
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
 
     // The next action takes a copy of its own, holding the whole first one.
-    ASSERT_TRUE(undoData::start());
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
     insert(QStringLiteral("Later"));
     undoData::waitForFinished();
     EXPECT_TRUE(namesIn(copy, key).endsWith(QStringLiteral("Pup 19")));
+}
+
+TEST_F(UndoDataTest, ACopyThatCannotBeMadeIsReportedAsFailedWithItsReason)
+{
+    openWithAutoSave();
+    // A plain file where the folder of the copies should be.
+    QFile blocker(appDir.filePath(QStringLiteral("autosave")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const undoData::StartResult result = undoData::start();
+    EXPECT_EQ(result.state, undoData::Started::Failed);
+    EXPECT_TRUE(result.reason.contains(appDir.filePath(QStringLiteral("autosave")))) << result.reason.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    const userAnswers::YesNoQuestion question = undoData::failedCopyQuestion(result.reason);
+    EXPECT_EQ(question.text, QStringLiteral("The undo copy of the database could not be made: ") + result.reason
+                                 + QStringLiteral(".\nGo on without undo?"));
+    EXPECT_EQ(question.title, QStringLiteral("Undo"));
+
+    // Forced, as at an opening, it is the same truth.
+    publicVar.U->autoSave = QStringLiteral("False");
+    publicVar.overwriteAutosave = true;
+    EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
+}
+
+TEST_F(UndoDataTest, AfterACopyThatFailedUndoFindsNoOlderCopy)
+{
+    openWithAutoSave();
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
+    undoData::waitForFinished();
+    insert(QStringLiteral("Max"));  // no prepared copy: the next start copies itself
+    ASSERT_EQ(namesIn(copy, key), QStringLiteral("Bella"));
+    // The record of the copy's database cannot be written: the copy is not to be trusted.
+    const QString origin = QDir(QFileInfo(copy).path()).filePath(QString::fromLatin1(undoData::originFileName));
+    ASSERT_TRUE(QFile::remove(origin));
+    ASSERT_TRUE(QDir().mkpath(QDir(origin).filePath(QStringLiteral("inside"))));
+
+    EXPECT_EQ(undoData::start().state, undoData::Started::Failed);
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 TEST_F(UndoDataTest, WithIncrementalUndoOffSavingMakesNoCopy)
 {
     openWithAutoSave();
     publicVar.overwriteAutosave = true;  // as the opener does
-    ASSERT_TRUE(undoData::start());
+    ASSERT_EQ(undoData::start().state, undoData::Started::Copied);
     publicVar.overwriteAutosave = false;
     undoData::waitForFinished();
     publicVar.U->autoSave = QStringLiteral("False");
-    EXPECT_FALSE(undoData::start());
+    EXPECT_EQ(undoData::start().state, undoData::Started::NotNeeded);
     insert(QStringLiteral("Max"));
-    EXPECT_FALSE(undoData::start());
+    EXPECT_EQ(undoData::start().state, undoData::Started::NotNeeded);
     insert(QStringLiteral("Luna"));
     undoData::waitForFinished();
     EXPECT_EQ(namesIn(copy, key), QStringLiteral("Bella"));

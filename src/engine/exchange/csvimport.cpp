@@ -231,7 +231,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     }
 
     // The writes, all or nothing.
-    (void)undoData::start();
+    if (!undoData::startOrAsk(request.confirm)) return declined(read.lineCount);
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     bool ok = false;

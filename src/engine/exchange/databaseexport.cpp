@@ -139,6 +139,8 @@ std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& o
         && !yes(asks, gl("The file already exists in this folder. Do you want to overwrite it?"),
                 gl("Overwrite File")))
         return std::nullopt;
+    // A split's one undo copy, before anything is written.
+    if (split && !undoData::startOrAsk(asks.confirm)) return std::nullopt;
     return plan;
 }
 
@@ -480,8 +482,9 @@ bool DatabaseExport::finish()
 
     std::unique_ptr<db::Transaction> removal;
     if (split_) {
-        // One auto-save copy for the whole split, before its deletes.
-        undoData::start();
+        // The split's copy was taken when it was planned; this only renews it
+        // when the herd changed meanwhile (a failure is in the log).
+        (void)undoData::start();
         removal = std::make_unique<db::Transaction>(herd_);
         if (!removal->isActive()) return failOn(herd_);
         if (!removeFromHerd()) return false;

@@ -52,7 +52,8 @@ struct ExportPlan {
 };
 
 // The questions and checks, in order: the split's backup question, the name,
-// the empty-list check, the whole-list question, the overwrite question.
+// the empty-list check, the whole-list question, the overwrite question, and
+// for a split its undo copy (undoData::startOrAsk).
 // Nothing is written; nothing is returned when the export ends here (its
 // message shown).
 std::optional<ExportPlan> planExport(const QString& dataFolder, const QString& openDatabase, bool split,

@@ -131,7 +131,10 @@ bool DatabaseImport::start()
         return false;
     }
     // One auto-save copy for the whole import; the inserts take none.
-    undoData::start();
+    if (!undoData::startOrAsk(options_.confirm)) {
+        stopWith(ImportOutcome::End::Stopped); // declined: the run has ended, nothing written
+        return false;
+    }
     transaction_ = std::make_unique<db::Transaction>(target_);
     if (!transaction_->isActive()) {
         fail(target_.lastError());

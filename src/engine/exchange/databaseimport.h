@@ -5,6 +5,7 @@
 // caller can keep the window alive and offer Stop; nothing is committed until
 // finish(), and a failure or a stop rolls everything back.
 #include "data/importrecord.h"
+#include "data/useranswers.h"
 #include "engine/exchange/relatedrecords.h"
 #include "engine/exchange/sourcetree.h"
 #include "engine/exchange/tablechoices.h"
@@ -39,6 +40,7 @@ struct ImportOptions {
     bool selectedAll = false;       // every listed row is selected
     bool matchingCustomfields = false;
     TableChoices choices;
+    userAnswers::Confirm confirm; // the window asks; none: every answer No
 };
 
 struct ImportOutcome {
@@ -61,7 +63,8 @@ public:
     DatabaseImport& operator=(const DatabaseImport&) = delete;
 
     // Opens the source, takes the auto-save copy, begins the transaction and
-    // loads the caches; false ends the run (see outcome()).
+    // loads the caches; false ends the run (see outcome()), also when the
+    // copy failed and the user would not go on without undo (nothing failed).
     bool start();
     // Copies up to `count` more records; false once none remain or the run
     // failed.

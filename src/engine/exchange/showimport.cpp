@@ -109,7 +109,7 @@ ShowImportOutcome importShowsCsv(db::Connection& connection, CsvGrid& grid, cons
     QStringList names{QStringLiteral("nameId"), QStringLiteral("name")};
     for (const ShowHeading& kind : showHeadings()) names << QLatin1String(kind.column);
 
-    (void)undoData::start();
+    if (!undoData::startOrAsk(request.confirm)) return {};
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     db::Statement insert = connection.prepare(

@@ -228,7 +228,10 @@ WebImportOutcome importWebPage(db::Connection& connection, const WebImportReques
                         orEmpty(webValue(f[8], false)), orEmpty(prefix), orEmpty(webValue(f[10], false))});
     }
 
-    (void)undoData::start();
+    if (!undoData::startOrAsk(request.confirm)) {
+        progress::close();
+        return {};
+    }
     db::Transaction transaction(connection);
     if (!transaction.isActive()) return failed(connection.lastError());
     db::Statement highest = connection.prepare(QStringLiteral("SELECT coalesce(max(id), 0) FROM tree"));

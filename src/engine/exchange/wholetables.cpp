@@ -150,10 +150,10 @@ WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& conf
     return accepted;
 }
 
-RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows)
+RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows, const userAnswers::Confirm& confirm)
 {
     if (rows.rows.empty()) return {};
-    undoData::start();
+    if (!undoData::startOrAsk(confirm)) return {true, {}, 0, true};
     db::Transaction transaction(target);
     if (!transaction.isActive()) return {false, target.lastError(), 0};
     RowsWritten written = writeRows(target, rows);

@@ -43,6 +43,7 @@ struct [[nodiscard]] RowsWritten {
     bool ok = true;
     QString error; // the database's words for the refused row
     int written = 0;
+    bool declined = false; // the user chose not to go on without undo
 };
 
 // Inserts the rows into the same table of `target`; stops at the first
@@ -56,7 +57,9 @@ RowsWritten writeRows(db::Connection& target, const WholeTable& rows);
 WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& confirm);
 
 // The rows written in one transaction of their own, after one auto-save copy
-// of the open herd: all of them, or none when one is refused.
-RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows);
+// of the open herd: all of them, or none when one is refused. A copy that
+// fails is put to `confirm` (undoData::startOrAsk).
+RowsWritten writeInOneTransaction(db::Connection& target, const WholeTable& rows,
+                                  const userAnswers::Confirm& confirm);
 
 } // namespace exchange

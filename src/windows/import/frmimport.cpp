@@ -14,6 +14,7 @@
 #include "widgets/choiceboxes.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
+#include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/import/frmtablechoices.h"
 #include "windows/import/textimports.h"
@@ -292,6 +293,7 @@ exchange::ImportOptions frmImport::options(const exchange::TableChoices& choices
     options.selectedAll = selectedAll();
     options.matchingCustomfields = matchingCustomfields;
     options.choices = choices;
+    options.confirm = userQuestions::confirm;
     return options;
 }
 

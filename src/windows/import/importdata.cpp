@@ -57,7 +57,9 @@ int importTable(const Wording& wording)
     const std::optional<exchange::WholeTable> rows = readChosenFile(wording);
     if (!rows) return 0;
     const exchange::WholeTable accepted = exchange::acceptedRows(*rows, userQuestions::confirm);
-    const exchange::RowsWritten written = exchange::writeInOneTransaction(*publicVar.db, accepted);
+    const exchange::RowsWritten written =
+        exchange::writeInOneTransaction(*publicVar.db, accepted, userQuestions::confirm);
+    if (written.declined) return 0;
     if (!written.ok) {
         messages::msgBox(gl(QStringLiteral("Record failed to save")) + QLatin1Char('\n') + gl(wording.notSaved)
                              + QLatin1Char('\n') + written.error,

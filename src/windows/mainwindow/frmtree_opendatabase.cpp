@@ -454,8 +454,11 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     guarded::run("frmTree.OpenFile", [&] {
         // The undo copy is the file as it was before this opening wrote to it:
         // it is complete before the connection may encrypt or upgrade the file.
+        // A copy that fails here is only logged: the file's own undo setting
+        // is read once it is connected, and the actions that ask before they
+        // go on without undo do so when their own copy fails.
         publicVar.overwriteAutosave = true;
-        undoData::start();
+        (void)undoData::start();
         publicVar.overwriteAutosave = false;
         undoData::waitForFinished();
 
