@@ -56,7 +56,8 @@ void fillHerd(TestDatabase& herd, const char* prefix)
                             .arg(herdSize);
     herd.exec(ids + QStringLiteral("INSERT INTO tree (id, name) SELECT i, ? || i FROM n"),
               {QString::fromLatin1(prefix)});
-    herd.exec(ids + QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) SELECT i, '2024-05-01', '10' FROM n"));
+    herd.exec(ids + QStringLiteral("INSERT INTO soldstock (nameId, DateSold, Price) "
+                                   "SELECT i, '2024-05-01', '10' FROM n"));
 }
 
 class LazyRows : public ::testing::TestWithParam<HerdChange> {
