@@ -2,7 +2,6 @@
 
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/publicvar.h"
 
 #include <algorithm>
 #include <vector>
@@ -219,8 +218,9 @@ constexpr size_t pagesBeforeOnePass = 32;
 
 } // namespace
 
-NamesAsShown::NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form)
-    : animalOfRow_(std::move(animalOfRow)), form_(form), pageRead_((animalOfRow_.size() + pageRows - 1) / pageRows)
+NamesAsShown::NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form, db::SameOpening source)
+    : animalOfRow_(std::move(animalOfRow)), form_(form), source_(std::move(source)),
+      pageRead_((animalOfRow_.size() + pageRows - 1) / pageRows)
 {
 }
 
@@ -251,8 +251,9 @@ void NamesAsShown::readPageOf(size_t row)
 
 void NamesAsShown::read(const QSet<qint64>& ids)
 {
-    db::Connection* connection = publicVar.db.get();
-    if (!connection || !connection->isOpen()) return;
+    // Once its herd closed a row shows no name rather than another herd's.
+    const std::shared_ptr<db::Connection> connection = source_.get();
+    if (!connection) return;
     Names read = namesOf(*connection, ids, form_);
     error_ = read.error;
     names_.insert(read.byId);

@@ -8,6 +8,8 @@
 // comparison, as `tree.id = x.nameId` would find it: `keyColumn` gives that
 // id as a number, or NULL when the text can name no animal.
 
+#include "data/sameopening.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -81,11 +83,12 @@ QString readNamesAndSexes(db::Connection& connection, const QSet<qint64>& ids, F
 // the animals of one page of rows together, and once many pages have been
 // asked for (a sort, a selection of everything) all the others in one pass.
 // A fill of a whole herd's rows then reads only the names on screen. Names
-// are read from the program's database at the time they are asked for.
+// are read from the opening of the connection the list was filled from:
+// once that closed, the rows not read yet show none, whatever file is open.
 class NamesAsShown {
 public:
     // The animal of each row, in list order; none for a row without one.
-    NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form);
+    NamesAsShown(std::vector<std::optional<qint64>> animalOfRow, Form form, db::SameOpening source);
 
     // The name of the row's animal; empty when it has none or no animal has
     // its id.
@@ -99,6 +102,7 @@ private:
 
     std::vector<std::optional<qint64>> animalOfRow_;
     Form form_;
+    db::SameOpening source_;
     std::vector<bool> pageRead_;
     size_t pagesRead_ = 0;
     bool allRead_ = false;

@@ -89,6 +89,13 @@ rowWrite::Outcome addProduct(db::Connection& connection, const QString& name, co
     });
 }
 
+bool isDefined(db::Connection& connection, const QString& name)
+{
+    db::Statement rows = connection.prepare(QStringLiteral("SELECT 1 FROM productInfo WHERE productName = ? LIMIT 1"));
+    if (!rows.isValid() || !rows.bind(1, validate::rma(name))) return true;
+    return rows.step() != db::Statement::Step::Done;
+}
+
 Removal removeProduct(db::Connection& connection, const QString& name)
 {
     Removal removal;

@@ -53,6 +53,10 @@ struct [[nodiscard]] Removal {
     QString error;
 };
 
+// Whether a product row has that name (exactly, in its stored form), as
+// removeProduct would find it; true also when that cannot be read.
+bool isDefined(db::Connection& connection, const QString& name);
+
 // Removes every product row of that name (exactly, in its stored form);
 // the produce entries keep their product text.
 Removal removeProduct(db::Connection& connection, const QString& name);

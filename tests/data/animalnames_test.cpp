@@ -220,7 +220,7 @@ TEST_P(AnimalNamesTest, NamesReadAsRowsAreShownAreThoseReadAtOnce)
     }
     const animalNames::Names atOnce = animalNames::namesOf(db.connection(), ids, Form::Title);
 
-    animalNames::NamesAsShown asShown(animalOfRow, Form::Title);
+    animalNames::NamesAsShown asShown(animalOfRow, Form::Title, db::SameOpening(db.shared()));
     for (size_t step = 0; step < animalOfRow.size(); ++step) {
         const size_t row = step * 2399 % animalOfRow.size(); // scattered over every page
         const std::optional<qint64> key = animalOfRow[row];

@@ -3,7 +3,6 @@
 #include "base/validate.h"
 #include "data/animalnames.h"
 #include "data/lists/rowreader.h"
-#include "data/publicvar.h"
 
 #include <QSet>
 #include <QVariantList>
@@ -344,8 +343,9 @@ std::vector<bool> rowsOfHeldAnimals(db::Connection& connection, const std::vecto
 
 } // namespace
 
-SaleAnimals::SaleAnimals(std::vector<qint64> animalOfRow)
-    : animalOfRow_(std::move(animalOfRow)), pageRead_((animalOfRow_.size() + saleAnimalPageRows - 1) / saleAnimalPageRows)
+SaleAnimals::SaleAnimals(std::vector<qint64> animalOfRow, db::SameOpening source)
+    : source_(std::move(source)), animalOfRow_(std::move(animalOfRow)),
+      pageRead_((animalOfRow_.size() + saleAnimalPageRows - 1) / saleAnimalPageRows)
 {
 }
 
@@ -358,31 +358,33 @@ const SaleAnimal& SaleAnimals::ofRow(int row)
     return found == animals_.cend() ? none_ : *found;
 }
 
-void SaleAnimals::readAll(db::Connection& connection)
+void SaleAnimals::readAll()
 {
     QSet<qint64> ids;
     for (const qint64 id : animalOfRow_)
         if (!animals_.contains(id)) ids.insert(id);
     allRead_ = true;
-    read(connection, {ids.cbegin(), ids.cend()});
+    read({ids.cbegin(), ids.cend()});
 }
 
 void SaleAnimals::readPageOf(size_t row)
 {
-    db::Connection* connection = publicVar.db.get();
-    if (!connection || !connection->isOpen()) return;
-    if (pagesRead_ >= saleAnimalPagesBeforeAll) return readAll(*connection);
+    if (pagesRead_ >= saleAnimalPagesBeforeAll) return readAll();
     const size_t first = row / saleAnimalPageRows * saleAnimalPageRows;
     QSet<qint64> ids;
     for (size_t index = first; index < std::min(first + saleAnimalPageRows, animalOfRow_.size()); ++index)
         if (!animals_.contains(animalOfRow_[index])) ids.insert(animalOfRow_[index]);
     pageRead_[row / saleAnimalPageRows] = true;
     ++pagesRead_;
-    read(*connection, {ids.cbegin(), ids.cend()});
+    read({ids.cbegin(), ids.cend()});
 }
 
-void SaleAnimals::read(db::Connection& connection, const std::vector<qint64>& ids)
+void SaleAnimals::read(const std::vector<qint64>& ids)
 {
+    // Once its herd closed a row shows no animal rather than another herd's.
+    const std::shared_ptr<db::Connection> source = source_.get();
+    if (!source) return;
+    db::Connection& connection = *source;
     const QString sql = QStringLiteral("SELECT ") + nameColumns("t") +
                         QStringLiteral(", t.dob, t.breed, t.colour, ") + nameColumns("m") + QStringLiteral(", ") +
                         nameColumns("f") + QStringLiteral(" FROM tree t") +
@@ -397,8 +399,11 @@ void SaleAnimals::read(db::Connection& connection, const std::vector<qint64>& id
     static_cast<void>(complete); // logged; the animals not read show no names
 }
 
-Sales sales(db::Connection& connection, SoldFilter filter, const DateWindow& window, const QString& animalId)
+Sales sales(const std::shared_ptr<db::Connection>& source, SoldFilter filter, const DateWindow& window,
+            const QString& animalId)
 {
+    if (!source) return {};
+    db::Connection& connection = *source;
     QVariantList values;
     QStringList tests;
     // The sales of an animal or of its offspring are found through the tree;
@@ -449,8 +454,8 @@ Sales sales(db::Connection& connection, SoldFilter filter, const DateWindow& win
         animalOfRow.push_back(rows.entries[index].animal);
         sales.entries.push_back(std::move(rows.entries[index]));
     }
-    sales.animals = std::make_shared<SaleAnimals>(std::move(animalOfRow));
-    if (sales.entries.size() <= saleAnimalsReadAtOnceUpTo) sales.animals->readAll(connection);
+    sales.animals = std::make_shared<SaleAnimals>(std::move(animalOfRow), db::SameOpening(source));
+    if (sales.entries.size() <= saleAnimalsReadAtOnceUpTo) sales.animals->readAll();
     return sales;
 }
 

@@ -7,6 +7,7 @@
 // for them.
 
 #include "data/lists/packedtexts.h"
+#include "data/sameopening.h"
 
 #include <QDate>
 #include <QHash>
@@ -115,22 +116,24 @@ struct SaleAnimal {
 // them read as its rows are first shown, a page of rows together, and once
 // many pages were asked for (a sort by name, an export) all others in one
 // go. Filling such a list then reads the sale records alone, and the wide
-// animal rows only of the sales on screen. They are read from the
-// program's database at the time they are asked for.
+// animal rows only of the sales on screen. They are read from the opening
+// of the connection the list was filled from: once that closed, the rows
+// not read yet show no animal, whatever file is open then.
 class SaleAnimals {
 public:
-    explicit SaleAnimals(std::vector<qint64> animalOfRow);
+    SaleAnimals(std::vector<qint64> animalOfRow, db::SameOpening source);
 
     const SaleAnimal& ofRow(int row);
     // Reads every row's animal now.
-    void readAll(db::Connection& connection);
+    void readAll();
     // Why animals could not be read at the last read; empty when they were.
     QString error() const { return error_; }
 
 private:
     void readPageOf(size_t row);
-    void read(db::Connection& connection, const std::vector<qint64>& ids);
+    void read(const std::vector<qint64>& ids);
 
+    db::SameOpening source_;
     std::vector<qint64> animalOfRow_;
     std::vector<bool> pageRead_;
     size_t pagesRead_ = 0;
@@ -150,8 +153,10 @@ struct Sales {
 // Sales: the dated sale records within the window; Animal: the dated ones of
 // the animal; Offspring: every sale record of its offspring by either
 // parent. An empty animal id lists nothing for the last two. Only sales of
-// an animal the herd holds are listed.
-Sales sales(db::Connection& connection, SoldFilter filter, const DateWindow& window, const QString& animalId);
+// an animal the herd holds are listed. The list keeps the connection's
+// opening to read its animals from as they are shown.
+Sales sales(const std::shared_ptr<db::Connection>& connection, SoldFilter filter, const DateWindow& window,
+            const QString& animalId);
 
 // ---- Produce ----
 

@@ -9,6 +9,7 @@
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
+#include "windows/editwindows/unsavedinput.h"
 #include "windows/finance/frmaddproduce.h"
 #include "windows/layout/layoutbuilder.h"
 #include "windows/records/recordevents.h"
@@ -38,6 +39,16 @@ QPointer<frmDeleteProduct>& deleteInstance()
 QWidget* ownerOf(frmAddProduce* produce)
 {
     return produce ? produce->parentWidget() : nullptr;
+}
+
+// A removal of the product closes the produce window: what was typed into it
+// for an entry goes only when the user lets it go. Nothing to remove closes
+// nothing and asks nothing.
+bool produceInputMayGo(frmAddProduce* window, const QString& product)
+{
+    if (!window || !window->isVisible() || !window->hasUnsavedChanges()) return true;
+    if (!publicVar.db || !publicVar.db->isOpen() || !products::isDefined(*publicVar.db, product)) return true;
+    return editwindows::mayDiscardUnsavedInput(*window);
 }
 
 } // namespace
@@ -165,6 +176,10 @@ void frmDeleteProduct::cmdDelete_Action()
     const QString question = gl("Are you sure you want to no longer have this product choice available for new records")
                              + QStringLiteral("?\nThis product may still appear in existing records.");
     if (messages::askYesNo(question, QString(), messages::Icon::Question) != messages::Answer::Yes) {
+        close();
+        return;
+    }
+    if (!produceInputMayGo(produce(), cboProduce->currentText())) {
         close();
         return;
     }

@@ -72,7 +72,9 @@ public:
     void fillProducts();
     // Asks, then removes every product of the name shown and closes. Only a
     // removal that took rows away closes the produce window and reloads the
-    // main window's section; No keeps the produce window as it is.
+    // main window's section; No keeps the produce window as it is. Before a
+    // removal closes a produce window holding unsaved input, asks whether to
+    // discard it: No removes nothing and keeps that window as it is.
     void cmdDelete_Action();
 
 private:

@@ -48,13 +48,14 @@ lists::journal::Filter filterFor(int option)
 // the names of their animals are read as the rows are shown.
 class JournalRowSource : public RecordRowSource {
 public:
-    explicit JournalRowSource(lists::journal::Entries entries) : entries_(std::move(entries))
+    // The names are read from `herd` while it stays open.
+    JournalRowSource(lists::journal::Entries entries, db::SameOpening herd) : entries_(std::move(entries))
     {
         std::vector<std::optional<qint64>> animalOfRow;
         animalOfRow.reserve(static_cast<size_t>(entries_.size()));
         for (int row = 0; row < entries_.size(); ++row)
             animalOfRow.push_back(entries_.general(row) ? std::nullopt : entries_.animal(row));
-        names_.emplace(std::move(animalOfRow), animalNames::Form::Title);
+        names_.emplace(std::move(animalOfRow), animalNames::Form::Title, std::move(herd));
     }
 
     int rowCount() const override { return entries_.size(); }
@@ -154,7 +155,8 @@ void AnimalSection::fillJournalList(int option)
     request.searchText = txtSearch->text();
     request.yearText = cboYearJournal->currentText();
     request.now = journalClock();
-    lstJournal->setRows(std::make_shared<JournalRowSource>(lists::journal::entries(*publicVar.db, request)));
+    lstJournal->setRows(std::make_shared<JournalRowSource>(lists::journal::entries(*publicVar.db, request),
+                                                          db::SameOpening(publicVar.db)));
 }
 
 void AnimalSection::cboJournalOptions_Change()

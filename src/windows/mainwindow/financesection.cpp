@@ -202,8 +202,7 @@ void FinanceSection::FillSoldList(int option)
     if (optionCombos_.dontFillList()) return;
     guarded::run("frmTree.FillSoldList", [&] {
         cboYearSold->setVisible(option == 1);
-        db::Connection* connection = openDatabase();
-        if (!connection) return lstSold->clearRows();
+        if (!openDatabase()) return lstSold->clearRows();
         SoldFilter filter = SoldFilter::Nothing;
         DateWindow window;
         switch (option) {
@@ -220,7 +219,9 @@ void FinanceSection::FillSoldList(int option)
         case 4: filter = SoldFilter::Sales; break;
         default: break;
         }
-        lstSold->setRows(financerows::soldRows(sales(*connection, filter, window, currentAnimalId()), moneyPattern()));
+        // The list keeps this herd's connection to read its animals from as
+        // its rows are shown.
+        lstSold->setRows(financerows::soldRows(sales(publicVar.db, filter, window, currentAnimalId()), moneyPattern()));
         fitColumns(lstSold, {4, 8});
         lstSold->markSorted(8, Qt::DescendingOrder);
     });

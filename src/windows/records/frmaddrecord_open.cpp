@@ -2,6 +2,7 @@
 
 #include "windows/records/frmaddrecord.h"
 
+#include "windows/editwindows/unsavedinput.h"
 #include "windows/records/choicecombos.h"
 #include "windows/records/customfields.h"
 #include "windows/records/recordevents.h"
@@ -98,17 +99,7 @@ bool frmAddRecord::hasUnsavedInput() const
 
 bool frmAddRecord::mayDropInput()
 {
-    if (!hasUnsavedInput()) return true;
-    const QString question = language::gl(QStringLiteral("The changes to this record have not been saved.")) +
-                             QLatin1Char('\n') + language::gl(QStringLiteral("Do you want to discard them")) +
-                             QLatin1Char('?');
-    if (messages::askYesNo(question, language::gl(QStringLiteral("Discard changes?")), messages::Icon::Question) ==
-        messages::Answer::Yes)
-        return true;
-    show();
-    raise();
-    activateWindow();
-    return false;
+    return !hasUnsavedInput() || editwindows::mayDiscardUnsavedInput(*this);
 }
 
 // An edit window turned to adding would keep the animal's fields and save

@@ -197,19 +197,34 @@ TEST_F(ProduceWindow, TheNewProductDialogAsksForBothFields)
     EXPECT_EQ(products().size(), 2);
 }
 
+// The window shows Milk, the first product; an amount typed for it is lost
+// only when the user lets it go.
 TEST_F(ProduceWindow, WithdrawingAProductRemovesEveryRowOfItsNameAndOnlyThenClosesTheWindow)
 {
+    const QString withdraw = QStringLiteral("Are you sure you want to no longer have this product choice available for "
+                                            "new records?\nThis product may still appear in existing records.");
+    const QString discard =
+        QStringLiteral("The changes to this record have not been saved.\nDo you want to discard them?");
+    using messages::Answer;
     struct Case {
         const char* name;
         const char* product;
-        messages::Answer answer;
+        bool typed; // an amount typed into the window first
+        std::vector<Answer> answers;
+        QStringList asked;
         QStringList left;
         bool windowOpen;
     };
+    const QStringList all{"Milk|L", "Wool|kg", "Milk|L"};
     const Case cases[] = {
-        {"duplicates together", "Milk", messages::Answer::Yes, {"Wool|kg"}, false},
-        {"No keeps the window's input", "Milk", messages::Answer::No, {"Milk|L", "Wool|kg", "Milk|L"}, true},
-        {"a name no product has", "milk", messages::Answer::Yes, {"Milk|L", "Wool|kg", "Milk|L"}, true},
+        {"duplicates together", "Milk", true, {Answer::Yes, Answer::Yes}, {withdraw, discard}, {"Wool|kg"}, false},
+        {"nothing typed, nothing asked", "Milk", false, {Answer::Yes}, {withdraw}, {"Wool|kg"}, false},
+        {"No keeps the window's input", "Milk", true, {Answer::No}, {withdraw}, all, true},
+        {"a name no product has", "milk", true, {Answer::Yes}, {withdraw}, all, true},
+        {"another product's withdrawal keeps the typed input", "Wool", true, {Answer::Yes, Answer::No},
+         {withdraw, discard}, all, true},
+        {"another product's withdrawal lets the typed input go", "Wool", true, {Answer::Yes, Answer::Yes},
+         {withdraw, discard}, {"Milk|L", "Milk|L"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +233,8 @@ TEST_F(ProduceWindow, WithdrawingAProductRemovesEveryRowOfItsNameAndOnlyThenClos
             insert(QStringLiteral("INSERT INTO productInfo (productName, productMeasure) VALUES %1").arg(QLatin1String(row)));
         reloads = 0;
         frmAddProduce* window = openProduce();
-        window->txtAmount->setText(QStringLiteral("4"));
+        ASSERT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
+        if (c.typed) type(window->txtAmount, QStringLiteral("4"));
         QTest::mouseClick(window->btnDeleteProduct, Qt::LeftButton);
         frmDeleteProduct* dialog = frmDeleteProduct::openOne();
         ASSERT_NE(dialog, nullptr);
@@ -226,16 +242,19 @@ TEST_F(ProduceWindow, WithdrawingAProductRemovesEveryRowOfItsNameAndOnlyThenClos
         EXPECT_EQ(dialog->cboProduce->count(), 2) << "each name once";
         dialog->cboProduce->setEditText(QString::fromLatin1(c.product));
         ScriptedMessages shown;
-        shown.answer(c.answer);
+        for (const Answer answer : c.answers) shown.answer(answer);
         QTest::mouseClick(dialog->cmdDelete, Qt::LeftButton);
         settle();
-        EXPECT_EQ(shown.texts(), QStringList{"Are you sure you want to no longer have this product choice available for "
-                                             "new records?\nThis product may still appear in existing records."});
+        EXPECT_EQ(shown.texts(), c.asked);
+        if (c.asked.size() > 1) {
+            EXPECT_EQ(shown.shown().back().title, QStringLiteral("Discard changes?"));
+        }
         EXPECT_EQ(frmDeleteProduct::openOne(), nullptr);
         EXPECT_EQ(products(), c.left);
         EXPECT_EQ(reloads, c.windowOpen ? 0 : 1);
         if (c.windowOpen) {
             EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->cboProduce->currentText(), QStringLiteral("Milk"));
             EXPECT_EQ(window->txtAmount->text(), QStringLiteral("4"));
             window->close();
         }

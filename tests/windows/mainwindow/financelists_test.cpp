@@ -3,6 +3,8 @@
 #include "financefixture.h"
 
 #include "base/mysystem_dates.h"
+#include "base/programsettings.h"
+#include "data/connectdata.h"
 #include "support/screenshots.h"
 #include "windows/weightchart/weightchart.h"
 
@@ -169,6 +171,44 @@ TEST_F(FinanceLists, SoldListsEachOptionsSales)
         finance().FillSoldList(option);
         EXPECT_EQ(finance().lstSold->rowCount(), 0) << option;
     }
+}
+
+// A Sold list long enough to read its animals as its rows are shown, left
+// standing while its herd closes and another opens with other animals at
+// the same ids: painted and read to its last row, it shows none of those.
+TEST_F(FinanceLists, ASoldListOfAClosedHerdShowsNoAnimalOfTheNextHerd)
+{
+    const auto fill = [](db::Connection& herd, const QString& prefix, bool sold) {
+        const QString ids =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ");
+        EXPECT_TRUE(herd.exec(ids + QStringLiteral("INSERT INTO tree (id, name) SELECT i, ? || i FROM n"), {prefix}));
+        if (sold) {
+            EXPECT_TRUE(herd.exec(
+                ids + QStringLiteral("INSERT INTO soldstock (nameId, DateSold) SELECT i, '2024-05-01' FROM n")));
+        }
+    };
+    fill(*publicVar.db, QStringLiteral("Ours "), true);
+    const QString next = makeDatabase(QStringLiteral("Next.qbx"));
+    {
+        db::Connection other;
+        ASSERT_TRUE(other.open(next, programSettings::databaseKey()));
+        fill(other, QStringLiteral("Other "), false);
+    }
+    showPage(Sold);
+    finance().FillSoldList(4);
+    RecordList* list = finance().lstSold;
+    ASSERT_EQ(list->rowCount(), 3000);
+    list->grab(); // its first rows shown while their herd is open
+    EXPECT_TRUE(list->cell(0, 1).startsWith(QLatin1String("Ours "))) << list->cell(0, 1).toStdString();
+
+    dataConnect::CloseData();
+    ASSERT_TRUE(dataConnect::connectData(next));
+    for (int row = 0; row < list->rowCount(); row += 20) {
+        list->scrollTo(list->model()->index(row, 1));
+        list->grab();
+    }
+    const QStringList names = column(list, 1);
+    for (const QString& name : names) ASSERT_FALSE(name.startsWith(QLatin1String("Other "))) << name.toStdString();
 }
 
 TEST_F(FinanceLists, PurchasesShowThePriceAsStoredAndOffspringWithoutAnAnimal)
