@@ -4,11 +4,13 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/undodata.h"
 #include "widgets/contactchooser.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/namechooser.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
+#include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/editwindows/standinlayout.h"
 #include "windows/layout/layoutbuilder.h"
@@ -121,10 +123,16 @@ const layout::ControlRegistry& EditWindow::registry() const
 
 void EditWindow::connectCommands()
 {
+    // With incremental undo on, a copy that could not be made is said before
+    // the record is written or deleted, and the user may stop there.
     if (QPushButton* save = button(text(table_.saveButton)))
-        connect(save, &QPushButton::clicked, this, [this] { saveClicked(); });
+        connect(save, &QPushButton::clicked, this, [this] {
+            if (undoData::startOrAsk(userQuestions::confirm)) saveClicked();
+        });
     if (QPushButton* remove = button(text(table_.deleteButton)))
-        connect(remove, &QPushButton::clicked, this, [this] { deleteClicked(); });
+        connect(remove, &QPushButton::clicked, this, [this] {
+            if (undoData::startOrAsk(userQuestions::confirm)) deleteClicked();
+        });
 }
 
 // A stand-in holds what is typed but stores and deletes nothing yet: Save

@@ -10,6 +10,7 @@
 #include "data/animal.h"
 #include "data/animalsave.h"
 #include "data/publicvar.h"
+#include "data/undodata.h"
 #include "data/user.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/namechooser.h"
@@ -218,7 +219,10 @@ void frmAddRecord::connectPhotoHandlers()
 
 void frmAddRecord::connectSaveHandlers()
 {
-    connect(cmdSave, &QPushButton::clicked, this, [this] { promptSave(false); });
+    // As every record window: a failed undo copy is said before the save.
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (undoData::startOrAsk(userQuestions::confirm)) promptSave(false);
+    });
     connect(cmdAddSimilar, &QPushButton::clicked, this, &frmAddRecord::addSimilar);
     connect(TabAddRecord, &TabPanel::change, this, &frmAddRecord::TabAddRecord_Change);
 }

@@ -9,6 +9,7 @@
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testfiles.h"
+#include "support/undocopies.h"
 #include "support/waitfor.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
@@ -41,22 +42,6 @@ protected:
         if (frmTableChoices* chooser = frmTableChoices::openWindow()) chooser->close();
         if (frmImport* w = frmImport::openWindow()) w->close();
         MainWindowFixture::TearDown();
-    }
-
-    // "Enable Incremental Undo", as the settings window stores it.
-    void setIncrementalUndo(bool on)
-    {
-        const QString value = on ? QStringLiteral("True") : QStringLiteral("False");
-        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET autoSave = ? WHERE id = 1"), {value}));
-        publicVar.U->autoSave = value;
-    }
-    // A plain file where the folder of the undo copies should be.
-    void blockTheCopyFolder()
-    {
-        undoData::waitForFinished();
-        const QString copies = QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave"));
-        ASSERT_TRUE(QDir(copies).removeRecursively());
-        testfiles::writeFile(copies, "not a folder");
     }
 
     // Runs one import through the window's controls; the animals it brings.
@@ -122,8 +107,8 @@ class UndoCopyQuestions : public UndoCopyQuestion, public ::testing::WithParamIn
 TEST_P(UndoCopyQuestions, AskBeforeAnImportGoesOnWithoutUndo)
 {
     const QuestionCase& c = GetParam();
-    setIncrementalUndo(c.undo);
-    if (c.copyFails) blockTheCopyFolder();
+    undoCopies::setIncrementalUndo(c.undo);
+    if (c.copyFails) undoCopies::blockTheCopyFolder();
     if (c.answer) messages.answer(*c.answer);
     const int before = animals();
 
@@ -140,8 +125,9 @@ TEST_P(UndoCopyQuestions, AskBeforeAnImportGoesOnWithoutUndo)
     EXPECT_TRUE(questions[0].text.startsWith(QStringLiteral("The undo copy of the database could not be made: ")))
         << questions[0].text.toStdString();
     EXPECT_TRUE(questions[0].text.endsWith(QStringLiteral(".\nGo on without undo?"))) << questions[0].text.toStdString();
-    if (c.road == Road::Database && !goesOn)
+    if (c.road == Road::Database && !goesOn) {
         EXPECT_EQ(frmImport::openWindow()->lblSuccessful->text(), QStringLiteral("Import stopped: nothing was imported"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "windows/records/recordevents.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/namechooser.h"
+#include "support/undocopies.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -128,6 +129,39 @@ TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
         }
         db.exec(QStringLiteral("DELETE FROM soldstock"));
         db.exec(QStringLiteral("DELETE FROM expenditure"));
+    }
+}
+
+// As every record window: a failed undo copy is asked about before the save,
+// and No stores nothing and keeps the window as it is.
+TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
+{
+    for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
+        const bool goesOn = answer == messages::Answer::Yes;
+        SCOPED_TRACE(goesOn ? "Yes" : "No");
+        ScriptedMessages local;
+        db.exec(QStringLiteral("DELETE FROM tree"));
+        publicVar.DataPath = db.path();
+        undoCopies::setIncrementalUndo(true);
+        undoCopies::blockTheCopyFolder();
+        frmAddRecord* window = open();
+        type(window, QStringLiteral("txtName"), QStringLiteral("Bella"));
+        type(window, QStringLiteral("cboSex"), QStringLiteral("doe"));
+        local.answer(answer);
+
+        press(window, QStringLiteral("cmdSave"));
+
+        ASSERT_FALSE(local.texts().isEmpty());
+        EXPECT_TRUE(local.texts().front().startsWith(QStringLiteral("The undo copy of the database could not be made: ")));
+        EXPECT_EQ(local.texts().size(), goesOn ? 2 : 1) << "Yes goes on to the similar-record question";
+        EXPECT_EQ(animals(), goesOn ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frmAddRecord::sharedIfOpen() != nullptr, !goesOn);
+        if (frmAddRecord* kept = frmAddRecord::sharedIfOpen()) {
+            EXPECT_EQ(kept->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Bella"));
+            kept->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

@@ -3,8 +3,12 @@
 #include "windows/reminders/remindersfixture.h"
 
 #include "support/screenshots.h"
+#include "support/undocopies.h"
 
 #include <QFileInfo>
+#include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -225,6 +229,69 @@ TEST_F(ReminderWindow, ZapUnlocksMakesADecryptedCopyAndTheWorkingFileKeepsItsKey
                 && withKey.exec(QStringLiteral("SELECT count(*) FROM reminders")));
     EXPECT_EQ(edit->txtReminder->text(), QStringLiteral("ZAP UNLOCKS"));
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Save and Delete of a record window when the undo copy cannot be made: the
+// question comes first, and No writes nothing.
+TEST_F(ReminderWindow, AFailedUndoCopyIsAskedAboutBeforeASaveOrADelete)
+{
+    const struct {
+        const char* what;
+        bool deleting;
+        bool undo;
+        bool copyFails;
+        std::optional<Answer> undoAnswer;  // nothing: no undo question
+        QStringList storedAfter;
+    } cases[] = {
+        {"save, copy fails, No", false, true, true, Answer::No, {"kept=n"}},
+        {"save, copy fails, Yes", false, true, true, Answer::Yes, {"kept=n", "new=n"}},
+        {"save, undo off", false, false, true, std::nullopt, {"kept=n", "new=n"}},
+        {"save, copy made", false, true, false, std::nullopt, {"kept=n", "new=n"}},
+        {"delete, copy fails, No", true, true, true, Answer::No, {"kept=n"}},
+        {"delete, copy fails, Yes", true, true, true, Answer::Yes, {}},
+        {"delete, copy made", true, true, false, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM reminders")));
+        add(QStringLiteral("2024-01-01"), QStringLiteral("kept"), QStringLiteral("n"));
+        QDir(QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave"))).removeRecursively();
+        QFile::remove(QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave")));
+        undoCopies::setIncrementalUndo(c.undo);
+        if (c.copyFails) undoCopies::blockTheCopyFolder();
+        ScriptedMessages shown;
+        if (c.undoAnswer) shown.answer(*c.undoAnswer);
+        frmReminders* list = frmReminders::shared();
+        frmAddReminder* edit = nullptr;
+        if (c.deleting) {
+            doubleClick(list, QStringLiteral("kept"));
+            edit = reminder();
+            ASSERT_NE(edit, nullptr);
+            shown.answer(Answer::Yes);  // sure to delete
+            QTest::mouseClick(edit->cmdDelete, Qt::LeftButton);
+        } else {
+            edit = addFromList(list);
+            ASSERT_NE(edit, nullptr);
+            fill(edit, QStringLiteral("05/06/2024"), QStringLiteral("new"));
+            shown.answer(Answer::No);  // no other reminder
+            QTest::mouseClick(edit->cmdSave, Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(stored(), c.storedAfter);
+        const bool stopped = c.undoAnswer == Answer::No;
+        EXPECT_EQ(reminder() != nullptr, stopped) << "a stopped action keeps the window and what it holds";
+        if (stopped) {
+            EXPECT_EQ(reminder()->txtReminder->text(), c.deleting ? QStringLiteral("kept") : QStringLiteral("new"));
+        }
+        const auto& all = shown.shown();
+        const bool asked = !all.empty() && all.front().text.startsWith(QStringLiteral("The undo copy of the database could not be made: "));
+        EXPECT_EQ(asked, c.undoAnswer.has_value());
+        EXPECT_EQ(all.size(), stopped ? 1u : (c.undoAnswer ? 2u : 1u));
+        // The next case's list reads its reminders afresh.
+        if (QPointer<frmAddReminder> open = reminder()) open->close();
+        if (frmReminders* open = frmReminders::sharedIfOpen()) open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The undo copy of the open database in window tests: "Enable Incremental
+// Undo" as the settings window stores it, and a copy that cannot be made.
+
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "data/undodata.h"
+#include "data/user.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace undoCopies {
+
+inline void setIncrementalUndo(bool on)
+{
+    const QString value = on ? QStringLiteral("True") : QStringLiteral("False");
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE settings SET autoSave = ? WHERE id = 1"), {value}));
+    publicVar.U->autoSave = value;
+}
+
+// A plain file where the folder of the undo copies should be.
+inline void blockTheCopyFolder()
+{
+    undoData::waitForFinished();
+    const QString copies = QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave"));
+    ASSERT_TRUE(QDir(copies).removeRecursively());
+    testfiles::writeFile(copies, "not a folder");
+}
+
+} // namespace undoCopies
