@@ -200,6 +200,18 @@ Outcome sendCommands(const Account& account, const Limits& limits, ProgressConte
     return transfer.perform();
 }
 
+// The folder's MLSD lines as the server sends them.
+Outcome readListing(const Account& account, const Limits& limits, ProgressContext& context,
+                    const QString& folderAddress, QByteArray& reply)
+{
+    Transfer transfer(account, limits, context);
+    transfer.setAddress(folderAddress);
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(transfer.handle(), CURLOPT_CUSTOMREQUEST, "MLSD");
+    return transfer.perform();
+}
+
 // The size the server gives the stored file: its SIZE reply, else its MLSD
 // line; -1 when it gives neither.
 struct Stored {
@@ -224,13 +236,8 @@ Stored storedBytes(const Account& account, const Limits& limits, ProgressContext
             return stored;
         }
     }
-    Transfer transfer(account, limits, context);
-    transfer.setAddress(folderAddress);
     QByteArray reply;
-    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(transfer.handle(), CURLOPT_CUSTOMREQUEST, "MLSD");
-    stored.outcome = transfer.perform();
+    stored.outcome = readListing(account, limits, context, folderAddress, reply);
     if (stored.outcome.ok) stored.bytes = listedBytes(reply, name);
     return stored;
 }
@@ -309,14 +316,9 @@ Outcome Client::upload(const QString& localPath, const QString& folderAddress, c
 Client::Listing Client::list(const QString& folderAddress) const
 {
     ProgressContext context{&stop_, &progress_};
-    Transfer transfer(account_, limits_, context);
-    transfer.setAddress(folderAddress);
     QByteArray reply;
-    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(transfer.handle(), CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(transfer.handle(), CURLOPT_CUSTOMREQUEST, "MLSD");
     Listing listing;
-    listing.outcome = transfer.perform();
+    listing.outcome = readListing(account_, limits_, context, folderAddress, reply);
     if (!listing.outcome.ok) return listing;
     listing.files = parseListing(reply);
     sortNewestFirst(listing.files);
