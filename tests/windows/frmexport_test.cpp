@@ -21,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QEnterEvent>
 #include <QFile>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QTest>
 
@@ -531,6 +532,9 @@ TEST_F(ExportWindow, ScreenshotsOfAllRecords)
         click(exporter->optExport.at(frmExport::AllRecords));
         EXPECT_EQ(exporter->lstExport->rowCount(), 4);
         screenshots::saveScreen(size ? QStringLiteral("export-all-16") : QStringLiteral("export-all"));
+        // The last columns: the contacts and the status flags.
+        exporter->lstExport->horizontalScrollBar()->setValue(exporter->lstExport->horizontalScrollBar()->maximum());
+        screenshots::saveScreen(size ? QStringLiteral("export-all-end-16") : QStringLiteral("export-all-end"));
         exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
