@@ -1,13 +1,16 @@
-# make run   - install what is missing, build, start the program
-# make test  - the same set-up, then every test (headless)
+# make run   - install what is missing, build the program alone, start it
+# make test  - the same set-up, then build everything and run every test (headless)
+# make install - a Release build of the program alone (in build-release),
+#                installed stripped into PREFIX (default ~/.local)
 # make bench - the same set-up, then build the benchmarks
 # make bench-studbook - the benchmarks on a generated 500,000-animal studbook
 #                (generated once into the bench build folder and kept)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: setup configure build run test bench bench-studbook clean
+.PHONY: setup configure build program run test install bench bench-studbook clean
 
 setup:
 	@bash scripts/setup
@@ -18,11 +21,21 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the program links; the tests built later in the same folder reuse
+# its objects.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ostrevane
+
+run: program
 	@$(BUILD)/src/ostrevane
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: setup
+	@cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_TESTS=OFF
+	@cmake --build $(BUILD)-release -j $(JOBS) --target ostrevane
+	@cmake --install $(BUILD)-release --prefix $(PREFIX)
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
@@ -35,4 +48,4 @@ bench-studbook: setup
 	@OSTREVANE_BENCH_ANIMALS=500000 $(BUILD)-bench/bench/ostrevane_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-release
