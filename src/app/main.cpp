@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/singleinstance.h"
+#include "app/websandbox.h"
 #include "base/allocator.h"
 #include "base/version.h"
 #include "engine/archive/archiveclient.h"
@@ -13,6 +14,8 @@
 int main(int argc, char** argv)
 {
     allocator::keepLargeBlocksApart();
+    // Before the application object: the web engine reads it as it starts.
+    const QString sandboxOff = webSandbox::turnOffWhereItCannotRun(argc, argv);
     // Before any thread makes a transfer.
     const archive::CurlGlobal curl;
     QElapsedTimer sinceLaunch;
@@ -51,6 +54,7 @@ int main(int argc, char** argv)
 
     startup::Options options = startup::defaultOptions();
     if (timing) options.stage = App::Stage::Final;
+    if (!sandboxOff.isEmpty()) options.earlyLog.push_back({QStringLiteral("startup.webEngine"), sandboxOff});
     if (!application::eventOpen(options)) return 1;
     if (timing) {
         QTimer::singleShot(0, &app, [&sinceLaunch] {

@@ -124,6 +124,7 @@ Result appOpen(const Options& options)
     step("removeExportLeftovers", [] { pendingSplit::removeLeftovers(publicVar.VelmoranFolder); });
 
     // Written after the log was begun afresh, so the new log keeps them.
+    for (const LogEntry& entry : options.earlyLog) Error::writeErrorLog(entry.source, entry.message);
     for (const QString& failure : std::as_const(result.failures)) {
         Error::writeErrorLog(QStringLiteral("startup.appOpen"), failure);
     }

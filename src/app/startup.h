@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "base/version.h"
 #include "data/programfolders.h"
@@ -13,12 +14,20 @@
 
 namespace startup {
 
+struct LogEntry {
+    QString source;
+    QString message;
+};
+
 struct Options {
     // Folder holding the program file; a database file there means portable mode.
     QString programFolder;
     App::Stage stage = App::Stage::Final;
     // Run when the user asks for a backup before trying a pre-release build.
     std::function<void()> backup;
+    // Settled before the application object existed; written to the log once
+    // it has been begun afresh.
+    std::vector<LogEntry> earlyLog;
 };
 
 // The running program's own options.

@@ -6,7 +6,6 @@
 #include "widgets/windowplacement.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +19,8 @@ QPushButton* makeButton(const char* name, const QString& caption, const QRect& g
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    // Neither Enter nor Escape answers the box, and Tab reaches only the field.
+    // Tab reaches only the field; no button takes the default from focus.
     button->setAutoDefault(false);
-    button->setDefault(false);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
@@ -77,6 +75,9 @@ Inputbox::Inputbox()
 
     btnOK = makeButton("btnOK", QStringLiteral("OK"), QRect(104, 102, 65, 22), this);
     btnCancel = makeButton("btnCancel", QStringLiteral("Cancel"), QRect(181, 102, 65, 22), this);
+    // Return in the field answers OK; Escape cancels (the dialog's reject
+    // hides the box with OK left false).
+    btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &Inputbox::btnOK_Action);
     connect(btnCancel, &QPushButton::clicked, this, &Inputbox::btnCancel_Action);
 
@@ -119,16 +120,6 @@ void Inputbox::btnCancel_Action()
 {
     OK = false;
     hide();
-}
-
-void Inputbox::keyPressEvent(QKeyEvent* event)
-{
-    // A dialog takes Escape as Cancel; this box has no cancel key.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Inputbox::closeEvent(QCloseEvent* event)

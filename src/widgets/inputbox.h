@@ -1,8 +1,9 @@
 #pragma once
 // The program's one-line input box: the logo, a prompt, a text field with a
-// default text, OK and Cancel. One box serves every question: OK and Cancel
-// only hide it; its close button releases it and the next question makes a
-// new one. Tests answer it from a script through setHandler.
+// default text, OK (also Return in the field) and Cancel (also Escape). One
+// box serves every question: OK and Cancel only hide it; its close button
+// releases it and the next question makes a new one. Tests answer it from a
+// script through setHandler.
 
 #include <QDialog>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <functional>
 
 class QCloseEvent;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,7 +53,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Inputbox();

@@ -42,6 +42,27 @@ TEST(ArchiveAccountDialog, OkWaitsForAllThreeAndThePasswordIsMasked)
     EXPECT_EQ(account.password, QStringLiteral("s3cret pw"));
 }
 
+TEST(ArchiveAccountDialog, ReturnInTheFieldIsOkAndEscapeCancels)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QDialog::DialogCode result;
+    } cases[] = {
+        {"Return", Qt::Key_Return, QDialog::Accepted},
+        {"Escape", Qt::Key_Escape, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArchiveAccountDialog dialog({QStringLiteral("ftp.example.invalid"), QStringLiteral("breeder"), QString()}, false);
+        dialog.show();
+        QTest::keyClicks(dialog.password, QStringLiteral("s3cret"));
+        QTest::keyClick(dialog.password, c.key);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), c.result);
+    }
+}
+
 TEST(ArchiveAccountDialog, ARefusedLoginIsSaidAbove)
 {
     for (const bool refused : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include "widgets/windowplacement.h"
 #include "support/publicvarguard.h"
+#include "support/realinputbox.h"
 #include "support/scriptedinput.h"
 
 #include <QApplication>
@@ -31,18 +32,6 @@ QString ask(const QString& caption, const QString& defaultText, const Action& ac
 
 void clickOK(Inputbox* box) { QTest::mouseClick(box->btnOK, Qt::LeftButton); }
 
-// The questions of these tests go to the box itself, not to a script.
-class BoxAnswers {
-public:
-    BoxAnswers() : previous_(Inputbox::setHandler({})) {}
-    ~BoxAnswers() { Inputbox::setHandler(std::move(previous_)); }
-    BoxAnswers(const BoxAnswers&) = delete;
-    BoxAnswers& operator=(const BoxAnswers&) = delete;
-
-private:
-    Inputbox::Handler previous_;
-};
-
 class InputBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +45,8 @@ protected:
         if (Inputbox::isOpen()) delete Inputbox::instance();
     }
     PublicVarGuard guard;
-    BoxAnswers boxAnswers;
+    // The questions of these tests go to the box itself, not to a script.
+    RealInputbox boxAnswers;
     QWidget main;
 };
 
@@ -146,18 +136,38 @@ TEST_F(InputBoxTest, TheBoxIsModalCentredAndHiddenNotClosedAfterAnAnswer)
     EXPECT_EQ(seen->btnCancel->focusPolicy() & Qt::TabFocus, 0);
 }
 
-TEST_F(InputBoxTest, EnterAndEscapeDoNotAnswerTheBox)
+TEST_F(InputBoxTest, ReturnInTheFieldPressesOKAndEscapeCancels)
 {
-    bool stillAsking = false;
-    const QString answer = ask(QStringLiteral("Picture caption"), QStringLiteral("Old"), [&](Inputbox* box) {
-        QTest::keyClick(box->txtInput, Qt::Key_Return);
-        QTest::keyClick(box->txtInput, Qt::Key_Enter);
-        QTest::keyClick(box->txtInput, Qt::Key_Escape);
-        stillAsking = box->isVisible();
-        clickOK(box);
-    });
-    EXPECT_TRUE(stillAsking);
-    EXPECT_EQ(answer, QStringLiteral("Old"));
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString expected;
+        bool cancelled;
+    };
+    const std::vector<Case> cases{
+        {"Return", Qt::Key_Return, QStringLiteral("Dogs"), false},
+        {"Enter of the number pad", Qt::Key_Enter, QStringLiteral("Dogs"), false},
+        {"Escape", Qt::Key_Escape, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stillAsking = true;
+        bool okIsDefault = false;
+        const QString answer = ask(QStringLiteral("Enter a new group name"), QString(), [&](Inputbox* box) {
+            okIsDefault = box->btnOK->isDefault();
+            QTest::keyClicks(box->txtInput, QStringLiteral("Dogs"));
+            QTest::keyClick(box->txtInput, c.key);
+            stillAsking = box->isVisible();
+            // Answers a box the key left open, so the question ends.
+            if (stillAsking) QTest::mouseClick(box->btnCancel, Qt::LeftButton);
+        });
+        EXPECT_TRUE(okIsDefault);
+        EXPECT_FALSE(stillAsking);
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(answer.isNull(), c.cancelled);
+        // Hidden, not closed: the next question has the same box.
+        EXPECT_TRUE(Inputbox::isOpen());
+    }
 }
 
 TEST_F(InputBoxTest, ASecondQuestionStartsAfreshOnTheSameBox)

@@ -16,6 +16,7 @@
 #include "data/errorlog.h"
 #include "data/user.h"
 #include "windows/settings/frmsettings.h"
+#include "support/realinputbox.h"
 #include "support/scriptedinput.h"
 #include "support/urlcatcher.h"
 #include "support/scriptedmessages.h"
@@ -26,6 +27,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -37,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -546,6 +550,54 @@ TEST_F(ToolbarCommands, NewAsksForANameAndOpensTheNewDatabase)
     EXPECT_EQ(publicVar.DataPath, QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Cats.qbx")));
     EXPECT_FALSE(window->isOpenPageShown());
     EXPECT_EQ(window->mainToolbar().Toolbar11->actions().size(), 13);
+}
+
+TEST_F(ToolbarCommands, NewTakesTheNameTypedInTheRealBoxOnReturnAndMakesNothingOnEscape)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        const char* made;  // the new database, or none
+    };
+    const std::vector<Case> cases{
+        {"Return", Qt::Key_Return, "Dogs.qbx"},
+        {"Escape", Qt::Key_Escape, nullptr},
+    };
+    RealInputbox box;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(window->isOpenPageShown());
+        // A new database asks for its settings.
+        ScriptedMessages messages;
+        QString prompt;
+        bool stillAsking = true;
+        box.whenShown([&](Inputbox* shown) {
+            prompt = shown->lblCaption->text();
+            QTest::keyClicks(shown->txtInput, QStringLiteral("Dogs"));
+            QTest::keyClick(shown->txtInput, c.key);
+            stillAsking = shown->isVisible();
+            // Ends a question the key left open.
+            if (stillAsking) QTest::mouseClick(shown->btnCancel, Qt::LeftButton);
+        });
+        press(window, QStringLiteral("btnNew"));
+
+        EXPECT_EQ(prompt, QStringLiteral("Please give your new database a name eg. Dogs"));
+        EXPECT_FALSE(stillAsking);
+        const QStringList files = QDir(publicVar.VelmoranFolder).entryList(QDir::Files | QDir::Hidden);
+        if (c.made) {
+            EXPECT_EQ(publicVar.DataPath, QDir(publicVar.VelmoranFolder).filePath(QString::fromUtf8(c.made)));
+            EXPECT_TRUE(files.contains(QString::fromUtf8(c.made))) << files.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(window->isOpenPageShown());
+            // Home: back to the open page for the next case.
+            if (!window->isOpenPageShown()) press(window, QStringLiteral("btnOpen"));
+            QFile::remove(QDir(publicVar.VelmoranFolder).filePath(QString::fromUtf8(c.made)));
+        } else {
+            EXPECT_TRUE(publicVar.DataPath.isEmpty());
+            EXPECT_TRUE(files.isEmpty()) << files.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(window->isOpenPageShown());
+        }
+    }
 }
 
 TEST_F(ToolbarCommands, AddPedigreeAndSettingsNeedAnOpenDatabase)
