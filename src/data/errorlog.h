@@ -1,6 +1,6 @@
 #pragma once
 // The error log "log.txt" in the data folder: begun afresh at every program
-// start and integrity check, one entry appended by each writer.
+// start, one entry appended by each writer (the integrity check's report too).
 
 #include <QString>
 

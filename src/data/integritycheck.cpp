@@ -565,7 +565,7 @@ void CheckRun::start()
     next_ = 0;
     duplicatesFound_ = false;
 
-    Error::clearLog();
+    // The log keeps what the run so far wrote into it: the report goes after it.
     if (!prepare()) {
         end();
         return;
@@ -678,8 +678,15 @@ void CheckRun::finish(const QString& abortLine)
         if (hooks_.listDuplicates) hooks_.listDuplicates();
         messages::msgBox(language::gl(QStringLiteral("Your duplicate records are listed in the Search list")));
     }
-    Error::writeErrorLog(QString(), report_);
     const QString log = Error::logFilePath();
+    if (!Error::writeErrorLog(QString(), report_)) {
+        // Opening the log would show an older state as this check's outcome.
+        report_.clear();
+        messages::msgBox(language::gl(QStringLiteral("The error report could not be written to the log."))
+                         + lineEnd + QDir::toNativeSeparators(log));
+        end();
+        return;
+    }
     if (hooks_.openLog && !log.isEmpty()) hooks_.openLog(log);
     end();
 }

@@ -1,10 +1,12 @@
 #include "data/integritycheck.h"
 
+#include "data/errorlog.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
 #include "support/testdatabase.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,6 +152,8 @@ protected:
         user->father = QStringLiteral("Sire");
         user->mother = QStringLiteral("Dam");
         publicVar.U = user;
+        // The log as the program's start leaves it.
+        Error::clearLog();
         hooks.openLog = [this](const QString& path) { opened << path; };
         hooks.listDuplicates = [this] { ++duplicateListings; };
     }
@@ -301,6 +305,35 @@ TEST_F(IntegrityCheckTest, NothingToCheckWritesOnlyTheHeader)
         EXPECT_TRUE(msgs.texts().isEmpty());
         EXPECT_TRUE(QFile::exists(dataDir.filePath(QStringLiteral("log.txt"))));
     }
+}
+
+TEST_F(IntegrityCheckTest, TheReportFollowsWhatTheLogHeldBefore)
+{
+    ASSERT_TRUE(Error::writeErrorLog(QStringLiteral("IMPORT"), QStringLiteral("Table Print failed to import")));
+    addAnimal("1", "Ben", "2020-01-01", "7");
+    const QString first = run();
+    EXPECT_EQ(first.toStdString(), ("IMPORT: Table Print failed to import\n" + report + "\n").toStdString());
+    EXPECT_TRUE(report.startsWith("1 errors found\n")) << report.toStdString();
+
+    // A second check adds its report after the first.
+    EXPECT_EQ(run().toStdString(), (first + report + "\n").toStdString());
+    const QList<QByteArray> lines = testfiles::readFile(dataDir.filePath(QStringLiteral("log.txt"))).split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.at(1).startsWith("Program start - ")) << lines.at(1).toStdString();
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(IntegrityCheckTest, AReportThatCannotBeWrittenIsSaidAndTheLogIsNotOpened)
+{
+    addAnimal("1", "Ben", "2020-01-01");
+    const QString log = dataDir.filePath(QStringLiteral("log.txt"));
+    ASSERT_TRUE(QFile::remove(log));
+    ASSERT_TRUE(QDir().mkdir(log));  // nothing can be appended to a folder
+    run();
+    EXPECT_EQ(msgs.texts(),
+              QStringList{"The error report could not be written to the log.\n" + QDir::toNativeSeparators(log)});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(report.isEmpty());
 }
 
 TEST_F(IntegrityCheckTest, OversizedBackupFolderIsWarnedAbout)

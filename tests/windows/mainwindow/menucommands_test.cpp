@@ -4,6 +4,7 @@
 #include "windows/mainwindow/mainwindowfixture.h"
 
 #include "data/animal.h"
+#include "data/errorlog.h"
 #include "data/user.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/cages/frmcage.h"
@@ -14,7 +15,9 @@
 #include "windows/splash.h"
 #include "support/scriptedmessages.h"
 #include "support/screenshots.h"
+#include "support/testfiles.h"
 #include "support/urlcatcher.h"
+#include "support/waitfor.h"
 
 #include <QAction>
 #include <QDir>
@@ -363,6 +366,26 @@ TEST_F(MenuCommands, CheckForUpdatesBacksUpShowsTheNoticeAndCloses)
     for (const ScriptedMessages::Shown& s : messages.shown()) EXPECT_FALSE(s.question) << s.text.toStdString();
     EXPECT_FALSE(QDir(publicVar.backupFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_FALSE(window->isVisible());
+}
+
+// ---------------------------------------------------------------- error check
+
+TEST_F(MenuCommands, CheckErrorsAddsItsReportToTheLogAndKeepsWhatWasLogged)
+{
+    openWithAnimal();
+    Error::clearLog();
+    ASSERT_TRUE(Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"), QStringLiteral("an earlier failure")));
+    const QByteArray before = testfiles::readFile(Error::logFilePath());
+    ASSERT_TRUE(before.contains("Program start - "));
+    UrlCatcher browser;
+    ScriptedMessages messages;
+    window->menuBar()->findChild<QAction*>(QStringLiteral("mnuDatabaseErrors"))->trigger();
+    ASSERT_TRUE(testwait::until([&] { return !browser.urls.isEmpty(); }, "the error log to be opened"));
+    EXPECT_EQ(browser.urls, QList<QUrl>{QUrl::fromLocalFile(Error::logFilePath())});
+    const QByteArray after = testfiles::readFile(Error::logFilePath());
+    EXPECT_TRUE(after.startsWith(before)) << after.toStdString();
+    EXPECT_TRUE(after.mid(before.size()).startsWith("0 errors found\n")) << after.toStdString();
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // ---------------------------------------------------------------- one window each

@@ -681,6 +681,83 @@ TEST_F(RecentList, ComesBackWhenTitlesOrPhotosChange)
     }
 }
 
+// A herd as the user finds it on opening: its animals already in the file.
+class RecentAtOpening : public MainWindowFixture {
+protected:
+    QString herdWith(const QString& file, const QStringList& names)
+    {
+        const QString path = makeDatabase(file);
+        db::Connection connection;
+        EXPECT_TRUE(connection.open(path, programSettings::databaseKey(), false));
+        for (const QString& name : names)
+            EXPECT_TRUE(connection.exec(QStringLiteral("INSERT INTO tree (name) VALUES (?)"), {validate::rma(name)}));
+        return path;
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int row = 0; row < pane().lstSearch->rowCount(); ++row) names << pane().lstSearch->cell(row, 0);
+        return names;
+    }
+    SearchPane& pane() const { return window->searchPane(); }
+    void clickRecent() { QTest::mouseClick(pane().chkRecent, Qt::LeftButton, {}, QPoint(8, pane().chkRecent->height() / 2)); }
+    void clickRow(int row)
+    {
+        RecordList* list = pane().lstSearch;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    }
+    void openFromOpenPage(const QString& file)
+    {
+        const std::vector<Label*>& names = window->openPage().link;
+        const auto found = std::find_if(names.begin() + 1, names.end(), [&](Label* name) { return name->text() == file; });
+        ASSERT_NE(found, names.end()) << file.toStdString();
+        QTest::mouseClick(*found, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::sendPostedEvents();
+    }
+    void expectHerdListed(const QStringList& names)
+    {
+        EXPECT_FALSE(pane().chkRecent->isChecked());
+        EXPECT_EQ(listed(), names);
+        EXPECT_EQ(pane().lblResultsFound->text(),
+                  QString::number(names.size()) + QStringLiteral(" results. Click to view.\nDouble click to edit."));
+    }
+
+    ScriptedMessages messages;
+};
+
+TEST_F(RecentAtOpening, AHerdWithNothingViewedListsItsAnimalsWhateverTheHerdBeforeShowed)
+{
+    const QString first = herdWith(QStringLiteral("First.qbx"), {QStringLiteral("Abe"), QStringLiteral("Bess")});
+    const QString fresh = herdWith(QStringLiteral("Fresh.qbx"), {QStringLiteral("Cleo"), QStringLiteral("Dora")});
+    window->OpenFile(first, true);
+    expectHerdListed({"Abe", "Bess"});
+    clickRow(1);
+    ASSERT_EQ(publicVar.A ? publicVar.A->name : QString(), QStringLiteral("Bess"));
+    clickRecent();
+    ASSERT_TRUE(pane().chkRecent->isChecked());
+    ASSERT_EQ(listed(), QStringList{"Bess"});
+
+    // Home, then the fresh herd's name on the open page.
+    mainwindowtest::item(window, QStringLiteral("btnOpen"))->trigger();
+    openFromOpenPage(QFileInfo(fresh).fileName());
+    ASSERT_EQ(publicVar.DataPath, fresh);
+    expectHerdListed({"Cleo", "Dora"});
+    EXPECT_FALSE(pane().btnClearRecent->isVisible());
+
+    // The herd with a viewed animal opens on its animals too, and Recent lists
+    // what was viewed in it.
+    window->OpenFile(first, true);
+    expectHerdListed({"Abe", "Bess"});
+    clickRecent();
+    EXPECT_EQ(listed(), QStringList{"Bess"});
+    EXPECT_EQ(pane().lblResultsFound->text(), QStringLiteral("List of records accessed recently."));
+    EXPECT_TRUE(pane().btnClearRecent->isVisible());
+    clickRecent();
+    expectHerdListed({"Abe", "Bess"});
+    EXPECT_FALSE(pane().btnClearRecent->isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // -------------------------------------------------------------- result line
 
 TEST_F(ResultLine, FollowsTheSimpleSearch)
