@@ -121,6 +121,39 @@ ConnectFailure openingFailure(const db::Connection& connection, const QString& p
     }
 }
 
+// What keeps an opened encrypted file from being a herd file of ours; None
+// when nothing does. Reads only.
+ConnectFailure refusalOfEncrypted(db::Connection& connection, const QString& path)
+{
+    if (!isWholeFile(connection, path)) return ConnectFailure::Damaged;
+    if (holdsTables(connection) && !holdsAnimals(connection)) return ConnectFailure::NotOurs;
+    if (!holdsWholeTables(connection)) return ConnectFailure::NotOurs;
+    return ConnectFailure::None;
+}
+
+// The same for an opened plain file, which must hold our tables already.
+ConnectFailure refusalOfPlain(db::Connection& connection, const QString& path)
+{
+    if (!isWholeFile(connection, path)) return ConnectFailure::Damaged;
+    // Another program's database: encrypting it and adding our tables would
+    // make it useless to that program.
+    if (!holdsAnimals(connection) || !holdsWholeTables(connection)) return ConnectFailure::NotOurs;
+    return ConnectFailure::None;
+}
+
+// What the file's size and first bytes already say against it; None when
+// it is to be opened, `plain` telling whether without a key.
+ConnectFailure refusalBeforeOpening(const QString& path, bool& plain)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return ConnectFailure::Missing;
+    if (!info.isFile()) return ConnectFailure::Unreadable;
+    if (info.size() == 0) return ConnectFailure::Empty;
+    bool readable = false;
+    plain = startsAsPlainDatabase(path, readable);
+    return readable ? ConnectFailure::None : ConnectFailure::Unreadable;
+}
+
 // Opens a plain file of ours and encrypts it with the database key first.
 ConnectFailure openPlainUnderKey(db::Connection& connection, const QString& path, const QByteArray& key)
 {
@@ -128,13 +161,9 @@ ConnectFailure openPlainUnderKey(db::Connection& connection, const QString& path
         const ConnectFailure failure = openingFailure(connection, path);
         return failure == ConnectFailure::OtherKey ? ConnectFailure::Damaged : failure;
     }
-    const bool whole = isWholeFile(connection, path);
-    const bool ours = whole && holdsAnimals(connection) && holdsWholeTables(connection);
+    const ConnectFailure refusal = refusalOfPlain(connection, path);
     connection.close();
-    if (!whole) return ConnectFailure::Damaged;
-    // Another program's database: encrypting it and adding our tables would
-    // make it useless to that program.
-    if (!ours) return ConnectFailure::NotOurs;
+    if (refusal != ConnectFailure::None) return refusal;
 
     QString error;
     if (!encryption::encryptFile(path, key, &error)) {
@@ -151,20 +180,14 @@ ConnectFailure openPlainUnderKey(db::Connection& connection, const QString& path
 // tables lack columns the schema step would not add.
 ConnectFailure openUnderKey(db::Connection& connection, const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) return ConnectFailure::Missing;
-    if (!info.isFile()) return ConnectFailure::Unreadable;
-    if (info.size() == 0) return ConnectFailure::Empty;
-    bool readable = false;
+    bool plain = false;
+    const ConnectFailure refusal = refusalBeforeOpening(path, plain);
+    if (refusal != ConnectFailure::None) return refusal;
     const QByteArray key = programSettings::databaseKey();
-    if (startsAsPlainDatabase(path, readable)) return openPlainUnderKey(connection, path, key);
-    if (!readable) return ConnectFailure::Unreadable;
+    if (plain) return openPlainUnderKey(connection, path, key);
 
     if (!connection.open(path, key)) return openingFailure(connection, path);
-    ConnectFailure failure = ConnectFailure::None;
-    if (!isWholeFile(connection, path)) failure = ConnectFailure::Damaged;
-    else if (holdsTables(connection) && !holdsAnimals(connection)) failure = ConnectFailure::NotOurs;
-    else if (!holdsWholeTables(connection)) failure = ConnectFailure::NotOurs;
+    const ConnectFailure failure = refusalOfEncrypted(connection, path);
     if (failure != ConnectFailure::None) connection.close();
     return failure;
 }
@@ -254,6 +277,19 @@ bool connectData(const QString& path)
                          + QDir::toNativeSeparators(path));
     }
     return false;
+}
+
+ConnectFailure checkFile(const QString& path)
+{
+    bool plain = false;
+    const ConnectFailure refusal = refusalBeforeOpening(path, plain);
+    if (refusal != ConnectFailure::None) return refusal;
+    db::Connection connection;
+    if (!connection.openReadOnly(path, plain ? QByteArray() : programSettings::databaseKey())) {
+        const ConnectFailure failure = openingFailure(connection, path);
+        return plain && failure == ConnectFailure::OtherKey ? ConnectFailure::Damaged : failure;
+    }
+    return plain ? refusalOfPlain(connection, path) : refusalOfEncrypted(connection, path);
 }
 
 QString connectFailureText(ConnectFailure failure)

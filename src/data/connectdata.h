@@ -36,6 +36,10 @@ bool connectData(const QString& path);
 // The same, telling why a file was not connected; nothing is shown for a
 // refused file, the caller reports it (see connectFailureText).
 bool connectData(const QString& path, ConnectFailure& failure);
+// Why the file at `path` would not connect, found by reading it only: the
+// file stays as it is and nothing is shown or connected. None for a file
+// that opens under the key (or plain, to be encrypted on connecting).
+ConnectFailure checkFile(const QString& path);
 // The sentence that tells the user what is wrong with the file, translated;
 // empty for None and Failed, whose steps have spoken for themselves.
 QString connectFailureText(ConnectFailure failure);

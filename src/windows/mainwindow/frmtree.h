@@ -84,6 +84,9 @@ public:
     // ---- Properties: the window's state that outlives one event ----
     QString defaultColumnWidths;
     QString overrideVelmoranFolder;
+    // A folder worked in for this session only (the user declined to make
+    // it the default): openings in it keep overrideVelmoranFolder.
+    QString sessionOnlyFolder;
     QString toolbarSet;
     bool dictAnimalsCompile = false;
 

@@ -191,8 +191,10 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
                                gl("Set Default folder"))
             == messages::Answer::Yes;
         // The data folder is the file's either way; this only decides what the
-        // next start uses.
+        // next start uses. Declined, the folder serves this session only, and
+        // the later openings in it leave the recorded folder alone.
         window.overrideVelmoranFolder = makeDefault ? fileFolder : previousFolder;
+        window.sessionOnlyFolder = makeDefault ? QString() : fileFolder;
         return true;
     }
 
@@ -235,6 +237,21 @@ QString cannotConnectMessage(const QString& path, dataConnect::ConnectFailure fa
     const QString reason = dataConnect::connectFailureText(failure);
     return QStringLiteral("Cannot connect to database") + QLatin1Char('\n') + path
            + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
+}
+
+// A file that did not open: logged and shown by the path the user chose, and
+// the window back on the open page with nothing open.
+void reportUnopened(frmTree& window, const QString& shownPath, dataConnect::ConnectFailure failure,
+                    const QString& reason)
+{
+    frmWait::closeIfOpen();
+    Error::writeErrorLog(QStringLiteral("frmTree.OpenFile"),
+                         QStringLiteral("Cannot connect to database ") + shownPath
+                             + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    messages::msgBox(cannotConnectMessage(shownPath, failure));
+    publicVar.DataPath.clear();
+    window.DisplayOpenPageInfo(true);
+    window.openPage().listDatabases();
 }
 
 // The database view on the Animal section's first tab with the simple search.
@@ -438,8 +455,18 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         searchPane().tabSearch->setValue(0);
         publicVar.DataPath = path;
 
+        // A file that cannot open is refused before anything is asked or
+        // made for it: no question about its place, no folders beside it.
+        const dataConnect::ConnectFailure refusal = dataConnect::checkFile(path);
+        if (refusal != dataConnect::ConnectFailure::None) {
+            reportUnopened(*this, path, refusal, dataConnect::connectFailureText(refusal));
+            ended = true;
+            return;
+        }
+
         if (liesInside(publicVar.VelmoranFolder, path)) {
-            overrideVelmoranFolder = publicVar.VelmoranFolder;
+            // Only the user's Yes changes the folder the next start uses.
+            if (publicVar.VelmoranFolder != sessionOnlyFolder) overrideVelmoranFolder = publicVar.VelmoranFolder;
         } else if (!settleOutsideFile(*this, path, previousFolder, copy)) {
             publicVar.DataPath.clear();
             DisplayOpenPageInfo(true);
@@ -453,7 +480,8 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
     // On a failure the opening ends there; what was done stays done.
     guarded::run("frmTree.OpenFile", [&] {
         // The undo copy is the file as it was before this opening wrote to it:
-        // it is complete before the connection may encrypt or upgrade the file.
+        // it is complete before the connection may encrypt or upgrade the file,
+        // and is taken only of a file that the check above has opened.
         // A copy that fails here is only logged: the file's own undo setting
         // is read once it is connected, and the actions that ask before they
         // go on without undo do so when their own copy fails.
@@ -562,6 +590,7 @@ void frmTree::btnDefaultFolder_MouseUp(int, int)
         // The configuration names the default folder now; the close must not
         // write an earlier one back.
         overrideVelmoranFolder.clear();
+        sessionOnlyFolder.clear();
         openPage().listDatabases();
     });
 }

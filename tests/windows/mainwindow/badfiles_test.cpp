@@ -248,11 +248,12 @@ TEST_F(BadFiles, ABadFileFromOutsideIsNamedAndNoCopyOfItStays)
         const QByteArray before = readFile(outside);
 
         ScriptedMessages msgs;
-        msgs.answer(messages::Answer::No);  // copy it into the data folder
+        msgs.answer(messages::Answer::No);  // copy it into the data folder, if asked
         window->OpenFile(outside, true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        EXPECT_EQ(msgs.texts(), (QStringList{whereQuestion, cannotConnect(outside, file)}));
+        // Refused before its place is asked about.
+        EXPECT_EQ(msgs.texts(), QStringList{cannotConnect(outside, file)});
         EXPECT_TRUE(databaseFiles().isEmpty()) << databaseFiles().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(readFile(outside), before);
         EXPECT_TRUE(publicVar.DataPath.isEmpty());

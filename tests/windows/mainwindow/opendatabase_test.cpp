@@ -25,9 +25,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,88 @@ TEST_F(OpenDatabaseTest, WorkingWhereTheFileLiesMakesItsFolderTheDataFolder)
         EXPECT_EQ(testfiles::readFile(QDir(publicVar.appDataFolder).filePath(QStringLiteral("language.csv"))),
                   "English,Norsk\n");
         EXPECT_EQ(window->openPage().lblVelmoranFolder->text().contains(fileFolder), true);
+    }
+}
+
+// Working on an outside file where it lies, then opening another file of
+// that folder, by the roads a user takes to it: what the next start uses is
+// the folder the configuration file names at close, and only the user's Yes
+// to the default question makes it the outside folder.
+TEST_F(OpenDatabaseTest, TheNextStartKeepsTheHerdsFolderUnlessTheUserMadeTheOutsideFolderTheDefault)
+{
+    struct Road {
+        const char* name;
+        std::function<void(const QString& second)> open;
+    };
+    const std::vector<Road> roads{
+        {"Home, then a click on its name on the open page",
+         [this](const QString& second) {
+             QAction* home = mainwindowtest::item(window, QStringLiteral("btnOpen"));
+             ASSERT_NE(home, nullptr);
+             QWidget* button = window->mainToolbar().Toolbar11->widgetForAction(home);
+             ASSERT_NE(button, nullptr);
+             QTest::mouseClick(button, Qt::LeftButton);
+             QCoreApplication::sendPostedEvents();
+             ASSERT_TRUE(window->isOpenPageShown());
+             const QString name = QFileInfo(second).fileName();
+             for (size_t k = 1; k < window->openPage().link.size(); ++k) {
+                 Label* row = window->openPage().link[k];
+                 if (row->text() != name) continue;
+                 QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(3, 3));
+                 QCoreApplication::sendPostedEvents();
+                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                 return;
+             }
+             FAIL() << "not listed: " << name.toStdString();
+         }},
+        {"the open dialog",
+         [this](const QString& second) {
+             chosenFile = second;
+             window->OpenFile(QString(), false);
+         }},
+    };
+    struct Case {
+        messages::Answer makeDefault;
+        bool recordsOutsideFolder;
+    };
+    for (const Road& road : roads) {
+        for (const Case& c : {Case{messages::Answer::No, false}, Case{messages::Answer::Yes, true}}) {
+            SCOPED_TRACE(std::string(road.name) + (c.recordsOutsideFolder ? ", made the default" : ", declined"));
+            if (!frmTree::existing()) {
+                window = frmTree::instance();
+                window->show();
+            }
+            const QString herds = folder.filePath(QStringLiteral("data"));
+            publicVar.VelmoranFolder = herds;
+            if (!QFileInfo::exists(dataFile(QStringLiteral("Herd.qbx"))))
+                makeFile(dataFile(QStringLiteral("Herd.qbx")), completeSettings(programVersion));
+            {
+                ScriptedMessages quiet;
+                window->OpenFile(QStringLiteral("Herd.qbx"), false);
+                ASSERT_EQ(publicVar.DataPath, dataFile(QStringLiteral("Herd.qbx")));
+            }
+            const QString first = makeFile(outside(QStringLiteral("First.qbx")), completeSettings(programVersion));
+            const QString second = makeFile(outside(QStringLiteral("Second.qbx")), completeSettings(programVersion));
+            const QString elsewhere = QFileInfo(first).absolutePath();
+
+            ScriptedMessages msgs;
+            msgs.answer(messages::Answer::Yes);  // work on it in its present location
+            msgs.answer(c.makeDefault);
+            window->OpenFile(first, true);
+            ASSERT_EQ(msgs.shown().size(), 2u);
+            ASSERT_EQ(publicVar.VelmoranFolder, elsewhere);
+            road.open(second);
+            EXPECT_EQ(msgs.shown().size(), 2u) << "a file of the data folder opens without a question";
+            EXPECT_EQ(publicVar.DataPath, second);
+            EXPECT_EQ(publicVar.VelmoranFolder, elsewhere) << "the folder stays the data folder of the session";
+
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const std::optional<configFile::Values> values = configFile::read(configFile::path());
+            ASSERT_TRUE(values.has_value());
+            EXPECT_EQ(values->dataFolder, c.recordsOutsideFolder ? elsewhere : herds);
+            QDir(elsewhere).removeRecursively();
+        }
     }
 }
 
