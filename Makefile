@@ -3,6 +3,10 @@
 # make install - a Release build of the program alone (in build-release),
 #                installed stripped into PREFIX (default ~/.local)
 # make bench - the same set-up, then build the benchmarks
+# make test-asan - every test again, built with AddressSanitizer and
+#                UndefinedBehaviorSanitizer in build-asan (slow: not part of
+#                make test); a sanitizer report fails its test. Part of it:
+#                make test-asan CTEST_ARGS='-R ^windows\.TreatmentsList'
 # make bench-studbook - the benchmarks on a generated 500,000-animal studbook
 #                (generated once into the bench build folder and kept)
 
@@ -10,7 +14,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: setup configure build program run test install bench bench-studbook clean
+.PHONY: setup configure build program run test test-asan install bench bench-studbook clean
 
 setup:
 	@bash scripts/setup
@@ -37,6 +41,19 @@ install: setup
 	@cmake --build $(BUILD)-release -j $(JOBS) --target ostrevane
 	@cmake --install $(BUILD)-release --prefix $(PREFIX)
 
+# The machine is shared: the sanitizer build and run take a few cores only.
+ASAN_JOBS ?= 6
+ASAN_TEST_JOBS ?= 4
+CTEST_ARGS ?=
+# The options the test executables carry (tests/support/sanitizeroptions.cpp),
+# set for the run as well.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:new_delete_type_mismatch=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-asan: setup
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOSTREVANE_SANITIZE=ON
+	@$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(ASAN_JOBS)
+	@cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(ASAN_TEST_JOBS) $(CTEST_ARGS)
+
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOSTREVANE_BENCH=ON -DOSTREVANE_TESTS=OFF
 	@cmake --build $(BUILD)-bench -j $(JOBS)
@@ -48,4 +65,4 @@ bench-studbook: setup
 	@OSTREVANE_BENCH_ANIMALS=500000 $(BUILD)-bench/bench/ostrevane_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-release
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-release $(BUILD)-asan

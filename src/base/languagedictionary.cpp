@@ -30,10 +30,13 @@ std::optional<QString> LanguageDictionary::programText(const QString& substitute
 {
     const auto it = bySubstitute_.constFind(fold(substitute));
     if (it == bySubstitute_.constEnd() || it->isEmpty()) return std::nullopt;
+    // Pointers into the hash itself: its const operator[] hands out copies.
     const Entry* first = nullptr;
     for (const QString& key : *it) {
-        const Entry& entry = entries_[key];
-        if (!first || entry.order < first->order) first = &entry;
+        const auto entry = entries_.constFind(key);
+        if (entry == entries_.constEnd()) continue;
+        if (!first || entry->order < first->order) first = &*entry;
     }
+    if (!first) return std::nullopt;
     return first->programText;
 }

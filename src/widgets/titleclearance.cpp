@@ -62,9 +62,10 @@ bool TitleClearance::eventFilter(QObject* watched, QEvent* event)
 
 void TitleClearance::place()
 {
-    if (!group_ || !control_) return;
-    const QRect title = titleRect(group_);
-    if (group_->title().isEmpty() || !title.intersects(designed_)) {
+    const QGroupBox* group = qobject_cast<const QGroupBox*>(group_.data());
+    if (!group || !control_) return;
+    const QRect title = titleRect(group);
+    if (group->title().isEmpty() || !title.intersects(designed_)) {
         control_->move(designed_.topLeft());
         return;
     }

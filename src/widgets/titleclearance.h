@@ -29,7 +29,9 @@ private:
     TitleClearance(QGroupBox* group, QWidget* control);
     void place();
 
-    QPointer<QGroupBox> group_;
+    // Held as a plain object: the box's own destructor still sends it events,
+    // and by then it is no longer a group box to cast to.
+    QPointer<QObject> group_;
     QPointer<QWidget> control_;
     QRect designed_;
 };

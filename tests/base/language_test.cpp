@@ -108,6 +108,14 @@ TEST_F(LanguageTest, ReverseLookUpGivesTheProgramText)
     EXPECT_EQ(language::ge(QString()), QString());
 }
 
+TEST_F(LanguageTest, ReverseLookUpOfASharedSubstituteGivesTheFirstEntrysText)
+{
+    load("Colour,Farbe\nShade,Farbe\nTint,FARBE\n");
+    EXPECT_EQ(language::ge(QStringLiteral("farbe")), QStringLiteral("Colour"));
+    load("Tint,Farbe\nShade,Farbe\nColour,Farbe\n");
+    EXPECT_EQ(language::ge(QStringLiteral("Farbe")), QStringLiteral("Tint"));
+}
+
 TEST_F(LanguageTest, ReverseLookUpFollowsReplacedEntries)
 {
     load("Name,Nom\nNAME,Titre\n");

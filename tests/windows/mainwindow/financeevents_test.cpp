@@ -22,7 +22,7 @@
 
 namespace {
 
-class FinanceEvents : public FinanceFixture {
+class FinanceEvents : public FinanceSectionFixture {
 protected:
     // A right click on the list, choosing the item of that text from the
     // menu it offers; the items offered.

@@ -15,7 +15,7 @@
 
 namespace {
 
-class FinanceExpenditure : public FinanceFixture {
+class FinanceExpenditure : public FinanceSectionFixture {
 protected:
     QString entry(const QString& date, const QString& expense, const QString& income, const QString& nameId = {},
                   const QString& category = QStringLiteral("Feed"), const QString& details = {})

@@ -11,7 +11,7 @@
 
 #include <QDateTime>
 
-class FinanceFixture : public MainWindowFixture {
+class FinanceSectionFixture : public MainWindowFixture {
 protected:
     enum Page { Purchases, ForSale, Sold, Produce, Expenditure, Waiting };
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-class FinanceLists : public FinanceFixture {};
+class FinanceLists : public FinanceSectionFixture {};
 
 TEST_F(FinanceLists, EachPageStartsOnTheAnimalsRecordsWhenOneIsChosenElseOnItsFirstOption)
 {
@@ -327,7 +327,7 @@ TEST_F(FinanceLists, WaitingMarksReceivedEntriesAndCountsNullAndNoAsNotReceived)
 // whose stored id is no animal's, stay out; ids written unusually still
 // find their animal. With few animals each is looked up, with many the
 // herd's ids are read in one pass.
-class LongSoldList : public FinanceFixture, public ::testing::WithParamInterface<int> {};
+class LongSoldList : public FinanceSectionFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongSoldList, RowsAreThoseOfTheJoinedQuery)
 {
