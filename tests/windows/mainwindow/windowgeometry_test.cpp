@@ -2,8 +2,7 @@
 // screen's available area with its title bar and borders, its controls in
 // view where its design fits, and stands in front of the main window that
 // opened it. The offscreen platform has no window manager, so no frame: the
-// windows are reckoned with the frame the placement assumes until a desktop
-// says otherwise. ctest runs this on a 1024 x 640 and on a 1280 x 800 screen.
+// test puts a common one round each window. ctest runs this on a 1024 x 640 and on a 1280 x 800 screen.
 
 #include "mainwindowfixture.h"
 
@@ -61,6 +60,18 @@ public:
     std::vector<QPointer<QWidget>> toClose;
 };
 
+// The title bar and borders a desktop puts round a window: on the offscreen
+// platform, which draws none, those of a common window manager; elsewhere
+// what the desktop reports once it has framed the window.
+QRect framed(const QWidget* window)
+{
+    const QMargins common(4, 30, 4, 6);
+    const QRect reported = window->frameGeometry();
+    const bool hasTitleBar = window->geometry().top() - reported.top() > 10;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && hasTitleBar) return reported;
+    return window->geometry().marginsAdded(common);
+}
+
 // A control the user works with: buttons, fields, lists, texts.
 bool isUserControl(const QWidget* w)
 {
@@ -90,7 +101,7 @@ QRect shownPart(const QWidget* control)
 // Why the window does not show all it must, or nothing.
 std::string geometryFault(const QWidget* opened, const QRect& available)
 {
-    const QRect frame = mysystem::frameRect(opened);
+    const QRect frame = framed(opened);
     const auto rect = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
