@@ -62,13 +62,25 @@ public:
 
 // The title bar and borders a desktop puts round a window: on the offscreen
 // platform, which draws none, those of a common window manager; elsewhere
-// what the desktop reports once it has framed the window.
+// what the desktop reports once it has framed the window, or has framed the
+// main window (it frames them alike). A maximised window is the desktop's.
+QMargins reportedMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
 QRect framed(const QWidget* window)
 {
     const QMargins common(4, 30, 4, 6);
-    const QRect reported = window->frameGeometry();
-    const bool hasTitleBar = window->geometry().top() - reported.top() > 10;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen") && hasTitleBar) return reported;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return window->geometry().marginsAdded(common);
+    if (window->isMaximized()) return window->frameGeometry();
+    for (const QWidget* decorated : {window, static_cast<const QWidget*>(frmTree::existing())}) {
+        const QMargins margins = decorated ? reportedMargins(decorated) : QMargins();
+        if (margins.top() > 10) return window->geometry().marginsAdded(margins);
+    }
     return window->geometry().marginsAdded(common);
 }
 
