@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace mysystem {
 
@@ -72,7 +73,9 @@ bool scrollDesignContent(QWidget* window)
     // and the scroll bars need up to the whole design.
     frame->setSizeConstraint(QLayout::SetDefaultConstraint);
     window->setMinimumSize(0, 0);
-    window->setMaximumSize(full);
+    // Room for the scroll bar across a direction the screen cuts.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    window->setMaximumSize(full + QSize(bar, bar));
     frame->activate();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "widgets/frmwait.h"
 #include "widgets/messageboxes.h"
 #include "widgets/printdialogs.h"
+#include "widgets/windowplacement.h"
 
 namespace desktopInterfaces {
 
@@ -12,6 +13,7 @@ void install()
 {
     messageBoxes::install();
     frmWaitReporter::install();
+    mysystem::installWindowKeeper();
     fileDialogs::install();
     colourDialog::install();
     printDialogs::install();

@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
+#include <QPointer>
+#include <QWindow>
+
 #include <algorithm>
+#include <optional>
 
 namespace mysystem {
 
@@ -22,19 +27,16 @@ QMargins marginsOf(const QWidget* window)
             frame.bottom() - inner.bottom()};
 }
 
-bool hasPlatformWindow(const QWidget* window) { return window && window->testAttribute(Qt::WA_WState_Created); }
-
-// The title bar and borders the window gets: its own once it has been
-// shown; before that those of the window it is placed by, or of the main
-// window (also while hidden), as the desktop decorates them alike.
-QMargins frameMargins(const QWidget* window, const QWidget* reference)
+// What the desktop has said of a window's decorations: a frame counts once
+// it has a title bar, taller than its side borders. Until the window
+// manager answers (some time after the window is mapped), and on platforms
+// without one, the reported frame is none or a thin line.
+std::optional<QMargins> toldFrame(const QWidget* window)
 {
-    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-    if (hasPlatformWindow(window)) return marginsOf(window);
-    for (const QWidget* known : {reference, static_cast<const QWidget*>(mainWindow())}) {
-        if (known != window && hasPlatformWindow(known)) return marginsOf(known);
-    }
-    return {};
+    if (!window || !window->testAttribute(Qt::WA_WState_Created)) return std::nullopt;
+    const QMargins margins = marginsOf(window);
+    if (margins.top() <= std::max(margins.left(), margins.right())) return std::nullopt;
+    return margins;
 }
 
 QSize extentOf(const QMargins& margins)
@@ -47,7 +49,35 @@ bool fitsIn(const QSize& size, const QSize& area)
     return size.width() <= area.width() && size.height() <= area.height();
 }
 
+// A design cut in one direction gets a scroll bar across the other: the
+// window grows by it where the screen has room, so that direction is not
+// cut as well.
+QSize withRoomForScrollBars(const QWidget* window, QSize frameSize, const QSize& room)
+{
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const bool tooTall = frameSize.height() > room.height();
+    const bool tooWide = frameSize.width() > room.width();
+    if (tooTall && !tooWide) frameSize.setWidth(std::min(room.width(), frameSize.width() + bar));
+    if (tooWide && !tooTall) frameSize.setHeight(std::min(room.height(), frameSize.height() + bar));
+    return frameSize;
+}
+
 } // namespace
+
+QMargins frameMarginsOf(const QWidget* window, const QWidget* reference)
+{
+    if (!window || !window->isWindow() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    for (const QWidget* known : {window, reference, static_cast<const QWidget*>(mainWindow())}) {
+        if (const std::optional<QMargins> margins = toldFrame(known)) return *margins;
+    }
+    return assumedFrame;
+}
+
+QRect frameRect(const QWidget* window, const QWidget* reference)
+{
+    if (!window) return {};
+    return window->geometry().marginsAdded(frameMarginsOf(window, reference));
+}
 
 QWidget* mainWindow()
 {
@@ -107,20 +137,27 @@ void placeWithinScreen(QWidget* window, const QPoint& topLeft, const QWidget* re
 {
     if (!window) return;
     const QRect available = availableArea(reference ? reference : window);
-    const QSize extra = extentOf(frameMargins(window, reference));
-    const QSize frameSize = window->size() + extra;
-    if (!available.isEmpty() && !fitsIn(window->minimumSize() + extra, available.size()))
-        scrollDesignContent(window);
+    const QMargins margins = frameMarginsOf(window, reference);
+    const QSize extra = extentOf(margins);
+    QSize frameSize = window->size() + extra;
+    if (!available.isEmpty() && !fitsIn(window->minimumSize() + extra, available.size()) &&
+        scrollDesignContent(window))
+        frameSize = withRoomForScrollBars(window, frameSize, available.size());
     const QRect kept = keptWithin(QRect(topLeft, frameSize), window->minimumSize() + extra, available);
-    if (kept.size() != frameSize) window->resize(kept.size() - extra);
-    window->move(kept.topLeft());
+    // The window's own area, inside the frame: a window manager that has not
+    // framed it yet would put the title bar above a frame position.
+    window->setGeometry(kept.marginsRemoved(margins));
 }
 
 void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop)
 {
     if (!window || !opener) return;
     settleSize(window);
-    placeWithinScreen(window, placementOver(opener->geometry(), window->size(), remoteDesktop), opener);
+    // The window's own area goes over the opener's; its frame around it.
+    const QMargins margins = frameMarginsOf(window, opener);
+    placeWithinScreen(window,
+                      placementOver(opener->geometry(), window->size(), remoteDesktop) - QPoint(margins.left(), margins.top()),
+                      opener);
 }
 
 void centreOnScreen(QWidget* window)
@@ -128,19 +165,78 @@ void centreOnScreen(QWidget* window)
     if (!window) return;
     settleSize(window);
     const QRect available = availableArea(window);
-    const QSize frameSize = window->size() + extentOf(frameMargins(window, nullptr));
+    const QSize frameSize = window->size() + extentOf(frameMarginsOf(window, nullptr));
     const QPoint centred(available.left() + (available.width() - frameSize.width()) / 2,
                          available.top() + (available.height() - frameSize.height()) / 2);
     placeWithinScreen(window, centred);
 }
 
+void keepInFrontOf(QWidget* window, const QWidget* opener)
+{
+    if (!window || !opener || window == opener || !window->isWindow() || window->parentWidget()) return;
+    QWidget* openerWindow = opener->window();
+    if (!openerWindow->windowHandle()) return;
+    if (!window->windowHandle()) window->createWinId();
+    if (QWindow* handle = window->windowHandle()) handle->setTransientParent(openerWindow->windowHandle());
+}
+
+namespace {
+
+// Every window of the program as it is shown, whoever shows it: before the
+// desktop maps it (Qt sends the show event first), it is made to stand in
+// front of the main window and put within the screen with its frame;
+// centred over the main window when nobody placed it.
+class WindowKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow()) keepOnScreen(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void keepOnScreen(QWidget* window)
+    {
+        const Qt::WindowType type = window->windowType();
+        if (type != Qt::Window && type != Qt::Dialog) return;
+        if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+        QWidget* main = mainWindow();
+        // The main window places itself as it opens.
+        if (!main || main == window || !main->isVisible()) return;
+        keepInFrontOf(window, main);
+        if (window->testAttribute(Qt::WA_Moved)) placeWithinScreen(window, frameRect(window, main).topLeft(), main);
+        else placeOver(window, main, publicVar.splashtopMode);
+    }
+};
+
+} // namespace
+
+void installWindowKeeper()
+{
+    static QPointer<WindowKeeper> keeper;
+    if (keeper || !qApp) return;
+    keeper = new WindowKeeper(qApp);
+    qApp->installEventFilter(keeper);
+}
+
 void centreMe(QWidget* window, bool modal)
 {
     if (!window) return;
-    if (const QWidget* main = mainWindow(); main && main != window) {
+    QWidget* main = mainWindow();
+    const QWidget* reference = main && main != window ? main : nullptr;
+    if (reference) {
         placeOver(window, main, publicVar.splashtopMode);
+        // Before it is shown: the desktop reads whom it belongs to when it maps it.
+        if (!window->isVisible()) keepInFrontOf(window, main);
     } else if (window->isVisible() || window->testAttribute(Qt::WA_Moved)) {
-        placeWithinScreen(window, window->pos());
+        // Moved but not shown yet, its position is its frame's.
+        placeWithinScreen(window, window->isVisible() ? frameRect(window).topLeft() : window->pos());
     }
     const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
     if (window->windowModality() != modality) {
@@ -150,11 +246,10 @@ void centreMe(QWidget* window, bool modal)
         window->setWindowModality(modality);
     }
     window->show();
-    // Shown, the window's own title bar and borders are known: a frame they
-    // took past the screen's edge comes back inside.
-    const QWidget* main = mainWindow();
-    if (!availableArea(main ? main : window).contains(window->frameGeometry()))
-        placeWithinScreen(window, window->pos(), main);
+    // Shown, the window's own title bar and borders may be known: a frame
+    // they took past the screen's edge comes back inside.
+    const QRect frame = frameRect(window, reference);
+    if (!availableArea(reference ? reference : window).contains(frame)) placeWithinScreen(window, frame.topLeft(), reference);
     window->raise();
     window->activateWindow();
 }

@@ -39,6 +39,22 @@ QPoint placementOver(const QRect& mainGeometry, const QSize& windowSize, bool re
 // (no screen) changes nothing.
 QRect keptWithin(const QRect& frame, const QSize& minimumFrame, const QRect& available);
 
+// The title bar and borders a decorated window is reckoned to get while the
+// desktop has not said (before the window manager frames it, or with none).
+inline constexpr QMargins assumedFrame{4, 30, 4, 6};
+
+// The frame margins a window is placed with: those the desktop reports for
+// it, else those of `reference` or of the main window, else assumedFrame.
+// None for a frameless window or a child.
+QMargins frameMarginsOf(const QWidget* window, const QWidget* reference = nullptr);
+
+// The window's rectangle with those margins: what must lie on the screen.
+QRect frameRect(const QWidget* window, const QWidget* reference = nullptr);
+
+// Makes a window that is not shown yet one the desktop keeps in front of
+// the window `opener` belongs to (a child or an owned window is left alone).
+void keepInFrontOf(QWidget* window, const QWidget* opener);
+
 // The available geometry (the screen less the desktop's panels) of the
 // screen `reference` stands on; the primary screen's without one.
 QRect availableArea(const QWidget* reference);
@@ -62,6 +78,12 @@ void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop = fals
 // The window centred in the available area of its screen (the main window's
 // own place when it opens) and kept within it. Does not show it.
 void centreOnScreen(QWidget* window);
+
+// From now on every window of the application that is shown (not the main
+// window, which places itself) stands in front of the main window and lies
+// within the screen with its frame: centred over the main window when
+// nobody placed it. Once, as the application starts.
+void installWindowKeeper();
 
 // The main window, found by its object name "frmTree"; null before it exists.
 QWidget* mainWindow();

@@ -9,6 +9,7 @@
 #include "base/languagedictionary.h"
 #include "data/connectdata.h"
 
+#include <QResizeEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -41,6 +42,13 @@ void setGreyFont(QLabel* label, const QStringList& families, int pointSize, bool
     // Drawn on its holder's background, whichever window shows the panel.
     label->setAutoFillBackground(false);
 }
+
+} // namespace
+
+namespace {
+
+// Below the about text, at the panel's design height of 182.
+constexpr int textBottomMargin = 20;
 
 } // namespace
 
@@ -107,4 +115,10 @@ QString aboutInfo::getAboutText()
         }
     }
     return text;
+}
+
+void aboutInfo::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (lblVersion) lblVersion->resize(lblVersion->width(), std::max(0, height() - textBottomMargin - lblVersion->y()));
 }

@@ -21,6 +21,11 @@ public:
     QLabel* lblProduct = nullptr;
     QLabel* lblVelmoran = nullptr;
 
+protected:
+    // The about text takes the panel's height, less its bottom margin: a
+    // holder with more room shows more lines (the small-screen hint).
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Event_Open();
 };

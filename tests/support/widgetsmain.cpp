@@ -4,6 +4,7 @@
 #include "support/testscreen.h"
 #include "support/testsession.h"
 #include "widgets/frmwait.h"
+#include "widgets/windowplacement.h"
 #include "engine/archive/archiveclient.h"
 
 #include <QApplication>
@@ -19,5 +20,8 @@ int main(int argc, char** argv)
     // the browser's sandbox, which refuses to run as root.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    return testSession::runAllTests<QApplication>(argc, argv, [] { frmWaitReporter::install(); });
+    return testSession::runAllTests<QApplication>(argc, argv, [] {
+        frmWaitReporter::install();
+        mysystem::installWindowKeeper();
+    });
 }

@@ -56,7 +56,7 @@ TEST_F(DatePickerWindowTest, OpensAsASmallNonModalWindowCentredOverTheMainWindow
     EXPECT_EQ(picker->btnOK->geometry(), QRect(62, 269, 106, 22));
     EXPECT_EQ(picker->btnOK->text(), QStringLiteral("OK"));
     EXPECT_FALSE(picker->btnOK->isDefault());
-    EXPECT_EQ(picker->pos(), QPoint(100 + 500 - 115, 60 + 350 - 150));
+    EXPECT_EQ(picker->geometry().topLeft(), QPoint(100 + 500 - 115, 60 + 350 - 150));
 }
 
 TEST_F(DatePickerWindowTest, RemoteDesktopOpensAtTheMainWindowsCorner)
@@ -64,7 +64,7 @@ TEST_F(DatePickerWindowTest, RemoteDesktopOpensAtTheMainWindowsCorner)
     publicVar.splashtopMode = true;
     QLineEdit field;
     mysystem::setDatePicker(&field);
-    EXPECT_EQ(frmDatePicker::instance()->pos(), QPoint(100, 60));
+    EXPECT_EQ(frmDatePicker::instance()->geometry().topLeft(), QPoint(100, 60));
 }
 
 TEST_F(DatePickerWindowTest, EmptyFieldThenOkWritesTodayInTheDesktopsShortForm)

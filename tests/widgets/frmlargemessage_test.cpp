@@ -42,7 +42,7 @@ TEST_F(LargeTextTest, FirstFetchOpensTheDesignWindowCentredOverItsOpener)
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // not resizable
     EXPECT_EQ(window->width(), 658);
     EXPECT_EQ(window->centralWidget()->size(), QSize(658, 449));
-    EXPECT_EQ(window->pos(), mysystem::placementOver(main.geometry(), window->size(), false));
+    EXPECT_EQ(window->geometry().topLeft(), mysystem::placementOver(main.geometry(), window->size(), false));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 

@@ -2,6 +2,7 @@
 
 #include "base/pictures.h"
 #include "support/publicvarguard.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QColor>
@@ -118,7 +119,7 @@ TEST_F(HoverPopupTest, HoveringFillsAndPlacesAFreshPopupEachTime)
                             picture(400, 200, Qt::red), QString()};
     QPointer<frmPopUp> first = frmPopUp::showAnimal(bella, main, pane);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->pos(), QPoint(100, 170));
+    EXPECT_EQ(mysystem::frameRect(first).topLeft(), QPoint(100, 170));
     EXPECT_EQ(first->size(), QSize(277, 300));
     EXPECT_EQ(first->lblPopup->text(), QStringLiteral("Ch. Bella\n\nRed doe"));
     // Scaled into the well with its shape kept; the label keeps its design place.
@@ -149,7 +150,7 @@ TEST_F(HoverPopupTest, APopupShowsFirstWhereItIsPlaced)
         bool eventFilter(QObject* watched, QEvent* event) override
         {
             if (event->type() == QEvent::Show && qobject_cast<frmPopUp*>(watched))
-                shownAt << static_cast<QWidget*>(watched)->pos();
+                shownAt << mysystem::frameRect(static_cast<QWidget*>(watched)).topLeft();
             return false;
         }
     } watch;

@@ -116,7 +116,7 @@ TEST_F(InputBoxTest, TheBoxIsModalCentredAndHiddenNotClosedAfterAnAnswer)
     ask(QStringLiteral("Please give your new database a name"), QString(), [&](Inputbox* box) {
         seen = box;
         modal = box->isVisible() && box->windowModality() == Qt::ApplicationModal;
-        position = box->pos();
+        position = box->geometry().topLeft();
         clickOK(box);
     });
     ASSERT_TRUE(seen);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -100,7 +101,7 @@ TEST_F(CentreMeTest, CentresAndShowsNonModal)
     mysystem::centreMe(&window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowModality(), Qt::NonModal);
-    EXPECT_EQ(window.pos(), QPoint(399, 259));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(399, 259));
 }
 
 // A window sized by its layout has its size only once the layout has run:
@@ -117,7 +118,7 @@ TEST_F(CentreMeTest, CentresAWindowByTheSizeItShowsWith)
 
     mysystem::centreMe(&window);
     EXPECT_EQ(window.size(), QSize(500, 300));
-    EXPECT_EQ(window.pos(), QPoint(350, 210));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(350, 210));
 }
 
 TEST_F(CentreMeTest, RemoteDesktopModePutsTheWindowAtTheMainWindowsCorner)
@@ -127,7 +128,7 @@ TEST_F(CentreMeTest, RemoteDesktopModePutsTheWindowAtTheMainWindowsCorner)
     window.resize(300, 200);
     mysystem::centreMe(&window);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.pos(), QPoint(100, 60));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(100, 60));
 }
 
 TEST_F(CentreMeTest, ModalWindowIsApplicationModalAndTheCallReturnsAtOnce)
@@ -164,7 +165,7 @@ protected:
         main.move(available.topLeft());
         main.show();
     }
-    QRect frameOf(const QWidget& window) const { return window.frameGeometry(); }
+    QRect frameOf(const QWidget& window) const { return mysystem::frameRect(&window); }
 
     PublicVarGuard guard;
     QWidget main;
@@ -191,13 +192,16 @@ TEST_F(ScreenPlacementTest, DesignWindowsLieOnTheScreenAndScrollWhereTheyDoNotFi
         if (available.width() >= full.width() + decorations.width() && available.height() >= full.height() + decorations.height()) {
             EXPECT_EQ(scroll, nullptr);
             EXPECT_EQ(window.size(), full);
-            const QRect centred(mysystem::placementOver(main.geometry(), full, false), frameOf(window).size());
-            EXPECT_EQ(window.pos(), mysystem::keptWithin(centred, centred.size(), available).topLeft());
+            const QMargins margins = mysystem::frameMarginsOf(&window);
+            const QRect centred(mysystem::placementOver(main.geometry(), full, false) - QPoint(margins.left(), margins.top()),
+                                frameOf(window).size());
+            EXPECT_EQ(frameOf(window).topLeft(), mysystem::keptWithin(centred, centred.size(), available).topLeft());
         } else {
             ASSERT_NE(scroll, nullptr);
             EXPECT_EQ(content->parentWidget(), scroll->viewport());
             EXPECT_EQ(content->size(), design);
-            EXPECT_EQ(window.maximumSize(), full) << "the whole design at most";
+            const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+            EXPECT_EQ(window.maximumSize(), full + QSize(bar, bar)) << "the whole design and its scroll bars at most";
             // Every part of the design can be scrolled into view.
             EXPECT_EQ(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(), design.width());
             EXPECT_EQ(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(), design.height());
@@ -222,7 +226,7 @@ TEST(WindowPlacementNoMainTest, WithoutAMainWindowTheWindowIsShownWhereItStands)
     window.move(17, 23);
     mysystem::centreMe(&window);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.pos(), QPoint(17, 23));
+    EXPECT_EQ(mysystem::frameRect(&window).topLeft(), QPoint(17, 23));
     mysystem::centreMe(nullptr);
 }
 

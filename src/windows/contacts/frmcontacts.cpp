@@ -26,11 +26,15 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLayout>
+#include <QMenuBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
+
+// The filter and search fields and a few rows of the list.
+constexpr QSize leastContentSize(640, 240);
 
 QString gl(const char* text)
 {
@@ -130,8 +134,10 @@ void frmContacts::buildControls()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
-    content->setFixedSize(contactswindow::designWidth, contactswindow::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Placed at the design size; the list follows the window from there, so
+    // a smaller screen takes a shorter list rather than a scrolled window.
+    content->resize(contactswindow::designWidth, contactswindow::designHeight);
+    content->setMinimumSize(leastContentSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
     builder_->build(contactswindow::controls(), contactswindow::lists());
     const layout::ControlRegistry& controls = builder_->registry();
@@ -147,6 +153,8 @@ void frmContacts::buildControls()
     cmdOk->setText(gl("Ok"));
     cmdCancel->setText(gl("Cancel"));
     for (QPushButton* button : {cmdOk, cmdCancel}) button->setAutoDefault(false);
+    resize(contactswindow::designWidth,
+           contactswindow::designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
 }
 
 void frmContacts::connectHandlers()

@@ -47,7 +47,7 @@ frmAddRecord* frmAddRecord::MakeParent(const QString& kind, const QString& child
     window->parentRequester_ = this;
     window->rememberShownInput();
     mysystem::settleSize(window);
-    mysystem::placeWithinScreen(window, pos() + parentWindowOffset, this);
+    mysystem::placeWithinScreen(window, mysystem::frameRect(this).topLeft() + parentWindowOffset, this);
     window->show();
     window->txtName->setFocus();
     return window;

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -33,6 +34,9 @@
 using namespace reminderswindow;
 
 namespace {
+
+// The choice of reminders and a few rows of the list.
+constexpr QSize leastContentSize(640, 240);
 
 QString gl(const char* text)
 {
@@ -125,8 +129,10 @@ void frmReminders::buildControls()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
-    content->setFixedSize(designWidth, designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Placed at the design size; the list follows the window from there, so
+    // a smaller screen takes a shorter list rather than a scrolled window.
+    content->resize(designWidth, designHeight);
+    content->setMinimumSize(leastContentSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
     builder_->build(controls(), lists());
     const layout::ControlRegistry& controls = builder_->registry();
@@ -146,6 +152,7 @@ void frmReminders::buildControls()
     lstReminders->setAlternateRows(true);
     // A contextual press keeps the selection the menu acts on.
     lstReminders->viewport()->installEventFilter(this);
+    resize(designWidth, designHeight + menuBar()->sizeHint().height() + Toolbar11->sizeHint().height());
 }
 
 void frmReminders::connectHandlers()

@@ -67,6 +67,10 @@ frmHTMLviewer* frmHTMLviewer::instance()
     QPointer<frmHTMLviewer>& window = current();
     if (!window) {
         window = new frmHTMLviewer();
+        // The screen's free area with the frame, should the desktop not
+        // maximise it (or once it is restored).
+        const QWidget* main = mysystem::mainWindow();
+        window->setGeometry(mysystem::availableArea(main).marginsRemoved(mysystem::frameMarginsOf(window, main)));
         window->showMaximized();
         window->Event_Open();
     }

@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 
 #include "data/configfile.h"
+#include "widgets/windowplacement.h"
 #include "windows/frmcalendar.h"
 #include "data/animal.h"
 #include "data/recent.h"
@@ -178,8 +179,10 @@ TEST_F(FrameTest, ResetWindowCentresTheStandardSizeOnTheMainScreen)
     window->resetWindow();
     EXPECT_EQ(window->size(), QSize(1024, 640));
     const QSize desk = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(window->x(), static_cast<int>(desk.width() / 2.0 - 512));
-    EXPECT_EQ(window->y(), std::max(0, static_cast<int>(desk.height() / 2.0 - 320 + 23)));
+    // Where the frame goes (title bar and borders as the placement reckons them).
+    const QPoint frame = mysystem::frameRect(window).topLeft();
+    EXPECT_EQ(frame.x(), static_cast<int>(desk.width() / 2.0 - 512));
+    EXPECT_EQ(frame.y(), std::max(0, static_cast<int>(desk.height() / 2.0 - 320 + 23)));
 }
 
 TEST_F(FrameTest, TheFontSliderResizesTheWindowsTextsWithinTheirBoxes)

@@ -315,10 +315,11 @@ TEST_P(PedigreeChart, TheDetailsViewOpensThePopUpOverTheSearchPaneAndLeavingClos
     const QRect placed = frmPopUp::placement(window->geometry(), paneArea);
     EXPECT_EQ(popup->size(), placed.size());
     // At the search pane, moved up where its title bar would take it below the screen.
-    const QSize frame = popup->frameGeometry().size();
+    const QSize frame = mysystem::frameRect(popup).size();
     const QRect available = mysystem::availableArea(window);
-    EXPECT_EQ(popup->pos(), mysystem::keptWithin(QRect(placed.topLeft(), frame), frame, available).topLeft());
-    EXPECT_TRUE(available.contains(popup->frameGeometry()));
+    EXPECT_EQ(mysystem::frameRect(popup).topLeft(),
+              mysystem::keptWithin(QRect(placed.topLeft(), frame), frame, available).topLeft());
+    EXPECT_TRUE(available.contains(mysystem::frameRect(popup)));
     EXPECT_TRUE(popup->lblPopup->text().startsWith(QStringLiteral("D\n\n"))) << popup->lblPopup->text().toStdString();
 
     QEvent leave(QEvent::Leave);

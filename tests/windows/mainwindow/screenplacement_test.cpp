@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,15 +64,18 @@ protected:
     // where it fits, else its design scrolling in a window that does.
     void checkPlacement(QWidget* opened, bool scrollsOnTheSmallScreen) const
     {
-        const QRect frame = opened->frameGeometry();
+        const QRect frame = mysystem::frameRect(opened);
         EXPECT_TRUE(available.contains(frame)) << ::testing::PrintToString(frame);
         QScrollArea* scroll = mysystem::designScrollArea(opened);
         const QSize decorations = frame.size() - opened->size();
-        const QSize full = scroll ? opened->maximumSize() : opened->size();
+        const int bar = opened->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, opened);
+        const QSize full = scroll ? opened->maximumSize() - QSize(bar, bar) : opened->size();
         EXPECT_EQ(scroll != nullptr, onSmallScreen() && scrollsOnTheSmallScreen);
         if (!scroll) {
-            const QRect centred(mysystem::placementOver(window->geometry(), full, false), frame.size());
-            EXPECT_EQ(opened->pos(), mysystem::keptWithin(centred, centred.size(), available).topLeft());
+            const QMargins margins = mysystem::frameMarginsOf(opened);
+            const QRect centred(mysystem::placementOver(window->geometry(), full, false) - QPoint(margins.left(), margins.top()),
+                                frame.size());
+            EXPECT_EQ(frame.topLeft(), mysystem::keptWithin(centred, centred.size(), available).topLeft());
             return;
         }
         EXPECT_FALSE(fitsIn(full + decorations, available.size()));
@@ -113,7 +117,7 @@ struct Opening {
 
 TEST_F(ScreenPlacement, TheMainWindowOpensCentredWithinTheScreen)
 {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = mysystem::frameRect(window);
     EXPECT_TRUE(available.contains(frame));
     const QSize decorations = frame.size() - window->size();
     if (onSmallScreen()) {
@@ -141,7 +145,7 @@ TEST_F(ScreenPlacement, WindowsOpenedFromTheMainWindowLieOnTheScreenCentredOverI
         {"Settings", [](ScreenPlacement& t) { t.press(QStringLiteral("btnSettings")); },
          [] { return static_cast<QWidget*>(frmSettings::existing()); }, false},
         {"Add / Edit Record", [](ScreenPlacement& t) { t.main()->mnuEdit->trigger(); },
-         [] { return static_cast<QWidget*>(frmAddRecord::sharedIfOpen()); }, false},
+         [] { return static_cast<QWidget*>(frmAddRecord::sharedIfOpen()); }, true},
     };
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.name);
@@ -171,7 +175,7 @@ TEST_F(ScreenPlacement, TheArrangeWindowOpensBesideTheDesignerWithinTheScreen)
     const frmReposition* arrange = designer::frmRepositionIfOpen();
     ASSERT_NE(arrange, nullptr);
     ASSERT_TRUE(arrange->isVisible());
-    const QRect frame = arrange->frameGeometry();
+    const QRect frame = mysystem::frameRect(arrange);
     EXPECT_TRUE(available.contains(frame)) << ::testing::PrintToString(frame);
     const int beside = static_cast<int>(QGuiApplication::primaryScreen()->geometry().height() / 2.0 + designer->height() / 2.0);
     EXPECT_EQ(frame.left(), std::min(beside, available.right() + 1 - frame.width()));

@@ -917,7 +917,7 @@ TEST_F(SearchExport, TheExportButtonOpensTheExportWindowOnTheListedAnimals)
     EXPECT_TRUE(member(2)->isChecked());
     EXPECT_FALSE(member(0)->isChecked());
     EXPECT_EQ(previewIds(), (QStringList{a, b, c}));
-    EXPECT_EQ(exporter->pos(), mysystem::placementOver(window->geometry(), exporter->size(), false));
+    EXPECT_EQ(exporter->geometry().topLeft(), mysystem::placementOver(window->geometry(), exporter->size(), false));
     exporter->close();
 }
 

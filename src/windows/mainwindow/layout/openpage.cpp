@@ -71,7 +71,7 @@ const std::vector<ControlSpec>& openPageControls()
          .tooltip = "Search your computer for all databases",
          .props = {.transparent = true, .picture = pictures::search_16, .fingerCursor = true}},
         {.order = 93, .name = "aboutInfo1", .kind = Kind::Custom, .className = "aboutInfo", .parent = "grpOpenDatabase",
-         .left = 1526, .top = 66, .width = 487, .height = 182, .anchors = LockLeftTop,
+         .left = 1526, .top = 66, .width = 487, .height = 238, .anchors = LockLeftTop,
          .props = {.transparent = true, .noFocus = true}},
         {.order = 94, .name = "btniCloud", .kind = Kind::Canvas, .parent = "grpOpenDatabase",
          .left = 1175, .top = 34, .width = 20, .height = 20, .anchors = LockLeftTop, .visible = false,

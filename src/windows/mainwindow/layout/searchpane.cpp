@@ -20,7 +20,7 @@ const std::vector<ControlSpec>& searchPaneControls()
          .tooltip = "Click a name to view or double-click to edit", .props = {.fontSize = 11, .tabIndex = 3}},
         // The show/hide strip along the pane's right edge.
         {.order = 43, .name = "cvsShowSearch", .kind = Kind::Label, .parent = "fmeSearch",
-         .left = 261, .top = 35, .width = 16, .height = 593, .anchors = LockTop | LockRight | LockBottom, .text = "*",
+         .left = 261, .top = 35, .width = 16, .height = 589, .anchors = LockTop | LockRight | LockBottom, .text = "*",
          .props = {.textColor = Rgb{0, 0, 0}, .transparent = true, .tabIndex = 1}},
         {.order = 44, .name = "btnClearRecent", .kind = Kind::PushButton, .parent = "fmeSearch",
          .left = 13, .top = 591, .width = 22, .height = 22, .anchors = LockLeft | LockBottom, .text = "X",
