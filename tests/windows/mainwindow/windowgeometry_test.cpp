@@ -152,13 +152,6 @@ struct Opening {
     std::function<QWidget*(WindowGeometryScreenPlacement&)> open;
 };
 
-QWidget* topLevelNamed(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible()) return widget;
-    return nullptr;
-}
-
 const std::vector<Opening>& openings()
 {
     static const std::vector<Opening> all{
