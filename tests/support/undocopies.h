@@ -25,6 +25,8 @@ inline void setIncrementalUndo(bool on)
 inline void blockTheCopyFolder()
 {
     undoData::waitForFinished();
+    // An empty folder would put the blocking file into the working folder.
+    ASSERT_FALSE(publicVar.appDataFolder.isEmpty());
     const QString copies = QDir(publicVar.appDataFolder).filePath(QStringLiteral("autosave"));
     ASSERT_TRUE(QDir(copies).removeRecursively());
     testfiles::writeFile(copies, "not a folder");

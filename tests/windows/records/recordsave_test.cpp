@@ -17,10 +17,12 @@
 #include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +138,8 @@ TEST_F(RecordSaveTest, ANewAnimalIsStoredInItsStoredFormsWithItsSaleRecords)
 // and No stores nothing and keeps the window as it is.
 TEST_F(RecordSaveTest, AFailedUndoCopyIsAskedAboutBeforeTheSave)
 {
+    const QString appData = std::exchange(publicVar.appDataFolder, QDir(dataFolder.path()).filePath(QStringLiteral("appdata")));
+    const auto restore = qScopeGuard([&] { publicVar.appDataFolder = appData; });
     for (const messages::Answer answer : {messages::Answer::No, messages::Answer::Yes}) {
         const bool goesOn = answer == messages::Answer::Yes;
         SCOPED_TRACE(goesOn ? "Yes" : "No");
