@@ -132,7 +132,8 @@ WriteResult writeFile(const QString& path, const QByteArray& content)
     return WriteResult::success();
 }
 
-WriteResult copyFile(const QString& source, const QString& destination, bool overwrite, bool keepModificationTime)
+WriteResult copyFile(const QString& source, const QString& destination, bool overwrite, bool keepModificationTime,
+                     Access access)
 {
     const auto fail = [&](const QString& reason) { return WriteResult::failure(cannotCopy(source, destination, reason)); };
     if (source.isEmpty() || destination.isEmpty()) return fail(QStringLiteral("a file name is missing"));
@@ -160,7 +161,9 @@ WriteResult copyFile(const QString& source, const QString& destination, bool ove
     // The "user" flags say what this process may do, not what the file
     // allows; Qt would turn them into owner bits.
     const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    if (!out.setPermissions(in.permissions() & ~userFlags)) return fail(abandon(out, out.errorString()));
+    const QFile::Permissions permissions = access == Access::OwnerOnly ? QFile::ReadOwner | QFile::WriteOwner
+                                                                       : in.permissions() & ~userFlags;
+    if (!out.setPermissions(permissions)) return fail(abandon(out, out.errorString()));
     if (keepModificationTime
         && !out.setFileTime(sourceInfo.lastModified(), QFileDevice::FileModificationTime)) {
         return fail(abandon(out, out.errorString()));

@@ -27,13 +27,18 @@ struct [[nodiscard]] WriteResult {
 // exist: it is not created, since a missing folder usually means a wrong path.
 [[nodiscard]] WriteResult writeFile(const QString& path, const QByteArray& content);
 
+// Who may read a file the program writes: a database holds a breeder's
+// records and contacts, so a copy of one is its owner's alone.
+enum class Access { AsSource, OwnerOnly };
+
 // Copies a regular file in chunks (a copy of any size needs little memory).
 // An existing destination is replaced only when overwrite is true. The copy
-// carries the source's permissions and, when keepModificationTime is true,
-// its modification time (to the millisecond). A destination that is the
-// source itself, by any path or hard link, is refused and left untouched.
+// carries the source's permissions (or, with OwnerOnly, read and write for
+// its owner alone) and, when keepModificationTime is true, its modification
+// time (to the millisecond). A destination that is the source itself, by any
+// path or hard link, is refused and left untouched.
 [[nodiscard]] WriteResult copyFile(const QString& source, const QString& destination, bool overwrite,
-                                   bool keepModificationTime);
+                                   bool keepModificationTime, Access access = Access::AsSource);
 
 // Gives source the path target in one rename, replacing a file at target.
 // Both must be on one file system; a failure leaves both as they were. When

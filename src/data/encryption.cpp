@@ -21,6 +21,9 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+// A herd's records and contacts are its owner's alone.
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 // A temporary file beside the target, removed (with any journal SQLite left
 // beside it) unless it has been renamed into place.
 class TempFile {
@@ -169,7 +172,11 @@ bool writeCopy(const QString& source, const QByteArray& fromKey, const QString& 
         if (!exportInto(from, temp.path(), toKey, &reason)) return fail(reason);
     }
     if (!checkFile(temp.path(), toKey, &reason)) return fail(reason);
-    QFile::setPermissions(temp.path(), QFile::permissions(source));
+    // Rewritten in place the file keeps what its owner allowed; a new copy of
+    // a herd is its owner's alone.
+    const bool inPlace = QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
+    if (!QFile::setPermissions(temp.path(), inPlace ? QFile::permissions(source) : ownerOnly))
+        return fail(QStringLiteral("Cannot set the permissions of ") + QDir::toNativeSeparators(temp.path()));
     if (!syncFile(temp.path())) return fail(systemError(errno));
 
     if (std::rename(QFile::encodeName(temp.path()).constData(), QFile::encodeName(target).constData()) != 0)
@@ -224,7 +231,8 @@ bool createFile(const QString& path, const QByteArray& key, int* code, QString* 
         if (!connection.exec(QStringLiteral("PRAGMA user_version = 0")))
             return fail(connection.lastErrorCode(), connection.lastError());
     }
-    QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFile::setPermissions(temp.path(), ownerOnly))
+        return fail(SQLITE_CANTOPEN, QStringLiteral("Cannot set the permissions of ") + QDir::toNativeSeparators(temp.path()));
     if (!syncFile(temp.path())) return fail(SQLITE_IOERR, systemError(errno));
 
     QString reason;

@@ -39,7 +39,7 @@ bool keepFile(const QString& databaseFile, const QString& kept)
     // copy fails and nothing is replaced: no need to look at this removal.
     QFile::remove(kept);
     if (::link(QFile::encodeName(databaseFile).constData(), QFile::encodeName(kept).constData()) == 0) return true;
-    return static_cast<bool>(atomicFile::copyFile(databaseFile, kept, true, true));
+    return static_cast<bool>(atomicFile::copyFile(databaseFile, kept, true, true, atomicFile::Access::OwnerOnly));
 }
 
 // A journal left by a writer that died must be rolled back into the file it

@@ -39,7 +39,7 @@ SourceCopy copyIntoImportFolder(const QString& chosen, const QString& importFold
         if (!encryption::writeCopy(chosen, QByteArray(), target, key, &error)) return {{}, error};
         return {target, {}};
     }
-    const atomicFile::WriteResult copied = atomicFile::copyFile(chosen, target, true, false);
+    const atomicFile::WriteResult copied = atomicFile::copyFile(chosen, target, true, false, atomicFile::Access::OwnerOnly);
     if (!copied) return {{}, copied.error};
     return {target, {}};
 }

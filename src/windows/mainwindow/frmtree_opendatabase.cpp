@@ -199,8 +199,10 @@ bool settleOutsideFile(frmTree& window, const QString& path, const QString& prev
     }
 
     const QString target = QDir::toNativeSeparators(freeCopyName(path, publicVar.VelmoranFolder));
-    QString error;
-    const bool copied = backupOptions::detail::copyFile(path, target, &error) && QFileInfo(target).isFile();
+    const atomicFile::WriteResult written =
+        atomicFile::copyFile(path, target, true, true, atomicFile::Access::OwnerOnly);
+    const QString error = written.error;
+    const bool copied = written && QFileInfo(target).isFile();
     frmWait::closeIfOpen();
     if (!copied) {
         // Working on the original after the user asked for a copy would change

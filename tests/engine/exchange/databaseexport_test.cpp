@@ -111,6 +111,22 @@ TEST_F(DatabaseExportRun, AFormerFileIsReplacedWholeByTheCompleteNewOne)
     EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("Test.qbx"), QStringLiteral("herd2.qbx")}));
 }
 
+// The exported or split herd is a herd like the first: its owner's alone.
+TEST_F(DatabaseExportRun, TheNewFileIsReadableByItsOwnerOnly)
+{
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "export");
+        ASSERT_TRUE(QFile::setPermissions(herd.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        ASSERT_TRUE(!QFile::exists(target()) || QFile::remove(target()));
+        exchange::DatabaseExport run = makeRun({animal(QString(), QStringLiteral("Rex"))}, exchange::TableChoices{}, split);
+        ASSERT_TRUE(run.start());
+        ASSERT_TRUE(run.finish()) << run.error().toStdString();
+        const QFile::Permissions everyone = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_EQ(QFile::permissions(target()) & everyone, QFile::Permissions());
+        EXPECT_TRUE(QFile::permissions(target()) & QFile::ReadOwner);
+    }
+}
+
 // Every column of the herd that may hold an animal's id, found by its name.
 std::vector<std::pair<QString, QString>> animalIdColumns(db::Connection& connection)
 {

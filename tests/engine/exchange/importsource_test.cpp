@@ -47,6 +47,21 @@ TEST_F(ImportSource, APlainFileStaysByteForByteAndItsCopyIsEncrypted)
     EXPECT_TRUE(opened.openReadOnly(copy.path, TestDatabase::key));
 }
 
+// The copy in the import folder is a whole herd: its owner's alone, plain or
+// encrypted, whatever the chosen file allowed.
+TEST_F(ImportSource, TheCopyIsReadableByItsOwnerOnly)
+{
+    for (const QByteArray& key : {QByteArray(), QByteArray(TestDatabase::key)}) {
+        SCOPED_TRACE(key.isEmpty() ? "plain" : "encrypted");
+        const QString chosen = makeFile(key.isEmpty() ? QStringLiteral("Plain.qbx") : QStringLiteral("Secret.qbx"), key,
+                                        QStringLiteral("Bella"));
+        ASSERT_TRUE(QFile::setPermissions(chosen, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        const exchange::SourceCopy copy = exchange::copyIntoImportFolder(chosen, importFolder(), TestDatabase::key);
+        ASSERT_FALSE(copy.path.isEmpty()) << copy.error.toStdString();
+        EXPECT_EQ(QFile::permissions(copy.path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+}
+
 TEST_F(ImportSource, ChoosingTwiceReplacesTheCopy)
 {
     const QString chosen = makeFile(QStringLiteral("Herd.qbx"), TestDatabase::key, QStringLiteral("First"));

@@ -216,6 +216,7 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
             QFile::remove(dataFile(name));
         for (const QString& name : c.present) testfiles::writeFile(dataFile(name), "taken");
         const QString source = makeFile(outside(c.outsideName), completeSettings(programVersion));
+        ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray original = testfiles::readFile(source);
         window->overrideVelmoranFolder = QStringLiteral("/earlier");
 
@@ -229,6 +230,8 @@ TEST_F(OpenDatabaseTest, AnOutsideFileIsCopiedIntoTheDataFolderUnderAFreeName)
         EXPECT_EQ(publicVar.DataPath, dataFile(c.copyName));
         EXPECT_TRUE(publicVar.db && publicVar.db->isOpen());
         EXPECT_EQ(testfiles::readFile(source), original) << "the original is left as it was";
+        EXPECT_EQ(QFile::permissions(dataFile(c.copyName)) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions())
+            << "the copy is the owner's alone";
         for (const QString& name : c.present) EXPECT_EQ(testfiles::readFile(dataFile(name)), "taken");
         EXPECT_EQ(publicVar.VelmoranFolder, folder.filePath(QStringLiteral("data")));
         EXPECT_EQ(window->overrideVelmoranFolder, QStringLiteral("/earlier"));
