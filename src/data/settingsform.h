@@ -1,7 +1,7 @@
 #pragma once
 // The settings window's form without the window: which control shows which
-// setting of the settings record, how it is loaded, how each writer stores
-// it, the values the window reads from its controls, and the check made
+// setting of the settings record, how it is loaded, how it is stored, the
+// values the window reads from its controls, and the check made
 // before a save.
 
 #include <QHash>
@@ -37,8 +37,7 @@ struct Setting {
     QString User::*property; // null for the life expectancy and the calendar flag
     const char* column;      // as the update names it
     Load load;
-    Stored onInsert;
-    Stored onUpdate;
+    Stored stored;                      // by the first save and every later one alike
     const char* insertColumn = nullptr; // where the insert names it otherwise
     const char* defaultWord = nullptr;  // Load::Word
 };
@@ -55,8 +54,8 @@ public:
     void set(const QString& control, const QString& value) { values_.insert(control, value); }
     // The empty text for a control not set.
     QString value(const QString& control) const { return values_.value(control); }
-    // The value in the form the insert or the update stores it.
-    QString stored(const Setting& setting, bool insert) const;
+    // The value in the form the settings record stores it.
+    QString stored(const Setting& setting) const;
 
 private:
     QHash<QString, QString> values_;

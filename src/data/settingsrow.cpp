@@ -28,7 +28,7 @@ bool update(db::Connection& connection, const Form& form)
     if (!rs || !rs->edit()) return fail(connection.lastError());
     for (const Setting& setting : settingsForm::settings()) {
         const QString column = QString::fromLatin1(setting.column);
-        if (!rs->setValue(column, form.stored(setting, false)))
+        if (!rs->setValue(column, form.stored(setting)))
             return fail(QStringLiteral("table settings has no column named ") + column);
     }
     return dataConnect::UpdateEdits(rs.get(), true); // a failure has been shown
@@ -51,7 +51,7 @@ RowRecord newRow(const Form& form)
     row.setValue(QStringLiteral("id"), 1);
     for (const Setting& setting : settingsForm::settings()) {
         const char* column = setting.insertColumn ? setting.insertColumn : setting.column;
-        row.setValue(QString::fromLatin1(column), form.stored(setting, true));
+        row.setValue(QString::fromLatin1(column), form.stored(setting));
     }
     row.setValue(QStringLiteral("Shelter"), settingsForm::shelterOf(form.value(QStringLiteral("cboAnimal"))));
     return row;

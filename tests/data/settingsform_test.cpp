@@ -111,33 +111,33 @@ TEST(SettingsForm, TheMapHoldsFiftyThreeSettingsOncePerControlAndColumn)
     EXPECT_STREQ(all.front().control, "cboAnimal") << "the species is loaded first";
 }
 
-TEST(SettingsForm, TheWritersStoreEachValueInTheirOwnForm)
+// The first save and the later ones store a value alike: a text that is
+// stored escaped by one and raw by the other reads back altered.
+TEST(SettingsForm, EachValueHasOneStoredForm)
 {
     struct Case {
         const char* control;
         const char* typed;
-        const char* inserted;
-        const char* updated;
+        const char* stored;
     };
     const Case cases[] = {
-        {"txtStud", " O'Brien ", " O`Brien ", "O'Brien"},
-        {"txtCustomName3", " Coat ", " Coat ", "Coat"},
-        {"txtStudNum", " A1 ", " A1 ", "A1"},
-        {"txtEmail", " a@b.ie ", "a@b.ie", "a@b.ie"},
-        {"cboAnimal", " Dog ", "Dog", "Dog"},
-        {"txtBackupPath", " /backups ", " /backups ", " /backups "},
-        {"txtProestrus", " 9 ", " 9 ", " 9 "},
-        {"txtlifeYears", " 15", " 15", " 15"},
-        {"cboDeleteBackups", "never ", "never ", "never "},
-        {"chkEggLayer", "True", "True", "True"},
+        {"txtStud", " O'Brien ", " O`Brien "},
+        {"txtCustomName3", " Coat ", " Coat "},
+        {"txtOrganisation", "Co/1 <b>", "Co-chr47-1 -chr60-b-chr62-"},
+        {"txtStudNum", " A1 ", "A1"},
+        {"txtEmail", " a@b.ie ", "a@b.ie"},
+        {"cboAnimal", " Dog ", "Dog"},
+        {"txtBackupPath", " /backups ", " /backups "},
+        {"txtProestrus", " 9 ", " 9 "},
+        {"txtlifeYears", " 15", " 15"},
+        {"cboDeleteBackups", "never ", "never "},
+        {"chkEggLayer", "True", "True"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         Form form;
         form.set(QString::fromLatin1(c.control), QString::fromUtf8(c.typed));
-        const settingsForm::Setting& setting = settingOf(c.control);
-        EXPECT_EQ(form.stored(setting, true), QString::fromUtf8(c.inserted));
-        EXPECT_EQ(form.stored(setting, false), QString::fromUtf8(c.updated));
+        EXPECT_EQ(form.stored(settingOf(c.control)), QString::fromUtf8(c.stored));
     }
 }
 

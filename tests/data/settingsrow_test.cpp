@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using settingsForm::Form;
@@ -82,7 +84,7 @@ TEST_F(SettingsRowTest, AnUpdateWritesEveryColumnAndLeavesTheLogoAndShelter)
     for (const auto& setting : settingsForm::settings()) {
         SCOPED_TRACE(setting.column);
         EXPECT_EQ(value(QStringLiteral("SELECT \"%1\" FROM settings WHERE id = 1").arg(QLatin1String(setting.column))),
-                  form.stored(setting, false));
+                  form.stored(setting));
     }
     EXPECT_EQ(value(QStringLiteral("SELECT length(logoPic) || Shelter FROM settings")), QStringLiteral("2false"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM settings")), QStringLiteral("1"));
@@ -114,6 +116,49 @@ TEST_F(SettingsRowTest, TextWithQuotesAndSlashesReadsBackUnchangedFromEitherWrit
         ASSERT_TRUE(settingsRow::save(form));
         EXPECT_EQ(publicVar.U->stud, stud);
     }
+}
+
+// The first save and every later one store a text alike, so it reads back
+// as typed however often it is saved; a row an earlier version stored raw
+// reads back as it stands.
+TEST_F(SettingsRowTest, ATextIsStoredAlikeByTheFirstSaveAndEveryLaterOne)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* read; // what reads back, saved again and again
+    };
+    const Case cases[] = {
+        {"Kennel it's", "Kennel it`s", "Kennel it's"},
+        // A backtick is the stored form of an apostrophe.
+        {"Kennel `Club`", "Kennel `Club`", "Kennel 'Club'"},
+        {"Tom \"Big\" <b> & Co/1", "Tom \"Big\" -chr60-b-chr62- -chr38- Co-chr47-1", "Tom \"Big\" <b> & Co/1"},
+        {"Zürich \u201cÉlevage\u201d", "Zürich -chr34-Élevage\u201d", "Zürich \u201cÉlevage\u201d"},
+        {"50% -chr47- sic", "50-chr37- -chr47- sic", "50% / sic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        database.clearSettings();
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString read = QString::fromUtf8(c.read);
+        const std::pair<const char*, QString> saves[] = {{"insert", typed}, {"update", typed}, {"update of what was read", read}};
+        for (const auto& [save, text] : saves) {
+            SCOPED_TRACE(save);
+            Form form = fullForm();
+            form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
+            form.set(QStringLiteral("txtOrganisation"), text);
+            form.set(QStringLiteral("txtCustomName7"), text);
+            ASSERT_TRUE(settingsRow::save(form));
+            EXPECT_EQ(value(QStringLiteral("SELECT Organisation || '|' || CustomName7 FROM settings WHERE id = 1")),
+                      QString::fromUtf8(c.stored) + QLatin1Char('|') + QString::fromUtf8(c.stored));
+            EXPECT_EQ(publicVar.U->organisation, read);
+            EXPECT_EQ(publicVar.U->customName7, read);
+        }
+    }
+    // Stored raw by an earlier version.
+    database.exec(QStringLiteral("UPDATE settings SET Organisation = ? WHERE id = 1"), {QStringLiteral("O'Neil & Co/1 <b>")});
+    publicVar.U->getSettings();
+    EXPECT_EQ(publicVar.U->organisation, QStringLiteral("O'Neil & Co/1 <b>"));
 }
 
 TEST_F(SettingsRowTest, TheSettingsRecordIsReloadedInPlace)
