@@ -226,6 +226,16 @@ QString copyPathFor(const QString& databasePath, const QString& appDataFolder)
 
 QString copyPathFor(const QString& databasePath) { return copyPathFor(databasePath, publicVar.appDataFolder); }
 
+std::optional<QDateTime> copyTime(const QString& databasePath)
+{
+    waitForFinished();
+    // A copy is written whole under another name and renamed into place: its
+    // time is when the state it holds was taken.
+    const QFileInfo copy(copyPathFor(databasePath));
+    if (!copy.isFile()) return std::nullopt;
+    return copy.lastModified();
+}
+
 QString preparedPathFor(const QString& databasePath, const QString& appDataFolder)
 {
     return copyPathFor(databasePath, appDataFolder) + QStringLiteral(".next");

@@ -12,7 +12,10 @@
 #include "data/useranswers.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace db { class Connection; }
 
@@ -68,6 +71,9 @@ void waitForFinished();
 QString copyFolderFor(const QString& databasePath, const QString& appDataFolder);
 QString copyPathFor(const QString& databasePath, const QString& appDataFolder);
 QString copyPathFor(const QString& databasePath);  // in publicVar.appDataFolder
+// When the undo copy of the database (in publicVar.appDataFolder) was made,
+// once any copy under way is done; none without a copy.
+std::optional<QDateTime> copyTime(const QString& databasePath);
 // The copy prepared for the next action, beside the undo copy.
 QString preparedPathFor(const QString& databasePath, const QString& appDataFolder);
 

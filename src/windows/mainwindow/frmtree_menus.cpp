@@ -10,6 +10,7 @@
 #include "data/guarded.h"
 #include "data/publicvar.h"
 #include "data/revert.h"
+#include "data/undodata.h"
 #include "data/user.h"
 #include "windows/mainwindow/layout/menubar.h"
 #include "windows/mainwindow/mainmenubar.h"
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -232,11 +234,17 @@ bool frmTree::_mnuDatabaseRevert_Action()
         const QString file = publicVar.DataPath;
         const backupOptions::RevertSteps steps{.displayOpenPageInfo = [this](bool page) { DisplayOpenPageInfo(page); },
                                                .openFile = {}};
+        const std::optional<QDateTime> copied = undoData::copyTime(file);
+        if (!copied) {
+            messages::msgBox(gl("There is no undo copy of this database to go back to."));
+            return;
+        }
         if (publicVar.U && settingOn(publicVar.U->autoSave)) {
             backupOptions::revertDatabase(file, steps);
             return;
         }
-        const QDateTime changed = QFileInfo(file).lastModified();
+        // What goes is everything since the copy Undo restores was made.
+        const QDateTime changed = *copied;
         const QLocale locale;
         const QString question =
             gl("To undo your last action you must turn on Enable Incremental Undo in your Settings.") + QLatin1Char('\n')

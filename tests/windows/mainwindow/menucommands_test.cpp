@@ -5,6 +5,7 @@
 
 #include "data/animal.h"
 #include "data/errorlog.h"
+#include "data/undodata.h"
 #include "data/user.h"
 #include "windows/calculator/frmcalculator.h"
 #include "windows/cages/frmcage.h"
@@ -20,7 +21,9 @@
 #include "support/waitfor.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -255,6 +258,15 @@ TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
     openWithAnimal();
     publicVar.U->autoSave = QStringLiteral("False");
     activate();
+    // The copy Undo restores was made when the file opened, long before the
+    // file's last change.
+    undoData::waitForFinished();
+    const QDateTime copied = QDateTime::currentDateTime().addDays(-1).addSecs(-3 * 3600);
+    {
+        QFile copy(undoData::copyPathFor(path));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(copied, QFileDevice::FileModificationTime));
+    }
     ScriptedMessages messages;
     messages.answer(messages::Answer::No);
     press(searchList(), Qt::Key_Z, Qt::ControlModifier);
@@ -263,20 +275,39 @@ TEST_F(MenuCommands, UndoWithIncrementalUndoOffAsksFirstAndNoKeepsEverything)
     EXPECT_TRUE(question.question);
     EXPECT_EQ(question.title, QStringLiteral("Incremental Undo is turned off"));
     EXPECT_EQ(question.icon, messages::Icon::Question);
-    const QDateTime changed = QFileInfo(path).lastModified();
     const QLocale locale;
     EXPECT_EQ(question.text,
               QStringLiteral("To undo your last action you must turn on Enable Incremental Undo in your Settings.\n"
                              "The best I can do is restore the database to the beginning of today's session.\n"
                              "You will lose everything you have done since ")
-                  + locale.toString(changed.date(), QLocale::ShortFormat) + QStringLiteral(" at ")
-                  + locale.toString(changed.time(), QLocale::ShortFormat) + QStringLiteral("\nIs that Ok?"));
+                  + locale.toString(copied.date(), QLocale::ShortFormat) + QStringLiteral(" at ")
+                  + locale.toString(copied.time(), QLocale::ShortFormat) + QStringLiteral("\nIs that Ok?"));
     EXPECT_EQ(publicVar.DataPath, path);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 1);
 
     messages.answer(messages::Answer::Yes);
     window->mnuDatabaseRevert->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), 0);
+}
+
+// With no copy to go back to, Undo says so and changes nothing, whatever
+// the undo setting.
+TEST_F(MenuCommands, UndoWithoutACopySaysSoAndKeepsEverything)
+{
+    for (const char* autoSave : {"False", "True"}) {
+        SCOPED_TRACE(autoSave);
+        openWithAnimal();
+        publicVar.U->autoSave = QString::fromLatin1(autoSave);
+        activate();
+        undoData::waitForFinished();
+        ASSERT_TRUE(QFile::remove(undoData::copyPathFor(publicVar.DataPath)));
+        const qint64 animals = count(QStringLiteral("SELECT COUNT(*) FROM tree"));
+        ScriptedMessages messages;
+        window->mnuDatabaseRevert->trigger();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("There is no undo copy of this database to go back to.")});
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tree")), animals);
+        EXPECT_FALSE(window->isOpenPageShown());
+    }
 }
 
 TEST_F(MenuCommands, CtrlZInATextFieldUndoesTheTypingAndLeavesTheDatabase)
