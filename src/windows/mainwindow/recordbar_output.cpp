@@ -1,8 +1,8 @@
-// Pdf, Pdf Chart, Print, HTML List and Import of the record bar, and the buttons that
-// open another window or hand a file to the desktop. Each list-making button
-// looks the active tab's key up in its table (the animal type word first,
-// keys compared case-blind, the first match runs) and hands the row's list or
-// chart with its title to the row's output.
+// Pdf, Pdf Chart, Print, HTML List and Import of the record bar, and the
+// buttons that open another window or hand a file to the desktop. Each
+// list-making button looks the active tab's key up in its table (the animal
+// type word first, keys compared case-blind, the first match runs) and hands
+// the row's list or chart with its title to the row's output.
 #include "windows/mainwindow/recordbar.h"
 
 #include "base/language.h"
