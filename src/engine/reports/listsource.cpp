@@ -46,3 +46,54 @@ bool ListTable::isRowSelected(int row) const
     const Row* r = rowAt(row);
     return r && r->selected;
 }
+
+SelectedRows::SelectedRows(const ListSource& list) : list_(list)
+{
+    const int rows = list.rowCount();
+    for (int row = 0; row < rows; ++row)
+        if (list.isRowSelected(row)) rows_.push_back(row);
+    if (!rows_.empty()) return;
+    rows_.reserve(static_cast<size_t>(std::max(rows, 0)));
+    for (int row = 0; row < rows; ++row) rows_.push_back(row);
+}
+
+int SelectedRows::listRow(int row) const
+{
+    return row >= 0 && row < rowCount() ? rows_[static_cast<size_t>(row)] : -1;
+}
+
+QString SelectedRows::cell(int row, int column) const
+{
+    const int at = listRow(row);
+    return at < 0 ? QString() : list_.cell(at, column);
+}
+
+QVariant SelectedRows::rowTag(int row) const
+{
+    const int at = listRow(row);
+    return at < 0 ? QVariant() : list_.rowTag(at);
+}
+
+bool SelectedRows::cellBold(int row, int column) const
+{
+    const int at = listRow(row);
+    return at >= 0 && list_.cellBold(at, column);
+}
+
+bool SelectedRows::cellItalic(int row, int column) const
+{
+    const int at = listRow(row);
+    return at >= 0 && list_.cellItalic(at, column);
+}
+
+bool SelectedRows::cellUnderline(int row, int column) const
+{
+    const int at = listRow(row);
+    return at >= 0 && list_.cellUnderline(at, column);
+}
+
+bool SelectedRows::isRowSelected(int row) const
+{
+    const int at = listRow(row);
+    return at >= 0 && list_.isRowSelected(at);
+}

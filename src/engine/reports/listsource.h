@@ -86,3 +86,36 @@ public:
 private:
     const Row* rowAt(int row) const;
 };
+
+// The rows of another list that are selected, in the list's order; all of its
+// rows while none is. Columns, headings and font are the list's own. The list
+// is read as it stands when the view is made, and must outlive the view.
+class SelectedRows final : public ListSource {
+public:
+    explicit SelectedRows(const ListSource& list);
+
+    int columnCount() const override { return list_.columnCount(); }
+    int actualWidth(int column) const override { return list_.actualWidth(column); }
+    QString heading(int column) const override { return list_.heading(column); }
+    bool headingVisible() const override { return list_.headingVisible(); }
+    Alignment alignment(int column) const override { return list_.alignment(column); }
+
+    int rowCount() const override { return static_cast<int>(rows_.size()); }
+    QString cell(int row, int column) const override;
+    QVariant rowTag(int row) const override;
+    bool cellBold(int row, int column) const override;
+    bool cellItalic(int row, int column) const override;
+    bool cellUnderline(int row, int column) const override;
+    bool isRowSelected(int row) const override;
+
+    QString fontFamily() const override { return list_.fontFamily(); }
+    double fontSize() const override { return list_.fontSize(); }
+    bool carriesSexMarkers() const override { return list_.carriesSexMarkers(); }
+
+private:
+    // The list's row behind a row of the view; -1 beyond the end.
+    int listRow(int row) const;
+
+    const ListSource& list_;
+    std::vector<int> rows_;
+};

@@ -63,12 +63,16 @@ public:
     // The strip's colours, once every control exists.
     void buttonContainer_Open();
 
-    // ---- PDF, Print, Import and the window buttons (recordbar_output.cpp) ----
-    // Connects Pdf, Pdf Chart, Print, Import, Calendar, Design Pedigree,
+    // ---- PDF, Print, HTML List, Import and the window buttons (recordbar_output.cpp) ----
+    // Connects Pdf, Pdf Chart, Print, HTML List, Import, Calendar, Design Pedigree,
     // HTML Pedigree, HTML Pedigree Collection, View and Folder.
     void connectOutputActions();
     void btnGenericPdf_Action();
     void btnGenericPdfChart_Action();
+    // The tab's list as the Pdf button takes it (title, headings, rows in the
+    // shown order; the selected ones only while some are), as an HTML page in
+    // the viewer.
+    void btnGenericHtmlList_Action();
     void btnGenericPrint_Action();
     void btnGenericImport_Action();
     void btnGenericCalendar_Action();

@@ -1,8 +1,8 @@
-// Pdf, Pdf Chart, Print and Import of the record bar, and the buttons that
-// open another window or hand a file to the desktop. Each list-making button
-// looks the active tab's key up in its table (the animal type word first,
-// keys compared case-blind, the first match runs) and hands the row's list or
-// chart with its title to the row's output.
+// Pdf, Pdf Chart, Print, HTML List and Import of the record bar, and the
+// buttons that open another window or hand a file to the desktop. Each
+// list-making button looks the active tab's key up in its table (the animal
+// type word first, keys compared case-blind, the first match runs) and hands
+// the row's list or chart with its title to the row's output.
 #include "windows/mainwindow/recordbar.h"
 
 #include "base/language.h"
@@ -22,7 +22,10 @@
 #include "windows/import/textimports.h"
 #include "windows/mainwindow/reportsource.h"
 #include "engine/reports/listpdf.h"
+#include "engine/reports/listsource.h"
+#include "engine/web/htmllist.h"
 #include "windows/reports/pdffiles.h"
+#include "windows/webpedigree/frmhtmlviewer.h"
 #include "windows/webpedigree/frmwebpedigree.h"
 #include "windows/searchlistsource.h"
 #include "widgets/lplistboxprinter.h"
@@ -199,6 +202,38 @@ const std::array<PdfRow, 17> pdfRows = {{
       yearOf<TabList::Waiting>}},
 }};
 
+// The list a Pdf row writes: its own, or the one its report section reads
+// from the tab as shown.
+QWidget* pdfRowList(const PdfRow& row, const Host& host)
+{
+    if (row.list) return row.list(host);
+    const TabList tab = row.section ? animalReport::sectionTab(*row.section) : TabList::None;
+    return tab == TabList::None ? nullptr : host.tabList(tab);
+}
+
+// ---- HTML List: the list the tab's Pdf button writes, under its title ----
+
+struct HtmlListRow {
+    const char* key;
+    // Documents has no Pdf: it names its list and title itself. Null: the
+    // Pdf row's list and title.
+    QWidget* (*list)(const Host&) = nullptr;
+    Title title{};
+};
+
+const std::array<HtmlListRow, 9> htmlListRows = {{
+    {"journal"},
+    {"Shows"},
+    {"Documents", [](const Host& host) -> QWidget* { return host.documentsList(); },
+     {"Documents", " - ", Source::TitleName}},
+    {"Treatments"},
+    {"Diet"},
+    {"Weights"},
+    {"Heat"},
+    {"Mating"},
+    {"Pairs"},
+}};
+
 // ---- Pdf Chart ----
 
 struct ChartRow {
@@ -363,6 +398,16 @@ RecordOutputs RecordOutputs::program(mainwindow::RecordBarHost& host, QWidget* d
         }
         pdfFiles::showWritten(Print::printPdfList(pdfFiles::askingTarget(publicVar.A.get()), *source, title));
     };
+    outputs.htmlList = [](QWidget* list, const QString& title) {
+        const std::unique_ptr<RecordListSource> source = RecordListSource::of(list);
+        if (!source) {
+            messages::msgBox(gl("Nothing to print"));
+            return;
+        }
+        const web::HtmlReportOutcome outcome = web::createHtmlList(SelectedRows(*source), title, publicVar.htmlFolder);
+        if (!outcome.message.isEmpty()) messages::msgBox(outcome.message);
+        if (!outcome.written.isEmpty()) frmHTMLviewer::launch(QUrl::fromLocalFile(outcome.written).toString());
+    };
     outputs.pdfChart = [](weightChart* chart, const QString& title) {
         pdfFiles::showWritten(Print::printPdfChart(pdfFiles::askingTarget(publicVar.A.get()),
                                                    {chart->chartState(), QSizeF(chart->width(), chart->height())},
@@ -391,6 +436,7 @@ void RecordBar::connectOutputActions()
 {
     connect(btnGenericPdf, &QPushButton::clicked, this, &RecordBar::btnGenericPdf_Action);
     connect(btnGenericPdfChart, &QPushButton::clicked, this, &RecordBar::btnGenericPdfChart_Action);
+    connect(btnGenericHtmlList, &QPushButton::clicked, this, &RecordBar::btnGenericHtmlList_Action);
     connect(btnGenericPrint, &QPushButton::clicked, this, &RecordBar::btnGenericPrint_Action);
     connect(btnGenericImport, &QPushButton::clicked, this, &RecordBar::btnGenericImport_Action);
     connect(btnGenericCalendar, &QPushButton::clicked, this, &RecordBar::btnGenericCalendar_Action);
@@ -399,7 +445,7 @@ void RecordBar::connectOutputActions()
     connect(btnGenericWebsite, &QPushButton::clicked, this, &RecordBar::btnGenericWebsite_Action);
     connect(btnGenericView, &QPushButton::clicked, this, &RecordBar::btnGenericView_Action);
     connect(btnGenericOpenFolder, &QPushButton::clicked, this, &RecordBar::btnGenericOpenFolder_Action);
-    // Swap Pics is the window's own showSwap; HTML List has no action.
+    // Swap Pics is the window's own showSwap.
 }
 
 void RecordBar::btnGenericPdf_Action()
@@ -414,6 +460,26 @@ void RecordBar::btnGenericPdf_Action()
         outputs_.pdfReport({*row->section}, true, title);
     else
         outputs_.pdfList(row->list(host_), title);
+}
+
+void RecordBar::btnGenericHtmlList_Action()
+{
+    const HtmlListRow* row = rowFor(htmlListRows, publicVar.activeTab);
+    if (!row) {
+        messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
+        return;
+    }
+    if (row->list) {
+        outputs_.htmlList(row->list(host_), titleOf(row->title, host_));
+        return;
+    }
+    // The very row the Pdf button takes, so the page and the PDF agree.
+    const PdfRow* pdf = rowFor(pdfRows, publicVar.activeTab);
+    if (!pdf) {
+        messages::msgBox(QStringLiteral("Error - ") + publicVar.activeTab);
+        return;
+    }
+    outputs_.htmlList(pdfRowList(*pdf, host_), titleOf(pdf->title, host_));
 }
 
 void RecordBar::btnGenericPdfChart_Action()

@@ -1,6 +1,6 @@
 #pragma once
 // Where the record bar's list-making buttons hand their work: PDF files,
-// paper, the web pedigree window, the show results import, the CSV export and
+// paper, an HTML page, the web pedigree window, the show results import, the CSV export and
 // the export window. Each is replaceable (tests record what reaches it); the
 // outputs that are not part of this build yet stand in with a message saying
 // so.
@@ -24,6 +24,9 @@ struct RecordOutputs {
     using PdfReport = std::function<void(const QList<qint64>& sections, bool fromTab, const QString& title)>;
     // A list control as a PDF table, in a file named after the title.
     using PdfList = std::function<void(QWidget* list, const QString& title)>;
+    // A list control as one HTML page in the HTML folder, named after the
+    // title, shown in the HTML viewer: the selected rows only while some are.
+    using HtmlList = std::function<void(QWidget* list, const QString& title)>;
     // A chart as a one-page PDF, in a file named after the title.
     using PdfChart = std::function<void(weightChart* chart, const QString& title)>;
     // A titled text on paper, after the printer dialog.
@@ -46,6 +49,7 @@ struct RecordOutputs {
     PdfReport pdfReport;
     PdfList pdfList;
     PdfChart pdfChart;
+    HtmlList htmlList;
     PrintText printText;
     PrintList printList;
     WebPedigree webPedigree;

@@ -18,23 +18,6 @@
 
 using editwindows::TabList;
 
-namespace {
-
-// The list a report section reads, by the section's code.
-TabList sectionTab(qint64 code)
-{
-    switch (code) {
-    case 2: return TabList::Journal;
-    case 3: return TabList::Shows;
-    case 4: return TabList::Treatments;
-    case 5: return TabList::Weights;
-    case 6: return TabList::Matings;
-    default: return TabList::None;
-    }
-}
-
-} // namespace
-
 MainWindowReportSource::MainWindowReportSource(mainwindow::RecordBarHost& host) : host_(host) {}
 
 MainWindowReportSource::~MainWindowReportSource() = default;
@@ -46,7 +29,7 @@ QString MainWindowReportSource::individualText()
 
 const ListSource* MainWindowReportSource::sectionList(qint64 code, bool fromTab)
 {
-    const TabList tab = sectionTab(code);
+    const TabList tab = animalReport::sectionTab(code);
     if (tab == TabList::None) return nullptr;
     if (!fromTab) host_.loadTabList(tab);
     list_ = std::make_unique<RecordListSource>(*host_.tabList(tab));
@@ -67,6 +50,18 @@ QString MainWindowReportSource::templateName()
 }
 
 namespace animalReport {
+
+TabList sectionTab(qint64 code)
+{
+    switch (code) {
+    case 2: return TabList::Journal;
+    case 3: return TabList::Shows;
+    case 4: return TabList::Treatments;
+    case 5: return TabList::Weights;
+    case 6: return TabList::Matings;
+    default: return TabList::None;
+    }
+}
 
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title)
 {

@@ -6,6 +6,7 @@
 // window make it.
 
 #include "engine/reports/animalpdf.h"
+#include "windows/editwindows/windowspec.h"
 
 #include <memory>
 
@@ -30,6 +31,10 @@ private:
 };
 
 namespace animalReport {
+
+// The main window's list that a report section (2 to 6) reads; None for the
+// other sections.
+editwindows::TabList sectionTab(qint64 code);
 
 // Writes the report of the current animal with these sections and opens it.
 void createPdf(mainwindow::RecordBarHost& host, const QList<qint64>& sections, bool fromTab, const QString& title);
