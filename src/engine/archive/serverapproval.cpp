@@ -1,7 +1,6 @@
 #include "engine/archive/serverapproval.h"
 
 #include "base/language.h"
-#include "base/messages.h"
 #include "base/programsettings.h"
 #include "engine/archive/archivenames.h"
 
@@ -14,9 +13,9 @@ QString gl(const char* text)
     return language::gl(QString::fromUtf8(text));
 }
 
-bool askedYes(const QString& question)
+bool askedYes(const userAnswers::Confirm& confirm, const QString& question)
 {
-    return messages::askYesNo(question, gl("Online Archive"), messages::Icon::Warning) == messages::Answer::Yes;
+    return confirm && confirm({question, gl("Online Archive")});
 }
 
 Approval refused(const char* reason)
@@ -24,18 +23,20 @@ Approval refused(const char* reason)
     return {false, gl(reason)};
 }
 
-Approval approveUnencrypted(const QString& server, programSettings::ArchiveServerTrust trust)
+Approval approveUnencrypted(const QString& server, programSettings::ArchiveServerTrust trust,
+                            const userAnswers::Confirm& confirm)
 {
     if (trust.unencryptedLogin) return {true, {}};
     const QString question = server + QLatin1Char(' ') + gl("does not offer an encrypted connection.")
                              + QLatin1Char(' ') + gl("Send the password unencrypted?");
-    if (!askedYes(question)) return refused("The password was not sent: the server offers no encrypted connection.");
+    if (!askedYes(confirm, question)) return refused("The password was not sent: the server offers no encrypted connection.");
     trust.unencryptedLogin = true;
     programSettings::setArchiveServerTrust(server, trust);
     return {true, {}};
 }
 
-Approval approveCertificate(const QString& server, programSettings::ArchiveServerTrust trust, const Encryption& found)
+Approval approveCertificate(const QString& server, programSettings::ArchiveServerTrust trust, const Encryption& found,
+                            const userAnswers::Confirm& confirm)
 {
     if (!trust.certificatePin.isEmpty() && trust.certificatePin == found.certificatePin) return {true, {}};
     const QString finding = trust.certificatePin.isEmpty()
@@ -45,7 +46,7 @@ Approval approveCertificate(const QString& server, programSettings::ArchiveServe
                                       + gl("has changed since it was accepted.");
     const QString question = finding + QLatin1Char('\n') + gl("SHA-256 fingerprint:") + QLatin1Char('\n')
                              + found.fingerprint + QLatin1Char('\n') + gl("Accept this certificate and connect?");
-    if (!askedYes(question)) return refused("The password was not sent: the server's certificate was not accepted.");
+    if (!askedYes(confirm, question)) return refused("The password was not sent: the server's certificate was not accepted.");
     trust.certificatePin = found.certificatePin;
     trust.certificateFingerprint = found.fingerprint;
     programSettings::setArchiveServerTrust(server, trust);
@@ -60,13 +61,13 @@ Protection acceptedProtection(const QString& server)
     return {trust.unencryptedLogin, trust.certificatePin};
 }
 
-Approval approveServer(const QString& server, const Encryption& found)
+Approval approveServer(const QString& server, const Encryption& found, const userAnswers::Confirm& confirm)
 {
     const QString identity = serverIdentity(server);
     const programSettings::ArchiveServerTrust trust = programSettings::archiveServerTrust(identity);
     switch (found.kind) {
-    case Encryption::Kind::Absent: return approveUnencrypted(identity, trust);
-    case Encryption::Kind::Untrusted: return approveCertificate(identity, trust, found);
+    case Encryption::Kind::Absent: return approveUnencrypted(identity, trust, confirm);
+    case Encryption::Kind::Untrusted: return approveCertificate(identity, trust, found, confirm);
     case Encryption::Kind::Trusted:
     case Encryption::Kind::Unknown: break;
     }

@@ -5,6 +5,7 @@
 // it. The answer Yes is kept per server in the program settings (a
 // certificate by its key and fingerprint), never the password.
 
+#include "data/useranswers.h"
 #include "engine/archive/archiveclient.h"
 
 #include <QString>
@@ -19,10 +20,10 @@ struct Approval {
     QString refusal; // when not allowed: why, for the window to show
 };
 
-// Asks through the program's questions where nothing the user accepted
-// before covers what was found. A server that could not be examined is
+// Asks through `confirm` (the window's questions) where nothing the user
+// accepted before covers what was found. A server that could not be examined is
 // allowed: its transfers then fail with their own reason, as they keep to
 // TLS with a trusted certificate.
-Approval approveServer(const QString& server, const Encryption& found);
+Approval approveServer(const QString& server, const Encryption& found, const userAnswers::Confirm& confirm);
 
 } // namespace archive

@@ -15,6 +15,7 @@
 #include "widgets/archiveaccountdialog.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
+#include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
 
@@ -313,7 +314,7 @@ void frmFtp::approveServerThen(std::function<void(bool approved)> next)
     auto found = std::make_shared<archive::Encryption>();
     run([link = connection(), found](archive::JobContext& context) { *found = client(link, context, Report::Quiet).examine(); },
         [this, found, next = std::move(next)] {
-            const archive::Approval approval = archive::approveServer(server_, *found);
+            const archive::Approval approval = archive::approveServer(server_, *found, &userQuestions::confirm);
             if (!approval.allowed) {
                 ftpHostname.clear();
                 txtMessage->setPlainText(cannotConnectText(approval.refusal));

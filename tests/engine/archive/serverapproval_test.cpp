@@ -4,6 +4,7 @@
 #include "engine/archive/serverapproval.h"
 
 #include "base/programsettings.h"
+#include "support/answersthroughmessages.h"
 #include "support/basevarguard.h"
 #include "support/ftpserver.h"
 #include "support/scriptedmessages.h"
@@ -45,7 +46,7 @@ protected:
         return archive::Client(account, limits, stop, {});
     }
     // The window's steps before a job: examine the server, approve it.
-    archive::Approval approve() const { return archive::approveServer(server->address(), client().examine()); }
+    archive::Approval approve() const { return archive::approveServer(server->address(), client().examine(), &confirmThroughMessages); }
     archive::Client::Listing list() const { return client().list(archive::folderAddress(server->address(), "A")); }
     qsizetype logins() const
     {
@@ -112,7 +113,7 @@ TEST_F(ServerApproval, AServerWithoutTlsGetsThePasswordOnlyAfterAYesKeptForIt)
 
     // No: refused, and nothing of the login went.
     msgs.answer(messages::Answer::No);
-    const archive::Approval refused = archive::approveServer(server->address(), found);
+    const archive::Approval refused = archive::approveServer(server->address(), found, &confirmThroughMessages);
     EXPECT_FALSE(refused.allowed);
     EXPECT_FALSE(refused.refusal.isEmpty());
     EXPECT_FALSE(list().outcome.ok);
@@ -154,7 +155,7 @@ TEST_F(ServerApproval, AnUntrustedCertificateIsUsedOnlyOnceAcceptedAndAChangedOn
 
     // Refused: nothing sent, nothing kept.
     msgs.answer(messages::Answer::No);
-    EXPECT_FALSE(archive::approveServer(server->address(), found).allowed);
+    EXPECT_FALSE(archive::approveServer(server->address(), found, &confirmThroughMessages).allowed);
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_EQ(msgs.texts()[0], QStringLiteral("The certificate of ") + identity()
                                    + QStringLiteral(" is not trusted by the system.\nSHA-256 fingerprint:\n")
