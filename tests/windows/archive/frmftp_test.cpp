@@ -801,6 +801,9 @@ private:
         if (!box || !box->isVisible() || busy_) return;
         busy_ = true;
         asked << box->text();
+        // The box over the archive window, as a person sees them.
+        if (frmFtp* ftp = frmFtp::existing()) ftp->raise();
+        box->raise();
         screenshots::saveScreen(pictures_.value(asked.size() - 1, QStringLiteral("archive-question")));
         QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         busy_ = false;
