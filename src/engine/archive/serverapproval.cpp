@@ -38,7 +38,10 @@ Approval approveUnencrypted(const QString& server, programSettings::ArchiveServe
 Approval approveCertificate(const QString& server, programSettings::ArchiveServerTrust trust, const Encryption& found,
                             const userAnswers::Confirm& confirm)
 {
-    if (!trust.certificatePin.isEmpty() && trust.certificatePin == found.certificatePin) return {true, {}};
+    // The whole certificate counts here; the transfers hold to its key.
+    if (!trust.certificatePin.isEmpty() && trust.certificatePin == found.certificatePin
+        && trust.certificateFingerprint == found.fingerprint)
+        return {true, {}};
     const QString finding = trust.certificatePin.isEmpty()
                                 ? gl("The certificate of") + QLatin1Char(' ') + server + QLatin1Char(' ')
                                       + gl("is not trusted by the system.")
