@@ -78,10 +78,11 @@ Outcome failedBefore(const QString& reason)
     return outcome;
 }
 
-// One transfer: its handle, its error text and the options every archive
-// transfer shares.
+// A probe of the server sends no login at all.
 enum class Login { Send, Withhold };
 
+// One transfer: its handle, its error text and the options every archive
+// transfer shares.
 class Transfer {
 public:
     Transfer(const Account& account, const Limits& limits, ProgressContext& progress, Login login = Login::Send)
@@ -286,7 +287,7 @@ Outcome checkStored(const Account& account, const Limits& limits, ProgressContex
 
 // A pin that no key has: a connection given it ends once the TLS handshake
 // is done, before the user name goes, whatever the certificate.
-const QString noKeyPin = QStringLiteral("sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+constexpr const char* noKeyPin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
 
 // The server's own certificate (the first of its chain) as libcurl read it.
 QSslCertificate serverCertificate(CURL* handle)
@@ -314,7 +315,7 @@ Probe probe(const QString& server, const Limits& limits, ProgressContext& contex
     Transfer transfer(Account{server, {}, {}, {}}, limits, context, Login::Withhold);
     transfer.setAddress(rootAddress(server));
     curl_easy_setopt(transfer.handle(), CURLOPT_NOBODY, 1L);
-    transfer.requireKey(noKeyPin);
+    transfer.requireKey(QString::fromLatin1(noKeyPin));
     if (!trustAny) {
         curl_easy_setopt(transfer.handle(), CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(transfer.handle(), CURLOPT_SSL_VERIFYHOST, 2L);
