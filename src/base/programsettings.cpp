@@ -211,6 +211,45 @@ void setArchiveTimeouts(const ArchiveTimeouts& timeouts)
                  {archiveSpeedKey, timeouts.bytesPerSecond}});
 }
 
+namespace {
+
+// One group a server; the server's name is a single key part (QSettings
+// escapes what a key cannot hold, "/" is encoded first).
+QString archiveServerGroup(const QString& server)
+{
+    return QStringLiteral("archiveServers/")
+           + QString::fromLatin1(QUrl::toPercentEncoding(server.trimmed().toLower(), ":[]"));
+}
+
+} // namespace
+
+ArchiveServerTrust archiveServerTrust(const QString& server)
+{
+    ArchiveServerTrust trust;
+    const QString file = settingsFile();
+    if (file.isEmpty() || server.trimmed().isEmpty()) return trust;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(archiveServerGroup(server));
+    trust.unencryptedLogin = settings.value(QStringLiteral("unencryptedLogin"), false).toBool();
+    trust.certificatePin = settings.value(QStringLiteral("certificatePin")).toString();
+    trust.certificateFingerprint = settings.value(QStringLiteral("certificateFingerprint")).toString();
+    return trust;
+}
+
+void setArchiveServerTrust(const QString& server, const ArchiveServerTrust& trust)
+{
+    const QString file = settingsFile();
+    if (file.isEmpty() || server.trimmed().isEmpty()) return;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(archiveServerGroup(server));
+    settings.setValue(QStringLiteral("unencryptedLogin"), trust.unencryptedLogin);
+    settings.setValue(QStringLiteral("certificatePin"), trust.certificatePin);
+    settings.setValue(QStringLiteral("certificateFingerprint"), trust.certificateFingerprint);
+    settings.endGroup();
+    settings.sync();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QString webFontSheetAddress()
 {
     const QString file = settingsFile();

@@ -64,4 +64,16 @@ struct ArchiveTimeouts {
 ArchiveTimeouts archiveTimeouts();
 void setArchiveTimeouts(const ArchiveTimeouts& timeouts);
 
+// What the user accepted for one archive server ("host:port"); never the
+// password. The login may go unencrypted to a server that offers no
+// encryption; a certificate the system does not trust is used while its
+// public key matches the pin ("sha256//" and the key's hash in Base64).
+struct ArchiveServerTrust {
+    bool unencryptedLogin = false;
+    QString certificatePin;         // empty: none accepted
+    QString certificateFingerprint; // SHA-256 of the accepted certificate, as shown
+};
+ArchiveServerTrust archiveServerTrust(const QString& server);
+void setArchiveServerTrust(const QString& server, const ArchiveServerTrust& trust);
+
 } // namespace programSettings

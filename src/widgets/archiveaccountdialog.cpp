@@ -56,7 +56,7 @@ ArchiveAccountDialog::ArchiveAccountDialog(const archive::Account& prefill, bool
 
 archive::Account ArchiveAccountDialog::account() const
 {
-    return {server->text().trimmed(), user->text().trimmed(), password->text()};
+    return {server->text().trimmed(), user->text().trimmed(), password->text(), {}};
 }
 
 void ArchiveAccountDialog::updateOk()

@@ -43,6 +43,13 @@ public:
     }
     // Commands the server answers as unknown (500), as servers without them do.
     void setUnknownCommands(const QStringList& commands) { unknown_ = commands; }
+    // Explicit TLS (AUTH TLS) with this certificate and key (PEM files); set
+    // before start(). Without, the server refuses AUTH. No send cap with TLS.
+    void setCertificate(const QString& certificateFile, const QString& keyFile)
+    {
+        certificate_ = certificateFile;
+        key_ = keyFile;
+    }
     ~FtpServer() { stop(); }
     FtpServer(const FtpServer&) = delete;
     FtpServer& operator=(const FtpServer&) = delete;
@@ -59,7 +66,8 @@ public:
         process_.start(QStringLiteral("/usr/bin/python3"),
                        {QStringLiteral("-c"), QLatin1String(serverScript), QString::number(port_), QLatin1String(user),
                         QLatin1String(password), root_, QString::number(sendLimit_), QString::number(dropAfter_),
-                        QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(','))});
+                        QString::number(room_), QString::number(quietRoom_ ? 1 : 0), unknown_.join(QLatin1Char(',')),
+                        certificate_, key_});
         if (!process_.waitForStarted(10000)) return false;
         for (int attempt = 0; attempt < 200; ++attempt) {
             if (port_ == 0) port_ = listeningPort();
@@ -101,22 +109,37 @@ private:
     // pyftpdlib's own command line, plus the send cap it lacks and the upload
     // faults above: arguments are port (0: any free one), user, password,
     // served folder, cap, drop-after, room, quiet, unknown commands (joined
-    // by ","). Logs the port it listens on, then each command and reply.
+    // by ","), certificate and key files (empty: no TLS). Logs the port it listens on, then each command and reply.
     static constexpr const char* serverScript = R"(import errno, logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.log import config_logging, logger
 from pyftpdlib.servers import FTPServer
-port, user, password, root, cap, drop, room, quiet, unknown = sys.argv[1:10]
+port, user, password, root, cap, drop, room, quiet, unknown, certificate, key = sys.argv[1:12]
 drop, room, quiet = int(drop), int(room), quiet == "1"
 config_logging(level=logging.DEBUG)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
 handler = FTPHandler
+base = DTPHandler
+if certificate:
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+    class EarlyTlsDTPHandler(TLS_DTPHandler):
+        """A data connection whose TLS handshake comes before the command
+        that uses it, as libcurl does it: pyftpdlib would close it."""
+        def readable(self):
+            if not self._initialized and not self.receive:
+                return self._ssl_want_read or self._ssl_accepting
+            return super().readable()
+
+    handler = TLS_FTPHandler
+    handler.certfile = certificate
+    handler.keyfile = key
+    base = EarlyTlsDTPHandler
 handler.authorizer = authorizer
 handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k not in unknown.split(",")}
-base = DTPHandler
-if int(cap) > 0:
+if int(cap) > 0 and not certificate:
     ThrottledDTPHandler.write_limit = int(cap)
     base = ThrottledDTPHandler
 
@@ -147,7 +170,8 @@ class FaultyDTPHandler(base):
             self.close()
     handle_read_event = handle_read
 
-handler.dtp_handler = FaultyDTPHandler
+# The faults above are for plain data connections only.
+handler.dtp_handler = base if certificate else FaultyDTPHandler
 server = FTPServer(("127.0.0.1", int(port)), handler)
 print("listening on port %d" % server.address[1], flush=True)
 server.serve_forever()
@@ -180,5 +204,7 @@ server.serve_forever()
     qint64 room_ = -1;
     bool quietRoom_ = false;
     QStringList unknown_;
+    QString certificate_;
+    QString key_;
     QProcess process_;
 };

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QList>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSslCertificate>
+#include <QSslKey>
 
 #include <curl/curl.h>
 
@@ -75,25 +78,28 @@ Outcome failedBefore(const QString& reason)
     return outcome;
 }
 
+// A probe of the server sends no login at all.
+enum class Login { Send, Withhold };
+
 // One transfer: its handle, its error text and the options every archive
 // transfer shares.
 class Transfer {
 public:
-    Transfer(const Account& account, const Limits& limits, ProgressContext& progress) : handle_(curl_easy_init())
+    Transfer(const Account& account, const Limits& limits, ProgressContext& progress, Login login = Login::Send)
+        : handle_(curl_easy_init())
     {
         errorText_[0] = '\0';
         if (!handle_) return;
         CURL* h = handle_.get();
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_);
-        user_ = account.user.toUtf8();
-        password_ = account.password.toUtf8();
-        curl_easy_setopt(h, CURLOPT_USERNAME, user_.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password_.constData());
-        // TLS where the server offers it; its certificate is checked.
-        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (login == Login::Send) {
+            user_ = account.user.toUtf8();
+            password_ = account.password.toUtf8();
+            curl_easy_setopt(h, CURLOPT_USERNAME, user_.constData());
+            curl_easy_setopt(h, CURLOPT_PASSWORD, password_.constData());
+        }
+        protect(account.protection);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, limits.replySeconds);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -107,6 +113,16 @@ public:
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, drop);
+    }
+
+    // The certificate is not checked against the system's; only its key,
+    // which must match `pin`. The check comes before the user name is sent.
+    void requireKey(const QString& pin)
+    {
+        pin_ = pin.toLatin1();
+        curl_easy_setopt(handle_.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(handle_.get(), CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(handle_.get(), CURLOPT_PINNEDPUBLICKEY, pin_.constData());
     }
 
     CURL* handle() const { return handle_.get(); }
@@ -141,6 +157,19 @@ public:
     }
 
 private:
+    // TLS always, the login never in clear unless the user accepted that for
+    // the server: with TLS only tried, libcurl would send it in clear to a
+    // server that refuses TLS.
+    void protect(const Protection& protection)
+    {
+        CURL* h = handle_.get();
+        const long level = protection.unencryptedLogin ? CURLUSESSL_TRY : CURLUSESSL_ALL;
+        curl_easy_setopt(h, CURLOPT_USE_SSL, level);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!protection.certificatePin.isEmpty()) requireKey(protection.certificatePin);
+    }
+
     Outcome failure(CURLcode code) const
     {
         Outcome outcome;
@@ -165,6 +194,7 @@ private:
     QByteArray address_;
     QByteArray user_;
     QByteArray password_;
+    QByteArray pin_;
     char errorText_[CURL_ERROR_SIZE];
 };
 
@@ -255,6 +285,55 @@ Outcome checkStored(const Account& account, const Limits& limits, ProgressContex
     return Outcome::success();
 }
 
+// A pin that no key has: a connection given it ends once the TLS handshake
+// is done, before the user name goes, whatever the certificate.
+constexpr const char* noKeyPin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
+
+// The server's own certificate (the first of its chain) as libcurl read it.
+QSslCertificate serverCertificate(CURL* handle)
+{
+    curl_certinfo* chain = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_CERTINFO, &chain) != CURLE_OK || !chain || chain->num_of_certs < 1)
+        return QSslCertificate();
+    static const QByteArray field = QByteArrayLiteral("Cert:");
+    for (const curl_slist* line = chain->certinfo[0]; line; line = line->next) {
+        const QByteArray text(line->data);
+        if (text.startsWith(field)) return QSslCertificate(text.mid(field.size()), QSsl::Pem);
+    }
+    return QSslCertificate();
+}
+
+// What a connection that sends no login meets, up to the end of its TLS
+// handshake; the certificate is read only when `trustAny`.
+struct Probe {
+    Outcome outcome;
+    QSslCertificate certificate;
+};
+
+Probe probe(const QString& server, const Limits& limits, ProgressContext& context, bool trustAny)
+{
+    Transfer transfer(Account{server, {}, {}, {}}, limits, context, Login::Withhold);
+    transfer.setAddress(rootAddress(server));
+    curl_easy_setopt(transfer.handle(), CURLOPT_NOBODY, 1L);
+    transfer.requireKey(QString::fromLatin1(noKeyPin));
+    if (!trustAny) {
+        curl_easy_setopt(transfer.handle(), CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(transfer.handle(), CURLOPT_SSL_VERIFYHOST, 2L);
+    } else {
+        curl_easy_setopt(transfer.handle(), CURLOPT_CERTINFO, 1L);
+    }
+    Probe found{transfer.perform(), QSslCertificate()};
+    if (trustAny) found.certificate = serverCertificate(transfer.handle());
+    return found;
+}
+
+Encryption unknown(const Outcome& outcome)
+{
+    Encryption encryption;
+    encryption.outcome = outcome;
+    return encryption;
+}
+
 } // namespace
 
 CurlGlobal::CurlGlobal()
@@ -270,6 +349,35 @@ CurlGlobal::~CurlGlobal()
 Client::Client(Account account, Limits limits, const std::atomic<bool>& stop, Progress progress)
     : account_(std::move(account)), limits_(limits), stop_(stop), progress_(std::move(progress))
 {
+}
+
+Encryption Client::examine() const
+{
+    const Progress silent;
+    ProgressContext context{&stop_, &silent};
+    const Probe checked = probe(account_.server, limits_, context, false);
+    Encryption encryption;
+    switch (checked.outcome.code) {
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: // the system trusted it, the made-up pin failed
+        encryption.kind = Encryption::Kind::Trusted;
+        return encryption;
+    case CURLE_USE_SSL_FAILED:
+        encryption.kind = Encryption::Kind::Absent;
+        return encryption;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        break;
+    default:
+        return unknown(checked.outcome);
+    }
+    const Probe read = probe(account_.server, limits_, context, true);
+    if (read.outcome.code != CURLE_SSL_PINNEDPUBKEYNOTMATCH) return unknown(read.outcome);
+    if (read.certificate.isNull()) return unknown(failedBefore(QStringLiteral("The server's certificate could not be read")));
+    encryption.kind = Encryption::Kind::Untrusted;
+    encryption.fingerprint = QString::fromLatin1(read.certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    const QByteArray key = read.certificate.publicKey().toDer();
+    encryption.certificatePin =
+        QStringLiteral("sha256//") + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toBase64());
+    return encryption;
 }
 
 Outcome Client::makeUserDir(const QString& folder) const

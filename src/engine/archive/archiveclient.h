@@ -13,10 +13,18 @@
 
 namespace archive {
 
+// What a transfer may do with the login beyond sending it over TLS to a
+// server whose certificate the system trusts (settled by serverapproval.h).
+struct Protection {
+    bool unencryptedLogin = false; // to a server that refuses TLS, the login goes in clear
+    QString certificatePin;        // "sha256//...": a certificate the system does not trust, accepted by its key
+};
+
 struct Account {
     QString server; // host[:port]
     QString user;
     QString password;
+    Protection protection;
 };
 
 // Limits of every transfer; there is no cap on a whole transfer.
@@ -37,6 +45,21 @@ struct Outcome {
     static Outcome success(qint64 bytes = 0) { return {true, 0, false, {}, bytes}; }
 };
 
+// What the server offers before any login: found on a connection that ends
+// before the user name is sent.
+struct Encryption {
+    enum class Kind {
+        Trusted,   // TLS with a certificate the system trusts
+        Absent,    // the server refuses TLS
+        Untrusted, // TLS with a certificate the system does not trust
+        Unknown,   // the server could not be asked (see outcome)
+    };
+    Kind kind = Kind::Unknown;
+    QString fingerprint;    // Untrusted: the certificate's SHA-256, "AB:CD:..."
+    QString certificatePin; // Untrusted: its public key as a pin, "sha256//..."
+    Outcome outcome;        // Unknown: why
+};
+
 // Called with the transfer's totals and counts (0 while unknown).
 using Progress = std::function<void(qint64 downloadTotal, qint64 downloaded, qint64 uploadTotal, qint64 uploaded)>;
 
@@ -44,6 +67,8 @@ class Client {
 public:
     Client(Account account, Limits limits, const std::atomic<bool>& stop, Progress progress);
 
+    // Asks the server for TLS and looks at its certificate; sends no login.
+    Encryption examine() const;
     // A name listing of the archive root, then "MKD <folder>"; a folder that
     // exists already is no failure for the caller to show.
     Outcome makeUserDir(const QString& folder) const;

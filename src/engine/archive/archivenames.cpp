@@ -210,4 +210,19 @@ QString downloadProgressText(qint64 total, qint64 received)
     return QStringLiteral("Downloading ") + percent(received, total);
 }
 
+QString listingProgressText()
+{
+    return QStringLiteral("Listing...");
+}
+
+QString serverIdentity(const QString& server)
+{
+    const QString text = server.trimmed().toLower();
+    // A port follows the last ":" outside an IPv6 address's brackets.
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    const bool hasPort = colon > text.lastIndexOf(QLatin1Char(']'))
+                         && (text.startsWith(QLatin1Char('[')) || text.indexOf(QLatin1Char(':')) == colon);
+    return hasPort ? text : text + QStringLiteral(":21");
+}
+
 } // namespace archive

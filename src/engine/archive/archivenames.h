@@ -23,6 +23,9 @@ QString rootAddress(const QString& server);
 QString folderAddress(const QString& server, const QString& folder);
 // A file of the folder: its name percent-encoded as one segment.
 QString fileAddress(const QString& folderAddress, const QString& name);
+// The server as "host:port" (FTP's port 21 when none is given, the host in
+// lower case): what the user accepted for a server is kept under it.
+QString serverIdentity(const QString& server);
 
 // A name's first ten characters when they look like a date, and the "_"
 // after them (wherever that pair first stands), removed.
@@ -62,6 +65,7 @@ void sortNewestFirst(std::vector<ListedFile>& files);
 // Progress texts. `notice` is the translated request not to close the program.
 QString uploadProgressText(qint64 total, qint64 sent, const QString& notice);
 QString downloadProgressText(qint64 total, qint64 received);
+QString listingProgressText();
 
 // A free name in `existing`'s folder for a restored file whose name is taken:
 // the first ".qbx" removed, then "(2).qbx", "(3).qbx", ...

@@ -54,6 +54,8 @@ void Worker::startNext()
             [this, done = std::move(job.done)] {
                 running_ = false;
                 if (done) done();
+                // A job that the ending one started is running by now.
+                if (running_) return;
                 if (!waiting_.empty()) {
                     startNext();
                 } else {

@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/programsettings.h"
+#include "engine/archive/serverapproval.h"
 #include "data/animalsdictionary.h"
 #include "data/connectdata.h"
 #include "data/databaseevents.h"
@@ -14,6 +15,7 @@
 #include "widgets/archiveaccountdialog.h"
 #include "widgets/textfit.h"
 #include "widgets/translation.h"
+#include "widgets/userquestions.h"
 #include "widgets/windowplacement.h"
 #include "windows/layout/layoutbuilder.h"
 
@@ -291,13 +293,34 @@ void frmFtp::settleWithPassword(const QString& password)
         return;
     }
     ftpHostname = archive::folderAddress(server_, ArchiveBreederName);
-    // The folder's creation: refused when it exists, which is no failure.
-    run(
-        [link = connection(), folder = ArchiveBreederName](archive::JobContext& context) {
-            [[maybe_unused]] const archive::Outcome made = client(link, context, false).makeUserDir(folder);
-        },
-        {});
-    finishSettling();
+    approveServerThen([this](bool approved) {
+        // The folder's creation: refused when it exists, which is no failure.
+        if (approved)
+            run(
+                [link = connection(), folder = ArchiveBreederName](archive::JobContext& context) {
+                    [[maybe_unused]] const archive::Outcome made =
+                        client(link, context, Report::Quiet).makeUserDir(folder);
+                },
+                {});
+        finishSettling();
+    });
+}
+
+// Before the login first goes to the server: the server is examined on the
+// worker, and what it offers is approved here, the user asked where needed.
+// Refused, the window keeps no address and says why.
+void frmFtp::approveServerThen(std::function<void(bool approved)> next)
+{
+    auto found = std::make_shared<archive::Encryption>();
+    run([link = connection(), found](archive::JobContext& context) { *found = client(link, context, Report::Quiet).examine(); },
+        [this, found, next = std::move(next)] {
+            const archive::Approval approval = archive::approveServer(server_, *found, &userQuestions::confirm);
+            if (!approval.allowed) {
+                ftpHostname.clear();
+                txtMessage->setPlainText(cannotConnectText(approval.refusal));
+            }
+            next(approval.allowed);
+        });
 }
 
 // The commands that waited for the login run now, in their order; without
@@ -314,7 +337,7 @@ void frmFtp::finishSettling()
 // store only). False when the user cancelled.
 bool frmFtp::askAccount(bool refused)
 {
-    const std::optional<archive::Account> given = accountAsker()({server_, ftpUserName, QString()}, refused);
+    const std::optional<archive::Account> given = accountAsker()({server_, ftpUserName, QString(), {}}, refused);
     if (!given) {
         txtMessage->setPlainText(gl("The online archive needs a server, user name and password."));
         return false;
@@ -349,21 +372,27 @@ void frmFtp::run(archive::Worker::Work work, archive::Worker::Done done)
 
 frmFtp::Connection frmFtp::connection() const
 {
-    return {{server_, ftpUserName, ftpPassword}, limits(), gl("Do not close the program until finished")};
+    return {{server_, ftpUserName, ftpPassword, archive::acceptedProtection(server_)},
+            limits(),
+            gl("Do not close the program until finished")};
 }
 
 // Made on the worker from what the GUI thread settled when the job was queued.
-archive::Client frmFtp::client(const Connection& connection, archive::JobContext& context, bool uploading)
+archive::Client frmFtp::client(const Connection& connection, archive::JobContext& context, Report report)
 {
     archive::Progress progress;
-    if (uploading) {
+    switch (report) {
+    case Report::Upload:
         progress = [&context, notice = connection.notice](qint64, qint64, qint64 total, qint64 sent) {
             context.report(archive::uploadProgressText(total, sent, notice), total > 0 && sent == total);
         };
-    } else {
+        break;
+    case Report::Download:
         progress = [&context](qint64 total, qint64 received, qint64, qint64) {
             context.report(archive::downloadProgressText(total, received), total > 0 && received == total);
         };
+        break;
+    case Report::Quiet: break;
     }
     return archive::Client(connection.account, connection.limits, context.stop(), std::move(progress));
 }
@@ -378,9 +407,22 @@ void frmFtp::GetArchiveFileList()
         if (ftpHostname.isEmpty()) return;
         auto listing = std::make_shared<archive::Client::Listing>();
         const QString address = ftpHostname;
-        run([link = connection(), listing, address](archive::JobContext& context) { *listing = client(link, context, false).list(address); },
+        run([link = connection(), listing, address](archive::JobContext& context) { *listing = listArchive(link, context, address); },
             [this, listing] { showListing(*listing); });
     });
+}
+
+// Says what it does while it runs; a listing has no size to count.
+archive::Client::Listing frmFtp::listArchive(const Connection& connection, archive::JobContext& context,
+                                             const QString& address)
+{
+    context.report(archive::listingProgressText(), true);
+    return client(connection, context, Report::Quiet).list(address);
+}
+
+QString frmFtp::cannotConnectText(const QString& reason)
+{
+    return gl("Cannot connect to archive") + QStringLiteral(": ") + reason;
 }
 
 void frmFtp::showListing(const archive::Client::Listing& listing)
@@ -391,6 +433,8 @@ void frmFtp::showListing(const archive::Client::Listing& listing)
         listingFailed(listing.outcome);
         return;
     }
+    // Done: the listing's text would say it still runs.
+    if (txtMessage->toPlainText() == archive::listingProgressText()) txtMessage->clear();
     for (const archive::ListedFile& file : listing.files) {
         const int row = lstRestore->addRow({file.fileCell, file.sizeCell, file.dateCell});
         lstRestore->setRowTag(row, file.name);
@@ -402,9 +446,13 @@ void frmFtp::showListing(const archive::Client::Listing& listing)
 
 void frmFtp::listingFailed(const archive::Outcome& outcome)
 {
-    txtMessage->setPlainText(gl("Cannot connect to archive"));
+    txtMessage->setPlainText(cannotConnectText(outcome.reason));
     if (!outcome.loginRefused) return;
-    if (askAccount(true)) GetArchiveFileList();
+    // The account given may name another server: it is examined first.
+    if (askAccount(true))
+        approveServerThen([this](bool approved) {
+            if (approved) GetArchiveFileList();
+        });
 }
 
 // ---- Upload ----
@@ -429,17 +477,17 @@ void frmFtp::UploadFile(const QStringList& files)
                 for (const QString& file : files) {
                     if (context.stop().load()) break;
                     const QString name = archive::archivedName(QFileInfo(file).fileName(), today);
-                    const archive::Outcome sent = client(link, context, true).upload(file, address, name);
+                    const archive::Outcome sent = client(link, context, Report::Upload).upload(file, address, name);
                     if (!sent.ok) failures->append(QFileInfo(file).fileName() + QStringLiteral(": ") + sent.reason);
                 }
-                *listing = client(link, context, false).list(address);
+                *listing = listArchive(link, context, address);
             },
             [this, failures, listing] {
                 setWindowTitle(QStringLiteral("Online Archive"));
                 showListing(*listing);
                 if (failures->isEmpty()) return;
                 QString text = QStringLiteral("Upload failed: ") + failures->join(QLatin1Char('\n'));
-                if (!listing->outcome.ok) text += QLatin1Char('\n') + gl("Cannot connect to archive");
+                if (!listing->outcome.ok) text += QLatin1Char('\n') + cannotConnectText(listing->outcome.reason);
                 txtMessage->setPlainText(text);
             });
     });
@@ -467,9 +515,9 @@ void frmFtp::cmdDelete_Action()
         [link = connection(), names, address, deleted, listing](archive::JobContext& context) {
             for (const QString& name : names) {
                 if (context.stop().load()) break;
-                if (client(link, context, false).remove(address, name).ok) ++*deleted;
+                if (client(link, context, Report::Quiet).remove(address, name).ok) ++*deleted;
             }
-            *listing = client(link, context, false).list(address);
+            *listing = listArchive(link, context, address);
         },
         [this, deleted, listing] {
             showListing(*listing);
@@ -526,7 +574,7 @@ void frmFtp::cmdRestore_Action()
             for (const RestorePlan& plan : plans) {
                 if (context.stop().load()) break;
                 context.report(QStringLiteral("Downloading please wait ..."), true);
-                const archive::Outcome got = restore(client(link, context, false), address, folder, plan);
+                const archive::Outcome got = restore(client(link, context, Report::Download), address, folder, plan);
                 results->append(got.ok ? QStringLiteral("Download complete: ") + QString::number(got.bytes)
                                        : QStringLiteral("Download failed: ") + got.reason);
             }

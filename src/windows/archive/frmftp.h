@@ -93,7 +93,14 @@ private:
         QString notice; // the translated request not to close the program
     };
     Connection connection() const;
-    static archive::Client client(const Connection& connection, archive::JobContext& context, bool uploading);
+    // What a transfer's progress shows in the message area.
+    enum class Report { Upload, Download, Quiet };
+    static archive::Client client(const Connection& connection, archive::JobContext& context, Report report);
+    // Runs on the worker.
+    static archive::Client::Listing listArchive(const Connection& connection, archive::JobContext& context,
+                                                const QString& address);
+    static QString cannotConnectText(const QString& reason);
+    void approveServerThen(std::function<void(bool approved)> next);
     void showListing(const archive::Client::Listing& listing);
     void listingFailed(const archive::Outcome& outcome);
     void updateButtons();

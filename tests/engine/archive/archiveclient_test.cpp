@@ -47,9 +47,10 @@ protected:
         ASSERT_TRUE(server->start()) << server->log().toStdString();
     }
 
+    // The test server offers no TLS; the user accepted that.
     archive::Client client(const QString& password = QLatin1String(FtpServer::password)) const
     {
-        return archive::Client({server->address(), QLatin1String(FtpServer::user), password}, limits, stop, {});
+        return archive::Client({server->address(), QLatin1String(FtpServer::user), password, plain}, limits, stop, {});
     }
     QString folderAddress(const QString& folder) const { return archive::folderAddress(server->address(), folder); }
 
@@ -59,6 +60,7 @@ protected:
     std::unique_ptr<FtpServer> server;
     archive::Limits limits{5, 5, 5, 0};
     std::atomic<bool> stop{false};
+    const archive::Protection plain{true, {}};
 };
 
 TEST_F(ArchiveClientTest, AFolderWithAddressCharactersIsMadeAndFilledUnderItsOwnName)
@@ -199,7 +201,7 @@ TEST_F(ArchiveClientTest, ARaisedStopTokenEndsTheTransfer)
     write(local + QStringLiteral("/big.qbx"), filled(4 * 1024 * 1024));
     limits.bytesPerSecond = 256 * 1024;
     std::atomic<int> reports{0};
-    const archive::Client slow({server->address(), QLatin1String(FtpServer::user), QLatin1String(FtpServer::password)},
+    const archive::Client slow({server->address(), QLatin1String(FtpServer::user), QLatin1String(FtpServer::password), plain},
                                limits, stop, [&](qint64, qint64, qint64, qint64 sent) {
                                    if (sent > 0 && ++reports > 2) stop = true;
                                });

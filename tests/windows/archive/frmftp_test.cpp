@@ -9,12 +9,17 @@
 #include "support/ftpserver.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
+#include "support/testcertificate.h"
 #include "support/waitfor.h"
 #include "windows/closeallforms.h"
 #include "base/desktop.h"
+#include "engine/archive/archivenames.h"
+#include "widgets/messageboxes.h"
 
 #include <QDirIterator>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRandomGenerator>
 
 #include <map>
@@ -69,6 +74,8 @@ protected:
         programSettings::setArchiveServer(server->address());
         programSettings::setArchiveUserName(QLatin1String(FtpServer::user));
         programSettings::setArchiveTimeouts({5, 5, 5, 0});
+        // The test server offers no TLS; the user accepted that for it.
+        programSettings::setArchiveServerTrust(archive::serverIdentity(server->address()), {true, {}, {}});
         kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())] = QLatin1String(FtpServer::password);
         previousSecrets = frmFtp::setSecrets(std::make_unique<TestSecrets>(kept));
         previousAsker = frmFtp::setAccountAsker([this](const archive::Account& prefill, bool refused) {
@@ -265,10 +272,11 @@ TEST_F(ArchiveWindow, AnUploadedHerdComesBackByteIdenticalBesideItselfAsTwoThenT
     chooseFromName(QStringLiteral("Herd.qbx"), QStringLiteral("Upload to private archive"));
     frmFtp* ftp = frmFtp::existing();
     ASSERT_NE(ftp, nullptr);
-    // The open database is closed for the upload; the main window shows its open page.
+    waitIdle(ftp);
+    // The open database was closed for the upload (once the window had
+    // examined the server); the main window shows its open page.
     EXPECT_TRUE(publicVar.DataPath.isEmpty());
     EXPECT_TRUE(window->isOpenPageShown());
-    waitIdle(ftp);
     const QString stored = today() + QStringLiteral("_Herd.qbx");
     EXPECT_EQ(readBytes(userFolder() + QLatin1Char('/') + stored), herd);
     EXPECT_EQ(tags(ftp->lstRestore), QStringList{stored});
@@ -379,7 +387,7 @@ TEST_F(ArchiveWindow, AWrongPasswordSaysSoAndAsksForTheAccountAgain)
 {
     seed({QStringLiteral("Herd.qbx")});
     kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())] = QStringLiteral("wrong-one");
-    accountAnswer = archive::Account{server->address(), QLatin1String(FtpServer::user), QLatin1String(FtpServer::password)};
+    accountAnswer = archive::Account{server->address(), QLatin1String(FtpServer::user), QLatin1String(FtpServer::password), {}};
     ScriptedMessages msgs;
     frmFtp* ftp = pressRestore();
     ASSERT_NE(ftp, nullptr);
@@ -388,7 +396,8 @@ TEST_F(ArchiveWindow, AWrongPasswordSaysSoAndAsksForTheAccountAgain)
     EXPECT_TRUE(asked[0].refused);
     EXPECT_EQ(asked[0].prefill.user, QLatin1String(FtpServer::user));
     EXPECT_TRUE(asked[0].prefill.password.isEmpty());
-    EXPECT_EQ(messagesWhenAsked.value(0), QStringLiteral("Cannot connect to archive"));
+    EXPECT_TRUE(messagesWhenAsked.value(0).startsWith(QStringLiteral("Cannot connect to archive: ")));
+    EXPECT_GT(messagesWhenAsked.value(0).size(), QStringLiteral("Cannot connect to archive: ").size());
     // The new password is kept, and the listing worked with it.
     EXPECT_EQ(kept[archive::secretKey(QLatin1String(FtpServer::user), server->address())],
               QLatin1String(FtpServer::password));
@@ -627,6 +636,199 @@ TEST_F(ArchiveWindow, RestoreLocalBackupSaysWhatToDoAndOpensTheBackupsFolder)
                                                        "Drag a database file to your database list to restore.")});
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(publicVar.backupFolder)});
     EXPECT_TRUE(ftp->isVisible());
+}
+
+TEST_F(ArchiveWindow, AListingThatCannotConnectSaysWhy)
+{
+    server->stop();
+    ScriptedMessages msgs;
+    frmFtp* ftp = pressRestore();
+    ASSERT_NE(ftp, nullptr);
+    const QString prefix = QStringLiteral("Cannot connect to archive: ");
+    const QString text = ftp->txtMessage->toPlainText();
+    EXPECT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    EXPECT_GT(text.size(), prefix.size() + 3) << text.toStdString();
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(ArchiveWindow, TheListingAfterAnUploadSaysItIsListing)
+{
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(200000, 41));
+    ScriptedMessages msgs;
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    QStringList texts;
+    QObject::connect(ftp->txtMessage, &QTextEdit::textChanged, ftp, [&] { texts << ftp->txtMessage->toPlainText(); });
+    waitIdle(ftp);
+    EXPECT_EQ(tags(ftp->lstRestore), QStringList{today() + QStringLiteral("_Herd.qbx")});
+    const qsizetype listing = texts.indexOf(QStringLiteral("Listing..."));
+    ASSERT_GE(listing, 0) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.mid(0, listing).join(QLatin1Char('|')).contains(QStringLiteral("Uploading 100% 200000 of 200000")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : texts) EXPECT_FALSE(text.startsWith(QStringLiteral("Downloading"))) << text.toStdString();
+    // Once the list is there, nothing says it is still being made.
+    EXPECT_NE(ftp->txtMessage->toPlainText(), QStringLiteral("Listing..."));
+    EXPECT_TRUE(msgs.shown().empty());
+}
+
+class ArchiveWindowSecurity : public ArchiveWindow {
+protected:
+    void SetUp() override
+    {
+        ArchiveWindow::SetUp();
+        programSettings::setArchiveServerTrust(identity(), {});
+        seed({QStringLiteral("Herd.qbx")});
+    }
+    QString identity() const { return archive::serverIdentity(server->address()); }
+    void restartWith(const TestCertificate& certificate)
+    {
+        ASSERT_TRUE(certificate.valid());
+        server->stop();
+        server->setCertificate(certificate.certificateFile, certificate.keyFile);
+        ASSERT_TRUE(server->start()) << server->log().toStdString();
+    }
+    qsizetype logins() const
+    {
+        return server->logLines(QStringLiteral("<- USER")).size() + server->logLines(QStringLiteral("<- PASS")).size();
+    }
+    // The window opened by Restore and closed again; what it showed.
+    struct Opened {
+        QStringList listed;
+        QString message;
+    };
+    Opened openAndClose()
+    {
+        frmFtp* ftp = pressRestore();
+        if (!ftp) return {};
+        Opened opened{tags(ftp->lstRestore), ftp->txtMessage->toPlainText()};
+        ftp->close();
+        delete ftp;
+        return opened;
+    }
+    QString noTlsQuestion() const
+    {
+        return identity() + QStringLiteral(" does not offer an encrypted connection. Send the password unencrypted?");
+    }
+};
+
+TEST_F(ArchiveWindowSecurity, AServerWithoutTlsIsAskedForOnceAndANoSendsNoPassword)
+{
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::No);
+    const Opened refused = openAndClose();
+    EXPECT_EQ(msgs.texts(), QStringList{noTlsQuestion()});
+    EXPECT_TRUE(refused.listed.isEmpty());
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Cannot connect to archive: "))) << refused.message.toStdString();
+    EXPECT_EQ(logins(), 0) << server->log().toStdString();
+
+    // A No is not kept: the next window asks again; a Yes is kept.
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_EQ(openAndClose().listed, QStringList{QStringLiteral("Herd.qbx")});
+    EXPECT_EQ(msgs.texts(), (QStringList{noTlsQuestion(), noTlsQuestion()}));
+    EXPECT_GT(server->logLines(QStringLiteral("<- PASS")).size(), 0);
+    EXPECT_EQ(openAndClose().listed, QStringList{QStringLiteral("Herd.qbx")});
+    EXPECT_EQ(msgs.shown().size(), 2u);
+    expectNoPasswordBelow(folder.path());
+}
+
+TEST_F(ArchiveWindowSecurity, AnUntrustedCertificateShowsItsFingerprintAndAChangedOneAsksAgain)
+{
+    const TestCertificate first = TestCertificate::make(folder.path(), QStringLiteral("first"));
+    const TestCertificate second = TestCertificate::make(folder.path(), QStringLiteral("second"));
+    restartWith(first);
+    ScriptedMessages msgs;
+    msgs.answer(messages::Answer::Yes);
+    EXPECT_EQ(openAndClose().listed, QStringList{QStringLiteral("Herd.qbx")});
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_TRUE(msgs.texts()[0].startsWith(QStringLiteral("The certificate of ") + identity()
+                                           + QStringLiteral(" is not trusted by the system.")));
+    EXPECT_TRUE(msgs.texts()[0].contains(first.fingerprint));
+    EXPECT_EQ(programSettings::archiveServerTrust(identity()).certificatePin, first.pin);
+
+    // Pinned: an upload goes over TLS without a question.
+    writeBytes(dataFile(QStringLiteral("Herd.qbx")), randomBytes(100000, 43));
+    frmFtp::uploadFiles({dataFile(QStringLiteral("Herd.qbx"))});
+    frmFtp* ftp = frmFtp::existing();
+    ASSERT_NE(ftp, nullptr);
+    waitIdle(ftp);
+    EXPECT_EQ(readBytes(userFolder() + QLatin1Char('/') + today() + QStringLiteral("_Herd.qbx")),
+              readBytes(dataFile(QStringLiteral("Herd.qbx"))));
+    EXPECT_EQ(msgs.shown().size(), 1u);
+    ftp->close();
+    delete ftp;
+
+    // Another certificate: asked again; No sends nothing.
+    restartWith(second);
+    const qsizetype before = logins();
+    msgs.answer(messages::Answer::No);
+    const Opened refused = openAndClose();
+    ASSERT_EQ(msgs.texts().size(), 2);
+    EXPECT_TRUE(msgs.texts()[1].contains(QStringLiteral(" has changed since it was accepted.")));
+    EXPECT_TRUE(msgs.texts()[1].contains(second.fingerprint));
+    EXPECT_TRUE(refused.listed.isEmpty());
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Cannot connect to archive: ")));
+    EXPECT_EQ(logins(), before);
+    EXPECT_EQ(programSettings::archiveServerTrust(identity()).certificatePin, first.pin);
+}
+
+// The program's own message boxes, answered Yes by a click once pictured.
+class PicturedQuestions {
+public:
+    explicit PicturedQuestions(QStringList pictures) : pictures_(std::move(pictures))
+    {
+        previousAsker_ = messages::setTextAsker({});
+        previous_ = messages::setHandler(nullptr);
+        messageBoxes::install();
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenBox(); });
+        timer_.start();
+    }
+    ~PicturedQuestions()
+    {
+        messages::setHandler(std::move(previous_));
+        messages::setTextAsker(std::move(previousAsker_));
+    }
+    PicturedQuestions(const PicturedQuestions&) = delete;
+    PicturedQuestions& operator=(const PicturedQuestions&) = delete;
+
+    QStringList asked;
+
+private:
+    void answerOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || busy_) return;
+        busy_ = true;
+        asked << box->text();
+        // The box over the archive window, as a person sees them.
+        if (frmFtp* ftp = frmFtp::existing()) ftp->raise();
+        box->raise();
+        screenshots::saveScreen(pictures_.value(asked.size() - 1, QStringLiteral("archive-question")));
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        busy_ = false;
+    }
+
+    QStringList pictures_;
+    QTimer timer_;
+    bool busy_ = false;
+    std::unique_ptr<messages::Handler> previous_;
+    messages::TextAsker previousAsker_;
+};
+
+TEST_F(ArchiveWindowSecurity, ScreenshotsOfTheServerQuestions)
+{
+    {
+        PicturedQuestions boxes({QStringLiteral("archive-no-tls-question")});
+        EXPECT_EQ(openAndClose().listed, QStringList{QStringLiteral("Herd.qbx")});
+        EXPECT_EQ(boxes.asked, QStringList{noTlsQuestion()});
+    }
+    const TestCertificate certificate = TestCertificate::make(folder.path(), QStringLiteral("shown"));
+    restartWith(certificate);
+    PicturedQuestions boxes({QStringLiteral("archive-certificate-question")});
+    EXPECT_EQ(openAndClose().listed, QStringList{QStringLiteral("Herd.qbx")});
+    ASSERT_EQ(boxes.asked.size(), 1);
+    EXPECT_TRUE(boxes.asked[0].contains(certificate.fingerprint));
 }
 
 TEST_F(ArchiveWindow, ScreenshotWithAListing)
