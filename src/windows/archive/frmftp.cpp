@@ -106,7 +106,8 @@ PartFile freshPartFile(const QString& folder, const QString& targetName)
         }
         QFile file(*path);
         // Taken by now (even by a link to nowhere): another name.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // A herd from the archive is its owner's alone, as the herd file is.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             part.path = *path;
             return part;
         }

@@ -475,6 +475,9 @@ TEST_F(ArchiveWindow, ARestoreLeavesTheUsersOwnPartFileAlone)
         waitIdle(ftp);
         EXPECT_EQ(ftp->txtMessage->toPlainText(), QStringLiteral("Download complete: 300000"));
         EXPECT_TRUE(readBytes(dataFile(QStringLiteral("Herd.qbx"))) == archived);
+        EXPECT_EQ(QFile::permissions(dataFile(QStringLiteral("Herd.qbx"))) & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::Permissions())
+            << "the restored herd is its owner's alone";
         EXPECT_TRUE(readBytes(dataFile(QStringLiteral("Herd.qbx.part"))) == users);
         const QDir data(publicVar.VelmoranFolder);
         EXPECT_EQ(data.entryList({QStringLiteral("Herd.qbx*")}, QDir::Files | QDir::Hidden, QDir::Name),
