@@ -35,6 +35,9 @@ using language::gl;
 
 namespace {
 
+// The count the list offers unless another is chosen; every style has it.
+constexpr QLatin1String defaultGenerations("5");
+
 // The viewer shows a written single page at once, in front.
 void showInViewer(const QString& path)
 {
@@ -187,6 +190,9 @@ void frmWebPedigree::Event_Open()
         lblDirections->setText(gl("Create a web pedigree for ") + title);
     }
     loadWebOptions();
+    // The list is there from the start, for the style shown, and so is a count.
+    offerGenerations();
+    if (cboGenerations->currentText().isEmpty()) cboGenerations->setCurrentText(QString(defaultGenerations));
 }
 
 void frmWebPedigree::closeEvent(QCloseEvent* event)
@@ -257,20 +263,36 @@ void frmWebPedigree::cmdWebPath_Action()
 
 void frmWebPedigree::optLayout_Action(int index)
 {
+    offerGenerations();
     if (index == static_cast<int>(web::Layout::Box) && web::leadingWholeNumber(cboGenerations->currentText()) < 3)
         cboGenerations->setCurrentText(QStringLiteral("3"));
+}
+
+QStringList frmWebPedigree::offeredGenerations() const
+{
+    const int first = chosenLayout() == web::Layout::Box ? 3 : 0;
+    QStringList offered;
+    for (int generation = first; generation <= 6; ++generation) offered.append(QString::number(generation));
+    return offered;
+}
+
+void frmWebPedigree::offerGenerations()
+{
+    const QString shown = cboGenerations->currentText();
+    const QSignalBlocker quiet(cboGenerations);
+    cboGenerations->clear();
+    cboGenerations->addItems(offeredGenerations());
+    cboGenerations->setCurrentText(shown);
 }
 
 void frmWebPedigree::fillGenList()
 {
     const QString shown = cboGenerations->currentText();
-    const int first = chosenLayout() == web::Layout::Box ? 3 : 0;
-    QStringList offered;
-    for (int generation = first; generation <= 6; ++generation) offered.append(QString::number(generation));
+    const QStringList offered = offeredGenerations();
     const QSignalBlocker quiet(cboGenerations);
     cboGenerations->clear();
     cboGenerations->addItems(offered);
-    const QString kept = offered.contains(shown) ? shown : QStringLiteral("5");
+    const QString kept = offered.contains(shown) ? shown : QString(defaultGenerations);
     cboGenerations->setCurrentIndex(static_cast<int>(offered.indexOf(kept)));
     cboGenerations->setCurrentText(kept);
 }
