@@ -355,10 +355,13 @@ void frmWebPedigree::createWebPage(const QString& id)
     describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
     const Animal& animal = render.animal(id);
     const QString webName = mysystem::formatWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
-    const std::optional<QString> path =
-        childPath(publicVar.websiteFolder, webName + QLatin1String(".html"), ChildName::AsItStands);
+    const std::optional<QString> path = childPath(
+        publicVar.websiteFolder, web::fileStem(webName, id) + QLatin1String(".html"), ChildName::AsItStands);
     if (!path) {
-        messages::msgBox(gl("Invalid folder path"));
+        // The folder was found: it is the page's own name that has no place in it.
+        messages::msgBox(QFileInfo(publicVar.websiteFolder).isDir()
+                             ? gl("The page could not be written: ") + animal.titleName
+                             : gl("Invalid folder path"));
         return;
     }
     const std::unique_ptr<web::PageGenerator> generator = generatorFactory(chosenLayout(), render);
@@ -454,8 +457,14 @@ void frmWebPedigree::finishSite()
     const web::SiteBuild::Finish index = site->writeIndex(heading);
     // Once for the whole site, with the count: never a message per page.
     if (site->failedPages() > 0) {
-        const QString count = gl("Pages that could not be written: ") + QString::number(site->failedPages()) +
-                              QLatin1Char('\n') + site->firstFailure();
+        // The animals by name, the first few; the first reason.
+        constexpr qsizetype namesShown = 10;
+        const QStringList& failed = site->failedAnimals();
+        QStringList lines{gl("Pages that could not be written: ") + QString::number(site->failedPages())};
+        lines += failed.mid(0, namesShown);
+        if (failed.size() > namesShown) lines << QStringLiteral("\u2026");
+        lines << site->firstFailure();
+        const QString count = lines.join(QLatin1Char('\n'));
         messages::msgBox(boxPages_ ? gl("An error has occured while creating your html file") + QLatin1Char('\n') + count
                                    : count);
     }

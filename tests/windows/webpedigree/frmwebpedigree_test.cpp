@@ -941,13 +941,16 @@ TEST_F(BoxPagesInTheWindow, ASiteWithFailedPagesTellsItOnceWithTheCount)
     };
     buildSite(web);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("An error has occured while creating your html file\n"
-                                                           "Pages that could not be written: 2\nno pedigree")});
+                                                           "Pages that could not be written: 2\nB\nD\nno pedigree")});
     const QDir dir(site);
     EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html"), QStringLiteral("index.html")}));
     EXPECT_TRUE(readText(dir.filePath(QStringLiteral("A.html"))).contains(QLatin1String("<TH width='33%'>")));
-    EXPECT_EQ(web::pagesOfIndex(readText(dir.filePath(QStringLiteral("index.html")))).size(), 4)
-        << "every animal keeps its row";
+    const QString index = readText(dir.filePath(QStringLiteral("index.html")));
+    EXPECT_EQ(web::pagesOfIndex(index), (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html")}))
+        << "only the pages written are linked";
+    EXPECT_TRUE(index.contains(QLatin1String("<tr><td>B</td>"))) << "every animal keeps its row";
+    EXPECT_TRUE(index.contains(QLatin1String("<tr><td>D</td>")));
 }
 
 } // namespace
