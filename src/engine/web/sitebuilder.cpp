@@ -192,8 +192,8 @@ void SiteBuild::makeNextPage(const PageSettings& settings)
     const QString fileName = claimFileStem(*cache_, animal.id, title) + QLatin1String(".html");
     const QString failure = writePage(settings, animal.id, fileName);
     // The animal keeps its row; only a written page is linked.
-    rows_.append(indexRow({title, animal.name, animal.prefix, animal.suffix, animal.registration, fileName,
-                           failure.isEmpty()}));
+    rows_.append(indexRow({title, animal.name, animal.prefix, animal.suffix, animal.registration},
+                          {fileName, failure.isEmpty()}));
     if (failure.isEmpty()) return;
     ++failed_;
     failedAnimals_.append(title);

@@ -101,15 +101,14 @@ QString linkToFile(const QString& fileName)
     return QString::fromLatin1(QUrl::toPercentEncoding(fileName));
 }
 
-QString indexRow(const IndexEntry& entry)
+QString indexRow(const IndexEntry& entry, const IndexLink& page)
 {
     // The link is percent-encoded: it holds nothing that needs escaping.
-    const QString link =
-        linkToFile(entry.fileName.isEmpty() ? pageFileName(entry.titleName) : entry.fileName);
+    const QString link = linkToFile(page.fileName.isEmpty() ? pageFileName(entry.titleName) : page.fileName);
     QString row;
     row.reserve(80 + link.size() + 2 * (entry.name.size() + entry.prefix.size() + entry.suffix.size() +
                                         entry.registration.size()));
-    if (entry.written) {
+    if (page.written) {
         row.append(QLatin1String("\n<tr><td><a href='")).append(link).append(QLatin1String("'>"));
         row.append(html::escape(entry.name)).append(QLatin1String("</a></td><td>"));
     } else {

@@ -54,15 +54,19 @@ QString linkToFile(const QString& fileName);
 // page when that was written, and the prefix, suffix and registration
 // cells, every text escaped.
 struct IndexEntry {
-    QString titleName;  // names the page file unless fileName does
+    QString titleName;  // names the page file unless the link names it
     QString name;
     QString prefix;
     QString suffix;
     QString registration;
-    QString fileName;   // the page's file, as the site named it
-    bool written = true;  // false: no page to link to
 };
-QString indexRow(const IndexEntry& entry);
+// The page a row links to: the file the site named (empty: named by the
+// title), or no link when the page was not written.
+struct IndexLink {
+    QString fileName;
+    bool written = true;
+};
+QString indexRow(const IndexEntry& entry, const IndexLink& page = {});
 
 // The heading of the index page.
 struct IndexHeading {
