@@ -1,9 +1,10 @@
 #pragma once
-// The data block that the program's pedigree pages carry inside an HTML
-// comment, behind the marker "t:::": each character of the text as a group of
-// four decimal digits, the groups in reverse order. Characters outside ASCII
-// stand as one group per UTF-8 byte. The print designer packs it and both
-// the web-page import and the designer's page import read it here.
+// The data block that Velmoran pedigree pages carry inside an HTML comment,
+// behind the marker "t:::": each character of the text as a group of four
+// decimal digits, the groups in reverse order. Characters outside ASCII
+// stand as one group per UTF-8 byte. The print designer can pack it (its own
+// page carries none, nor does any other page this program writes); the
+// web-page import and the designer's page import read it here.
 #include <QString>
 #include <QStringView>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Animals and pictures from a pedigree web page the program wrote: the data
+// Animals and pictures from a pedigree web page that carries the packed data
+// block (no page this program writes has one; see webblock.h): the data
 // block unpacked in memory, one animal a line, the new animals' parents
 // linked by name among themselves and the herd, then the pictures of the
 // page's "_files" folder into the picture folder or the picture store.

@@ -95,7 +95,7 @@ QString nameText(BuildContext& context, const QString& id)
 
 QString pageLink(BuildContext& context, const QString& id)
 {
-    return linkToFile(pageFileName(titleNameOf(context, id)));
+    return linkToFile(fileStemOf(context, id) + QLatin1String(".html"));
 }
 
 QString litterList(BuildContext& context, const QString& id)

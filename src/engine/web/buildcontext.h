@@ -9,6 +9,7 @@
 #include "data/database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,10 @@ struct PageCache {
     QHash<QString, QString> fieldLines;  // id + fields -> field lines
     QHash<QString, QString> boxFieldLines;  // id + fields -> a box's field lines
     QHash<QString, QString> folders;     // folder as named -> as judged safe
+    // id -> the stem of the animal's page and picture files; no two animals
+    // of one cache share a stem (two of one title get two pages).
+    QHash<QString, QString> fileStems;
+    QSet<QString> takenStems;
     // Picture file path -> its size once written; nothing when there is none.
     QHash<QString, std::optional<QSize>> pictures;
 };

@@ -353,8 +353,8 @@ PageBuild createHtmlText(const PageRequest& request)
     web::BuildContext context{render, false, request.htmlFolder, {}, cache};
     QString pictureCell;
     if (request.includePictures) {
-        const QString base = mysystem::formatWebName(subject.title);
-        build.picFolderName = base + QStringLiteral("_files");
+        // The subject's picture and folder go by the stem its page file has.
+        build.picFolderName = web::fileStemOf(context, request.subjectId) + QStringLiteral("_files");
         build.picFolderPath = childPath(request.htmlFolder, build.picFolderName, ChildName::AsItStands).value_or(QString());
         if (const std::optional<QString> file = web::copyPicToHtmlFolder(context, build.picFolderPath, request.subjectId))
             if (const std::optional<QSize> size = pictureSize(*file))

@@ -3,9 +3,9 @@
 #include "base/atomicfile.h"
 #include "base/childpath.h"
 #include "base/language.h"
+#include "base/mysystem_files.h"
 #include "base/mysystem_numbers.h"
 #include "data/animal.h"
-#include "data/errorlog.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/render.h"
 #include "engine/reports/animalpdf.h"
@@ -126,15 +126,11 @@ HtmlReportOutcome createHtmlReport(const Animal& animal, const QList<qint64>& se
 {
     if (htmlFolder.isEmpty() || !QDir().mkpath(htmlFolder))
         return {{}, QLatin1String("Error saving file: ") + htmlFolder};
-    const QString title = animal.name + QLatin1String(" report");
-    const std::optional<QString> path = childPath(htmlFolder, title + QLatin1String(".html"));
-    if (!path) {
-        // No file can bear the name: the report ends without a word, only
-        // the log (when it can be written) knows.
-        static_cast<void>(
-            Error::writeErrorLog(QStringLiteral("web.createHtmlReport"), QLatin1String("no file name for ") + title));
-        return {};
-    }
+    // Named as the animal's other pages are, so any name has a file.
+    const QString fileName =
+        fileStem(mysystem::formatFileName(animal.name), animal.id) + QLatin1String(" report.html");
+    const std::optional<QString> path = childPath(htmlFolder, fileName, ChildName::AsItStands);
+    if (!path) return {{}, QLatin1String("Error saving file: ") + QDir(htmlFolder).filePath(fileName)};
     const std::optional<QString> document = htmlReportDocument(animal, sections, htmlFolder, sources);
     if (!document) return {{}, language::gl(QStringLiteral("Please enter some pedigree settings."))};
     if (const atomicFile::WriteResult written = atomicFile::writeFile(*path, document->toUtf8()); !written)

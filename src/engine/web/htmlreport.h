@@ -4,7 +4,7 @@
 // options), 2 journal, 3 shows, 4 treatments and reminders, 5 weights,
 // 6 matings, 7 inbreeding, 8 health notes; any other code adds nothing.
 // The page is built whole in memory and then replaces "<name> report.html"
-// in the HTML folder in one rename, so a report that fails leaves the
+// in the HTML folder (the name's file stem, web::fileStem) in one rename, so a report that fails leaves the
 // earlier file as it was. Showing it is the caller's business.
 
 #include <QList>

@@ -22,7 +22,7 @@ struct PageCache;
 
 // Where a page is made and for what: a page of a site (pictures in its
 // images folder, names linked to the other pages) or a single page (each
-// animal's pictures in "<web name>_files" beside the page). The starter says
+// animal's pictures in "<file stem>_files" beside the page). The starter says
 // which; a run that fails leaves its reason here.
 struct PagePlace {
     bool site = false;

@@ -5,6 +5,7 @@
 #include "engine/web/boxpedigree.h"
 #include "engine/web/branchpedigree.h"
 #include "engine/web/buildcontext.h"
+#include "engine/web/webpictures.h"
 
 #include "base/childpath.h"
 #include "base/language.h"
@@ -149,6 +150,9 @@ SiteBuild::SiteBuild(QString siteFolder, std::vector<SiteAnimal> animals, descri
       stop_(stop ? std::move(stop) : newStopToken()), factory_(std::move(factory)),
       cache_(std::make_shared<PageCache>())
 {
+    // Every page's name is known before the first page links to it: in the
+    // collection's order, so the first of two animals of one title keeps it.
+    for (const SiteAnimal& animal : animals_) claimFileStem(*cache_, animal.id, animal.titleName());
 }
 
 bool SiteBuild::stopped() const
@@ -185,30 +189,31 @@ void SiteBuild::makeNextPage(const PageSettings& settings)
     const SiteAnimal& animal = animals_[static_cast<size_t>(next_)];
     ++next_;
     const QString title = animal.titleName();
-    rows_.append(indexRow({title, animal.name, animal.prefix, animal.suffix, animal.registration}));
-
-    PageOptions options = settings.options;
-    options.mainId = animal.id;
-    options.singlePage = false;
-    QString failure;
-    const std::optional<QString> path = childPath(folder_, pageFileName(title), ChildName::AsItStands);
-    if (!path) {
-        failure = gl("The page could not be written: ") + pageFileName(title);
-    } else {
-        const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
-        // Stop was taken before this page: once begun, the page is finished.
-        PagePlace place{true, folder_, nullptr, cache_, {}};
-        const QString page = generator ? generator->makePage(options, place) : QString();
-        if (page.isEmpty()) {
-            failure = !place.failure.isEmpty() ? place.failure : gl("The page could not be made: ") + pageFileName(title);
-        } else if (const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));
-                   !written) {
-            failure = written.error;
-        }
-    }
+    const QString fileName = claimFileStem(*cache_, animal.id, title) + QLatin1String(".html");
+    const QString failure = writePage(settings, animal.id, fileName);
+    // The animal keeps its row; only a written page is linked.
+    rows_.append(indexRow({title, animal.name, animal.prefix, animal.suffix, animal.registration},
+                          {fileName, failure.isEmpty()}));
     if (failure.isEmpty()) return;
     ++failed_;
+    failedAnimals_.append(title);
     if (firstFailure_.isEmpty()) firstFailure_ = failure;
+}
+
+QString SiteBuild::writePage(const PageSettings& settings, const QString& id, const QString& fileName)
+{
+    const std::optional<QString> path = childPath(folder_, fileName, ChildName::AsItStands);
+    if (!path) return gl("The page could not be written: ") + fileName;
+    PageOptions options = settings.options;
+    options.mainId = id;
+    options.singlePage = false;
+    const std::unique_ptr<PageGenerator> generator = factory_(settings.layout, render_);
+    // Stop was taken before this page: once begun, the page is finished.
+    PagePlace place{true, folder_, nullptr, cache_, {}};
+    const QString page = generator ? generator->makePage(options, place) : QString();
+    if (page.isEmpty()) return !place.failure.isEmpty() ? place.failure : gl("The page could not be made: ") + fileName;
+    const atomicFile::WriteResult written = writeHtmlToFile(*path, page, QStringLiteral("silent"));
+    return written ? QString() : written.error;
 }
 
 SiteBuild::Finish SiteBuild::writeIndex(const IndexHeading& heading) const

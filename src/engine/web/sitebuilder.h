@@ -69,12 +69,14 @@ public:
     bool stopped() const;
 
     // Makes the next animal's page with these settings and writes it; its
-    // row joins the index either way.
+    // row joins the index either way, linked only to a page written.
     void makeNextPage(const PageSettings& settings);
 
     // The rows of the index page so far, in the collection's order.
     const QStringList& strIndexRows() const { return rows_; }
     int failedPages() const { return failed_; }
+    // The title names of the animals whose pages were not written.
+    const QStringList& failedAnimals() const { return failedAnimals_; }
     // The first failure's reason, for the report at the end.
     const QString& firstFailure() const { return firstFailure_; }
 
@@ -92,6 +94,8 @@ private:
     // Reads the whole records of the ancestors of the next pages into the
     // render at once, where the pages will read them.
     void readRecordsAhead(const PageSettings& settings);
+    // Makes and writes one page; the reason it was not written, or "".
+    QString writePage(const PageSettings& settings, const QString& id, const QString& fileName);
 
     QString folder_;
     std::vector<SiteAnimal> animals_;
@@ -102,6 +106,7 @@ private:
     int next_ = 0;
     int failed_ = 0;
     QString firstFailure_;
+    QStringList failedAnimals_;
     QStringList rows_;
 };
 

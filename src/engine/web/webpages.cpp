@@ -7,8 +7,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "data/documentfolders.h"
+
+#include <QFile>
+
 #include <algorithm>
-#include <QUrl>
 
 namespace web {
 
@@ -40,9 +43,51 @@ atomicFile::WriteResult writeHtmlToFile(const QString& path, const QString& html
     return written;
 }
 
-QString pageFileName(const QString& titleName)
+namespace {
+
+// A file name may take 255 bytes; the longest ending put after a stem
+// (" report.html") takes 12 of the 16 kept back.
+constexpr qsizetype stemBytes = 255 - 16;
+
+qsizetype bytesOf(QStringView text)
 {
-    return mysystem::formatWebName(titleName) + QLatin1String(".html");
+    return QFile::encodeName(text.toString()).size();
+}
+
+// The stem cut at a whole character, so that the tail fits after it.
+QString cutToFit(const QString& stem, const QString& tail)
+{
+    const qsizetype room = stemBytes - bytesOf(tail);
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < stem.size()) {
+        const qsizetype next = stem.at(end).isHighSurrogate() && end + 1 < stem.size() ? end + 2 : end + 1;
+        const qsizetype size = bytesOf(QStringView(stem).mid(end, next - end));
+        if (used + size > room) break;
+        used += size;
+        end = next;
+    }
+    return stem.left(end) + tail;
+}
+
+} // namespace
+
+QString fileStem(const QString& cleanedName, const QString& recordNumber)
+{
+    const QString stem = documentFolders::visibleName(cleanedName);
+    if (stem.isEmpty()) return recordNumber;
+    if (bytesOf(stem) <= stemBytes) return stem;
+    return cutToFit(stem, QLatin1Char('_') + recordNumber);
+}
+
+QString numberedFileStem(const QString& cleanedName, const QString& recordNumber)
+{
+    return cutToFit(documentFolders::visibleName(cleanedName), QLatin1Char('_') + recordNumber);
+}
+
+QString pageFileName(const QString& titleName, const QString& recordNumber)
+{
+    return fileStem(mysystem::formatWebName(titleName), recordNumber) + QLatin1String(".html");
 }
 
 QString linkToFile(const QString& fileName)
@@ -56,15 +101,19 @@ QString linkToFile(const QString& fileName)
     return QString::fromLatin1(QUrl::toPercentEncoding(fileName));
 }
 
-QString indexRow(const IndexEntry& entry)
+QString indexRow(const IndexEntry& entry, const IndexLink& page)
 {
     // The link is percent-encoded: it holds nothing that needs escaping.
-    const QString link = linkToFile(pageFileName(entry.titleName));
+    const QString link = linkToFile(page.fileName.isEmpty() ? pageFileName(entry.titleName) : page.fileName);
     QString row;
     row.reserve(80 + link.size() + 2 * (entry.name.size() + entry.prefix.size() + entry.suffix.size() +
                                         entry.registration.size()));
-    row.append(QLatin1String("\n<tr><td><a href='")).append(link).append(QLatin1String("'>"));
-    row.append(html::escape(entry.name)).append(QLatin1String("</a></td><td>"));
+    if (page.written) {
+        row.append(QLatin1String("\n<tr><td><a href='")).append(link).append(QLatin1String("'>"));
+        row.append(html::escape(entry.name)).append(QLatin1String("</a></td><td>"));
+    } else {
+        row.append(QLatin1String("\n<tr><td>")).append(html::escape(entry.name)).append(QLatin1String("</td><td>"));
+    }
     row.append(html::escape(entry.prefix)).append(QLatin1String("</td><td>"));
     row.append(html::escape(entry.suffix)).append(QLatin1String("</td><td>"));
     row.append(html::escape(entry.registration)).append(QLatin1String("</td></tr>"));

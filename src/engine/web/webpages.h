@@ -30,22 +30,43 @@ struct PageShowers {
 [[nodiscard]] atomicFile::WriteResult writeHtmlToFile(const QString& path, const QString& html, const QString& mode,
                                                       const PageShowers& showers = {});
 
-// The file name of a page: the web name of the text and ".html".
-QString pageFileName(const QString& titleName);
+// The stem of the files an animal's page goes by (its page, its picture,
+// its picture folder, its report), for every page the program writes: the
+// name as the page cleans it (a web name, a file name), leading dots coded
+// as the PDF names code them ("-chr46-", so ".Bella" is no hidden file), the
+// record number for a name that cleans to nothing, and a name too long for
+// the file system cut to fit with "_" and the record number added. Every
+// ending those files get (".html", ".jpg", "_files", " report.html") fits
+// after it.
+QString fileStem(const QString& cleanedName, const QString& recordNumber);
+// The same with "_" and the record number added whatever the length: the
+// name of a second animal whose stem another one has already.
+QString numberedFileStem(const QString& cleanedName, const QString& recordNumber);
+
+// The file name of an animal's page: the stem of the title's web name and
+// ".html".
+QString pageFileName(const QString& titleName, const QString& recordNumber = QString());
 // A file name as the href of a link beside it: percent-encoded as one path
 // segment, so "Lake_#2.html" links as "Lake_%232.html".
 QString linkToFile(const QString& fileName);
 
-// One row of the site's index: a line end, then the linked name and the
-// prefix, suffix and registration cells, every text escaped.
+// One row of the site's index: a line end, then the name, linked to its
+// page when that was written, and the prefix, suffix and registration
+// cells, every text escaped.
 struct IndexEntry {
-    QString titleName;  // names the page file
+    QString titleName;  // names the page file unless the link names it
     QString name;
     QString prefix;
     QString suffix;
     QString registration;
 };
-QString indexRow(const IndexEntry& entry);
+// The page a row links to: the file the site named (empty: named by the
+// title), or no link when the page was not written.
+struct IndexLink {
+    QString fileName;
+    bool written = true;
+};
+QString indexRow(const IndexEntry& entry, const IndexLink& page = {});
 
 // The heading of the index page.
 struct IndexHeading {

@@ -110,15 +110,29 @@ QString titleNameOf(BuildContext& context, const QString& id)
     return *found;
 }
 
-QString webNameOf(BuildContext& context, const QString& id)
+QString claimFileStem(PageCache& cache, const QString& id, const QString& titleName)
 {
-    return mysystem::formatWebName(titleNameOf(context, id));
+    if (const auto found = cache.fileStems.constFind(id); found != cache.fileStems.cend()) return *found;
+    const QString webName = mysystem::formatWebName(titleName);
+    QString stem = fileStem(webName, id);
+    if (cache.takenStems.contains(stem)) stem = numberedFileStem(webName, id);
+    // An animal may bear the numbered name of another as its own.
+    for (int more = 2; cache.takenStems.contains(stem); ++more)
+        stem = numberedFileStem(webName, id + QLatin1Char('_') + QString::number(more));
+    cache.takenStems.insert(stem);
+    return *cache.fileStems.insert(id, stem);
+}
+
+QString fileStemOf(BuildContext& context, const QString& id)
+{
+    if (const auto found = context.cache.fileStems.constFind(id); found != context.cache.fileStems.cend()) return *found;
+    return claimFileStem(context.cache, id, titleNameOf(context, id));
 }
 
 QString getPedigreeFolderName(BuildContext& context, const QString& id)
 {
     // Judging a path resolves every link on it: once per animal and cache.
-    const QString name = context.site ? QStringLiteral("images") : webNameOf(context, id) + QLatin1String("_files");
+    const QString name = context.site ? QStringLiteral("images") : fileStemOf(context, id) + QLatin1String("_files");
     const QString key = context.pageFolder + QLatin1Char('/') + name;
     auto found = context.cache.folders.constFind(key);
     if (found == context.cache.folders.cend()) {
@@ -130,7 +144,7 @@ QString getPedigreeFolderName(BuildContext& context, const QString& id)
 std::optional<QString> copyPicToHtmlFolder(BuildContext& context, const QString& folder, const QString& id)
 {
     if (folder.isEmpty() || id.isEmpty()) return std::nullopt;
-    const QString name = webNameOf(context, id) + QLatin1String(".jpg");
+    const QString name = fileStemOf(context, id) + QLatin1String(".jpg");
     std::optional<QByteArray> jpeg;
     QString source;
     if (photosStored(context)) {
@@ -181,7 +195,7 @@ QString getWebPicHTML(BuildContext& context, const QString& id, int size, bool p
     if (id.isEmpty()) return {};
     const QString folder = getPedigreeFolderName(context, id);
     if (folder.isEmpty()) return {};
-    const QString file = webNameOf(context, id) + QLatin1String(".jpg");
+    const QString file = fileStemOf(context, id) + QLatin1String(".jpg");
     const QString path = QDir(folder).filePath(file);
     std::optional<QSize> picture;
     if (context.cache.pictures.contains(path)) {

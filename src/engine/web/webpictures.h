@@ -2,7 +2,7 @@
 // The pictures beside a web pedigree page: each animal's main picture and the
 // breeder's logo copied next to the page, with the mark-up that shows them,
 // and the sex mark written after a name. A site keeps them in its "images"
-// folder; a single page in "<web name>_files" beside the page itself.
+// folder; a single page in "<file stem>_files" beside the page itself.
 //
 // These give the empty text or nothing on any failure: the page is then made
 // without that picture.
@@ -19,15 +19,21 @@ namespace web {
 // The name parts and sex of an animal, read once per cache; empty for an
 // unknown id.
 const NameParts& namePartsOf(BuildContext& context, const QString& id);
-// The title name of an animal and its web name (the file-safe form).
+// The title name of an animal.
 QString titleNameOf(BuildContext& context, const QString& id);
-QString webNameOf(BuildContext& context, const QString& id);
+// The stem of the animal's page and picture files (web::fileStem of its
+// title's web name), given once per cache: an animal whose stem another
+// already has gets its record number added.
+QString fileStemOf(BuildContext& context, const QString& id);
+// Gives the animal of that title its stem in the cache, if it has none yet;
+// its stem. A site gives every page's stem before it makes the first.
+QString claimFileStem(PageCache& cache, const QString& id, const QString& titleName);
 
 // The folder of an animal's picture: the site's images folder, or the
-// animal's "<web name>_files" folder beside a single page. It need not exist.
+// animal's "<file stem>_files" folder beside a single page. It need not exist.
 QString getPedigreeFolderName(BuildContext& context, const QString& id);
 
-// Writes the animal's main picture into the folder as "<web name>.jpg": a
+// Writes the animal's main picture into the folder as "<file stem>.jpg": a
 // stored picture encoded as JPEG at quality 100, a picture file copied byte
 // for byte. An existing copy is replaced in place; when the animal has no
 // picture any old copy goes. The written file's path, or nothing.

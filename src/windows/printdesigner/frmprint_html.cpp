@@ -97,9 +97,12 @@ void frmPrint::makeHTML()
     if (!publicVar.A || publicVar.A->id.isEmpty() || publicVar.VelmoranFolder.isEmpty()) return;
     publicVar.htmlFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML"));
     if (!QDir().mkpath(publicVar.htmlFolder)) return;
-    const std::optional<QString> path =
-        childPath(publicVar.htmlFolder, web::pageFileName(publicVar.A->titleName), ChildName::AsItStands);
-    if (!path) return;
+    const std::optional<QString> path = childPath(
+        publicVar.htmlFolder, web::pageFileName(publicVar.A->titleName, publicVar.A->id), ChildName::AsItStands);
+    if (!path) {
+        messages::msgBox(gl(QStringLiteral("The page could not be written: ")) + publicVar.A->titleName);
+        return;
+    }
     const std::optional<QString> page = CreateHtmlText();
     // Nothing to write: a good older page stays as it is.
     if (!page) return;

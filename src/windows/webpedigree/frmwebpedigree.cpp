@@ -35,6 +35,9 @@ using language::gl;
 
 namespace {
 
+// The count the list offers unless another is chosen; every style has it.
+constexpr QLatin1String defaultGenerations("5");
+
 // The viewer shows a written single page at once, in front.
 void showInViewer(const QString& path)
 {
@@ -187,6 +190,9 @@ void frmWebPedigree::Event_Open()
         lblDirections->setText(gl("Create a web pedigree for ") + title);
     }
     loadWebOptions();
+    // The list is there from the start, for the style shown, and so is a count.
+    offerGenerations();
+    if (cboGenerations->currentText().isEmpty()) cboGenerations->setCurrentText(QString(defaultGenerations));
 }
 
 void frmWebPedigree::closeEvent(QCloseEvent* event)
@@ -257,20 +263,36 @@ void frmWebPedigree::cmdWebPath_Action()
 
 void frmWebPedigree::optLayout_Action(int index)
 {
+    offerGenerations();
     if (index == static_cast<int>(web::Layout::Box) && web::leadingWholeNumber(cboGenerations->currentText()) < 3)
         cboGenerations->setCurrentText(QStringLiteral("3"));
+}
+
+QStringList frmWebPedigree::offeredGenerations() const
+{
+    const int first = chosenLayout() == web::Layout::Box ? 3 : 0;
+    QStringList offered;
+    for (int generation = first; generation <= 6; ++generation) offered.append(QString::number(generation));
+    return offered;
+}
+
+void frmWebPedigree::offerGenerations()
+{
+    const QString shown = cboGenerations->currentText();
+    const QSignalBlocker quiet(cboGenerations);
+    cboGenerations->clear();
+    cboGenerations->addItems(offeredGenerations());
+    cboGenerations->setCurrentText(shown);
 }
 
 void frmWebPedigree::fillGenList()
 {
     const QString shown = cboGenerations->currentText();
-    const int first = chosenLayout() == web::Layout::Box ? 3 : 0;
-    QStringList offered;
-    for (int generation = first; generation <= 6; ++generation) offered.append(QString::number(generation));
+    const QStringList offered = offeredGenerations();
     const QSignalBlocker quiet(cboGenerations);
     cboGenerations->clear();
     cboGenerations->addItems(offered);
-    const QString kept = offered.contains(shown) ? shown : QStringLiteral("5");
+    const QString kept = offered.contains(shown) ? shown : QString(defaultGenerations);
     cboGenerations->setCurrentIndex(static_cast<int>(offered.indexOf(kept)));
     cboGenerations->setCurrentText(kept);
 }
@@ -333,10 +355,13 @@ void frmWebPedigree::createWebPage(const QString& id)
     describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
     const Animal& animal = render.animal(id);
     const QString webName = mysystem::formatWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
-    const std::optional<QString> path =
-        childPath(publicVar.websiteFolder, webName + QLatin1String(".html"), ChildName::AsItStands);
+    const std::optional<QString> path = childPath(
+        publicVar.websiteFolder, web::fileStem(webName, id) + QLatin1String(".html"), ChildName::AsItStands);
     if (!path) {
-        messages::msgBox(gl("Invalid folder path"));
+        // The folder was found: it is the page's own name that has no place in it.
+        messages::msgBox(QFileInfo(publicVar.websiteFolder).isDir()
+                             ? gl("The page could not be written: ") + animal.titleName
+                             : gl("Invalid folder path"));
         return;
     }
     const std::unique_ptr<web::PageGenerator> generator = generatorFactory(chosenLayout(), render);
@@ -432,8 +457,14 @@ void frmWebPedigree::finishSite()
     const web::SiteBuild::Finish index = site->writeIndex(heading);
     // Once for the whole site, with the count: never a message per page.
     if (site->failedPages() > 0) {
-        const QString count = gl("Pages that could not be written: ") + QString::number(site->failedPages()) +
-                              QLatin1Char('\n') + site->firstFailure();
+        // The animals by name, the first few; the first reason.
+        constexpr qsizetype namesShown = 10;
+        const QStringList& failed = site->failedAnimals();
+        QStringList lines{gl("Pages that could not be written: ") + QString::number(site->failedPages())};
+        lines += failed.mid(0, namesShown);
+        if (failed.size() > namesShown) lines << QStringLiteral("\u2026");
+        lines << site->firstFailure();
+        const QString count = lines.join(QLatin1Char('\n'));
         messages::msgBox(boxPages_ ? gl("An error has occured while creating your html file") + QLatin1Char('\n') + count
                                    : count);
     }

@@ -85,6 +85,9 @@ public:
     // The generations the layout offers, the current text kept when the list
     // holds it, else "5".
     void fillGenList();
+    // The list of the layout chosen, the shown text kept as it stands.
+    void offerGenerations();
+    QStringList offeredGenerations() const;
     void saveWebOptions();
     void loadWebOptions();
 

@@ -33,6 +33,17 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// tidy finds no error in the page.
+void expectTidy(const QString& tidy, const QString& path)
+{
+    QProcess run;
+    run.start(tidy, {QStringLiteral("-e"), QStringLiteral("-q"), path});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    const QString report = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_LT(run.exitCode(), 2) << path.toStdString() << "\n" << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1String("Error:"))) << path.toStdString() << "\n" << report.toStdString();
+}
+
 TEST(WebSiteFolder, TheChosenFolderIsTheSiteOnlyWhenItsOwnNameIsTheCollections)
 {
     QTemporaryDir dir;
@@ -258,6 +269,54 @@ TEST_F(WebSite, AStoppedRunWritesNoIndexAndFailedPagesAreCounted)
     EXPECT_TRUE(failing.writeIndex({}).written);
 }
 
+TEST_F(WebSite, APageThatCannotBeWrittenIsNamedAndTheIndexDoesNotLinkIt)
+{
+    for (const char* name : {"A", "Rex", "C"}) animal(name);
+    QTemporaryDir dir;
+    // Something of the user's stands where Rex's page would go.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Rex.html")));
+    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
+                        newStopToken());
+    while (!site.atEnd()) site.makeNextPage({});
+    EXPECT_EQ(site.failedPages(), 1);
+    EXPECT_EQ(site.failedAnimals(), QStringList{QStringLiteral("Rex")});
+    EXPECT_FALSE(site.firstFailure().isEmpty());
+    const web::SiteBuild::Finish index = site.writeIndex({});
+    ASSERT_TRUE(index.written) << index.error.toStdString();
+    const QString text = readText(index.path);
+    EXPECT_EQ(web::pagesOfIndex(text), (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html")}));
+    EXPECT_TRUE(text.contains(QLatin1String("<tr><td>Rex</td>"))) << "its row stays, unlinked";
+    if (const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy")); !tidy.isEmpty())
+        expectTidy(tidy, index.path);
+}
+
+// Two animals of one title get a page each, the second under its record
+// number, and each page links the parent it truly has.
+TEST_F(WebSite, TwoAnimalsOfOneTitleGetTwoPagesEachLinkedFromItsOwnChild)
+{
+    const QString first = animal("Twin");
+    const QString second = animal("Twin");
+    animal("Ann", "", {{QStringLiteral("fatherId"), first}});
+    animal("Bob", "", {{QStringLiteral("fatherId"), second}});
+    QTemporaryDir dir;
+    describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
+    web::SiteBuild site(dir.path(), web::collectionAnimals(database.connection(), web::Collection::All, {}), render,
+                        newStopToken());
+    web::SiteBuild::PageSettings settings;
+    settings.options.genNumber = 2;
+    while (!site.atEnd()) site.makeNextPage(settings);
+    ASSERT_EQ(site.failedPages(), 0) << site.firstFailure().toStdString();
+    const web::SiteBuild::Finish index = site.writeIndex({});
+    const QString numbered = QStringLiteral("Twin_") + second + QStringLiteral(".html");
+    EXPECT_EQ(web::pagesOfIndex(readText(index.path)),
+              (QStringList{QStringLiteral("Ann.html"), QStringLiteral("Bob.html"), QStringLiteral("Twin.html"), numbered}));
+    const QDir folder(dir.path());
+    EXPECT_TRUE(readText(folder.filePath(QStringLiteral("Ann.html"))).contains(QLatin1String("href='Twin.html'")));
+    EXPECT_TRUE(readText(folder.filePath(QStringLiteral("Bob.html"))).contains(QLatin1String("href='") + numbered + QLatin1Char('\'')));
+    EXPECT_FALSE(readText(folder.filePath(QStringLiteral("Bob.html"))).contains(QLatin1String("href='Twin.html'")));
+}
+
 TEST_F(WebSite, TidyFindsNoErrorInTheIndexAndThePages)
 {
     const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
@@ -276,14 +335,7 @@ TEST_F(WebSite, TidyFindsNoErrorInTheIndexAndThePages)
     ASSERT_TRUE(index.written) << index.error.toStdString();
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.html")}, QDir::Files);
     EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
-    for (const QString& file : files) {
-        QProcess run;
-        run.start(tidy, {QStringLiteral("-e"), QStringLiteral("-q"), QDir(dir.path()).filePath(file)});
-        ASSERT_TRUE(run.waitForFinished(30000));
-        const QString report = QString::fromUtf8(run.readAllStandardError());
-        EXPECT_LT(run.exitCode(), 2) << file.toStdString() << "\n" << report.toStdString();
-        EXPECT_FALSE(report.contains(QLatin1String("Error:"))) << file.toStdString() << "\n" << report.toStdString();
-    }
+    for (const QString& file : files) expectTidy(tidy, QDir(dir.path()).filePath(file));
     // Each index link opens its page.
     for (const QString& page : web::pagesOfIndex(readText(index.path)))
         EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(page))) << page.toStdString();

@@ -37,6 +37,45 @@ TEST(WebIndexRow, EveryTextFromTheRecordsIsEscapedAndTheLinkEncoded)
     }
 }
 
+// Any name gives a visible stem that leaves room for every ending, cut at
+// whole characters (of one, two, three or four UTF-8 bytes).
+TEST(WebFileStem, EveryNameGivesAVisibleStemThatFits)
+{
+    const struct {
+        QString cleaned;
+        const char* stem;  // nullptr: cut, with the record number
+        const char* numbered;
+    } cases[] = {
+        {QStringLiteral("Rex"), "Rex", "Rex_17"},
+        {QStringLiteral(".Bella"), "-chr46-Bella", "-chr46-Bella_17"},
+        {QStringLiteral(".."), "-chr46--chr46-", "-chr46--chr46-_17"},
+        {QString(), "17", "_17"},
+        {QString(300, QLatin1Char('L')), nullptr, nullptr},
+        {QString(300, QChar(0xC4)), nullptr, nullptr},
+        {QString(300, QChar(0x20AC)), nullptr, nullptr},
+        {QString::fromUcs4(std::u32string(300, U'\U0001F415').c_str()), nullptr, nullptr},
+    };
+    const QString id = QStringLiteral("17");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cleaned.left(8).toStdString());
+        for (const bool numbered : {false, true}) {
+            const QString stem = numbered ? web::numberedFileStem(c.cleaned, id) : web::fileStem(c.cleaned, id);
+            const char* expected = numbered ? c.numbered : c.stem;
+            if (expected) {
+                EXPECT_EQ(stem, QString::fromUtf8(expected));
+                continue;
+            }
+            EXPECT_TRUE(stem.endsWith(QLatin1String("_17"))) << stem.toStdString();
+            const QString kept = stem.chopped(3);
+            EXPECT_TRUE(c.cleaned.startsWith(kept)) << "whole characters";
+            EXPECT_FALSE(kept.isEmpty());
+            EXPECT_FALSE(kept.back().isHighSurrogate());
+            EXPECT_LE(QFile::encodeName(stem + QStringLiteral(" report.html")).size(), 255);
+            EXPECT_GT(QFile::encodeName(stem + QStringLiteral(" report.html")).size(), 255 - 16) << "no more cut than needed";
+        }
+    }
+}
+
 TEST(WebIndexPage, HeadingDetailsAndRowsInOrderWithNothingAfterTheEnd)
 {
     web::IndexHeading heading{QStringLiteral("Oak & Ash"), QStringLiteral("l1\r\nl2\nl3\rl4"), true, {}};

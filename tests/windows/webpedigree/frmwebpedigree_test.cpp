@@ -179,7 +179,7 @@ TEST_F(WebPedigreeWindow, WithNoStoredRowItShowsTheBuiltInChoices)
     EXPECT_TRUE(web->chkGenPictures->isChecked());
     EXPECT_FALSE(web->chkShowLogo->isChecked());
     EXPECT_FALSE(web->chkStudDetails->isChecked());
-    EXPECT_EQ(web->cboGenerations->currentText(), QString());
+    EXPECT_EQ(web->cboGenerations->currentText(), QStringLiteral("5"));
     EXPECT_EQ(web->webProgress->value(), 0);
     EXPECT_FALSE(web->cmdCancel->isVisible());
     EXPECT_TRUE(web->cmdCreate->isDefault());
@@ -228,7 +228,7 @@ TEST_F(WebPedigreeWindow, TheGenerationListFillsWhenItOpensNotOnHover)
 {
     frmWebPedigree* web = openSite();
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->cboGenerations->count(), 0);
+    EXPECT_EQ(web->cboGenerations->count(), 7) << "the Branch list, from the start";
     web->cboGenerations->setCurrentText(QStringLiteral("3"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(web->cboGenerations, &enter);
@@ -252,6 +252,58 @@ TEST_F(WebPedigreeWindow, TheGenerationListFillsWhenItOpensNotOnHover)
         EXPECT_EQ(offered(web->cboGenerations), c.items) << c.layout << " " << c.text;
         EXPECT_EQ(web->cboGenerations->currentText(), QString::fromLatin1(c.shown)) << c.layout << " " << c.text;
     }
+}
+
+// The list holds the generations of the style the window opens with, and
+// the count it offers by default: Create needs nothing more.
+TEST_F(WebPedigreeWindow, CreateAtOnceMakesThePageWithTheStylesDefaultCount)
+{
+    const QString rex = add(QStringLiteral("Rex"));
+    const QStringList branch{"0", "1", "2", "3", "4", "5", "6"};
+    const QStringList box{"3", "4", "5", "6"};
+    const struct {
+        const char* storedStyle;  // nullptr: no stored row
+        int layout;
+        QStringList items;
+    } cases[] = {{nullptr, 0, branch}, {"0", 0, branch}, {"1", 1, box}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedStyle ? c.storedStyle : "no row");
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM web")));
+        if (c.storedStyle) {
+            ASSERT_TRUE(publicVar.db->exec(
+                QStringLiteral("INSERT INTO web (layoutName, style, generations, subjectPic, genPic, subjectDetails, "
+                               "genDetails, fields) VALUES ('default', ?, '', 'True', 'True', '1', '0', '')"),
+                {QString::fromLatin1(c.storedStyle)}));
+        }
+        made.clear();
+        const QString page = QDir(publicVar.htmlFolder).filePath(QStringLiteral("Rex.html"));
+        QFile::remove(page);
+        frmWebPedigree* web = openPage(rex);
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->layoutGroup()->checkedId(), c.layout);
+        EXPECT_EQ(offered(web->cboGenerations), c.items);
+        EXPECT_EQ(web->cboGenerations->currentText(), QStringLiteral("5"));
+        click(web->cmdCreate);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].options.genNumber, 5);
+        EXPECT_TRUE(readText(page).contains(QLatin1String("Rex"))) << "the page is written";
+        if (frmHTMLviewer* viewer = frmHTMLviewer::existing()) viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Changing the style offers that style's generations at once.
+TEST_F(WebPedigreeWindow, TheListFollowsTheChosenStyle)
+{
+    frmWebPedigree* web = openSite();
+    ASSERT_NE(web, nullptr);
+    click(web->optLayout[1]);
+    EXPECT_EQ(offered(web->cboGenerations), (QStringList{"3", "4", "5", "6"}));
+    EXPECT_EQ(web->cboGenerations->currentText(), QStringLiteral("5"));
+    click(web->optLayout[0]);
+    EXPECT_EQ(offered(web->cboGenerations), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(web->cboGenerations->currentText(), QStringLiteral("5"));
 }
 
 TEST_F(WebPedigreeWindow, CreateChecksBeforeItBuilds)
@@ -889,13 +941,16 @@ TEST_F(BoxPagesInTheWindow, ASiteWithFailedPagesTellsItOnceWithTheCount)
     };
     buildSite(web);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("An error has occured while creating your html file\n"
-                                                           "Pages that could not be written: 2\nno pedigree")});
+                                                           "Pages that could not be written: 2\nB\nD\nno pedigree")});
     const QDir dir(site);
     EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html"), QStringLiteral("index.html")}));
     EXPECT_TRUE(readText(dir.filePath(QStringLiteral("A.html"))).contains(QLatin1String("<TH width='33%'>")));
-    EXPECT_EQ(web::pagesOfIndex(readText(dir.filePath(QStringLiteral("index.html")))).size(), 4)
-        << "every animal keeps its row";
+    const QString index = readText(dir.filePath(QStringLiteral("index.html")));
+    EXPECT_EQ(web::pagesOfIndex(index), (QStringList{QStringLiteral("A.html"), QStringLiteral("C.html")}))
+        << "only the pages written are linked";
+    EXPECT_TRUE(index.contains(QLatin1String("<tr><td>B</td>"))) << "every animal keeps its row";
+    EXPECT_TRUE(index.contains(QLatin1String("<tr><td>D</td>")));
 }
 
 } // namespace
