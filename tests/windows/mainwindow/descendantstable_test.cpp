@@ -470,6 +470,8 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
             }
         }
     }
+    // The herd's prefix before the descendants' names, as breeders keep them.
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ostrevane' WHERE id <> ?"), {s}));
     window->resize(1024, 640);
     showTable(s);
     click(2, 1);
@@ -478,12 +480,20 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
     click(2, 3);
     screenshots::saveScreen(QStringLiteral("descendants-table-siblings"));
     // The largest text size in dark windows: the headings keep their numbers.
+    const int usualSize = window->sldFontSize->value();
+    const QPalette light = window->palette();
     window->sldFontSize->setValue(16);
     window->setPalette(darkPalette(window->palette()));
     screenshots::saveScreen(QStringLiteral("descendants-table-16-dark"));
     const QString heading = list(9)->headings().value(0);
     EXPECT_LE(QFontMetrics(list(9)->header()->font()).horizontalAdvance(heading), list(9)->width());
     EXPECT_EQ(table()->arrDescendants().size(), 10);
+    // The same on a larger screen.
+    window->resize(1280, 800);
+    screenshots::saveScreen(QStringLiteral("descendants-table-16-dark-1280x800"));
+    window->setPalette(light);
+    window->sldFontSize->setValue(usualSize);
+    screenshots::saveScreen(QStringLiteral("descendants-table-siblings-1280x800"));
 }
 
 } // namespace

@@ -246,6 +246,8 @@ TEST_F(DescendantsTreePage, PicturesOfFourGenerations)
         screenshots::saveScreen(QStringLiteral("descendants-tree-%1").arg(isDark ? "dark" : "light"));
     }
     window->setPalette(light);
+    window->resize(1280, 800);
+    screenshots::saveScreen(QStringLiteral("descendants-tree-light-1280x800"));
 }
 
 } // namespace
