@@ -291,8 +291,11 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (!unread.isEmpty()) {
-        for (const QString& line : unread) (void)Error::writeErrorLog(QLatin1String(unreadLogSource), line);
-        messages::msgBox(unreadSummary(outcome), QStringLiteral("CSV import"), messages::Icon::Warning);
+        bool logged = true;
+        for (const QString& line : unread) logged = Error::writeErrorLog(QLatin1String(unreadLogSource), line) && logged;
+        QString summary = unreadSummary(outcome);
+        if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
+        messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
     }
     return outcome;
 }
