@@ -523,6 +523,9 @@ TEST_F(CsvAnimalImport, ReadableValuesAreNotReported)
 
 TEST_F(CsvAnimalImport, ManyUnreadValuesAreCountedAndTheSummaryNamesTheFirst)
 {
+    const PublicVarGuard guard;
+    publicVar.VelmoranFolder = files.path();
+    Error::clearLog();
     QByteArray file = "name,sex,dob\n";
     for (int i = 1; i <= 25; ++i) file += "Pup" + QByteArray::number(i) + ",male,31/02/2024\n";
     const auto outcome = run(file);
@@ -534,6 +537,19 @@ TEST_F(CsvAnimalImport, ManyUnreadValuesAreCountedAndTheSummaryNamesTheFirst)
     EXPECT_TRUE(text.contains(QStringLiteral("Line 21, column \"dob\": 31/02/2024\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("Line 22,")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("... and 5 more: see the error log.")));
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("CSV import: Line ")), 25);
+}
+
+TEST_F(CsvAnimalImport, ALogThatCannotBeWrittenIsSaidInTheSummary)
+{
+    const PublicVarGuard guard;
+    publicVar.VelmoranFolder.clear(); // no data folder: no log
+    const auto outcome = run("name,sex,dob\nRex,male,31/02/2024\n");
+    EXPECT_EQ(outcome.added, 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n(The error log could not be written.)")));
 }
 
 } // namespace
