@@ -21,6 +21,9 @@ QString storedForm(Form form)
     case Form::NameThenPrefix:
         return QStringLiteral("CASE WHEN ifnull(prefix, '') = '' THEN ifnull(name, '')"
                               " ELSE ifnull(name, '') || ' (' || prefix || ')' END");
+    case Form::NameFirst:
+        return QStringLiteral("trim(ifnull(name, '') || ' ' || ifnull(suffix, ''))"
+                              " || CASE WHEN ifnull(prefix, '') = '' THEN '' ELSE ' (' || prefix || ')' END");
     case Form::Title:
         break;
     }
@@ -31,9 +34,19 @@ QString storedForm(Form form)
 QString displayForm(const QString& stored, Form form)
 {
     const QString shown = validate::rpa(stored);
-    return form == Form::Title ? shown.trimmed() : shown;
+    return form == Form::NameThenPrefix ? shown : shown.trimmed();
 }
 
+
+} // namespace
+
+QString nameFirst(const QString& prefix, const QString& name, const QString& suffix)
+{
+    const QString named = (name + QLatin1Char(' ') + suffix).trimmed();
+    return prefix.isEmpty() ? named : (named + QStringLiteral(" (") + prefix + QLatin1Char(')')).trimmed();
+}
+
+namespace {
 
 // The columns read beside the id: the name, then the sex when asked for.
 QString readColumns(Form form, bool withSex)

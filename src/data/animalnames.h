@@ -58,7 +58,13 @@ QString idTextCandidates(const QString& column, qint64 id, QVariantList& values)
 enum class Form {
     Title,          // prefix, name and suffix joined by blanks, trimmed
     NameThenPrefix, // "name (prefix)", or the name alone
+    // "name suffix (prefix)" trimmed, or without the brackets when there is
+    // no prefix: a herd's own prefix before every name tells none apart.
+    NameFirst,
 };
+
+// The NameFirst form of an animal's name from its parts in display form.
+QString nameFirst(const QString& prefix, const QString& name, const QString& suffix);
 
 struct Names {
     // By animal id; an id no animal has is absent.

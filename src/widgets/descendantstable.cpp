@@ -1,9 +1,11 @@
 #include "widgets/descendantstable.h"
 
+#include "base/contrast.h"
 #include "base/darkmode.h"
 #include "base/language.h"
 #include "base/namecolours.h"
 #include "data/animal.h"
+#include "data/animalnames.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
@@ -214,7 +216,10 @@ void DescendantsTable::loadDescendantsTable()
     options.viewSiblings = chkViewSiblings_->isChecked();
     options.familyColour = [dark] { return displayGraphics::getNameColor(QString(), true, dark); };
     table_ = lineage::DescendantTable::build(pedigreeGraph::current(),
-                                             {subject->id, subject->titleName, subject->sex}, options, *publicVar.db);
+                                             {subject->id,
+                                              animalNames::nameFirst(subject->prefix, subject->name, subject->suffix),
+                                              subject->sex},
+                                             options, *publicVar.db);
     if (!table_->namesError().isEmpty())
         (void)Error::writeErrorLog(QStringLiteral("DescendantsTable.loadDescendantsTable"), table_->namesError());
 
@@ -269,8 +274,11 @@ void DescendantsTable::showDescendantsLists(bool show, int index)
 void DescendantsTable::applyLook()
 {
     const bool dark = darkmode::isDark(palette());
-    const lineage::GenerationLook look{dark ? publicVar.FontM : lightMale, dark ? publicVar.FontF : lightFemale};
+    const lineage::GenerationLook look{dark ? publicVar.FontM : lightMale, dark ? publicVar.FontF : lightFemale,
+                                       palette().color(QPalette::Base)};
     for (lineage::GenerationListModel* model : models_) model->setLook(look);
+    const QPalette selection = contrast::readableSelection(palette());
+    for (RecordList* list : lists_) list->setPalette(selection);
 }
 
 void DescendantsTable::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #include "widgets/descendantstreeview.h"
 
+#include "base/contrast.h"
 #include "base/darkmode.h"
 #include "base/language.h"
 #include "base/pictures.h"
@@ -101,6 +102,7 @@ void DescendantsTreeview::createControls()
     lstDescendantsTree->setItemsExpandable(true);
     lstDescendantsTree->setColumnWidthsText(QStringLiteral("*"));
     lstDescendantsTree->setPictureAfterText(lineage::DescendantsModel::HeartRole, pictures::heart_8());
+    lstDescendantsTree->setPalette(contrast::readableSelection(palette()));
 
     // Typed text leaves the seven options as they are.
     cboDescendantsOptions->setEditable(true);
@@ -165,6 +167,7 @@ lineage::DescendantsLook DescendantsTreeview::look() const
     look.maleColour = publicVar.FontM;
     look.femaleColour = publicVar.FontF;
     look.darkDesktop = darkmode::isDark(palette());
+    look.background = palette().color(QPalette::Base);
     return look;
 }
 
@@ -264,8 +267,9 @@ void DescendantsTreeview::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Colours follow the desktop: set here, never while painting.
-    if (event->type() == QEvent::PaletteChange && model_)
-        model_->setColours(publicVar.FontM, publicVar.FontF, darkmode::isDark(palette()));
+    if (event->type() != QEvent::PaletteChange || !model_) return;
+    model_->setColours(publicVar.FontM, publicVar.FontF, darkmode::isDark(palette()), palette().color(QPalette::Base));
+    lstDescendantsTree->setPalette(contrast::readableSelection(palette()));
 }
 
 bool DescendantsTreeview::event(QEvent* event)

@@ -65,6 +65,10 @@ QString part(const QVariant& storedText) { return validate::rpa(storedText.toStr
 QString shownName(Form form, const QVariant& prefix, const QVariant& name, const QVariant& suffix)
 {
     if (form == Form::Title) return QStringList{part(prefix), part(name), part(suffix)}.join(QLatin1Char(' ')).trimmed();
+    if (form == Form::NameFirst) {
+        const QString named = (part(name) + QLatin1Char(' ') + part(suffix)).trimmed();
+        return part(prefix).isEmpty() ? named : (named + QStringLiteral(" (") + part(prefix) + QLatin1Char(')')).trimmed();
+    }
     if (part(prefix).isEmpty()) return part(name);
     return part(name) + QStringLiteral(" (") + part(prefix) + QLatin1Char(')');
 }
@@ -135,8 +139,8 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
     for (const Row& row : rows)
         if (row.key) ids.insert(*row.key);
 
-    for (const Form form : {Form::Title, Form::NameThenPrefix}) {
-        SCOPED_TRACE(form == Form::Title ? "title" : "name then prefix");
+    for (const Form form : {Form::Title, Form::NameThenPrefix, Form::NameFirst}) {
+        SCOPED_TRACE(form == Form::Title ? "title" : (form == Form::NameFirst ? "name first" : "name then prefix"));
         const animalNames::Names names = animalNames::namesOf(db.connection(), ids, form);
         EXPECT_EQ(names.error, QString());
         for (const Row& row : rows) {
@@ -146,6 +150,9 @@ TEST_P(AnimalNamesTest, NamesAreThoseTheJoinFinds)
             const std::optional<QString> expected =
                 row.joined ? std::optional(shownName(form, row.prefix, row.name, row.suffix)) : std::nullopt;
             EXPECT_EQ(found, expected);
+            if (form == Form::NameFirst && expected)
+                EXPECT_EQ(animalNames::nameFirst(part(row.prefix), part(row.name), part(row.suffix)), *expected)
+                    << "the current animal's name as its rows write it";
         }
         EXPECT_FALSE(names.byId.contains(4000));
     }

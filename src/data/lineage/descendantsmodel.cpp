@@ -4,6 +4,7 @@
 #include "base/mysystem_dates.h"
 #include "base/mysystem_numbers.h"
 #include "base/mysystem_text.h"
+#include "base/contrast.h"
 #include "base/namecolours.h"
 #include "data/lineage/lineagefacts.h"
 
@@ -246,6 +247,7 @@ DescendantsModel::Style DescendantsModel::styleOf(const QString& text, bool isRo
         if (sex.compare(QLatin1String("male"), Qt::CaseInsensitive) == 0) style.colour = look_.maleColour;
         else if (sex.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0) style.colour = look_.femaleColour;
     }
+    style.colour = contrast::readableOn(style.colour, look_.background);
     return style;
 }
 
@@ -293,11 +295,12 @@ void DescendantsModel::setHeading(const QString& heading)
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
-void DescendantsModel::setColours(const QColor& male, const QColor& female, bool darkDesktop)
+void DescendantsModel::setColours(const QColor& male, const QColor& female, bool darkDesktop, const QColor& background)
 {
     look_.maleColour = male;
     look_.femaleColour = female;
     look_.darkDesktop = darkDesktop;
+    look_.background = background;
     nameColours_.clear();
     if (rows_.empty()) return;
     rows_.front().style = styleOf(rows_.front().text, true);

@@ -39,6 +39,9 @@ struct DescendantsLook {
     QColor maleColour;
     QColor femaleColour;
     bool darkDesktop = false;
+    // The list's background, on which every colour is kept readable
+    // (invalid: the colours as worked out).
+    QColor background;
 };
 
 class DescendantsModel : public QAbstractItemModel {
@@ -67,7 +70,7 @@ public:
     void setHeading(const QString& heading);
 
     // New desktop colours for the rows there are.
-    void setColours(const QColor& male, const QColor& female, bool darkDesktop);
+    void setColours(const QColor& male, const QColor& female, bool darkDesktop, const QColor& background = {});
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -139,7 +139,7 @@ void DescendantTable::readNamesAndSexes(db::Connection& connection)
     sexes_.assign(unique_.size(), RowSex::Other);
     nameSpans_.assign(unique_.size(), {});
     namesError_ = animalNames::readNamesAndSexes(
-        connection, ids, animalNames::Form::Title, [this](qint64 id, const QString& name, const QString& sex) {
+        connection, ids, animalNames::Form::NameFirst, [this](qint64 id, const QString& name, const QString& sex) {
             const int node = graph_->indexOfNumber(id);
             const int index = node >= 0 ? uniqueIndex_[static_cast<std::size_t>(node)] : -1;
             if (index < 0) return;

@@ -38,7 +38,7 @@ constexpr int descendantLists = 10;
 // The animal the table starts from, as the program holds it.
 struct TableSubject {
     QString id;
-    QString titleName;
+    QString titleName; // as the rows write names (animalNames::Form::NameFirst)
     QString sex; // as stored
 };
 
@@ -83,6 +83,8 @@ public:
     int rowCount(int list) const;
     DescendantRow row(int list, int row) const;
     // What a row shows: its indentation, the name and the bloodline mark.
+    // Names read name first, the prefix after them in brackets: the lists
+    // are narrow and a herd's prefix starts most names alike.
     QString text(int list, int row) const;
     // The animal's id as stored; empty for a separator or a heading row.
     QString tag(int list, int row) const;
@@ -141,7 +143,7 @@ private:
     std::vector<int> uniqueIndex_;    // per node: its place in unique_; -1 when not found
     std::vector<RowSex> sexes_;       // per unique descendant
     std::vector<NameSpan> nameSpans_; // per unique descendant, in names_
-    QString names_;                   // the title names end to end
+    QString names_;                   // the names end to end
     std::vector<QColor> families_;
     // Only the walk needs them: per node, where its children in id order
     // start in sortedChildren_ (-1 before they are sorted).

@@ -1,5 +1,7 @@
 #include "data/lineage/generationlistmodel.h"
 
+#include "base/contrast.h"
+
 #include <utility>
 
 namespace lineage {
@@ -49,7 +51,7 @@ QVariant GenerationListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return table_->text(list_, index.row());
     case Qt::ForegroundRole: {
-        const QColor colour = colourOf(index.row());
+        const QColor colour = contrast::readableOn(colourOf(index.row()), look_.background);
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     case TagRole:

@@ -13,10 +13,13 @@
 
 namespace lineage {
 
-// How the lists colour names: the desktop's male and female colours.
+// How the lists colour names: the desktop's male and female colours, and
+// the lists' background, on which every colour is kept readable (invalid:
+// the colours as given).
 struct GenerationLook {
     QColor maleColour;
     QColor femaleColour;
+    QColor background = QColor();
 };
 
 class GenerationListModel : public QAbstractListModel {

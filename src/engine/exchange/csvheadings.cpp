@@ -1,5 +1,6 @@
 #include "engine/exchange/csvheadings.h"
 
+#include "base/money.h"
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "base/wordwrap.h"
@@ -7,6 +8,7 @@
 #include "data/publicvar.h"
 #include "engine/exchange/csvgrid.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace exchange {
@@ -109,6 +111,83 @@ QString readableDate(const QString& cell)
 {
     const QString date = mysystem::convDisplayDateToSql(cell);
     return !date.isEmpty() && mysystem::IsDate(date) ? date : QString();
+}
+
+bool isNo(const QString& cell)
+{
+    const QString text = cell.toLower();
+    return text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no");
+}
+
+// What a column's cells are read as, where they are not kept as text.
+enum class ValueKind { Sex, Date, DateOrFlag, Flag, Money, Number };
+
+struct ReadCheck {
+    CsvTarget target;
+    ValueKind kind;
+    const char* yesWord = nullptr; // a flag's word beside true, 1 and yes
+};
+
+constexpr std::array<ReadCheck, 17> readChecks{{
+    {CsvTarget::Sex, ValueKind::Sex},
+    {CsvTarget::Birth, ValueKind::Date},
+    {CsvTarget::DateBought, ValueKind::Date},
+    // A "sold" or "deceased" column may hold a date or only the flag.
+    {CsvTarget::DateSold, ValueKind::DateOrFlag, "sold"},
+    {CsvTarget::DateDeceased, ValueKind::DateOrFlag, "dead"},
+    {CsvTarget::SoldFlag, ValueKind::Flag, "sold"},
+    {CsvTarget::ForSale, ValueKind::Flag},
+    {CsvTarget::Deceased, ValueKind::Flag, "dead"},
+    {CsvTarget::Breeder, ValueKind::Flag},
+    {CsvTarget::Owner, ValueKind::Flag},
+    {CsvTarget::Leased, ValueKind::Flag},
+    {CsvTarget::Retired, ValueKind::Flag},
+    {CsvTarget::BirthEstimate, ValueKind::Flag},
+    {CsvTarget::Neutered, ValueKind::Flag, "neutered"},
+    {CsvTarget::PurchasePrice, ValueKind::Money},
+    {CsvTarget::Coi, ValueKind::Number},
+    {CsvTarget::Cycle, ValueKind::Number},
+}};
+
+// Whether the cell reads as its column's kind of value; an empty cell does.
+bool reads(const ReadCheck& check, const QString& cell)
+{
+    if (cell.isEmpty()) return true;
+    switch (check.kind) {
+    case ValueKind::Sex: {
+        const QString word = cell.trimmed().toLower();
+        return mysystem::convertSex(cell) != QLatin1String("undefined") || word == QLatin1String("undefined")
+               || word == QLatin1String("unknown");
+    }
+    case ValueKind::Date:
+        return !mysystem::convDisplayDateToSql(cell).isEmpty();
+    case ValueKind::DateOrFlag:
+        return !readableDate(cell).isEmpty() || isYes(cell, check.yesWord);
+    case ValueKind::Flag:
+        return isYes(cell, check.yesWord) || isNo(cell);
+    case ValueKind::Money:
+        return Money::readWhole(cell).has_value();
+    case ValueKind::Number: {
+        bool ok = false;
+        (void)cell.trimmed().toDouble(&ok);
+        return ok;
+    }
+    }
+    return false;
+}
+
+const ReadCheck& checkOf(CsvTarget target)
+{
+    const auto found = std::find_if(readChecks.begin(), readChecks.end(),
+                                    [target](const ReadCheck& check) { return check.target == target; });
+    Q_ASSERT(found != readChecks.end());
+    return *found;
+}
+
+// A number the column cannot read is left out rather than stored as text.
+QString readNumber(CsvTarget target, const QString& cell)
+{
+    return reads(checkOf(target), cell) ? storedCell(cell) : QLatin1String("");
 }
 
 // Lines of at most 70 characters, without the line end the wrapping adds
@@ -259,15 +338,36 @@ std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap&
         const QString text = cell(target);
         return text.isEmpty() || !contactId ? QString() : contactId(text);
     };
-    values.push_back(present(CsvTarget::PurchasePrice, stored(CsvTarget::PurchasePrice)));
+    values.push_back(present(CsvTarget::PurchasePrice, readNumber(CsvTarget::PurchasePrice, cell(CsvTarget::PurchasePrice))));
     values.push_back(present(CsvTarget::DeceasedReason, escaped(CsvTarget::DeceasedReason)));
     values.push_back(present(CsvTarget::Journal, escaped(CsvTarget::Journal)));
-    values.push_back(present(CsvTarget::Coi, stored(CsvTarget::Coi)));
-    values.push_back(present(CsvTarget::Cycle, stored(CsvTarget::Cycle)));
+    values.push_back(present(CsvTarget::Coi, readNumber(CsvTarget::Coi, cell(CsvTarget::Coi))));
+    values.push_back(present(CsvTarget::Cycle, readNumber(CsvTarget::Cycle, cell(CsvTarget::Cycle))));
     values.push_back(present(CsvTarget::Groups, escaped(CsvTarget::Groups)));
     values.push_back(present(CsvTarget::BreederContact, contact(CsvTarget::BreederContact)));
     values.push_back(present(CsvTarget::OwnerContact, contact(CsvTarget::OwnerContact)));
     return values;
+}
+
+std::vector<CsvUnreadCell> unreadCells(const CsvGrid& grid, int row, const CsvColumnMap& map)
+{
+    std::vector<std::pair<int, CsvUnreadCell>> found; // by column
+    for (const ReadCheck& check : readChecks) {
+        if (!map.has(check.target)) continue;
+        const int column = map.column(check.target);
+        const QString cell = grid.at(row, column);
+        if (!reads(check, cell)) found.push_back({column, {row + 1, grid.at(0, column), cell}});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CsvUnreadCell> unread;
+    unread.reserve(found.size());
+    for (auto& [column, cell] : found) unread.push_back(std::move(cell));
+    return unread;
+}
+
+QString unreadCellText(const CsvUnreadCell& cell)
+{
+    return QStringLiteral("Line %1, column \"%2\": %3").arg(cell.line).arg(cell.heading, cell.value);
 }
 
 QString escapedCell(const QString& cell)

@@ -63,6 +63,21 @@ using CsvContactId = std::function<QString(const QString& cell)>;
 // writes them.
 std::vector<QString> rowValues(const CsvGrid& grid, int row, const CsvColumnMap& map, const CsvContactId& contactId);
 
+// A cell whose value its column cannot read: a date that is no calendar
+// day, a number, a flag or a sex the import does not know. The animal is
+// added without the value (a flag as not set, the sex "undefined").
+struct CsvUnreadCell {
+    int line = 0;    // in the file, the heading row being line 1
+    QString heading; // the column's heading as the file has it
+    QString value;   // the cell as read
+};
+
+// The cells of a data row that hold a value their column cannot read, in
+// column order of the fields checked.
+std::vector<CsvUnreadCell> unreadCells(const CsvGrid& grid, int row, const CsvColumnMap& map);
+// One line naming the cell: line, column and value.
+QString unreadCellText(const CsvUnreadCell& cell);
+
 // The import's text forms: apostrophes as backticks and semicolons as
 // commas, then the stored form; or the stored form alone.
 QString escapedCell(const QString& cell);

@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/undodata.h"
 #include "engine/exchange/csvgrid.h"
@@ -171,8 +172,21 @@ CsvImportOutcome failed(const QString& error)
 QString completedText(const CsvImportOutcome& outcome)
 {
     // One line: the window's label has room for no second.
-    return gl(QStringLiteral("Operation completed"))
-           + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
+    QString text = gl(QStringLiteral("Operation completed"))
+                   + QStringLiteral(": %1 added, %2 left out").arg(outcome.added).arg(outcome.leftOut);
+    const auto unread = outcome.unread.size();
+    if (unread > 0) text += unread == 1 ? QStringLiteral(", 1 value not read") : QStringLiteral(", %1 values not read").arg(unread);
+    return text;
+}
+
+QString unreadSummary(const CsvImportOutcome& outcome)
+{
+    QString text = completedText(outcome) + QStringLiteral("\n\n")
+                   + QStringLiteral("The animals were added without the values the import could not read:");
+    for (const QString& line : outcome.unread.mid(0, unreadShown)) text += QLatin1Char('\n') + line;
+    if (outcome.unread.size() > unreadShown)
+        text += QStringLiteral("\n... and %1 more: see the error log.").arg(outcome.unread.size() - unreadShown);
+    return text;
 }
 
 CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, const CsvImportRequest& request,
@@ -245,8 +259,10 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     const CsvContactId contactId = [&contacts](const QString& cell) { return contacts.idOf(cell); };
     TreeInserts inserts(connection);
     int added = 0;
+    QStringList unread;
     for (const int row : rows) {
         if (!inserts.insert(rowValues(grid, row, map, contactId))) return failed(connection.lastError());
+        for (const CsvUnreadCell& cell : unreadCells(grid, row, map)) unread << unreadCellText(cell);
         ++added;
         if (added % rowsPerReport == 0 || added == static_cast<int>(rows.size())) {
             show(view, QStringLiteral("Found  - ") + grid.at(row, map.column(CsvTarget::Name)) + QLatin1Char('\n')
@@ -271,8 +287,16 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     outcome.end = CsvImportOutcome::End::Imported;
     outcome.added = added;
     outcome.leftOut = dataLines - added;
+    outcome.unread = unread;
     show(view, completedText(outcome));
     bar(view, 1, 1);
+    if (!unread.isEmpty()) {
+        bool logged = true;
+        for (const QString& line : unread) logged = Error::writeErrorLog(QLatin1String(unreadLogSource), line) && logged;
+        QString summary = unreadSummary(outcome);
+        if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
+        messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
+    }
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 #include "data/useranswers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -41,11 +42,20 @@ struct CsvImportOutcome {
     QString error;   // the database's words when Failed
     int added = 0;   // rows added to `tree`
     int leftOut = 0; // lines of the file that did not become animals
+    // Values of the added animals the import could not read, one line each
+    // naming line, column and value; also in the error log.
+    QStringList unread;
 };
 
-// "Operation completed" with the counts of rows added and lines left out,
-// as the window's label ends a run.
+// "Operation completed" with the counts of rows added, lines left out and
+// values not read, as the window's label ends a run.
 QString completedText(const CsvImportOutcome& outcome);
+// The message that ends a run with values not read: the counts, then the
+// values named (the first `unreadShown` of them; the error log has all).
+QString unreadSummary(const CsvImportOutcome& outcome);
+inline constexpr int unreadShown = 20;
+// The error log's source for the values not read.
+inline constexpr const char* unreadLogSource = "CSV import";
 
 // The whole run after the file has been chosen; its questions go to
 // `request.confirm`, its messages through messages; reads into `grid`.

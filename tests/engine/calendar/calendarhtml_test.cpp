@@ -5,12 +5,16 @@
 #include "engine/calendar/calendarhtml.h"
 
 #include "support/testfiles.h"
+#include "support/wcag.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -199,7 +203,7 @@ TEST(CalendarHtml, TheStyleSheetsAreTheFixedTexts)
 {
     const QString tables = GetEnhancedCalendarTableCSS();
     EXPECT_EQ(tables, golden("tablesheet.css"));
-    EXPECT_EQ(tables.count(QLatin1Char('\n')), 162);
+    EXPECT_EQ(tables.count(QLatin1Char('\n')), 172);
     EXPECT_TRUE(tables.startsWith(QStringLiteral(".calendar {\n")));
     EXPECT_TRUE(tables.endsWith(QStringLiteral("  .dual-calendar-container { gap: 20px; }\n}\n")));
     const QString page = GetDualCalendarCSS();
@@ -207,7 +211,7 @@ TEST(CalendarHtml, TheStyleSheetsAreTheFixedTexts)
     EXPECT_TRUE(page.startsWith(QStringLiteral("<style>\n* { margin: 0; padding: 0; box-sizing: border-box; }\n")));
     EXPECT_TRUE(page.endsWith(QStringLiteral("    background: white !important;\n  }\n}\n") + tables
                               + QStringLiteral("</style>\n")));
-    EXPECT_EQ(page.count(QLatin1Char('\n')), 1 + 66 + 162 + 1);
+    EXPECT_EQ(page.count(QLatin1Char('\n')), 1 + 70 + 172 + 1);
 }
 
 TEST(CalendarHtml, TheJanuaryPageAsItsGoldenFile)
@@ -285,6 +289,133 @@ TEST(CalendarHtml, AnHtmlCheckerFindsNoErrorsInPagesWithHostileTexts)
         EXPECT_LT(tidy.exitCode(), 2) << report.toStdString();
         EXPECT_FALSE(report.contains(QStringLiteral("Error:"))) << report.toStdString();
         EXPECT_TRUE(report.contains(QStringLiteral("Warning: missing </section>"))) << "the open section is only a warning";
+    }
+}
+
+// The page's style sheet as rules outside the @ blocks (print and small
+// screens, animations): selector to its declarations, property to value,
+// later declarations after earlier ones.
+using Declarations = std::vector<std::pair<QString, QString>>;
+
+std::map<QString, Declarations> screenRules(const QString& css)
+{
+    std::map<QString, Declarations> rules;
+    qsizetype at = 0;
+    while (at < css.size()) {
+        const qsizetype open = css.indexOf(QLatin1Char('{'), at);
+        if (open < 0) break;
+        const QString selector = css.mid(at, open - at).trimmed();
+        int depth = 1;
+        qsizetype close = open + 1;
+        for (; close < css.size() && depth > 0; ++close) {
+            if (css.at(close) == QLatin1Char('{')) ++depth;
+            if (css.at(close) == QLatin1Char('}')) --depth;
+        }
+        if (!selector.startsWith(QLatin1Char('@'))) {
+            for (const QString& line : css.mid(open + 1, close - open - 2).split(QLatin1Char(';'))) {
+                const qsizetype colon = line.indexOf(QLatin1Char(':'));
+                if (colon > 0) rules[selector].emplace_back(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+            }
+        }
+        at = close;
+    }
+    return rules;
+}
+
+QString valueOf(const Declarations& rule, const QString& property)
+{
+    QString value;
+    for (const auto& [name, text] : rule)
+        if (name == property) value = text;
+    return value;
+}
+
+// Every colour a value names: hex, rgb() and rgba(), white and black.
+std::vector<QColor> coloursIn(const QString& value)
+{
+    std::vector<QColor> colours;
+    const QRegularExpression colour(
+        QStringLiteral("#[0-9a-fA-F]{6}\\b|#[0-9a-fA-F]{3}\\b|rgba?\\(([^)]*)\\)|\\bwhite\\b|\\bblack\\b"));
+    for (auto match = colour.globalMatch(value); match.hasNext();) {
+        const auto found = match.next();
+        if (found.captured(1).isEmpty()) {
+            colours.emplace_back(found.captured(0));
+            continue;
+        }
+        const QStringList parts = found.captured(1).split(QLatin1Char(','));
+        QColor c(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt());
+        if (parts.size() > 3) c.setAlphaF(parts.value(3).trimmed().toFloat());
+        colours.push_back(c);
+    }
+    return colours;
+}
+
+// A text of the page and what lies under it, from its own box outward to
+// the first opaque one.
+struct PagePair {
+    QString colourFrom;  // the rule giving the text its colour
+    QString opacityFrom; // a rule that fades the text; empty for none
+    QStringList layers;
+};
+
+TEST(CalendarHtml, EveryTextOfThePageReadsOnItsBackground)
+{
+    const QString css = GetDualCalendarCSS();
+    ASSERT_FALSE(css.isEmpty());
+    const std::map<QString, Declarations> rules = screenRules(css);
+    std::vector<PagePair> pairs{
+        {".month-title", {}, {".first-month .month-header"}},
+        {".month-title", {}, {".second-month .month-header"}},
+        {".calendar th", {}, {".calendar th"}},
+        {".day-number", {}, {".calendar-container", "body"}},
+        {".day-number", {}, {".calendar td:hover"}},
+        {".other-month .day-number", {}, {".calendar-container", "body"}},
+        {".other-month .day-number", {}, {".calendar td:hover"}},
+        {".today .day-number", {}, {".today"}},
+    };
+    // Each category's block, with the event's name and its faded details.
+    int categories = 0;
+    const QRegularExpression category(QStringLiteral("^\\.event\\.[a-z]+$"));
+    for (const auto& [selector, declarations] : rules) {
+        if (!category.match(selector).hasMatch()) continue;
+        ++categories;
+        pairs.push_back({".event", {}, {selector}});
+        pairs.push_back({".event", ".event-details", {selector}});
+    }
+    EXPECT_EQ(categories, 7);
+
+    for (const PagePair& pair : pairs) {
+        SCOPED_TRACE((pair.colourFrom + QStringLiteral(" on ") + pair.layers.join(QStringLiteral(" over "))).toStdString());
+        ASSERT_TRUE(rules.count(pair.colourFrom));
+        const std::vector<QColor> text = coloursIn(valueOf(rules.at(pair.colourFrom), QStringLiteral("color")));
+        ASSERT_EQ(text.size(), 1u);
+        const double opacity = pair.opacityFrom.isEmpty()
+                                   ? 1.0
+                                   : valueOf(rules.at(pair.opacityFrom), QStringLiteral("opacity")).toDouble();
+        // What shows under the text: every colour of each layer's background,
+        // the plain colour a viewer without gradients shows among them.
+        std::vector<QColor> under{QColor(Qt::white)}; // the page's own, under everything
+        for (auto layer = pair.layers.crbegin(); layer != pair.layers.crend(); ++layer) {
+            ASSERT_TRUE(rules.count(*layer)) << layer->toStdString();
+            const Declarations& rule = rules.at(*layer);
+            const std::vector<QColor> plain = coloursIn(valueOf(rule, QStringLiteral("background-color")));
+            ASSERT_EQ(plain.size(), 1u) << "a plain colour under every gradient: " << layer->toStdString();
+            std::vector<QColor> shown = plain;
+            for (const QColor& c : coloursIn(valueOf(rule, QStringLiteral("background")))) shown.push_back(c);
+            std::vector<QColor> composed;
+            for (const QColor& top : shown)
+                for (const QColor& bottom : under) composed.push_back(wcag::composite(top, bottom));
+            under = composed;
+        }
+        for (const QColor& background : under) {
+            QColor seen = text.front();
+            if (opacity < 1.0) {
+                seen.setAlphaF(static_cast<float>(opacity));
+                seen = wcag::composite(seen, background);
+            }
+            EXPECT_GE(wcag::contrast(seen, background), wcag::textMinimum)
+                << seen.name().toStdString() << " on " << background.name().toStdString();
+        }
     }
 }
 

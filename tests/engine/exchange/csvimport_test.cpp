@@ -1,9 +1,11 @@
 #include "engine/exchange/csvimport.h"
 
 #include "base/validate.h"
+#include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
+#include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
 
@@ -427,6 +429,127 @@ TEST_F(CsvAnimalImport, AnimalsWithoutFlagColumnsGetFalseFlags)
         EXPECT_EQ(column(QStringLiteral("Rex"), QStringLiteral("coalesce(%1, 'NULL')").arg(QLatin1String(flag))),
                   QStringLiteral("False"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A value the import cannot read: the animal is added without it, and the
+// line, column and value are named in the run's summary and the error log.
+struct UnreadCase {
+    const char* heading;
+    const char* cell;
+    const char* column;   // where the value would have gone
+    const char* stored;   // what the animal has there instead
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os)
+{
+    *os << c.heading << " = " << c.cell;
+}
+
+class UnreadValues : public CsvAnimalImport, public ::testing::WithParamInterface<UnreadCase> {
+protected:
+    void SetUp() override
+    {
+        publicVar.VelmoranFolder = files.path();
+        Error::clearLog();
+    }
+    QString logText()
+    {
+        QFile log(Error::logFilePath());
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(log.readAll());
+    }
+    PublicVarGuard guard;
+};
+
+TEST_P(UnreadValues, AreNamedInTheSummaryAndTheLogAndTheAnimalIsStillAdded)
+{
+    const UnreadCase& c = GetParam();
+    const QString heading = QString::fromUtf8(c.heading);
+    QStringList headings{QStringLiteral("Name"), heading};
+    QStringList bella{QStringLiteral("Bella"), QString::fromUtf8(c.cell)};
+    QStringList rex{QStringLiteral("Rex"), QString()};
+    if (heading != QLatin1String("Sex")) {
+        headings << QStringLiteral("Sex");
+        bella << QStringLiteral("female");
+        rex << QStringLiteral("male");
+    }
+    const QByteArray file = quoted(headings) + "\n" + quoted(rex) + "\n" + quoted(bella) + "\n";
+    const auto outcome = run(file);
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.leftOut, 0);
+    const QString line = QStringLiteral("Line 3, column \"%1\": %2").arg(heading, QString::fromUtf8(c.cell));
+    EXPECT_EQ(outcome.unread, QStringList{line});
+    EXPECT_EQ(exchange::completedText(outcome), QStringLiteral("Operation completed: 2 added, 0 left out, 1 value not read"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Operation completed: 2 added, 0 left out, 1 value not read\n\n"
+                             "The animals were added without the values the import could not read:\n")
+                  + line);
+    EXPECT_TRUE(logText().contains(QStringLiteral("CSV import: ") + line + QLatin1Char('\n'))) << logText().toStdString();
+    EXPECT_EQ(column(QStringLiteral("Bella"), QStringLiteral("coalesce(%1, 'NULL')").arg(QLatin1String(c.column))),
+              QString::fromUtf8(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, UnreadValues,
+    ::testing::Values(UnreadCase{"Birth Date", "31/02/2024", "dob", ""},
+                      UnreadCase{"Purchase Date", "2024-13-01", "DateBought", ""},
+                      UnreadCase{"Date Sold", "soon", "datesold", "NULL"},
+                      UnreadCase{"Date Deceased", "31/04/2020", "dateDeceased", "NULL"},
+                      UnreadCase{"Sex", "gelding", "sex", "undefined"},
+                      UnreadCase{"For Sale", "maybe", "forSale", "False"},
+                      UnreadCase{"Neutered", "y", "Neutered", "False"},
+                      UnreadCase{"Deceased", "alive", "Deceased", "False"},
+                      UnreadCase{"Purchase Price", "12,50", "purchasePrice", ""},
+                      UnreadCase{"Coi", "high", "coi", ""},
+                      UnreadCase{"Cycle", "21 days", "cycle", ""}));
+
+// Values the columns read, in the forms other programs write them: no summary.
+TEST_F(CsvAnimalImport, ReadableValuesAreNotReported)
+{
+    const auto outcome = run("name,sex,birth date,deceased,date sold,purchase price,neutered\n"
+                             "Rex,unknown,31/01/2024,no,yes,12.50,FALSE\n"
+                             "Bella,F,2024-02-29,0,2023-03-04,,neutered\n");
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported);
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_TRUE(outcome.unread.isEmpty()) << outcome.unread.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CsvAnimalImport, ManyUnreadValuesAreCountedAndTheSummaryNamesTheFirst)
+{
+    const PublicVarGuard guard;
+    publicVar.VelmoranFolder = files.path();
+    Error::clearLog();
+    QByteArray file = "name,sex,dob\n";
+    for (int i = 1; i <= 25; ++i) file += "Pup" + QByteArray::number(i) + ",male,31/02/2024\n";
+    const auto outcome = run(file);
+    EXPECT_EQ(outcome.added, 25);
+    EXPECT_EQ(outcome.unread.size(), 25);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const QString text = messages.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Operation completed: 25 added, 0 left out, 25 values not read\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Line 21, column \"dob\": 31/02/2024\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Line 22,")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("... and 5 more: see the error log.")));
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("CSV import: Line ")), 25);
+}
+
+TEST_F(CsvAnimalImport, ALogThatCannotBeWrittenIsSaidInTheSummary)
+{
+    const PublicVarGuard guard;
+    publicVar.VelmoranFolder.clear(); // no data folder: no log
+    const auto outcome = run("name,sex,dob\nRex,male,31/02/2024\n");
+    EXPECT_EQ(outcome.added, 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n(The error log could not be written.)")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "windows/import/textimports.h"
 
 #include "base/validate.h"
+#include "data/errorlog.h"
 #include "windows/import/frmimport.h"
 #include "support/screenshots.h"
 #include "support/scriptedchooser.h"
@@ -145,6 +146,25 @@ TEST_F(CsvThroughWindow, CustomHeadingsFillTheirFieldsAndSettings)
     EXPECT_EQ(value(QStringLiteral("SELECT tag || '|' || health || '|' || customField1 FROM tree WHERE name = 'Rex'")),
               QStringLiteral("T-1|wormed|short"));
     EXPECT_EQ(publicVar.U->customName1, QStringLiteral("Coat Length"));
+}
+
+TEST_F(CsvThroughWindow, AnImpossibleDateIsNamedInTheSummaryAndTheLogAndItsAnimalAdded)
+{
+    Error::clearLog();
+    frmImport* w = importThroughWindow("name,sex,dob\nRex,male,2020-03-01\nBella,female,31/02/2024\nDot,female,\n");
+    EXPECT_EQ(animals(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT coalesce(dob, '') FROM tree WHERE name = 'Bella'")), QString());
+    const QString line = QStringLiteral("Line 3, column \"dob\": 31/02/2024");
+    EXPECT_EQ(w->lblMessage->text(), QStringLiteral("Operation completed: 3 added, 0 left out, 1 value not read"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CSV import"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Operation completed: 3 added, 0 left out, 1 value not read\n\n"
+                             "The animals were added without the values the import could not read:\n")
+                  + line);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("CSV import: ") + line + QLatin1Char('\n')));
 }
 
 TEST_F(CsvThroughWindow, Screenshot)

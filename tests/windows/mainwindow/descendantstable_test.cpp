@@ -12,6 +12,7 @@
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
+#include "support/wcag.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/descendantstable.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -365,6 +367,92 @@ TEST_F(DescendantsTablePage, PdfWritesTheUniqueDescendantsInOneColumn)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// A herd's prefix starts every name alike: the cells show the names first,
+// so that a list as narrow as the smallest window and the largest text size
+// make them still reads each animal apart.
+TEST_F(DescendantsTablePage, NamesReadApartAtTheColumnsWidth)
+{
+    s = add(QStringLiteral("Sire"));
+    const QStringList names{QStringLiteral("Bella"), QStringLiteral("Bruno"), QStringLiteral("Bramble")};
+    for (const QString& name : names) {
+        const QString id = add(name, s);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = ? WHERE id = ?"),
+                                       {QStringLiteral("Ostrevane"), id}));
+    }
+    window->resize(1024, 640);
+    for (const int size : {11, 16}) {
+        SCOPED_TRACE(size);
+        window->sldFontSize->setValue(size);
+        showTable(s);
+        RecordList* generation = list(1);
+        ASSERT_EQ(generation->rowCount(), names.size());
+        const int margin = generation->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, generation) + 1;
+        QStringList shown;
+        for (int row = 0; row < generation->rowCount(); ++row) {
+            const QModelIndex cell = generation->model()->index(row, 0);
+            const int width = generation->visualRect(cell).width() - 2 * margin;
+            ASSERT_GT(width, 0);
+            shown << QFontMetrics(generation->font())
+                         .elidedText(cell.data().toString(), generation->textElideMode(), width)
+                         .trimmed();
+        }
+        // At the usual size each name shows whole; at the largest, as much
+        // of it as fits, never the prefix that all share.
+        for (int row = 0; row < names.size(); ++row) {
+            const QString start = size == 11 ? names.at(row) + QLatin1Char(' ') : names.at(row).left(3);
+            EXPECT_TRUE(shown.at(row).startsWith(start)) << shown.at(row).toStdString();
+        }
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), names.size()) << shown.join('|').toStdString();
+    }
+    EXPECT_EQ(texts(1).value(0), QStringLiteral("     Bella (Ostrevane)  >|"));
+}
+
+// Every text the lists show, light and dark, with and without families:
+// each row's colour on the lists' ground, and the selected row's.
+TEST_F(DescendantsTablePage, EveryNameReadsOnItsListLightAndDark)
+{
+    s = add(QStringLiteral("S"));
+    const QString mate = add(QStringLiteral("Mate"), {}, {}, QStringLiteral("female"));
+    for (int litter = 0; litter < 12; ++litter) {
+        const QString child = add(QStringLiteral("Pup %1").arg(litter), s, mate,
+                                  litter % 3 == 0 ? QStringLiteral("male")
+                                                  : (litter % 3 == 1 ? QStringLiteral("female") : QStringLiteral("")));
+        add(QStringLiteral("Grandpup %1").arg(litter), child);
+    }
+    // The colours the program starts with on a light and on a dark desktop.
+    const QColor lightM = publicVar.FontM;
+    const QColor lightF = publicVar.FontF;
+    const QPalette light = window->palette();
+    const QPalette dark = darkPalette(light);
+    for (const bool isDark : {false, true}) {
+        window->setPalette(isDark ? dark : light);
+        publicVar.FontM = isDark ? QColor(0, 255, 255) : lightM;
+        publicVar.FontF = isDark ? QColor(255, 180, 255) : lightF;
+        for (const bool siblings : {false, true}) {
+            SCOPED_TRACE(std::string(isDark ? "dark" : "light") + (siblings ? ", siblings" : ""));
+            showTable(s);
+            if (table()->chkViewSiblings()->isChecked() != siblings) table()->chkViewSiblings()->click();
+            for (int index = 0; index < DescendantsTable::listCount; ++index) {
+                RecordList* shown = list(index);
+                const QColor ground = shown->palette().color(QPalette::Base);
+                for (int row = 0; row < shown->rowCount(); ++row) {
+                    const QVariant own = shown->model()->index(row, 0).data(Qt::ForegroundRole);
+                    const QColor text = own.isValid() ? own.value<QColor>() : shown->palette().color(QPalette::Text);
+                    EXPECT_GE(wcag::contrast(text, ground), wcag::textMinimum)
+                        << index << "/" << row << ": " << text.name().toStdString() << " on "
+                        << ground.name().toStdString();
+                }
+                EXPECT_GE(wcag::contrast(shown->palette().color(QPalette::HighlightedText),
+                                         shown->palette().color(QPalette::Highlight)),
+                          wcag::textMinimum);
+            }
+        }
+    }
+    publicVar.FontM = lightM;
+    publicVar.FontF = lightF;
+    window->setPalette(light);
+}
+
 TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
 {
     s = add(QStringLiteral("Oakwood Bramble"));
@@ -382,6 +470,8 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
             }
         }
     }
+    // The herd's prefix before the descendants' names, as breeders keep them.
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET prefix = 'Ostrevane' WHERE id <> ?"), {s}));
     window->resize(1024, 640);
     showTable(s);
     click(2, 1);
@@ -390,12 +480,20 @@ TEST_F(DescendantsTablePage, PicturesOfThreeGenerationsWithAndWithoutSiblings)
     click(2, 3);
     screenshots::saveScreen(QStringLiteral("descendants-table-siblings"));
     // The largest text size in dark windows: the headings keep their numbers.
+    const int usualSize = window->sldFontSize->value();
+    const QPalette light = window->palette();
     window->sldFontSize->setValue(16);
     window->setPalette(darkPalette(window->palette()));
     screenshots::saveScreen(QStringLiteral("descendants-table-16-dark"));
     const QString heading = list(9)->headings().value(0);
     EXPECT_LE(QFontMetrics(list(9)->header()->font()).horizontalAdvance(heading), list(9)->width());
     EXPECT_EQ(table()->arrDescendants().size(), 10);
+    // The same on a larger screen.
+    window->resize(1280, 800);
+    screenshots::saveScreen(QStringLiteral("descendants-table-16-dark-1280x800"));
+    window->setPalette(light);
+    window->sldFontSize->setValue(usualSize);
+    screenshots::saveScreen(QStringLiteral("descendants-table-siblings-1280x800"));
 }
 
 } // namespace

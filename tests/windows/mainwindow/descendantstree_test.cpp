@@ -13,6 +13,7 @@
 #include "support/screenshots.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 #include "support/darkpalette.h"
+#include "support/wcag.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -150,6 +151,61 @@ TEST_F(DescendantsTreePage, AChildSavedAMomentAgoShowsAtTheNextRebuild)
     EXPECT_EQ(model().index(0, 0, root()).data().toString(), QStringLiteral("   Newborn"));
 }
 
+// Every text the tree shows under each colouring option, light and dark:
+// each listed row's colour on the list's ground, and the selected row's.
+TEST_F(DescendantsTreePage, EveryRowReadsOnTheListLightAndDark)
+{
+    const QString sire = add(QStringLiteral("Sire"));
+    const QStringList colours{"Yellow", "Gold", "Lime", "Cream", "Red", "Sable", "Fawn", "Blue", "Apricot", "Green"};
+    for (int n = 0; n < 40; ++n) {
+        const QString child = add(QStringLiteral("Pup %1").arg(n), sire);
+        set(child, QStringLiteral("dob"), QDate(2020, 1, 1).addDays(n * 37).toString(Qt::ISODate));
+        set(child, QStringLiteral("colour"), colours.at(n % colours.size()));
+        set(child, QStringLiteral("sex"), n % 2 ? QStringLiteral("female") : QStringLiteral("male"));
+        if (n % 7 == 0) set(child, QStringLiteral("customField8"), QStringLiteral("A%1").arg(n));
+    }
+    window->resize(1024, 640);
+    showTree(sire);
+    const QPalette light = window->palette();
+    const QPalette dark = darkPalette(light);
+    const QColor lightM = publicVar.FontM;
+    const QColor lightF = publicVar.FontF;
+    constexpr int dateOption = 0;
+    constexpr int colourOption = 5;
+    for (const bool isDark : {false, true}) {
+        publicVar.FontM = isDark ? QColor(0, 255, 255) : lightM;
+        publicVar.FontF = isDark ? QColor(255, 180, 255) : lightF;
+        window->setPalette(isDark ? dark : light);
+        for (const int option : {dateOption, colourOption, sexOption, -1}) {
+            SCOPED_TRACE(std::string(isDark ? "dark, option " : "light, option ") + std::to_string(option));
+            if (option < 0) chooseFlag(hipsField);
+            else tree()->cboDescendantsOptions->setCurrentIndex(option);
+            RecordList* shown = tree()->lstDescendantsTree;
+            const QColor ground = shown->palette().color(QPalette::Base);
+            int rows = 0;
+            std::vector<QModelIndex> open{root()};
+            while (!open.empty()) {
+                const QModelIndex row = open.back();
+                open.pop_back();
+                ++rows;
+                const QVariant own = row.data(Qt::ForegroundRole);
+                const QColor text = own.isValid() ? own.value<QColor>() : shown->palette().color(QPalette::Text);
+                EXPECT_GE(wcag::contrast(text, ground), wcag::textMinimum)
+                    << row.data().toString().toStdString() << ": " << text.name().toStdString() << " on "
+                    << ground.name().toStdString();
+                for (int child = 0; child < model().rowCount(row); ++child) open.push_back(model().index(child, 0, row));
+            }
+            EXPECT_EQ(rows, 41);
+            EXPECT_GE(wcag::contrast(shown->palette().color(QPalette::HighlightedText),
+                                     shown->palette().color(QPalette::Highlight)),
+                      wcag::textMinimum);
+        }
+    }
+    publicVar.FontM = lightM;
+    publicVar.FontF = lightF;
+    window->setPalette(light);
+}
+
 // Four generations with flagged animals and the breeder's own stock, light
 // and dark, for a person to look at (OSTREVANE_SHOTS under Xvfb).
 TEST_F(DescendantsTreePage, PicturesOfFourGenerations)
@@ -190,6 +246,8 @@ TEST_F(DescendantsTreePage, PicturesOfFourGenerations)
         screenshots::saveScreen(QStringLiteral("descendants-tree-%1").arg(isDark ? "dark" : "light"));
     }
     window->setPalette(light);
+    window->resize(1280, 800);
+    screenshots::saveScreen(QStringLiteral("descendants-tree-light-1280x800"));
 }
 
 } // namespace
