@@ -62,11 +62,16 @@ struct ValidationContext {
 
 // Whether the form may be saved. Puts the similar-name, tag and microchip
 // questions to `confirm` (a No ends it with false), then reports every input
-// error in one message "Error adding record - ..." and gives false. A father
-// or mother that is the animal itself or one of its descendants is such an
-// error. Last, a father or mother of the other recorded sex is asked about
+// error in one message "Error adding record - ..." and gives false. A date
+// of birth, death, sale or purchase after today, and a father or mother that
+// is the animal itself or one of its descendants, are such errors. Last, a
+// father or mother of the other recorded sex is asked about
 // (parentLink::sexConfirmation); a No gives false.
 bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm);
+
+// Whether a date box's text (display form or "yyyy-mm-dd") stores a day
+// after today; false when it stores no date.
+bool dateAfterToday(const QString& text);
 
 // ---- saving
 

@@ -11,8 +11,10 @@
 #include "data/publicvar.h"
 #include "data/user.h"
 
+#include <QDate>
 #include <QLocale>
 
+#include <optional>
 #include <utility>
 
 namespace animalRecord {
@@ -44,6 +46,13 @@ bool isSexWord(const QString& sex)
 QString dateMessage(const char* which)
 {
     return gl(which) + lineEnd + gl("Use yyyy-mm-dd if your local date format causes errors.");
+}
+
+// The day a date field is stored as; none when it stores no date.
+std::optional<QDate> storedDay(const QString& text)
+{
+    const mysystem::Date day = mysystem::convSqlToDate(mysystem::convDisplayDateToSql(text));
+    return day ? std::optional<QDate>(day->date()) : std::nullopt;
 }
 
 // A parent the animal may not have: itself, or one of its descendants.
@@ -78,19 +87,30 @@ QString inputErrors(const AnimalForm& form, const ValidationContext& context)
     const auto add = [&errors](const QString& message) { errors += lineEnd + message; };
     const auto badDate = [](const QString& date) { return !date.isEmpty() && !mysystem::IsDate(date); };
 
+    const auto checkDate = [&](const QString& date, const char* badFormat, const char* later) {
+        if (badDate(date)) add(dateMessage(badFormat));
+        else if (dateAfterToday(date)) add(gl(later));
+    };
+
     if (form.name.isEmpty()) add(gl("You must enter a name to save a record"));
+    // One missing sex is one error: the list check is for a word typed in.
     if (form.sex.isEmpty()) add(gl("Please choose a sex."));
-    if (!isSexWord(form.sex)) add(gl("Please choose a sex from the list"));
-    if (badDate(form.dob))
-        add(dateMessage("Please enter the date of birth in the same date format as your Operating System Settings."));
-    if (badDate(form.dateDeceased))
-        add(dateMessage("Please enter the date deceased in the same date format as your Operating System Settings."));
-    if (form.sold && badDate(form.dateSold))
-        add(dateMessage("Please enter the date sold in the same date format as your Operating System Settings."));
+    else if (!isSexWord(form.sex)) add(gl("Please choose a sex from the list"));
+    checkDate(form.dob, "Please enter the date of birth in the same date format as your Operating System Settings.",
+              "The date of birth cannot be after today.");
+    checkDate(form.dateDeceased,
+              "Please enter the date deceased in the same date format as your Operating System Settings.",
+              "The date deceased cannot be after today.");
+    if (form.sold)
+        checkDate(form.dateSold,
+                  "Please enter the date sold in the same date format as your Operating System Settings.",
+                  "The date sold cannot be after today.");
     if (form.sold && !form.soldPrice.isEmpty() && !isNumber(form.soldPrice))
         add(gl("Please enter a numeric value for the sold price."));
-    if (form.purchased && badDate(form.dateBought))
-        add(dateMessage("Please enter the date purchased in the same date format as your Operating System Settings."));
+    if (form.purchased)
+        checkDate(form.dateBought,
+                  "Please enter the date purchased in the same date format as your Operating System Settings.",
+                  "The date purchased cannot be after today.");
     if (form.purchased && !form.purchasePrice.isEmpty() && !isNumber(form.purchasePrice))
         add(gl("Please enter a numeric value for the purchase price."));
     // The animal picker refuses such a parent with the same words.
@@ -101,6 +121,14 @@ QString inputErrors(const AnimalForm& form, const ValidationContext& context)
 }
 
 } // namespace
+
+// A birth, death, sale or purchase cannot lie ahead; the mating and clutch
+// windows refuse a later birth in the same words.
+bool dateAfterToday(const QString& text)
+{
+    const std::optional<QDate> day = storedDay(text);
+    return day && *day > QDate::currentDate();
+}
 
 bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm)
 {

@@ -16,6 +16,7 @@
 #include "data/undodata.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -299,6 +300,23 @@ bool birthDateAccepted(const QString& dobText)
     return false;
 }
 
+bool datesAccepted(const Entries& entries)
+{
+    if (!birthDateAccepted(entries.dob)) return false;
+    const auto later = [](const QString& date) { return animalRecord::dateAfterToday(date); };
+    const std::optional<QString> dob = standardValue(entries.dob);
+    QStringList refused;
+    if (dob && later(*dob)) refused << language::gl(QStringLiteral("The date of birth cannot be after today."));
+    if (entries.deceased && later(entries.dateDeceased))
+        refused << language::gl(QStringLiteral("The date deceased cannot be after today."));
+    if (entries.sold && later(entries.dateSold))
+        refused << language::gl(QStringLiteral("The date sold cannot be after today."));
+    if (refused.isEmpty()) return true;
+    const QString lineEnd = QStringLiteral("\n");
+    messages::msgBox(language::gl(QStringLiteral("Error updating records")) + lineEnd + lineEnd + refused.join(lineEnd));
+    return false;
+}
+
 AutoSaveCopy AutoSaveCopy::program()
 {
     return {[] { return dataConnect::startAutoSave(false); },
@@ -307,7 +325,7 @@ AutoSaveCopy AutoSaveCopy::program()
 
 bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSaveCopy& autoSave)
 {
-    if (!birthDateAccepted(entries.dob)) return false;
+    if (!datesAccepted(entries)) return false;
     const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) {
         messages::msgBox(updateFailed + QStringLiteral("No database is open"));

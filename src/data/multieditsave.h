@@ -65,6 +65,11 @@ struct Entries {
 // a date. Otherwise shows the four-line date format message and gives false.
 bool birthDateAccepted(const QString& dobText);
 
+// Whether the dates let the save go on: the birth date box as above, then no
+// date of birth, death (Deceased ticked) or sale (Sold ticked) after today;
+// those refused are listed in one message "Error updating records".
+bool datesAccepted(const Entries& entries);
+
 // The auto-save copy of one save: readied before the first animal and, when
 // something was written, prepared for the next action after the last.
 struct AutoSaveCopy {
@@ -76,7 +81,7 @@ struct AutoSaveCopy {
 
 // Applies the entries to the animals of `ids` (the selected rows of the
 // search list, top to bottom) on publicVar.db. True when every animal was
-// saved. False when the birth date was refused (nothing changed), when an
+// saved. False when a date was refused (nothing changed), when an
 // animal failed (its write reported; the loop goes on with the next one) or
 // when an error ended the run ("Error updating record - " and the reason:
 // an animal no longer stored, say; the animals before it stay saved).

@@ -93,3 +93,43 @@ QString LabelSex(const QString& sex)
 bool GetCheckValue(const QString& text) { return same(text, "y") || same(text, "yes"); }
 
 } // namespace lists
+
+namespace speciesWords {
+
+namespace {
+
+bool endsWith(const QString& word, const char* ending)
+{
+    return word.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+}
+
+QString settingsWord()
+{
+    return publicVar.U ? publicVar.U->animalType : QString();
+}
+
+} // namespace
+
+QString forOne(const QString& word)
+{
+    if (endsWith(word, "ies") && word.size() > 3) {
+        const QChar y = word.at(word.size() - 3).isUpper() ? QLatin1Char('Y') : QLatin1Char('y');
+        return word.left(word.size() - 3) + y;
+    }
+    for (const char* ending : {"sses", "xes", "ches", "shes"})
+        if (endsWith(word, ending)) return word.left(word.size() - 2);
+    if (endsWith(word, "s") && !endsWith(word, "ss") && !endsWith(word, "us") && word.size() > 1)
+        return word.left(word.size() - 1);
+    return word;
+}
+
+QString forMany(const QString& word)
+{
+    if (word.isEmpty() || endsWith(word, "s")) return word;
+    return word + QLatin1Char('s');
+}
+
+QString oneAnimal() { return forOne(settingsWord()); }
+QString manyAnimals() { return forMany(settingsWord()); }
+
+} // namespace speciesWords

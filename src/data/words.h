@@ -34,3 +34,22 @@ QString LabelSex(const QString& sex);
 bool GetCheckValue(const QString& text);
 
 } // namespace lists
+
+namespace speciesWords {
+
+// The settings' species word (User.animalType) for one animal and for many.
+// The list offers it in the singular ("Rabbit"), but a word typed in may be
+// plural already ("Cavies"), so neither form is added twice. English endings
+// only, the word otherwise as written:
+// - for one: "ies" gives "y", "sses", "xes", "ches" and "shes" lose "es",
+//   another final "s" goes ("ss" and "us" stay): "Cavies" is "Cavy";
+// - for many: a word ending in "s" stays, any other gets "s": "Cavy" is
+//   "Cavys", as it always was.
+QString forOne(const QString& word);
+QString forMany(const QString& word);
+
+// The same for the open database's word (empty without settings).
+QString oneAnimal();
+QString manyAnimals();
+
+} // namespace speciesWords

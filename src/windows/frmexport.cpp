@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QPointer>
 #include <QSet>
@@ -451,9 +452,10 @@ void frmExport::endExport()
         }
         return;
     }
+    const QString written = run->targetPath();
     run.reset();
     ProgressBar1->setValue(ProgressBar1->maximum());
-    messages::msgBox(gl("Operation Completed"));
+    messages::msgBox(gl("Operation Completed") + QLatin1Char('\n') + QDir::toNativeSeparators(written));
     DatabaseEvents& events = DatabaseEvents::instance();
     Q_EMIT events.removeDatabaseList();
     Q_EMIT events.listDatabases();

@@ -43,7 +43,7 @@ TEST_F(AnimalValidateTest, InputErrorsAreListedInOneMessageInTheirOrder)
         {"a valid form", [](AnimalForm&) {}, {}},
         {"a name of blanks", [](AnimalForm& f) { f.name = "  "; }, {}},
         {"no name", [](AnimalForm& f) { f.name.clear(); }, {"You must enter a name to save a record"}},
-        {"no sex", [](AnimalForm& f) { f.sex.clear(); }, {"Please choose a sex.", "Please choose a sex from the list"}},
+        {"no sex", [](AnimalForm& f) { f.sex.clear(); }, {"Please choose a sex."}},
         {"a sex word in another case", [](AnimalForm& f) { f.sex = "dOE"; }, {}},
         {"undefined", [](AnimalForm& f) { f.sex = "UNDEFINED"; }, {}},
         {"a sex not in the list", [](AnimalForm& f) { f.sex = "male"; }, {"Please choose a sex from the list"}},

@@ -163,4 +163,31 @@ TEST_F(Words, WithoutSettingsOnlyTheFixedWordsRemain)
     EXPECT_EQ(lists::LabelSex(""), "Undefined");
 }
 
+// The species word for one animal and for many, whichever form was stored.
+TEST_F(Words, TheSpeciesWordForOneAndForMany)
+{
+    const struct {
+        const char* stored;
+        const char* one;
+        const char* many;
+    } cases[] = {
+        {"Cavy", "Cavy", "Cavys"},           {"Cavies", "Cavy", "Cavies"},   {"CAVIES", "CAVY", "CAVIES"},
+        {"Rabbit", "Rabbit", "Rabbits"},     {"Rabbits", "Rabbit", "Rabbits"}, {"Guinea Pigs", "Guinea Pig", "Guinea Pigs"},
+        {"Horses", "Horse", "Horses"},       {"Foxes", "Fox", "Foxes"},       {"Finches", "Finch", "Finches"},
+        {"Walrus", "Walrus", "Walrus"},      {"Ass", "Ass", "Ass"},           {"Sheep", "Sheep", "Sheeps"},
+        {"Animal", "Animal", "Animals"},     {"s", "s", "s"},                 {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(speciesWords::forOne(QString::fromUtf8(c.stored)), QString::fromUtf8(c.one));
+        EXPECT_EQ(speciesWords::forMany(QString::fromUtf8(c.stored)), QString::fromUtf8(c.many));
+        publicVar.U->animalType = QString::fromUtf8(c.stored);
+        EXPECT_EQ(speciesWords::oneAnimal(), QString::fromUtf8(c.one));
+        EXPECT_EQ(speciesWords::manyAnimals(), QString::fromUtf8(c.many));
+    }
+    publicVar.U.reset();
+    EXPECT_EQ(speciesWords::oneAnimal(), QString());
+    EXPECT_EQ(speciesWords::manyAnimals(), QString());
+}
+
 } // namespace

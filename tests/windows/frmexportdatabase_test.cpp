@@ -135,11 +135,16 @@ protected:
         return names;
     }
 
+    // The closing message, naming the file written.
+    QString completed(const char* name = "herd2.qbx") const
+    {
+        return QStringLiteral("Operation Completed\n") + QDir::toNativeSeparators(target(name));
+    }
+
     QString herdPath;
     ScriptedMessages messages;
 };
 
-const QString completed = QStringLiteral("Operation Completed");
 const QString wholeList = QStringLiteral("You haven't selected any rows to export.\nDo you want to export the whole list?");
 const QString backup = QStringLiteral(
     "Selected records will be permanently removed from your database. Do you want to make a backup before continuing?");
@@ -163,7 +168,7 @@ TEST_F(ExportDatabase, ANewDatabaseOfSireAndSonLinksTheSonToTheSireByItsNewId)
         ScriptedInput name(QStringLiteral("herd2"));
         messages.answer(messages::Answer::Yes); // the whole list
         run(false, frmExport::AllRecords, c.notes ? std::vector<int>{Settings} : std::vector<int>{Notes, Settings});
-        EXPECT_EQ(messages.texts().mid(messages.texts().size() - 2), (QStringList{wholeList, completed}));
+        EXPECT_EQ(messages.texts().mid(messages.texts().size() - 2), (QStringList{wholeList, completed()}));
         EXPECT_EQ(name.prompts(), QStringList{QStringLiteral("Please give your new database a name")});
         EXPECT_EQ(inNewFile("SELECT id, name, fatherId, ps, motherId, pd, notes <> '' FROM tree ORDER BY id"),
                   (Rows{{"1", QString::fromLatin1(c.sire), "", "", "", "", c.notes ? "1" : "0"},
@@ -185,7 +190,7 @@ TEST_F(ExportDatabase, AParentLeftBehindKeepsOnlyItsNameEvenWhenAnExportedNameCo
     const QString pup = animal(QStringLiteral("Pup"), max);
     ScriptedInput name(QStringLiteral("herd2"));
     run(false, frmExport::AllRecords, {Settings}, {1, 2});
-    EXPECT_EQ(messages.texts(), QStringList{completed});
+    EXPECT_EQ(messages.texts(), QStringList{completed()});
     EXPECT_EQ(inNewFile("SELECT name, fatherId, ps FROM tree ORDER BY id"),
               (Rows{{"Maxine", "", ""}, {"Pup", "", "Max"}}));
     (void)maxine;
@@ -205,7 +210,7 @@ TEST_F(ExportDatabase, ASplitMovesTheAnimalWithItsWeightsAndNotesAndLeavesTheRes
     ScriptedInput name(QStringLiteral("herd2"));
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Notes, Weights, Settings});
-    EXPECT_EQ(messages.texts(), (QStringList{backup, completed}));
+    EXPECT_EQ(messages.texts(), (QStringList{backup, completed()}));
     EXPECT_EQ(inNewFile("SELECT id, name, ps, notes FROM tree"), (Rows{{"1", "Rexy", "Rex", "pup's notes"}}));
     EXPECT_EQ(inNewFile("SELECT nameId, weight, notes FROM weights ORDER BY id"),
               (Rows{{"1", "4", "after the trip"}, {"1", "5", ""}}));
@@ -232,7 +237,7 @@ TEST_F(ExportDatabase, TheBreederIsTheSameContactInTheNewFileOnlyWhenContactsGo)
         ScriptedInput name(QStringLiteral("herd2"));
         if (QFile::exists(target())) messages.answer(messages::Answer::Yes); // overwrite
         run(false, frmExport::CurrentRecord, c.contacts ? std::vector<int>{Contacts, Settings} : std::vector<int>{Settings});
-        EXPECT_EQ(messages.texts().last(), completed);
+        EXPECT_EQ(messages.texts().last(), completed());
         EXPECT_EQ(inNewFile("SELECT coalesce((SELECT name FROM contacts WHERE id = breederId), breederId), "
                             "coalesce((SELECT name FROM contacts WHERE id = ownerId), ownerId) FROM tree"),
                   c.breeder);
@@ -251,7 +256,7 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     {
         ScriptedInput name(QStringLiteral("herd2"));
         run(false, frmExport::AllRecords, {Matings, Shows}, {0, 1});
-        EXPECT_EQ(messages.texts(), QStringList{completed});
+        EXPECT_EQ(messages.texts(), QStringList{completed()});
         EXPECT_EQ(inNewFile("SELECT id, name FROM tree ORDER BY id"), (Rows{{"1", "Rex"}, {"2", "Dot"}}));
         EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding"), (Rows{{"1", "2", "Rex", "Dot"}}));
         EXPECT_EQ(inNewFile("SELECT nameId, show FROM shows"), (Rows{{"1", "Spring"}}));
@@ -260,7 +265,7 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     ScriptedInput name(QStringLiteral("herd3"));
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Matings, Shows});
-    EXPECT_EQ(messages.texts().last(), completed);
+    EXPECT_EQ(messages.texts().last(), completed("herd3.qbx"));
     EXPECT_EQ(inHerd("SELECT id, fatherId, motherId FROM breeding"), (Rows{{mating, rex, dot}}));
     EXPECT_EQ(inNewFile("SELECT count(*) FROM breeding", "herd3.qbx"), (Rows{{"0"}}));
     EXPECT_EQ(inHerd("SELECT name FROM tree ORDER BY id"), (Rows{{"Rex"}, {"Dot"}}));
@@ -270,7 +275,7 @@ TEST_F(ExportDatabase, AMatingGoesWithItsParentsAndLeavesTheHerdOnlyWithBoth)
     ScriptedInput sire(QStringLiteral("herd4"));
     messages.answer(messages::Answer::No); // no backup
     run(true, frmExport::CurrentRecord, {Matings});
-    EXPECT_EQ(messages.texts().last(), completed);
+    EXPECT_EQ(messages.texts().last(), completed("herd4.qbx"));
     EXPECT_EQ(inHerd("SELECT id, fatherId, motherId, Boar, Sow FROM breeding"), (Rows{{mating, "", dot, "Rex", "Dot"}}))
         << "the sire that went is named, no longer linked";
     EXPECT_EQ(inNewFile("SELECT fatherId, motherId, Boar, Sow FROM breeding", "herd4.qbx"),
@@ -363,6 +368,41 @@ TEST_F(ExportDatabase, ADeclinedQuestionOrARefusedNameWritesNothing)
         EXPECT_EQ(bytes(herdPath), herd);
         ASSERT_NE(window->findChild<frmExport*>(), nullptr) << "the window stays open";
         window->findChild<frmExport*>()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Cancel in the chooser of either button starts no export: no question, no
+// name asked, no file, and the export window stays as it was.
+TEST_F(ExportDatabase, CancelInTheChooserWritesNothing)
+{
+    animal(QStringLiteral("Rex"));
+    const QStringList entries = dataFolderEntries();
+    const QByteArray herd = bytes(herdPath);
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        ScriptedInput name(QStringLiteral("herd2"));
+        window->menuBar()->findChild<QAction*>(QStringLiteral("mnuExport"))->trigger();
+        frmExport* exporter = window->findChild<frmExport*>();
+        ASSERT_NE(exporter, nullptr);
+        exporter->chooseRecords(frmExport::AllRecords);
+        ASSERT_TRUE(testwait::until([&] { return !exporter->filling(); }, "the list"));
+        QTest::mouseClick(split ? exporter->cmdExportSplit : exporter->cmdExportDatabase, Qt::LeftButton);
+        frmTableChoices* chooser = frmTableChoices::openWindow();
+        ASSERT_NE(chooser, nullptr);
+        auto* cancel = chooser->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frmTableChoices::openWindow(), nullptr) << "the chooser closed";
+        EXPECT_FALSE(exporter->exporting());
+        EXPECT_EQ(name.prompts(), QStringList{}) << "no name asked";
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(dataFolderEntries(), entries);
+        EXPECT_EQ(bytes(herdPath), herd);
+        EXPECT_EQ(window->findChild<frmExport*>(), exporter) << "the export window stays open";
+        exporter->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

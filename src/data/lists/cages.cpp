@@ -55,10 +55,10 @@ QString totalSuffix(const Request& request)
 {
     QString suffix;
     switch (request.order) {
-    case Order::Cage: suffix = QStringLiteral("s with a cage number"); break;
-    case Order::Name: suffix = QStringLiteral("s"); break;
-    case Order::Tag: suffix = QStringLiteral("s with a tag number"); break;
-    case Order::Group: suffix = QStringLiteral("s in group ") + request.groupText; break;
+    case Order::Cage: suffix = QStringLiteral(" with a cage number"); break;
+    case Order::Name: break;
+    case Order::Tag: suffix = QStringLiteral(" with a tag number"); break;
+    case Order::Group: suffix = QStringLiteral(" in group ") + request.groupText; break;
     }
     if (request.myStockOnly) suffix += QStringLiteral(" that are my stock");
     return suffix;

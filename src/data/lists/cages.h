@@ -46,8 +46,9 @@ QString shownCage(const Animal& animal);
 QString shownName(const Animal& animal);
 QString shownTag(const Animal& animal);
 
-// The words after the animal word of the total line ("s with a cage number",
-// then " that are my stock" for my stock).
+// The words after the plural animal word of the total line (" with a cage
+// number", then " that are my stock" for my stock); the word itself is the
+// caller's (speciesWords::forMany), so a plural word gets no second "s".
 QString totalSuffix(const Request& request);
 
 } // namespace lists::cages

@@ -86,6 +86,8 @@ public:
     bool creationFailed() const { return creationFailed_; }
     int errorCode() const { return errorCode_; }
     const QString& temporaryPath() const { return temporary_; }
+    // The file the run writes (in place once finish() succeeded).
+    const QString& targetPath() const { return plan_.target; }
 
     struct Phase;
 

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace pdfs {
 
@@ -90,6 +91,17 @@ std::optional<QString> nextFreeFile(const QString& folder, const QString& name)
     return std::nullopt;
 }
 
+// A title of several lines (the calculator's result text) names its file on
+// one line: each line break, with the blanks around it, becomes one blank,
+// and one at either end goes.
+QString oneLine(const QString& title)
+{
+    static const QRegularExpression edgeBreaks(
+        QStringLiteral("^\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*|\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*$"));
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
+    return QString(title).remove(edgeBreaks).replace(lineBreaks, QStringLiteral(" "));
+}
+
 } // namespace
 
 void reportFailure(const QString& source, const QString& reason)
@@ -111,7 +123,7 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
         return {};
     }
     // A title that cleans to nothing names the file after the animal.
-    QString name = title.trimmed().isEmpty() ? fallback : title;
+    QString name = title.trimmed().isEmpty() ? fallback : oneLine(title);
     std::optional<QString> path = childPath(folder, name + QStringLiteral(".pdf"));
     if (!path) {
         path = childPath(folder, fallback + QStringLiteral(".pdf"));

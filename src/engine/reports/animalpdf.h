@@ -62,7 +62,8 @@ QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, b
                   ReportSource& source, const PedigreePage& pedigree);
 
 // A PDF file of the target's animal: in its documents folder (made when
-// missing), named after the title cleaned as file names are, or after
+// missing), named after the title on one line (each line break and the
+// blanks around it one blank) cleaned as file names are, or after
 // `fallback` when the title is empty or cleans to no name; empty with
 // `error` set when there is no such file. When a file of that name is there,
 // the target's question decides: replacing gives its path, keeping it the

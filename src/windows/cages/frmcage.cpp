@@ -7,6 +7,7 @@
 #include "data/groups.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "data/words.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/recordrowsource.h"
 #include "widgets/lplistboxprinter.h"
@@ -211,9 +212,8 @@ void frmCage::FillCageList(Order order)
     lstCage->setRows(std::make_shared<const CageRows>(animals));
     // The rows came in the order the list shows; the group view keeps its own.
     if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
-    const QString animalWord = publicVar.U ? publicVar.U->animalType : QString();
-    lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ') + animalWord
-                      + lists::cages::totalSuffix(request));
+    lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
+                      + speciesWords::manyAnimals() + lists::cages::totalSuffix(request));
 }
 
 void frmCage::refillGroups()

@@ -12,6 +12,7 @@
 #include "data/errorlog.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "data/words.h"
 #include "engine/pedigree/familytree.h"
 #include "engine/pedigree/kinship.h"
 #include "engine/reports/inbreedingrows.h"
@@ -335,7 +336,6 @@ void frmCalculator::formatInbreedingStart()
 {
     const QString male = publicVar.U ? publicVar.U->male : QStringLiteral("male");
     const QString female = publicVar.U ? publicVar.U->female : QStringLiteral("female");
-    const QString species = publicVar.U ? publicVar.U->animalType : QString();
     lblMaleTitle->setText(male + QLatin1Char(':'));
     lblFemaleTitle->setText(female + QLatin1Char(':'));
     picName_1->findSex = QStringLiteral("male");
@@ -344,8 +344,9 @@ void frmCalculator::formatInbreedingStart()
         gl("Help"),
         QStringLiteral("To calculate the inbreeding coefficient of offspring resulting from a test mating between two "
                        "of your ")
-            + species + QStringLiteral(" choose a breeding partner from both lists. Click INBREEDING to begin."),
-        QStringLiteral("To calculate the inbreeding coefficient of one ") + species
+            + speciesWords::manyAnimals()
+            + QStringLiteral(" choose a breeding partner from both lists. Click INBREEDING to begin."),
+        QStringLiteral("To calculate the inbreeding coefficient of one ") + speciesWords::oneAnimal()
             + QStringLiteral(" leave the other blank or choose UNKNOWN."),
         QStringLiteral("All - Display all previously saved coefficients."),
         QStringLiteral("My Stock - Display all previously saved coefficients for your stock only."),

@@ -54,8 +54,10 @@ std::vector<ControlSpec> controls()
          .text = "Other tables", .props = {.font = designFont, .tabIndex = 1}},
         {.order = 3, .name = "cmdOK", .kind = Kind::PushButton, .left = 396, .top = 408, .width = 80, .height = 22,
          .text = "OK", .props = {.font = designFont, .tabIndex = 2}},
+        {.order = 4, .name = "cmdCancel", .kind = Kind::PushButton, .left = 308, .top = 408, .width = 80, .height = 22,
+         .text = "Cancel", .props = {.font = designFont, .tabIndex = 3}},
     };
-    int order = 4;
+    int order = 5;
     for (int index = 0; index < exchange::tableGroupCount; ++index) {
         const Box& box = boxes[index];
         rows.push_back({.order = order++, .name = "chkChoice", .index = index, .kind = Kind::CheckBox,
@@ -112,6 +114,7 @@ frmTableChoices::frmTableChoices()
     layout::bindControl(controls, GroupBox1, "GroupBox1");
     layout::bindControl(controls, GroupBox2, "GroupBox2");
     layout::bindControl(controls, cmdOK, "cmdOK");
+    layout::bindControl(controls, cmdCancel, "cmdCancel");
     layout::bindSet(controls, chkChoice, "chkChoice");
     // Not a dialog, so Return reaches OK through a shortcut of the window;
     // a disabled OK ignores it.
@@ -121,6 +124,8 @@ frmTableChoices::frmTableChoices()
         connect(shortcut, &QShortcut::activated, cmdOK, &QPushButton::click);
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmTableChoices::cmdOK_Action);
+    // As the close box: no run starts, so nothing is written.
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     // After the layout's ticks: building writes nothing into a caller; a box
     // set by code reports like a click.
     for (int index = 0; index < exchange::tableGroupCount; ++index) {

@@ -1,6 +1,7 @@
 #pragma once
-// The table chooser: thirteen boxes of table groups and OK, for a database
-// import or an export into a new or split database file. Every box change
+// The table chooser: thirteen boxes of table groups, OK and Cancel, for a
+// database import or an export into a new or split database file; Cancel,
+// like the close box, runs nothing. Every box change
 // goes to the caller's flags at once; OK writes all thirteen and starts the
 // caller's run. The caller is the window `frmCaller` names, reached only
 // while it is open. One instance, not modal, released when closed; its texts
@@ -43,6 +44,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
     std::vector<QCheckBox*> chkChoice;
 
     // The boxes as they stand.

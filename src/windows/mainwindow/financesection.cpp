@@ -258,6 +258,7 @@ void FinanceSection::FillProduceList(int option)
 {
     guarded::run("frmTree.FillProduceList", [&] {
         cboYearProduce->setVisible(option == 1);
+        showProduceEditing(option);
         db::Connection* connection = openDatabase();
         const QString product = cboProduce->currentText();
         if (!connection || option < 0 || option > 5) {
@@ -286,6 +287,17 @@ void FinanceSection::FillProduceList(int option)
         lstProduce->markSorted(4, Qt::DescendingOrder);
         chooseChartComparison(option == 3 ? allRecordsComparison : currentComparison);
     });
+}
+
+// The monthly averages list no single record: Edit and Delete have none to
+// act on. The bar's buttons are the page's only while it is the one shown.
+void FinanceSection::showProduceEditing(int option)
+{
+    constexpr int monthlyForAnimal = 4;
+    constexpr int monthlyForAll = 5;
+    if (publicVar.activeTab.compare(QLatin1String("Produce"), Qt::CaseInsensitive) != 0) return;
+    using enum mainwindow::RecordButton;
+    host_.enableRecordButtons({Edit, Delete}, option != monthlyForAnimal && option != monthlyForAll);
 }
 
 // ---- Expenditure ----

@@ -91,6 +91,7 @@ private:
     void addCreateGroupItem(QMenu* menu);
     void createGroupChosen(const QAction* action);
     void chooseChartComparison(int comparison);
+    void showProduceEditing(int option);
     void paintExpenditureColours();
     QDate today() const;
     QString moneyPattern() const;

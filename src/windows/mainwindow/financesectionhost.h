@@ -12,6 +12,9 @@ class FinanceSectionHost {
 public:
     // The record bar offers these buttons for the page, left to right.
     virtual void showRecordButtons(const RecordButtons& buttons) = 0;
+    // Turns these buttons of the bar on or off; placing a page's buttons
+    // turns every one on again.
+    virtual void enableRecordButtons(const RecordButtons& buttons, bool enabled) = 0;
     // The animals picked in the search list, for a new group.
     virtual QItemSelectionModel* searchListSelection() const = 0;
 

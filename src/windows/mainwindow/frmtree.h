@@ -408,7 +408,8 @@ public:
     QStringList chosenSearchAnimals() const override;
 
     // ---- FinanceSectionHost (frmtree_hosts_financesection.cpp) ----
-    // showRecordButtons, with the Health section's.
+    // showRecordButtons, with the Health section's; enableRecordButtons beside it.
+    void enableRecordButtons(const mainwindow::RecordButtons& buttons, bool enabled) override;
 
     // ---- RecordBarHost (frmtree_hosts_recordbar.cpp) ----
     RecordList* tabList(editwindows::TabList list) const override;

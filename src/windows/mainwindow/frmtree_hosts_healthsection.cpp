@@ -39,6 +39,12 @@ void frmTree::showRecordButtons(const mainwindow::RecordButtons& buttons)
     recordBar().sortToolbar(placed);
 }
 
+void frmTree::enableRecordButtons(const mainwindow::RecordButtons& buttons, bool enabled)
+{
+    for (const mainwindow::RecordButton button : buttons)
+        if (QPushButton* shown = buttonOf(recordBar(), button)) shown->setEnabled(enabled);
+}
+
 editwindows::EditWindowRegistry& frmTree::recordWindows()
 {
     return editWindows();

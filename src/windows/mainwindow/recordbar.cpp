@@ -203,7 +203,11 @@ void RecordBar::resetToolbar()
                                     btnGenericNotDone, btnGenericExport, btnGenericPdf, btnGenericPrint, btnGenericView,
                                     btnGenericPdfChart, btnGenericHtml, btnGenericWebsite, btnGenericAddBulk,
                                     btnGenericHtmlList, btnGenericImport})
+        {
             button->hide();
+            // A page that turned a button off (the Produce averages) has it back on for the next.
+            button->setEnabled(true);
+        }
         RecordBarFit::of(buttonContainer)->clear();
         btnGenericDelete->setText(language::gl(QStringLiteral("Delete")));
     });

@@ -196,8 +196,9 @@ QString closingMessage(const QString& typed, const repair::Outcome& outcome)
 {
     const QString head = gl("Operation") + QStringLiteral(" - ") + typed + QLatin1Char(' ');
     if (outcome.failed()) return head + gl("failed") + QLatin1Char('\n') + outcome.error;
+    // A declined question or an empty answer did nothing to complete.
+    if (outcome.end == repair::Outcome::End::Declined) return gl("Nothing was changed");
     const QString completed = head + gl("completed.");
-    if (outcome.end == repair::Outcome::End::Declined) return completed + QLatin1Char('\n') + gl("Nothing was changed");
     if (!outcome.report.isEmpty()) return completed + QLatin1Char('\n') + outcome.report;
     if (!outcome.writes || outcome.countTold) return completed;
     return completed + QLatin1Char('\n') + QString::number(outcome.changed) + QLatin1Char(' ') + gl("records changed");

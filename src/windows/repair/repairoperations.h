@@ -51,7 +51,8 @@ QStringList listedNames();
 // The operation the typed text names (letter case ignored), or none.
 const Operation* find(const QString& typed);
 
-// The message after an operation: completed (with what changed) or failed.
+// The message after an operation: completed (with what changed), failed, or
+// only "Nothing was changed" when the user declined or gave nothing.
 QString closingMessage(const QString& typed, const repair::Outcome& outcome);
 
 } // namespace repairWindow

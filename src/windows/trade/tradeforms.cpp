@@ -7,6 +7,7 @@
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/user.h"
+#include "data/words.h"
 #include "widgets/contactchooser.h"
 #include "widgets/formhelpers.h"
 #include "widgets/namechooser.h"
@@ -63,7 +64,7 @@ void showFitted(QWidget* caption, const QString& text)
 
 QString animalWord()
 {
-    return publicVar.U ? publicVar.U->animalType : QString();
+    return speciesWords::oneAnimal();
 }
 
 QString moneyPattern()

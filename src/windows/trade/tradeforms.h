@@ -35,7 +35,8 @@ QString dateTip();
 // user's text size or as much of it as the box takes.
 void showFitted(QWidget* caption, const QString& text);
 
-// The breeder's word for an animal, and the money pattern of the country.
+// The breeder's word for one animal (the sale and purchase windows are about
+// one), and the money pattern of the country.
 QString animalWord();
 QString moneyPattern();
 

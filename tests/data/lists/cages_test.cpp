@@ -54,16 +54,16 @@ TEST_F(CageList, EachViewListsItsAnimalsInTheOrderShown)
         QStringList rows;
         const char* suffix;
     } cases[] = {
-        {"cage", {Order::Cage, {}, false}, {"07/bramble/", "100/Cole/B7", "12/Ash/03", "B7/Dill/10"}, "s with a cage number"},
-        {"name", {Order::Name, {}, false}, {"12/Ash/03", "07/bramble/", "100/Cole/B7", "B7/Dill/10", "/Elm/"}, "s"},
-        {"tag", {Order::Tag, {}, false}, {"12/Ash/03", "B7/Dill/10", "100/Cole/B7"}, "s with a tag number"},
+        {"cage", {Order::Cage, {}, false}, {"07/bramble/", "100/Cole/B7", "12/Ash/03", "B7/Dill/10"}, " with a cage number"},
+        {"name", {Order::Name, {}, false}, {"12/Ash/03", "07/bramble/", "100/Cole/B7", "B7/Dill/10", "/Elm/"}, ""},
+        {"tag", {Order::Tag, {}, false}, {"12/Ash/03", "B7/Dill/10", "100/Cole/B7"}, " with a tag number"},
         {"cage, my stock", {Order::Cage, {}, true}, {"07/bramble/", "12/Ash/03", "B7/Dill/10"},
-         "s with a cage number that are my stock"},
+         " with a cage number that are my stock"},
         {"name, my stock", {Order::Name, {}, true}, {"12/Ash/03", "07/bramble/", "B7/Dill/10", "/Elm/"},
-         "s that are my stock"},
+         " that are my stock"},
         {"group, by stored tag", {Order::Group, QStringLiteral("(Show)"), false}, {"B7/Dill/10", "12/Ash/03"},
-         "s in group (Show)"},
-        {"group without one", {Order::Group, QStringLiteral("(Nobody)"), false}, {}, "s in group (Nobody)"},
+         " in group (Show)"},
+        {"group without one", {Order::Group, QStringLiteral("(Nobody)"), false}, {}, " in group (Nobody)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shown(c.request), c.rows) << c.what;

@@ -86,6 +86,8 @@ TEST_F(ListPdf, TitlesBecomeFileNamesInsideTheAnimalsFolder)
         {"", "Oak Bella.pdf"},
         {"..", "Oak Bella.pdf"},
         {"Pairs Records - Oak Bella", "Pairs Records - Oak Bella.pdf"},
+        {"Coefficient 6.25 \nof 7 animals\r\n\nAverage 1.2\n", "Coefficient 6.25 of 7 animals Average 1.2.pdf"},
+        {"\r\n Weights \n of Bella", "Weights of Bella.pdf"},
     };
     // ".." takes the name "" took: replaced after the question.
     replaceAnswer = true;

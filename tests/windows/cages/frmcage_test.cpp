@@ -118,6 +118,50 @@ TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
     EXPECT_EQ(messages.texts(), (QStringList{"Please choose an option to populate the list", "Nothing to print"}));
 }
 
+// Every total over a species word typed in the plural: it gets no second "s";
+// the singular word of the list gets one, as it always did.
+TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
+{
+    const struct {
+        const char* what;
+        int order;       // -1: the group "(Show)"
+        const char* ending;
+        int count;
+    } views[] = {
+        {"cage", 0, " with a cage number", 4},
+        {"name", 1, "", 5},
+        {"tag", 2, " with a tag number", 0},
+        {"group", -1, " in group (Show)", 2},
+    };
+    const struct {
+        const char* stored;
+        const char* shown;
+    } words[] = {{"Cavies", "Cavies"}, {"Rabbits", "Rabbits"}, {"Cavy", "Cavys"}, {"Rabbit", "Rabbits"}};
+    for (const auto& word : words) {
+        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        frmCage::showCages();
+        frmCage* cages = frmCage::sharedIfOpen();
+        ASSERT_NE(cages, nullptr);
+        for (const auto& view : views) {
+            SCOPED_TRACE(word.stored);
+            SCOPED_TRACE(view.what);
+            if (view.order >= 0) {
+                cages->cboGroup->setCurrentIndex(cages->cboGroup->count() - 1);
+                clickOrder(cages, view.order);
+            } else {
+                cages->cboGroup->showPopup();
+                cages->cboGroup->hidePopup();
+                cages->cboGroup->setCurrentIndex(cages->cboGroup->findText(QStringLiteral("(Show)")));
+            }
+            EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  %1 %2%3")
+                                                   .arg(view.count)
+                                                   .arg(QString::fromLatin1(word.shown), QString::fromLatin1(view.ending)));
+        }
+        cages->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheView)
 {
     frmCage::showCages();

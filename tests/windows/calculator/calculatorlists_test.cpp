@@ -2,6 +2,7 @@
 // outputs, and its list's painting, clicks and hover text.
 #include "calculatorfixture.h"
 
+#include "base/validate.h"
 #include "widgets/coinamedelegate.h"
 
 #include <QComboBox>
@@ -228,10 +229,16 @@ TEST_F(CalculatorLists, ThePdfIsWrittenIntoTheAnimalsFolderAndIsValid)
     QTest::mouseClick(window->cmdCalculateCOI, Qt::LeftButton);
     QString shown;
     window->outputs.showPdf = [&](const QString& path) { shown = path; };
+    const QStringList resultLines = window->lblDescription->text().split(QLatin1Char('\n'));
+    ASSERT_GT(resultLines.size(), 1);
     press(window, "Pdf");
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(QFileInfo(shown).absolutePath().startsWith(publicVar.documentFolder));
-    EXPECT_FALSE(QFileInfo(shown).fileName().contains(QLatin1Char('/')));
+    const QString file = QFileInfo(shown).fileName();
+    EXPECT_FALSE(file.contains(QLatin1Char('/')));
+    // The result's lines on one line, as the other PDF names are cleaned.
+    EXPECT_EQ(file, validate::rma(resultLines.join(QLatin1Char(' ')))
+                        + QStringLiteral(" (test mating using Wright`s formula) - C -chr47- D.pdf"));
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), shown});
     ASSERT_TRUE(qpdf.waitForFinished(30000));

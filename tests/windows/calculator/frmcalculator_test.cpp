@@ -297,6 +297,33 @@ TEST_F(CalculatorMating, OpeningWithoutADatabaseShowsTheHelpOnly)
     EXPECT_EQ(window->lstCoefficient->rowCount(), 0);
 }
 
+// The help speaks of many animals and of one, each in its own word.
+TEST_F(CalculatorMating, TheHelpNamesManyAnimalsAndOneInTheirWords)
+{
+    publicVar.db.reset();
+    const struct {
+        const char* stored;
+        const char* many;
+        const char* one;
+    } words[] = {{"rabbits", "rabbits", "rabbit"}, {"Cavy", "Cavys", "Cavy"}, {"Cavies", "Cavies", "Cavy"}};
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.stored);
+        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        frmCalculator* window = open();
+        const QStringList lines = window->lblDescription->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_EQ(lines[1], QStringLiteral("To calculate the inbreeding coefficient of offspring resulting from a test "
+                                           "mating between two of your %1 choose a breeding partner from both "
+                                           "lists. Click INBREEDING to begin.")
+                                .arg(QString::fromLatin1(word.many)));
+        EXPECT_EQ(lines[2], QStringLiteral("To calculate the inbreeding coefficient of one %1 leave the other blank or "
+                                           "choose UNKNOWN.")
+                                .arg(QString::fromLatin1(word.one)));
+        window->close();
+        settle();
+    }
+}
+
 TEST_F(CalculatorMating, OnlyTheLastOpenedWindowIsShared)
 {
     frmCalculator* first = frmCalculator::showShared();

@@ -282,6 +282,25 @@ TEST_F(TableChooser, TheCloseBoxRunsNothingAndKeepsTheFlagsClicksWrote)
     EXPECT_EQ(tickedBoxes(chooser), (QList<int>{0, 1, 10})) << "a new chooser has the layout's ticks";
 }
 
+TEST_F(TableChooser, CancelBesideOkRunsNothingForEitherCaller)
+{
+    for (const char* name : {"frmExport", "frmImport"}) {
+        SCOPED_TRACE(name);
+        frmTableChoices* chooser = frmTableChoices::showFor(QString::fromLatin1(name));
+        auto* cancel = chooser->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(cancel->geometry(), QRect(308, 408, 80, 22));
+        EXPECT_TRUE(cancel->isVisible());
+        click(chooser->chkChoice[12]);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        released();
+        EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
+    }
+    EXPECT_TRUE(exporter.runs.empty());
+    EXPECT_TRUE(importer.runs.empty());
+}
+
 TEST_F(TableChooser, OkStaysOffWhileTheRunGoesAndARunThatClosesTheChooserEndsIt)
 {
     // An import: the chooser stays open; OK, and Return, start no second run

@@ -278,6 +278,42 @@ TEST_F(FinanceLists, ProduceShowsAmountsWithTheUnitAndPutsTheChartOnItsCompariso
     EXPECT_EQ(produceCount(), 2);
 }
 
+// The monthly averages list no record to edit or delete: their Edit and
+// Delete are off, and on again for a list of records or another page.
+TEST_F(FinanceLists, EditAndDeleteAreOffOnlyUnderTheProduceAverages)
+{
+    const QString bella = animal(QStringLiteral("Bella"));
+    insert("INSERT INTO productInfo (productName, productMeasure) VALUES ('Milk', 'kg')", {});
+    insert("INSERT INTO produce (nameId, product, produceDate, amount) VALUES (?, 'Milk', ?, '2.5')", {bella, monthsAgo(1)});
+    showPage(Produce, bella);
+    const RecordBar& bar = window->recordBar();
+    const auto editing = [&bar] {
+        EXPECT_TRUE(bar.btnGenericEdit->isVisible());
+        EXPECT_TRUE(bar.btnGenericDelete->isVisible());
+        return std::pair{bar.btnGenericEdit->isEnabled(), bar.btnGenericDelete->isEnabled()};
+    };
+    EXPECT_EQ(editing(), std::pair(true, true)) << "the animal's records";
+    const struct {
+        int option;
+        bool on;
+    } cases[] = {{4, false}, {0, true}, {5, false}, {4, false}, {3, true}, {1, true}, {5, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        finance().cboProduceOptions->setCurrentIndex(c.option);
+        EXPECT_EQ(editing(), std::pair(c.on, c.on));
+        EXPECT_TRUE(bar.btnGenericAdd->isEnabled());
+    }
+
+    finance().cboProduceOptions->setCurrentIndex(5);
+    showPage(Sold, bella);
+    EXPECT_EQ(editing(), std::pair(true, true)) << "another page";
+    showPage(Produce, bella);
+    finance().cboProduceOptions->setCurrentIndex(4);
+    window->chooseTabHeading(0);
+    EXPECT_TRUE(bar.btnGenericEdit->isEnabled()) << "another section";
+    EXPECT_TRUE(bar.btnGenericDelete->isEnabled());
+}
+
 TEST_F(FinanceLists, WaitingMarksReceivedEntriesAndCountsNullAndNoAsNotReceived)
 {
     const QString buyer = insert("INSERT INTO contacts (name) VALUES ('Ann')", {});

@@ -70,6 +70,10 @@ public:
     {
         calls << QStringLiteral("buttons ") + buttonNames(buttons);
     }
+    void enableRecordButtons(const mainwindow::RecordButtons& buttons, bool enabled) override
+    {
+        calls << QStringLiteral("enableRecordButtons %1 %2").arg(buttonNames(buttons)).arg(enabled);
+    }
     QItemSelectionModel* searchListSelection() const override
     {
         asked << QStringLiteral("searchListSelection");
@@ -249,7 +253,8 @@ TEST_F(SectionsOnTheirOwn, EachBreedingAndFinancePageOffersItsButtons)
         {3, 2, "Sold",
          {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboSaleOptions", "holdListFills 0"}},
         {3, 3, "Produce",
-         {"buttons Add Edit Delete Pdf Export PdfChart Print", "holdListFills 1", "cboLoadOptions cboProduceOptions", "holdListFills 0"}},
+         {"buttons Add Edit Delete Pdf Export PdfChart Print", "holdListFills 1", "cboLoadOptions cboProduceOptions", "holdListFills 0",
+          "enableRecordButtons Edit Delete 1"}},
         {3, 4, "Expenditure",
          {"buttons Add Edit Delete Export Pdf Print", "holdListFills 1", "cboLoadOptions cboFinanceOptions", "holdListFills 0"}},
         {3, 5, "Waiting",

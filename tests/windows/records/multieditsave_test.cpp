@@ -330,6 +330,55 @@ TEST_F(MultiEditSaveTest, TheBirthDateIsCheckedFirstAndStoredAsAnSqlDate)
     }
 }
 
+// Many animals at once as one: a date of birth, death or sale after today is
+// refused before anything is written; today and earlier are stored.
+TEST_F(MultiEditSaveTest, ADateAfterTodayIsRefusedForEveryAnimal)
+{
+    const struct {
+        const char* field;
+        const char* tick; // the status that writes the date; none for the birth date
+        const char* column;
+        const char* refusal;
+    } dates[] = {
+        {"txtDOB", nullptr, "dob", "The date of birth cannot be after today."},
+        {"txtDateDeceased", "chkDeceased", "dateDeceased", "The date deceased cannot be after today."},
+        {"txtDateSold", "chkSold", "dateSold", "The date sold cannot be after today."},
+    };
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* what;
+        QDate day;
+        bool stored;
+    } days[] = {{"tomorrow", today.addDays(1), false}, {"today", today, true}, {"last week", today.addDays(-7), true}};
+    for (const auto& date : dates) {
+        for (const auto& day : days) {
+            SCOPED_TRACE(date.field);
+            SCOPED_TRACE(day.what);
+            exec(QStringLiteral("DELETE FROM tree"));
+            exec(QStringLiteral("DELETE FROM soldstock"));
+            exec(QStringLiteral("DELETE FROM expenditure"));
+            const QString first = add({{"name", QStringLiteral("Bella")}, {"breed", QStringLiteral("Rex")}});
+            const QString last = add({{"name", QStringLiteral("Tess")}, {"breed", QStringLiteral("Rex")}});
+            frmAddRecord* record = openMany({first, last});
+            ASSERT_NE(record, nullptr);
+            if (date.tick) tick(record, date.tick);
+            const QString text = day.day.toString(QStringLiteral("yyyy-MM-dd"));
+            type(record, QString::fromLatin1(date.field), text);
+            type(record, QStringLiteral("cboBreed"), QStringLiteral("Lop"));
+
+            const QStringList refused{QStringLiteral("Error updating records\n\n") + QString::fromLatin1(date.refusal),
+                                      failed};
+            EXPECT_EQ(save(record), day.stored ? QStringList{saved} : refused);
+            for (const QString& id : {first, last}) {
+                EXPECT_EQ(column(id, QString::fromLatin1(date.column)) == text, day.stored);
+                EXPECT_EQ(column(id, QStringLiteral("breed")), day.stored ? QStringLiteral("Lop") : QStringLiteral("Rex"))
+                    << "a refused date changes nothing at all";
+            }
+            closeRecord();
+        }
+    }
+}
+
 TEST_F(MultiEditSaveTest, ANewPrefixCarriesThePicturesAndDocumentsAlong)
 {
     const struct {

@@ -310,6 +310,72 @@ TEST_F(RecordSaveTest, UntickingSoldRemovesTheSaleAndItsFinanceRow)
     EXPECT_EQ(column(id, QStringLiteral("sold")), QStringLiteral("False"));
 }
 
+// Every date of the window as one table: a day after today is refused in the
+// window's words and nothing is written; today and a past day are stored.
+TEST_F(RecordSaveTest, ADateAfterTodayIsRefusedTodayAndEarlierAreStored)
+{
+    const struct {
+        const char* field;
+        const char* tick;   // the box that shows the field; none on the Details page
+        const char* column; // where an edit stores it
+        const char* refusal;
+    } dates[] = {
+        {"txtDOB", nullptr, "dob", "The date of birth cannot be after today."},
+        {"txtDateDeceased", "chkDeceased", "dateDeceased", "The date deceased cannot be after today."},
+        {"txtDateSold", "chkSold", "dateSold", "The date sold cannot be after today."},
+        {"txtDateBought", "chkPurchased", "DateBought", "The date purchased cannot be after today."},
+    };
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* what;
+        QDate day;
+        bool stored;
+    } days[] = {{"tomorrow", today.addDays(1), false}, {"next year", today.addYears(1), false},
+                {"today", today, true}, {"yesterday", today.addDays(-1), true}};
+    for (const auto& date : dates) {
+        for (const auto& day : days) {
+            SCOPED_TRACE(date.field);
+            SCOPED_TRACE(day.what);
+            ScriptedMessages local;
+            const QString id = addAnimal(QStringLiteral("Bella"));
+            frmAddRecord* window = frmAddRecord::openForEdit(id);
+            type(window, QStringLiteral("cboSex"), QStringLiteral("Doe"));
+            if (date.tick) {
+                showPage(window, Status);
+                click(window, QString::fromLatin1(date.tick));
+            }
+            const QString text = day.day.toString(QStringLiteral("yyyy-MM-dd"));
+            type(window, QString::fromLatin1(date.field), text);
+
+            press(window, QStringLiteral("cmdSave"));
+
+            const QString column = this->column(id, QString::fromLatin1(date.column));
+            if (day.stored) {
+                EXPECT_EQ(local.texts(), QStringList{});
+                EXPECT_EQ(column.left(10), text);
+            } else {
+                EXPECT_EQ(local.texts(),
+                          QStringList{QStringLiteral("Error adding record - \n") + QString::fromLatin1(date.refusal)});
+                EXPECT_NE(column.left(10), text) << "nothing written";
+                EXPECT_EQ(frmAddRecord::sharedIfOpen(), window) << "the window stays open";
+            }
+            closeWindow();
+        }
+    }
+}
+
+// An empty sex is one error, not two.
+TEST_F(RecordSaveTest, AMissingSexIsReportedOnce)
+{
+    frmAddRecord* window = open();
+    type(window, QStringLiteral("txtName"), QStringLiteral("Bella"));
+    window->control<QComboBox>(QStringLiteral("cboSex"))->setCurrentIndex(-1);
+    ASSERT_TRUE(window->control<QComboBox>(QStringLiteral("cboSex"))->currentText().isEmpty());
+    press(window, QStringLiteral("cmdSave"));
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error adding record - \nPlease choose a sex.")});
+    EXPECT_EQ(animals(), 0);
+}
+
 TEST_F(RecordSaveTest, AfterASaveThePedigreeGraphKnowsTheNewParents)
 {
     const QString father = addAnimal(QStringLiteral("Rex"), QStringLiteral("male"));

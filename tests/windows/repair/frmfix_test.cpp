@@ -22,10 +22,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <deque>
+#include <optional>
+
 namespace {
 
 const QString backupQuestion = QStringLiteral("Do you want to backup before making changes to your database ?");
 const QString choose = QStringLiteral("Please choose a repair option");
+const QString nothingChanged = QStringLiteral("Nothing was changed");
 
 QString one(const QString& sql)
 {
@@ -99,12 +103,12 @@ TEST_F(RepairWindow, TheTypedTextChoosesTheOperation)
     start(fix, QStringLiteral("foo"));
     EXPECT_EQ(msgs.texts().mid(4), (QStringList{backupQuestion, choose}));
 
-    // A declined question inside still ends with the completion message.
+    // A declined question inside completes nothing.
     start(fix, QStringLiteral("Clear registrations that are 0"));
     EXPECT_EQ(msgs.texts().mid(6),
               (QStringList{backupQuestion,
                            QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0"),
-                           QStringLiteral("Operation - Clear registrations that are 0 completed.\nNothing was changed")}));
+                           nothingChanged}));
 }
 
 TEST_F(RepairWindow, ServiceCommandsRunOnlyUnderTheirOwnNamesListedOnesOnlyTranslated)
@@ -125,7 +129,43 @@ TEST_F(RepairWindow, ServiceCommandsRunOnlyUnderTheirOwnNamesListedOnesOnlyTrans
     start(fix, QStringLiteral("decrypt database"));
     ASSERT_EQ(msgs.texts().size(), 10);
     EXPECT_TRUE(msgs.shown()[8].question);
-    EXPECT_EQ(msgs.texts()[9], QStringLiteral("Operation - decrypt database completed.\nNothing was changed"));
+    EXPECT_EQ(msgs.texts()[9], nothingChanged);
+}
+
+// A declined question or an empty answer ends with that alone, never with a
+// completion; nothing is written.
+TEST_F(RepairWindow, ADeclinedOrEmptyOperationSaysOnlyThatNothingWasChanged)
+{
+    openDatabase();
+    const qint64 id = addAnimal(QStringLiteral("Ch Bella"));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '0'")));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    const struct {
+        const char* operation;
+        std::optional<QString> typed; // the answer to its text box, when it asks one
+        int questions;                // asked and declined inside, after the backup question
+    } cases[] = {
+        {"Clear registrations that are 0", std::nullopt, 1},
+        {"Decrypt database", std::nullopt, 1},
+        {"Separate Titles", QString(), 0},
+        {"Separate Titles", QStringLiteral(""), 0},
+        {"Enter SQL Statement", QStringLiteral(""), 0},
+        {"Enter SQL Statement", QStringLiteral("   "), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        SCOPED_TRACE(c.typed.value_or(QStringLiteral("<no box>")).toStdString());
+        ScriptedMessages local;
+        std::optional<ScriptedInput> input;
+        if (c.typed) input.emplace(std::deque<QString>{*c.typed});
+        start(fix, QString::fromLatin1(c.operation));
+        ASSERT_EQ(local.texts().size(), 2 + c.questions) << local.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(local.texts().front(), backupQuestion);
+        EXPECT_EQ(local.texts().back(), nothingChanged);
+        EXPECT_EQ(one(QStringLiteral("SELECT tag || '|' || name FROM tree WHERE id = %1").arg(id)),
+                  QStringLiteral("0|Ch Bella"));
+    }
 }
 
 TEST_F(RepairWindow, DecryptingWritesAPlainCopyThatIsGoneAfterTheMessage)

@@ -128,8 +128,13 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
         EXPECT_EQ(one(QStringLiteral("SELECT group_concat(nameId, '|') FROM (SELECT nameId FROM pictures ORDER BY id)")),
                   c.rowsLeft.arg(id));
         EXPECT_EQ(compactions, c.compactions);
-        EXPECT_TRUE(later.last().startsWith(QStringLiteral("Operation - Delete stored pictures completed.")))
-            << later.last().toStdString();
+        // Cancel completes nothing.
+        if (c.answer == messages::Answer::Cancel) {
+            EXPECT_EQ(later.last(), QStringLiteral("Nothing was changed"));
+        } else {
+            EXPECT_TRUE(later.last().startsWith(QStringLiteral("Operation - Delete stored pictures completed.")))
+                << later.last().toStdString();
+        }
         EXPECT_EQ(publicVar.A, current);
     }
 }

@@ -77,6 +77,30 @@ TEST_F(SaleWindow, AddingShowsTodayReadyForSaleWithTheFocusAndEditingTheStoredRo
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// The window is about one animal: its texts name it by the singular word,
+// whichever form the settings hold.
+TEST_F(SaleWindow, ItsTextsNameOneAnimalInTheSingular)
+{
+    const struct {
+        const char* stored;
+        const char* one;
+    } words[] = {{"Cavies", "Cavy"}, {"Cavy", "Cavy"}, {"Dogs", "Dog"}, {"Guinea Pigs", "Guinea Pig"}};
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.stored);
+        publicVar.U->animalType = QString::fromLatin1(word.stored);
+        const QString one = QString::fromLatin1(word.one);
+        ScriptedMessages local;
+        frmAddSold* sale = add();
+        ASSERT_NE(sale, nullptr);
+        EXPECT_EQ(sale->lblCollectedHelp->text(),
+                  QStringLiteral("When a Paid In Full date is entered the %1 will be marked as sold.").arg(one));
+        sale->picName->clear();
+        QTest::mouseClick(sale->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(local.texts(), QStringList{QStringLiteral("Please enter the name of the %1 you have sold.\n").arg(one)});
+        sale->close();
+    }
+}
+
 // The owing follows the price and the deposit, each label its amount.
 TEST_F(SaleWindow, TheOwingAndTheMoneyLabelsFollowThePriceAndTheDeposit)
 {
