@@ -4,6 +4,9 @@
 #include "base/language.h"
 #include "data/user.h"
 
+#include <cstring>
+#include <optional>
+
 namespace {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -108,10 +111,41 @@ QString settingsWord()
     return publicVar.U ? publicVar.U->animalType : QString();
 }
 
+// The species of the program's list whose plural takes no "s".
+struct Irregular {
+    const char* one;
+    const char* many;
+};
+constexpr Irregular irregulars[] = {
+    {"Mouse", "Mice"}, {"Goose", "Geese"}, {"Sheep", "Sheep"}, {"Deer", "Deer"}, {"Fish", "Fish"},
+};
+
+std::optional<QString> irregular(const QString& word, bool toOne)
+{
+    for (const Irregular& entry : irregulars) {
+        const char* from = toOne ? entry.many : entry.one;
+        const char* to = toOne ? entry.one : entry.many;
+        const qsizetype length = qsizetype(std::strlen(from));
+        const bool wholeWord = word.size() == length || (word.size() > length && word.at(word.size() - length - 1) == QLatin1Char(' '));
+        if (!endsWith(word, from) || !wholeWord) continue;
+        QString replacement = QString::fromLatin1(to);
+        if (word == word.toUpper() && word != word.toLower()) replacement = replacement.toUpper();
+        else if (word.at(word.size() - length).isLower()) replacement[0] = replacement.at(0).toLower();
+        return word.left(word.size() - length) + replacement;
+    }
+    return std::nullopt;
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aeiou").contains(c.toLower());
+}
+
 } // namespace
 
 QString forOne(const QString& word)
 {
+    if (const std::optional<QString> one = irregular(word, true)) return *one;
     if (endsWith(word, "ies") && word.size() > 3) {
         const QChar y = word.at(word.size() - 3).isUpper() ? QLatin1Char('Y') : QLatin1Char('y');
         return word.left(word.size() - 3) + y;
@@ -126,7 +160,19 @@ QString forOne(const QString& word)
 QString forMany(const QString& word)
 {
     if (word.isEmpty() || endsWith(word, "s")) return word;
-    return word + QLatin1Char('s');
+    if (const std::optional<QString> many = irregular(word, false)) return *many;
+    if (irregular(word, true)) return word;  // already the plural (Mice)
+    const bool capitals = word == word.toUpper() && word != word.toLower();
+    const auto ending = [capitals](const char* text) {
+        const QString e = QString::fromLatin1(text);
+        return capitals ? e.toUpper() : e;
+    };
+    // A consonant and "y" make "ies" (Cavy, Cavies); a hiss takes "es" (Fox).
+    if (endsWith(word, "y") && word.size() > 1 && !isVowel(word.at(word.size() - 2)))
+        return word.left(word.size() - 1) + ending("ies");
+    for (const char* hiss : {"x", "ch", "sh", "z"})
+        if (endsWith(word, hiss)) return word + ending("es");
+    return word + ending("s");
 }
 
 QString oneAnimal() { return forOne(settingsWord()); }

@@ -43,8 +43,10 @@ namespace speciesWords {
 // only, the word otherwise as written:
 // - for one: "ies" gives "y", "sses", "xes", "ches" and "shes" lose "es",
 //   another final "s" goes ("ss" and "us" stay): "Cavies" is "Cavy";
-// - for many: a word ending in "s" stays, any other gets "s": "Cavy" is
-//   "Cavys", as it always was.
+// - for many: a word ending in "s" stays, a consonant and "y" give "ies",
+//   "x", "ch", "sh" and "z" take "es", any other gets "s": "Cavy" is "Cavies";
+// - the species of the list whose plural takes no "s" (Mouse and Mice,
+//   Goose and Geese, Sheep, Deer, Fish) both ways.
 QString forOne(const QString& word);
 QString forMany(const QString& word);
 

@@ -171,10 +171,14 @@ TEST_F(Words, TheSpeciesWordForOneAndForMany)
         const char* one;
         const char* many;
     } cases[] = {
-        {"Cavy", "Cavy", "Cavys"},           {"Cavies", "Cavy", "Cavies"},   {"CAVIES", "CAVY", "CAVIES"},
+        {"Cavy", "Cavy", "Cavies"},          {"Cavies", "Cavy", "Cavies"},   {"CAVIES", "CAVY", "CAVIES"},
+        {"CAVY", "CAVY", "CAVIES"},          {"Donkey", "Donkey", "Donkeys"}, {"Guinea Pig", "Guinea Pig", "Guinea Pigs"},
         {"Rabbit", "Rabbit", "Rabbits"},     {"Rabbits", "Rabbit", "Rabbits"}, {"Guinea Pigs", "Guinea Pig", "Guinea Pigs"},
         {"Horses", "Horse", "Horses"},       {"Foxes", "Fox", "Foxes"},       {"Finches", "Finch", "Finches"},
-        {"Walrus", "Walrus", "Walrus"},      {"Ass", "Ass", "Ass"},           {"Sheep", "Sheep", "Sheeps"},
+        {"Fox", "Fox", "Foxes"},             {"Finch", "Finch", "Finches"},
+        {"Walrus", "Walrus", "Walrus"},      {"Ass", "Ass", "Ass"},           {"Sheep", "Sheep", "Sheep"},
+        {"Mouse", "Mouse", "Mice"},          {"Mice", "Mouse", "Mice"},       {"Field Mouse", "Field Mouse", "Field Mice"},
+        {"Deer", "Deer", "Deer"},            {"Goose", "Goose", "Geese"},     {"MOUSE", "MOUSE", "MICE"},
         {"Animal", "Animal", "Animals"},     {"s", "s", "s"},                 {"", "", ""},
     };
     for (const auto& c : cases) {

@@ -92,12 +92,12 @@ TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
         const char* total;
     } cases[] = {
         {"opens on the cage view", -1, false, {"07/Bramble/", "100/Cole/", "12/Ash/03", "B7/Dill/"},
-         "Total:  4 Cavys with a cage number"},
+         "Total:  4 Cavies with a cage number"},
         {"cage, my stock", 0, true, {"07/Bramble/", "12/Ash/03", "B7/Dill/"},
-         "Total:  3 Cavys with a cage number that are my stock"},
+         "Total:  3 Cavies with a cage number that are my stock"},
         {"name, every animal", 1, false, {"12/Ash/03", "07/Bramble/", "100/Cole/", "B7/Dill/", "/Elm/"},
-         "Total:  5 Cavys"},
-        {"tag", 2, false, {"12/Ash/03"}, "Total:  1 Cavys with a tag number"},
+         "Total:  5 Cavies"},
+        {"tag", 2, false, {"12/Ash/03"}, "Total:  1 Cavies with a tag number"},
     };
     for (const auto& c : cases) {
         if (cages->chkMyStock->isChecked() != c.myStock) cages->chkMyStock->click();
@@ -110,7 +110,7 @@ TEST_F(CageWindow, EachViewShowsItsAnimalsInTheListsOrderWithItsTotal)
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = ''")));
     clickOrder(cages, 2);
     EXPECT_TRUE(rows(cages).isEmpty());
-    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  0 Cavys with a tag number"));
+    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  0 Cavies with a tag number"));
     EXPECT_EQ(cages->lstCage->sortedColumn(), 2);
     // Export and print reach their services, which say the list is empty.
     QTest::mouseClick(cages->cmdExportCage, Qt::LeftButton);
@@ -136,7 +136,7 @@ TEST_F(CageWindow, EveryTotalPluralisesTheSpeciesWordOnce)
     const struct {
         const char* stored;
         const char* shown;
-    } words[] = {{"Cavies", "Cavies"}, {"Rabbits", "Rabbits"}, {"Cavy", "Cavys"}, {"Rabbit", "Rabbits"}};
+    } words[] = {{"Cavies", "Cavies"}, {"Rabbits", "Rabbits"}, {"Cavy", "Cavies"}, {"Rabbit", "Rabbits"}};
     for (const auto& word : words) {
         publicVar.U->animalType = QString::fromLatin1(word.stored);
         frmCage::showCages();
@@ -184,7 +184,7 @@ TEST_F(CageWindow, AGroupChosenShowsItsMembersAndThePointerOverTheBoxKeepsTheVie
 
     cages->cboGroup->setCurrentIndex(offered.indexOf(QStringLiteral("(Show)")));
     EXPECT_EQ(rows(cages), (QStringList{"12/Ash/", "B7/Dill/"}));
-    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  2 Cavys in group (Show)"));
+    EXPECT_EQ(cages->lblTotal->text(), QStringLiteral("Total:  2 Cavies in group (Show)"));
     EXPECT_EQ(ordersOn(cages), (QList<bool>{false, false, false}));
 
     // An order button shows the group again while the box holds it; emptied,
@@ -228,7 +228,7 @@ TEST_F(CageWindow, ADoubleClickEditsTheAnimalAndItsCloseRefillsTheRememberedView
     frmCage* again = frmCage::sharedIfOpen();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ordersOn(again), (QList<bool>{false, false, true}));
-    EXPECT_EQ(again->lblTotal->text(), QStringLiteral("Total:  0 Cavys with a tag number"));
+    EXPECT_EQ(again->lblTotal->text(), QStringLiteral("Total:  0 Cavies with a tag number"));
 }
 
 TEST_F(CageWindow, CreateGroupPutsTheChosenAnimalIntoTheGroup)

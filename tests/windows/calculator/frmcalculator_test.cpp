@@ -305,7 +305,7 @@ TEST_F(CalculatorMating, TheHelpNamesManyAnimalsAndOneInTheirWords)
         const char* stored;
         const char* many;
         const char* one;
-    } words[] = {{"rabbits", "rabbits", "rabbit"}, {"Cavy", "Cavys", "Cavy"}, {"Cavies", "Cavies", "Cavy"}};
+    } words[] = {{"rabbits", "rabbits", "rabbit"}, {"Cavy", "Cavies", "Cavy"}, {"Cavies", "Cavies", "Cavy"}};
     for (const auto& word : words) {
         SCOPED_TRACE(word.stored);
         publicVar.U->animalType = QString::fromLatin1(word.stored);
