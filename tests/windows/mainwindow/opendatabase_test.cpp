@@ -821,7 +821,7 @@ protected:
     }
 };
 
-TEST_F(ConfigFileTest, ClosingWritesTheNineLines)
+TEST_F(ConfigFileTest, ClosingWritesTheTenLines)
 {
     struct Case {
         int fontSize;
@@ -853,7 +853,7 @@ TEST_F(ConfigFileTest, ClosingWritesTheNineLines)
 
         const QByteArray expected = "25\n40\n700\n900\n" + c.fontLine + "\n" + publicVar.VelmoranFolder.toUtf8() + "\n"
                                     + (c.updates ? "True" : "False") + "\nFalse\n" + (c.calendar ? "True" : "False")
-                                    + "\n";
+                                    + "\nFalse\n";
         EXPECT_EQ(testfiles::readFile(configFile::path()), expected);
     }
 }
