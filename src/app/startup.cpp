@@ -107,6 +107,8 @@ Result appOpen(const Options& options)
     step("portable test", [&] { result.portable = isPortableFolder(options.programFolder); });
     step("data folder", [&] {
         if (result.portable) {
+            // No configuration is read: the main window takes the screen's room.
+            publicVar.frmPlace = PublicVar::WindowPlace::ScreenRoom;
             publicVar.VelmoranFolder = QDir::toNativeSeparators(QDir(options.programFolder).absolutePath());
             createChildFolders(publicVar.VelmoranFolder);
         } else if (!getConfigFile()) {

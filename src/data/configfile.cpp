@@ -74,6 +74,7 @@ std::optional<Values> read(const QString& file, QString* error)
     v.checkForUpdates = switchLine(line(7));
     v.fullScreen = switchLine(line(8));
     v.calendarAtStart = switchLine(line(9));
+    v.maximized = switchLine(line(10));
     return v;
 }
 
@@ -89,6 +90,7 @@ QByteArray format(const Values& values)
         trueFalse(values.checkForUpdates),
         trueFalse(values.fullScreen),
         trueFalse(values.calendarAtStart),
+        trueFalse(values.maximized),
     };
     QByteArray bytes;
     for (const QString& l : lines) {

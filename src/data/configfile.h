@@ -1,7 +1,8 @@
 #pragma once
-// The configuration file "config": nine UTF-8 lines, no header and no keys,
+// The configuration file "config": ten UTF-8 lines, no header and no keys,
 // in the application-data folder. Window geometry, font size, data folder and
-// three switches.
+// four switches; the tenth line came last, and a file of nine lines reads as
+// a window that was not maximised.
 
 #include <QString>
 
@@ -19,6 +20,9 @@ struct Values {
     bool checkForUpdates = false;
     bool fullScreen = false;
     bool calendarAtStart = false;
+    // Maximised (not full screen) at close; the geometry is then the one it
+    // had before it was maximised.
+    bool maximized = false;
 };
 
 // "config" in the application-data folder; empty while that folder is unset.

@@ -160,6 +160,8 @@ void copyLanguageFile(const QString& folder)
 
 bool getConfigFile()
 {
+    // Until a stored place is read, the main window takes the screen's room.
+    publicVar.frmPlace = PublicVar::WindowPlace::ScreenRoom;
     const QString file = configFile::path();
     if (file.isEmpty() || !QFileInfo::exists(file)) return createVelmoranFolder();
 
@@ -174,6 +176,8 @@ bool getConfigFile()
     publicVar.frmLeft = values->left;
     publicVar.frmHeight = values->height;
     publicVar.frmWidth = values->width;
+    if (values->width > 0 && values->height > 0) publicVar.frmPlace = PublicVar::WindowPlace::Stored;
+    publicVar.frmWindowMaximized = values->maximized;
     publicVar.gIntFontSize = values->fontSize == 0 ? 11 : static_cast<int>(std::clamp<qint64>(values->fontSize, INT_MIN, INT_MAX));
 
     bool made = true;

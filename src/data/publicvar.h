@@ -93,6 +93,13 @@ struct PublicVar : BaseVar {
     qint64 frmHeight = 768;
     qint64 frmWidth = 1024;
     bool frmMaximized = false;
+    // Maximised at the last close (configuration line 10).
+    bool frmWindowMaximized = false;
+    // What start-up found of the main window's place: nothing read (it opens
+    // at its design size), no stored place (a first start: it takes the
+    // screen's room), or the place of the last close in frmTop to frmWidth.
+    enum class WindowPlace { Design, ScreenRoom, Stored };
+    WindowPlace frmPlace = WindowPlace::Design;
     bool checkForUpdates = false;
     bool showCalendarOnStartup = false;
 

@@ -149,6 +149,24 @@ void placeWithinScreen(QWidget* window, const QPoint& topLeft, const QWidget* re
     window->setGeometry(kept.marginsRemoved(margins));
 }
 
+QRect placeFrame(QWidget* window, const QRect& frame)
+{
+    if (!window) return {};
+    const QMargins margins = frameMarginsOf(window);
+    const QSize extra = extentOf(margins);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    const QRect available = screen ? screen->availableGeometry() : availableArea(window);
+    const QRect kept = keptWithin(frame, window->minimumSize() + extra, available);
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        window->setGeometry(kept.marginsRemoved(margins));
+    } else {
+        // Qt takes the position of a window not made yet as its frame's.
+        window->resize(kept.size() - extra);
+        window->move(kept.topLeft());
+    }
+    return kept;
+}
+
 void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop)
 {
     if (!window || !opener) return;

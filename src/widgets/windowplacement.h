@@ -71,6 +71,14 @@ void settleSize(QWidget* window);
 // area by putting that area into a scroll area first.
 void placeWithinScreen(QWidget* window, const QPoint& topLeft, const QWidget* reference = nullptr);
 
+// Gives a window that is not shown yet the frame `frame` (top-left corner
+// and size with the frame it is reckoned to get), kept within the available
+// area of the screen that holds the frame's centre, else of the window's own
+// screen (see keptWithin). A window the desktop has not made yet is placed
+// by its frame's corner, where the desktop then puts its frame whatever the
+// frame's size. Returns the frame it was given.
+QRect placeFrame(QWidget* window, const QRect& frame);
+
 // The window centred over `opener` by placementOver, with its settled size,
 // and kept within the opener's screen. Does not show it.
 void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop = false);

@@ -133,7 +133,7 @@ TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
         EXPECT_FALSE(main);
 
         const QStringList lines = fileLines(home.configPath());
-        ASSERT_EQ(lines.size(), 9);
+        ASSERT_EQ(lines.size(), 10);
         EXPECT_EQ(lines.at(0), QString::number(frame.y()));
         EXPECT_EQ(lines.at(1), QString::number(frame.x()));
         EXPECT_EQ(lines.at(2), QString::number(frame.height()));
@@ -143,6 +143,7 @@ TEST(ApplicationTest, ClosingMainWindowWritesConfigurationThatReadsBack)
         EXPECT_EQ(lines.at(6), c.updates ? "True" : "False");
         EXPECT_EQ(lines.at(7), QStringLiteral("False"));
         EXPECT_EQ(lines.at(8), c.calendar ? "True" : "False");
+        EXPECT_EQ(lines.at(9), QStringLiteral("False")) << "not maximised";
 
         // The next start reads the same values back.
         PublicVar fresh;

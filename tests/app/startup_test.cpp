@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -270,6 +271,42 @@ TEST(StartupTest, ConfigurationFileIsReadLineByLine)
         EXPECT_EQ(publicVar.checkForUpdates, c.updates);
         EXPECT_EQ(publicVar.frmMaximized, c.fullScreen);
         EXPECT_EQ(publicVar.showCalendarOnStartup, c.calendar);
+        EXPECT_TRUE(msgs.shown().empty());
+    }
+}
+
+// Lines 1 to 4 give the main window its place when they hold a size; the
+// tenth line, which files written before it lack, says it was maximised.
+TEST(StartupTest, ConfigurationGivesTheMainWindowItsPlaceAndMaximisedState)
+{
+    using Place = PublicVar::WindowPlace;
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> content; // none: no file
+        Place place;
+        bool maximised;
+    };
+    const std::vector<Case> cases = {
+        {"no file", std::nullopt, Place::ScreenRoom, false},
+        {"empty file", QByteArray(), Place::ScreenRoom, false},
+        {"nine lines", "10\n20\n600\n900\n14\n\nTrue\nFalse\nTrue\n", Place::Stored, false},
+        {"ten lines, maximised", "10\n20\n600\n900\n14\n\nTrue\nFalse\nTrue\nTrue\n", Place::Stored, true},
+        {"ten lines, not maximised", "10\n20\n600\n900\n14\n\nTrue\nFalse\nTrue\nFalse\n", Place::Stored, false},
+        {"no width", "10\n20\n600\n0\n14\n\nTrue\nFalse\nTrue\nTrue\n", Place::ScreenRoom, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshHome home;
+        ScriptedMessages msgs;
+        if (c.content) testfiles::writeFile(home.configPath(), *c.content);
+        publicVar.appDataFolder = home.appData();
+        startup::createSystemDocuments();
+        ASSERT_EQ(publicVar.frmPlace, Place::Design);
+
+        EXPECT_TRUE(startup::getConfigFile());
+
+        EXPECT_EQ(publicVar.frmPlace, c.place);
+        EXPECT_EQ(publicVar.frmWindowMaximized, c.maximised);
         EXPECT_TRUE(msgs.shown().empty());
     }
 }

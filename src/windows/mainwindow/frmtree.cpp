@@ -164,11 +164,19 @@ void frmTree::closeEvent(QCloseEvent* event)
 void frmTree::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    rememberNormalFrame();
     if (content_ && isVisible()) Event_Resized();
 }
 
-// The first time it opens the window is centred on its screen, within the
-// screen's free area; a screen too small for the design size shrinks it.
+void frmTree::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    rememberNormalFrame();
+}
+
+// The first time it opens a window that start-up did not place is centred
+// on its screen, within the screen's free area; a screen too small for the
+// design size shrinks it.
 void frmTree::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -438,6 +438,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -457,6 +458,9 @@ private:
     void runOpenEvents();
     void buildMenus();
     void fitContentToDesignSize();
+    // Where the window opens, from what start-up found of its place.
+    void placeAtStart();
+    void rememberNormalFrame();
     void fitTextsToBoxes();
     void applyAppearance();
     QString YyesNno(const QString& answer) const;
@@ -475,6 +479,10 @@ private:
     bool openPageShown_ = false;
     bool closing_ = false;
     bool placedOnScreen_ = false;
+    // The frame's top-left corner and the window's own size while neither
+    // maximised nor full screen: what the configuration keeps of a window
+    // closed maximised.
+    QRect normalFrame_;
 
     // ---- Option and year combos of the tab lists ----
     void wireYearCombos();

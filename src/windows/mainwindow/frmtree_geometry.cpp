@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,6 +39,36 @@ void frmTree::checkPositionAndFont()
     if (publicVar.gIntFontSize == 0) return;
     sldFontSize->setValue(publicVar.gIntFontSize);
     if (publicVar.frmMaximized) setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+// Where the last close left the window, kept within the screen; at a first
+// start the whole of the screen's free area, so a screen larger than the
+// design is used and a smaller one is filled. Full screen opens as it always
+// did, centred at the design size; a window closed maximised opens so, over
+// its stored place.
+void frmTree::placeAtStart()
+{
+    using Place = PublicVar::WindowPlace;
+    if (publicVar.frmPlace == Place::Design || isFullScreen()) return;
+    QRect frame = mysystem::availableArea(this);
+    if (publicVar.frmPlace == Place::Stored) {
+        const auto coordinate = [](qint64 value) { return static_cast<int>(std::clamp<qint64>(value, -100000, 100000)); };
+        const auto length = [](qint64 value) { return static_cast<int>(std::clamp<qint64>(value, 1, 32000)); };
+        const QSize own(length(publicVar.frmWidth), length(publicVar.frmHeight));
+        frame = QRect(QPoint(coordinate(publicVar.frmLeft), coordinate(publicVar.frmTop)),
+                      own.grownBy(mysystem::frameMarginsOf(this)));
+    }
+    const QPoint corner = mysystem::placeFrame(this, frame).topLeft();
+    normalFrame_ = QRect(corner, size());
+    placedOnScreen_ = true;
+    if (publicVar.frmPlace == Place::Stored && publicVar.frmWindowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmTree::rememberNormalFrame()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
+    normalFrame_ = QRect(pos(), size());
 }
 
 void frmTree::resetWindow()

@@ -68,6 +68,7 @@ void frmTree::Event_Open()
         }
         DisplayOpenPageInfo(true);
         fitContentToDesignSize();
+        placeAtStart();
         openPage().listDatabases();
         applyAppearance();
         // Building the calendar opens every database of the folder: it waits

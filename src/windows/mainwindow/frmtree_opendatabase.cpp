@@ -295,10 +295,13 @@ void frmTree::writeConfigToFile()
 {
     guarded::run("frmTree.writeConfigToFile", [&] {
         configFile::Values v;
-        v.top = y();
-        v.left = x();
-        v.height = height();
-        v.width = width();
+        // Maximised, the place it comes back to when it is no longer.
+        v.maximized = isMaximized() && !isFullScreen();
+        const QRect kept = v.maximized && normalFrame_.isValid() ? normalFrame_ : QRect(x(), y(), width(), height());
+        v.top = kept.y();
+        v.left = kept.x();
+        v.height = kept.height();
+        v.width = kept.width();
         // Not the slider: in Splashtop mode the close has put back the normal size.
         v.fontSize = publicVar.gIntFontSize;
         v.dataFolder = overrideVelmoranFolder.isEmpty() ? publicVar.VelmoranFolder : overrideVelmoranFolder;

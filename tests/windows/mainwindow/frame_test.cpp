@@ -314,7 +314,7 @@ TEST_F(FrameTest, ClosingSavesWidthsTrimsRecentAndWritesTheConfiguration)
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->fontSize, 12);
     EXPECT_EQ(config->dataFolder, publicVar.VelmoranFolder);
-    EXPECT_EQ(testfiles::readFile(configFile::path()).count('\n'), 9);
+    EXPECT_EQ(testfiles::readFile(configFile::path()).count('\n'), 10);
 }
 
 TEST_F(FrameTest, TheCombinedCalendarAtStartWaitsUntilTheWindowIsShown)

@@ -824,7 +824,7 @@ protected:
     }
 };
 
-TEST_F(ConfigFileTest, ClosingWritesTheNineLines)
+TEST_F(ConfigFileTest, ClosingWritesTheTenLines)
 {
     struct Case {
         int fontSize;
@@ -856,7 +856,7 @@ TEST_F(ConfigFileTest, ClosingWritesTheNineLines)
 
         const QByteArray expected = "25\n40\n700\n900\n" + c.fontLine + "\n" + publicVar.VelmoranFolder.toUtf8() + "\n"
                                     + (c.updates ? "True" : "False") + "\nFalse\n" + (c.calendar ? "True" : "False")
-                                    + "\n";
+                                    + "\nFalse\n";
         EXPECT_EQ(testfiles::readFile(configFile::path()), expected);
     }
 }
