@@ -1,5 +1,5 @@
 // The record window's own controls: the top row, the tab panel and the two
-// lines below it.
+// lines below it, and where they stand on a low screen.
 #include "windows/records/layout/tables.h"
 
 #include "base/pictures.h"
@@ -32,6 +32,28 @@ const std::vector<ControlSpec>& frameControls()
          .props = {.fontSize = 11, .textColor = Rgb{0xFF, 0x00, 0x00}, .multiline = true, .tabIndex = 6}},
     };
     return rows;
+}
+
+const CompactArrangement& compactArrangement()
+{
+    // The column is wide enough for the date-added line at the standard
+    // size, and high enough for the multi-record edit's directions to wrap.
+    constexpr int column = 528;
+    constexpr int columnWidth = 184;
+    static const CompactArrangement arrangement{
+        .width = column + columnWidth + 8,
+        .height = 549,
+        .moves = {
+            {.name = "cvsAnimalType", .left = column, .top = 8, .width = 34, .height = 38},
+            {.name = "txtID", .left = column + 46, .top = 17, .width = 71, .height = 21},
+            {.name = "cmdSave", .left = column, .top = 56, .width = columnWidth, .height = 22},
+            {.name = "cmdAddSimilar", .left = column, .top = 86, .width = columnWidth, .height = 22},
+            {.name = "TabAddRecord", .left = 8, .top = 8, .width = 512, .height = 533},
+            {.name = "lblDirections", .left = column, .top = 128, .width = columnWidth, .height = 240},
+            {.name = "lblDateAdded", .left = column, .top = 518, .width = columnWidth, .height = 23},
+        },
+    };
+    return arrangement;
 }
 
 } // namespace records::layout
