@@ -23,7 +23,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>

@@ -363,9 +363,11 @@ std::vector<ControlSpec> compactRows(const std::vector<ControlSpec>& rows, const
         }
         if (!shift.isNull()) shifts.insert(key, shift);
     }
-    if (!moves.isEmpty())
+    if (!moves.isEmpty()) {
+        const QString unknown = moves.keys().join(QStringLiteral(", "));
         throw std::runtime_error(
-            QStringLiteral("the compact arrangement moves %1, which is no control").arg(moves.keys().join(QStringLiteral(", "))).toStdString());
+            QStringLiteral("the compact arrangement moves %1, which is no control").arg(unknown).toStdString());
+    }
     return placed;
 }
 

@@ -106,7 +106,6 @@ public:
     // content's room (contentRoom) is as high as the design, else the compact
     // arrangement, in which build then makes the rows.
     void fitToScreen(const QSize& design, const CompactArrangement& compact);
-    bool isCompact() const { return compact_.has_value(); }
 
     // A further member of a set made while the program runs: the first design
     // member's properties, the next free index.

@@ -16,13 +16,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-namespace {
-
-constexpr int designWidth = 540;
-constexpr int designHeight = 611;
-
-} // namespace
-
 frmAddRecord::frmAddRecord()
 {
     setObjectName(QStringLiteral("frmAddRecord"));
@@ -73,7 +66,8 @@ void frmAddRecord::buildControls()
     // on a low screen the content takes its compact arrangement.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
-    builder_->fitToScreen(QSize(designWidth, designHeight), records::layout::compactArrangement());
+    builder_->fitToScreen(QSize(records::layout::designWidth, records::layout::designHeight),
+                          records::layout::compactArrangement());
     builder_->build(records::layout::allControls(), records::layout::allLists());
     bindControls(builder_->registry());
     builder_->applyTabOrder();

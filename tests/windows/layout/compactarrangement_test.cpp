@@ -90,7 +90,8 @@ struct WindowCase {
 std::vector<WindowCase> windowCases()
 {
     return {
-        {"animal record", [] { return records::layout::allControls(); }, records::layout::compactArrangement, 611},
+        {"animal record", [] { return records::layout::allControls(); }, records::layout::compactArrangement,
+         records::layout::designHeight},
         {"waiting list", [] { return waitingwindow::controls(); }, waitingwindow::compactArrangement,
          waitingwindow::designHeight},
     };

@@ -2,8 +2,9 @@
 // screen's available area with its title bar and borders, its controls in
 // view where its design fits (the record windows and the cages window on
 // every screen, on each of their pages), and stands in front of the main
-// window that opened it. The offscreen platform has no window manager, so no frame: the
-// test puts a common one round each window. ctest runs this on a 1024 x 640 and on a 1280 x 800 screen.
+// window that opened it. The offscreen platform has no window manager, so
+// no frame: the test puts a common one round each window. ctest runs this on
+// a 1024 x 640 and on a 1280 x 800 screen.
 
 #include "mainwindowfixture.h"
 

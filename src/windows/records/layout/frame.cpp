@@ -27,7 +27,8 @@ const std::vector<ControlSpec>& frameControls()
         {.order = 6, .name = "TabAddRecord", .kind = Kind::TabPanel, .left = 8, .top = 42, .width = 512, .height = 533,
          .anchors = LockLeftTop, .text = "Details\nStatus\nCustom Fields\nNotes/Awards\nHeat Cycle\nPhotos",
          .props = {.font = "Consolas", .opaque = true, .selectedPage = 0, .tabIndex = 4}},
-        {.order = 137, .name = "lblDirections", .kind = Kind::Label, .left = 8, .top = 587, .width = 472, .height = 16,
+        // Room for the multi-record edit's directions in three lines.
+        {.order = 137, .name = "lblDirections", .kind = Kind::Label, .left = 8, .top = 582, .width = 512, .height = 48,
          .anchors = LockLeftTop, .text = "Red fields must be filled",
          .props = {.fontSize = 11, .textColor = Rgb{0xFF, 0x00, 0x00}, .multiline = true, .tabIndex = 6}},
     };

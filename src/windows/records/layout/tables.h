@@ -1,5 +1,5 @@
 #pragma once
-// The animal record window's layout tables at the design size 540 x 611,
+// The animal record window's layout tables at the design size 540 x 634,
 // one per region.
 
 #include "windows/layout/controlspec.h"
@@ -10,6 +10,9 @@ namespace records::layout {
 
 using ::layout::ControlSpec;
 using ::layout::ListSpec;
+
+constexpr int designWidth = 540;
+constexpr int designHeight = 634;
 
 const std::vector<ControlSpec>& frameControls();   // top row, tab panel, bottom labels
 const std::vector<ControlSpec>& detailsControls(); // Details page
