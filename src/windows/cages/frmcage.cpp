@@ -24,8 +24,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -45,6 +45,9 @@ QPointer<frmCage>& instance()
 }
 
 const QString createGroupItem = QStringLiteral("Create Group");
+
+// The whole width of the header and filter box, and a few rows of the list.
+constexpr QSize leastContentSize(cagewindow::designWidth, 260);
 
 // The animals of one view; a row's cells are written when the list first
 // needs them.
@@ -132,8 +135,10 @@ void frmCage::buildControls()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     setCentralWidget(content);
-    content->setFixedSize(cagewindow::designWidth, cagewindow::designHeight);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Placed at the design size; the list follows the window from there, so
+    // a lower screen takes a shorter list rather than a scrolled window.
+    content->resize(cagewindow::designWidth, cagewindow::designHeight);
+    content->setMinimumSize(leastContentSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
     builder_->build(cagewindow::controls(), cagewindow::lists());
     const layout::ControlRegistry& controls = builder_->registry();
@@ -150,6 +155,7 @@ void frmCage::buildControls()
     cmdPrintCage->setToolTip(gl("Print table"));
     for (QWidget* stock : {static_cast<QWidget*>(picHeart), static_cast<QWidget*>(chkMyStock)})
         stock->setToolTip(gl("Display only my stock when checked"));
+    resize(cagewindow::designWidth, cagewindow::designHeight + menuBar()->sizeHint().height());
 }
 
 void frmCage::connectHandlers()

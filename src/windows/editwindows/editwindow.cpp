@@ -56,7 +56,8 @@ EditWindow::~EditWindow() = default;
 
 // The controls at their design places in a content area of the design size
 // (a stand-in's as its rows lay them out), under the window's own menu bar;
-// the window keeps the size of both.
+// the window keeps the size of both. A window with a compact arrangement
+// takes it where the screen is too low for its design.
 void EditWindow::buildFromLayout()
 {
     const QSize size = standIn_ ? standIn_->size() : QSize(table_.designWidth, table_.designHeight);
@@ -67,10 +68,11 @@ void EditWindow::buildFromLayout()
     menus_ = MenuAddEdit::attachTo(this);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
-    content->setFixedSize(size);
     column->addWidget(content);
 
     builder_ = std::make_unique<layout::Builder>(this, content);
+    if (!standIn_ && table_.compact) builder_->fitToScreen(size, table_.compact());
+    else content->setFixedSize(size);
     for (const CustomClass& custom : table_.customClasses) builder_->addCustomClass(text(custom.name), custom.make);
     if (standIn_)
         for (const CustomClass& custom : StandInLayout::customClasses())

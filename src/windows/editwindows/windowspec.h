@@ -81,6 +81,9 @@ struct WindowSpec {
     int designWidth = 0;
     int designHeight = 0;
     const std::vector<layout::ListSpec>& (*lists)() = nullptr; // the columns of its list boxes
+    // Where the window's design is taller than the screen leaves room for,
+    // the arrangement it takes instead (none: the design always).
+    const layout::CompactArrangement& (*compact)() = nullptr;
     std::span<const CustomClass> customClasses = {};
     const char* optionCombo = "";  // main-window combo whose index is kept at opening ("" none)
     TabList list = TabList::None;  // refilled with the kept index on closing

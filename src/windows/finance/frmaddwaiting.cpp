@@ -36,6 +36,7 @@ const editwindows::WindowSpec waitingSpec{
     .layout = waitingwindow::controls,
     .designWidth = waitingwindow::designWidth,
     .designHeight = waitingwindow::designHeight,
+    .compact = waitingwindow::compactArrangement,
     .customClasses = waitingClasses,
     .optionCombo = mainwindow::mainWindowControls("cboWaitingOptions"),
     .list = editwindows::TabList::Waiting,

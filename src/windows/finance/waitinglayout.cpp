@@ -79,4 +79,23 @@ const std::vector<ControlSpec>& controls()
     return rows;
 }
 
+const layout::CompactArrangement& compactArrangement()
+{
+    constexpr int width = 903;
+    constexpr int right = width - 10;
+    static const layout::CompactArrangement arrangement{
+        .width = width,
+        .height = 511,
+        .moves = {
+            {.name = "cmdSave", .left = right - 80, .top = 10, .width = 80, .height = 22},
+            {.name = "cmdDelete", .left = right - 80, .top = 37, .width = 80, .height = 22},
+            {.name = "GroupBox1", .left = right - 501, .top = 106, .width = 501, .height = 184},
+            {.name = "Label8", .left = 20, .top = 342, .width = 195, .height = 23},
+            {.name = "txtNotes", .left = 24, .top = 370, .width = right - 24, .height = 100},
+            {.name = "Label11", .left = 20, .top = 484, .width = 158, .height = 19},
+        },
+    };
+    return arrangement;
+}
+
 } // namespace waitingwindow

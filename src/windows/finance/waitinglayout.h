@@ -55,6 +55,10 @@ constexpr int designHeight = 657;
 // In creation order.
 const std::vector<layout::ControlSpec>& controls();
 
+// On a screen too low for the design: the litter beside the payments, the
+// notes across the window beneath both.
+const layout::CompactArrangement& compactArrangement();
+
 inline constexpr layout::ControlNames waitingControls{OSTREVANE_WAITING_CONTROLS(OSTREVANE_CONTROL_NAME)};
 
 } // namespace waitingwindow

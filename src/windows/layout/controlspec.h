@@ -173,4 +173,25 @@ struct ListSpec {
     bool hierarchical = false; // on record; the builder does not apply it
 };
 
+// A control's place in a window's compact arrangement, in that
+// arrangement's window coordinates.
+struct Move {
+    const char* name;
+    int index = -1; // the set member, -1 when not in a set
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// How a window stands on a screen too low for its design: the size of its
+// content and the controls that take another place there. A moved
+// container takes its contents along; every other control keeps its design
+// place.
+struct CompactArrangement {
+    int width;
+    int height;
+    std::vector<Move> moves;
+};
+
 } // namespace layout

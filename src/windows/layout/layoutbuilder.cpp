@@ -10,6 +10,7 @@
 #include "widgets/controls/uxsplitter.h"
 #include "widgets/lplistboxprinter.h"
 #include "widgets/translation.h"
+#include "widgets/windowplacement.h"
 #include "windows/layout/anchors.h"
 #include "widgets/animalselectionlist.h"
 #include "widgets/ccpedigree.h"
@@ -21,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -338,10 +340,65 @@ void Builder::addCustomClass(const QString& className, Factory factory)
     customClasses_.insert(className, std::move(factory));
 }
 
+std::vector<ControlSpec> compactRows(const std::vector<ControlSpec>& rows, const CompactArrangement& compact)
+{
+    QHash<QString, const Move*> moves;
+    for (const Move& move : compact.moves) moves.insert(parentKey(str(move.name), move.index), &move);
+    // How far each control went that takes its contents along; parents
+    // come before their contents.
+    QHash<QString, QPoint> shifts;
+    std::vector<ControlSpec> placed = rows;
+    for (ControlSpec& row : placed) {
+        const QString key = parentKey(str(row.name), row.index);
+        QPoint shift = *row.parent ? shifts.value(parentKey(str(row.parent), row.parentIndex)) : QPoint();
+        if (const Move* move = moves.take(key)) {
+            shift = QPoint(move->left - row.left, move->top - row.top);
+            row.left = move->left;
+            row.top = move->top;
+            row.width = move->width;
+            row.height = move->height;
+        } else {
+            row.left += shift.x();
+            row.top += shift.y();
+        }
+        if (!shift.isNull()) shifts.insert(key, shift);
+    }
+    if (!moves.isEmpty()) {
+        const QString unknown = moves.keys().join(QStringLiteral(", "));
+        throw std::runtime_error(
+            QStringLiteral("the compact arrangement moves %1, which is no control").arg(unknown).toStdString());
+    }
+    return placed;
+}
+
+int contentRoom(const QWidget* window)
+{
+    const QWidget* main = mysystem::mainWindow();
+    const QRect available = mysystem::availableArea(main ? main : window);
+    const QMargins frame = mysystem::frameMarginsOf(window, main);
+    const QWidget* menuBar = nullptr;
+    if (const auto* mainWindow = qobject_cast<const QMainWindow*>(window)) menuBar = mainWindow->menuWidget();
+    else if (const QLayout* layout = window->layout()) menuBar = layout->menuBar();
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    return available.height() - frame.top() - frame.bottom() - menuHeight;
+}
+
+void Builder::fitToScreen(const QSize& design, const CompactArrangement& compact)
+{
+    if (design.height() <= contentRoom(window_)) {
+        compact_.reset();
+        content_->setFixedSize(design);
+        return;
+    }
+    compact_ = compact;
+    content_->setFixedSize(compact.width, compact.height);
+}
+
 void Builder::build(const std::vector<ControlSpec>& controls, const std::vector<ListSpec>& lists)
 {
     for (const ListSpec& list : lists) listSpecs_.insert(str(list.name), list);
-    for (const ControlSpec& spec : controls) remember(make(spec), spec);
+    const std::vector<ControlSpec> placed = compact_ ? compactRows(controls, *compact_) : controls;
+    for (const ControlSpec& spec : placed) remember(make(spec), spec);
 }
 
 QWidget* Builder::parentFor(const ControlSpec& spec) const

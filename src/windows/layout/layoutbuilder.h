@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -73,6 +74,16 @@ T* ControlRegistry::get(const QString& name, int index) const
     return qobject_cast<T*>(find(name, index));
 }
 
+// The rows as the compact arrangement places them: each moved control at its
+// place there, the contents of a moved container moved along with it.
+// Throws std::runtime_error for a move that names no row.
+std::vector<ControlSpec> compactRows(const std::vector<ControlSpec>& rows, const CompactArrangement& compact);
+
+// The height the screen leaves a window's content below its menu bar: the
+// available area of the main window's screen (the window's own without a
+// main window), less the window's frame and menu bar.
+int contentRoom(const QWidget* window);
+
 class Builder {
 public:
     // `content` is the area the window coordinates refer to; a toolbar goes
@@ -89,6 +100,12 @@ public:
     // later control.
     void build(const std::vector<ControlSpec>& controls, const std::vector<ListSpec>& lists);
     ControlRegistry& registry() { return registry_; }
+
+    // Before build: gives the content the size of the arrangement the screen
+    // has room for, fixed. That is the design of size `design` where the
+    // content's room (contentRoom) is as high as the design, else the compact
+    // arrangement, in which build then makes the rows.
+    void fitToScreen(const QSize& design, const CompactArrangement& compact);
 
     // A further member of a set made while the program runs: the first design
     // member's properties, the next free index.
@@ -125,6 +142,7 @@ private:
     };
 
     QWidget* window_;
+    std::optional<CompactArrangement> compact_;
     QHash<QString, Factory> customClasses_;
     QWidget* content_;
     ControlRegistry registry_;

@@ -16,13 +16,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-namespace {
-
-constexpr int designWidth = 540;
-constexpr int designHeight = 611;
-
-} // namespace
-
 frmAddRecord::frmAddRecord()
 {
     setObjectName(QStringLiteral("frmAddRecord"));
@@ -69,10 +62,12 @@ void frmAddRecord::buildControls()
     auto* content = new QWidget(this);
     content->setObjectName(QLatin1String(mysystem::designAreaName));
     setCentralWidget(content);
-    content->setFixedSize(designWidth, designHeight);
-    // The window takes the size of its menu bar and content and keeps it.
+    // The window takes the size of its menu bar and content and keeps it;
+    // on a low screen the content takes its compact arrangement.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     builder_ = std::make_unique<layout::Builder>(this, content);
+    builder_->fitToScreen(QSize(records::layout::designWidth, records::layout::designHeight),
+                          records::layout::compactArrangement());
     builder_->build(records::layout::allControls(), records::layout::allLists());
     bindControls(builder_->registry());
     builder_->applyTabOrder();

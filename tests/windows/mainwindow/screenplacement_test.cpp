@@ -145,7 +145,7 @@ TEST_F(ScreenPlacement, WindowsOpenedFromTheMainWindowLieOnTheScreenCentredOverI
         {"Settings", [](ScreenPlacement& t) { t.press(QStringLiteral("btnSettings")); },
          [] { return static_cast<QWidget*>(frmSettings::existing()); }, false},
         {"Add / Edit Record", [](ScreenPlacement& t) { t.main()->mnuEdit->trigger(); },
-         [] { return static_cast<QWidget*>(frmAddRecord::sharedIfOpen()); }, true},
+         [] { return static_cast<QWidget*>(frmAddRecord::sharedIfOpen()); }, false},
     };
     for (const Opening& o : openings) {
         SCOPED_TRACE(o.name);

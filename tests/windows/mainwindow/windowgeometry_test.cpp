@@ -1,13 +1,16 @@
 // Every window the program opens, opened as the user opens it, fits the
 // screen's available area with its title bar and borders, its controls in
-// view where its design fits, and stands in front of the main window that
-// opened it. The offscreen platform has no window manager, so no frame: the
-// test puts a common one round each window. ctest runs this on a 1024 x 640 and on a 1280 x 800 screen.
+// view where its design fits (the record windows and the cages window on
+// every screen, on each of their pages), and stands in front of the main
+// window that opened it. The offscreen platform has no window manager, so
+// no frame: the test puts a common one round each window. ctest runs this on
+// a 1024 x 640 and on a 1280 x 800 screen.
 
 #include "mainwindowfixture.h"
 
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
+#include "widgets/controls/tabpanel.h"
 #include "widgets/designscroll.h"
 #include "widgets/windowplacement.h"
 #include "windows/archive/frmftp.h"
@@ -110,24 +113,14 @@ QRect shownPart(const QWidget* control)
     return shown & top->rect();
 }
 
-// Why the window does not show all it must, or nothing.
-std::string geometryFault(const QWidget* opened, const QRect& available)
+QString rectText(const QRect& r)
 {
-    const QRect frame = framed(opened);
-    const auto rect = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    if (!available.contains(frame))
-        return QStringLiteral("its frame %1 leaves the available area %2").arg(rect(frame), rect(available)).toStdString();
-    // A design larger than the screen scrolls inside the window: every part
-    // of it can be brought into view.
-    if (const QScrollArea* scroll = mysystem::designScrollArea(opened)) {
-        const QWidget* content = scroll->widget();
-        if (scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() < content->height() ||
-            scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum() < content->width())
-            return "part of its design cannot be scrolled into view";
-        return {};
-    }
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The first control the window shows only in part, or nothing.
+std::string cutControl(const QWidget* opened, const QRect& frame, const QRect& available)
+{
     for (const QWidget* control : opened->findChildren<QWidget*>()) {
         if (!control->isVisible() || !isUserControl(control)) continue;
         const QRect whole(control->mapTo(opened, QPoint(0, 0)), control->size());
@@ -137,19 +130,76 @@ std::string geometryFault(const QWidget* opened, const QRect& available)
         if (shownPart(control) == whole) continue;
         return QStringLiteral("%1 (%2) is cut or below the fold: it takes %3 in a window of %4x%5 whose frame %6 "
                               "fills the available area %7 as far as the window's least size lets it")
-            .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()), rect(whole))
+            .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()), rectText(whole))
             .arg(opened->width())
             .arg(opened->height())
-            .arg(rect(frame), rect(available))
+            .arg(rectText(frame), rectText(available))
             .toStdString();
     }
     return {};
+}
+
+// The same on every page of the window's tab panels, each page shown in turn.
+std::string cutControlOnAnyPage(QWidget* opened, const QRect& frame, const QRect& available)
+{
+    for (TabPanel* panel : opened->findChildren<TabPanel*>()) {
+        if (!panel->isVisible()) continue;
+        const int shown = panel->value();
+        std::string fault;
+        for (int page = 0; page < panel->pageCount() && fault.empty(); ++page) {
+            panel->setValue(page);
+            fault = cutControl(opened, frame, available);
+            if (!fault.empty())
+                fault = QStringLiteral("on the page \"%1\" of %2, ")
+                            .arg(panel->caption(page), panel->objectName())
+                            .toStdString() +
+                        fault;
+        }
+        panel->setValue(shown);
+        if (!fault.empty()) return fault;
+    }
+    return cutControl(opened, frame, available);
+}
+
+// Why the window does not show all it must, or nothing. A window that must
+// show all its controls at once does so on every page, with no scroll bar;
+// any other may scroll a design larger than the screen.
+std::string geometryFault(QWidget* opened, const QRect& available, bool allInView)
+{
+    const QRect frame = framed(opened);
+    if (!available.contains(frame))
+        return QStringLiteral("its frame %1 leaves the available area %2")
+            .arg(rectText(frame), rectText(available))
+            .toStdString();
+    const QScrollArea* scroll = mysystem::designScrollArea(opened);
+    if (allInView) {
+        if (std::string fault = cutControlOnAnyPage(opened, frame, available); !fault.empty()) return fault;
+        if (scroll && (scroll->verticalScrollBar()->maximum() > 0 || scroll->horizontalScrollBar()->maximum() > 0))
+            return QStringLiteral("its design %1 scrolls in a window of %2x%3")
+                .arg(rectText(scroll->widget()->geometry()))
+                .arg(opened->width())
+                .arg(opened->height())
+                .toStdString();
+        return {};
+    }
+    // A design larger than the screen scrolls inside the window: every part
+    // of it can be brought into view.
+    if (scroll) {
+        const QWidget* content = scroll->widget();
+        if (scroll->viewport()->height() + scroll->verticalScrollBar()->maximum() < content->height() ||
+            scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum() < content->width())
+            return "part of its design cannot be scrolled into view";
+        return {};
+    }
+    return cutControl(opened, frame, available);
 }
 
 struct Opening {
     const char* name;
     bool needsDatabase;
     std::function<QWidget*(WindowGeometryScreenPlacement&)> open;
+    // Every control of it in view at once, on each page, without scrolling.
+    bool allInView = false;
 };
 
 const std::vector<Opening>& openings()
@@ -162,7 +212,8 @@ const std::vector<Opening>& openings()
          [](WindowGeometryScreenPlacement&) -> QWidget* {
              frmCage::showCages();
              return frmCage::sharedIfOpen();
-         }},
+         },
+         true},
         {"reminders", true,
          [](WindowGeometryScreenPlacement&) -> QWidget* {
              frmReminders::showReminders();
@@ -172,13 +223,15 @@ const std::vector<Opening>& openings()
          [](WindowGeometryScreenPlacement& t) -> QWidget* {
              t.main()->mnuEdit->trigger();
              return frmAddRecord::sharedIfOpen();
-         }},
+         },
+         true},
         {"multi-record edit", true,
-         [](WindowGeometryScreenPlacement&) -> QWidget* { return frmAddRecord::openForMultiEdit(); }},
+         [](WindowGeometryScreenPlacement&) -> QWidget* { return frmAddRecord::openForMultiEdit(); }, true},
         {"waiting list", true,
          [](WindowGeometryScreenPlacement& t) -> QWidget* {
              return t.main()->editWindows().reused(QStringLiteral("frmAddWaiting"));
-         }},
+         },
+         true},
         {"reports", true,
          [](WindowGeometryScreenPlacement& t) -> QWidget* {
              t.main()->mnuReports->trigger();
@@ -214,7 +267,9 @@ TEST_F(WindowGeometryScreenPlacement, EveryWindowFitsTheScreenWithItsFrameInFron
         QWidget* opened = o.open(*this);
         ASSERT_NE(opened, nullptr);
         ASSERT_TRUE(opened->isVisible());
-        const std::string fault = geometryFault(opened, available);
+        // As the user sees it: with what it laid out and showed after it was shown.
+        QCoreApplication::sendPostedEvents();
+        const std::string fault = geometryFault(opened, available, o.allInView);
         EXPECT_EQ(fault, std::string()) << o.name << " on " << available.width() << "x" << available.height();
         if (opened != window) {
             ASSERT_NE(opened->windowHandle(), nullptr);

@@ -133,7 +133,7 @@ TEST_F(RecordWindowLayout, TheFrameHasItsFixedSizeTitleAndFirstPage)
 {
     frmAddRecord* window = openWindow();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Record")) << "opened to add an animal";
-    EXPECT_EQ(contentOf(window)->size(), QSize(540, 611));
+    EXPECT_EQ(contentOf(window)->size(), QSize(540, 634));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the user cannot resize the window";
     EXPECT_FALSE(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);

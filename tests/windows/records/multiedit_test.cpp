@@ -5,6 +5,7 @@
 #include "recordwindowfixture.h"
 
 #include "widgets/controls/recordlist.h"
+#include "widgets/textfit.h"
 
 #include "support/scriptedinput.h"
 
@@ -93,8 +94,11 @@ TEST_F(MultiEditTest, TheFaceKeepsWhatAppliesToManyAnimals)
         EXPECT_TRUE(shownOnItsPage(window, name)) << name;
     EXPECT_EQ(window->control<TabPanel>(QStringLiteral("TabAddRecord"))->captions(),
               QStringList({"Details", "Status", "Custom Fields", "Photos"}));
-    EXPECT_EQ(window->control<QLabel>(QStringLiteral("lblDirections"))->text(), directions);
-    EXPECT_EQ(window->control<QLabel>(QStringLiteral("lblStatusDirections"))->text(), directions);
+    for (const char* name : {"lblDirections", "lblStatusDirections"}) {
+        const auto* label = window->control<QLabel>(QString::fromLatin1(name));
+        EXPECT_EQ(label->text(), directions) << name;
+        EXPECT_TRUE(textFit::textFits(label)) << name << " shows its directions whole";
+    }
     EXPECT_EQ(listed(window), QStringList({"Cannot display in multi edit mode.", "Use buttons to add and remove groups",
                                            "for all selected animals in Search list."}));
     EXPECT_EQ(window->mode(), records::RecordMode::MultiEdit);

@@ -1,5 +1,5 @@
 // The record window's own controls: the top row, the tab panel and the two
-// lines below it.
+// lines below it, and where they stand on a low screen.
 #include "windows/records/layout/tables.h"
 
 #include "base/pictures.h"
@@ -27,11 +27,34 @@ const std::vector<ControlSpec>& frameControls()
         {.order = 6, .name = "TabAddRecord", .kind = Kind::TabPanel, .left = 8, .top = 42, .width = 512, .height = 533,
          .anchors = LockLeftTop, .text = "Details\nStatus\nCustom Fields\nNotes/Awards\nHeat Cycle\nPhotos",
          .props = {.font = "Consolas", .opaque = true, .selectedPage = 0, .tabIndex = 4}},
-        {.order = 137, .name = "lblDirections", .kind = Kind::Label, .left = 8, .top = 587, .width = 472, .height = 16,
+        // Room for the multi-record edit's directions in three lines.
+        {.order = 137, .name = "lblDirections", .kind = Kind::Label, .left = 8, .top = 582, .width = 512, .height = 48,
          .anchors = LockLeftTop, .text = "Red fields must be filled",
          .props = {.fontSize = 11, .textColor = Rgb{0xFF, 0x00, 0x00}, .multiline = true, .tabIndex = 6}},
     };
     return rows;
+}
+
+const CompactArrangement& compactArrangement()
+{
+    // The column is wide enough for the date-added line at the standard
+    // size, and high enough for the multi-record edit's directions to wrap.
+    constexpr int column = 528;
+    constexpr int columnWidth = 184;
+    static const CompactArrangement arrangement{
+        .width = column + columnWidth + 8,
+        .height = 549,
+        .moves = {
+            {.name = "cvsAnimalType", .left = column, .top = 8, .width = 34, .height = 38},
+            {.name = "txtID", .left = column + 46, .top = 17, .width = 71, .height = 21},
+            {.name = "cmdSave", .left = column, .top = 56, .width = columnWidth, .height = 22},
+            {.name = "cmdAddSimilar", .left = column, .top = 86, .width = columnWidth, .height = 22},
+            {.name = "TabAddRecord", .left = 8, .top = 8, .width = 512, .height = 533},
+            {.name = "lblDirections", .left = column, .top = 128, .width = columnWidth, .height = 240},
+            {.name = "lblDateAdded", .left = column, .top = 518, .width = columnWidth, .height = 23},
+        },
+    };
+    return arrangement;
 }
 
 } // namespace records::layout
