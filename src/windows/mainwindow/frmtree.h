@@ -141,6 +141,10 @@ public:
     // ---- Frame: current animal, sections, faces, geometry, help ----
     void reloadSettings();
     void SetFormControls();
+    // Every text of the window built from the species word of the settings
+    // as they are now: what opening a database sets and a settings save
+    // renews at once.
+    void showSpeciesWords();
     void checkPositionAndFont();
     void resetWindow();
     void SetCurrentAnimal(const QString& id) override;
@@ -473,6 +477,8 @@ private:
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;
     bool closing_ = false;
+    // The species word the window's texts were last built from.
+    QString speciesWordShown_;
     bool placedOnScreen_ = false;
 
     // ---- Option and year combos of the tab lists ----
