@@ -64,6 +64,20 @@ void fitColumns(RecordList* list, std::initializer_list<int> dates, std::initial
     for (const int column : amounts) list->widenColumnToFit(column, QStringLiteral("$8,888.00"));
 }
 
+QStringList purchaseHeadings()
+{
+    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
+           + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Purchased", "SQL Date Purchased", "Price",
+                         "Purchased From", "Notes"});
+}
+
+QStringList saleHeadings()
+{
+    return QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
+           + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Sold", "SQL Date Sold", "Price", "Sold To",
+                         "Notes"});
+}
+
 } // namespace
 
 FinanceSection::FinanceSection(const Window& window, const layout::ControlRegistry& controls, QObject* parent)
@@ -116,15 +130,18 @@ void FinanceSection::loadOptions(ComboBox* combo, int row)
     combo->setCurrentIndex(row);
 }
 
+void FinanceSection::setParentWordHeadings()
+{
+    lstPurchases->setHeadings(purchaseHeadings());
+    lstSold->setHeadings(saleHeadings());
+}
+
 // ---- Purchases ----
 
 void FinanceSection::LoadFinancePurchases()
 {
     guarded::run("frmTree.LoadFinancePurchases", [&] {
-        lstPurchases->setHeadings(QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(),
-                                              fatherWord()}
-                                  + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Purchased",
-                                                "SQL Date Purchased", "Price", "Purchased From", "Notes"}));
+        lstPurchases->setHeadings(purchaseHeadings());
         loadOptions(cboPurchaseOptions, currentAnimalNamed() ? 2 : 0);
         FillPurchaseList(cboPurchaseOptions->currentIndex());
     });
@@ -189,9 +206,7 @@ void FinanceSection::FillForSaleList(int option)
 void FinanceSection::LoadFinanceSales()
 {
     guarded::run("frmTree.LoadFinanceSales", [&] {
-        lstSold->setHeadings(QStringList{QStringLiteral("id"), gl(QStringLiteral("Name")), motherWord(), fatherWord()}
-                             + translated({"DOB", "SQL DOB", "Breed", "Colour", "Date Sold", "SQL Date Sold", "Price",
-                                           "Sold To", "Notes"}));
+        lstSold->setHeadings(saleHeadings());
         loadOptions(cboSaleOptions, currentAnimalNamed() ? 2 : 0);
         FillSoldList(cboSaleOptions->currentIndex());
     });

@@ -53,6 +53,8 @@ public:
     // ---- Pages ----
     // The chosen page: its key, its record buttons, its content.
     void LoadFinance();
+    // The Purchases and Sold headings that carry the settings' parent words.
+    void setParentWordHeadings();
     void LoadFinancePurchases();
     void LoadFinanceForSale();
     void LoadFinanceSales();

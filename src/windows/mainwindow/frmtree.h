@@ -141,6 +141,10 @@ public:
     // ---- Frame: current animal, sections, faces, geometry, help ----
     void reloadSettings();
     void SetFormControls();
+    // Every text of the window built from the species word of the settings
+    // as they are now: what opening a database sets and a settings save
+    // renews at once.
+    void showSpeciesWords();
     void checkPositionAndFont();
     void resetWindow();
     void SetCurrentAnimal(const QString& id) override;
@@ -478,6 +482,8 @@ private:
     std::unique_ptr<editwindows::EditWindowRegistry> editWindows_;
     bool openPageShown_ = false;
     bool closing_ = false;
+    // The species word the window's texts were last built from.
+    QString speciesWordShown_;
     bool placedOnScreen_ = false;
     // The frame's top-left corner and the window's own size while neither
     // maximised nor full screen: what the configuration keeps of a window

@@ -81,6 +81,7 @@ void frmTree::setColumnHeaders()
     assignHeadings(financeSection().lstProduce, listheadings::produce());
     assignHeadings(breedingSection().lstLitters, listheadings::litters(words));
     assignHeadings(breedingSection().lstHeat, listheadings::heat(words));
+    financeSection().setParentWordHeadings();
 
     RecordList* matings = breedingSection().lstMating;
     const bool eventNamed = !settings.customEventName.isEmpty();

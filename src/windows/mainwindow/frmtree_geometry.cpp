@@ -2,8 +2,10 @@
 #include "windows/mainwindow/frmtree.h"
 #include "windows/mainwindow/animalsection.h"
 #include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/maintoolbar.h"
 #include "windows/mainwindow/openpage.h"
 #include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/searchpane.h"
 
 #include "base/darkmode.h"
 #include "data/publicvar.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,18 @@ void frmTree::SetFormControls()
     if (!publicVar.U) return;
     const QString word = publicVar.U->animalType;
     if (!word.isEmpty()) animalSection().tabstripIndividual->setCaption(0, language::gl(word));
+}
+
+void frmTree::showSpeciesWords()
+{
+    if (!publicVar.U) return;
+    const QString word = publicVar.U->animalType;
+    const QString previous = std::exchange(speciesWordShown_, word);
+    SetFormControls();
+    searchPane().showSpeciesWord(previous);
+    // The Individual tab goes by the word: while it is the active tab it stays so.
+    if (!previous.isEmpty() && publicVar.activeTab == previous) publicVar.activeTab = word;
+    mainToolbar().refreshFullToolbar();
 }
 
 // The Individual tab's summary wraps at its own width: a resize reloads nothing.

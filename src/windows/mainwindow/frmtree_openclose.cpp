@@ -99,12 +99,12 @@ void frmTree::Event_Close()
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
-// A saved settings window: the species word, the list headings and the
-// charts' captions and age span follow.
+// A saved settings window: every text built from the species word, the list
+// headings and the charts' captions and age span follow.
 void frmTree::connectSettingsEvents()
 {
     connect(&SettingsEvents::instance(), &SettingsEvents::settingsSaved, this, [this] {
-        SetFormControls();
+        showSpeciesWords();
         setColumnHeaders();
         healthSection().picChart->refresh();
         financeSection().produceChart->refresh();

@@ -259,7 +259,7 @@ void reportUnopened(frmTree& window, const QString& shownPath, dataConnect::Conn
 // The database view on the Animal section's first tab with the simple search.
 void showDatabaseView(frmTree& window)
 {
-    window.SetFormControls();
+    window.showSpeciesWords();
     window.DisplayOpenPageInfo(false);
     window.searchPane().ShowSearchOptions(true);
     const QString animalType = publicVar.U ? publicVar.U->animalType : QString();
@@ -269,7 +269,6 @@ void showDatabaseView(frmTree& window)
     window.setColumnHeaders();
     window.searchPane().ShowSimpleAdvancedSearch(window.searchPane().tabSearch->caption(0));
     window.searchPane().chkRecent->setChecked(false);
-    window.searchPane().chkMyStock->setText(gl("My") + QLatin1Char(' ') + animalType);
 }
 
 } // namespace

@@ -168,6 +168,7 @@ void MainToolbar::clearToolbar()
 
 void MainToolbar::showopenToolbar()
 {
+    fullSection_.clear();
     guarded::run("MainToolbar.showopenToolbar", [&] {
         clearToolbar();
         Toolbar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -191,6 +192,7 @@ void MainToolbar::showopenToolbar()
 
 void MainToolbar::showFullToolbar(const QString& section)
 {
+    fullSection_ = section;
     guarded::run("MainToolbar.showFullToolbar", [&] {
         // The animal word is the user's own and stays untranslated.
         const QString word = publicVar.U ? publicVar.U->animalType : QStringLiteral("Animal");
@@ -233,6 +235,11 @@ void MainToolbar::showFullToolbar(const QString& section)
         add("btnCalendar", gl("Calendar"), pictures::calendar(), gl("View reminders sorted by date"));
         add("btnErrors", gl("Errors"), pictures::bug(), gl("Check database for errors"));
     });
+}
+
+void MainToolbar::refreshFullToolbar()
+{
+    if (!fullSection_.isEmpty()) showFullToolbar(QString(fullSection_));
 }
 
 void MainToolbar::Toolbar11_Action(QAction* item)

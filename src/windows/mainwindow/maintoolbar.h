@@ -30,6 +30,9 @@ public:
     void showopenToolbar();
     // An open database's items, the chosen section's item highlighted.
     void showFullToolbar(const QString& section);
+    // The database items built again from the settings as they are now, the
+    // same section highlighted; the open page's items stay as they are.
+    void refreshFullToolbar();
     void clearToolbar();
 
     // The openers the toolbar shares with the menu bar.
@@ -44,4 +47,6 @@ public:
 
 private:
     mainwindow::MainToolbarHost& host_;
+    // The highlighted section while the database items show; empty otherwise.
+    QString fullSection_;
 };

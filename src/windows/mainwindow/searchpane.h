@@ -152,6 +152,10 @@ public:
     // Refills the filter combos and brings the pane out, the Animal tabs
     // beside it (the menu's Search For Record).
     void fillSearchCombos();
+    // The texts built from the species word follow the settings: the My
+    // stock box's caption, and the status choice of the user's own stock in
+    // the value lists and in a value box that showed it under the previous word.
+    void showSpeciesWord(const QString& previousWord);
 
 private:
     void connectHandlers();

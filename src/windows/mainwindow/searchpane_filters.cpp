@@ -176,6 +176,19 @@ void SearchPane::fillSearchCombos()
     showTitles = false;
 }
 
+void SearchPane::showSpeciesWord(const QString& previousWord)
+{
+    chkMyStock->setText(myStockChoice());
+    const QString previousChoice = gl("My") + QLatin1Char(' ') + previousWord;
+    for (ComboBox* value : {cboBreed, cboBreed2}) {
+        // The same choice under its new name: nothing to search again.
+        const QSignalBlocker quiet(value);
+        if (!previousWord.isEmpty() && same(value->currentText(), previousChoice)) setComboText(value, myStockChoice());
+    }
+    refillValueList(cboBreed, cboSearch->currentText(), false, cboBreed);
+    refillValueList(cboBreed2, cboSearch2->currentText(), same(cboBreed->currentText(), myStockChoice()), cboBreed);
+}
+
 void SearchPane::GetBreedChoices(ComboBox* field, ComboBox* value)
 {
     emptyList(lstSearch);

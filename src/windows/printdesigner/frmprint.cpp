@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -154,11 +155,25 @@ void frmPrint::Event_Open()
         }
         makePreset(gl("Basic"));
         RefreshPreview();
-        if (QWidget* main = mysystem::mainWindow(); main && main != this) main->setVisible(false);
+        if (QWidget* main = mysystem::mainWindow(); main && main != this) {
+            main->setVisible(false);
+            standInForMainWindow();
+        }
     } catch (const std::exception& error) {
         // The window stays open with what was done so far.
         Error::writeErrorLog(QStringLiteral("frmPrint.Open"), QString::fromUtf8(error.what()));
     }
+}
+
+// With the main window hidden, the designer is the program's window: one of
+// its own rather than one owned by the hidden main window, so that Qt never
+// takes a question, a notice or another window closing meanwhile for the
+// program's last window and ends the program. Its close brings the main
+// window back before Qt looks.
+void frmPrint::standInForMainWindow()
+{
+    createWinId();
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
 }
 
 void frmPrint::closeEvent(QCloseEvent* event)

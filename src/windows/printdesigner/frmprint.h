@@ -201,6 +201,7 @@ private:
     QString webDetailsText() const;
     void connectRefreshRule();
     void Event_Open();
+    void standInForMainWindow();
     void Event_Close();
     void renderPreview();
     // Refills the layout surface when a refresh asked for it; settling also

@@ -1,0 +1,70 @@
+#pragma once
+// For tests that answer the program's real message boxes as the user does:
+// while one lives, messages and questions show the real boxes, and each box
+// is answered with the next scripted button once it is on screen. A box the
+// script did not expect fails the test and is closed.
+
+#include "base/messages.h"
+#include "widgets/messageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+class RealMessageBoxes {
+public:
+    RealMessageBoxes() : previous_(messages::setHandler(nullptr)), previousAsker_(messages::setTextAsker({}))
+    {
+        messageBoxes::install();
+        watch_.setInterval(0);
+        QObject::connect(&watch_, &QTimer::timeout, [this] { answerShownBox(); });
+        watch_.start();
+    }
+    ~RealMessageBoxes()
+    {
+        messages::setHandler(std::move(previous_));
+        messages::setTextAsker(std::move(previousAsker_));
+    }
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+    void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    // The texts of the boxes shown, in order.
+    const QStringList& texts() const { return texts_; }
+
+private:
+    void answerShownBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == answered_) return;
+        answered_ = box;
+        texts_ << box->text();
+        if (answers_.empty()) {
+            ADD_FAILURE() << "unscripted message box: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        QAbstractButton* button = box->button(answers_.front());
+        answers_.pop_front();
+        if (!button) {
+            ADD_FAILURE() << "the box offers no such button: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::unique_ptr<messages::Handler> previous_;
+    messages::TextAsker previousAsker_;
+    QTimer watch_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    QStringList texts_;
+    QMessageBox* answered_ = nullptr;
+};
