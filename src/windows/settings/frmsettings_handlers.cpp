@@ -29,15 +29,15 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
-// The species' list file, which must lie directly in the data folder: the
-// species text and the suffix as they stand (the record window reads the
-// file under that name), refused when that is no plain file name (a "/" or a
-// leading dot) or names a link.
 QString listFileName(const QString& species, const char* suffix)
 {
     return species + QLatin1String(suffix);
 }
 
+// The species' list file, which must lie directly in the data folder: the
+// species text and the suffix as they stand (the record window reads the
+// file under that name), refused when that is no plain file name (a "/" or a
+// leading dot) or names a link.
 std::optional<QString> listFilePath(const QString& species, const char* suffix)
 {
     const QString folder = publicVar.VelmoranFolder;
