@@ -5,6 +5,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/lookups.h"
 #include "data/rowrecord.h"
 
 #include <QDate>
@@ -66,6 +67,14 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
     if (!statement.isValid() || !statement.bindAll({pattern})) return members;
     while (statement.step() == db::Statement::Step::Row) members.push_back(listed(statement, statement.text(0)));
     return members;
+}
+
+std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(const QString& fatherId)
+{
+    if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(fatherId)) return std::nullopt;
+    const QString text = dataConnect::getName(fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
+                         + language::gl(QStringLiteral("is recorded as deceased. Use him as the sire?"));
+    return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Add Bulk Mating"))};
 }
 
 QString dueDate(const QString& mated, const QString& gestation)

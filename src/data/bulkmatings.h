@@ -2,6 +2,8 @@
 // One male mated on one date with many females: one `breeding` row for each
 // female, stored together or not at all.
 
+#include "data/useranswers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,10 @@ std::optional<Listed> lookUp(db::Connection& connection, const QString& id);
 // case ignored, no wildcards), in the order the database gives them. None
 // for an empty text.
 std::vector<Listed> groupMembers(db::Connection& connection, const QString& groupText);
+
+// The question asked before a father recorded as deceased is used, naming
+// him; none for no animal or a living one.
+std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(const QString& fatherId);
 
 // The due date of a mating on `mated` ("yyyy-mm-dd"): the gestation period's
 // whole days later (its leading number cut toward zero: "63.9" is 63 days,

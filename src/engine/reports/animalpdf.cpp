@@ -169,6 +169,12 @@ QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, b
     for (const qint64 code : sections) {
         if (!writeSection(code, fromTab, pages, source, animal, accent, pedigree)) break;
     }
+    // Empty sections add no page; the blank first page is no report. The
+    // document is abandoned, so no file is written.
+    if (document.isOpen() && !pages.anyPage()) {
+        messages::msgBox(gl("Nothing to print"));
+        return {};
+    }
     if (!document.isOpen() || !document.finish()) {
         reportFailure(QStringLiteral("pdfs.createPdf"), document.error());
         return {};

@@ -57,7 +57,8 @@ using PedigreePage =
 // window's lists as the tabs show them and the details as the Individual tab
 // shows them. An empty title names the file after the animal ("<title name>
 // - report"). Returns the file written, or an empty text when the report
-// failed (said and logged); nothing is opened.
+// failed (said and logged) or when no section had anything to show ("Nothing
+// to print", no file written); nothing is opened.
 QString createPdf(const DocumentTarget& target, const QList<qint64>& sections, bool fromTab, const QString& title,
                   ReportSource& source, const PedigreePage& pedigree);
 

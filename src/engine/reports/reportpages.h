@@ -35,6 +35,8 @@ public:
     Graphics& page() { return document_.graphics(); }
     // The running text of the current page.
     pdf::TextCursor& text() { return text_; }
+    // Whether any section began a page: a report of none has nothing to show.
+    bool anyPage() const { return firstPageUsed_; }
 
 private:
     pdf::Document& document_;

@@ -7,6 +7,7 @@
 #include "data/bulkmatings.h"
 #include "data/database.h"
 #include "data/groups.h"
+#include "data/settingslookups.h"
 #include "data/parentlink.h"
 #include "widgets/userquestions.h"
 #include "data/publicvar.h"
@@ -166,8 +167,9 @@ void frmAddBulkMating::cboGroup_Change()
 {
     females_->clear();
     if (!publicVar.db || !publicVar.db->isOpen()) return;
+    // A group keeps its dead and sold members; they are mated no more.
     for (const bulkMatings::Listed& animal : bulkMatings::groupMembers(*publicVar.db, cboGroup->currentText()))
-        addFemale(animal.id);
+        if (dataConnect::GetStatusAliveNotSold(animal.id)) addFemale(animal.id);
 }
 
 void frmAddBulkMating::removeFromList()
@@ -219,6 +221,7 @@ void frmAddBulkMating::saveClicked()
     if (!userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Father, picFather->txtId->text())))
         return;
     const bulkMatings::Mating mating = shownMating();
+    if (!userQuestions::goesOn(bulkMatings::deceasedSireQuestion(mating.fatherId))) return;
     DateDue = mating.due;
     const QStringList mothers = females_->ids();
     const rowWrite::Outcome outcome = onDatabase([&](db::Connection& connection) {

@@ -29,6 +29,11 @@ QString gl(const char* text)
     return language::gl(QString::fromLatin1(text));
 }
 
+QString listFileName(const QString& species, const char* suffix)
+{
+    return species + QLatin1String(suffix);
+}
+
 // The species' list file, which must lie directly in the data folder: the
 // species text and the suffix as they stand (the record window reads the
 // file under that name), refused when that is no plain file name (a "/" or a
@@ -36,7 +41,7 @@ QString gl(const char* text)
 std::optional<QString> listFilePath(const QString& species, const char* suffix)
 {
     const QString folder = publicVar.VelmoranFolder;
-    const QString name = species + QLatin1String(suffix);
+    const QString name = listFileName(species, suffix);
     if (folder.isEmpty() || !dataConnect::isPlainFileName(name)) return std::nullopt;
     const std::optional<QString> path = childPath(folder, name, ChildName::AsItStands);
     if (!path || QFileInfo(*path).isSymLink()) return std::nullopt;
@@ -147,7 +152,15 @@ void frmSettings::btnDeleteColors_Action()
 
 void frmSettings::openListFile(const char* suffix, const char* createdLine, const char* enterLine)
 {
-    const std::optional<QString> path = listFilePath(cboAnimal->currentText(), suffix);
+    const QString species = cboAnimal->currentText();
+    // The file is named after the species as typed: a name that leads out of
+    // the data folder makes none, and the breeder learns why.
+    if (!dataConnect::isPlainFileName(listFileName(species, suffix))) {
+        messages::msgBox(gl("The list file could not be created.") + QLatin1Char('\n') + gl("Sorry, the animal type")
+                         + QLatin1Char(' ') + species + QLatin1Char(' ') + gl("cannot be used as a file name."));
+        return;
+    }
+    const std::optional<QString> path = listFilePath(species, suffix);
     if (!path) return;
     if (QFileInfo::exists(*path)) {
         openWithDesktop(*path);

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <optional>
+
 namespace {
 
 class BulkMating : public BreedingFixture {
@@ -229,6 +231,56 @@ TEST_F(BulkMating, AGroupListsTheFemalesHoldingThatWholeGroup)
     EXPECT_EQ(bulk->cboGroup->currentText(), QStringLiteral("(Alpha)"));
     EXPECT_EQ(listed(*bulk), QStringList{"Ann"});
     bulk->close();
+}
+
+// A group keeps its dead and sold members; a sire recorded as deceased is
+// used only when the user says so.
+TEST_F(BulkMating, AGroupListsItsLivingUnsoldFemalesAndADeadSireIsUsedOnlyOnYes)
+{
+    const QString ann = female("Ann", QStringLiteral("(Pen 3),"));
+    animal({{"name", "Bea"}, {"sex", "female"}, {"grouped", "(Pen 3),"}, {"deceased", "True"}});
+    animal({{"name", "Cat"}, {"sex", "female"}, {"grouped", "(Pen 3),"}, {"sold", "True"}});
+    const QString dot = animal({{"name", "Dot"}, {"sex", "female"}, {"grouped", "(Pen 3),"}, {"deceased", "False"}});
+    const QString duke = animal({{"name", "Duke"}, {"sex", "male"}});
+    const QString rex = animal({{"name", "Rex"}, {"prefix", "Ch."}, {"sex", "male"}, {"deceased", "True"}});
+    const QString question = QStringLiteral("Ch. Rex is recorded as deceased. Use him as the sire?");
+
+    const struct {
+        const char* sire;
+        QString id;
+        std::optional<messages::Answer> answer; // none: no question is asked
+        bool stored;
+    } cases[] = {
+        {"living", duke, std::nullopt, true},
+        {"deceased, Yes", rex, messages::Answer::Yes, true},
+        {"deceased, No", rex, messages::Answer::No, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sire);
+        ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM breeding")));
+        frmAddBulkMating* bulk = open();
+        bulk->cboGroup->setEditText(QStringLiteral("(Pen 3)"));
+        EXPECT_EQ(listed(*bulk), (QStringList{"Ann", "Dot"})) << "the dead and the sold are left out";
+        bulk->picFather->setChosen(c.id == rex ? QStringLiteral("Ch. Rex") : QStringLiteral("Duke"), c.id);
+        bulk->txtMated->setText(QStringLiteral("2024-01-10"));
+
+        ScriptedMessages messages;
+        if (c.answer) messages.answer(*c.answer);
+        bulk->cmdSave->click();
+
+        ASSERT_EQ(messages.shown().size(), c.answer ? 1U : 0U);
+        if (c.answer) {
+            EXPECT_EQ(messages.shown().front().text, question);
+            EXPECT_EQ(messages.shown().front().title, QStringLiteral("Add Bulk Mating"));
+            EXPECT_TRUE(messages.shown().front().question);
+        }
+        const QString common = QStringLiteral("|2024-01-10|2024-03-13||");
+        const QStringList expected{c.id + "|" + ann + common, c.id + "|" + dot + common};
+        EXPECT_EQ(stored(), c.stored ? expected : QStringList());
+        QWidget* shown = window->editWindows().find(QLatin1String(frmAddBulkMating::windowName));
+        EXPECT_EQ(shown, c.stored ? nullptr : bulk) << "kept open for another sire";
+        if (shown) bulk->close();
+    }
 }
 
 TEST_F(BulkMating, AFailedRowStoresNoneAndSaveAgainStoresThemOnce)

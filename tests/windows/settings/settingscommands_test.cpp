@@ -148,7 +148,7 @@ TEST_F(ListFiles, BreedsAndColorsCreateOpenAndDeleteTheSpeciesFile)
     }
 }
 
-TEST_F(ListFiles, ASpeciesThatLeadsOutOfTheDataFolderCreatesOpensAndDeletesNothing)
+TEST_F(ListFiles, ASpeciesThatLeadsOutOfTheDataFolderCreatesOpensAndDeletesNothingAndSaysWhy)
 {
     const QString outside = QDir(dataFolder.path()).filePath(QStringLiteral("x-Breeds.txt"));
     testfiles::writeFile(outside, "Rex\n");
@@ -166,7 +166,14 @@ TEST_F(ListFiles, ASpeciesThatLeadsOutOfTheDataFolderCreatesOpensAndDeletesNothi
         click(window, window->btnDeleteBreeds, Options);
         click(window, window->btnDeleteColors, Options);
         EXPECT_TRUE(desktop.urls.isEmpty());
-        EXPECT_EQ(asked.shown().size(), 2u) << "only the two delete questions";
+        const QString why = QStringLiteral("The list file could not be created.\nSorry, the animal type ")
+                            + QString::fromUtf8(species) + QStringLiteral(" cannot be used as a file name.");
+        ASSERT_EQ(asked.shown().size(), 4u) << "each list says why, then the two delete questions";
+        for (const std::size_t shown : {0u, 1u}) {
+            EXPECT_EQ(asked.shown()[shown].text, why);
+            EXPECT_FALSE(asked.shown()[shown].question);
+        }
+        EXPECT_TRUE(asked.shown()[2].question && asked.shown()[3].question);
     }
     EXPECT_EQ(testfiles::readFile(outside), QByteArray("Rex\n"));
     EXPECT_EQ(testfiles::readFile(inside), QByteArray("Red\n"));
