@@ -42,11 +42,11 @@ install: setup
 	@cmake --install $(BUILD)-release --prefix $(PREFIX)
 
 # The machine is shared: the sanitizer build and run take a few cores only.
-ASAN_JOBS ?= 6
+ASAN_JOBS ?= 5
 ASAN_TEST_JOBS ?= 4
 CTEST_ARGS ?=
-# The options the test executables carry (tests/support/sanitizeroptions.cpp),
-# set for the run as well.
+# The options the program and the test executables carry
+# (src/sanitizeroptions.cpp), set for the run as well.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:new_delete_type_mismatch=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup

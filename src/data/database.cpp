@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 
+#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -50,6 +51,15 @@ QByteArray textBytes(sqlite3_stmt* stmt, int column)
 
 // Numbers the openings of every connection over the run of the program.
 std::atomic<quint64> nextOpening{0};
+
+// The cipher library under SQLCipher is never torn down at exit. Its own
+// clean-up at exit would race with the pooled worker threads that used a
+// connection: the pool's wait ends before such a thread has given back its
+// share of the library (that happens as the thread itself ends), so the
+// program could crash, or leak that share, as it ends. Set up before main,
+// so before any connection or transfer sets the library up its own way.
+// Without it the library still works, and only the clean-up at exit stays.
+[[maybe_unused]] const bool cipherLibraryKeptToTheEnd = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 } // namespace
 

@@ -1,7 +1,8 @@
-// What the test executables of the sanitizer build report and where they
-// stop, whoever starts them (ctest, its listing of the tests at build time, a
-// run by hand): the environment's ASAN_OPTIONS, UBSAN_OPTIONS and
-// LSAN_OPTIONS still come on top of these.
+// What the executables of the sanitizer build (the program and every test
+// executable) report and where they stop, whoever starts them (ctest, its
+// listing of the tests at build time, a test that starts the program, a run
+// by hand): the environment's ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS
+// still come on top of these.
 
 extern "C" {
 
