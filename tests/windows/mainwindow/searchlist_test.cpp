@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "widgets/textfit.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 
@@ -779,6 +780,7 @@ TEST_F(ResultLine, FollowsTheSimpleSearch)
         SCOPED_TRACE(c.typed);
         type(QString::fromLatin1(c.typed));
         EXPECT_EQ(window->searchPane().lblResultsFound->text(), QString::fromLatin1(c.line));
+        EXPECT_TRUE(textFit::textFits(window->searchPane().lblResultsFound)) << "both lines show whole";
         EXPECT_TRUE(window->lblSubjectAnimal->text().isEmpty());
     }
     // No row while the first value names the own stock: a hint to look wider.

@@ -12,8 +12,9 @@ const std::vector<ControlSpec>& searchPaneControls()
         {.order = 40, .name = "fmeSearch", .kind = Kind::GroupBox, .left = 0, .top = 35, .width = 277, .height = 589,
          .anchors = LockLeft | LockTop | LockBottom, .visible = false, .text = "Search",
          .tooltip = "Click the lock to hide or show the search pane", .props = {.transparent = true, .tabIndex = 4}},
+        // Two lines high in this platform's fonts: the count and its hint.
         {.order = 41, .name = "lblResultsFound", .kind = Kind::Label, .parent = "fmeSearch",
-         .left = 39, .top = 584, .width = 218, .height = 29, .anchors = LockLeft | LockBottom,
+         .left = 39, .top = 576, .width = 218, .height = 37, .anchors = LockLeft | LockBottom,
          .props = {.fontSize = 11, .textColor = Rgb{0, 0, 0}, .transparent = true, .multiline = true, .tabIndex = 4}},
         {.order = 42, .name = "lstSearch", .kind = Kind::ListBox, .parent = "fmeSearch",
          .left = 0, .top = 270, .width = 255, .height = 238, .anchors = LockAll,
