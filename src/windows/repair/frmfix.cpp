@@ -139,6 +139,9 @@ void frmFix::ended(const QString& typed, const repair::Outcome& outcome)
     // The main window's list and shown animal read the changed records.
     if (outcome.end == repair::Outcome::End::Done && outcome.writes)
         Q_EMIT RecordEvents::instance().animalUpdated(QString(), QString());
+    // The closing message belongs to this window and stands over it.
+    raise();
+    activateWindow();
     messages::msgBox(repairWindow::closingMessage(typed, outcome));
     Q_EMIT operationEnded();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The repair window: one repair or service command of the open database at
 // a time, picked from the list or typed, run by Start, asked about a backup
-// once it is about to change records, and confirmed. One window at a time, not modal; closing it
-// reloads the section the main window shows.
+// once it is about to change records, and confirmed. One window at a time,
+// not modal; closing it reloads the section the main window shows.
 
 #include "widgets/controls/basiccontrols.h"
 #include "windows/layout/controlbinding.h"

@@ -17,9 +17,11 @@
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/waitfor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -321,6 +323,9 @@ TEST_F(RepairWindow, TheMainWindowShowsTheNewNamesAfterARename)
     EXPECT_FALSE(listed().contains(QStringLiteral("bella")));
     ASSERT_TRUE(publicVar.A);
     EXPECT_EQ(publicVar.A->name, QStringLiteral("BELLA"));
+    // The wait window handed the focus to the main window; the closing
+    // message comes over the repair window again.
+    EXPECT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
 }
 
 TEST_F(RepairWindow, ClosingReloadsTheShownSection)
@@ -354,3 +359,4 @@ TEST_F(RepairWindow, PictureWithTheListOpen)
 }
 
 } // namespace
+
