@@ -20,6 +20,7 @@
 #include "windows/import/textimports.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -48,6 +49,16 @@ frmImport::LogOpener& logOpener()
 {
     static frmImport::LogOpener opener = [](const QString& path) { (void)desktop::showWrittenFile(path); };
     return opener;
+}
+
+// The closing words of an import: its summary, the rows it added per table
+// and where its log is.
+QString importedText(const exchange::ImportOutcome& outcome, const QString& log)
+{
+    QStringList lines{gl(outcome.summary())};
+    for (const auto& [table, added] : outcome.added) lines << table + QStringLiteral(": ") + QString::number(added);
+    if (!log.isEmpty()) lines << gl(QStringLiteral("Log file:")) + QLatin1Char(' ') + QDir::toNativeSeparators(log);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -270,6 +281,13 @@ QMetaObject::Connection frmImport::onTableRunEnded(QObject* receiver, std::funct
     return connect(this, &frmImport::tableRunEnded, receiver, std::move(slot));
 }
 
+// With the selection cleared, a second OK would run nothing.
+void frmImport::closeTableChooser()
+{
+    frmTableChoices* chooser = frmTableChoices::openWindow();
+    if (chooser && openTableChoiceCaller(chooser->frmCaller) == this) chooser->close();
+}
+
 std::vector<ImportRecord> frmImport::selectedRecords() const
 {
     std::vector<ImportRecord> records;
@@ -357,6 +375,8 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
         ChooseSelect(false);
         const QString log = Error::logFilePath();
         if (!log.isEmpty() && logOpener()) logOpener()(log);
+        messages::msgBox(importedText(result, log), gl(QStringLiteral("Import")));
+        closeTableChooser();
         break;
     }
     case exchange::ImportOutcome::End::Stopped:

@@ -81,6 +81,7 @@ private:
     void setRunning(bool on);
     void runSlice();
     void endRun(const exchange::ImportOutcome& outcome);
+    void closeTableChooser();
     std::vector<ImportRecord> selectedRecords() const;
     exchange::ImportOptions options(const exchange::TableChoices& choices) const;
     static QPointer<frmImport>& current();

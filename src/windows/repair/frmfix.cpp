@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/database.h"
+#include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "widgets/backupdialogs.h"
 #include "widgets/translation.h"
@@ -84,7 +85,6 @@ void frmFix::cmdFix_Action()
         return;
     }
     const bool databaseOpen = !publicVar.DataPath.isEmpty() && publicVar.db && publicVar.db->isOpen();
-    if (databaseOpen) backupDialogs::askBackup();
     const repairWindow::Operation* operation = repairWindow::find(typed);
     if (!operation) {
         messages::msgBox(gl("Please choose a repair option"));
@@ -96,24 +96,52 @@ void frmFix::cmdFix_Action()
         return;
     }
     const QString shown = cboRepair->currentText();
+    const repairWindow::Services asked = askingBackupFirst(*operation, databaseOpen);
     if (operation->start) {
         // The window stays open and answers while the command runs on; Start
         // waits for its end.
         running_ = true;
         cmdFix->setEnabled(false);
         QPointer<frmFix> window(this);
-        operation->start(services, this, [window, shown](const repair::Outcome& outcome) {
+        operation->start(asked, this, [window, shown](const repair::Outcome& outcome) {
             if (window) window->ended(shown, outcome);
         });
         return;
     }
-    ended(shown, operation->run(services));
+    ended(shown, operation->run(asked));
+}
+
+// The backup question comes once per run, when the operation is about to
+// change records: after its own warning, and never for one that only reads.
+repairWindow::Services frmFix::askingBackupFirst(const repairWindow::Operation& operation, bool databaseOpen) const
+{
+    repairWindow::Services asked = services;
+    if (!databaseOpen) return asked;
+    if (operation.backupFirst) {
+        backupDialogs::askBackup();
+        return asked;
+    }
+    auto askedOnce = std::make_shared<bool>(false);
+    asked.hooks.startCopy = [askedOnce, copy = services.hooks.startCopy] {
+        if (!*askedOnce) {
+            *askedOnce = true;
+            backupDialogs::askBackup();
+        }
+        return copy ? copy() : dataConnect::startAutoSave(false);
+    };
+    return asked;
 }
 
 void frmFix::ended(const QString& typed, const repair::Outcome& outcome)
 {
     running_ = false;
     cmdFix->setEnabled(true);
+    // The main window's list and shown animal read the changed records.
+    if (outcome.end == repair::Outcome::End::Done && outcome.writes)
+        Q_EMIT RecordEvents::instance().animalUpdated(QString(), QString());
+    // The closing message belongs to this window and stands over it.
+    raise();
+    activateWindow();
     messages::msgBox(repairWindow::closingMessage(typed, outcome));
     Q_EMIT operationEnded();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The repair window: one repair or service command of the open database at
-// a time, picked from the list or typed, run by Start after the backup
-// question, and confirmed. One window at a time, not modal; closing it
-// reloads the section the main window shows.
+// a time, picked from the list or typed, run by Start, asked about a backup
+// once it is about to change records, and confirmed. One window at a time,
+// not modal; closing it reloads the section the main window shows.
 
 #include "widgets/controls/basiccontrols.h"
 #include "windows/layout/controlbinding.h"
@@ -51,6 +51,7 @@ private:
     frmFix();
     static QPointer<frmFix>& current();
 
+    repairWindow::Services askingBackupFirst(const repairWindow::Operation& operation, bool databaseOpen) const;
     void ended(const QString& typed, const repair::Outcome& outcome);
 
     std::unique_ptr<layout::Builder> builder_;

@@ -37,6 +37,10 @@ struct Operation {
     bool needsDatabase;
     std::function<repair::Outcome(const Services& services)> run;
     Started start = {};  // instead of `run`
+    // Changes records without a warning or the auto-save copy, so the backup
+    // question comes before it runs; every other operation is asked as it
+    // takes that copy, after its warning, and one that only reads never.
+    bool backupFirst = false;
 };
 
 // The repairs' questions asked of the user through the message boxes and the input box.

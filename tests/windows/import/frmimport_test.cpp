@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -299,7 +300,13 @@ TEST_F(ImportWindow, BellaComesWithHerAncestorsAndTheWindowSaysSo)
     QFile log(Error::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).trimmed().endsWith(QStringLiteral("IMPORT: Import finished")));
-    EXPECT_TRUE(messages.shown().empty());
+    // The run ends saying what came and where the log is, and the chooser,
+    // whose OK would now run nothing, is closed.
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import"));
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("All selected records were imported\ntree: 4\nLog file: ")
+                                       + QDir::toNativeSeparators(Error::logFilePath()));
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
 
     // Closing reruns the main window's search, which now finds them.
     w->close();
@@ -355,7 +362,7 @@ TEST_F(ImportWindow, TheChooserHandsOverItsBoxesAsTheyStand)
     EXPECT_TRUE(handed[exchange::TableGroup::Animal]);
 }
 
-TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesAndStaysOpenWithOkOffUntilTheEnd)
+TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesWithOkOffAndClosesAtItsEnd)
 {
     frmImport* w = listed();
     selectByHand(w, QStringLiteral("Bella"));
@@ -382,8 +389,7 @@ TEST_F(ImportWindow, TheChooserRunsTheImportWithItsBoxesAndStaysOpenWithOkOffUnt
     expected.set(exchange::TableGroup::Contacts, true);
     EXPECT_EQ(w->choices.ticked, expected.ticked);
     ASSERT_TRUE(testwait::until([w] { return !w->running(); }, "the end of the run"));
-    EXPECT_EQ(frmTableChoices::openWindow(), chooser) << "an import leaves the chooser open";
-    EXPECT_TRUE(chooser->cmdOK->isEnabled());
+    EXPECT_EQ(frmTableChoices::openWindow(), nullptr) << "the import closes the chooser when it ends";
     EXPECT_EQ(cell(QStringLiteral("SELECT count(*) FROM tree")), QStringLiteral("4"));
 }
 
@@ -418,7 +424,8 @@ TEST_F(ImportWindow, ImportedContactsTakeNoIdAnAnimalStillNames)
     EXPECT_EQ(cell(QStringLiteral("SELECT coalesce(c.name, '') FROM tree t LEFT JOIN contacts c ON c.id = t.breederId "
                                   "WHERE t.name = 'Bred'")),
               QString());
-    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("\ncontacts: 1\n"))) << messages.texts()[0].toStdString();
 }
 
 TEST_F(ImportWindow, OkAfterTheImportWindowWasClosedRunsNothing)

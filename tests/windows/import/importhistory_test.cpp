@@ -2,6 +2,8 @@
 // Bella selected, tables ticked in the chooser, as the user does it.
 #include "windows/import/frmimport.h"
 
+#include "data/errorlog.h"
+
 #include "data/dataconnect.h"
 #include "support/completesettings.h"
 #include "support/herdhistory.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,7 +96,10 @@ TEST_F(ImportWindowHistory, WeightsAndMatingsComeLinkedToTheNewRexAndBella)
     frmImport* w = importBella({TableGroup::Weights, TableGroup::Matings});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("All selected records were imported"));
-    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    // The closing message counts what came, table by table.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("All selected records were imported\nbreeding: 1\ntree: 2\n"
+                                                           "weights: 3\nLog file: ")
+                                            + QDir::toNativeSeparators(Error::logFilePath())});
 
     EXPECT_EQ(column(QStringLiteral("SELECT name FROM tree ORDER BY name")),
               (QStringList{QStringLiteral("Bella"), QStringLiteral("Rex")}));

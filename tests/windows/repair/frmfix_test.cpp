@@ -3,7 +3,9 @@
 #include "windows/repair/frmfix.h"
 
 #include "data/database.h"
+#include "data/animal.h"
 #include "data/user.h"
+#include "widgets/controls/recordlist.h"
 #include "widgets/toolbar1.h"
 #include "widgets/textfit.h"
 #include "windows/mainwindow/maintoolbar.h"
@@ -15,9 +17,11 @@
 #include "support/screenshots.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
+#include "support/waitfor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,13 +105,12 @@ TEST_F(RepairWindow, TheTypedTextChoosesTheOperation)
     EXPECT_EQ(one(QStringLiteral("SELECT group_concat(sold, '|') FROM tree")), QStringLiteral("True|True"));
 
     start(fix, QStringLiteral("foo"));
-    EXPECT_EQ(msgs.texts().mid(4), (QStringList{backupQuestion, choose}));
+    EXPECT_EQ(msgs.texts().mid(4), (QStringList{choose}));
 
-    // A declined question inside completes nothing.
+    // A declined warning completes nothing and asks for no backup.
     start(fix, QStringLiteral("Clear registrations that are 0"));
-    EXPECT_EQ(msgs.texts().mid(6),
-              (QStringList{backupQuestion,
-                           QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0"),
+    EXPECT_EQ(msgs.texts().mid(5),
+              (QStringList{QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0"),
                            nothingChanged}));
 }
 
@@ -120,16 +123,16 @@ TEST_F(RepairWindow, ServiceCommandsRunOnlyUnderTheirOwnNamesListedOnesOnlyTrans
     EXPECT_EQ(fix->cboRepair->itemText(0), QStringLiteral("Status pruefen"));
 
     start(fix, QStringLiteral("Entschluesseln"));
-    EXPECT_EQ(msgs.texts(), (QStringList{backupQuestion, choose}));
+    EXPECT_EQ(msgs.texts(), (QStringList{choose}));
     start(fix, QStringLiteral("Check Status"));
-    EXPECT_EQ(msgs.texts().mid(2), (QStringList{backupQuestion, choose}));
+    EXPECT_EQ(msgs.texts().mid(1), (QStringList{choose}));
     start(fix, QStringLiteral("status pruefen"));
-    EXPECT_EQ(msgs.texts().mid(4, 2), (QStringList{backupQuestion, QStringLiteral("Status checked")}));
+    EXPECT_EQ(msgs.texts().mid(2, 2), (QStringList{backupQuestion, QStringLiteral("Status checked")}));
     // Asked first, declined: nothing is written.
     start(fix, QStringLiteral("decrypt database"));
-    ASSERT_EQ(msgs.texts().size(), 10);
-    EXPECT_TRUE(msgs.shown()[8].question);
-    EXPECT_EQ(msgs.texts()[9], nothingChanged);
+    ASSERT_EQ(msgs.texts().size(), 7);
+    EXPECT_TRUE(msgs.shown()[5].question);
+    EXPECT_EQ(msgs.texts()[6], nothingChanged);
 }
 
 // A declined question or an empty answer ends with that alone, never with a
@@ -144,7 +147,7 @@ TEST_F(RepairWindow, ADeclinedOrEmptyOperationSaysOnlyThatNothingWasChanged)
     const struct {
         const char* operation;
         std::optional<QString> typed; // the answer to its text box, when it asks one
-        int questions;                // asked and declined inside, after the backup question
+        int questions;                // asked and declined inside; no backup question then
     } cases[] = {
         {"Clear registrations that are 0", std::nullopt, 1},
         {"Decrypt database", std::nullopt, 1},
@@ -160,8 +163,8 @@ TEST_F(RepairWindow, ADeclinedOrEmptyOperationSaysOnlyThatNothingWasChanged)
         std::optional<ScriptedInput> input;
         if (c.typed) input.emplace(std::deque<QString>{*c.typed});
         start(fix, QString::fromLatin1(c.operation));
-        ASSERT_EQ(local.texts().size(), 2 + c.questions) << local.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(local.texts().front(), backupQuestion);
+        ASSERT_EQ(local.texts().size(), 1 + c.questions) << local.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(local.texts().contains(backupQuestion));
         EXPECT_EQ(local.texts().back(), nothingChanged);
         EXPECT_EQ(one(QStringLiteral("SELECT tag || '|' || name FROM tree WHERE id = %1").arg(id)),
                   QStringLiteral("0|Ch Bella"));
@@ -173,11 +176,10 @@ TEST_F(RepairWindow, DecryptingWritesAPlainCopyThatIsGoneAfterTheMessage)
     const QString path = openDatabase();
     frmFix* fix = openFromToolbar();
     ASSERT_NE(fix, nullptr);
-    msgs.answer(messages::Answer::No);   // no backup
-    msgs.answer(messages::Answer::Yes);  // decrypt
+    msgs.answer(messages::Answer::Yes);  // decrypt; a readable copy changes no record
     start(fix, QStringLiteral("Decrypt database"));
-    ASSERT_EQ(msgs.texts().size(), 4);
-    const QString told = msgs.texts()[2];
+    ASSERT_EQ(msgs.texts().size(), 3);
+    const QString told = msgs.texts()[1];
     ASSERT_TRUE(told.startsWith(QLatin1String("Database decrypted temporarily."))) << told.toStdString();
     const QString copy = told.section(QLatin1Char('\n'), 1);
     EXPECT_FALSE(QFile::exists(copy)) << "removed once the message closed";
@@ -185,7 +187,7 @@ TEST_F(RepairWindow, DecryptingWritesAPlainCopyThatIsGoneAfterTheMessage)
     QFile working(path);
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     EXPECT_FALSE(working.read(16).startsWith("SQLite format 3"));
-    EXPECT_EQ(msgs.texts()[3], QStringLiteral("Operation - Decrypt database completed."));
+    EXPECT_EQ(msgs.texts()[2], QStringLiteral("Operation - Decrypt database completed."));
 }
 
 TEST_F(RepairWindow, WithoutADatabaseNothingRuns)
@@ -208,8 +210,8 @@ TEST_F(RepairWindow, TheStatementEntryCountsRowsAndReportsErrors)
     ASSERT_NE(fix, nullptr);
     {
         ScriptedInput input(QStringLiteral("UPDATE tree SET colour = 'Red'"));
-        msgs.answer(messages::Answer::No);
-        msgs.answer(messages::Answer::Yes);
+        msgs.answer(messages::Answer::Yes);  // the statement
+        msgs.answer(messages::Answer::No);   // no backup
         start(fix, QStringLiteral("Enter SQL Statement"));
         EXPECT_EQ(msgs.texts().mid(2), (QStringList{QStringLiteral("3 rows changed"),
                                                      QStringLiteral("Operation - Enter SQL Statement completed.")}));
@@ -217,9 +219,9 @@ TEST_F(RepairWindow, TheStatementEntryCountsRowsAndReportsErrors)
     {
         ScriptedInput input(QStringLiteral("UPDATE tree SET nosuchcolumn = 1"));
         start(fix, QStringLiteral("Enter SQL Statement"));
-        ASSERT_EQ(msgs.texts().size(), 7);
-        EXPECT_TRUE(msgs.texts()[5].contains(QLatin1String("no such column"))) << msgs.texts()[5].toStdString();
-        EXPECT_TRUE(msgs.texts()[6].startsWith(QLatin1String("Operation - Enter SQL Statement failed\n")));
+        ASSERT_EQ(msgs.texts().size(), 6) << "a statement that does not compile changes nothing: no backup question";
+        EXPECT_TRUE(msgs.texts()[4].contains(QLatin1String("no such column"))) << msgs.texts()[4].toStdString();
+        EXPECT_TRUE(msgs.texts()[5].startsWith(QLatin1String("Operation - Enter SQL Statement failed\n")));
     }
 }
 
@@ -248,7 +250,82 @@ TEST_F(RepairWindow, DuplicatesShowInTheSearchList)
     ASSERT_NE(fix, nullptr);
     start(fix, QStringLiteral("List Duplicates"));
     EXPECT_EQ(window->searchPane().searchListIds(), (QStringList{QString::number(first), QString::number(second)}));
-    EXPECT_EQ(msgs.texts(), (QStringList{backupQuestion, QStringLiteral("Operation - List Duplicates completed.")}));
+    EXPECT_EQ(msgs.texts(), (QStringList{QStringLiteral("Operation - List Duplicates completed.")}));
+}
+
+// The operation's own warning comes first; the backup question follows only
+// when the operation is about to change records.
+TEST_F(RepairWindow, TheBackupQuestionFollowsTheWarningAndOnlyForChanges)
+{
+    openDatabase();
+    addAnimal(QStringLiteral("Bella"));
+    addAnimal(QStringLiteral("Bella"));
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("UPDATE tree SET tag = '0'")));
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    const struct {
+        const char* operation;
+        std::vector<QString> warnings; // answered Yes, before the backup question
+        bool asksBackup;
+    } cases[] = {
+        {"Clear registrations that are 0",
+         {QStringLiteral("Are you sure you want to clear all registration numbers that appear as 0")}, true},
+        {"Store parent names",
+         {QStringLiteral("The names of every animal's parents and of the animals of show results will be written "
+                         "from their links. Do you want to continue?")},
+         true},
+        {"Convert All Names To Upper Case", {}, true},
+        {"Check Status", {}, true},
+        {"List Duplicates", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        ScriptedMessages local;
+        for (size_t i = 0; i < c.warnings.size(); ++i) local.answer(messages::Answer::Yes);
+        local.answer(messages::Answer::No); // no backup, when asked
+        start(fix, QString::fromLatin1(c.operation));
+        const QStringList texts = local.texts();
+        ASSERT_GT(texts.size(), static_cast<qsizetype>(c.warnings.size())) << texts.join(QLatin1Char('|')).toStdString();
+        for (size_t i = 0; i < c.warnings.size(); ++i) EXPECT_EQ(texts[static_cast<qsizetype>(i)], c.warnings[i]);
+        if (c.asksBackup) {
+            EXPECT_EQ(texts[static_cast<qsizetype>(c.warnings.size())], backupQuestion);
+            EXPECT_EQ(texts.count(backupQuestion), 1);
+        } else {
+            EXPECT_FALSE(texts.contains(backupQuestion)) << texts.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_TRUE(texts.back().startsWith(QStringLiteral("Operation - ") + QString::fromLatin1(c.operation)))
+            << texts.back().toStdString();
+    }
+}
+
+// After an operation that renames, the main window's list and its shown
+// animal carry the new name without a reload.
+TEST_F(RepairWindow, TheMainWindowShowsTheNewNamesAfterARename)
+{
+    openDatabase();
+    const qint64 id = addAnimal(QStringLiteral("bella"));
+    window->SetCurrentAnimal(QString::number(id));
+    window->showAllAnimals();
+    const auto listed = [this] {
+        const RecordList* list = window->searchPane().lstSearch;
+        QStringList cells;
+        for (int row = 0; row < list->rowCount(); ++row)
+            for (int column = 0; column < list->model()->columnCount(); ++column) cells << list->cell(row, column);
+        return cells;
+    };
+    ASSERT_TRUE(listed().contains(QStringLiteral("bella"))) << listed().join(QLatin1Char('|')).toStdString();
+    frmFix* fix = openFromToolbar();
+    ASSERT_NE(fix, nullptr);
+    msgs.answer(messages::Answer::No); // no backup
+    start(fix, QStringLiteral("Convert All Names To Upper Case"));
+    ASSERT_EQ(one(QStringLiteral("SELECT name FROM tree")), QStringLiteral("BELLA"));
+    EXPECT_TRUE(listed().contains(QStringLiteral("BELLA"))) << listed().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(listed().contains(QStringLiteral("bella")));
+    ASSERT_TRUE(publicVar.A);
+    EXPECT_EQ(publicVar.A->name, QStringLiteral("BELLA"));
+    // The wait window handed the focus to the main window; the closing
+    // message comes over the repair window again.
+    EXPECT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
 }
 
 TEST_F(RepairWindow, ClosingReloadsTheShownSection)
@@ -282,3 +359,4 @@ TEST_F(RepairWindow, PictureWithTheListOpen)
 }
 
 } // namespace
+

@@ -110,19 +110,22 @@ TEST_F(RepairPictureCommands, DeleteStoredPicturesYesExportsFirstNoDeletesCancel
         const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("Rex"), 2);
         compactions = 0;
         const qsizetype before = msgs.shown().size();
-        msgs.answer(messages::Answer::No);  // no backup
         msgs.answer(c.answer);
+        const bool changes = c.answer != messages::Answer::Cancel;
+        if (changes) msgs.answer(messages::Answer::No);  // no backup, asked after the question
         frmFix* fix = window();
         run(fix, QStringLiteral("Delete stored pictures"));
 
         const auto shown = std::vector<ScriptedMessages::Shown>(msgs.shown().begin() + before, msgs.shown().end());
-        ASSERT_GE(shown.size(), 3u);
-        EXPECT_EQ(shown[0].text, backupQuestion);
-        EXPECT_EQ(shown[1].text, deleteQuestion);
-        EXPECT_EQ(shown[1].title, QStringLiteral("Delete Photos"));
-        EXPECT_EQ(shown[1].icon, messages::Icon::Question);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text, deleteQuestion);
+        EXPECT_EQ(shown[0].title, QStringLiteral("Delete Photos"));
+        EXPECT_EQ(shown[0].icon, messages::Icon::Question);
+        const std::size_t asked = changes ? 2 : 1;
+        if (changes) EXPECT_EQ(shown[1].text, backupQuestion);
         QStringList later;
-        for (std::size_t i = 2; i < shown.size(); ++i) later << shown[i].text;
+        for (std::size_t i = asked; i < shown.size(); ++i) later << shown[i].text;
+        EXPECT_FALSE(later.contains(backupQuestion)) << "asked once";
         EXPECT_EQ(later.contains(QStringLiteral("Pictures exported")), c.exported);
         EXPECT_EQ(QFileInfo::exists(QDir(pictures).filePath(QStringLiteral("Oak_Rex(2).jpg"))), c.exported);
         EXPECT_EQ(one(QStringLiteral("SELECT group_concat(nameId, '|') FROM (SELECT nameId FROM pictures ORDER BY id)")),
