@@ -30,6 +30,17 @@ QString cleanedName(const QString& text)
     return name;
 }
 
+// The same cleaning as mysystem::shownFileName, for the same reason.
+QString cleanedShownName(const QString& text)
+{
+    QString name = text.trimmed()
+                       .replace(QLatin1Char('\\'), QLatin1String("-chr92-"))
+                       .replace(QLatin1Char('/'), QLatin1String("-chr47-"));
+    if (name.startsWith(QLatin1Char('_'))) name.remove(0, 1);
+    name.remove(QChar(0));
+    return name;
+}
+
 bool isAcceptableName(const QString& name, ChildName form)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
@@ -122,7 +133,7 @@ bool isBelow(const QString& canonicalPath, const QString& canonicalFolder)
 
 std::optional<QString> childName(const QString& name, ChildName form)
 {
-    QString cleaned = form == ChildName::Clean ? cleanedName(name) : name;
+    QString cleaned = form == ChildName::Clean ? cleanedName(name) : form == ChildName::Shown ? cleanedShownName(name) : name;
     if (!isAcceptableName(cleaned, form)) return std::nullopt;
     return cleaned;
 }

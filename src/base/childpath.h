@@ -36,7 +36,13 @@
 // part of the program reads unchanged); it is refused just the same, except
 // for its length: making an entry of a name too long fails with the file
 // system's own reason, which the caller reports.
-enum class ChildName { Clean, AsItStands };
+//
+// With ChildName::Shown the name is a text as the user reads it (a title, an
+// animal's name): trimmed, one leading "_" removed, and only what a file name
+// cannot hold coded ("/" and "\" as "-chr47-" and "-chr92-", NUL dropped;
+// mysystem::shownFileName),
+// then refused as a cleaned name is.
+enum class ChildName { Clean, AsItStands, Shown };
 std::optional<QString> childPath(const QString& folder, const QString& name, ChildName form = ChildName::Clean);
 
 // The name as childPath would write it (cleaned or as it stands), when it can

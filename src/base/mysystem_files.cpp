@@ -204,6 +204,33 @@ QString formatWebName(const QString& text)
     return name;
 }
 
+namespace {
+
+// Only the path separators (this system's and the one of the systems pages
+// and files are copied to) and NUL cannot stand in a file name; the
+// separators take the stored form's codes, as names holding them were always
+// written.
+QString withSeparatorCoded(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("-chr92-")).replace(QLatin1Char('/'), QLatin1String("-chr47-"));
+}
+
+} // namespace
+
+QString shownFileName(const QString& text)
+{
+    QString name = withSeparatorCoded(text.trimmed());
+    if (name.startsWith(QLatin1Char('_'))) name.remove(0, 1);
+    name.remove(QChar(0));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return QStringLiteral("_");
+    return name;
+}
+
+QString shownWebName(const QString& text)
+{
+    return withSeparatorCoded(QString(text).replace(QLatin1Char(' '), QLatin1Char('_'))).remove(QChar(0));
+}
+
 QString clean(const QString& text)
 {
     const QLatin1String lineEnd("\n");  // the platform's line end

@@ -48,6 +48,20 @@ QString formatFileName(const QString& text);
 // File and page names of the web pedigree pages. Keeps no state.
 QString formatWebName(const QString& text);
 
+// A file name made of a text as the user reads it (a title, an animal's
+// name): trimmed, one leading "_" removed, with only what a file name cannot
+// hold coded: the separators "/" and "\" as "-chr47-" and "-chr92-", NUL
+// dropped. An apostrophe, "<" or a quote
+// stays as it is. Never empty, "." or "..": those give "_". For a text that
+// holds none of the stored form's characters it gives what formatFileName
+// gives, so such files keep their names.
+QString shownFileName(const QString& text);
+
+// A web page name made of a text as the user reads it: blanks as "_", the
+// separators coded as shownFileName codes them, NUL dropped, the rest as it is. The same as formatWebName for a
+// text that holds none of the stored form's characters.
+QString shownWebName(const QString& text);
+
 // A CSV cell text without quotes and line breaks, trimmed first.
 QString clean(const QString& text);
 

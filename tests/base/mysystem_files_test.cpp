@@ -515,6 +515,40 @@ TEST(MysystemFileNames, FormatWebName)
     }
 }
 
+// Names as the user reads them: an ordinary name gives what the stored-form
+// rules give, so files already written keep their names; anything else is
+// kept as it reads except the separators "/" and "\" (coded) and NUL
+// (dropped).
+TEST(MysystemFileNames, ShownFileAndWebNames)
+{
+    const struct {
+        QString text;
+        QString file;
+        QString web;
+    } cases[] = {
+        {QStringLiteral("Oak O'Hara"), QStringLiteral("Oak O'Hara"), QStringLiteral("Oak_O'Hara")},
+        {QStringLiteral("Ash/Elm"), QStringLiteral("Ash-chr47-Elm"), QStringLiteral("Ash-chr47-Elm")},
+        {QStringLiteral("Kit<Kat>"), QStringLiteral("Kit<Kat>"), QStringLiteral("Kit<Kat>")},
+        {QStringLiteral("Tom \"Big\" O'Neil"), QStringLiteral("Tom \"Big\" O'Neil"), QStringLiteral("Tom_\"Big\"_O'Neil")},
+        {QStringLiteral("a\\b:c?*|&"), QStringLiteral("a-chr92-b:c?*|&"), QStringLiteral("a-chr92-b:c?*|&")},
+        {QStringLiteral(" _Bella "), QStringLiteral("Bella"), QStringLiteral("__Bella_")},
+        {QString(QChar(0)) + QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")},
+        {QStringLiteral(".."), QStringLiteral("_"), QStringLiteral("..")},
+        {QString(), QStringLiteral("_"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(mysystem::shownFileName(c.text), c.file);
+        EXPECT_EQ(mysystem::shownWebName(c.text), c.web);
+    }
+    for (const QString ordinary : {QStringLiteral("Ch Blue Star"), QStringLiteral(" _Dr. No-1_b "),
+                                   QStringLiteral("Lake #2"), QStringLiteral("Zo\u00eb Belle")}) {
+        SCOPED_TRACE(ordinary.toStdString());
+        EXPECT_EQ(mysystem::shownFileName(ordinary), mysystem::formatFileName(ordinary));
+        EXPECT_EQ(mysystem::shownWebName(ordinary), mysystem::formatWebName(ordinary));
+    }
+}
+
 TEST(MysystemTexts, Clean)
 {
     const std::pair<QString, QString> cases[] = {

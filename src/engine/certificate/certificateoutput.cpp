@@ -1,6 +1,7 @@
 #include "engine/certificate/certificateoutput.h"
 
 #include "base/childpath.h"
+#include "base/validate.h"
 #include "base/messages.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
@@ -41,10 +42,13 @@ QString certificatePdfPath(const QString& prefix, const QString& name, QString* 
         setError(error, QStringLiteral("The folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
-    // A name whose file would be hidden (".." gives ".. - pedigree.pdf") keeps
-    // its leading dots in their coded form, as the documents folder's name does.
+    // The file is named as the name reads. A name whose file would be hidden
+    // (".." gives ".. - pedigree.pdf") keeps its leading dots in their coded
+    // form, as the documents folder's name does.
+    const QString shown = validate::rpa(name.trimmed());
     const std::optional<QString> file =
-        childPath(folder, documentFolders::visibleName(name.trimmed()) + QStringLiteral(" - pedigree.pdf"));
+        childPath(folder, documentFolders::visibleName(shown) + QStringLiteral(" - pedigree.pdf"),
+                  ChildName::Shown);
     if (!file) {
         setError(error, QStringLiteral("The animal's name makes no file name"));
         return {};

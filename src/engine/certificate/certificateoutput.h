@@ -41,7 +41,7 @@ struct [[nodiscard]] OutputResult {
 
 // The certificate PDF of an animal: in its documents folder (made when
 // missing) "<name> - pedigree.pdf", both names cleaned and checked to lie in
-// their folder. Empty with the reason in `error` when there is none.
+// their folder; the name is the stored one, and the file reads as it is shown. Empty with the reason in `error` when there is none.
 QString certificatePdfPath(const QString& prefix, const QString& name, QString* error = nullptr);
 
 // Writes the certificate as one A4 page (landscape when the orientation is

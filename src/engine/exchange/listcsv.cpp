@@ -126,7 +126,7 @@ QByteArray fileText(const ShownList& list, const QList<int>& rows, const CsvForm
 
 QString fileNameStem(const QString& title)
 {
-    return documentFolders::visibleName(mysystem::formatFileName(title));
+    return documentFolders::visibleName(mysystem::shownFileName(title));
 }
 
 QString suggestedFileName(const QString& title, const QDate& today)

@@ -75,8 +75,9 @@ public:
         // The designer's pages name a picture by the title's web name.
         for (const QString& key : {name.toLower(), validate::rma(title).toLower()})
             if (!byStem_.contains(key)) byStem_.insert(key, animal);
-        const QString web = mysystem::formatWebName(title).toLower();
-        if (!byWebName_.contains(web)) byWebName_.insert(web, animal);
+        // Pages written before names kept their apostrophes bear the coded name.
+        for (const QString& web : {mysystem::shownWebName(title).toLower(), mysystem::formatWebName(title).toLower()})
+            if (!byWebName_.contains(web)) byWebName_.insert(web, animal);
     }
 
     // The animal a picture file's stem names, or nothing.

@@ -84,7 +84,7 @@ std::optional<QString> nextFreeFile(const QString& folder, const QString& name)
 {
     for (int number = 2; number <= mostNumbered; ++number) {
         const std::optional<QString> path =
-            childPath(folder, name + QStringLiteral(" (%1).pdf").arg(number));
+            childPath(folder, name + QStringLiteral(" (%1).pdf").arg(number), ChildName::Shown);
         if (!path) return std::nullopt;
         if (!QFileInfo::exists(*path)) return path;
     }
@@ -124,9 +124,10 @@ QString documentFile(const DocumentTarget& target, const QString& title, const Q
     }
     // A title that cleans to nothing names the file after the animal.
     QString name = title.trimmed().isEmpty() ? fallback : oneLine(title);
-    std::optional<QString> path = childPath(folder, name + QStringLiteral(".pdf"));
+    // Named as the title reads: only what a file name cannot hold is coded.
+    std::optional<QString> path = childPath(folder, name + QStringLiteral(".pdf"), ChildName::Shown);
     if (!path) {
-        path = childPath(folder, fallback + QStringLiteral(".pdf"));
+        path = childPath(folder, fallback + QStringLiteral(".pdf"), ChildName::Shown);
         if (!path) {
             error = gl("No file name can be made of ") + name;
             return {};

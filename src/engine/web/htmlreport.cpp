@@ -128,7 +128,7 @@ HtmlReportOutcome createHtmlReport(const Animal& animal, const QList<qint64>& se
         return {{}, QLatin1String("Error saving file: ") + htmlFolder};
     // Named as the animal's other pages are, so any name has a file.
     const QString fileName =
-        fileStem(mysystem::formatFileName(animal.name), animal.id) + QLatin1String(" report.html");
+        fileStem(mysystem::shownFileName(animal.name), animal.id) + QLatin1String(" report.html");
     const std::optional<QString> path = childPath(htmlFolder, fileName, ChildName::AsItStands);
     if (!path) return {{}, QLatin1String("Error saving file: ") + QDir(htmlFolder).filePath(fileName)};
     const std::optional<QString> document = htmlReportDocument(animal, sections, htmlFolder, sources);

@@ -87,7 +87,7 @@ QString numberedFileStem(const QString& cleanedName, const QString& recordNumber
 
 QString pageFileName(const QString& titleName, const QString& recordNumber)
 {
-    return fileStem(mysystem::formatWebName(titleName), recordNumber) + QLatin1String(".html");
+    return fileStem(mysystem::shownWebName(titleName), recordNumber) + QLatin1String(".html");
 }
 
 QString linkToFile(const QString& fileName)

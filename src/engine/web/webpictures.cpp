@@ -113,7 +113,7 @@ QString titleNameOf(BuildContext& context, const QString& id)
 QString claimFileStem(PageCache& cache, const QString& id, const QString& titleName)
 {
     if (const auto found = cache.fileStems.constFind(id); found != cache.fileStems.cend()) return *found;
-    const QString webName = mysystem::formatWebName(titleName);
+    const QString webName = mysystem::shownWebName(titleName);
     QString stem = fileStem(webName, id);
     if (cache.takenStems.contains(stem)) stem = numberedFileStem(webName, id);
     // An animal may bear the numbered name of another as its own.

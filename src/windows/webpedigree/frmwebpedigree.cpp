@@ -354,7 +354,7 @@ void frmWebPedigree::createWebPage(const QString& id)
     cmdCancel->hide();
     describe::Render render = describe::Render::onGuiThread(describe::OutputKind::Html);
     const Animal& animal = render.animal(id);
-    const QString webName = mysystem::formatWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
+    const QString webName = mysystem::shownWebName((animal.prefix + QLatin1Char(' ') + animal.name).trimmed());
     const std::optional<QString> path = childPath(
         publicVar.websiteFolder, web::fileStem(webName, id) + QLatin1String(".html"), ChildName::AsItStands);
     if (!path) {

@@ -66,6 +66,32 @@ TEST_F(CertificatePdf, NamesThatWouldLeaveTheFolderStayInside)
     }
 }
 
+// The name comes as stored; the file reads as the name is shown, and the
+// documents folder keeps its stored-form name.
+TEST_F(CertificatePdf, TheFileIsNamedAsTheNameReads)
+{
+    const struct {
+        const char* storedName;
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {"O`Hara", "Oak_O`Hara", "O'Hara - pedigree.pdf"},
+        {"Ash-chr47-Elm", "Oak_Ash-chr47-Elm", "Ash-chr47-Elm - pedigree.pdf"},
+        {"Kit-chr60-Kat-chr62-", "Oak_Kit-chr60-Kat-chr62-", "Kit<Kat> - pedigree.pdf"},
+        {"Tom \"Big\" O`Neil", "Oak_Tom \"Big\" O`Neil", "Tom \"Big\" O'Neil - pedigree.pdf"},
+        {"Bella", "Oak_Bella", "Bella - pedigree.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedName);
+        QString error;
+        const QString path =
+            certificate::certificatePdfPath(QStringLiteral("Oak"), QString::fromUtf8(c.storedName), &error);
+        EXPECT_EQ(path, QDir(QFileInfo(docfiles()).canonicalFilePath())
+                            .filePath(QString::fromUtf8(c.folder) + QLatin1Char('/') + QString::fromUtf8(c.file)))
+            << error.toStdString();
+    }
+}
+
 TEST_F(CertificatePdf, AFailureIsReportedOpensNoViewerAndKeepsTheOlderFile)
 {
     const QString folder = QDir(docfiles()).filePath(QStringLiteral("Ch_Bella"));

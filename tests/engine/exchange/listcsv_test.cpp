@@ -166,6 +166,9 @@ TEST(ListCsv, TheSuggestedNameEndsInTheDateAndTheChosenNameInCsv)
               QStringLiteral("Journal - Bella_2024-05-01.csv"));
     EXPECT_EQ(exchange::suggestedFileName(QStringLiteral("Export"), QDate(2024, 3, 9)),
               QStringLiteral("Export_2024-03-09.csv"));
+    // Named as the title reads: only the separators are coded.
+    EXPECT_EQ(exchange::suggestedFileName(QStringLiteral("Journal for Tom \"Big\" O'Neil <A/B>"), QDate(2024, 5, 1)),
+              QStringLiteral("Journal for Tom \"Big\" O'Neil <A-chr47-B>_2024-05-01.csv"));
 
     struct Case {
         const char* chosen;

@@ -117,7 +117,7 @@ TEST_F(BoxPage, NamePartsAreParagraphsOrCellsAndLinkedOnlyOnASiteOfAllAnimals)
                             {{QStringLiteral("prefix"), QStringLiteral("Ch.")}});
     const QString rex = row(QStringLiteral("Rex"), QStringLiteral("male"));
     const QString title = QStringLiteral("<span style= color:red;>Ch.</span> Bramble&#39;s Joy (F)");
-    const QString link = QStringLiteral("<a href='Ch._Bramble-chr60-s_Joy.html'>");
+    const QString link = QStringLiteral("<a href='Ch._Bramble%27s_Joy.html'>");
     const struct {
         bool site;
         bool selected;
@@ -311,7 +311,7 @@ TEST_F(BoxPage, OnlySitePagesCarryTheIndexLinkOnceAndLinkTheirNames)
         const QString text = make(page, c.site);
         EXPECT_EQ(text.count(indexLink), c.indexLinks) << c.site << c.selected;
         EXPECT_EQ(text.count(QLatin1String("index.html")), c.indexLinks) << c.site << c.selected;
-        EXPECT_EQ(text.contains(QLatin1String("<p  class='n'><a href='Ch._Bramble-chr60-s_Joy.html'>")), c.linked);
+        EXPECT_EQ(text.contains(QLatin1String("<p  class='n'><a href='Ch._Bramble%27s_Joy.html'>")), c.linked);
         EXPECT_EQ(text.contains(QLatin1String("<p  class = 'n'><span style= color:red;>Ch.</span> Bramble&#39;s Joy (M)")),
                   !c.linked);
     }
@@ -385,7 +385,7 @@ TEST_F(BoxPage, ASiteOfBoxPagesNamesEachPageAfterItsAnimalAndLinksThem)
     settings.options = options(QString(), 3);
     while (!site.atEnd()) site.makeNextPage(settings);
     ASSERT_EQ(site.failedPages(), 0) << site.firstFailure().toStdString();
-    const QString joy = QDir(pages.path()).filePath(QStringLiteral("Ch._Bramble-chr60-s_Joy.html"));
+    const QString joy = QDir(pages.path()).filePath(QStringLiteral("Ch._Bramble's_Joy.html"));
     ASSERT_TRUE(QFileInfo::exists(joy));
     const QString text = QString::fromUtf8(bytesOf(joy));
     EXPECT_TRUE(text.contains(QLatin1String("<TH width='33%'>")));

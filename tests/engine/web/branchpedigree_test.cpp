@@ -320,7 +320,7 @@ TEST_F(BranchPage, ASitePageIsNamedAfterItsAnimalLinksItsIndexAndASinglePageDoes
     settings.options = options(QString(), 2);
     while (!site.atEnd()) site.makeNextPage(settings);
     ASSERT_EQ(site.failedPages(), 0) << site.firstFailure().toStdString();
-    const QString joy = QDir(pages.path()).filePath(QStringLiteral("Ch._Bramble-chr60-s_Joy.html"));
+    const QString joy = QDir(pages.path()).filePath(QStringLiteral("Ch._Bramble's_Joy.html"));
     ASSERT_TRUE(QFileInfo::exists(joy));
     const QString text = QString::fromUtf8(bytesOf(joy));
     EXPECT_TRUE(text.contains(QLatin1String("<p><a href='index.html'>index</a><br></p>\n<p class ='d'>")));

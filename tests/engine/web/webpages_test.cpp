@@ -28,7 +28,7 @@ TEST(WebIndexRow, EveryTextFromTheRecordsIsEscapedAndTheLinkEncoded)
         {{"Lake #2", "Lake #2", "", "", ""},
          "\n<tr><td><a href='Lake_%232.html'>Lake #2</a></td><td></td><td></td><td></td></tr>"},
         {{"<b>\"Rex\" & Co #1</b>", "<b>\"Rex\" & Co #1</b>", "<i>", "'s", "<script>"},
-         "\n<tr><td><a href='-chr60-b-chr62-%22Rex%22_-chr38-_Co_%231-chr60--chr47-b-chr62-.html'>&lt;b&gt;&quot;Rex&quot; &amp; Co "
+         "\n<tr><td><a href='%3Cb%3E%22Rex%22_%26_Co_%231%3C-chr47-b%3E.html'>&lt;b&gt;&quot;Rex&quot; &amp; Co "
          "#1&lt;/b&gt;</a></td><td>&lt;i&gt;</td><td>&#39;s</td><td>&lt;script&gt;</td></tr>"},
     };
     for (const auto& c : cases) {

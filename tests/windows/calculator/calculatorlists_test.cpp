@@ -236,9 +236,9 @@ TEST_F(CalculatorLists, ThePdfIsWrittenIntoTheAnimalsFolderAndIsValid)
     EXPECT_TRUE(QFileInfo(shown).absolutePath().startsWith(publicVar.documentFolder));
     const QString file = QFileInfo(shown).fileName();
     EXPECT_FALSE(file.contains(QLatin1Char('/')));
-    // The result's lines on one line, as the other PDF names are cleaned.
-    EXPECT_EQ(file, validate::rma(resultLines.join(QLatin1Char(' ')))
-                        + QStringLiteral(" (test mating using Wright`s formula) - C -chr47- D.pdf"));
+    // The result's lines on one line, named as they read: only "/" is coded.
+    EXPECT_EQ(file, resultLines.join(QLatin1Char(' '))
+                        + QStringLiteral(" (test mating using Wright's formula) - C -chr47- D.pdf"));
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), shown});
     ASSERT_TRUE(qpdf.waitForFinished(30000));

@@ -4,7 +4,9 @@
 #include "mainwindowfixture.h"
 
 #include "../../engine/pdf/pdftools.h"
+#include "base/validate.h"
 #include "data/animal.h"
+#include "data/documentfolders.h"
 #include "support/insertrow.h"
 #include "support/scriptedmessages.h"
 #include "support/urlcatcher.h"
@@ -133,6 +135,64 @@ TEST_F(RecordBarPdf, AnEmptyReportTabWritesNothingAndSaysSoAFilledOneWritesASoun
         const QString written = desktop.urls.first().toLocalFile();
         EXPECT_TRUE(pdfFiles().contains(written));
         EXPECT_TRUE(pdfTools::sound(written));
+    }
+}
+
+// Names holding what the stored form codes, and an ordinary one: the files
+// read as the titles do, with only the separator "/" coded; the ordinary name's files are
+// named as they always were.
+TEST_F(RecordBarPdf, FilesOfListsAndReportsAreNamedAsTheNameReads)
+{
+    const struct {
+        const char* prefix;
+        const char* name;  // as the user typed it
+        const char* shown; // the name in the files' names
+    } names[] = {
+        {"Oak", "O'Hara", "Oak O'Hara"},
+        {"", "Ash/Elm", "Ash-chr47-Elm"},
+        {"", "Kit<Kat>", "Kit<Kat>"},
+        {"", "Tom \"Big\" O'Neil", "Tom \"Big\" O'Neil"},
+        {"", "Bella", "Bella"},
+    };
+    UrlCatcher desktop;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        const QString id = add("tree", {{"prefix", validate::rma(QString::fromUtf8(n.prefix))},
+                                        {"name", validate::rma(QString::fromUtf8(n.name))},
+                                        {"sex", "female"}});
+        add("journal", {{"nameId", id}, {"journalDate", "2024-03-05"}, {"journalTime", "10:00"}, {"note", "Calm"}});
+        add("diet", {{"nameId", id}, {"day", "0"}, {"time", "08:00"}, {"feed", "Hay"}});
+        window->SetCurrentAnimal(id);
+        const QString shown = QString::fromUtf8(n.shown);
+        const struct {
+            const char* what;
+            int section;
+            int page;
+            QString file;
+        } outputs[] = {
+            {"the journal's report", 0, 1, QStringLiteral("Journal - Journal for ") + shown + QStringLiteral(".pdf")},
+            {"the diet list", 1, 1, QStringLiteral("Diet Records - ") + shown + QStringLiteral(".pdf")},
+        };
+        for (const auto& output : outputs) {
+            SCOPED_TRACE(output.what);
+            showTab(output.section, output.page);
+            // The whole week, whatever today is.
+            if (output.section == 1) window->healthSection().cboDietOptions->setCurrentIndex(3);
+            desktop.urls.clear();
+            {
+                ScriptedMessages messages;
+                pressPdf();
+                EXPECT_EQ(messages.texts(), QStringList());
+            }
+            ASSERT_EQ(desktop.urls.size(), 1);
+            const QFileInfo written(desktop.urls.first().toLocalFile());
+            EXPECT_EQ(written.fileName(), output.file);
+            EXPECT_EQ(written.absolutePath(),
+                      QDir(publicVar.documentFolder).filePath(documentFolders::folderName(
+                          validate::rma(QString::fromUtf8(n.prefix)), validate::rma(QString::fromUtf8(n.name)))))
+                << "the documents folder keeps its name";
+            EXPECT_TRUE(pdfTools::sound(written.filePath()));
+        }
     }
 }
 

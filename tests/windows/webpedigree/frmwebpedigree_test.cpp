@@ -770,14 +770,14 @@ TEST_F(BranchPagesInTheWindow, ASinglePageHasItsPhotosAndLogoBesideItAndShowsInT
     chooseEverything(web);
     click(web->cmdCreate);
     const QDir html(publicVar.htmlFolder);
-    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html")));
+    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble's_Joy.html")));
     EXPECT_TRUE(page.contains(QLatin1String("<h2><span style= color:red;>Ch</span> Bramble&#39;s Joy (M)</h2>")));
-    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble-chr60-s_Joy_files/logo.jpg'")));
+    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble%27s_Joy_files/logo.jpg'")));
     EXPECT_TRUE(page.contains(QLatin1String("Oak &amp; Ash Farm<br>Lane 1<br>Town")));
     EXPECT_FALSE(page.contains(QLatin1String("index.html")));
     EXPECT_EQ(page.count(QLatin1String("<tr>")), 32 + 2) << "the heading's row, the subject's and two per ancestor";
-    for (const char* file : {"Ch_Bramble-chr60-s_Joy_files/Ch_Bramble-chr60-s_Joy.jpg",
-                             "Ch_Bramble-chr60-s_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
+    for (const char* file : {"Ch_Bramble's_Joy_files/Ch_Bramble's_Joy.jpg",
+                             "Ch_Bramble's_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
                              "Ch_Oakley_30_files/Ch_Oakley_30.jpg"})
         EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
     waitForTheViewer();
@@ -796,7 +796,7 @@ TEST_F(BranchPagesInTheWindow, ASitePageShowsInTheViewerWithItsIndexLink)
     const QString site = chooseFolder(web, folder.filePath(QStringLiteral("web")));
     chooseEverything(web);
     buildSite(web);
-    const QString pagePath = QDir(site).filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html"));
+    const QString pagePath = QDir(site).filePath(QStringLiteral("Ch_Bramble's_Joy.html"));
     const QString page = readText(pagePath);
     EXPECT_TRUE(page.contains(QLatin1String("<p><a href='index.html'>index</a><br></p>")));
     EXPECT_TRUE(page.contains(QLatin1String("src='images/logo.jpg'")));
@@ -845,10 +845,10 @@ TEST_F(BranchPagesInTheWindow, AReplaceRemovesTheOldSitesPagesAndPicturesButNotT
     for (const char* name : usersOwn)
         EXPECT_EQ(readText(dir.filePath(QString::fromLatin1(name))), QStringLiteral("mine")) << name;
     EXPECT_EQ(dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("Ch_Bramble-chr60-s_Joy.html"), QStringLiteral("index.html"),
+              (QStringList{QStringLiteral("Ch_Bramble's_Joy.html"), QStringLiteral("index.html"),
                            QStringLiteral("mine.html")}));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("images"))).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("Ch_Bramble-chr60-s_Joy.jpg"), QStringLiteral("Oakley_1.jpg"),
+              (QStringList{QStringLiteral("Ch_Bramble's_Joy.jpg"), QStringLiteral("Oakley_1.jpg"),
                            QStringLiteral("Oakley_2.jpg"), QStringLiteral("logo.jpg"), QStringLiteral("photo.jpg")}));
 }
 
@@ -887,11 +887,11 @@ TEST_F(BoxPagesInTheWindow, AFourGenerationPageWithPicturesShowsInTheViewer)
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].layout, web::Layout::Box);
     const QDir html(publicVar.htmlFolder);
-    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble-chr60-s_Joy.html")));
+    const QString page = readText(html.filePath(QStringLiteral("Ch_Bramble's_Joy.html")));
     EXPECT_TRUE(page.contains(QLatin1String("<h2><span style= color:red;>Ch</span> Bramble&#39;s Joy (M)</h2>")));
     EXPECT_EQ(page.count(QLatin1String("<TH width='25%'>")), 4);
     EXPECT_TRUE(page.contains(QLatin1String("<h3>2nd-G-Grandparents</h3></CENTER>\n<TR>")));
-    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble-chr60-s_Joy_files/logo.jpg'")));
+    EXPECT_TRUE(page.contains(QLatin1String("src='Ch_Bramble%27s_Joy_files/logo.jpg'")));
     EXPECT_TRUE(page.contains(QLatin1String("<p class ='d'>Oak &amp; Ash Farm<br>Lane 1<br>Town</p>")));
     EXPECT_TRUE(page.contains(QLatin1String("<br>Registration: REG-0")));
     EXPECT_TRUE(page.contains(QLatin1String("<TD  style='background-color: rgb(255,242,247);'><p  class = 'n'><span style= "
@@ -899,8 +899,8 @@ TEST_F(BoxPagesInTheWindow, AFourGenerationPageWithPicturesShowsInTheViewer)
                                             "'Ch_Oakley_30_files/Ch_Oakley_30.jpg'><img")));
     EXPECT_FALSE(page.contains(QLatin1String("index.html")));
     EXPECT_EQ(page.count(QLatin1String("<TD ")), 30);
-    for (const char* file : {"Ch_Bramble-chr60-s_Joy_files/Ch_Bramble-chr60-s_Joy.jpg",
-                             "Ch_Bramble-chr60-s_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
+    for (const char* file : {"Ch_Bramble's_Joy_files/Ch_Bramble's_Joy.jpg",
+                             "Ch_Bramble's_Joy_files/logo.jpg", "Oakley_1_files/Oakley_1.jpg",
                              "Ch_Oakley_30_files/Ch_Oakley_30.jpg"})
         EXPECT_TRUE(QFileInfo::exists(html.filePath(QString::fromLatin1(file)))) << file;
     waitForTheViewer();

@@ -256,8 +256,10 @@ protected:
 
 TEST_F(PageFileNames, EveryPageOfEveryNameIsWrittenUnderAVisibleNameAndItsLinksLead)
 {
-    const auto webName = [](const QString& name) { return mysystem::formatWebName(name); };
-    const auto fileName = [](const QString& name) { return mysystem::formatFileName(name); };
+    // Named as the name reads, with only what a file name cannot hold coded.
+    const auto webName = [](const QString& name) { return mysystem::shownWebName(name); };
+    const auto fileName = [](const QString& name) { return mysystem::shownFileName(name); };
+    ASSERT_EQ(webName(hostileName), QStringLiteral("a-chr47-b-chr92-c_<i>&\"q'?*:|"));
     for (size_t row = 0; row < cases.size(); ++row) {
         const NameCase& c = cases[row];
         SCOPED_TRACE(c.label);
