@@ -9,6 +9,7 @@
 #include "data/errorlog.h"
 #include "data/identifiers.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -42,6 +43,15 @@ struct Found {
     qint64 id = 0;
 };
 
+// A stored birth date; most are SQL dates, read without the locale parser.
+mysystem::Date storedDate(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    if (const QDate date = QDate::fromString(text.left(10), Qt::ISODate); date.isValid())
+        return QDateTime(date, QTime(0, 0));
+    return mysystem::convSqlToDate(text);
+}
+
 using Namesakes = std::vector<size_t>; // indices into the candidates, lowest id first
 
 // The target's animals, read once: the three look-ups of the inexact match.
@@ -65,7 +75,7 @@ public:
             const QString name = rows.text(2);
             const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
             const size_t index = all_.size();
-            all_.push_back({id, full, parentLink::fitsAs(rows.text(3)), mysystem::convSqlToDate(rows.text(4))});
+            all_.push_back({id, full, parentLink::fitsAs(rows.text(3)), storedDate(rows.text(4))});
             exactNames_[name].push_back(index);
             byFull_[full].push_back(index);
             byName_[name.toLower()].push_back(index);
@@ -256,7 +266,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
         if (!any) continue;
         if (parents) {
             row.childName = rows.text(childAt);
-            row.childDob = mysystem::convSqlToDate(rows.text(childAt + 1));
+            row.childDob = storedDate(rows.text(childAt + 1));
         }
         named.push_back(std::move(row));
     }
