@@ -1,17 +1,22 @@
 #include "data/namerelink.h"
 
 #include "base/progress.h"
+#include "base/language.h"
+#include "base/mysystem_dates.h"
 #include "base/progresspace.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/errorlog.h"
 #include "data/identifiers.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -22,69 +27,127 @@ namespace {
 struct Candidate {
     qint64 id;
     QString prefixedName; // lower case
+    std::optional<parentLink::Parent> sex;
+    mysystem::Date dob;
 };
+
+// What the animal looked up is to be: any animal, or a parent of a child.
+struct Wanted {
+    std::optional<parentLink::Parent> as;
+    mysystem::Date childDob;
+};
+
+// Nothing found; an animal; or namesakes of which none may be the parent.
+struct Found {
+    enum class Kind { None, Animal, Refused } kind = Kind::None;
+    qint64 id = 0;
+};
+
+// A stored birth date; most are SQL dates, read without the locale parser.
+mysystem::Date storedDate(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    if (const QDate date = QDate::fromString(text.left(10), Qt::ISODate); date.isValid())
+        return QDateTime(date, QTime(0, 0));
+    return mysystem::convSqlToDate(text);
+}
+
+using Namesakes = std::vector<size_t>; // indices into the candidates, lowest id first
 
 // The target's animals, read once: the three look-ups of the inexact match.
 class AnimalMap {
 public:
     bool load(db::Connection& connection)
     {
-        // In no particular order, so that SQLite can read the names from an
-        // index instead of the wide table: the lowest id is kept by hand.
-        db::Statement rows = connection.prepare(QStringLiteral("SELECT id, prefix, name FROM tree"));
-        if (!rows.isValid()) return false;
-        const auto keepLowest = [](QHash<QString, qint64>& map, const QString& key, qint64 id) {
-            auto found = map.find(key);
-            if (found == map.end()) map.insert(key, id);
-            else if (id < *found) *found = id;
+        // Older files may lack the sex or birth date: every animal may then be.
+        const auto column = [&connection](const char* name) {
+            return identifiers::quotedColumn(connection, QStringLiteral("tree"), QLatin1String(name))
+                .value_or(QStringLiteral("''"));
         };
+        // In no particular order, so that SQLite can read the names from an
+        // index instead of the wide table: the ids are sorted by hand.
+        db::Statement rows = connection.prepare(
+            QStringLiteral("SELECT id, prefix, name, %1, %2 FROM tree").arg(column("sex"), column("dob")));
+        if (!rows.isValid()) return false;
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) {
             const qint64 id = rows.integer(0);
             const QString name = rows.text(2);
             const QString full = (rows.text(1) + QLatin1Char(' ') + name).trimmed().toLower();
-            keepLowest(exactNames_, name, id);
-            keepLowest(byFull_, full, id);
-            keepLowest(byName_, name.toLower(), id);
-            all_.push_back({id, full});
+            const size_t index = all_.size();
+            all_.push_back({id, full, parentLink::fitsAs(rows.text(3)), storedDate(rows.text(4))});
+            exactNames_[name].push_back(index);
+            byFull_[full].push_back(index);
+            byName_[name.toLower()].push_back(index);
             ids_.insert(id);
         }
-        return step != db::Statement::Step::Error;
+        if (step == db::Statement::Step::Error) return false;
+        const auto byId = [this](size_t a, size_t b) { return all_[a].id < all_[b].id; };
+        for (auto* map : {&exactNames_, &byFull_, &byName_})
+            for (Namesakes& namesakes : *map) std::sort(namesakes.begin(), namesakes.end(), byId);
+        return true;
     }
 
-    std::optional<qint64> exact(const QString& text) const
+    Found exact(const QString& text, const Wanted& wanted) const
     {
         auto found = exactNames_.constFind(text);
         // Blanks typed around a name are no part of it.
         if (found == exactNames_.constEnd()) found = exactNames_.constFind(text.trimmed());
-        if (found == exactNames_.constEnd()) return std::nullopt;
-        return *found;
+        if (found == exactNames_.constEnd()) return {};
+        return chosen(*found, wanted);
     }
 
     bool has(qint64 id) const { return ids_.contains(id); }
 
-    std::optional<qint64> inexact(const QString& text) const
+    Found inexact(const QString& text, const Wanted& wanted) const
     {
         const QString key = text.trimmed().toLower();
-        if (const auto found = byFull_.constFind(key); found != byFull_.constEnd()) return *found;
-        if (const auto found = byName_.constFind(key); found != byName_.constEnd()) return *found;
+        if (const auto found = byFull_.constFind(key); found != byFull_.constEnd()) return chosen(*found, wanted);
+        if (const auto found = byName_.constFind(key); found != byName_.constEnd()) return chosen(*found, wanted);
         // Containment is a guess: only a single candidate is taken.
-        std::optional<qint64> only;
-        for (const Candidate& candidate : all_) {
-            if (!candidate.prefixedName.contains(key)) continue;
-            if (only) return std::nullopt;
-            only = candidate.id;
+        std::optional<size_t> only;
+        for (size_t index = 0; index < all_.size(); ++index) {
+            if (!all_[index].prefixedName.contains(key)) continue;
+            if (only) return {};
+            only = index;
         }
-        return only;
+        if (!only) return {};
+        return chosen(Namesakes{*only}, wanted);
     }
 
 private:
-    QHash<QString, qint64> exactNames_;
-    QHash<QString, qint64> byFull_;
-    QHash<QString, qint64> byName_;
+    // The lowest id of the right sex, else of no known sex, among those that
+    // may be the parent.
+    Found chosen(const Namesakes& namesakes, const Wanted& wanted) const
+    {
+        if (!wanted.as) return {Found::Kind::Animal, all_[namesakes.front()].id};
+        std::optional<qint64> unknownSex;
+        for (const size_t index : namesakes) {
+            const Candidate& candidate = all_[index];
+            if (candidate.sex && *candidate.sex != *wanted.as) continue;
+            if (candidate.dob && wanted.childDob && *candidate.dob >= *wanted.childDob) continue;
+            if (candidate.sex) return {Found::Kind::Animal, candidate.id};
+            if (!unknownSex) unknownSex = candidate.id;
+        }
+        if (unknownSex) return {Found::Kind::Animal, *unknownSex};
+        return {Found::Kind::Refused, 0};
+    }
+
+    QHash<QString, Namesakes> exactNames_;
+    QHash<QString, Namesakes> byFull_;
+    QHash<QString, Namesakes> byName_;
     std::vector<Candidate> all_;
     QSet<qint64> ids_;
 };
+
+// The parent an id column of the table links, if it links one.
+std::optional<parentLink::Parent> parentColumn(const QString& table, const QString& idColumn)
+{
+    if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    if (idColumn.compare(QLatin1String("fatherId"), Qt::CaseInsensitive) == 0) return parentLink::Parent::Father;
+    if (idColumn.compare(QLatin1String("motherId"), Qt::CaseInsensitive) == 0) return parentLink::Parent::Mother;
+    return std::nullopt;
+}
 
 // Whether the id text names one of the animals.
 bool namesAnimal(const AnimalMap& animals, const QString& idText)
@@ -96,7 +159,10 @@ bool namesAnimal(const AnimalMap& animals, const QString& idText)
 
 RelinkResult failure(db::Connection& connection)
 {
-    return {false, connection.lastError(), 0};
+    RelinkResult result;
+    result.ok = false;
+    result.error = connection.lastError();
+    return result;
 }
 
 } // namespace
@@ -114,6 +180,8 @@ namespace {
 struct NamedRow {
     qint64 id;
     std::vector<QString> names; // empty where the row's id stays
+    QString childName;          // of a `tree` row whose parents are looked up
+    mysystem::Date childDob;
 };
 
 // One statement per set of id columns a row gains, made when first needed.
@@ -155,6 +223,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
     QStringList ids;
     QStringList anyName;
     QStringList idNames;
+    std::vector<std::optional<parentLink::Parent>> wanted;
     for (const NameToId& pair : columns) {
         const auto quotedName = identifiers::quotedColumn(connection, table, pair.nameColumn);
         const auto quotedId = identifiers::quotedColumn(connection, table, pair.idColumn);
@@ -163,13 +232,20 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
         ids << *quotedId;
         anyName << *quotedName + QStringLiteral(" <> ''");
         idNames << pair.idColumn;
+        wanted.push_back(parentColumn(table, pair.idColumn));
     }
+    const bool parents = std::any_of(wanted.begin(), wanted.end(), [](const auto& as) { return as.has_value(); });
 
     AnimalMap animals;
     if (!animals.load(connection)) return failure(connection);
 
     QStringList selected;
     for (qsizetype column = 0; column < names.size(); ++column) selected << names.at(column) << ids.at(column);
+    const int childAt = 1 + 2 * static_cast<int>(columns.size());
+    if (parents) {
+        const auto dob = identifiers::quotedColumn(connection, table, QStringLiteral("dob"));
+        selected << QStringLiteral("name") << dob.value_or(QStringLiteral("''"));
+    }
     db::Statement rows = connection.prepare(
         QStringLiteral("SELECT id, %1 FROM %2 WHERE (%3) AND id > ? ORDER BY id")
             .arg(selected.join(QStringLiteral(", ")), *quotedTable, anyName.join(QStringLiteral(" OR "))));
@@ -177,7 +253,7 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
     std::vector<NamedRow> named;
     db::Statement::Step step;
     while ((step = rows.step()) == db::Statement::Step::Row) {
-        NamedRow row{rows.integer(0), std::vector<QString>(columns.size())};
+        NamedRow row{rows.integer(0), std::vector<QString>(columns.size()), {}, {}};
         bool any = false;
         for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
             const int nameAt = 1 + 2 * column;
@@ -187,7 +263,12 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
             row.names[static_cast<size_t>(column)] = name;
             any = true;
         }
-        if (any) named.push_back(std::move(row));
+        if (!any) continue;
+        if (parents) {
+            row.childName = rows.text(childAt);
+            row.childDob = storedDate(rows.text(childAt + 1));
+        }
+        named.push_back(std::move(row));
     }
     if (step == db::Statement::Step::Error) return failure(connection);
     if (named.empty()) return {};
@@ -202,15 +283,24 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
     for (int row = 0; row < total; ++row) {
         if ((row + 1) % 20 == 0 && pace.due()) progress::showProgressMessage(message, total, row + 1, {});
         unsigned set = 0;
+        int linked = 0;
         QVariantList values;
         for (size_t column = 0; column < columns.size(); ++column) {
             // Stored form on both sides: the text as the row holds it.
             const QString text = validate::rma(named[row].names[column]);
             if (text.trimmed().isEmpty() || text.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0) continue;
-            const std::optional<qint64> animal = exact ? animals.exact(text) : animals.inexact(text);
-            if (!animal) continue;
+            const Wanted want{wanted[column], named[row].childDob};
+            const Found found = exact ? animals.exact(text, want) : animals.inexact(text, want);
+            if (found.kind == Found::Kind::None) continue;
             set |= 1u << column;
-            values << QString::number(*animal);
+            if (found.kind == Found::Kind::Refused) {
+                // An id carried in with the row would name some other animal.
+                result.refused.push_back({named[row].childName, named[row].names[column], *wanted[column]});
+                values << QString();
+                continue;
+            }
+            values << QString::number(found.id);
+            ++linked;
         }
         if (set == 0) continue;
         values << named[row].id;
@@ -218,10 +308,38 @@ RelinkResult convertNameRecordsToNewIds(db::Connection& connection, const QStrin
         if (!update.isValid()) return failure(connection);
         update.reset();
         if (!update.bindAll(values) || update.step() == db::Statement::Step::Error) return failure(connection);
-        result.linked += static_cast<int>(values.size()) - 1;
+        result.linked += linked;
     }
     if (!transaction.commit()) return failure(connection);
     return result;
+}
+
+QString refusedParentLine(const RefusedParent& refused)
+{
+    const bool sire = refused.as == parentLink::Parent::Father;
+    return refused.child + QStringLiteral(": ") + language::gl(sire ? QStringLiteral("sire") : QStringLiteral("dam"))
+        + QLatin1Char(' ') + refused.parent + QStringLiteral(" ")
+        + language::gl(sire ? QStringLiteral("not linked (no male of that name born before)")
+                            : QStringLiteral("not linked (no female of that name born before)"));
+}
+
+QString refusedParentsSummary(const std::vector<RefusedParent>& refused)
+{
+    if (refused.empty()) return {};
+    QStringList lines{QString::number(refused.size()) + QLatin1Char(' ')
+                      + language::gl(QStringLiteral("parents not linked: their namesakes are of the other sex or "
+                                                    "not born before the child"))};
+    for (size_t shown = 0; shown < refused.size() && shown < refusedShown; ++shown)
+        lines << refusedParentLine(refused[shown]);
+    if (refused.size() > refusedShown) lines << language::gl(QStringLiteral("The error log names them all."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused)
+{
+    bool logged = true;
+    for (const RefusedParent& one : refused) logged = Error::writeErrorLog(source, refusedParentLine(one)) && logged;
+    return logged;
 }
 
 } // namespace convert

@@ -3,9 +3,13 @@
 // animal of a related row) into a `tree` id in another column of the same
 // table. Only rows with an id above `aboveId` are written, so a caller that
 // notes the table's highest id before it adds rows relinks its own rows only.
+#include "data/parentlink.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <span>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -13,18 +17,41 @@ class Connection;
 
 namespace convert {
 
+// A parent name of `tree` (`ps`, `pd`) whose namesakes are all of the other
+// sex or born on or after the child: its link stays empty, the name stays.
+struct RefusedParent {
+    QString child;  // the child's name
+    QString parent; // the name text as stored
+    parentLink::Parent as = parentLink::Parent::Father;
+};
+
 struct [[nodiscard]] RelinkResult {
     bool ok = true;
     QString error; // the database's words when !ok
     int linked = 0;
+    std::vector<RefusedParent> refused;
 };
+
+// "Bella: sire Max not linked (no male of that name born before her)"
+QString refusedParentLine(const RefusedParent& refused);
+// "3 parents not linked: ..." and a line for each of the first
+// `refusedShown`; empty for none.
+QString refusedParentsSummary(const std::vector<RefusedParent>& refused);
+inline constexpr size_t refusedShown = 20;
+// Each line in the error log under the source; false when one failed.
+bool logRefusedParents(const QString& source, const std::vector<RefusedParent>& refused);
 
 // Exact: the name text equals `tree.name` (letter case counts). Otherwise,
 // case-blind and in stored form on both sides: the animal whose prefix, a
 // blank and name (trimmed) equal the text; else the one whose name alone
 // equals it; else, when exactly one animal's prefixed name contains the text,
 // that one. The lowest id among equals. Empty texts and "unknown" are left
-// alone, as are texts that find no animal. One map of the target's animals
+// alone, as are texts that find no animal. For the parents of `tree`
+// (`fatherId`, `motherId`) the namesakes taken are those of the parent's sex
+// or of no known sex, born before the child (an unknown date on either side
+// may be); the right sex before the unknown one. Where namesakes exist but
+// none may be the parent, the link stays empty and the row is told in
+// `refused`. One map of the target's animals
 // per call; the writes belong to the caller's transaction (nested here).
 // With Fill::Unlinked a row whose id names an existing animal keeps it: only
 // empty ids and ids of no animal are filled (the repairs, which run over a

@@ -181,16 +181,24 @@ Outcome getParentIds(db::Connection& connection, bool skipQuestion, const Hooks&
             QStringLiteral("Do you want to continue?")}.join(QLatin1Char('\n'));
         if (!hooks.confirmed(text, QStringLiteral("Find Parents"))) return declined();
     }
+    std::vector<convert::RefusedParent> refused;
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
         // Both parents in one pass: each animal's row is written once.
         const convert::NameToId parents[] = {{QStringLiteral("ps"), QStringLiteral("fatherId")},
                                              {QStringLiteral("pd"), QStringLiteral("motherId")}};
-        const convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
+        convert::RelinkResult relinked = convert::convertNameRecordsToNewIds(
             connection, QStringLiteral("tree"), parents, false, 0, convert::Fill::Unlinked);
         if (!relinked.ok) return std::nullopt;
+        refused = std::move(relinked.refused);
         return relinked.linked;
     }, hooks.startCopy);
     progress::close();
+    if (outcome.failed() || refused.empty()) return outcome;
+    outcome.report = QString::number(outcome.changed) + QLatin1Char(' ')
+        + language::gl(QStringLiteral("records changed")) + QLatin1Char('\n')
+        + convert::refusedParentsSummary(refused);
+    if (!convert::logRefusedParents(QStringLiteral("Relink Parents"), refused))
+        outcome.report += QStringLiteral("\n(The error log could not be written.)");
     return outcome;
 }
 

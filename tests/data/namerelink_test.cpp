@@ -1,5 +1,6 @@
 #include "data/namerelink.h"
 
+#include "support/namesakecases.h"
 #include "support/testdatabase.h"
 
 #include <gtest/gtest.h>
@@ -121,3 +122,36 @@ TEST(NameRelinkRows, OfTwoAnimalsOfOneNameTheLowestIdIsTaken)
         EXPECT_EQ(linked.text(0), QStringLiteral("1"));
     }
 }
+
+namespace {
+
+class NamesakeRelink : public ::testing::TestWithParam<namesakeCases::Case> {};
+
+TEST_P(NamesakeRelink, TakesANamesakeOfTheParentsSexBornBeforeTheChild)
+{
+    const namesakeCases::Case& c = GetParam();
+    TestDatabase herd;
+    const qint64 above = namesakeCases::addNamesakesAndChild(herd.connection(), c);
+    // A link carried in with the row names an animal of another herd.
+    ASSERT_TRUE(herd.exec(QStringLiteral("UPDATE tree SET %1 = '1' WHERE name = 'Pup'").arg(namesakeCases::idColumn(c))));
+
+    const convert::RelinkResult result =
+        convert::convertNameRecordToNewId(herd.connection(), QStringLiteral("tree"), namesakeCases::nameColumn(c),
+                                          namesakeCases::idColumn(c), false, above);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    namesakeCases::expectLinked(herd.connection(), c);
+    const bool refused = *c.linkedColour == '\0';
+    EXPECT_EQ(result.linked, refused ? 0 : 1) << c.what;
+    ASSERT_EQ(result.refused.size(), refused ? 1u : 0u) << c.what;
+    if (!refused) return;
+    EXPECT_EQ(result.refused[0].child, QStringLiteral("Pup"));
+    EXPECT_EQ(result.refused[0].parent, namesakeCases::parentName());
+    const QString line = convert::refusedParentLine(result.refused[0]);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Pup: "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(" Max "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(c.dam ? QStringLiteral("dam") : QStringLiteral("sire"))) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamesakeRelink, ::testing::ValuesIn(namesakeCases::cases()));
+
+} // namespace

@@ -1,15 +1,18 @@
 #include "data/repair.h"
 
 #include "data/connectdata.h"
+#include "data/errorlog.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/repairquestions.h"
 #include "support/scriptedinput.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
+#include "support/namesakecases.h"
 #include "support/testdatabase.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -273,5 +276,38 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
             << c.what;
     }
 }
+
+class RelinkParentsNamesakes : public ::testing::TestWithParam<namesakeCases::Case> {};
+
+TEST_P(RelinkParentsNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
+{
+    const namesakeCases::Case& c = GetParam();
+    TestDatabase database;
+    PublicVarGuard guard;
+    publicVar.VelmoranFolder = database.folder();
+    Error::clearLog();
+    (void)namesakeCases::addNamesakesAndChild(database.connection(), c);
+    ScriptedMessages msgs;
+    ScriptedProgress progress;
+    const repair::Outcome outcome = repair::getParentIds(database.connection(), true, repairQuestions::throughMessages());
+    ASSERT_FALSE(outcome.failed()) << outcome.error.toStdString();
+    namesakeCases::expectLinked(database.connection(), c);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    if (!namesakeCases::refused(c)) {
+        EXPECT_EQ(outcome.changed, 1) << c.what;
+        EXPECT_TRUE(outcome.report.isEmpty()) << outcome.report.toStdString();
+        EXPECT_FALSE(logged.contains(QStringLiteral("Pup"))) << c.what;
+        return;
+    }
+    EXPECT_EQ(outcome.changed, 0) << c.what;
+    EXPECT_TRUE(outcome.report.contains(QStringLiteral("\n1 parents not linked"))) << outcome.report.toStdString();
+    EXPECT_TRUE(outcome.report.contains(QStringLiteral("Pup: "))) << outcome.report.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("Relink Parents: Pup: "))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelinkParentsNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
 
 } // namespace

@@ -179,6 +179,9 @@ TEST_F(ExportCsvRoundTrip, AllRecordsComeBackWholeIntoAnEmptyHerd)
     const QString rexId = addAnimal(QStringLiteral("501"), rex);
     const QString dotId = addAnimal(QStringLiteral("502"), dot);
     Columns bella = everyField("Bella", true);
+    // Born after her parents: a namesake born on the child's day is no parent.
+    for (auto& [column, value] : bella)
+        if (column == QLatin1String("dob")) value = QStringLiteral("2022-06-03");
     bella.insert(bella.end(), {{QStringLiteral("sex"), QStringLiteral("female")}, {QStringLiteral("fatherId"), rexId},
                                {QStringLiteral("motherId"), dotId}, {QStringLiteral("ps"), QStringLiteral("Rex")},
                                {QStringLiteral("pd"), QStringLiteral("Dot")}, {QStringLiteral("ownerId"), ann}});

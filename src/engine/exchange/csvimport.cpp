@@ -271,11 +271,13 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
         }
     }
     show(view, gl(QStringLiteral("Searching for parents")));
+    std::vector<convert::RefusedParent> refused;
     for (const auto& [name, id] : {std::pair{"ps", "fatherId"}, std::pair{"pd", "motherId"}}) {
         const convert::RelinkResult relinked =
             convert::convertNameRecordToNewId(connection, QStringLiteral("tree"), QLatin1String(name),
                                               QLatin1String(id), request.parentsByName, aboveId);
         if (!relinked.ok) return failed(relinked.error);
+        refused.insert(refused.end(), relinked.refused.begin(), relinked.refused.end());
     }
     if (deriveSex && !deriveSexes(connection, aboveId)) return failed(connection.lastError());
     if (!connection.exec(QStringLiteral("UPDATE settings SET Version = ? WHERE id = 1"), {request.version}))
@@ -288,6 +290,7 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
     outcome.added = added;
     outcome.leftOut = dataLines - added;
     outcome.unread = unread;
+    outcome.refusedParents = refused;
     show(view, completedText(outcome));
     bar(view, 1, 1);
     if (!unread.isEmpty()) {
@@ -295,6 +298,12 @@ CsvImportOutcome importAnimalsCsv(db::Connection& connection, CsvGrid& grid, con
         for (const QString& line : unread) logged = Error::writeErrorLog(QLatin1String(unreadLogSource), line) && logged;
         QString summary = unreadSummary(outcome);
         if (!logged) summary += QStringLiteral("\n(The error log could not be written.)");
+        messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
+    }
+    if (!refused.empty()) {
+        QString summary = convert::refusedParentsSummary(refused);
+        if (!convert::logRefusedParents(QLatin1String(unreadLogSource), refused))
+            summary += QStringLiteral("\n(The error log could not be written.)");
         messages::msgBox(summary, QStringLiteral("CSV import"), messages::Icon::Warning);
     }
     return outcome;

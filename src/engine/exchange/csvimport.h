@@ -5,6 +5,7 @@
 // version go in as one transaction after one auto-save copy, and any
 // database error rolls it all back.
 #include <QChar>
+#include "data/namerelink.h"
 #include "data/useranswers.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CsvGrid;
 namespace db {
@@ -45,6 +47,9 @@ struct CsvImportOutcome {
     // Values of the added animals the import could not read, one line each
     // naming line, column and value; also in the error log.
     QStringList unread;
+    // Parent names left unlinked: no namesake of the parent's sex born before
+    // the child. Told in a message of their own and in the error log.
+    std::vector<convert::RefusedParent> refusedParents;
 };
 
 // "Operation completed" with the counts of rows added, lines left out and

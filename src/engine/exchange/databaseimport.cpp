@@ -65,10 +65,12 @@ const std::vector<CleanupStep>& cleanupSteps()
     static const std::vector<CleanupStep> steps = {
         {"breeding", {{"Boar", "fatherId"}, {"Sow", "motherId"}}, {QStringLiteral("Mated"), QStringLiteral("Sow")},
          [](const ImportOptions& o) { return chosen(o, TableGroup::Matings); }},
+        // Repeated animals go before the parents are looked up: a parent is
+        // chosen among namesakes by sex and birth date, and must not be a
+        // copy that is then removed.
+        {"tree", {}, {QStringLiteral("prefix"), QStringLiteral("name")}, [](const ImportOptions&) { return true; }},
         {"tree", {{"ps", "fatherId"}, {"pd", "motherId"}}, {},
          [](const ImportOptions& o) { return chosen(o, TableGroup::Animal); }},
-        // Every import: parent links are ids by now, related rows follow.
-        {"tree", {}, {QStringLiteral("prefix"), QStringLiteral("name")}, [](const ImportOptions&) { return true; }},
         {"pictures", {{"name", "nameId"}}, {QStringLiteral("name"), QStringLiteral("pic0")},
          [](const ImportOptions& o) { return chosen(o, TableGroup::Pictures); }},
         {"vaccinations", {{"name", "nameId"}},
@@ -99,6 +101,11 @@ QString ImportOutcome::summary() const
     if (duplicates == 0) return QStringLiteral("All selected records were imported");
     if (duplicates == 1) return QStringLiteral("One duplicate record was not imported.");
     return QString::number(duplicates) + QStringLiteral(" duplicate records were not imported.");
+}
+
+QString ImportOutcome::refusedSummary() const
+{
+    return convert::refusedParentsSummary(refusedParents);
 }
 
 DatabaseImport::DatabaseImport(db::Connection& target, QString sourcePath, QByteArray key,
@@ -370,6 +377,8 @@ bool DatabaseImport::cleanUp()
                 fail(relinked.error);
                 return false;
             }
+            outcome_.refusedParents.insert(outcome_.refusedParents.end(), relinked.refused.begin(),
+                                           relinked.refused.end());
         }
         if (cleanup.keys.isEmpty()) continue;
         if (progress_) progress_(language::gl(QStringLiteral("Removing duplicate records")) + QStringLiteral(" - ") + table);
@@ -436,6 +445,7 @@ const ImportOutcome& DatabaseImport::finish()
     outcome_.end = ImportOutcome::End::Imported;
     for (const auto& [table, added] : outcome_.added)
         (void)Error::writeErrorLog(logSource, QStringLiteral("Table %1 - %2 records added").arg(table).arg(added));
+    (void)convert::logRefusedParents(logSource, outcome_.refusedParents);
     (void)Error::writeErrorLog(logSource, QStringLiteral("Import finished"));
     return outcome_;
 }

@@ -5,6 +5,7 @@
 // caller can keep the window alive and offer Stop; nothing is committed until
 // finish(), and a failure or a stop rolls everything back.
 #include "data/importrecord.h"
+#include "data/namerelink.h"
 #include "data/useranswers.h"
 #include "engine/exchange/relatedrecords.h"
 #include "engine/exchange/sourcetree.h"
@@ -50,8 +51,14 @@ struct ImportOutcome {
     int total = 0;
     int duplicates = 0;
     std::map<QString, int> added; // rows left per table after the clean-up
+    // Parent names left unlinked: no namesake of the parent's sex born before
+    // the child. Each is also in the error log.
+    std::vector<convert::RefusedParent> refusedParents;
     // "All selected records were imported" and its kin, untranslated.
     QString summary() const;
+    // The count and names of the parents left unlinked, translated; empty
+    // for none.
+    QString refusedSummary() const;
 };
 
 class DatabaseImport {

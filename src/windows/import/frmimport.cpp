@@ -371,7 +371,9 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
         QPalette red = lblSuccessful->palette();
         red.setColor(QPalette::WindowText, QColor(255, 0, 0));
         lblSuccessful->setPalette(red);
-        lblSuccessful->setText(gl(result.summary()));
+        const QString refused = result.refusedSummary();
+        lblSuccessful->setText(refused.isEmpty() ? gl(result.summary())
+                                                 : gl(result.summary()) + QLatin1Char('\n') + refused);
         ChooseSelect(false);
         const QString log = Error::logFilePath();
         if (!log.isEmpty() && logOpener()) logOpener()(log);

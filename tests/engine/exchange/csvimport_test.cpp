@@ -5,6 +5,7 @@
 #include "data/publicvar.h"
 #include "engine/exchange/csvheadings.h"
 #include "support/answersthroughmessages.h"
+#include "support/namesakecases.h"
 #include "support/publicvarguard.h"
 #include "support/scriptedmessages.h"
 #include "support/testdatabase.h"
@@ -551,5 +552,38 @@ TEST_F(CsvAnimalImport, ALogThatCannotBeWrittenIsSaidInTheSummary)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\n(The error log could not be written.)")));
 }
+
+class CsvNamesakes : public CsvAnimalImport, public ::testing::WithParamInterface<namesakeCases::Case> {};
+
+TEST_P(CsvNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
+{
+    const namesakeCases::Case& c = GetParam();
+    const PublicVarGuard guard;
+    publicVar.VelmoranFolder = files.path();
+    Error::clearLog();
+    (void)namesakeCases::addNamesakes(herd.connection(), c);
+    const QByteArray parent = c.dam ? ",Max" : "Max,";
+    const auto outcome = run("name,sex,Birth Date,Sire Name,dam\nPup,male," + QByteArray(c.childDob) + "," + parent + "\n");
+    ASSERT_EQ(outcome.end, exchange::CsvImportOutcome::End::Imported) << outcome.error.toStdString();
+    namesakeCases::expectLinked(herd.connection(), c);
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    if (!namesakeCases::refused(c)) {
+        EXPECT_TRUE(outcome.refusedParents.empty()) << c.what;
+        EXPECT_TRUE(messages.shown().empty()) << c.what;
+        EXPECT_FALSE(logged.contains(QStringLiteral("Pup"))) << c.what;
+        return;
+    }
+    ASSERT_EQ(outcome.refusedParents.size(), 1u) << c.what;
+    ASSERT_EQ(messages.shown().size(), 1u) << c.what;
+    const QString told = messages.shown()[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("1 parents not linked"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\nPup: "))) << told.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("CSV import: Pup: "))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/exchange/databaseimport.h"
 
 #include "engine/exchange/importfixture.h"
+#include "support/namesakecases.h"
 #include "support/oldschema.h"
 
 #include <gtest/gtest.h>
@@ -229,5 +230,36 @@ TEST_F(DatabaseImportTest, SharedAncestorsComeOnceAndACycleEndsItsLine)
     ASSERT_EQ(run({record(c, {}, QStringLiteral("C"))}).end, ImportOutcome::End::Imported);
     EXPECT_EQ(count(), 3);
 }
+
+class ImportNamesakes : public ImportFixture, public ::testing::WithParamInterface<namesakeCases::Case> {};
+
+TEST_P(ImportNamesakes, LinkOnlyAParentOfItsSexBornBeforeTheChild)
+{
+    const namesakeCases::Case& c = GetParam();
+    (void)namesakeCases::addNamesakes(target.connection(), c);
+    const QString parent = addSource({}, namesakeCases::parentName());
+    const QString pup = addSource({}, QStringLiteral("Pup"), c.dam ? QString() : parent, c.dam ? parent : QString(),
+                                  {{QStringLiteral("dob"), QLatin1String(c.childDob)}});
+    ImportOptions options;
+    options.importTree = false;
+    const ImportOutcome outcome = run({record(pup, {}, QStringLiteral("Pup"))}, options);
+    ASSERT_EQ(outcome.end, ImportOutcome::End::Imported) << outcome.error.toStdString();
+    namesakeCases::expectLinked(target.connection(), c);
+    const QString logged = logText();
+    if (!namesakeCases::refused(c)) {
+        EXPECT_TRUE(outcome.refusedParents.empty()) << c.what;
+        EXPECT_TRUE(outcome.refusedSummary().isEmpty()) << c.what;
+        EXPECT_FALSE(logged.contains(QStringLiteral("Pup"))) << c.what;
+        return;
+    }
+    ASSERT_EQ(outcome.refusedParents.size(), 1u) << c.what;
+    const QString told = outcome.refusedSummary();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("1 parents not linked"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\nPup: "))) << told.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("IMPORT: Pup: "))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral(" Max "))) << logged.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportNamesakes, ::testing::ValuesIn(namesakeCases::cases()));
 
 } // namespace

@@ -313,6 +313,22 @@ TEST_F(ImportWindow, BellaComesWithHerAncestorsAndTheWindowSaysSo)
     EXPECT_EQ(window->searchPane().lstSearch->model()->rowCount(), 4);
 }
 
+TEST_F(ImportWindow, ASireNamedOnlyByAFemaleStaysUnlinkedAndTheWindowNamesIt)
+{
+    ASSERT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Rex', 'female')")));
+    frmImport* w = listed();
+    selectByHand(w, QStringLiteral("Bella"));
+    importAndConfirm(w);
+    EXPECT_EQ(cell(QStringLiteral("SELECT ps || '/' || coalesce(fatherId, '') FROM tree WHERE name = 'Bella'")),
+              QStringLiteral("Rex/"));
+    const QString label = w->lblSuccessful->text();
+    EXPECT_TRUE(label.contains(QStringLiteral("\n1 parents not linked"))) << label.toStdString();
+    EXPECT_TRUE(label.contains(QStringLiteral("\nBella: sire Rex not linked"))) << label.toStdString();
+    QFile log(Error::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("IMPORT: Bella: sire Rex not linked")));
+}
+
 TEST_F(ImportWindow, ARefusedInsertRollsBackReportsAndRestoresTheButton)
 {
     frmImport* w = listed();
