@@ -168,6 +168,8 @@ void DescendantsTable::createList(int index, const QRect& place)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->header()->installEventFilter(this);
+    // A heading fitted once keeps its own font: a new size of the list's reaches it from here.
+    list->installEventFilter(this);
     lists_[static_cast<std::size_t>(index)] = list;
     models_[static_cast<std::size_t>(index)] = model;
 }
@@ -404,7 +406,7 @@ bool DescendantsTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FontChange && !fittingHeading_) {
         for (RecordList* list : lists_)
-            if (list && watched == list->header()) fitHeading(list);
+            if (list && (watched == list->header() || watched == list)) fitHeading(list);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QVariant>
 
 #include <algorithm>
 #include <utility>
@@ -116,6 +117,12 @@ int comboTextWidth(const QComboBox* box)
     return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
 }
 
+// What a shrunk control had before its first shrink, and the size it was given.
+const char* const fontBeforeFit = "textFitFontBefore";
+const char* const ownFontBeforeFit = "textFitOwnFontBefore";
+const char* const sizeFollowedParent = "textFitSizeFollowedParent";
+const char* const sizeGivenByFit = "textFitSizeGiven";
+
 // Shrinks the control's font a point at a time down to `floor` (never below
 // the smallest size, nor raising a font already smaller) while `fits` says no.
 template <typename Control, typename Fits>
@@ -123,11 +130,34 @@ int shrinkUntil(Control* control, int floor, Fits fits)
 {
     QFont font = control->font();
     const int smallest = std::max(smallestTextSize, std::min(font.pointSize(), floor));
+    const QFont before = font;
+    const bool ownFont = control->testAttribute(Qt::WA_SetFont);
     while (font.pointSize() > smallest && !fits(control)) {
         font.setPointSize(font.pointSize() - 1);
         control->setFont(font);
     }
+    if (font.pointSize() != before.pointSize()) {
+        if (!control->property(fontBeforeFit).isValid()) {
+            control->setProperty(fontBeforeFit, before);
+            control->setProperty(ownFontBeforeFit, ownFont);
+            // A font's mask counts what it takes from its parent as its own:
+            // a size equal to the parent's is taken as followed.
+            const QWidget* parent = control->isWindow() ? nullptr : control->parentWidget();
+            control->setProperty(sizeFollowedParent, parent && parent->font().pointSize() == before.pointSize());
+        }
+        control->setProperty(sizeGivenByFit, font.pointSize());
+    }
     return font.pointSize();
+}
+
+// The font a shrunk control had before its fit, following its parent's size
+// again where it did.
+QFont fontBefore(const QWidget* control, QFont before)
+{
+    if (!control->property(ownFontBeforeFit).toBool()) return {};
+    if (control->property(sizeFollowedParent).toBool())
+        before.setResolveMask(before.resolveMask() & ~QFont::ResolveProperties(QFont::SizeResolved));
+    return before;
 }
 
 } // namespace
@@ -223,6 +253,20 @@ bool choicesFit(const QComboBox* box)
 int fitChoices(QComboBox* box, int floor)
 {
     return shrinkUntil(box, floor, [](const QComboBox* choices) { return choicesFit(choices); });
+}
+
+void restoreFittedTexts(QWidget* container)
+{
+    for (QWidget* control : container->findChildren<QWidget*>()) {
+        const QVariant before = control->property(fontBeforeFit);
+        if (!before.isValid()) continue;
+        if (control->font().pointSize() == control->property(sizeGivenByFit).toInt())
+            control->setFont(fontBefore(control, before.value<QFont>()));
+        control->setProperty(fontBeforeFit, QVariant());
+        control->setProperty(ownFontBeforeFit, QVariant());
+        control->setProperty(sizeFollowedParent, QVariant());
+        control->setProperty(sizeGivenByFit, QVariant());
+    }
 }
 
 void fitTexts(QWidget* container)

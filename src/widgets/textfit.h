@@ -25,6 +25,11 @@ int fitText(QWidget* control);
 // The same for every control inside the window or panel.
 void fitTexts(QWidget* container);
 
+// Gives every control inside the container that a fit shrank the font it had
+// before (following its parent's again where it did), so a new text size
+// reaches it; a control whose font was set since keeps that one.
+void restoreFittedTexts(QWidget* container);
+
 // The same down to `floor` instead: for a window whose design boxes are too
 // small for the standard size in this platform's fonts, where a slightly
 // smaller text reads better than a clipped one.

@@ -466,6 +466,7 @@ private:
     void placeAtStart();
     void rememberNormalFrame();
     void fitTextsToBoxes();
+    void fitHeading();
     void applyAppearance();
     QString YyesNno(const QString& answer) const;
 

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The current animal's heading as designed at the standard text size.
+constexpr int subjectHeadingSize = 14;
+
 void setTextColour(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
@@ -137,8 +140,12 @@ void frmTree::applyAppearance()
 void frmTree::sldFontSize_ValueChanged()
 {
     publicVar.gIntFontSize = sldFontSize->value();
+    // What the last fit shrank takes the new size as if it had never been shrunk.
+    textFit::restoreFittedTexts(this);
     language::setLanguageAndFontSize(this);
+    fitHeading();
     fitTextsToBoxes();
+    recordBar().rearrange(); // the buttons widen to their grown captions
     language::setLanguageAndFontSize(healthSection().picChart);
     healthSection().picChart->refresh(); // its captions fitted to their boxes again
     // The chart takes the size only: the animal names it shows are no program texts.
@@ -152,6 +159,17 @@ void frmTree::sldFontSize_ValueChanged()
 void frmTree::sldFontSize_MouseMove(int, int)
 {
     sldFontSize->setToolTip(QString::number(sldFontSize->value()));
+}
+
+// The current animal's heading stands larger than the other texts, never
+// below its designed size, and shows whole in its low box.
+void frmTree::fitHeading()
+{
+    QFont font = lblSubjectAnimal->font();
+    font.setPointSize(std::max(subjectHeadingSize, publicVar.gIntFontSize));
+    lblSubjectAnimal->setFont(font);
+    textFit::fitCapitals(lblSubjectAnimal, subjectHeadingSize);
+    textFit::fitText(lblSubjectAnimal, textFit::smallestTextSize);
 }
 
 // After a text size change: every control keeps its box, so a text that has

@@ -28,13 +28,6 @@
 
 namespace {
 
-void setPointSize(QWidget* control, int size)
-{
-    QFont font = control->font();
-    font.setPointSize(size);
-    control->setFont(font);
-}
-
 // The calendar over all databases, beside the open page.
 void showCombinedCalendar()
 {
@@ -54,7 +47,7 @@ void frmTree::Event_Open()
         hideTabstrips();
         language::setLanguageAndFontSize(this);
         fitTextsToBoxes();
-        setPointSize(lblSubjectAnimal, 14);
+        fitHeading();
         checkPositionAndFont();
         openPage().aboutInfo1->lblVersion->setText(aboutInfo::getAboutText() + QLatin1Char('\n') + mysystem::checkScreenResolution());
         defaultColumnWidths = getColumnWidths();

@@ -72,6 +72,8 @@ public:
         more_->menu()->clear();
         const int count = static_cast<int>(slots_.size());
         if (count == 0) return;
+        // The "»" reads at the size of the buttons beside it.
+        if (const QPushButton* first = slots_.front().button) more_->setFont(first->font());
         const int room = strip_->width() - leftInset - rightInset;
         std::vector<int> widths = fittedWidths(count, room);
         int shown = count;
@@ -240,6 +242,11 @@ void RecordBar::sortToolbar(const std::vector<QPushButton*>& buttons)
         slots.push_back({button, design.isValid() ? design.width() : button->width()});
     }
     RecordBarFit::of(buttonContainer)->place(std::move(slots));
+}
+
+void RecordBar::rearrange()
+{
+    RecordBarFit::of(buttonContainer)->arrange();
 }
 
 void RecordBar::sortToolbarright(const std::vector<QPushButton*>& buttons)

@@ -31,6 +31,8 @@ public:
     // The same buttons lined up against the window's right edge, the last
     // one rightmost; they keep their parent and the Calendar caption stays.
     void sortToolbarright(const std::vector<QPushButton*>& buttons);
+    // The placed buttons lined up again, after their captions changed size.
+    void rearrange();
 
     // ---- Add and Edit of the sub-tabs (tabrecordediting.cpp) ----
     // Connects Add, Add Bulk, Edit and the tab lists' double-clicks.

@@ -14,7 +14,14 @@
 #include "widgets/translation.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 frmAddRecord::frmAddRecord()
 {
@@ -89,6 +96,28 @@ void frmAddRecord::applyTextSize()
         textFit::fitText(control, textFit::smallestTextSize);
         const layout::ControlSpec* spec = made.spec(control->objectName());
         if (spec && spec->kind == layout::Kind::Custom) textFit::fitTexts(control);
+    }
+    keepLabelsToBoxes();
+}
+
+// The boxes are too low for a large text size and keep a small one: a label
+// beside them grows no larger than most of them do, though it keeps the
+// standard size, so captions and values read alike.
+void frmAddRecord::keepLabelsToBoxes()
+{
+    std::vector<int> boxSizes;
+    for (QObject* object : controls().inCreationOrder())
+        if (qobject_cast<QLineEdit*>(object) || qobject_cast<QComboBox*>(object))
+            boxSizes.push_back(static_cast<QWidget*>(object)->font().pointSize());
+    if (boxSizes.empty()) return;
+    const auto middle = boxSizes.begin() + static_cast<std::ptrdiff_t>(boxSizes.size() / 2);
+    std::nth_element(boxSizes.begin(), middle, boxSizes.end());
+    const int ceiling = std::max(textFit::standardTextSize, *middle);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->font().pointSize() <= ceiling) continue;
+        QFont font = label->font();
+        font.setPointSize(ceiling);
+        label->setFont(font);
     }
 }
 

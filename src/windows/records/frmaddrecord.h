@@ -179,6 +179,7 @@ private:
 
     void buildControls();
     void applyTextSize();
+    void keepLabelsToBoxes();
     void connectHandlers();
     void Event_Open();
     // The form rules' opening steps (custom field names, sex choices, the

@@ -1,0 +1,218 @@
+// The main window's text size, changed through its slider to the largest
+// size and back, with the record window beside it.
+#include "windows/mainwindow/animalsection.h"
+#include "windows/mainwindow/frmtree.h"
+#include "windows/mainwindow/healthsection.h"
+#include "windows/mainwindow/recordbar.h"
+#include "windows/mainwindow/mainwindowfixture.h"
+
+#include "data/publicvar.h"
+#include "support/screenshots.h"
+#include "widgets/picturechooser.h"
+#include "widgets/textfit.h"
+#include "windows/records/frmaddrecord.h"
+#include "windows/weightchart/weightchart.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int individualTab = 0;
+constexpr int largestSize = 16;
+constexpr int usualSize = 11;
+
+class TextSizeRoundTrip : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openDatabase();
+        EXPECT_TRUE(publicVar.db->exec(QStringLiteral("INSERT INTO tree (prefix, name, sex) VALUES (?, ?, ?)"),
+                                       {QStringLiteral("Ostrevane"), QStringLiteral("Acorn Blaze"), QStringLiteral("female")}));
+        const QString id = QString::number(publicVar.db->lastInsertId());
+        window->resize(1280, 800);
+        window->SetCurrentAnimal(id);
+        window->animalSection().tabstripIndividual->setValue(individualTab);
+        window->refreshTab();
+    }
+    void setSize(int size)
+    {
+        window->sldFontSize->setValue(size);
+        ASSERT_EQ(publicVar.gIntFontSize, size);
+    }
+    frmAddRecord* openRecord()
+    {
+        QTest::mouseClick(window->recordBar().btnGenericEdit, Qt::LeftButton);
+        return frmAddRecord::sharedIfOpen();
+    }
+    static void closeRecord()
+    {
+        if (frmAddRecord* record = frmAddRecord::sharedIfOpen()) record->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The controls of the window with the text sizes they show, in the order made.
+    // The weight chart fits its captions itself, from its own family, and is left out.
+    static bool inChart(const QWidget* control)
+    {
+        for (const QWidget* part = control; part; part = part->parentWidget())
+            if (qobject_cast<const weightChart*>(part)) return true;
+        return false;
+    }
+    static std::vector<std::pair<QWidget*, int>> fontSizes(QWidget* top)
+    {
+        std::vector<std::pair<QWidget*, int>> sizes;
+        for (QWidget* control : top->findChildren<QWidget*>())
+            if (!inChart(control)) sizes.emplace_back(control, control->font().pointSize());
+        return sizes;
+    }
+    // The controls whose size is not what it was, each as "class name text: before -> after".
+    // A control made since (a menu, say) has no size before and counts as unchanged;
+    // with `byPlace` the controls are those of a window made anew, by their place in it.
+    static QStringList changed(const std::vector<std::pair<QWidget*, int>>& before,
+                               const std::vector<std::pair<QWidget*, int>>& after, bool byPlace = false)
+    {
+        std::map<const QWidget*, int> earlier;
+        for (const auto& [control, size] : before) earlier[control] = size;
+        QStringList differences;
+        if (byPlace) EXPECT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            const QWidget* control = after[i].first;
+            int was = 0;
+            if (byPlace) {
+                if (i >= before.size()) break;
+                was = before[i].second;
+            } else {
+                const auto found = earlier.find(control);
+                if (found == earlier.end()) continue;
+                was = found->second;
+            }
+            if (was == after[i].second) continue;
+            differences << QStringLiteral("%1 %2 '%3': %4 -> %5")
+                               .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(),
+                                    control->property("text").toString())
+                               .arg(was)
+                               .arg(after[i].second);
+        }
+        return differences;
+    }
+    static QString describe(const QWidget* control)
+    {
+        return control->objectName() + QStringLiteral(" '") + control->property("text").toString() + QLatin1Char('\'');
+    }
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* found : window->animalSection().pictureChooser1->findChildren<QPushButton*>())
+            if (found->text() == text) return found;
+        return nullptr;
+    }
+    // The picture panel's captions ("Pedigree", "1" .. "8").
+    std::vector<QLabel*> pictureNumbers() const
+    {
+        std::vector<QLabel*> labels;
+        const QStringList captions{QStringLiteral("Pedigree"), QStringLiteral("1"), QStringLiteral("2"),
+                                   QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                   QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+        for (QLabel* label : window->animalSection().pictureChooser1->findChildren<QLabel*>())
+            if (captions.contains(label->text())) labels.push_back(label);
+        return labels;
+    }
+};
+
+TEST_F(TextSizeRoundTrip, NamedControlsReadWholeAtTheLargestSize)
+{
+    setSize(largestSize);
+    screenshots::saveScreen(QStringLiteral("textsize-main-16"));
+    std::vector<QWidget*> controls{button(QStringLiteral("Change Location")), window->lblSubjectAnimal};
+    for (QLabel* label : pictureNumbers()) controls.push_back(label);
+    ASSERT_EQ(controls.size(), 11u);
+    for (QWidget* control : controls) {
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(describe(control).toStdString());
+        EXPECT_TRUE(textFit::textFits(control));
+    }
+    // The heading stands larger than the rest, in a low box: its capitals show.
+    EXPECT_EQ(window->lblSubjectAnimal->text(), QStringLiteral("Ostrevane Acorn Blaze - Record #1"));
+    EXPECT_TRUE(textFit::capitalsShow(window->lblSubjectAnimal));
+    EXPECT_GE(window->lblSubjectAnimal->font().pointSize(), 14);
+}
+
+TEST_F(TextSizeRoundTrip, RecordBarButtonsReadWholeAndKeepApartAtTheLargestSize)
+{
+    setSize(largestSize);
+    const QStringList shown = placedButtons();
+    for (const char* name : {"btnGenericAdd", "btnGenericEdit", "btnGenericDelete", "btnGenericExport",
+                             "btnGenericSwapPics", "btnGenericPdf", "btnGenericPrint"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name;
+    const QWidget* bar = window->recordBar().buttonContainer;
+    const QPushButton* previous = nullptr;
+    for (const QString& name : shown) {
+        const auto* button = bar->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(describe(button).toStdString());
+        EXPECT_TRUE(textFit::textFits(button));
+        if (previous) EXPECT_GT(button->x(), previous->geometry().right() + 1);
+        previous = button;
+    }
+}
+
+TEST_F(TextSizeRoundTrip, EveryControlComesBackToItsSizeAfterTheLargestSize)
+{
+    frmAddRecord* record = openRecord();
+    ASSERT_NE(record, nullptr);
+    const auto mainBefore = fontSizes(window);
+    const auto recordBefore = fontSizes(record);
+    setSize(largestSize);
+    setSize(usualSize);
+    screenshots::saveScreen(QStringLiteral("textsize-main-record-back-11"));
+    EXPECT_EQ(changed(mainBefore, fontSizes(window)), QStringList());
+    EXPECT_EQ(changed(recordBefore, fontSizes(record)), QStringList());
+    // A record window opened anew at the usual size reads as the first one did.
+    closeRecord();
+    record = openRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(changed(recordBefore, fontSizes(record), true), QStringList());
+}
+
+TEST_F(TextSizeRoundTrip, RecordWindowLabelsKeepToItsBoxesAtTheLargestSize)
+{
+    setSize(largestSize);
+    frmAddRecord* record = openRecord();
+    ASSERT_NE(record, nullptr);
+    screenshots::saveScreen(QStringLiteral("textsize-record-16"));
+    std::vector<int> boxSizes;
+    std::vector<QWidget*> boxes;
+    std::vector<QLabel*> labels;
+    for (QWidget* control : record->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(record)) continue;
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) {
+            boxes.push_back(control);
+            boxSizes.push_back(control->font().pointSize());
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) labels.push_back(label);
+    }
+    ASSERT_FALSE(boxes.empty());
+    // The size most boxes keep.
+    std::sort(boxSizes.begin(), boxSizes.end());
+    const int boxSize = boxSizes[boxSizes.size() / 2];
+    ASSERT_FALSE(labels.empty());
+    for (QWidget* box : boxes) {
+        SCOPED_TRACE(describe(box).toStdString());
+        EXPECT_TRUE(textFit::textFits(box) || qobject_cast<QComboBox*>(box->parentWidget()));
+    }
+    for (QLabel* label : labels) {
+        SCOPED_TRACE(describe(label).toStdString());
+        EXPECT_TRUE(textFit::textFits(label));
+        EXPECT_LE(label->font().pointSize(), std::max(textFit::standardTextSize, boxSize));
+    }
+}
+
+} // namespace
