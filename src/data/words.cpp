@@ -120,6 +120,11 @@ constexpr Irregular irregulars[] = {
     {"Mouse", "Mice"}, {"Goose", "Geese"}, {"Sheep", "Sheep"}, {"Deer", "Deer"}, {"Fish", "Fish"},
 };
 
+bool inCapitals(const QString& word)
+{
+    return word == word.toUpper() && word != word.toLower();
+}
+
 std::optional<QString> irregular(const QString& word, bool toOne)
 {
     for (const Irregular& entry : irregulars) {
@@ -129,7 +134,7 @@ std::optional<QString> irregular(const QString& word, bool toOne)
         const bool wholeWord = word.size() == length || (word.size() > length && word.at(word.size() - length - 1) == QLatin1Char(' '));
         if (!endsWith(word, from) || !wholeWord) continue;
         QString replacement = QString::fromLatin1(to);
-        if (word == word.toUpper() && word != word.toLower()) replacement = replacement.toUpper();
+        if (inCapitals(word)) replacement = replacement.toUpper();
         else if (word.at(word.size() - length).isLower()) replacement[0] = replacement.at(0).toLower();
         return word.left(word.size() - length) + replacement;
     }
@@ -162,8 +167,7 @@ QString forMany(const QString& word)
     if (word.isEmpty() || endsWith(word, "s")) return word;
     if (const std::optional<QString> many = irregular(word, false)) return *many;
     if (irregular(word, true)) return word;  // already the plural (Mice)
-    const bool capitals = word == word.toUpper() && word != word.toLower();
-    const auto ending = [capitals](const char* text) {
+    const auto ending = [capitals = inCapitals(word)](const char* text) {
         const QString e = QString::fromLatin1(text);
         return capitals ? e.toUpper() : e;
     };
