@@ -49,3 +49,14 @@ void installProgramState(PublicVar& state)
         };
     });
 }
+
+Herd PublicVar::herd() const
+{
+    return Herd(db, U, herdFolders());
+}
+
+HerdFolders PublicVar::herdFolders() const
+{
+    return HerdFolders{VelmoranFolder, imageFolder,  htmlFolder,       importFolder,
+                       exportFolder,   backupFolder, backgroundFolder, documentFolder};
+}

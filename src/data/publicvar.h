@@ -3,6 +3,7 @@
 // from program start with its start value; nothing here is saved at exit.
 
 #include "base/basevar.h"
+#include "data/herd.h"
 
 #include <QColor>
 #include <QString>
@@ -123,6 +124,12 @@ struct PublicVar : BaseVar {
     QString strExternalFileName;
     QString strUniqueAncestors;
     QString strVersionInfo;
+
+    // The open herd made of the parts above, for the callers that still keep
+    // them here to hand down to code that takes a herd. Needs `db`.
+    Herd herd() const;
+    // The folders above as a herd's folders.
+    HerdFolders herdFolders() const;
 };
 
 inline PublicVar publicVar;

@@ -5,6 +5,8 @@
 
 #include "data/publicvar.h"
 #include "data/database.h"
+#include "data/herd.h"
+#include "data/user.h"
 #include "data/schema.h"
 #include "support/completesettings.h"
 
@@ -43,6 +45,14 @@ public:
     QString folder() const { return dir_.path(); }
     db::Connection& connection() { return *connection_; }
     std::shared_ptr<db::Connection> shared() const { return connection_; }
+    // The herd of this file, as opening it makes one: its settings read now,
+    // its folders named inside the test's folder (not created).
+    Herd herd() const
+    {
+        auto user = std::make_shared<User>();
+        user->getSettings(*connection_);
+        return Herd(connection_, std::move(user), HerdFolders::under(dir_.path()));
+    }
 
     // Empties the settings record, as in a database whose settings were never entered.
     void clearSettings() { exec(QStringLiteral("DELETE FROM settings")); }
