@@ -11,6 +11,10 @@
   reported, through the guarded handler where a handler must go on;
 - no window state (publicVar.A, editmode, activeTab) under data/ or engine/:
   that code takes the animal it works on as an argument;
+- no use of the program-wide object (publicVar) at all under base/, data/ or
+  engine/: that code takes the open herd, or the part of it it works on, as
+  an argument (the files listed in NOT_YET_HANDED_DOWN still read it and are
+  being moved);
 - no question, file chooser or desktop hand-off (QDesktopServices) started
   under data/ or engine/: that code returns what happened, the windows ask;
 - no part of the main window includes the window's own header (frmtree.h):
@@ -46,6 +50,79 @@ EMPTY_CATCH = re.compile(r'\bcatch\s*\([^)]*\)\s*\{\s*\}')
 WINDOW_STATE = re.compile(r'\bpublicVar\s*\.\s*(?:A|editmode|activeTab)\b')
 HAND_OFF = re.compile(r'\bQDesktopServices\b|\bmessages::ask\w*\s*\(|\bchoosers::choose\w*\s*\(|'
                       r'\bdesktop::(?:showWrittenFile|openAddress)\b')
+PROGRAM_WIDE = re.compile(r'\bpublicVar\b')
+# Files below the windows that still read the program-wide object; the list
+# only shrinks.
+NOT_YET_HANDED_DOWN = frozenset({
+    'data/animal.cpp',
+    'data/animaldates.cpp',
+    'data/animalload.cpp',
+    'data/animalpictures.cpp',
+    'data/animalsave.cpp',
+    'data/animalsdictionary.cpp',
+    'data/animalvalidate.cpp',
+    'data/backup.cpp',
+    'data/certificatefields.cpp',
+    'data/certificatepictures.cpp',
+    'data/choicelists.cpp',
+    'data/configfile.cpp',
+    'data/connectdata.cpp',
+    'data/contactlist.cpp',
+    'data/contactsave.cpp',
+    'data/copyname.cpp',
+    'data/customfields.cpp',
+    'data/dataconnect.cpp',
+    'data/displaygraphics.cpp',
+    'data/documentfolders.cpp',
+    'data/duplicates.cpp',
+    'data/errorlog.cpp',
+    'data/groups.cpp',
+    'data/heatmigration.cpp',
+    'data/integritycheck.cpp',
+    'data/lineage/lineagefacts.cpp',
+    'data/logostore.cpp',
+    'data/lookups.cpp',
+    'data/multieditsave.cpp',
+    'data/mysystem_weights.cpp',
+    'data/parentlink.cpp',
+    'data/pedigreegraph.cpp',
+    'data/pickersearch.cpp',
+    'data/pictureswap.cpp',
+    'data/printtemplates.cpp',
+    'data/programfolders.cpp',
+    'data/publicvar.h',
+    'data/recent.cpp',
+    'data/repair.cpp',
+    'data/repaircustom.cpp',
+    'data/repairnames.cpp',
+    'data/repairpictures.cpp',
+    'data/revert.cpp',
+    'data/salepurchase.cpp',
+    'data/searchfields.cpp',
+    'data/searchlist.cpp',
+    'data/settingslookups.cpp',
+    'data/settingsrow.cpp',
+    'data/simplesearch.cpp',
+    'data/statuschoices.cpp',
+    'data/storedphotos.cpp',
+    'data/undodata.cpp',
+    'data/user.cpp',
+    'data/words.cpp',
+    'engine/certificate/certificateoutput.cpp',
+    'engine/certificate/certificatepictures.cpp',
+    'engine/certificate/certificaterenderer.cpp',
+    'engine/charts/chartfill.cpp',
+    'engine/charts/chartpoints.cpp',
+    'engine/describe/render.cpp',
+    'engine/heatstages.cpp',
+    'engine/pedigree/coiresultslist.cpp',
+    'engine/pedigree/inbreedingengine.cpp',
+    'engine/reports/animalpdf.cpp',
+    'engine/reports/inbreedingrows.cpp',
+    'engine/reports/pedigreepage.cpp',
+    'engine/reports/reportpages.cpp',
+    'engine/updatecheck.cpp',
+})
 MAIN_WINDOW_HEADER = re.compile(r'#include "windows/mainwindow/frmtree\.h"')
 
 
@@ -82,6 +159,11 @@ def without_comments(text):
     return ''.join(out)
 
 
+def without_literals(code):
+    """The code with the insides of its string literals blanked."""
+    return LITERAL.sub(lambda match: '"' + ' ' * (len(match.group(0)) - 2) + '"', code)
+
+
 def line_of(text, offset):
     return text.count('\n', 0, offset) + 1
 
@@ -100,6 +182,10 @@ def failure_faults(shown, here, name, text, code):
         for match in HAND_OFF.finditer(code):
             faults.append(f'{shown}:{line_of(code, match.start())}: a question or desktop hand-off under '
                           f'{folder.split("/")[0]}/: {match.group(0).rstrip("( ")}')
+    if folder.split('/')[0] in ('base', 'data', 'engine') and shown.replace(os.sep, '/') not in NOT_YET_HANDED_DOWN:
+        for match in PROGRAM_WIDE.finditer(without_literals(code)):
+            faults.append(f'{shown}:{line_of(code, match.start())}: the program-wide object under '
+                          f'{folder.split("/")[0]}/: the open herd is handed down as an argument')
     if folder == 'windows/mainwindow' and not name.startswith('frmtree'):
         for match in MAIN_WINDOW_HEADER.finditer(text):
             faults.append(f'{shown}:{line_of(text, match.start())}: a part of the main window includes frmtree.h')

@@ -1,12 +1,13 @@
-// Under data/: a publicVar member whose name only starts like the window
-// state, a failure reported from its catch, and QDesktopServices named in a
-// comment only.
+// Under data/: names that only contain the program-wide object's name, the
+// object named in a comment (publicVar.db) and in a text, a failure reported
+// from its catch, and QDesktopServices named in a comment only.
 #include "data/errorlog.h"
 
-QString folder()
+QString folder(const Herd& herd)
 {
     try {
-        return publicVar.Animals.value(publicVar.AppFolder);
+        const PublicVarGuard guard;
+        return herd.folders().pictures + myPublicVar.name + QStringLiteral("publicVar.db");
     } catch (const std::exception& error) {
         Error::writeErrorLog(QStringLiteral("folder"), QString::fromUtf8(error.what()));
     }
