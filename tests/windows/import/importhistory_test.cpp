@@ -97,8 +97,8 @@ TEST_F(ImportWindowHistory, WeightsAndMatingsComeLinkedToTheNewRexAndBella)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("All selected records were imported"));
     // The closing message counts what came, table by table.
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("All selected records were imported\nbreeding: 1\ntree: 2\n"
-                                                           "weights: 3\nLog file: ")
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("All selected records were imported\nAnimal records: 2\n"
+                                                           "Weights: 3\nMatings: 1\nLog file: ")
                                             + QDir::toNativeSeparators(Error::logFilePath())});
 
     EXPECT_EQ(column(QStringLiteral("SELECT name FROM tree ORDER BY name")),
@@ -111,6 +111,23 @@ TEST_F(ImportWindowHistory, WeightsAndMatingsComeLinkedToTheNewRexAndBella)
     EXPECT_EQ(column(QStringLiteral("SELECT fatherId || ' ' || motherId FROM breeding")),
               QStringList{rex + QLatin1Char(' ') + bella});
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM vaccinations")), QStringList{QStringLiteral("0")});
+}
+
+// The closing message counts what came under the groups the user ticked, as
+// the chooser names them and in its order (whatever the order of the
+// clicks), in the user's language.
+TEST_F(ImportWindowHistory, TheClosingMessageCountsByTheChoosersGroupsInItsOrder)
+{
+    useLanguageFile("\"Animal records\",\"Tiere\"\n\"Weights\",\"Gewichte\"\n\"Treatments\",\"Behandlungen\"\n"
+                    "\"Matings\",\"Deckungen\"\n\"Journal\",\"Tagebuch\"\n\"Contacts\",\"Kontakte\"\n");
+    frmImport* w = importBella(
+        {TableGroup::Contacts, TableGroup::Journal, TableGroup::Matings, TableGroup::Treatments, TableGroup::Weights});
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("All selected records were imported\nTiere: 2\nGewichte: 3\n"
+                                                  "Behandlungen: 2\nDeckungen: 1\nTagebuch: 1\nKontakte: 2\nLog file: ")
+                                       + QDir::toNativeSeparators(Error::logFilePath()));
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import"));
 }
 
 TEST_F(ImportWindowHistory, ARefusedWeightShowsTheReasonAndLeavesTheHerdAsBefore)
