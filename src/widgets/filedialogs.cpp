@@ -1,8 +1,8 @@
 #include "widgets/filedialogs.h"
 
 #include "base/choosers.h"
+#include "widgets/windowplacement.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 namespace fileDialogs {
@@ -12,7 +12,7 @@ class DesktopDialogs final : public choosers::Chooser {
 public:
     QString chooseFolder(const QString& title, const QString& prompt, const QString& startFolder) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), title, startFolder);
+        QFileDialog dialog(mysystem::workingWindow(), title, startFolder);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
@@ -23,12 +23,12 @@ public:
 
     QString chooseOpenFile(const QString& title, const QString& startFolder, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+        return QFileDialog::getOpenFileName(mysystem::workingWindow(), title, startFolder, filter);
     }
 
     QString chooseSaveFile(const QString& title, const QString& startPath, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startPath, filter);
+        return QFileDialog::getSaveFileName(mysystem::workingWindow(), title, startPath, filter);
     }
 };
 

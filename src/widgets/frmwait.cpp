@@ -5,6 +5,7 @@
 #include "widgets/translation.h"
 #include "widgets/windowplacement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -138,6 +139,11 @@ void frmWait::showEvent(QShowEvent* event)
 void frmWait::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
+    // The focus goes back to the window the wait stood on, not to whichever
+    // window the desktop picks.
+    if (event->isAccepted() && (isActiveWindow() || !QApplication::activeWindow())) {
+        if (QWidget* back = mysystem::workingWindow(); back && back != this) back->activateWindow();
+    }
     // Released at once, not when the deferred delete comes round: the next
     // use must get a fresh window even before the event loop runs again.
     if (event->isAccepted() && current() == this) current() = nullptr;

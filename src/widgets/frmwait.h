@@ -1,7 +1,8 @@
 #pragma once
 // The program's one progress window: a message, an icon, a progress bar and
 // Stop. Reached through instance(): a new window is created hidden and its
-// callers show it (never modal); closing it releases it, so the next wait
+// callers show it (never modal) over the window the user works in; closing
+// it hands the focus back to that window and releases it, so the next wait
 // sequence starts from the design values.
 //
 // A stop request lives in a token owned by the run, not in the window: the

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "widgets/formhelpers.h"
 #include "widgets/inputbox.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,31 +23,42 @@ QMessageBox::Icon toBoxIcon(messages::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Runs the box over the window the user works in, which has the focus
+// again once the box has closed (some desktops hand it to another window).
+int ranOver(QMessageBox& box, QWidget* owner)
+{
+    const int answer = box.exec();
+    if (owner && owner->isVisible()) owner->activateWindow();
+    return answer;
+}
+
 class MessageBoxHandler final : public messages::Handler {
 public:
     void show(const QString& text, const QString& title, messages::Icon icon) override
     {
+        QWidget* owner = mysystem::workingWindow();
         QMessageBox box(toBoxIcon(icon), title.isEmpty() ? QApplication::applicationName() : title,
-                        text, QMessageBox::Ok, QApplication::activeWindow());
+                        text, QMessageBox::Ok, owner);
         box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ranOver(box, owner);
     }
 
     messages::Answer askYesNo(const QString& text, const QString& title, messages::Icon icon) override
     {
-        QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
-                        QApplication::activeWindow());
+        QWidget* owner = mysystem::workingWindow();
+        QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, owner);
         box.setTextFormat(Qt::PlainText);
-        return box.exec() == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
+        return ranOver(box, owner) == QMessageBox::Yes ? messages::Answer::Yes : messages::Answer::No;
     }
 
     messages::Answer askYesNoCancel(const QString& text, const QString& title, messages::Icon icon) override
     {
+        QWidget* owner = mysystem::workingWindow();
         QMessageBox box(toBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                        QApplication::activeWindow());
+                        owner);
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(QMessageBox::Cancel);
-        switch (box.exec()) {
+        switch (ranOver(box, owner)) {
         case QMessageBox::Yes: return messages::Answer::Yes;
         case QMessageBox::No: return messages::Answer::No;
         default: return messages::Answer::Cancel;

@@ -2,6 +2,7 @@
 
 #include "data/publicvar.h"
 #include "widgets/designscroll.h"
+#include "widgets/frmwait.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -200,9 +201,72 @@ void keepInFrontOf(QWidget* window, const QWidget* opener)
 
 namespace {
 
+QPointer<QWidget>& lastActive()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The window `window` stands on: its parent's, else the one the desktop
+// keeps it in front of.
+QWidget* standsOn(const QWidget* window)
+{
+    if (!window) return nullptr;
+    if (QWidget* parent = window->parentWidget()) return parent->window();
+    const QWindow* handle = window->windowHandle();
+    const QWindow* under = handle ? handle->transientParent() : nullptr;
+    if (!under) return nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* candidate : windows) {
+        if (candidate->windowHandle() == under) return candidate;
+    }
+    return nullptr;
+}
+
+bool worksIn(const QWidget* window)
+{
+    return window && window->isVisible() && !qobject_cast<const frmWait*>(window);
+}
+
+// Whether `window` is `base` or stands on it, directly or through others.
+bool standsOnOrIs(const QWidget* window, const QWidget* base)
+{
+    // Bounded: a chain of windows is short, and a wrong one must not hang.
+    for (int step = 0; window && step < 32; ++step, window = standsOn(window)) {
+        if (window == base) return true;
+    }
+    return false;
+}
+
+// The window a window being shown stands in front of: the one the user
+// works in, unless that one stands on the window itself.
+QWidget* openerOf(const QWidget* window)
+{
+    QWidget* working = workingWindow();
+    if (working && !standsOnOrIs(working, window)) return working;
+    QWidget* main = mainWindow();
+    return main != window ? main : nullptr;
+}
+
+} // namespace
+
+QWidget* workingWindow()
+{
+    QWidget* start = QApplication::activeWindow();
+    if (!start || !start->isVisible()) start = lastActive() ? lastActive().data() : start;
+    QWidget* window = start;
+    for (int step = 0; window && step < 32; ++step, window = standsOn(window)) {
+        if (worksIn(window)) return window;
+    }
+    QWidget* main = mainWindow();
+    return main && main->isVisible() ? main : nullptr;
+}
+
+namespace {
+
 // Every window of the program as it is shown, whoever shows it: before the
 // desktop maps it (Qt sends the show event first), it is made to stand in
-// front of the main window and put within the screen with its frame;
+// front of the window it comes from and put within the screen with its frame;
 // centred over the main window when nobody placed it.
 class WindowKeeper : public QObject {
 public:
@@ -215,6 +279,15 @@ protected:
             auto* window = static_cast<QWidget*>(watched);
             if (window->isWindow()) keepOnScreen(window);
         }
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            // A window already gone may still be told of an activation it asked for.
+            if (window->isWindow() && window->isVisible()) lastActive() = window;
+        }
+        // A box or wait window that goes hands the place to the window it
+        // stood on, before it is gone with what it stood on.
+        if (event->type() == QEvent::Hide && watched == lastActive().data())
+            lastActive() = standsOn(static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 
@@ -227,7 +300,7 @@ private:
         QWidget* main = mainWindow();
         // The main window places itself as it opens.
         if (!main || main == window || !main->isVisible()) return;
-        keepInFrontOf(window, main);
+        keepInFrontOf(window, openerOf(window));
         if (window->testAttribute(Qt::WA_Moved)) placeWithinScreen(window, frameRect(window, main).topLeft(), main);
         else placeOver(window, main, publicVar.splashtopMode);
     }
@@ -251,7 +324,7 @@ void centreMe(QWidget* window, bool modal)
     if (reference) {
         placeOver(window, main, publicVar.splashtopMode);
         // Before it is shown: the desktop reads whom it belongs to when it maps it.
-        if (!window->isVisible()) keepInFrontOf(window, main);
+        if (!window->isVisible()) keepInFrontOf(window, openerOf(window));
     } else if (window->isVisible() || window->testAttribute(Qt::WA_Moved)) {
         // Moved but not shown yet, its position is its frame's.
         placeWithinScreen(window, window->isVisible() ? frameRect(window).topLeft() : window->pos());

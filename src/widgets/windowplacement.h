@@ -55,6 +55,14 @@ QRect frameRect(const QWidget* window, const QWidget* reference = nullptr);
 // the window `opener` belongs to (a child or an owned window is left alone).
 void keepInFrontOf(QWidget* window, const QWidget* opener);
 
+// The window the user works in, that a message, a question or a wait
+// window stands on: the active window; while the focus passes between
+// windows (one just closed, the desktop not yet told which comes next), the
+// one last active that is still shown, else the window that one stood on.
+// Never the wait window: it only passes. The main window when none is known;
+// null without a shown one.
+QWidget* workingWindow();
+
 // The available geometry (the screen less the desktop's panels) of the
 // screen `reference` stands on; the primary screen's without one.
 QRect availableArea(const QWidget* reference);
@@ -88,9 +96,11 @@ void placeOver(QWidget* window, const QWidget* opener, bool remoteDesktop = fals
 void centreOnScreen(QWidget* window);
 
 // From now on every window of the application that is shown (not the main
-// window, which places itself) stands in front of the main window and lies
-// within the screen with its frame: centred over the main window when
-// nobody placed it. Once, as the application starts.
+// window, which places itself) stands in front of the window it was opened
+// from (the working window, else the main window) and lies within the
+// screen with its frame: centred over the main window when nobody placed
+// it. It also keeps track of the window last active for workingWindow.
+// Once, as the application starts.
 void installWindowKeeper();
 
 // The main window, found by its object name "frmTree"; null before it exists.

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ public:
     void answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
     // The texts of the boxes shown, in order.
     const QStringList& texts() const { return texts_; }
+    // The object name of the window each box stood on: its parent's, else
+    // the one the desktop keeps it in front of ("" for none).
+    const QStringList& owners() const { return owners_; }
 
 private:
     void answerShownBox()
@@ -46,6 +50,7 @@ private:
         if (!box || !box->isVisible() || box == answered_) return;
         answered_ = box;
         texts_ << box->text();
+        owners_ << ownerOf(*box);
         if (answers_.empty()) {
             ADD_FAILURE() << "unscripted message box: " << box->text().toStdString();
             box->reject();
@@ -61,10 +66,21 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    static QString ownerOf(const QWidget& box)
+    {
+        if (const QWidget* parent = box.parentWidget()) return parent->window()->objectName();
+        const QWindow* under = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (under && window->windowHandle() == under) return window->objectName();
+        }
+        return QString();
+    }
+
     std::unique_ptr<messages::Handler> previous_;
     messages::TextAsker previousAsker_;
     QTimer watch_;
     std::deque<QMessageBox::StandardButton> answers_;
     QStringList texts_;
+    QStringList owners_;
     QMessageBox* answered_ = nullptr;
 };

@@ -23,6 +23,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 using language::gl;
@@ -51,12 +54,42 @@ frmImport::LogOpener& logOpener()
     return opener;
 }
 
-// The closing words of an import: its summary, the rows it added per table
-// and where its log is.
-QString importedText(const exchange::ImportOutcome& outcome, const QString& log)
+// The tables an import counts, under the chooser's group that brings them.
+constexpr std::pair<const char*, exchange::TableGroup> countedTables[] = {
+    {"tree", exchange::TableGroup::Animal},         {"weights", exchange::TableGroup::Weights},
+    {"vaccinations", exchange::TableGroup::Treatments}, {"breeding", exchange::TableGroup::Matings},
+    {"shows", exchange::TableGroup::Shows},         {"journal", exchange::TableGroup::Journal},
+    {"expenditure", exchange::TableGroup::Finance}, {"pictures", exchange::TableGroup::Pictures},
+    {"print", exchange::TableGroup::Templates},     {"contacts", exchange::TableGroup::Contacts},
+};
+
+std::optional<exchange::TableGroup> groupOf(const QString& table)
+{
+    for (const auto& [name, group] : countedTables) {
+        if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return group;
+    }
+    return std::nullopt;
+}
+
+// The closing words of an import: its summary, the rows it added under the
+// names the user chose them by (the chooser's groups in its order, then the
+// sale rows under the window's own box), and where its log is.
+QString importedText(const exchange::ImportOutcome& outcome, const QString& saleBox, const QString& log)
 {
     QStringList lines{gl(outcome.summary())};
-    for (const auto& [table, added] : outcome.added) lines << table + QStringLiteral(": ") + QString::number(added);
+    const auto line = [&lines](const QString& label, int added) {
+        lines << label + QStringLiteral(": ") + QString::number(added);
+    };
+    for (int index = 0; index < exchange::tableGroupCount; ++index) {
+        const auto group = static_cast<exchange::TableGroup>(index);
+        for (const auto& [table, added] : outcome.added) {
+            if (groupOf(table) == group) line(gl(frmTableChoices::caption(group)), added);
+        }
+    }
+    for (const auto& [table, added] : outcome.added) {
+        if (groupOf(table)) continue;
+        line(table.compare(QLatin1String("soldStock"), Qt::CaseInsensitive) == 0 ? saleBox : table, added);
+    }
     if (!log.isEmpty()) lines << gl(QStringLiteral("Log file:")) + QLatin1Char(' ') + QDir::toNativeSeparators(log);
     return lines.join(QLatin1Char('\n'));
 }
@@ -377,7 +410,7 @@ void frmImport::endRun(const exchange::ImportOutcome& outcome)
         ChooseSelect(false);
         const QString log = Error::logFilePath();
         if (!log.isEmpty() && logOpener()) logOpener()(log);
-        messages::msgBox(importedText(result, log), gl(QStringLiteral("Import")));
+        messages::msgBox(importedText(result, chkKeepSold->text(), log), gl(QStringLiteral("Import")));
         closeTableChooser();
         break;
     }

@@ -90,6 +90,11 @@ frmTableChoices* frmTableChoices::showFor(const QString& caller)
     return current();
 }
 
+QString frmTableChoices::caption(exchange::TableGroup group)
+{
+    return QString::fromLatin1(boxes[static_cast<int>(group)].caption);
+}
+
 frmTableChoices* frmTableChoices::openWindow()
 {
     return current();

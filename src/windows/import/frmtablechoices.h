@@ -47,6 +47,9 @@ public:
     QPushButton* cmdCancel = nullptr;
     std::vector<QCheckBox*> chkChoice;
 
+    // The caption of a group's box, as laid out (the chooser shows it so).
+    static QString caption(exchange::TableGroup group);
+
     // The boxes as they stand.
     exchange::TableChoices choices() const;
     void cmdOK_Action();

@@ -304,7 +304,7 @@ TEST_F(ImportWindow, BellaComesWithHerAncestorsAndTheWindowSaysSo)
     // whose OK would now run nothing, is closed.
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import"));
-    EXPECT_EQ(messages.texts()[0], QStringLiteral("All selected records were imported\ntree: 4\nLog file: ")
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("All selected records were imported\nAnimal records: 4\nLog file: ")
                                        + QDir::toNativeSeparators(Error::logFilePath()));
     EXPECT_EQ(frmTableChoices::openWindow(), nullptr);
 
@@ -441,7 +441,7 @@ TEST_F(ImportWindow, ImportedContactsTakeNoIdAnAnimalStillNames)
                                   "WHERE t.name = 'Bred'")),
               QString());
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("\ncontacts: 1\n"))) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("\nContacts: 1\n"))) << messages.texts()[0].toStdString();
 }
 
 TEST_F(ImportWindow, OkAfterTheImportWindowWasClosedRunsNothing)

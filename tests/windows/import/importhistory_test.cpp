@@ -51,7 +51,7 @@ protected:
 
     // Opened from the menu, the source listed, Bella selected, the groups
     // ticked in the chooser and OK pressed; waits for the run to end.
-    frmImport* importBella(std::initializer_list<TableGroup> groups)
+    frmImport* importBella(std::initializer_list<TableGroup> groups, bool withSales = false)
     {
         window->menuBar()->findChild<QAction*>(QStringLiteral("mnuImport"))->trigger();
         frmImport* w = frmImport::openWindow();
@@ -64,6 +64,7 @@ protected:
             if (w->lstImport->cell(row, 2) == QLatin1String("Bella"))
                 w->lstImport->selectionModel()->select(w->lstImport->model()->index(row, 1),
                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (withSales) QTest::mouseClick(w->chkKeepSold, Qt::LeftButton, {}, QPoint(6, w->chkKeepSold->height() / 2));
         QTest::mouseClick(w->cmdImport, Qt::LeftButton);
         frmTableChoices* chooser = frmTableChoices::openWindow();
         EXPECT_NE(chooser, nullptr);
@@ -97,8 +98,8 @@ TEST_F(ImportWindowHistory, WeightsAndMatingsComeLinkedToTheNewRexAndBella)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblSuccessful->text(), QStringLiteral("All selected records were imported"));
     // The closing message counts what came, table by table.
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("All selected records were imported\nbreeding: 1\ntree: 2\n"
-                                                           "weights: 3\nLog file: ")
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("All selected records were imported\nAnimal records: 2\n"
+                                                           "Weights: 3\nMatings: 1\nLog file: ")
                                             + QDir::toNativeSeparators(Error::logFilePath())});
 
     EXPECT_EQ(column(QStringLiteral("SELECT name FROM tree ORDER BY name")),
@@ -111,6 +112,26 @@ TEST_F(ImportWindowHistory, WeightsAndMatingsComeLinkedToTheNewRexAndBella)
     EXPECT_EQ(column(QStringLiteral("SELECT fatherId || ' ' || motherId FROM breeding")),
               QStringList{rex + QLatin1Char(' ') + bella});
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM vaccinations")), QStringList{QStringLiteral("0")});
+}
+
+// The closing message counts what came under the groups the user ticked, as
+// the chooser names them and in its order (whatever the order of the
+// clicks), in the user's language; the sale rows under the window's box.
+TEST_F(ImportWindowHistory, TheClosingMessageCountsByTheChoosersGroupsInItsOrder)
+{
+    useLanguageFile("\"Animal records\",\"Tiere\"\n\"Weights\",\"Gewichte\"\n\"Treatments\",\"Behandlungen\"\n"
+                    "\"Matings\",\"Deckungen\"\n\"Journal\",\"Tagebuch\"\n\"Contacts\",\"Kontakte\"\n"
+                    "\"Include Sale details\",\"Verkaeufe mitnehmen\"\n");
+    frmImport* w = importBella(
+        {TableGroup::Contacts, TableGroup::Journal, TableGroup::Matings, TableGroup::Treatments, TableGroup::Weights},
+        true);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("All selected records were imported\nTiere: 2\nGewichte: 3\n"
+                                                  "Behandlungen: 2\nDeckungen: 1\nTagebuch: 1\nKontakte: 2\n"
+                                                  "Verkaeufe mitnehmen: 1\nLog file: ")
+                                       + QDir::toNativeSeparators(Error::logFilePath()));
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Import"));
 }
 
 TEST_F(ImportWindowHistory, ARefusedWeightShowsTheReasonAndLeavesTheHerdAsBefore)

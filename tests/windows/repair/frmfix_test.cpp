@@ -323,8 +323,7 @@ TEST_F(RepairWindow, TheMainWindowShowsTheNewNamesAfterARename)
     EXPECT_FALSE(listed().contains(QStringLiteral("bella")));
     ASSERT_TRUE(publicVar.A);
     EXPECT_EQ(publicVar.A->name, QStringLiteral("BELLA"));
-    // The wait window handed the focus to the main window; the closing
-    // message comes over the repair window again.
+    // The closing message comes over the repair window, which ends active.
     EXPECT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/frmwait.h"
 #include "windows/mainwindow/mainwindowfixture.h"
 
+#include "support/realmessageboxes.h"
 #include "support/screenshots.h"
 #include "support/scriptedmessages.h"
 #include "support/scriptedprogress.h"
@@ -18,9 +19,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -194,6 +197,83 @@ TEST_F(RepairPictureCommands, AddingPrefixesToAnEmptyPicturesFolderShowsNoWaitWi
     EXPECT_EQ(progress.reports(), 0);
     EXPECT_EQ(msgs.texts().last(),
               QStringLiteral("Operation - Add prefixes to picture names completed.\n0 picture files renamed"));
+}
+
+// The window a desktop window belongs to, named; one without a parent with
+// the window it is kept in front of ("frmWait>frmFix").
+QString windowName(const QWindow* handle)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    const auto widgetOf = [&windows](const QWindow* h) -> const QWidget* {
+        for (const QWidget* w : windows) {
+            if (h && w->windowHandle() == h) return w;
+        }
+        return nullptr;
+    };
+    const QWidget* window = widgetOf(handle);
+    if (!window) return QStringLiteral("?");
+    QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                  : window->objectName();
+    if (!window->parentWidget()) {
+        if (const QWidget* under = widgetOf(handle->transientParent())) name += QLatin1Char('>') + under->objectName();
+    }
+    return name;
+}
+
+// A command that ends at once keeps the repair window in front of the main
+// window: its questions, messages and wait window stand on it, and the focus
+// comes back to it as each closes, never to the main window.
+TEST_F(RepairPictureCommands, AQuickCommandKeepsTheRepairWindowInFrontAndActive)
+{
+    const QString id = animalWithStoredPicture(QStringLiteral("Oak"), QStringLiteral("rex"), 0);
+    const struct {
+        const char* command;
+        int messages; // told after the backup question (answered No)
+    } cases[] = {
+        {"Copy all database pictures to file", 2},
+        {"Convert All Names To Upper Case", 2},
+    };
+    frmFix* fix = window();
+    // A picture for a person to look at, on a real display: the windows as
+    // the picture command writes, after the backup question.
+    fix->services.compact = [this](db::Connection& c) {
+        if (compactions++ == 0) screenshots::saveScreen(QStringLiteral("repair-quick-command-running"));
+        displayGraphics::compact(c);
+    };
+    ASSERT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QStringList focused;
+        const QMetaObject::Connection watching =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&focused](QWindow* handle) {
+                if (handle) focused << windowName(handle);
+            });
+        RealMessageBoxes boxes;
+        boxes.answer(QMessageBox::No);
+        for (int i = 0; i < c.messages; ++i) boxes.answer(QMessageBox::Ok);
+        run(fix, QString::fromLatin1(c.command));
+        EXPECT_TRUE(testwait::until([fix] { return QApplication::activeWindow() == fix; }, "the repair window active"));
+        QObject::disconnect(watching);
+
+        ASSERT_EQ(boxes.texts().size(), 1 + c.messages) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boxes.texts().front(), backupQuestion);
+        EXPECT_EQ(boxes.owners(), QStringList(1 + c.messages, QStringLiteral("frmFix")))
+            << boxes.texts().join(QLatin1Char('|')).toStdString();
+        const QString trace = focused.join(QLatin1Char(' '));
+        EXPECT_FALSE(focused.contains(QStringLiteral("frmTree"))) << trace.toStdString();
+        for (const QString& name : focused) {
+            if (name.startsWith(QLatin1String("frmWait"))) {
+                EXPECT_EQ(name, QStringLiteral("frmWait>frmFix"));
+            }
+        }
+        // Each box hands the focus back to it as it closes.
+        for (qsizetype i = 1; i < focused.size(); ++i) {
+            if (focused[i - 1] == QLatin1String("QMessageBox")) {
+                EXPECT_EQ(focused[i], QStringLiteral("frmFix")) << trace.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(one(QStringLiteral("SELECT name FROM tree WHERE id = %1").arg(id)), QStringLiteral("REX"));
 }
 
 TEST(RepairPictureMessages, TheExportLineNamesRecordAndSlot)
