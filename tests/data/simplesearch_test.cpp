@@ -226,3 +226,26 @@ TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
     // Every row of the list, not only those read, for export and bulk actions.
     EXPECT_EQ(list.ids().size(), int(shown.size()));
 }
+
+// A list keeps the herd it was filled from: once that connection has gone,
+// the pages not read yet stay empty instead of reading whatever is open now.
+TEST_F(SimpleSearchTest, TheListReadsNothingOnceItsHerdHasClosed)
+{
+    lists::SimpleSearch search;
+    const std::vector<qint64> ids = search.run(db_.connection(), {QString(), false, false, {}});
+    const int later = lists::SearchListModel::pageRows;  // the first row of the second page
+    ASSERT_GT(ids.size(), std::size_t(later));
+    lists::SearchListModel live;
+    live.setIds(db_.shared(), ids);
+    const QString laterName = live.data(live.index(later, 0)).toString();
+    ASSERT_FALSE(laterName.isEmpty());
+
+    auto herd = std::make_shared<db::Connection>();
+    ASSERT_TRUE(herd->open(db_.path(), TestDatabase::key));
+    lists::SearchListModel list;
+    list.setIds(herd, ids);
+    EXPECT_EQ(list.data(list.index(0, 0)).toString(), live.data(live.index(0, 0)).toString());
+    herd.reset();
+    EXPECT_EQ(list.data(list.index(later, 0)).toString(), QString());
+    EXPECT_EQ(list.idAt(later), QString::number(ids[std::size_t(later)]));
+}
