@@ -85,7 +85,7 @@ void BM_ContactSearchQuery(benchmark::State& state)
         return;
     }
     std::size_t rows = 0;
-    for (auto _ : state) rows = contactList::search(QString(), std::nullopt).size();
+    for (auto _ : state) rows = contactList::search(*publicVar.db, QString(), std::nullopt).size();
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_ContactSearchQuery)->Unit(benchmark::kMillisecond);
@@ -122,7 +122,7 @@ void BM_ContactSave(benchmark::State& state)
         contactRecord::ContactForm form;
         form.name = QStringLiteral("New contact ") + QString::number(next++);
         form.category = QStringLiteral("Buyer");
-        const std::optional<QString> id = contactRecord::insertContact(form);
+        const std::optional<QString> id = contactRecord::insertContact(*publicVar.db, form);
         if (!id) {
             state.SkipWithError("the contact was not saved");
             return;

@@ -183,7 +183,8 @@ void fillSearchList(benchmark::State& state, const lists::SearchRequest& request
         return;
     }
     lists::SearchListModel model;
-    for (auto _ : state) lists::FillCavySearchNames(model, request);
+    const Herd herd = publicVar.herd();
+    for (auto _ : state) lists::FillCavySearchNames(herd, model, request);
     if (model.rowCount() == 0) {
         state.SkipWithError("the filter found no animal");
         return;
@@ -232,7 +233,7 @@ void BM_SimpleSearchQuery(benchmark::State& state, const char* text)
     std::size_t rows = 0;
     for (auto _ : state) {
         search.forget();
-        rows = search.run({QString::fromUtf8(text), false, false, QString()}).size();
+        rows = search.run(*publicVar.db, {QString::fromUtf8(text), false, false, QString()}).size();
     }
     state.counters["rows"] = double(rows);
 }
@@ -253,9 +254,9 @@ void BM_SimpleSearchNarrowing(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         search.forget();
-        search.run({QString(), false, false, QString()});
+        search.run(*publicVar.db, {QString(), false, false, QString()});
         state.ResumeTiming();
-        for (qsizetype i = 1; i < typed.size(); ++i) search.run({typed[i], false, false, QString()});
+        for (qsizetype i = 1; i < typed.size(); ++i) search.run(*publicVar.db, {typed[i], false, false, QString()});
     }
 }
 BENCHMARK(BM_SimpleSearchNarrowing)->Unit(benchmark::kMillisecond);

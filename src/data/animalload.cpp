@@ -10,6 +10,7 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/words.h"
 
 #include <QDebug>
@@ -56,7 +57,7 @@ void readIdentity(AnimalForm& form, const Row& row)
     form.cage = row.display("cage");
     form.tag = row.display("tag");
     form.microchip = row.display("microchip");
-    form.sex = validate::getSexName(row.stored("sex"));
+    form.sex = (publicVar.U ? validate::getSexName(*publicVar.U, row.stored("sex")) : QString());
     form.dob = displayDate(row.stored("dob"));
     if (!form.dob.isEmpty()) qDebug().noquote() << QStringLiteral("Displaying ") + form.dob;
     form.birthEstimate = row.flag("birthEstimate");

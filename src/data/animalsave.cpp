@@ -55,7 +55,7 @@ Columns animalColumns(const AnimalForm& form, const QString& cage, const QString
         {QStringLiteral("suffix"), escaped(form.suffix.trimmed())},
         {QStringLiteral("colour"), escaped(form.colour)},
         {QStringLiteral("breed"), escaped(form.breed)},
-        {QStringLiteral("sex"), validate::getMaleFemaleSex(form.sex)},
+        {QStringLiteral("sex"), (publicVar.U ? validate::getMaleFemaleSex(*publicVar.U, form.sex) : QString())},
         {QStringLiteral("dob"), sqlDate(form.dob)},
         {QStringLiteral("ps"), escaped(form.fatherName)},
         {QStringLiteral("pd"), escaped(form.motherName)},

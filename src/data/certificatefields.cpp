@@ -60,7 +60,7 @@ QStringList fieldChoiceRows()
 {
     QStringList rows;
     for (const char* row : fixedRowsBeforeColour) rows << QString::fromUtf8(row);
-    const QString colour = validate::RegionFormat(QStringLiteral("Colour"));
+    const QString colour = (publicVar.U ? validate::RegionFormat(*publicVar.U, QStringLiteral("Colour")) : QString());
     rows << colour + QStringLiteral(": [") + colour + QLatin1Char(']');
     for (const char* row : fixedRowsAfterColour) rows << QString::fromUtf8(row);
     const std::array<QString, customFieldCount> names = customFieldNames();

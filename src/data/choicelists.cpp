@@ -2,7 +2,6 @@
 
 #include "base/childpath.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
@@ -26,15 +25,12 @@
 namespace lists {
 namespace {
 
-bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
-
-
 // The column of the table that `column` stands for: the program text behind
 // a language-file substitute, or the name itself. The language file is the
 // user's to edit, so its answer counts only when it names a real column.
-std::optional<QString> listColumn(const QString& table, const QString& column)
+std::optional<QString> listColumn(db::Connection& connection, const QString& table, const QString& column)
 {
-    const QStringList columns = identifiers::tableColumns(*publicVar.db, table);
+    const QStringList columns = identifiers::tableColumns(connection, table);
     for (const QString& candidate : {language::ge(column), column}) {
         if (auto real = identifiers::findName(columns, candidate)) return real;
     }
@@ -83,13 +79,13 @@ std::optional<QString> fileInFolder(const QString& folder, const QString& fileNa
 } // namespace
 
 
-std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly,
-                                const std::optional<Condition>& extraCondition)
+std::vector<Choice> listChoices(db::Connection& connection, const QString& table, const QString& column,
+                                bool myStockOnly, const std::optional<Condition>& extraCondition)
 {
-    if (!databaseOpen()) return {};
+    if (!connection.isOpen()) return {};
 
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
-    const std::optional<QString> realColumn = listColumn(table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> realColumn = listColumn(connection, table, column);
     if (!quotedTable || !realColumn) return {};
     const QString quotedColumn = identifiers::quote(*realColumn);
 
@@ -97,7 +93,7 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
                             .arg(quotedColumn, *quotedTable,
                                  whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
                                              extraCondition));
-    const auto rs = dataConnect::GetRecordset(sql, extraCondition ? extraCondition->values() : QVariantList());
+    const auto rs = dataConnect::GetRecordset(connection, sql, extraCondition ? extraCondition->values() : QVariantList());
     if (!rs) return {};
 
     std::vector<Choice> choices;
@@ -105,7 +101,7 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
     for (; !rs->eof(); rs->moveNext()) {
         const QString value = dataConnect::GetFieldString(rs.get(), *realColumn);
         if (isPlaceholderValue(value)) continue;
-        QString text = contacts ? getContactName(value) : value;
+        QString text = contacts ? getContactName(connection, value) : value;
         if (!text.isEmpty()) choices.push_back({std::move(text), value});
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
@@ -114,21 +110,21 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
     return choices;
 }
 
-QString getContactName(const QString& id)
+QString getContactName(db::Connection& connection, const QString& id)
 {
-    if (id.isEmpty() || !databaseOpen()) return {};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM contacts WHERE id = ?"), {id});
+    if (id.isEmpty() || !connection.isOpen()) return {};
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT name FROM contacts WHERE id = ?"), {id});
     return dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
 }
 
 
-std::optional<QString> singleChoiceText(const QString& table, const QString& column)
+std::optional<QString> singleChoiceText(db::Connection& connection, const QString& table, const QString& column)
 {
-    if (!databaseOpen()) return std::nullopt;
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
-    const std::optional<QString> realColumn = identifiers::realColumn(*publicVar.db, table, column);
+    if (!connection.isOpen()) return std::nullopt;
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> realColumn = identifiers::realColumn(connection, table, column);
     if (!quotedTable || !realColumn) return std::nullopt;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable));
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable));
     return dataConnect::GetFieldString(rs.get(), *realColumn);
 }
 
@@ -148,9 +144,8 @@ QString colourListFileName(const QString& species)
 
 
 
-std::optional<QStringList> fileLines(const QString& fileName)
+std::optional<QStringList> fileLines(const QString& folder, const QString& fileName)
 {
-    const QString folder = publicVar.VelmoranFolder;
     if (folder.isEmpty() || !QDir().mkpath(folder)) return std::nullopt;
     const std::optional<QString> path = fileInFolder(folder, fileName);
     if (!path) return std::nullopt;
@@ -204,23 +199,23 @@ QStringList delimiterWords()
             QStringLiteral("Ahnentafel file")};
 }
 
-QString vacDietCaption(bool myStockOnly)
+QString vacDietCaption(const User& user, bool myStockOnly)
 {
-    const QString species = publicVar.U ? publicVar.U->animalType : QString();
-    return myStockOnly ? language::gl(QStringLiteral("My")) + QLatin1Char(' ') + species
+    return myStockOnly ? language::gl(QStringLiteral("My")) + QLatin1Char(' ') + user.animalType
                        : language::gl(QStringLiteral("All Records"));
 }
 
-std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condition>& extraCondition)
+std::vector<QStringList> vacDietRows(db::Connection& connection, bool myStockOnly,
+                                     const std::optional<Condition>& extraCondition)
 {
     std::vector<QStringList> rows;
-    if (!databaseOpen()) return rows;
+    if (!connection.isOpen()) return rows;
     const QString sql =
         QStringLiteral("SELECT id, name, prefix FROM tree%1 ORDER BY %2, id")
             .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(), extraCondition),
                  QLatin1String(schema::nameFromTable));
     // Read straight from the statement: a herd's whole list is one pass.
-    db::Statement query = publicVar.db->prepare(sql);
+    db::Statement query = connection.prepare(sql);
     if (!query.isValid() || (extraCondition && !extraCondition->bindTo(query))) return rows;
     while (query.step() == db::Statement::Step::Row) {
         const QString name = validate::rpa(query.text(1));
@@ -230,16 +225,17 @@ std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condi
     return rows;
 }
 
-std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>& extraCondition)
+std::vector<qint64> vacDietIds(db::Connection& connection, bool myStockOnly,
+                               const std::optional<Condition>& extraCondition)
 {
     std::vector<qint64> ids;
-    if (!databaseOpen()) return ids;
+    if (!connection.isOpen()) return ids;
     // Without a further condition the database walks an index by name (all
     // animals, or the stock's own) instead of sorting the table; ties by id,
     // as the table's one pass gives them.
     std::optional<stockIndex::Query> fromIndex;
     if (!extraCondition) {
-        fromIndex = myStockOnly ? stockIndex::byName(*publicVar.db, QStringLiteral("id, name"))
+        fromIndex = myStockOnly ? stockIndex::byName(connection, QStringLiteral("id, name"))
                                 : stockIndex::Query{QStringLiteral("SELECT id FROM tree WHERE %1 ORDER BY name, id")
                                                         .arg(QLatin1String(schema::wholeHerd)),
                                                     {}};
@@ -249,7 +245,7 @@ std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>&
                                         .arg(whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
                                                          extraCondition),
                                              QLatin1String(schema::nameFromTable));
-    db::Statement query = publicVar.db->prepare(sql);
+    db::Statement query = connection.prepare(sql);
     if (!query.isValid() || (fromIndex && !query.bindAll(fromIndex->values))
         || (extraCondition && !extraCondition->bindTo(query)))
         return ids;
@@ -259,22 +255,23 @@ std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>&
     return ids;
 }
 
-std::vector<QString> vacDietNames(std::span<const qint64> ids)
+std::vector<QString> vacDietNames(db::Connection& connection, std::span<const qint64> ids)
 {
     std::vector<QString> names(ids.size());
-    if (!databaseOpen() || ids.empty()) return names;
-    const animalNames::Names found = animalNames::namesOf(*publicVar.db, QSet<qint64>(ids.begin(), ids.end()),
+    if (!connection.isOpen() || ids.empty()) return names;
+    const animalNames::Names found = animalNames::namesOf(connection, QSet<qint64>(ids.begin(), ids.end()),
                                                           animalNames::Form::NameThenPrefix);
     for (size_t row = 0; row < ids.size(); ++row) names[row] = found.byId.value(ids[row]);
     return names;
 }
 
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, const std::optional<Condition>& extraCondition)
+void fillFrmVacDietSearchlist(db::Connection& connection, QStandardItemModel* list, bool myStockOnly,
+                              const std::optional<Condition>& extraCondition)
 {
     if (!list) return;
     list->removeRows(0, list->rowCount());
     if (list->columnCount() < 2) list->setColumnCount(2);
-    for (const QStringList& row : vacDietRows(myStockOnly, extraCondition)) {
+    for (const QStringList& row : vacDietRows(connection, myStockOnly, extraCondition)) {
         auto* idItem = new QStandardItem(row.at(0));
         idItem->setData(row.at(0), Qt::UserRole);
         list->appendRow({idItem, new QStandardItem(row.at(1))});  // the model owns the items

@@ -4,7 +4,8 @@
 // animal list of the treatment and diet windows. The boxes that show them are
 // filled in widgets/choiceboxes.h.
 //
-// Fillers show nothing on failure: they leave fewer rows or none. Table and
+// Each reads the herd file of the connection it is given; a closed one gives
+// nothing. Fillers show nothing on failure: they leave fewer rows or none. Table and
 // column names that do not come from the program's own constants pass only
 // when they name a real table or column; values are always bound.
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 class QStandardItemModel;
+class User;
 
 namespace lists {
 
@@ -42,19 +44,19 @@ struct Choice {
 // user sees (a substitute of the language file): its program text is used
 // when that names a real column of the table, else the column as given when
 // that does; otherwise there are no choices.
-std::vector<Choice> listChoices(const QString& table, const QString& column, bool myStockOnly = false,
-                                const std::optional<Condition>& extraCondition = std::nullopt);
+std::vector<Choice> listChoices(db::Connection& connection, const QString& table, const QString& column,
+                                bool myStockOnly = false, const std::optional<Condition>& extraCondition = std::nullopt);
 
 // The name of the contact with this id, unescaped; empty when there is none.
-QString getContactName(const QString& id);
+QString getContactName(db::Connection& connection, const QString& id);
 
 
-// The column of the table's first row (empty for no row); nothing without a
-// database or for an unknown table or column.
-std::optional<QString> singleChoiceText(const QString& table, const QString& column);
+// The column of the table's first row (empty for no row); nothing for a
+// closed connection or for an unknown table or column.
+std::optional<QString> singleChoiceText(db::Connection& connection, const QString& table, const QString& column);
 
-// The file names of the breed and colour lists of a species, in the data
-// folder: the species word made safe for a file name, then "-Breeds.txt" or
+// The file names of the breed and colour lists of a species, in the herd's
+// data folder: the species word made safe for a file name, then "-Breeds.txt" or
 // "-Colors.txt".
 QString breedListFileName(const QString& species);
 QString colourListFileName(const QString& species);
@@ -63,10 +65,10 @@ QString colourListFileName(const QString& species);
 
 
 
-// The lines of the named file of the data folder, sorted (an empty line is an
-// entry too); nothing when the name is no plain file name of that folder or
-// the file cannot be read.
-std::optional<QStringList> fileLines(const QString& fileName);
+// The lines of the named file of `folder` (the herd's data folder, made when
+// missing), sorted (an empty line is an entry too); nothing when the name is
+// no plain file name of that folder or the file cannot be read.
+std::optional<QStringList> fileLines(const QString& folder, const QString& fileName);
 
 // The fixed lists of the settings window and of import and export.
 QStringList countries();
@@ -78,23 +80,25 @@ QStringList delimiterWords();
 // one, both unescaped; ordered by name. All animals, or the breeder's stock
 // only, narrowed by the extra condition on `tree` when given. No rows when
 // the query fails.
-std::vector<QStringList> vacDietRows(bool myStockOnly, const std::optional<Condition>& extraCondition = std::nullopt);
+std::vector<QStringList> vacDietRows(db::Connection& connection, bool myStockOnly,
+                                     const std::optional<Condition>& extraCondition = std::nullopt);
 
 // The same list read lazily: the animals' ids alone, in the rows' order, and
 // the shown names of the rows asked for. Without an extra condition the ids
 // come from indexes by name, so a whole studbook is listed without reading
 // its table. No ids when the query fails.
-std::vector<qint64> vacDietIds(bool myStockOnly, const std::optional<Condition>& extraCondition = std::nullopt);
+std::vector<qint64> vacDietIds(db::Connection& connection, bool myStockOnly,
+                               const std::optional<Condition>& extraCondition = std::nullopt);
 // The shown names ("name (prefix)", unescaped) of these animals, in the same
 // order; empty for an id without an animal. Many ids are read in one pass of
 // the table, a few one by one.
-std::vector<QString> vacDietNames(std::span<const qint64> ids);
+std::vector<QString> vacDietNames(db::Connection& connection, std::span<const qint64> ids);
 
 // Refills a two-column model with those rows: column 0 the animal's id (also
 // in Qt::UserRole), column 1 its name.
-void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly,
+void fillFrmVacDietSearchlist(db::Connection& connection, QStandardItemModel* list, bool myStockOnly,
                               const std::optional<Condition>& extraCondition = std::nullopt);
-// The caption over that list: "My <species>" or "All Records".
-QString vacDietCaption(bool myStockOnly);
+// The caption over that list: "My " and the species word of `user`, or "All Records".
+QString vacDietCaption(const User& user, bool myStockOnly);
 
 } // namespace lists

@@ -240,7 +240,7 @@ bool connectSteps(const QString& path, ConnectFailure& failure)
     // A split cut off at its last steps is finished or dropped before anything reads the herd.
     pendingSplit::settle(*connection, connection->path(), programSettings::databaseKey());
     publicVar.U = std::make_shared<User>();
-    publicVar.U->getSettings();
+    publicVar.U->getSettings(*connection, User::ProgramDates::FollowCountry);
     // The file must still read under the key now that the schema is in.
     if (!connection->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return false;
     failure = ConnectFailure::None;

@@ -3,7 +3,6 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 
 #include <cstring>
 
@@ -20,11 +19,11 @@ constexpr int storedColumns = 11;
 // One statement stepped through, each row's columns kept as their stored
 // bytes in one block: a search of thousands of contacts reads every row at
 // each keystroke.
-bool readInto(std::vector<QString>& ids, std::vector<QByteArray>& stored, const QString& sql, const QVariantList& values)
+bool readInto(db::Connection& connection, std::vector<QString>& ids, std::vector<QByteArray>& stored,
+              const QString& sql, const QVariantList& values)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return false;
-    db::Statement query = connection->prepare(sql);
+    if (!connection.isOpen()) return false;
+    db::Statement query = connection.prepare(sql);
     if (!query.isValid() || !query.bindAll(values)) return false;
     while (query.step() == db::Statement::Step::Row) {
         ids.push_back(query.text(0));
@@ -68,16 +67,16 @@ Contact SearchResult::contact(int row) const
              .category = texts[10]}};
 }
 
-std::vector<Contact> search(const QString& text, const std::optional<QString>& category)
+std::vector<Contact> search(db::Connection& connection, const QString& text, const std::optional<QString>& category)
 {
-    const SearchResult found = searchRows(text, category);
+    const SearchResult found = searchRows(connection, text, category);
     std::vector<Contact> rows;
     rows.reserve(static_cast<std::size_t>(found.size()));
     for (int row = 0; row < found.size(); ++row) rows.push_back(found.contact(row));
     return rows;
 }
 
-SearchResult searchRows(const QString& text, const std::optional<QString>& category)
+SearchResult searchRows(db::Connection& connection, const QString& text, const std::optional<QString>& category)
 {
     // Stored texts are escaped, so the patterns are too; an empty text asks
     // for at least one character.
@@ -95,14 +94,14 @@ SearchResult searchRows(const QString& text, const std::optional<QString>& categ
     sql += QStringLiteral(" ORDER BY name");
     SearchResult result;
     // A failed query lists nothing.
-    (void)readInto(result.ids_, result.stored_, sql, values);
+    (void)readInto(connection, result.ids_, result.stored_, sql, values);
     return result;
 }
 
-std::optional<Contact> contact(const QString& id)
+std::optional<Contact> contact(db::Connection& connection, const QString& id)
 {
     SearchResult result;
-    if (!readInto(result.ids_, result.stored_, selectColumns + QStringLiteral("WHERE id = ?"), {id})
+    if (!readInto(connection, result.ids_, result.stored_, selectColumns + QStringLiteral("WHERE id = ?"), {id})
         || result.size() == 0)
         return std::nullopt;
     return result.contact(0);
@@ -118,11 +117,11 @@ QString addressLine(const contactRecord::ContactForm& fields)
     return line + fields.country;
 }
 
-bool hasCategory(const QString& category)
+bool hasCategory(db::Connection& connection, const QString& category)
 {
     // Categories are stored escaped, so the text is compared in that form.
     const auto rs = dataConnect::GetRecordset(
-        QStringLiteral("SELECT category FROM contacts WHERE category = ? LIMIT 1"), {validate::rma(category)});
+        connection, QStringLiteral("SELECT category FROM contacts WHERE category = ? LIMIT 1"), {validate::rma(category)});
     return rs != nullptr;
 }
 

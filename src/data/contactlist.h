@@ -29,8 +29,9 @@ public:
     Contact contact(int row) const;
 
 private:
-    friend SearchResult searchRows(const QString& text, const std::optional<QString>& category);
-    friend std::optional<Contact> contact(const QString& id);
+    friend SearchResult searchRows(db::Connection& connection, const QString& text,
+                                   const std::optional<QString>& category);
+    friend std::optional<Contact> contact(db::Connection& connection, const QString& id);
     std::vector<QString> ids_;
     std::vector<QByteArray> stored_; // per row its columns' stored bytes, each after its length
 };
@@ -41,20 +42,20 @@ private:
 // any one character; an empty text finds every contact with any of those
 // columns filled. A category narrows them to contacts whose category
 // contains it (letter case ignored); none lists every category. Ordered by
-// name as stored. One query; none without an open database.
-SearchResult searchRows(const QString& text, const std::optional<QString>& category);
+// name as stored. One query of `connection`; none when it is closed.
+SearchResult searchRows(db::Connection& connection, const QString& text, const std::optional<QString>& category);
 // The same, every row a contact.
-std::vector<Contact> search(const QString& text, const std::optional<QString>& category);
+std::vector<Contact> search(db::Connection& connection, const QString& text, const std::optional<QString>& category);
 
 // The contact with that id; none when no row has it.
-std::optional<Contact> contact(const QString& id);
+std::optional<Contact> contact(db::Connection& connection, const QString& id);
 
 // The address on one line: address (line breaks as blanks), city, state and
 // postcode each followed by ", " when given, then the country.
 QString addressLine(const contactRecord::ContactForm& fields);
 
 // Whether some contact's stored category is exactly this text (case and
-// blanks count; a missing category never matches). False without a database.
-bool hasCategory(const QString& category);
+// blanks count; a missing category never matches). False for a closed connection.
+bool hasCategory(db::Connection& connection, const QString& category);
 
 } // namespace contactList

@@ -5,7 +5,6 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 #include "data/rowrecord.h"
 #include "data/rowwrite.h"
 
@@ -13,9 +12,9 @@ namespace contactRecord {
 
 namespace {
 
-bool nameTaken(const QString& storedName)
+bool nameTaken(db::Connection& connection, const QString& storedName)
 {
-    return dataConnect::GetRecordset(QStringLiteral("SELECT name FROM contacts WHERE name = ? LIMIT 1"), {storedName})
+    return dataConnect::GetRecordset(connection, QStringLiteral("SELECT name FROM contacts WHERE name = ? LIMIT 1"), {storedName})
            != nullptr;
 }
 
@@ -43,12 +42,6 @@ RowRecord rowOf(const ContactForm& form)
     RowRecord record;
     for (const auto& [column, value] : storedColumns(form)) record.setValue(column, value);
     return record;
-}
-
-std::shared_ptr<db::Connection> openConnection()
-{
-    std::shared_ptr<db::Connection> connection = publicVar.db;
-    return connection && connection->isOpen() ? connection : nullptr;
 }
 
 // Every column that holds a contact's id, as text; each has a plain index.
@@ -118,14 +111,13 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
     return newId;
 }
 
-std::optional<QString> insertContact(const ContactForm& form)
+std::optional<QString> insertContact(db::Connection& connection, const ContactForm& form)
 {
-    const std::shared_ptr<db::Connection> connection = openConnection();
-    if (!connection) {
+    if (!connection.isOpen()) {
         messages::msgBox(QStringLiteral("Error saving record - No database is open"));
         return std::nullopt;
     }
-    if (nameTaken(validate::rma(form.name))) {
+    if (nameTaken(connection, validate::rma(form.name))) {
         messages::msgBox(language::gl(QStringLiteral("There is already a contact record with this name")));
         return std::nullopt;
     }
@@ -133,8 +125,8 @@ std::optional<QString> insertContact(const ContactForm& form)
         messages::msgBox(found.join(QLatin1Char('\n')));
         return std::nullopt;
     }
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
-        const std::optional<qint64> id = insertRow(*connection, rowOf(form));
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+        const std::optional<qint64> id = insertRow(connection, rowOf(form));
         if (!id) return std::nullopt;
         return rowWrite::written(*id);
     });
@@ -145,16 +137,15 @@ std::optional<QString> insertContact(const ContactForm& form)
     return QString::number(outcome.id);
 }
 
-bool updateContact(const QString& id, const ContactForm& form)
+bool updateContact(db::Connection& connection, const QString& id, const ContactForm& form)
 {
     if (const QStringList found = problems(form); !found.isEmpty()) {
         messages::msgBox(found.join(QLatin1Char('\n')));
         return false;
     }
-    const std::shared_ptr<db::Connection> connection = openConnection();
-    if (!connection) return false;
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
-        const std::optional<bool> exists = rowWrite::rowExists(*connection, QStringLiteral("contacts"), id);
+    if (!connection.isOpen()) return false;
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+        const std::optional<bool> exists = rowWrite::rowExists(connection, QStringLiteral("contacts"), id);
         if (!exists) return std::nullopt;
         if (!*exists) return rowWrite::Outcome{rowWrite::Result::NoSuchRow, 0, {}};
         QString sql = QStringLiteral("UPDATE contacts SET ");
@@ -166,7 +157,7 @@ bool updateContact(const QString& id, const ContactForm& form)
         }
         sql += QStringLiteral(" WHERE id = ?");
         values << id;
-        if (!connection->exec(sql, values)) return std::nullopt;
+        if (!connection.exec(sql, values)) return std::nullopt;
         return rowWrite::written();
     });
     if (outcome.result == rowWrite::Result::Failed)
@@ -174,16 +165,15 @@ bool updateContact(const QString& id, const ContactForm& form)
     return outcome.written();
 }
 
-bool deleteContact(const QString& id)
+bool deleteContact(db::Connection& connection, const QString& id)
 {
-    const std::shared_ptr<db::Connection> connection = openConnection();
-    if (!connection) return false;
-    const rowWrite::Outcome outcome = rowWrite::asOneAction(*connection, [&]() -> std::optional<rowWrite::Outcome> {
-        if (!connection->exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id})) return std::nullopt;
+    if (!connection.isOpen()) return false;
+    const rowWrite::Outcome outcome = rowWrite::asOneAction(connection, [&]() -> std::optional<rowWrite::Outcome> {
+        if (!connection.exec(QStringLiteral("DELETE FROM contacts WHERE id = ?"), {id})) return std::nullopt;
         // As a deleted animal leaves no parent links: a record naming a gone
         // contact would show whoever takes its id next.
         for (const auto& [table, column] : contactIdColumns) {
-            if (!connection->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+            if (!connection.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
                                       .arg(QLatin1String(table), QLatin1String(column)),
                                   {QStringLiteral(""), id}))
                 return std::nullopt;

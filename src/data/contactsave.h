@@ -60,22 +60,26 @@ std::optional<qint64> freeContactId(db::Connection& connection);
 // No transaction of its own. The new id, or none when the database refused.
 std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& stored);
 
+// Each of the three below writes through `connection`, the open herd's; a
+// closed one changes nothing (the insert says "Error saving record - No
+// database is open").
+
 // Inserts the contact as a new row; its id, or nothing when it was refused or
 // failed, each reported with its own message: a name that a contact already
 // has (letter case counts) "There is already a contact record with this
 // name", checked first; then the problems of the form, in one message; a
 // failed insert "Error saving record - " and the database's reason.
-[[nodiscard]] std::optional<QString> insertContact(const ContactForm& form);
+[[nodiscard]] std::optional<QString> insertContact(db::Connection& connection, const ContactForm& form);
 
 // Writes the form over the contact `id`. An empty name says "Please enter
 // the person's name."; a refused write "Error Updating record - " and the
 // database's reason; a missing row says nothing. No check of the name
 // against other contacts.
-[[nodiscard]] bool updateContact(const QString& id, const ContactForm& form);
+[[nodiscard]] bool updateContact(db::Connection& connection, const QString& id, const ContactForm& form);
 
 // Deletes the contact row `id` and empties every breeder, owner and
 // waiting-list buyer that names it, in one action: all of it or, when the
 // database refused, none (false). An id that names no contact is no failure.
-[[nodiscard]] bool deleteContact(const QString& id);
+[[nodiscard]] bool deleteContact(db::Connection& connection, const QString& id);
 
 } // namespace contactRecord

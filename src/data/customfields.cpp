@@ -1,6 +1,5 @@
 #include "data/customfields.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/animal.h"
@@ -104,11 +103,9 @@ QString customFieldValue(int n, const Animal* animal)
 
 } // namespace
 
-QString getCustomFieldName(const QString& column)
+QString getCustomFieldName(const User& user, const QString& column)
 {
-    if (const std::optional<int> n = customFieldNumber(column)) {
-        return publicVar.U ? publicVar.U.get()->*customNames[*n - 1] : QString();
-    }
+    if (const std::optional<int> n = customFieldNumber(column)) return user.*customNames[*n - 1];
     for (const Label& fixed : fixedLabels) {
         if (sameText(column, QLatin1String(fixed.column))) {
             return fixed.label ? language::gl(QLatin1String(fixed.label)) : QString();
@@ -128,19 +125,18 @@ QString getCustomFieldFromIndex(int n, const Animal* animal)
     return customFieldValue(n, animal);
 }
 
-std::optional<int> customFieldNamed(const QString& name)
+std::optional<int> customFieldNamed(const User& user, const QString& name)
 {
-    if (!publicVar.U || name.isEmpty()) return std::nullopt;
+    if (name.isEmpty()) return std::nullopt;
     for (int n = 1; n <= customFieldCount; ++n)
-        if ((publicVar.U.get()->*customNames[n - 1]).compare(name, Qt::CaseInsensitive) == 0) return n;
+        if ((user.*customNames[n - 1]).compare(name, Qt::CaseInsensitive) == 0) return n;
     return std::nullopt;
 }
 
-QStringList flaggedListRows()
+QStringList flaggedListRows(const User& user)
 {
     QStringList rows{QString()};
-    if (!publicVar.U) return rows;
-    for (QString User::*name : customNames) rows << publicVar.U.get()->*name;
+    for (QString User::*name : customNames) rows << user.*name;
     return rows;
 }
 

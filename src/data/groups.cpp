@@ -1,6 +1,5 @@
 #include "data/groups.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_text.h"
@@ -15,8 +14,6 @@
 
 namespace lists {
 namespace {
-
-bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -54,9 +51,10 @@ bool isInGroup(const QString& grouped, const QString& item)
 }
 
 // Adds the animal to the group. False, with the reason, when it cannot.
-bool addToGroup(const QString& id, const QString& name, bool& autoSaveTaken, QString& error)
+bool addToGroup(db::Connection& connection, const QString& id, const QString& name, bool& autoSaveTaken,
+                QString& error)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id});
     if (!rs) {
         error = QStringLiteral("no animal has the id ") + id;
         return false;
@@ -75,11 +73,11 @@ bool addToGroup(const QString& id, const QString& name, bool& autoSaveTaken, QSt
 
 } // namespace
 
-QStringList getAllGroups()
+QStringList getAllGroups(db::Connection& connection)
 {
     QStringList groups;
-    if (!databaseOpen()) return groups;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT grouped FROM tree WHERE grouped <> ''"));
+    if (!connection.isOpen()) return groups;
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT grouped FROM tree WHERE grouped <> ''"));
     if (!rs) return groups;
     QSet<QString> seen;  // case-folded entries already listed
     for (; !rs->eof(); rs->moveNext()) {
@@ -146,36 +144,36 @@ QString newGroupPrompt()
     return language::gl(QStringLiteral("Enter a new group name"));
 }
 
-void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name)
+void createGroup(db::Connection& connection, QItemSelectionModel* selection, bool idInRowTag, const QString& name)
 {
     QStringList ids;
     if (selection && selection->model())
         for (const int row : selectedRows(*selection)) ids << rowId(*selection->model(), row, idInRowTag);
-    createGroupFor(ids, name);
+    createGroupFor(connection, ids, name);
 }
 
-void createGroupFor(const QStringList& ids, const QString& name)
+void createGroupFor(db::Connection& connection, const QStringList& ids, const QString& name)
 {
     if (name.isEmpty() || !acceptGroupName(name)) return;
     if (ids.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("You must select at least one row to create a new group")));
         return;
     }
-    if (!databaseOpen()) {
+    if (!connection.isOpen()) {
         messages::msgBox(QStringLiteral("Error updating record - No database is open"));
         return;
     }
 
     // Rows handled before a failure keep their new group.
-    db::Transaction transaction(*publicVar.db);
+    db::Transaction transaction(connection);
     bool autoSaveTaken = false;
     for (const QString& id : ids) {
         QString error;
-        if (addToGroup(id, name, autoSaveTaken, error)) continue;
+        if (addToGroup(connection, id, name, autoSaveTaken, error)) continue;
         if (!error.isEmpty()) messages::msgBox(QStringLiteral("Error updating record - ") + error);
         break;
     }
-    if (!transaction.commit()) messages::msgBox(QStringLiteral("Error updating record - ") + publicVar.db->lastError());
+    if (!transaction.commit()) messages::msgBox(QStringLiteral("Error updating record - ") + connection.lastError());
 }
 
 } // namespace lists

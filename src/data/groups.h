@@ -12,13 +12,16 @@
 #include <optional>
 
 class QItemSelectionModel;
+namespace db {
+class Connection;
+}
 
 namespace lists {
 
-// Every item that occurs in `grouped`, unescaped and as stored (parentheses,
-// blanks and an empty item included), the first spelling of each kept when
-// items differ in letter case only. Empty without a database.
-QStringList getAllGroups();
+// Every item that occurs in `grouped` of `connection`, unescaped and as stored
+// (parentheses, blanks and an empty item included), the first spelling of each
+// kept when items differ in letter case only. Empty for a closed connection.
+QStringList getAllGroups(db::Connection& connection);
 // The rows of a group box: the names unescaped, sorted, each once (letter
 // case ignored), then an empty row.
 QStringList groupChoices(QStringList groups);
@@ -44,13 +47,13 @@ bool acceptGroupName(const QString& name);
 QString newGroupPrompt();
 
 // Puts the animals of the selected rows into the group `name` the user gave,
-// in one transaction. A row names its animal by the id in Qt::UserRole of
+// in one transaction on the open herd's `connection`. A row names its animal by the id in Qt::UserRole of
 // column 0 (idInRowTag) or by the text of column 0. An animal already in a
 // group of that name is left as it is. An empty name (Cancel) does nothing;
 // a name holding a comma is refused with a message, since the comma
 // separates the items.
-void createGroup(QItemSelectionModel* selection, bool idInRowTag, const QString& name);
+void createGroup(db::Connection& connection, QItemSelectionModel* selection, bool idInRowTag, const QString& name);
 // The same for the animals of these tree ids, in order.
-void createGroupFor(const QStringList& ids, const QString& name);
+void createGroupFor(db::Connection& connection, const QStringList& ids, const QString& name);
 
 } // namespace lists

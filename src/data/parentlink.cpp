@@ -8,6 +8,7 @@
 #include "data/mysystem_sex.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/undodata.h"
 #include "data/words.h"
 
@@ -51,7 +52,7 @@ std::optional<Parent> fitsAs(const QString& storedSex)
     // The breeders' words first; the species' words of the settings cover
     // what those do not know ("Cob", "Pen").
     QString sex = mysystem::convertSex(word);
-    if (sex == QLatin1String("undefined")) sex = validate::getMaleFemaleSex(word);
+    if (sex == QLatin1String("undefined")) sex = (publicVar.U ? validate::getMaleFemaleSex(*publicVar.U, word) : QString());
     if (sex == QLatin1String("male")) return Parent::Father;
     if (sex == QLatin1String("female")) return Parent::Mother;
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "data/pickersearch.h"
 
-#include "data/publicvar.h"
 #include "data/sqllike.h"
 
 #include <QHash>
@@ -11,12 +10,6 @@
 #include <cstring>
 
 namespace {
-
-db::Connection* openConnection()
-{
-    const std::shared_ptr<db::Connection>& connection = publicVar.db;
-    return connection && connection->isOpen() ? connection.get() : nullptr;
-}
 
 char foldedAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
@@ -76,29 +69,27 @@ void PickerSearch::dropReadAhead()
     aheadFlags_.reset();
 }
 
-void PickerSearch::readAhead(const QByteArray& key)
+void PickerSearch::readAhead(db::Connection& connection, const QByteArray& key)
 {
-    db::Connection* connection = openConnection();
     // A write not yet committed would be missing from another connection's read.
-    if (!connection || connection->inTransaction()) return;
-    const db::Connection::ChangeStamp now = connection->changeStamp();
+    if (!connection.isOpen() || connection.inTransaction()) return;
+    const db::Connection::ChangeStamp now = connection.changeStamp();
     if ((herd_ && now == stamp_) || (aheadFlags_ && now == aheadStamp_)) return;
     dropReadAhead();
     aheadStamp_ = now;
     aheadFlags_ = std::make_shared<AheadFlags>();
     ahead_ = QtConcurrent::run(
-        [path = connection->path(), key, flags = aheadFlags_] { return readFile(path, key, *flags); });
+        [path = connection.path(), key, flags = aheadFlags_] { return readFile(path, key, *flags); });
 }
 
-bool PickerSearch::prepare()
+bool PickerSearch::prepare(db::Connection& connection)
 {
-    db::Connection* connection = openConnection();
-    if (!connection) {
+    if (!connection.isOpen()) {
         dropReadAhead();
         herd_.reset();
         return false;
     }
-    const db::Connection::ChangeStamp now = connection->changeStamp();
+    const db::Connection::ChangeStamp now = connection.changeStamp();
     if (herd_ && now == stamp_) return true;
     marks_.clear();
     // A read ahead still opening the file (deriving the key takes a while)
@@ -111,7 +102,7 @@ bool PickerSearch::prepare()
     }
     dropReadAhead();
     const std::atomic<bool> never{false};
-    herd_ = read(*connection, never);
+    herd_ = read(connection, never);
     stamp_ = now;
     return herd_.has_value();
 }
@@ -232,10 +223,9 @@ const PickerSearch::Marks* PickerSearch::marks(db::Connection& connection, const
     return &marks_.emplace(key, std::move(marked)).first->second;
 }
 
-std::optional<std::vector<qint64>> PickerSearch::run(const pickerQuery::Search& search)
+std::optional<std::vector<qint64>> PickerSearch::run(db::Connection& connection, const pickerQuery::Search& search)
 {
-    if (!prepare()) return std::nullopt;
-    db::Connection& connection = *openConnection();
+    if (!prepare(connection)) return std::nullopt;
     const pickerQuery::SearchTests tests = pickerQuery::searchTests(search);
 
     const Marks* inGroup = nullptr;

@@ -37,19 +37,19 @@ public:
     PickerSearch(const PickerSearch&) = delete;
     PickerSearch& operator=(const PickerSearch&) = delete;
 
-    // Starts reading the herd of publicVar.db's file, under the key, on a
-    // connection of its own, unless it is held or being read for the file
-    // as it stands. GUI thread only.
-    void readAhead(const QByteArray& key);
+    // Starts reading the herd of the file of `connection` (the open herd's),
+    // under the key, on a connection of its own, unless it is held or being
+    // read for the file as it stands. GUI thread only.
+    void readAhead(db::Connection& connection, const QByteArray& key);
 
-    // Makes sure the herd of publicVar.db is held as the file stands now:
-    // takes the read ahead when it still holds it, else reads now. False
-    // when it cannot be read.
-    bool prepare();
+    // Makes sure the herd of `connection` is held as the file stands now:
+    // takes the read ahead when it still holds it, else reads now on
+    // `connection`. False when it cannot be read (also when it is closed).
+    bool prepare(db::Connection& connection);
 
-    // The ids the search selects on publicVar.db, in the list's order;
+    // The ids the search selects on `connection`, in the list's order;
     // nothing when the herd cannot be read.
-    std::optional<std::vector<qint64>> run(const pickerQuery::Search& filter);
+    std::optional<std::vector<qint64>> run(db::Connection& connection, const pickerQuery::Search& filter);
 
     // How many rows are held, and whether a read ahead is under way, for
     // tests and benchmarks.

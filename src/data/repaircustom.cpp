@@ -29,7 +29,7 @@ QString findCustomField(db::Connection& connection, const QString& name)
 
 QString getWeightField()
 {
-    const std::optional<int> field = lists::customFieldNamed(weightWord());
+    const std::optional<int> field = lists::customFieldNamed(publicVar.U ? *publicVar.U : User(), weightWord());
     return field ? QStringLiteral("customField%1").arg(*field) : QString();
 }
 
@@ -83,7 +83,7 @@ Outcome removeWeights(db::Connection& connection, const Hooks& hooks)
         if (!connection.exec(QStringLiteral("UPDATE settings SET %1 = '' WHERE id = 1").arg(column))) return std::nullopt;
         return sqlite3_changes(connection.handle());
     }, hooks.startCopy);
-    if (publicVar.U) publicVar.U->getSettings();
+    if (publicVar.U) publicVar.U->getSettings(connection, User::ProgramDates::FollowCountry);
     if (outcome.failed()) return outcome;
     messages::msgBox(language::gl(QStringLiteral("The custom field Weight has been removed from your database")));
     return outcome;
@@ -94,7 +94,7 @@ Outcome clearCustomField(db::Connection& connection, const Hooks& hooks)
     const QString answer =
         hooks.answer(language::gl(QStringLiteral("Enter the name of the custom field you wish to clear of data")));
     const QString typed = answer.isNull() ? QString() : answer;
-    const QStringList names = lists::flaggedListRows();  // an empty row, then the fifteen names
+    const QStringList names = publicVar.U ? lists::flaggedListRows(*publicVar.U) : QStringList{QString()};  // an empty row, then the fifteen names
     int field = 0;
     for (int n = 1; n < names.size() && field == 0; ++n)
         if (language::gl(names.at(n)).toLower() == typed.toLower()) field = n;

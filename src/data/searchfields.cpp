@@ -1,6 +1,5 @@
 #include "data/searchfields.h"
 
-#include "data/publicvar.h"
 #include "data/choicelists.h"
 #include "base/language.h"
 #include "data/statuschoices.h"
@@ -50,9 +49,8 @@ std::optional<QString> customColumnOf(const User& user, const QString& name)
     return std::nullopt;
 }
 
-// The `tree` column a value box lists for a field name; nothing when it names
-// none. "Status" is handled by the caller.
-std::optional<QString> valueColumnOf(const QString& fieldName)
+// The column of one of the field names every herd has.
+std::optional<QString> fixedColumnOf(const QString& fieldName)
 {
     struct Entry {
         const char* field;
@@ -70,16 +68,21 @@ std::optional<QString> valueColumnOf(const QString& fieldName)
     for (const Entry& entry : fixed) {
         if (same(fieldName, language::gl(QLatin1String(entry.field)))) return QString(QLatin1String(entry.column));
     }
-    const auto user = publicVar.U;
-    if (!user) return std::nullopt;
-    if (auto custom = customColumnOf(*user, fieldName)) return custom;
-    if (!publicVar.db) return std::nullopt;
-    return identifiers::realColumn(*publicVar.db, QStringLiteral("tree"), fieldName);
+    return std::nullopt;
+}
+
+// The `tree` column a value box lists for a field name; nothing when it names
+// none. "Status" is handled by the caller.
+std::optional<QString> valueColumnOf(db::Connection& connection, const User& user, const QString& fieldName)
+{
+    if (auto fixed = fixedColumnOf(fieldName)) return fixed;
+    if (auto custom = customColumnOf(user, fieldName)) return custom;
+    return identifiers::realColumn(connection, QStringLiteral("tree"), fieldName);
 }
 
 } // namespace
 
-QString colourWord() { return language::gl(validate::RegionFormat(QStringLiteral("Colour"))); }
+QString colourWord(const User& user) { return language::gl(validate::RegionFormat(user, QStringLiteral("Colour"))); }
 
 QString customNameShown(const QString& stored)
 {
@@ -91,11 +94,16 @@ QString customNameShown(const QString& stored)
 
 
 
-std::optional<QString> fieldValueColumn(const QString& fieldName) { return valueColumnOf(fieldName); }
-
-QStringList mainSearchFields(bool second)
+std::optional<QString> fieldValueColumn(db::Connection& connection, const User& user, const QString& fieldName)
 {
-    const QString colour = colourWord();
+    return valueColumnOf(connection, user, fieldName);
+}
+
+std::optional<QString> fixedFieldValueColumn(const QString& fieldName) { return fixedColumnOf(fieldName); }
+
+QStringList mainSearchFields(const User& user, bool second)
+{
+    const QString colour = colourWord(user);
     const auto gl = [](const char* text) { return language::gl(QLatin1String(text)); };
 
     QStringList rows;
@@ -107,25 +115,21 @@ QStringList mainSearchFields(bool second)
     if (second) rows << gl("Owner Name");
     rows << gl("Microchip") << gl("Prefix") << gl("Record Number") << gl("Registration") << gl("Retired")
          << gl("Sex") << gl("Sold") << gl("Suffix") << QStringLiteral("________________");
-    if (const auto user = publicVar.U) {
-        for (const QString& stored : storedCustomNames(*user)) {
-            if (stored.size() > 1) rows << customNameShown(stored);
-        }
+    for (const QString& stored : storedCustomNames(user)) {
+        if (stored.size() > 1) rows << customNameShown(stored);
     }
     return rows;
 }
 
-QString GetSearchName(const QString& name)
+QString GetSearchName(const User& user, const QString& name)
 {
     if (isField(name, "Record Number")) return QStringLiteral("Id");
     if (isField(name, "Animal Records")) return QStringLiteral("tree");
-    const auto user = publicVar.U;
-    if (!user) return {};
-    if (same(name, user->father)) return QStringLiteral("ps");
-    if (same(name, user->mother)) return QStringLiteral("pd");
-    if (same(name, colourWord()) || isField(name, "Colour") || isField(name, "Color")) return QStringLiteral("Colour");
+    if (same(name, user.father)) return QStringLiteral("ps");
+    if (same(name, user.mother)) return QStringLiteral("pd");
+    if (same(name, colourWord(user)) || isField(name, "Colour") || isField(name, "Color")) return QStringLiteral("Colour");
     if (isField(name, "Date of birth")) return QStringLiteral("DOB");
-    if (same(name, user->male) || same(name, user->female)) return QStringLiteral("sex");
+    if (same(name, user.male) || same(name, user.female)) return QStringLiteral("sex");
 
     struct Entry {
         const char* word;
@@ -151,7 +155,7 @@ QString GetSearchName(const QString& name)
     for (const Entry& entry : words) {
         if (isField(name, entry.word)) return QLatin1String(entry.result);
     }
-    if (auto custom = customColumnOf(*user, name)) return *custom;
+    if (auto custom = customColumnOf(user, name)) return *custom;
     if (isField(name, "Registration")) return QStringLiteral("Tag");
     return name;
 }

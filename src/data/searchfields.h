@@ -8,27 +8,35 @@
 
 #include <optional>
 
+class User;
+namespace db {
+class Connection;
+}
 
 namespace lists {
 
-// The field names of a field box. The second filter's box offers
-// "Breeder Name" and "Owner Name" in place of "Status".
-QStringList mainSearchFields(bool second);
+// The field names of a field box, the custom fields named in `user` last. The
+// second filter's box offers "Breeder Name" and "Owner Name" in place of "Status".
+QStringList mainSearchFields(const User& user, bool second);
 
-// The `tree` column a value box lists for a field name; nothing when it names
-// none. "Status" is handled by the caller.
-std::optional<QString> fieldValueColumn(const QString& fieldName);
+// The `tree` column of `connection` a value box lists for a field name (the
+// custom fields by their names in `user`); nothing when it names none.
+// "Status" is handled by the caller.
+std::optional<QString> fieldValueColumn(db::Connection& connection, const User& user, const QString& fieldName);
+// The same for the field names every herd has, which need neither settings
+// nor a file; nothing for any other name.
+std::optional<QString> fixedFieldValueColumn(const QString& fieldName);
 
 
 
-// The column or table name behind a field name or search word, or the text
-// unchanged. The result is a name to be checked against the schema, never a
-// value. Empty for the words that need the settings while none is loaded.
-QString GetSearchName(const QString& name);
+// The column or table name behind a field name or search word (the species'
+// and custom fields' words of `user`), or the text unchanged. The result is a
+// name to be checked against the schema, never a value.
+QString GetSearchName(const User& user, const QString& name);
 
-// The word shown for the colour field: "Color" where the settings' country
+// The word shown for the colour field: "Color" where the country of `user`
 // spells it so, otherwise the user's word for "Colour".
-QString colourWord();
+QString colourWord(const User& user);
 
 // The shown form of a custom field name: the stored name without its first
 // colon.

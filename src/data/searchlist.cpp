@@ -1,6 +1,5 @@
 #include "data/searchlist.h"
 
-#include "data/publicvar.h"
 #include "data/choicelists.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
@@ -8,6 +7,7 @@
 #include "data/statuschoices.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/herd.h"
 #include "data/identifiers.h"
 #include "data/recordset.h"
 #include "data/schema.h"
@@ -44,8 +44,6 @@ TextSpan addShown(PooledRows& pool, const QString& stored)
 {
     return pool.add(holdsEscape(stored) ? validate::rpa(stored, false) : stored);
 }
-
-db::Connection* openConnection() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
 
 } // namespace
 
@@ -122,9 +120,10 @@ void SearchListModel::setRows(PooledRows rows)
     replace(std::move(rows), {}, false);
 }
 
-void SearchListModel::setIds(std::vector<qint64> ids)
+void SearchListModel::setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
 {
     if (ids.empty() && rowCount() == 0) return;
+    connection_ = connection;
     replace({}, std::move(ids), true);
 }
 
@@ -150,8 +149,8 @@ const SearchListModel::Page& SearchListModel::pageOf(int row) const
     Page& page = pages_[number];
     page.rows.rows.resize(count);
     page.looks.assign(count, 0);
-    db::Connection* connection = openConnection();
-    if (!connection) return page;
+    const std::shared_ptr<db::Connection> connection = connection_.lock();
+    if (!connection || !connection->isOpen()) return page;
 
     QStringList marks(qsizetype(count), QStringLiteral("?"));
     db::Statement statement = connection->prepare(
@@ -238,8 +237,6 @@ namespace {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
-
 // Conditions joined with AND, each with its bound values in order.
 class Conditions {
 public:
@@ -266,11 +263,10 @@ private:
 };
 
 // The quoted column of `tree` behind a field name; nothing when it names none.
-std::optional<QString> treeColumn(const QString& field)
+std::optional<QString> treeColumn(db::Connection& connection, const User& user, const QString& field)
 {
-    db::Connection* database = openDatabase();
-    if (!database) return std::nullopt;
-    return identifiers::quotedColumn(*database, QStringLiteral("tree"), GetSearchName(field));
+    if (!connection.isOpen()) return std::nullopt;
+    return identifiers::quotedColumn(connection, QStringLiteral("tree"), GetSearchName(user, field));
 }
 
 QString sqlDate(const mysystem::Date& date) { return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
@@ -292,11 +288,11 @@ struct SecondCondition {
     std::optional<Conditions> condition;
 };
 
-SecondCondition secondCondition(const QString& field, const QString& value, int matchMode, NullRows nullRows,
-                                const QString& qualifier = QString())
+SecondCondition secondCondition(const Herd& herd, const QString& field, const QString& value, int matchMode,
+                                NullRows nullRows, const QString& qualifier = QString())
 {
     if (value.isEmpty() || matchMode < 0 || matchMode > 2) return {};
-    const std::optional<QString> column = treeColumn(field);
+    const std::optional<QString> column = treeColumn(herd.connection(), herd.user(), field);
     if (!column) return {false, std::nullopt};
     const QString target = qualifier + *column;
     const QString stored = validate::rma(value);
@@ -352,18 +348,19 @@ QString orderClause(Order order, bool fromIndex)
 // Runs the statement, whose first column is the animal's `tree` id, and puts
 // the ids into the list in one reset; the names are read as rows are shown.
 // A failing statement leaves the list empty.
-void fillFromStatement(SearchListModel& listBox, const QString& sql, const QVariantList& values)
+void fillFromStatement(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox, const QString& sql,
+                       const QVariantList& values)
 {
     std::vector<qint64> ids;
-    if (db::Connection* database = openDatabase()) {
-        db::Statement statement = database->prepare(sql);
+    if (connection && connection->isOpen()) {
+        db::Statement statement = connection->prepare(sql);
         if (statement.isValid() && statement.bindAll(values)) {
             db::Statement::Step step;
             while ((step = statement.step()) == db::Statement::Step::Row) ids.push_back(statement.integer(0));
             if (step == db::Statement::Step::Error) ids.clear();
         }
     }
-    listBox.setIds(std::move(ids));
+    listBox.setIds(connection, std::move(ids));
 }
 
 // The animals of `tree` that the condition selects, in the order asked for.
@@ -402,11 +399,11 @@ std::optional<TableFilter> tableFilterOf(std::optional<StatusFilter> filter)
 
 // The my-stock restriction never applies to these filters, so the list and
 // the kept condition select the same animals.
-void fillTableFilter(SearchListModel& listBox, const TableFilter& filter, const SearchRequest& request,
-                     const SearchPane& pane)
+void fillTableFilter(const Herd& herd, SearchListModel& listBox, const TableFilter& filter,
+                     const SearchRequest& request, const SearchPane& pane)
 {
     const SecondCondition second =
-        secondCondition(request.searchField2, request.searchValue2, request.matchMode, NullRows::Pass);
+        secondCondition(herd, request.searchField2, request.searchValue2, request.matchMode, NullRows::Pass);
     if (!second.valid) {
         storeCondition(pane, selectsNothing);
         listBox.clear();
@@ -420,7 +417,7 @@ void fillTableFilter(SearchListModel& listBox, const TableFilter& filter, const 
                        ownCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ownCondition));
     if (second.condition) where.add(*second.condition);
     storeCondition(pane, where.condition());
-    fillFromStatement(listBox, treeIdsSql(where.where(), Order::AsSelected), where.values());
+    fillFromStatement(herd.sharedConnection(), listBox, treeIdsSql(where.where(), Order::AsSelected), where.values());
     showResults(pane);
 }
 
@@ -433,12 +430,12 @@ struct Selection {
     bool restrictionMayFollow = true;
 };
 
-Selection treeSelection(std::optional<StatusFilter> filter, const SearchRequest& request, const User& user)
+Selection treeSelection(const Herd& herd, std::optional<StatusFilter> filter, const SearchRequest& request)
 {
     Selection selection;
     if (!filter) {
         if (request.searchValue.isEmpty()) return selection;
-        const std::optional<QString> column = treeColumn(request.searchField);
+        const std::optional<QString> column = treeColumn(herd.connection(), herd.user(), request.searchField);
         if (!column) return {false, {}, false};
         selection.condition.add(*column + QStringLiteral(" = ?"), {validate::rma(request.searchValue)});
         return selection;
@@ -463,7 +460,7 @@ Selection treeSelection(std::optional<StatusFilter> filter, const SearchRequest&
     case StatusFilter::DeceasedStock:
         // Marked deceased, or born longer ago than the animals live.
         selection.condition.add(QStringLiteral("(deceased = 'True' OR (dob <> '' AND dob < ?))"),
-                                {yearsAgo(user.lifeYears)});
+                                {yearsAgo(herd.user().lifeYears)});
         break;
     case StatusFilter::OrphanRecord:
         selection.condition.add(QStringLiteral("fatherId = '' AND motherId = ''"));
@@ -507,7 +504,8 @@ QString containsPattern(const QString& storedText)
 
 // ------------------------------------------------------------- the fillers
 
-void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request, const SearchPane& pane)
+void FillCavySearchNames(const Herd& herd, SearchListModel& listBox, const SearchRequest& request,
+                         const SearchPane& pane)
 {
     SearchRequest r = request;
     r.searchField = language::ge(request.searchField);
@@ -519,32 +517,31 @@ void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request,
     listBox.setHeading(language::gl(r.byDateAdded ? QStringLiteral("Sort by date added")
                                                    : QStringLiteral("Right-click for options")));
 
-    std::optional<StatusFilter> filter = statusFilterOf(r.searchValue, request.searchValue);
+    const User& user = herd.user();
+    std::optional<StatusFilter> filter = statusFilterOf(user, r.searchValue, request.searchValue);
     if (filter == StatusFilter::AgeUnder12Months || filter == StatusFilter::AgeOver12Months) {
-        fill12MonthSearchList(listBox, r, filter == StatusFilter::AgeUnder12Months, pane);
+        fill12MonthSearchList(herd, listBox, r, filter == StatusFilter::AgeUnder12Months, pane);
         return;
     }
     if (filter == StatusFilter::HasPhoto) {
-        fillPictureSearchList(listBox, r.myStockOnly, pane);
+        fillPictureSearchList(herd.sharedConnection(), listBox, r.myStockOnly, pane);
         return;
     }
 
-    const auto user = publicVar.U;
-    if (!user) return;  // nothing to search by without the settings
-    const QString value = storedSexOf(r.searchValue, *user);
+    const QString value = storedSexOf(r.searchValue, user);
     if (value != r.searchValue) {
         r.searchValue = value;
-        filter = statusFilterOf(value);
+        filter = statusFilterOf(user, value);
     }
-    r.searchValue2 = storedSexOf(r.searchValue2, *user);
+    r.searchValue2 = storedSexOf(r.searchValue2, user);
 
     if (const std::optional<TableFilter> table = tableFilterOf(filter)) {
-        fillTableFilter(listBox, *table, r, pane);
+        fillTableFilter(herd, listBox, *table, r, pane);
         return;
     }
 
-    const Selection selection = treeSelection(filter, r, *user);
-    const SecondCondition second = secondCondition(r.searchField2, r.searchValue2, r.matchMode, NullRows::Pass);
+    const Selection selection = treeSelection(herd, filter, r);
+    const SecondCondition second = secondCondition(herd, r.searchField2, r.searchValue2, r.matchMode, NullRows::Pass);
     if (!selection.valid || !second.valid) {
         storeCondition(pane, selectsNothing);
         showResults(pane);
@@ -555,15 +552,15 @@ void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request,
     if (r.myStockOnly && selection.restrictionMayFollow) where.add(QLatin1String(myStockCondition));
 
     storeCondition(pane, where.condition());
-    fillFromStatement(listBox, fillSql(where.where(), r, pane), where.values());
+    fillFromStatement(herd.sharedConnection(), listBox, fillSql(where.where(), r, pane), where.values());
     showResults(pane);
 }
 
-void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& request, bool younger,
+void fill12MonthSearchList(const Herd& herd, SearchListModel& listBox, const SearchRequest& request, bool younger,
                            const SearchPane& pane)
 {
     const SecondCondition second =
-        secondCondition(request.searchField2, request.searchValue2, request.matchMode, NullRows::Fail);
+        secondCondition(herd, request.searchField2, request.searchValue2, request.matchMode, NullRows::Fail);
     if (!second.valid) {
         storeCondition(pane, selectsNothing);
         listBox.clear();
@@ -577,17 +574,18 @@ void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& reques
     where.add(younger ? QStringLiteral("DOB > ?") : QStringLiteral("DOB <> '' AND DOB < ?"), {yearsAgo(1)});
 
     storeCondition(pane, where.condition());
-    fillFromStatement(listBox, treeIdsSql(where.where(), Order::ByName), where.values());
+    fillFromStatement(herd.sharedConnection(), listBox, treeIdsSql(where.where(), Order::ByName), where.values());
     showResults(pane);
 }
 
-void fillPictureSearchList(SearchListModel& listBox, bool myStockOnly, const SearchPane& pane)
+void fillPictureSearchList(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox,
+                           bool myStockOnly, const SearchPane& pane)
 {
     // An animal with several stored first pictures is listed once for each.
     QString sql = QStringLiteral(
         "SELECT tree.id FROM tree, pictures WHERE pictures.nameId = tree.id AND pictures.pic0 NOTNULL");
     if (myStockOnly) sql += QStringLiteral(" AND ") + QLatin1String(myStockCondition);
-    fillFromStatement(listBox, sql + QStringLiteral(" ORDER BY tree.name, tree.id, pictures.id"), {});
+    fillFromStatement(connection, listBox, sql + QStringLiteral(" ORDER BY tree.name, tree.id, pictures.id"), {});
     showResults(pane);
 }
 

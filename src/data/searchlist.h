@@ -13,10 +13,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+class Herd;
 class RecordSet;
+namespace db {
+class Connection;
+}
 
 namespace lists {
 
@@ -63,8 +68,9 @@ struct PooledRows {
 // Rows come in one of two ways. Given whole (setRows), each row brings its
 // names. Given as the `tree` ids of a fill (setIds), the list holds only the
 // ids in order and reads the names and looks of the rows asked for a page at
-// a time, keeping what it read until the next fill: a list of a whole
-// studbook costs what the screen shows, not the herd.
+// a time from the connection of the fill, keeping what it read until the next
+// fill: a list of a whole studbook costs what the screen shows, not the herd.
+// Once that connection has closed, pages not read yet stay empty.
 class SearchListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -94,8 +100,9 @@ public:
     // Replace all rows in one reset, so a view redraws once.
     void setRows(const std::vector<SearchRow>& rows);
     void setRows(PooledRows rows);
-    // Replace all rows by the animals of these `tree` ids, in this order.
-    void setIds(std::vector<qint64> ids);
+    // Replace all rows by the animals of these `tree` ids of `connection`, in
+    // this order.
+    void setIds(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids);
     // The pages read since the last fill, for tests and benchmarks.
     int pagesRead() const { return static_cast<int>(pages_.size()); }
 
@@ -117,6 +124,7 @@ private:
 
     PooledRows rows_;
     std::vector<qint64> ids_;
+    std::weak_ptr<db::Connection> connection_;
     bool holdsIds_ = false;
     mutable std::unordered_map<int, Page> pages_;
     int columns_ = 1;
@@ -143,7 +151,8 @@ struct SearchPane {
     std::function<void()> showResultsCount;            // frmTree.ShowResultsCount
 };
 
-// Fills the list for the filter: the status titles select their fixed sets,
+// Fills the list with animals of `herd` (its connection, and its settings for
+// the species' words and the custom fields' names) for the filter: the status titles select their fixed sets,
 // any other first value the rows whose first field's column holds it, and
 // the second condition narrows them (is / contains / is not). The texts are
 // taken as shown, in the user's language. Rows come by name (by prefix, then
@@ -152,15 +161,18 @@ struct SearchPane {
 // order. The condition used goes to
 // the pane's searchSQLWhere as a condition on `tree`, and the result line is
 // written after every fill.
-void FillCavySearchNames(SearchListModel& listBox, const SearchRequest& request, const SearchPane& pane = {});
+void FillCavySearchNames(const Herd& herd, SearchListModel& listBox, const SearchRequest& request,
+                         const SearchPane& pane = {});
 
-// The age filters: born within the last year (`younger`) or before it, with
-// the second condition and the my-stock restriction of the request.
-void fill12MonthSearchList(SearchListModel& listBox, const SearchRequest& request, bool younger,
+// The age filters on the animals of `herd`: born within the last year
+// (`younger`) or before it, with the second condition and the my-stock
+// restriction of the request.
+void fill12MonthSearchList(const Herd& herd, SearchListModel& listBox, const SearchRequest& request, bool younger,
                            const SearchPane& pane = {});
 
-// The animals whose first picture slot is stored in the database.
-void fillPictureSearchList(SearchListModel& listBox, bool myStockOnly, const SearchPane& pane = {});
+// The animals of `connection` whose first picture slot is stored in the database.
+void fillPictureSearchList(const std::shared_ptr<db::Connection>& connection, SearchListModel& listBox,
+                           bool myStockOnly, const SearchPane& pane = {});
 
 // Fills the list with the rows of the record set from its current row on: the
 // id from `nameId` when it is there and not empty, else from `id`; the names

@@ -1,6 +1,5 @@
 #include "data/settingslookups.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
@@ -11,86 +10,92 @@
 namespace dataConnect {
 namespace {
 
-QString firstColumn(const QString& sql, const QString& id, const QString& column, bool raw)
+QString firstColumn(db::Connection& connection, const QString& sql, const QString& id, const QString& column,
+                    bool raw)
 {
-    const auto rs = GetRecordset(sql, {id});
+    const auto rs = GetRecordset(connection, sql, {id});
     return GetFieldString(rs.get(), column, raw);
 }
 
-bool anyRow(const QString& sql, const QString& id) { return GetRecordset(sql, {id}) != nullptr; }
+bool anyRow(db::Connection& connection, const QString& sql, const QString& id)
+{
+    return GetRecordset(connection, sql, {id}) != nullptr;
+}
 
 } // namespace
 
-QString GetRegNumber(const QString& id, bool bracketed)
+QString GetRegNumber(db::Connection& connection, const QString& id, bool bracketed)
 {
-    const QString tag = firstColumn(QStringLiteral("SELECT id, tag FROM tree WHERE id = ?"), id,
+    const QString tag = firstColumn(connection, QStringLiteral("SELECT id, tag FROM tree WHERE id = ?"), id,
                                     QStringLiteral("tag"), false);
     if (tag.isEmpty() || !bracketed) return tag;
     return QStringLiteral(" [") + tag + QLatin1Char(']');
 }
 
-QString getSoldTo(const QString& id)
+QString getSoldTo(db::Connection& connection, const QString& id)
 {
-    return firstColumn(QStringLiteral("SELECT id, soldTo FROM soldstock WHERE nameId = ?"), id,
+    return firstColumn(connection, QStringLiteral("SELECT id, soldTo FROM soldstock WHERE nameId = ?"), id,
                        QStringLiteral("soldTo"), false);
 }
 
-QString getBreed(const QString& id)
+QString getBreed(db::Connection& connection, const QString& id)
 {
-    return firstColumn(QStringLiteral("SELECT id, breed FROM tree WHERE id = ?"), id, QStringLiteral("breed"), true);
+    return firstColumn(connection, QStringLiteral("SELECT id, breed FROM tree WHERE id = ?"), id,
+                       QStringLiteral("breed"), true);
 }
 
-QString GetAnyField(const QString& id, const QString& table, const QString& column, bool asStored)
+QString GetAnyField(db::Connection& connection, const QString& id, const QString& table, const QString& column,
+                    bool asStored)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return {};
+    if (!connection.isOpen()) return {};
     // The names come from the caller: only a real table and column pass.
-    const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
-    const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
+    const std::optional<QString> quotedTable = identifiers::quotedTable(connection, table);
+    const std::optional<QString> quotedColumn = identifiers::quotedColumn(connection, table, column);
     if (!quotedTable || !quotedColumn) return {};
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
+    const auto rs = GetRecordset(connection, QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
                                  {id});
     if (!rs || rs->columns().isEmpty()) return {};
     return GetFieldString(rs.get(), rs->columns().first(), asStored);
 }
 
-bool GetStatusMyStock(const QString& id)
+bool GetStatusMyStock(db::Connection& connection, const QString& id)
 {
-    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True' "
+    return anyRow(connection, QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True' "
                                  "AND owner = 'True'"),
                   id);
 }
 
-bool GetStatusAliveNotSold(const QString& id)
+bool GetStatusAliveNotSold(db::Connection& connection, const QString& id)
 {
-    return anyRow(QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True'"), id);
+    return anyRow(connection, QStringLiteral("SELECT id FROM tree WHERE id = ? AND deceased IS NOT 'True' AND sold IS NOT 'True'"), id);
 }
 
-void UpdateSettings(const QString& column, const QString& value)
+void UpdateSettings(db::Connection& connection, User& user, const QString& column, const QString& value)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT * FROM settings"));
+    const auto rs = GetRecordset(connection, QStringLiteral("SELECT * FROM settings"));
     if (!rs) {
         // No settings row yet: in an empty table the new row takes id 1.
-        if (publicVar.db) {
+        if (connection.isOpen()) {
             RowRecord record;
             record.setValue(column, value);
             // saveToFile shows what the user must know; the log keeps the rest.
             // The reload runs either way.
-            if (!saveToFile(*publicVar.db, record, QStringLiteral("settings"), true))
-                Error::writeErrorLog(QStringLiteral("dataConnect.UpdateSettings"), publicVar.db->lastError());
+            if (!saveToFile(connection, record, QStringLiteral("settings"), true))
+                Error::writeErrorLog(QStringLiteral("dataConnect.UpdateSettings"), connection.lastError());
         }
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
         (void)UpdateEdits(*rs, true);  // shows its own failure; the reload runs either way
     }
-    if (publicVar.U) publicVar.U->getSettings();
+    user.getSettings(connection, User::ProgramDates::FollowCountry);
 }
 
-void storeVersion(const QString& version)
+void storeVersion(db::Connection& connection, User& user, const QString& version)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT Version FROM settings"));
+    const auto rs = GetRecordset(connection, QStringLiteral("SELECT Version FROM settings"));
     if (rs && GetFieldString(rs.get(), QStringLiteral("Version"), true) == version) return;
-    UpdateSettings(QStringLiteral("Version"), version);
+    UpdateSettings(connection, user, QStringLiteral("Version"), version);
 }
 
 } // namespace dataConnect

@@ -3,7 +3,6 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 #include "data/rowrecord.h"
 #include "data/undodata.h"
 #include "data/user.h"
@@ -24,7 +23,7 @@ bool fail(const QString& reason)
 
 bool update(db::Connection& connection, const Form& form)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
     if (!rs || !rs->edit()) return fail(connection.lastError());
     for (const Setting& setting : settingsForm::settings()) {
         const QString column = QString::fromLatin1(setting.column);
@@ -57,21 +56,19 @@ RowRecord newRow(const Form& form)
     return row;
 }
 
-bool save(const Form& form)
+bool save(db::Connection& connection, User& user, const Form& form)
 {
-    db::Connection* connection = publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
-    if (!connection) return fail(QStringLiteral("No database is open"));
-    db::Transaction transaction(*connection);
-    if (!transaction.isActive()) return fail(connection->lastError());
+    if (!connection.isOpen()) return fail(QStringLiteral("No database is open"));
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return fail(connection.lastError());
     const bool copied = dataConnect::startAutoSave(false);
     const bool written =
-        dataConnect::settingRecordExists() ? update(*connection, form) : insert(*connection, form);
+        dataConnect::settingRecordExists() ? update(connection, form) : insert(connection, form);
     if (!written) return false; // rolled back
-    if (!transaction.commit()) return fail(connection->lastError());
-    if (copied) undoData::written(*connection);
+    if (!transaction.commit()) return fail(connection.lastError());
+    if (copied) undoData::written(connection);
     // The same record object: whoever holds it sees the new settings.
-    if (!publicVar.U) publicVar.U = std::make_shared<User>();
-    publicVar.U->getSettings();
+    user.getSettings(connection, User::ProgramDates::FollowCountry);
     return true;
 }
 

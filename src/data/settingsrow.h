@@ -1,12 +1,16 @@
 #pragma once
 // Writing the settings window's form into the settings row (id 1 of table
 // `settings`): the row is updated when it exists and made when it does not,
-// as one action with one auto-save copy; the settings record in publicVar.U
-// is then reloaded in place.
+// as one action with one auto-save copy; the herd's settings record is then
+// reloaded in place.
 
 #include "data/settingsform.h"
 
 class RowRecord;
+class User;
+namespace db {
+class Connection;
+}
 
 namespace settingsRow {
 
@@ -14,10 +18,10 @@ namespace settingsRow {
 // them and `Shelter`.
 RowRecord newRow(const settingsForm::Form& form);
 
-// Stores the form into row id 1 and reloads publicVar.U. False when nothing
-// was stored: the reason has been shown ("Error saving record - " and the
-// database's message, or the update's own "Error Updating record - ") and
-// publicVar.U is unchanged.
-[[nodiscard]] bool save(const settingsForm::Form& form);
+// Stores the form into row id 1 of the open herd's `connection` and reloads
+// its settings record `user` from it. False when nothing was stored: the
+// reason has been shown ("Error saving record - " and the database's message,
+// or the update's own "Error Updating record - ") and `user` is unchanged.
+[[nodiscard]] bool save(db::Connection& connection, User& user, const settingsForm::Form& form);
 
 } // namespace settingsRow

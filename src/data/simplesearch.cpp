@@ -3,7 +3,6 @@
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/choicelists.h"
-#include "data/publicvar.h"
 #include "data/searchlist.h"
 #include "data/schema.h"
 
@@ -110,8 +109,6 @@ QString statementOf(const SimpleSearchRequest& request, const dataConnect::Condi
         .arg(where, byIndex ? QStringLiteral("name") : QLatin1String(schema::nameFromTable));
 }
 
-db::Connection* openDatabase() { return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr; }
-
 } // namespace
 
 // ------------------------------------------------------------ the matching
@@ -149,15 +146,14 @@ bool ContainsMatch::matches(std::string_view utf8) const
 
 void SimpleSearch::forget() { kept_.clear(); }
 
-const std::vector<qint64>& SimpleSearch::run(const SimpleSearchRequest& request)
+const std::vector<qint64>& SimpleSearch::run(db::Connection& connection, const SimpleSearchRequest& request)
 {
     const QString text = storedSearchText(request.typed);
     const bool folded = !isAscii(text);
     condition_ = conditionOf(request, text);
-    const db::Connection* database = openDatabase();
     // What was kept answers only for the same controls and the file as it was.
     if (request.titles != request_.titles || request.myStockOnly != request_.myStockOnly
-        || request.group != request_.group || !database || database->changeStamp() != stamp_)
+        || request.group != request_.group || !connection.isOpen() || connection.changeStamp() != stamp_)
         kept_.clear();
     request_ = request;
     // Every row that holds the longer text holds the shorter one, when both
@@ -170,7 +166,7 @@ const std::vector<qint64>& SimpleSearch::run(const SimpleSearchRequest& request)
     }
     narrowed_ = !kept_.empty();
     if (!narrowed_) {
-        std::optional<Result> read = query(request);
+        std::optional<Result> read = query(connection, request);
         if (!read) {
             empty_ = Result{};
             return empty_.ids;
@@ -183,13 +179,12 @@ const std::vector<qint64>& SimpleSearch::run(const SimpleSearchRequest& request)
     return kept_.back().result.ids;
 }
 
-std::optional<SimpleSearch::Result> SimpleSearch::query(const SimpleSearchRequest& request)
+std::optional<SimpleSearch::Result> SimpleSearch::query(db::Connection& connection, const SimpleSearchRequest& request)
 {
-    db::Connection* database = openDatabase();
-    if (!database) return std::nullopt;
+    if (!connection.isOpen()) return std::nullopt;
     Result result;
     result.textsPerRow = request.titles ? 1 : 3;
-    db::Statement statement = database->prepare(statementOf(request, condition_));
+    db::Statement statement = connection.prepare(statementOf(request, condition_));
     if (!statement.isValid() || !statement.bindAll(condition_.values)) return std::nullopt;
     db::Statement::Step step;
     while ((step = statement.step()) == db::Statement::Step::Row) {
@@ -205,7 +200,7 @@ std::optional<SimpleSearch::Result> SimpleSearch::query(const SimpleSearchReques
         }
     }
     if (step == db::Statement::Step::Error) return std::nullopt;
-    stamp_ = database->changeStamp();
+    stamp_ = connection.changeStamp();
     return result;
 }
 

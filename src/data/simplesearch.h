@@ -51,11 +51,12 @@ private:
 
 class SimpleSearch {
 public:
-    // The ids of the animals for the request, in the list's order. Narrows
-    // the last result when the request's text extends the last text, the
-    // other controls are as they were and nothing was written to the file in
-    // between; otherwise queries the open database (no database, no rows).
-    const std::vector<qint64>& run(const SimpleSearchRequest& request);
+    // The ids of the animals of the herd of `connection` for the request, in
+    // the list's order. Narrows the last result when the request's text
+    // extends the last text, the other controls are as they were and nothing
+    // was written to the file in between; otherwise queries `connection` (a
+    // closed one gives no rows).
+    const std::vector<qint64>& run(db::Connection& connection, const SimpleSearchRequest& request);
 
     // The condition of the last run on `tree` with its values, as the
     // program keeps it for the web pages and the list's export.
@@ -83,7 +84,7 @@ private:
         bool folded = false;
         Result result;
     };
-    std::optional<Result> query(const SimpleSearchRequest& request);
+    std::optional<Result> query(db::Connection& connection, const SimpleSearchRequest& request);
     static Result narrow(const Result& from, const QString& storedText);
 
     std::vector<Kept> kept_;

@@ -1,6 +1,5 @@
 #include "data/statuschoices.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "data/searchlist.h"
 #include "data/user.h"
@@ -33,39 +32,34 @@ constexpr std::array<Title, 13> titles{{
     {StatusFilter::OrphanRecord, "Orphan Record"},
 }};
 
-QString species() { return publicVar.U ? publicVar.U->animalType : QString(); }
-
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
-QString statusTitle(StatusFilter filter)
+QString statusTitle(const User& user, StatusFilter filter)
 {
-    if (filter == StatusFilter::MyStock) return QStringLiteral("My ") + species();
+    if (filter == StatusFilter::MyStock) return QStringLiteral("My ") + user.animalType;
     for (const Title& title : titles) {
         if (title.filter == filter) return QLatin1String(title.text);
     }
     return {};
 }
 
-QStringList statusTitlesShown()
+QStringList statusTitlesShown(const User& user)
 {
-    if (!publicVar.U) return {};
     QStringList shown;
-    shown << language::gl(QStringLiteral("My")) + QLatin1Char(' ') + species();
+    shown << language::gl(QStringLiteral("My")) + QLatin1Char(' ') + user.animalType;
     for (std::size_t i = 1; i < titles.size(); ++i) shown << language::gl(QLatin1String(titles[i].text));
     return shown;
 }
 
-std::optional<StatusFilter> statusFilterOf(const QString& value, const QString& shown)
+std::optional<StatusFilter> statusFilterOf(const User& user, const QString& value, const QString& shown)
 {
     if (value.isEmpty() && shown.isEmpty()) return std::nullopt;
-    if (publicVar.U) {
-        const QString mine = species();
-        if (same(value, QStringLiteral("My ") + mine)
-            || (!shown.isEmpty() && same(shown, language::gl(QStringLiteral("My")) + QLatin1Char(' ') + mine))) {
-            return StatusFilter::MyStock;
-        }
+    const QString& mine = user.animalType;
+    if (same(value, QStringLiteral("My ") + mine)
+        || (!shown.isEmpty() && same(shown, language::gl(QStringLiteral("My")) + QLatin1Char(' ') + mine))) {
+        return StatusFilter::MyStock;
     }
     for (std::size_t i = 1; i < titles.size(); ++i) {
         if (same(value, QLatin1String(titles[i].text))) return titles[i].filter;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class User;
 
 namespace lists {
 
@@ -30,18 +31,17 @@ enum class StatusFilter {
 };
 
 // The title of a filter as the program's own text; the first is "My " and
-// the settings' species word (empty while no settings record is loaded).
-QString statusTitle(StatusFilter filter);
+// the species word of `user`.
+QString statusTitle(const User& user, StatusFilter filter);
 // The titles as shown: each translated, except that the first is the
-// translated "My", a space and the species word as stored. Empty while no
-// settings record is loaded.
-QStringList statusTitlesShown();
+// translated "My", a space and the species word of `user` as stored.
+QStringList statusTitlesShown(const User& user);
 
-// The filter whose title the value is, letter case ignored. The value is
-// the program's own text (after the reverse language look-up); `shown` is the
-// value as the user saw it, so that the first title is also recognised when
-// the language file translates "My".
-std::optional<StatusFilter> statusFilterOf(const QString& value, const QString& shown = QString());
+// The filter whose title the value is, letter case ignored, the first title
+// with the species word of `user`. The value is the program's own text (after
+// the reverse language look-up); `shown` is the value as the user saw it, so
+// that the first title is also recognised when the language file translates "My".
+std::optional<StatusFilter> statusFilterOf(const User& user, const QString& value, const QString& shown = QString());
 
 
 

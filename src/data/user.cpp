@@ -2,7 +2,6 @@
 
 #include "base/mysystem_dates.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 
 #include <cmath>
 #include <limits>
@@ -90,19 +89,13 @@ const QString settingsQuery = QStringLiteral("SELECT * FROM settings WHERE id = 
 
 } // namespace
 
-void User::getSettings()
-{
-    if (publicVar.db) getSettings(*publicVar.db);
-    else load(nullptr, true);
-}
-
-void User::getSettings(db::Connection& connection)
+void User::getSettings(db::Connection& connection, ProgramDates dates)
 {
     const auto rs = dataConnect::GetRecordset(connection, settingsQuery);
-    load(rs.get(), &connection == publicVar.db.get());
+    load(rs.get(), dates);
 }
 
-void User::load(const RecordSet* rs, bool programsOwn)
+void User::load(const RecordSet* rs, ProgramDates dates)
 {
     const auto text = [rs](const char* column) {
         return dataConnect::GetFieldString(rs, QString::fromLatin1(column), false);
@@ -112,7 +105,7 @@ void User::load(const RecordSet* rs, bool programsOwn)
     country = text("Country");
     // Settings not entered yet: the rest keeps its values.
     if (animalType.isEmpty() || country.isEmpty()) return;
-    if (programsOwn) mysystem::checkUSDateFormat(country);
+    if (dates == ProgramDates::FollowCountry) mysystem::checkUSDateFormat(country);
 
     for (const TextColumn& c : beforeLifeYears) this->*c.property = text(c.column);
     lifeYears = wholeYears(rs);

@@ -1,6 +1,6 @@
 #pragma once
-// The settings record of the open database: row id 1 of table `settings` in
-// memory, held in publicVar.U. A new record holds the defaults below until
+// The settings record of a herd file: row id 1 of table `settings` in
+// memory. A new record holds the defaults below until
 // getSettings loads the row; every change of the row is followed by a reload.
 // Flags are the texts "True" and "False", compared without regard to case;
 // periods in days are texts whose leading number counts.
@@ -71,14 +71,16 @@ public:
     QString swapMF;                  // swapMF: the dam's side on top of pedigrees
     QString deleteBackups;           // deleteBackups: "2 weeks", "1 month" or "3 months"
 
-    // Replaces the properties by the values of settings row 1, unescaped. A
-    // row without species or country (or no row at all) loads only those two:
-    // everything else keeps its value. Without an argument the row comes
-    // from the program's connection; another connection's row (another
-    // herd's file) leaves the program's reading of dates as it is.
-    void getSettings();
-    void getSettings(db::Connection& connection);
+    // What a load does to the program's reading of typed dates: the open
+    // herd's record sets it from its country; another herd's file read aside
+    // leaves it as it is.
+    enum class ProgramDates { FollowCountry, Keep };
+
+    // Replaces the properties by the values of settings row 1 of `connection`,
+    // unescaped. A row without species or country (or no row at all) loads
+    // only those two: everything else keeps its value.
+    void getSettings(db::Connection& connection, ProgramDates dates);
 
 private:
-    void load(const RecordSet* rs, bool programsOwn);
+    void load(const RecordSet* rs, ProgramDates dates);
 };

@@ -1,6 +1,5 @@
 #include "data/words.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "data/user.h"
 
@@ -23,7 +22,7 @@ QString bracketedInitial(const QString& word)
 
 namespace validate {
 
-QString RegionFormat(const QString& word)
+QString RegionFormat(const User& user, const QString& word)
 {
     struct Spelling {
         const char* word;
@@ -40,9 +39,7 @@ QString RegionFormat(const QString& word)
     };
     for (const Spelling& s : spellings) {
         if (!same(word, s.word)) continue;
-        const auto user = publicVar.U;
-        if (!user) return {};
-        const QString& country = user->country;
+        const QString& country = user.country;
         const bool regional = same(country, "United States")
                               || (s.northAmerica && (same(country, "USA") || same(country, "Canada")));
         if (regional) return QLatin1String(s.regional);
@@ -51,31 +48,26 @@ QString RegionFormat(const QString& word)
     return {};
 }
 
-QString getSexName(const QString& sex)
+QString getSexName(const User& user, const QString& sex)
 {
-    if (same(sex, "male")) return publicVar.U ? publicVar.U->male : QString();
-    if (same(sex, "female")) return publicVar.U ? publicVar.U->female : QString();
+    if (same(sex, "male")) return user.male;
+    if (same(sex, "female")) return user.female;
     if (same(sex, "undefined")) return language::gl(QStringLiteral("undefined"));
     return {};
 }
 
-QString getMaleFemaleSex(const QString& sexWord)
+QString getMaleFemaleSex(const User& user, const QString& sexWord)
 {
-    const auto user = publicVar.U;
-    if (!user) return {};
-    if (same(sexWord, user->male)) return QStringLiteral("male");
-    if (same(sexWord, user->female)) return QStringLiteral("female");
+    if (same(sexWord, user.male)) return QStringLiteral("male");
+    if (same(sexWord, user.female)) return QStringLiteral("female");
     return QStringLiteral("undefined");
 }
 
-QString GetParentTitle(const QString& sex, bool asInitial)
+QString GetParentTitle(const User& user, const QString& sex, bool asInitial)
 {
     QString title = sex;
-    if (same(sex, "male") || same(sex, "female")) {
-        const auto user = publicVar.U;
-        if (!user) return {};
-        title = same(sex, "male") ? user->father : user->mother;
-    }
+    if (same(sex, "male")) title = user.father;
+    else if (same(sex, "female")) title = user.mother;
     return asInitial ? bracketedInitial(title) : title;
 }
 
@@ -83,13 +75,10 @@ QString GetParentTitle(const QString& sex, bool asInitial)
 
 namespace lists {
 
-QString LabelSex(const QString& sex)
+QString LabelSex(const User& user, const QString& sex)
 {
-    if (same(sex, "male") || same(sex, "female")) {
-        const auto user = publicVar.U;
-        if (!user) return {};
-        return bracketedInitial(same(sex, "male") ? user->male : user->female);
-    }
+    if (same(sex, "male")) return bracketedInitial(user.male);
+    if (same(sex, "female")) return bracketedInitial(user.female);
     return language::gl(QStringLiteral("Undefined"));
 }
 
@@ -104,11 +93,6 @@ namespace {
 bool endsWith(const QString& word, const char* ending)
 {
     return word.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
-}
-
-QString settingsWord()
-{
-    return publicVar.U ? publicVar.U->animalType : QString();
 }
 
 // The species of the program's list whose plural takes no "s".
@@ -179,7 +163,7 @@ QString forMany(const QString& word)
     return word + ending("s");
 }
 
-QString oneAnimal() { return forOne(settingsWord()); }
-QString manyAnimals() { return forMany(settingsWord()); }
+QString oneAnimal(const User& user) { return forOne(user.animalType); }
+QString manyAnimals(const User& user) { return forMany(user.animalType); }
 
 } // namespace speciesWords

@@ -1,34 +1,35 @@
 #pragma once
 // The words the user sees for stored codes and settings: the regional
 // spelling of a few words, the species' words for the sexes and parents, and
-// the reading of a stored yes/no flag. Texts compare without regard to case.
-// A word that needs the settings record gives the empty text while none is
-// loaded.
+// the reading of a stored yes/no flag, from the herd's settings record
+// `user`. Texts compare without regard to case.
 
 #include <QString>
 
+class User;
+
 namespace validate {
 
-// The settings country's spelling of "Colour", "Euthanised", "DateFormat" and
-// "personalise"; the empty text for any other word.
-QString RegionFormat(const QString& word);
+// The spelling of "Colour", "Euthanised", "DateFormat" and "personalise" for
+// the country of `user`; the empty text for any other word.
+QString RegionFormat(const User& user, const QString& word);
 
-// A stored sex ("male", "female", "undefined") as the species' word.
-QString getSexName(const QString& sex);
-// The species' word back as the stored sex; "undefined" for any other word.
-QString getMaleFemaleSex(const QString& sexWord);
+// A stored sex ("male", "female", "undefined") as the species' word of `user`.
+QString getSexName(const User& user, const QString& sex);
+// The species' word of `user` back as the stored sex; "undefined" for any other word.
+QString getMaleFemaleSex(const User& user, const QString& sexWord);
 
-// The father or mother word for a stored sex (other texts come back as they
-// are), or as a bracketed capital initial: "(S)".
-QString GetParentTitle(const QString& sex, bool asInitial);
+// The father or mother word of `user` for a stored sex (other texts come back
+// as they are), or as a bracketed capital initial: "(S)".
+QString GetParentTitle(const User& user, const QString& sex, bool asInitial);
 
 } // namespace validate
 
 namespace lists {
 
-// The bracketed capital initial of the species' sex word; the translated
-// "Undefined" for anything but "male" and "female".
-QString LabelSex(const QString& sex);
+// The bracketed capital initial of the species' sex word of `user`; the
+// translated "Undefined" for anything but "male" and "female".
+QString LabelSex(const User& user, const QString& sex);
 
 // Whether a stored "done" text ticks a check box: only "y" and "yes" do.
 bool GetCheckValue(const QString& text);
@@ -50,8 +51,8 @@ namespace speciesWords {
 QString forOne(const QString& word);
 QString forMany(const QString& word);
 
-// The same for the open database's word (empty without settings).
-QString oneAnimal();
-QString manyAnimals();
+// The same for the species word of `user`.
+QString oneAnimal(const User& user);
+QString manyAnimals(const User& user);
 
 } // namespace speciesWords

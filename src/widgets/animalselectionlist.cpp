@@ -2,6 +2,9 @@
 
 #include "base/language.h"
 #include "data/choicelists.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/controls/recordrowsource.h"
 
 #include <QHeaderView>
@@ -14,12 +17,16 @@
 
 namespace {
 
-// The list's rows as ids in order; the names are read a page at a time as
-// rows are first shown or read, and once many pages have been asked for
-// (a sort, a selection of everything) the rest in one pass.
+// The list's rows as ids in order; the names are read from the herd the ids
+// came from a page at a time as rows are first shown or read, and once many
+// pages have been asked for (a sort, a selection of everything) the rest in
+// one pass. Once that herd has closed, names not read yet stay empty.
 class AnimalRows : public RecordRowSource {
 public:
-    explicit AnimalRows(std::vector<qint64> ids) : ids_(std::move(ids)) {}
+    AnimalRows(const std::shared_ptr<db::Connection>& connection, std::vector<qint64> ids)
+        : connection_(connection), ids_(std::move(ids))
+    {
+    }
 
     int rowCount() const override { return static_cast<int>(ids_.size()); }
 
@@ -40,7 +47,7 @@ private:
         if (read_.size() >= pagesBeforeOnePass) return readAll();
         const size_t first = index / pageRows * pageRows;
         const size_t count = std::min(pageRows, ids_.size() - first);
-        std::vector<QString> names = lists::vacDietNames(std::span(ids_).subspan(first, count));
+        std::vector<QString> names = namesOf(std::span(ids_).subspan(first, count));
         std::move(names.begin(), names.end(), names_.begin() + static_cast<std::ptrdiff_t>(first));
         read_.insert(index / pageRows);
     }
@@ -49,10 +56,18 @@ private:
     // overwritten.
     void readAll() const
     {
-        names_ = lists::vacDietNames(ids_);
+        names_ = namesOf(ids_);
         for (size_t page = 0; page * pageRows < ids_.size(); ++page) read_.insert(page);
     }
 
+    std::vector<QString> namesOf(std::span<const qint64> ids) const
+    {
+        const std::shared_ptr<db::Connection> connection = connection_.lock();
+        if (!connection) return std::vector<QString>(ids.size());
+        return lists::vacDietNames(*connection, ids);
+    }
+
+    std::weak_ptr<db::Connection> connection_;
     std::vector<qint64> ids_;
     mutable std::vector<QString> names_;
     mutable std::unordered_set<size_t> read_;
@@ -77,10 +92,13 @@ void AnimalSelectionList::refill(bool myStockOnly, QLabel* caption, const std::o
 {
     if (caption) {
         caption->setTextFormat(Qt::PlainText); // the animal type comes from the database
-        caption->setText(lists::vacDietCaption(myStockOnly));
+        caption->setText(lists::vacDietCaption(publicVar.U ? *publicVar.U : User(), myStockOnly));
     }
     clearSelection();
-    setRows(std::make_shared<AnimalRows>(lists::vacDietIds(myStockOnly, extraCondition)));
+    const std::shared_ptr<db::Connection> connection = publicVar.db;
+    std::vector<qint64> ids = connection ? lists::vacDietIds(*connection, myStockOnly, extraCondition)
+                                         : std::vector<qint64>{};
+    setRows(std::make_shared<AnimalRows>(connection, std::move(ids)));
 }
 
 void AnimalSelectionList::chooseAll(bool selected)

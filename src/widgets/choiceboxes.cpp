@@ -7,6 +7,9 @@
 #include "data/searchlist.h"
 #include "data/statuschoices.h"
 #include "base/language.h"
+#include "data/database.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +44,13 @@ private:
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The open herd's connection; a closed one stands in while none is open, so
+// that the lists come out empty.
+std::shared_ptr<db::Connection> herdConnection()
+{
+    return publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
+}
+
 } // namespace
 
 void GetList(const QString& table, const QString& column, QComboBox* box, bool myStockOnly,
@@ -49,20 +59,20 @@ void GetList(const QString& table, const QString& column, QComboBox* box, bool m
     if (!box) return;
     const KeptText kept(box);
     box->clear();
-    for (const Choice& choice : listChoices(table, column, myStockOnly, extraCondition))
+    for (const Choice& choice : listChoices(*herdConnection(), table, column, myStockOnly, extraCondition))
         box->addItem(choice.text, choice.value);
 }
 
 void fillSingleChoiceCombo(const QString& table, const QString& column, QComboBox* box)
 {
     if (!box) return;
-    if (const std::optional<QString> text = singleChoiceText(table, column)) setBoxText(box, *text);
+    if (const std::optional<QString> text = singleChoiceText(*herdConnection(), table, column)) setBoxText(box, *text);
 }
 
 bool fillFromFile(QComboBox* box, const QString& fileName)
 {
     if (!box) return false;
-    const std::optional<QStringList> lines = fileLines(fileName);
+    const std::optional<QStringList> lines = fileLines(publicVar.VelmoranFolder, fileName);
     if (!lines) return false;
     box->clear();
     box->addItems(*lines);
@@ -92,9 +102,9 @@ void fillFrmVacDietSearchlist(QStandardItemModel* list, bool myStockOnly, QLabel
 {
     if (captionLabel) {
         captionLabel->setTextFormat(Qt::PlainText);  // the species word comes from the database
-        captionLabel->setText(vacDietCaption(myStockOnly));
+        captionLabel->setText(vacDietCaption(publicVar.U ? *publicVar.U : User(), myStockOnly));
     }
-    fillFrmVacDietSearchlist(list, myStockOnly, extraCondition);
+    fillFrmVacDietSearchlist(*herdConnection(), list, myStockOnly, extraCondition);
 }
 
 void appendList(QComboBox* box, const QStringList& texts)
@@ -110,7 +120,7 @@ void FillFlaggedList(QComboBox* box)
 {
     if (!box) return;
     box->clear();
-    box->addItems(flaggedListRows());
+    box->addItems(publicVar.U ? flaggedListRows(*publicVar.U) : QStringList{QString()});
 }
 
 void fillGroupsCombo(std::optional<QStringList>& groups, QComboBox* box)
@@ -137,7 +147,8 @@ void FillMainSearch(QComboBox* box)
     if (!box) return;
     const bool second = box->objectName() == QLatin1String(secondSearchFieldBox);
     box->clear();
-    box->addItems(mainSearchFields(second));
+    // Without settings no custom field is named.
+    box->addItems(mainSearchFields(publicVar.U ? *publicVar.U : User(), second));
 }
 
 void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOnly, QComboBox* cboBreed)
@@ -148,7 +159,8 @@ void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOn
         FillSearchTitles(cboBreed);
         return;
     }
-    const std::optional<QString> column = fieldValueColumn(fieldName);
+    const std::optional<QString> column = publicVar.U ? fieldValueColumn(*herdConnection(), *publicVar.U, fieldName)
+                                                      : fixedFieldValueColumn(fieldName);
     if (!column) return;
     GetList(QStringLiteral("tree"), *column, box, myStockOnly);
 }
@@ -156,7 +168,7 @@ void fillComboBreedList(QComboBox* box, const QString& fieldName, bool myStockOn
 void FillSearchTitles(QComboBox* cboBreed)
 {
     if (!cboBreed) return;
-    cboBreed->addItems(statusTitlesShown());
+    if (publicVar.U) cboBreed->addItems(statusTitlesShown(*publicVar.U));
 }
 
 void FillCavyTitleChoices(SearchListModel& lstSearch, QComboBox* cboBreed, const QStringList& prefixes)

@@ -4,6 +4,8 @@
 #include "base/language.h"
 #include "data/choicelists.h"
 #include "data/contactlist.h"
+#include "data/database.h"
+#include "data/publicvar.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -71,7 +73,10 @@ contactChooser::contactChooser(QWidget* parent) : QWidget(parent)
     connect(cmdDeleteContact, &QToolButton::clicked, this, &contactChooser::clear);
 }
 
-bool contactChooser::checkForCategory(const QString& category) { return contactList::hasCategory(category); }
+bool contactChooser::checkForCategory(const QString& category)
+{
+    return publicVar.db && contactList::hasCategory(*publicVar.db, category);
+}
 
 void contactChooser::clear()
 {
@@ -79,7 +84,10 @@ void contactChooser::clear()
     txtId->clear();
 }
 
-void contactChooser::idChanged() { txtName->setText(lists::getContactName(txtId->text())); }
+void contactChooser::idChanged()
+{
+    txtName->setText(publicVar.db ? lists::getContactName(*publicVar.db, txtId->text()) : QString());
+}
 
 QString contactChooser::callerName() const
 {

@@ -5,6 +5,7 @@
 #include "base/pictures.h"
 #include "base/programsettings.h"
 #include "data/animal.h"
+#include "data/database.h"
 #include "data/groups.h"
 #include "data/lookups.h"
 #include "data/parentlink.h"
@@ -321,7 +322,7 @@ void frmNamePicker::FillList()
     // The herd the search filters is read in the background while the
     // likely choices are read and shown, so that the first keystroke finds
     // it held.
-    search_.readAhead(programSettings::databaseKey());
+    search_.readAhead(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), programSettings::databaseKey());
     storedWhere_ = pickerQuery::likely(filter);
     fill(pickerQuery::selectIds(storedWhere_),
          language::gl(QStringLiteral("List of likely choices. Click SHOW ALL to view all choices.")));
@@ -335,7 +336,7 @@ void frmNamePicker::SelectForList()
         .sex = strSex,
         .myStock = myStock,
     };
-    showIds(search_.run(filter).value_or(std::vector<qint64>{}), customSearch());
+    showIds(search_.run(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), filter).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::showAll()
@@ -350,7 +351,7 @@ void frmNamePicker::showAll()
         optCStock->setChecked(false);
     }
     myStock = false;
-    showIds(search_.run({}).value_or(std::vector<qint64>{}), customSearch());
+    showIds(search_.run(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), {}).value_or(std::vector<qint64>{}), customSearch());
 }
 
 void frmNamePicker::sortByColumn(int column)
@@ -368,7 +369,7 @@ void frmNamePicker::myStockToggled(bool ticked)
 void frmNamePicker::refillGroups()
 {
     const QString chosen = cboGroup->currentText();
-    std::optional<QStringList> groups = lists::getAllGroups();
+    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
     const QSignalBlocker quiet(cboGroup);
     lists::fillGroupsCombo(groups, cboGroup);
     cboGroup->setCurrentIndex(chosen.isEmpty() ? -1 : cboGroup->findText(chosen, Qt::MatchFixedString));

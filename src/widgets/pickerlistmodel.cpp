@@ -5,6 +5,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/words.h"
 
 namespace {
@@ -130,7 +131,7 @@ QString PickerListModel::cellText(const Row& row, int column)
     case Column::Prefix: return validate::rpa(value(Column::Prefix));
     case Column::Name: return validate::rpa(value(Column::Name));
     case Column::Suffix: return validate::rpa(value(Column::Suffix));
-    case Column::Sex: return validate::getSexName(value(Column::Sex));
+    case Column::Sex: return (publicVar.U ? validate::getSexName(*publicVar.U, value(Column::Sex)) : QString());
     case Column::Dob: return ageText(value(Column::Dob));
     case Column::Breed: return value(Column::Breed);
     case Column::Cage: return value(Column::Cage);

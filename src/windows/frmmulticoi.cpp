@@ -316,7 +316,7 @@ void frmMultiCOI::refillGroups()
     // Refilling empties the box's text; that is not a choice of the user, so
     // the partner list is left as it is.
     const QSignalBlocker blocker(cboGroup_);
-    std::optional<QStringList> groups = lists::getAllGroups();
+    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
     lists::fillGroupsCombo(groups, cboGroup_);
 }
 

@@ -38,7 +38,7 @@ TEST_F(ChoiceListsTest, ListChoicesAreTheDistinctStoredValues)
         add({.name = QStringLiteral("x"), .colour = QString::fromUtf8(colour)});
     db.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('null colour')"));
 
-    const auto choices = lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour"));
+    const auto choices = lists::listChoices(db.connection(), QStringLiteral("tree"), QStringLiteral("colour"));
 
     // Sorted with letter case ignored; values that differ only in case keep the database's order.
     EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Black"), QStringLiteral("black"), QStringLiteral("Fawn's / Red")}));
@@ -53,13 +53,13 @@ TEST_F(ChoiceListsTest, ListChoicesOfContactColumnsAreContactNamesWithTheirIds)
     for (const QString& id : {zoe, ann, ann2, QStringLiteral("77"), ann})
         add({.name = QStringLiteral("x"), .breederId = id});
 
-    const auto choices = lists::listChoices(QStringLiteral("tree"), QStringLiteral("BREEDERID"));
+    const auto choices = lists::listChoices(db.connection(), QStringLiteral("tree"), QStringLiteral("BREEDERID"));
 
     EXPECT_EQ(textsOf(choices), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann"), QStringLiteral("Zoe")}));
     EXPECT_EQ(valuesOf(choices), (QStringList{ann, ann2, zoe}));  // sorted by name, each with its own id
-    EXPECT_EQ(lists::getContactName(zoe), QStringLiteral("Zoe"));
-    EXPECT_EQ(lists::getContactName(QStringLiteral("77")), QString());
-    EXPECT_EQ(lists::getContactName(QString()), QString());
+    EXPECT_EQ(lists::getContactName(db.connection(), zoe), QStringLiteral("Zoe"));
+    EXPECT_EQ(lists::getContactName(db.connection(), QStringLiteral("77")), QString());
+    EXPECT_EQ(lists::getContactName(db.connection(), QString()), QString());
 }
 
 TEST_F(ChoiceListsTest, ListChoicesOfMyStockAndAnExtraCondition)
@@ -86,7 +86,7 @@ TEST_F(ChoiceListsTest, ListChoicesOfMyStockAndAnExtraCondition)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(textsOf(lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour"), c.myStockOnly, c.condition)),
+        EXPECT_EQ(textsOf(lists::listChoices(db.connection(), QStringLiteral("tree"), QStringLiteral("colour"), c.myStockOnly, c.condition)),
                   c.expected);
     }
 }
@@ -119,7 +119,7 @@ TEST_F(ChoiceListsTest, ListChoicesTakeOnlyRealColumnsAndTables)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString() + " / " + c.column.toStdString());
-        EXPECT_EQ(textsOf(lists::listChoices(c.table, c.column)), c.expected);
+        EXPECT_EQ(textsOf(lists::listChoices(db.connection(), c.table, c.column)), c.expected);
     }
     EXPECT_TRUE(db.connection().exec(QStringLiteral("SELECT 1 FROM tree")));
 }
@@ -127,21 +127,21 @@ TEST_F(ChoiceListsTest, ListChoicesTakeOnlyRealColumnsAndTables)
 TEST_F(ChoiceListsTest, NoChoicesWithoutDatabase)
 {
     add({.name = QStringLiteral("x"), .colour = QStringLiteral("Black")});
-    publicVar.db.reset();
-    EXPECT_TRUE(lists::listChoices(QStringLiteral("tree"), QStringLiteral("colour")).empty());
-    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("tree"), QStringLiteral("colour")), std::nullopt);
+    db::Connection closed;
+    EXPECT_TRUE(lists::listChoices(closed, QStringLiteral("tree"), QStringLiteral("colour")).empty());
+    EXPECT_EQ(lists::singleChoiceText(closed, QStringLiteral("tree"), QStringLiteral("colour")), std::nullopt);
 }
 
 TEST_F(ChoiceListsTest, SingleChoiceTextIsTheColumnOfTheFirstRow)
 {
-    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productInfo"), QStringLiteral("productName")), QString());
+    EXPECT_EQ(lists::singleChoiceText(db.connection(), QStringLiteral("productInfo"), QStringLiteral("productName")), QString());
 
     db.exec(QStringLiteral("INSERT INTO productInfo (productName) VALUES (?), (?)"),
             {QStringLiteral("Eggs `n -chr38- more"), QStringLiteral("Wool")});
-    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME")),
+    EXPECT_EQ(lists::singleChoiceText(db.connection(), QStringLiteral("productinfo"), QStringLiteral("PRODUCTNAME")),
               QStringLiteral("Eggs 'n & more"));
-    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("productInfo"), QStringLiteral("nosuch")), std::nullopt);
-    EXPECT_EQ(lists::singleChoiceText(QStringLiteral("nosuch"), QStringLiteral("productName")), std::nullopt);
+    EXPECT_EQ(lists::singleChoiceText(db.connection(), QStringLiteral("productInfo"), QStringLiteral("nosuch")), std::nullopt);
+    EXPECT_EQ(lists::singleChoiceText(db.connection(), QStringLiteral("nosuch"), QStringLiteral("productName")), std::nullopt);
 }
 
 TEST_F(ListFilesTest, SpeciesFileNamesStayInsideTheDataFolder)
@@ -168,11 +168,11 @@ TEST_F(ListFilesTest, SpeciesFileNamesStayInsideTheDataFolder)
 TEST_F(ListFilesTest, FileLinesAreSortedEveryLineIncluded)
 {
     testfiles::writeFile(dataFile(QStringLiteral("Dog-Breeds.txt")), "Rex\r\n\nAmber\n");
-    EXPECT_EQ(lists::fileLines(lists::breedListFileName(QStringLiteral("Dog"))),
+    EXPECT_EQ(lists::fileLines(dataFolder, lists::breedListFileName(QStringLiteral("Dog"))),
               (QStringList{QString(), QStringLiteral("Amber"), QStringLiteral("Rex")}));
 
     testfiles::writeFile(dataFile(QStringLiteral("Dog-Colors.txt")), "");
-    EXPECT_EQ(lists::fileLines(lists::colourListFileName(QStringLiteral("Dog"))), QStringList());
+    EXPECT_EQ(lists::fileLines(dataFolder, lists::colourListFileName(QStringLiteral("Dog"))), QStringList());
 }
 
 TEST_F(ListFilesTest, FileLinesRefuseMissingFilesAndPathsLeavingTheFolder)
@@ -180,7 +180,7 @@ TEST_F(ListFilesTest, FileLinesRefuseMissingFilesAndPathsLeavingTheFolder)
     // A file beside the data folder and a link inside it pointing out.
     testfiles::writeFile(dir.filePath(QStringLiteral("x-Breeds.txt")), "Outside\n");
     testfiles::writeFile(dir.filePath(QStringLiteral("secret.txt")), "Secret\n");
-    ASSERT_TRUE(QDir().mkpath(publicVar.VelmoranFolder));
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("secret.txt")), dataFile(QStringLiteral("link.txt"))));
 
     const QStringList refused{
@@ -193,17 +193,17 @@ TEST_F(ListFilesTest, FileLinesRefuseMissingFilesAndPathsLeavingTheFolder)
     };
     for (const QString& name : refused) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(lists::fileLines(name), std::nullopt);
+        EXPECT_EQ(lists::fileLines(dataFolder, name), std::nullopt);
     }
     // The species word "../x" names a file inside the folder, not the one beside it.
-    EXPECT_EQ(lists::fileLines(lists::breedListFileName(QStringLiteral("../x"))), std::nullopt);
+    EXPECT_EQ(lists::fileLines(dataFolder, lists::breedListFileName(QStringLiteral("../x"))), std::nullopt);
 }
 
 TEST_F(ListFilesTest, FileLinesCreateAMissingDataFolder)
 {
-    ASSERT_FALSE(QDir(publicVar.VelmoranFolder).exists());
-    EXPECT_EQ(lists::fileLines(QStringLiteral("Cat-Breeds.txt")), std::nullopt);
-    EXPECT_TRUE(QDir(publicVar.VelmoranFolder).exists());
+    ASSERT_FALSE(QDir(dataFolder).exists());
+    EXPECT_EQ(lists::fileLines(dataFolder, QStringLiteral("Cat-Breeds.txt")), std::nullopt);
+    EXPECT_TRUE(QDir(dataFolder).exists());
 }
 
 TEST(FixedLists, CountriesSpeciesAndDelimiters)
@@ -234,9 +234,8 @@ TEST(FixedLists, CountriesSpeciesAndDelimiters)
 
 TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
 {
-    auto user = std::make_shared<User>();
-    user->animalType = QStringLiteral("Goats");
-    publicVar.U = user;
+    User user;
+    user.animalType = QStringLiteral("Goats");
     const QString bess = add({.name = QStringLiteral("Bess"), .prefix = QStringLiteral("Oak"), .cage = QStringLiteral("A")});
     const QString amy = add({.name = QStringLiteral("Amy`s"), .cage = QStringLiteral("B")});
     const QString cid = add({.name = QStringLiteral("Cid"), .sold = QStringLiteral("True"), .cage = QStringLiteral("A")});
@@ -252,19 +251,19 @@ TEST_F(ChoiceListsTest, AnimalListOfTheTreatmentWindows)
         return rows;
     };
 
-    lists::fillFrmVacDietSearchlist(&list, false);
+    lists::fillFrmVacDietSearchlist(db.connection(), &list, false);
     EXPECT_EQ(rowsOfList(), (QStringList{amy + QStringLiteral("|Amy's"), bess + QStringLiteral("|Bess (Oak)"),
                                          cid + QStringLiteral("|Cid")}));
-    EXPECT_EQ(lists::vacDietCaption(false), QStringLiteral("All Records"));
+    EXPECT_EQ(lists::vacDietCaption(user, false), QStringLiteral("All Records"));
 
-    lists::fillFrmVacDietSearchlist(&list, true);
+    lists::fillFrmVacDietSearchlist(db.connection(), &list, true);
     EXPECT_EQ(rowsOfList(), (QStringList{amy + QStringLiteral("|Amy's"), bess + QStringLiteral("|Bess (Oak)")}));
-    EXPECT_EQ(lists::vacDietCaption(true), QStringLiteral("My Goats"));
+    EXPECT_EQ(lists::vacDietCaption(user, true), QStringLiteral("My Goats"));
 
-    lists::fillFrmVacDietSearchlist(&list, true, sql::Condition::equals("cage", QStringLiteral("A")));
+    lists::fillFrmVacDietSearchlist(db.connection(), &list, true, sql::Condition::equals("cage", QStringLiteral("A")));
     EXPECT_EQ(rowsOfList(), QStringList{bess + QStringLiteral("|Bess (Oak)")});
 
-    lists::fillFrmVacDietSearchlist(&list, false, sql::Condition::equals("cage", QStringLiteral("A")));
+    lists::fillFrmVacDietSearchlist(db.connection(), &list, false, sql::Condition::equals("cage", QStringLiteral("A")));
     EXPECT_EQ(rowsOfList(), (QStringList{bess + QStringLiteral("|Bess (Oak)"), cid + QStringLiteral("|Cid")}));
 }
 
@@ -287,18 +286,18 @@ protected:
         db.exec(QStringLiteral("INSERT INTO tree (name, deceased, sold, owner) VALUES (NULL, 'False', 'False', 'True')"));
     }
 
-    static QStringList lazyRows(bool myStock, const std::optional<sql::Condition>& extra)
+    QStringList lazyRows(bool myStock, const std::optional<sql::Condition>& extra)
     {
-        const std::vector<qint64> ids = lists::vacDietIds(myStock, extra);
-        const std::vector<QString> names = lists::vacDietNames(ids);
+        const std::vector<qint64> ids = lists::vacDietIds(db.connection(), myStock, extra);
+        const std::vector<QString> names = lists::vacDietNames(db.connection(), ids);
         QStringList rows;
         for (size_t row = 0; row < ids.size(); ++row) rows << QString::number(ids[row]) + QLatin1Char('|') + names[row];
         return rows;
     }
-    static QStringList wholeRows(bool myStock, const std::optional<sql::Condition>& extra)
+    QStringList wholeRows(bool myStock, const std::optional<sql::Condition>& extra)
     {
         QStringList rows;
-        for (const QStringList& row : lists::vacDietRows(myStock, extra)) rows << row.join(QLatin1Char('|'));
+        for (const QStringList& row : lists::vacDietRows(db.connection(), myStock, extra)) rows << row.join(QLatin1Char('|'));
         return rows;
     }
 };
@@ -325,16 +324,16 @@ TEST_F(AnimalListOrder, IdsAndNamesReadApartGiveTheRowsAndOrderOfTheWholeList)
 
 TEST_F(AnimalListOrder, NamesOfFewAndOfManyAnimalsAreTheSame)
 {
-    const std::vector<qint64> listed = lists::vacDietIds(false);
+    const std::vector<qint64> listed = lists::vacDietIds(db.connection(), false);
     std::vector<qint64> many;
     while (many.size() < 5000) {
         many.insert(many.end(), listed.begin(), listed.end());
         many.push_back(999999); // no such animal
     }
-    const std::vector<QString> ofMany = lists::vacDietNames(many);
+    const std::vector<QString> ofMany = lists::vacDietNames(db.connection(), many);
     ASSERT_EQ(ofMany.size(), many.size());
     for (size_t row = 0; row < listed.size() + 1; ++row)
-        EXPECT_EQ(ofMany[row], lists::vacDietNames(std::span(many).subspan(row, 1)).front()) << row;
+        EXPECT_EQ(ofMany[row], lists::vacDietNames(db.connection(), std::span(many).subspan(row, 1)).front()) << row;
     EXPECT_EQ(ofMany[listed.size()], QString());
 }
 

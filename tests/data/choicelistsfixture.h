@@ -47,10 +47,12 @@ protected:
 
 class ListFilesFixture : public ::testing::Test {
 protected:
-    ListFilesFixture() { publicVar.VelmoranFolder = dir.filePath(QStringLiteral("data")); }
-    QString dataFile(const QString& name) const { return QDir(publicVar.VelmoranFolder).filePath(name); }
+    // The boxes read the open herd's data folder from the program's state.
+    ListFilesFixture() { publicVar.VelmoranFolder = dataFolder; }
+    QString dataFile(const QString& name) const { return QDir(dataFolder).filePath(name); }
 
     PublicVarGuard guard;
     QTemporaryDir dir;
+    const QString dataFolder = dir.filePath(QStringLiteral("data"));
 };
 

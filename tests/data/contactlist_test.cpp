@@ -18,7 +18,7 @@ class ContactListTest : public ::testing::Test {
 protected:
     QString add(const ContactForm& form)
     {
-        const std::optional<QString> id = contactRecord::insertContact(form);
+        const std::optional<QString> id = contactRecord::insertContact(db.connection(), form);
         EXPECT_TRUE(id.has_value());
         return id.value_or(QString());
     }
@@ -62,7 +62,7 @@ TEST_F(ContactListTest, TheSearchFindsTheTextInTheSearchedColumnsInTheirStoredFo
         {"club", {"ann"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(names(contactList::search(QString::fromUtf8(c.text), std::nullopt)), c.found) << c.text;
+        EXPECT_EQ(names(contactList::search(db.connection(), QString::fromUtf8(c.text), std::nullopt)), c.found) << c.text;
     EXPECT_TRUE(msgs.shown().empty());
 }
 
@@ -83,8 +83,8 @@ TEST_F(ContactListTest, ACategoryNarrowsToContactsWhoseCategoryContainsItInAnyCa
         {"Seller", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(names(contactList::search(QString(), QString::fromUtf8(c.category))), c.found) << c.category;
-    EXPECT_EQ(names(contactList::search(QStringLiteral("b"), QStringLiteral("breeder"))), QStringList({"Bob"}));
+        EXPECT_EQ(names(contactList::search(db.connection(), QString(), QString::fromUtf8(c.category))), c.found) << c.category;
+    EXPECT_EQ(names(contactList::search(db.connection(), QStringLiteral("b"), QStringLiteral("breeder"))), QStringList({"Bob"}));
 }
 
 TEST_F(ContactListTest, AContactIsReadBackAsTyped)
@@ -92,7 +92,7 @@ TEST_F(ContactListTest, AContactIsReadBackAsTyped)
     const ContactForm typed{.name = "O'Brien", .address = "1 Main St\nApt 2", .phone = "a/b@c", .notes = "x & y",
                             .category = "Judge"};
     const QString id = add(typed);
-    const std::optional<contactList::Contact> read = contactList::contact(id);
+    const std::optional<contactList::Contact> read = contactList::contact(db.connection(), id);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->id, id);
     EXPECT_EQ(read->fields.name, typed.name);
@@ -100,7 +100,7 @@ TEST_F(ContactListTest, AContactIsReadBackAsTyped)
     EXPECT_EQ(read->fields.phone, typed.phone);
     EXPECT_EQ(read->fields.notes, typed.notes);
     EXPECT_EQ(read->fields.category, typed.category);
-    EXPECT_FALSE(contactList::contact(QStringLiteral("99")).has_value());
+    EXPECT_FALSE(contactList::contact(db.connection(), QStringLiteral("99")).has_value());
 }
 
 TEST_F(ContactListTest, TheAddressLineJoinsTheGivenPartsAndEndsWithTheCountry)

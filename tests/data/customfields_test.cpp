@@ -61,15 +61,15 @@ TEST_F(CustomFieldsTest, ColumnLabels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column.toStdString());
-        EXPECT_EQ(lists::getCustomFieldName(c.column), c.expected);
+        EXPECT_EQ(lists::getCustomFieldName(*user, c.column), c.expected);
     }
 }
 
 TEST_F(CustomFieldsTest, NamesWithoutSettingsAreEmpty)
 {
-    publicVar.U.reset();
-    EXPECT_EQ(lists::getCustomFieldName(QStringLiteral("customfield1")), QString());
-    EXPECT_EQ(lists::getCustomFieldName(QStringLiteral("breed")), QStringLiteral("Breed"));
+    const User unnamed;
+    EXPECT_EQ(lists::getCustomFieldName(unnamed, QStringLiteral("customfield1")), QString());
+    EXPECT_EQ(lists::getCustomFieldName(unnamed, QStringLiteral("breed")), QStringLiteral("Breed"));
 }
 
 TEST_F(CustomFieldsTest, ValuesInDisplayForm)
@@ -115,9 +115,9 @@ TEST_F(CustomFieldsTest, ValuesInDisplayForm)
 
 TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
 {
-    publicVar.U->customName7.clear();
-    publicVar.U->customName15.clear();
-    const QStringList rows = lists::flaggedListRows();
+    user->customName7.clear();
+    user->customName15.clear();
+    const QStringList rows = lists::flaggedListRows(*user);
     ASSERT_EQ(rows.size(), 16);
     for (int row = 0; row < rows.size(); ++row) {
         SCOPED_TRACE(row);
@@ -126,9 +126,6 @@ TEST_F(CustomFieldsTest, FlaggedListHasARowPerField)
                                              : QString();
         EXPECT_EQ(rows[row], expected);
     }
-
-    publicVar.U.reset();
-    EXPECT_EQ(lists::flaggedListRows(), QStringList{QString()});
 }
 
 // ------------------------------------------- the names as the file holds them

@@ -11,12 +11,12 @@ class CustomFieldsFixture : public ::testing::Test {
 protected:
     CustomFieldsFixture()
     {
-        auto user = std::make_shared<User>();
         user->customName1 = QStringLiteral("Eye colour");
         user->customName7 = QStringLiteral("Show wins");
         user->customName10 = QStringLiteral("Tattoo");
         user->customName15 = QStringLiteral("Last one");
-        publicVar.U = user;
+        publicVar.U = user;  // for the boxes, which show the open herd's names
     }
     PublicVarGuard guard;
+    std::shared_ptr<User> user = std::make_shared<User>();
 };

@@ -48,7 +48,7 @@ TEST_F(GroupsTest, AllGroupsListsEveryItemOnce)
     add(QString());
     db.exec(QStringLiteral("INSERT INTO tree (name) VALUES ('no groups')"));
 
-    EXPECT_EQ(lists::getAllGroups(),
+    EXPECT_EQ(lists::getAllGroups(db.connection()),
               (QStringList{QStringLiteral("(A)"), QStringLiteral("(B)"), QString(), QStringLiteral("(C)"),
                            QStringLiteral("(Sale)"), QStringLiteral(" (D)"), QStringLiteral("(Élan)"),
                            QStringLiteral("(Show & Go)")}));
@@ -56,10 +56,10 @@ TEST_F(GroupsTest, AllGroupsListsEveryItemOnce)
 
 TEST_F(GroupsTest, AllGroupsWithoutDatabaseOrGroupsIsEmpty)
 {
-    EXPECT_TRUE(lists::getAllGroups().isEmpty());
+    EXPECT_TRUE(lists::getAllGroups(db.connection()).isEmpty());
     add(QStringLiteral("(A)"));
-    publicVar.db.reset();
-    EXPECT_TRUE(lists::getAllGroups().isEmpty());
+    db::Connection closed;
+    EXPECT_TRUE(lists::getAllGroups(closed).isEmpty());
 }
 
 TEST(GroupChoices, SortedGroupsOnceAndAnEmptyRow)
@@ -104,7 +104,7 @@ protected:
     // Asks for the name as the window does, through the message handler.
     void createGroupAsTheWindowDoes(bool idInRowTag)
     {
-        lists::createGroup(&selection, idInRowTag, askTextThroughMessages(lists::newGroupPrompt()));
+        lists::createGroup(db.connection(), &selection, idInRowTag, askTextThroughMessages(lists::newGroupPrompt()));
     }
 
     QStandardItemModel model;
@@ -165,7 +165,7 @@ TEST_F(CreateGroupTest, OnlySelectedRowsByTagOrColumnText)
     EXPECT_TRUE(msgs.shown().empty());
 
     // The new group shows in the group list.
-    EXPECT_EQ(lists::groupChoices(lists::getAllGroups()), (QStringList{QStringLiteral("(C)"), QStringLiteral("(T)"), QString()}));
+    EXPECT_EQ(lists::groupChoices(lists::getAllGroups(db.connection())), (QStringList{QStringLiteral("(C)"), QStringLiteral("(T)"), QString()}));
 }
 
 TEST_F(CreateGroupTest, CancelNoSelectionAndCommasChangeNothing)

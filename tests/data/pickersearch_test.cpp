@@ -124,7 +124,7 @@ TEST_F(PickerSearchTest, ListsTheRowsOfTheStatementInItsOrder)
                          .toStdString());
         const std::vector<qint64> expected = byStatement(c.search);
         EXPECT_EQ(!expected.empty(), c.someRows);
-        const std::optional<std::vector<qint64>> found = search.run(c.search);
+        const std::optional<std::vector<qint64>> found = search.run(db_.connection(), c.search);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, expected);
     }
@@ -136,17 +136,17 @@ TEST_F(PickerSearchTest, AWriteIsInTheNextSearch)
 {
     const pickerQuery::Search dawns{.text = "dawn"};
     PickerSearch search;
-    search.readAhead(TestDatabase::key);
+    search.readAhead(db_.connection(), TestDatabase::key);
     db_.exec(QStringLiteral("UPDATE tree SET name = 'Dawnette' WHERE name = 'Herd 3'"));
-    ASSERT_TRUE(search.run(dawns).has_value());
-    EXPECT_EQ(*search.run(dawns), byStatement(dawns));
+    ASSERT_TRUE(search.run(db_.connection(), dawns).has_value());
+    EXPECT_EQ(*search.run(db_.connection(), dawns), byStatement(dawns));
 
-    search.readAhead(TestDatabase::key);
-    ASSERT_TRUE(search.run({.myStock = true}).has_value());
+    search.readAhead(db_.connection(), TestDatabase::key);
+    ASSERT_TRUE(search.run(db_.connection(), {.myStock = true}).has_value());
     db_.exec(QStringLiteral("UPDATE tree SET owner = 'False' WHERE name = 'Dawnette'"));
     db_.exec(QStringLiteral("INSERT INTO tree (name, sex) VALUES ('Dawnie', 'male')"));
     for (const pickerQuery::Search& s : {dawns, pickerQuery::Search{.text = "da", .myStock = true}}) {
-        const std::optional<std::vector<qint64>> found = search.run(s);
+        const std::optional<std::vector<qint64>> found = search.run(db_.connection(), s);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, byStatement(s));
     }
@@ -157,14 +157,14 @@ TEST_F(PickerSearchTest, AWriteIsInTheNextSearch)
 TEST_F(PickerSearchTest, AHerdReadAheadListsTheSameRows)
 {
     PickerSearch search;
-    search.readAhead(TestDatabase::key);
+    search.readAhead(db_.connection(), TestDatabase::key);
     for (QDeadlineTimer patience(60000); search.isReadingAhead() && !patience.hasExpired();)
         QThread::msleep(10);
     ASSERT_FALSE(search.isReadingAhead());
     EXPECT_EQ(search.heldRows(), 0u);  // not taken before it is needed
     for (const pickerQuery::Search& s : {pickerQuery::Search{}, pickerQuery::Search{.text = "o'h"},
                                          pickerQuery::Search{.text = "w_w"}, pickerQuery::Search{.sex = "male"}}) {
-        const std::optional<std::vector<qint64>> found = search.run(s);
+        const std::optional<std::vector<qint64>> found = search.run(db_.connection(), s);
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(*found, byStatement(s));
     }
@@ -174,9 +174,9 @@ TEST_F(PickerSearchTest, AHerdReadAheadListsTheSameRows)
 TEST_F(PickerSearchTest, NoDatabaseGivesNothing)
 {
     PickerSearch search;
-    publicVar.db.reset();
-    search.readAhead(TestDatabase::key);
-    EXPECT_FALSE(search.run({.text = "da"}).has_value());
+    db::Connection closed;
+    search.readAhead(closed, TestDatabase::key);
+    EXPECT_FALSE(search.run(closed, {.text = "da"}).has_value());
 }
 
 } // namespace

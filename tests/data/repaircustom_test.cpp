@@ -31,7 +31,7 @@ protected:
         for (int n = 1; n <= 15; ++n)
             database.exec(QStringLiteral("UPDATE settings SET CustomName%1 = ? WHERE id = 1").arg(n), {given.value(n - 1)});
         publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(database.connection(), User::ProgramDates::FollowCountry);
     }
 
     PublicVarGuard guard;

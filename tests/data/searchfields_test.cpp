@@ -19,24 +19,24 @@ TEST_F(SearchFields, FieldNamesOfTheTwoFilters)
     const QStringList tail = {"Microchip", "Prefix", "Record Number", "Registration", "Retired",
                               "Sex",       "Sold",   "Suffix",        searchFieldSeparator,
                               "Weight",    "Y",      "ab:c",          "Registration"};
-    EXPECT_EQ(lists::mainSearchFields(false), (QStringList{"Status", "Breed", "Colour"} + middle + tail));
-    EXPECT_EQ(lists::mainSearchFields(true),
+    EXPECT_EQ(lists::mainSearchFields(*user, false), (QStringList{"Status", "Breed", "Colour"} + middle + tail));
+    EXPECT_EQ(lists::mainSearchFields(*user, true),
               (QStringList{"Breed", "Breeder Name", "Colour"} + middle + QStringList{"Owner Name"} + tail));
 }
 
 TEST_F(SearchFields, FieldNamesUseTheRegionalColourAndTranslations)
 {
-    publicVar.U->country = QStringLiteral("Canada");
-    EXPECT_EQ(lists::mainSearchFields(false).value(2), "Color");
-    EXPECT_EQ(lists::colourWord(), "Color");
+    user->country = QStringLiteral("Canada");
+    EXPECT_EQ(lists::mainSearchFields(*user, false).value(2), "Color");
+    EXPECT_EQ(lists::colourWord(*user), "Color");
 
-    publicVar.U->country = QStringLiteral("United Kingdom");
+    user->country = QStringLiteral("United Kingdom");
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Colour"), QStringLiteral("Farbe"));
     dictionary->insert(QStringLiteral("Breed"), QStringLiteral("Rasse"));
     dictionary->insert(QStringLiteral("Weight"), QStringLiteral("Gewicht"));  // custom names are not translated
     publicVar.dictLanguage = dictionary;
-    const QStringList fields = lists::mainSearchFields(false);
+    const QStringList fields = lists::mainSearchFields(*user, false);
     EXPECT_EQ(fields.value(1), "Rasse");
     EXPECT_EQ(fields.value(2), "Farbe");
     EXPECT_TRUE(fields.contains("Weight"));
@@ -44,8 +44,7 @@ TEST_F(SearchFields, FieldNamesUseTheRegionalColourAndTranslations)
 
 TEST_F(SearchFields, FieldNamesWithoutSettingsEndWithTheSeparator)
 {
-    publicVar.U.reset();
-    const QStringList fields = lists::mainSearchFields(false);
+    const QStringList fields = lists::mainSearchFields(User(), false);
     ASSERT_FALSE(fields.isEmpty());
     EXPECT_EQ(fields.last(), searchFieldSeparator);
 }
@@ -91,18 +90,18 @@ TEST_F(SearchFields, ColumnOfAField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         if (c.name == "X") {
-            EXPECT_EQ(lists::GetSearchName(c.name), "CustomField2");
+            EXPECT_EQ(lists::GetSearchName(*user, c.name), "CustomField2");
             continue;
         }
-        EXPECT_EQ(lists::GetSearchName(c.name), c.column);
+        EXPECT_EQ(lists::GetSearchName(*user, c.name), c.column);
     }
 }
 
 TEST_F(SearchFields, ColumnOfTheColourWordInEitherSpelling)
 {
-    publicVar.U->country = QStringLiteral("USA");
-    EXPECT_EQ(lists::GetSearchName("Color"), "Colour");
-    EXPECT_EQ(lists::GetSearchName("colour"), "Colour");
+    user->country = QStringLiteral("USA");
+    EXPECT_EQ(lists::GetSearchName(*user, "Color"), "Colour");
+    EXPECT_EQ(lists::GetSearchName(*user, "colour"), "Colour");
 }
 
 TEST_F(SearchFields, ColumnOfATranslatedFieldInBothForms)
@@ -110,16 +109,16 @@ TEST_F(SearchFields, ColumnOfATranslatedFieldInBothForms)
     auto dictionary = std::make_shared<LanguageDictionary>();
     dictionary->insert(QStringLiteral("Date of birth"), QStringLiteral("Geburtsdatum"));
     publicVar.dictLanguage = dictionary;
-    EXPECT_EQ(lists::GetSearchName("Geburtsdatum"), "DOB");
-    EXPECT_EQ(lists::GetSearchName("Date of birth"), "DOB");
+    EXPECT_EQ(lists::GetSearchName(*user, "Geburtsdatum"), "DOB");
+    EXPECT_EQ(lists::GetSearchName(*user, "Date of birth"), "DOB");
 }
 
 TEST_F(SearchFields, ColumnWithoutSettings)
 {
-    publicVar.U.reset();
-    EXPECT_EQ(lists::GetSearchName("Record Number"), "Id");
-    EXPECT_EQ(lists::GetSearchName("Animal Records"), "tree");
-    EXPECT_EQ(lists::GetSearchName("Breed"), "");
+    const User fresh;
+    EXPECT_EQ(lists::GetSearchName(fresh, "Record Number"), "Id");
+    EXPECT_EQ(lists::GetSearchName(fresh, "Animal Records"), "tree");
+    EXPECT_EQ(lists::GetSearchName(fresh, "Weight"), "Weight");  // no custom field of that name
 }
 
 TEST_F(SearchFieldValues, ValuesOfTheColumnBehindAField)
@@ -144,8 +143,8 @@ TEST_F(SearchFieldValues, ValuesOfTheColumnBehindAField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.toStdString());
         QStringList values;
-        if (const std::optional<QString> column = lists::fieldValueColumn(c.field)) {
-            for (const lists::Choice& choice : lists::listChoices(QStringLiteral("tree"), *column, c.myStockOnly))
+        if (const std::optional<QString> column = lists::fieldValueColumn(db_.connection(), *user, c.field)) {
+            for (const lists::Choice& choice : lists::listChoices(db_.connection(), QStringLiteral("tree"), *column, c.myStockOnly))
                 values << choice.text;
         }
         EXPECT_EQ(values, c.values);

@@ -15,7 +15,6 @@ class SearchFieldsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto user = std::make_shared<User>();
         user->animalType = QStringLiteral("Cavies");
         user->country = QStringLiteral("United Kingdom");
         user->male = QStringLiteral("Boar");
@@ -27,11 +26,12 @@ protected:
         user->customName3 = QStringLiteral("Y:");      // offered as "Y"
         user->customName4 = QStringLiteral("a:b:c");   // offered as "ab:c"
         user->customName7 = QStringLiteral("Registration");
-        publicVar.U = user;
+        publicVar.U = user;  // for the boxes, which show the open herd's fields
         publicVar.dictLanguage.reset();
     }
 
     PublicVarGuard guard_;
+    std::shared_ptr<User> user = std::make_shared<User>();
 };
 
 class SearchFieldValuesFixture : public SearchFieldsFixture {

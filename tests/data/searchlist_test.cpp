@@ -2,6 +2,8 @@
 
 #include "base/languagedictionary.h"
 #include "data/dataconnect.h"
+#include "data/herd.h"
+#include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
 
@@ -20,12 +22,10 @@ class SearchList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto user = std::make_shared<User>();
-        user->animalType = QStringLiteral("Cavies");
-        user->male = QStringLiteral("Boar");
-        user->female = QStringLiteral("Sow");
-        user->lifeYears = 10;
-        publicVar.U = user;
+        user_->animalType = QStringLiteral("Cavies");
+        user_->male = QStringLiteral("Boar");
+        user_->female = QStringLiteral("Sow");
+        user_->lifeYears = 10;
         publicVar.dictLanguage.reset();
 
         addAnimal(1, "Ash", {{"prefix", "Oak"}, {"suffix", "Jr"}, {"sex", "male"}, {"breed", "Rex"},
@@ -76,7 +76,7 @@ protected:
         pane.showPrefix = showPrefix;
         pane.searchSQLWhere = &stored_;
         pane.showResultsCount = [this] { ++resultLines_; };
-        lists::FillCavySearchNames(list_, request, pane);
+        lists::FillCavySearchNames(Herd(db_.shared(), user_, HerdFolders{}), list_, request, pane);
         return list_.ids();
     }
     QStringList fillStatus(const QString& title, bool myStockOnly = false)
@@ -96,6 +96,7 @@ protected:
 
     PublicVarGuard guard_;
     TestDatabase db_;
+    std::shared_ptr<User> user_ = std::make_shared<User>();
     lists::SearchListModel list_;
     dataConnect::Condition stored_{"untouched", {}};
     int resultLines_ = 0;
@@ -297,17 +298,15 @@ TEST_F(SearchList, EveryFillWritesTheResultLineOnce)
     EXPECT_EQ(resultLines_, 1);
 }
 
-TEST_F(SearchList, WithoutDatabaseOrSettingsTheListStaysEmpty)
+TEST_F(SearchList, WithoutDatabaseTheListStaysEmpty)
 {
-    list_.setRows({{"1", "Ash", "", ""}});
-    publicVar.U.reset();
-    EXPECT_EQ(fillStatus("All Records"), Ids{});
-
-    publicVar.U = std::make_shared<User>();
-    publicVar.db.reset();
-    list_.setRows({{"1", "Ash", "", ""}});
-    EXPECT_EQ(fillStatus("All Records"), Ids{});
-    EXPECT_EQ(fillStatus("Age < 12 Months"), Ids{});
+    const Herd closed(std::make_shared<db::Connection>(), user_, HerdFolders{});
+    for (const char* title : {"All Records", "Age < 12 Months", "Has a photo (stored)"}) {
+        SCOPED_TRACE(title);
+        list_.setRows({{"1", "Ash", "", ""}});
+        lists::FillCavySearchNames(closed, list_, {"Status", title, false, "", "", false, 0, false});
+        EXPECT_EQ(list_.ids(), Ids{});
+    }
 }
 
 TEST_F(SearchList, RowsFromARecordSet)
@@ -358,8 +357,8 @@ TEST_F(SearchList, ModelSignalsOneResetPerFill)
 TEST(SearchListOrder, SameOrderAsTheDatabase)
 {
     PublicVarGuard guard;
-    publicVar.U = std::make_shared<User>();
     TestDatabase db;
+    const Herd herd(db.shared(), std::make_shared<User>(), HerdFolders{});
     const QString head24 = QString(24, QLatin1Char('a'));
     const QVariant names[] = {
         QVariant(),                       // NULL before every text
@@ -390,9 +389,9 @@ TEST(SearchListOrder, SameOrderAsTheDatabase)
         lists::SearchListModel list;
         lists::SearchPane pane;
         pane.showPrefix = showPrefix;
-        lists::FillCavySearchNames(list, {"Status", "All Records", false, "", "", false, 0, false}, pane);
+        lists::FillCavySearchNames(herd, list, {"Status", "All Records", false, "", "", false, 0, false}, pane);
         EXPECT_EQ(list.ids(), expected);
-        lists::fill12MonthSearchList(list, {}, false, pane);  // dob is NULL everywhere: nothing older
+        lists::fill12MonthSearchList(herd, list, {}, false, pane);  // dob is NULL everywhere: nothing older
         EXPECT_EQ(list.rowCount(), 0);
     }
 }

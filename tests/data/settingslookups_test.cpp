@@ -58,29 +58,29 @@ TEST_F(SettingsLookupsTest, RegistrationNumberBreedAndBuyer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.toStdString());
-        EXPECT_EQ(dataConnect::GetRegNumber(c.id, false), c.plain);
-        EXPECT_EQ(dataConnect::GetRegNumber(c.id, true), c.bracketed);
+        EXPECT_EQ(dataConnect::GetRegNumber(database_.connection(), c.id, false), c.plain);
+        EXPECT_EQ(dataConnect::GetRegNumber(database_.connection(), c.id, true), c.bracketed);
     }
 
-    EXPECT_EQ(dataConnect::getBreed(tagged), QStringLiteral("Cavalier King Charles` Spaniel"));
-    EXPECT_EQ(dataConnect::getBreed(escaped), QString());
-    EXPECT_EQ(dataConnect::getSoldTo(escaped), QStringLiteral("Mary O'Hara"));
-    EXPECT_EQ(dataConnect::getSoldTo(tagged), QString());
+    EXPECT_EQ(dataConnect::getBreed(database_.connection(), tagged), QStringLiteral("Cavalier King Charles` Spaniel"));
+    EXPECT_EQ(dataConnect::getBreed(database_.connection(), escaped), QString());
+    EXPECT_EQ(dataConnect::getSoldTo(database_.connection(), escaped), QStringLiteral("Mary O'Hara"));
+    EXPECT_EQ(dataConnect::getSoldTo(database_.connection(), tagged), QString());
 
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("breed"), true),
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("tree"), QStringLiteral("breed"), true),
               QStringLiteral("Cavalier King Charles` Spaniel"));
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("TREE"), QStringLiteral("Breed"), false),
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("TREE"), QStringLiteral("Breed"), false),
               QStringLiteral("Cavalier King Charles' Spaniel"));
-    EXPECT_EQ(dataConnect::GetAnyField(escaped, QStringLiteral("tree"), QStringLiteral("tag"), true),
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), escaped, QStringLiteral("tree"), QStringLiteral("tag"), true),
               QStringLiteral("O`Neil-chr47-7"));
     // Names that are no table or column give nothing, whatever they hold.
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("nosuch"), true), QString());
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("nosuch"), QStringLiteral("breed"), true), QString());
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree"), QStringLiteral("breed FROM tree --"), true),
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("tree"), QStringLiteral("nosuch"), true), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("nosuch"), QStringLiteral("breed"), true), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("tree"), QStringLiteral("breed FROM tree --"), true),
               QString());
-    EXPECT_EQ(dataConnect::GetAnyField(tagged, QStringLiteral("tree; DROP TABLE tree"), QStringLiteral("breed"), true),
+    EXPECT_EQ(dataConnect::GetAnyField(database_.connection(), tagged, QStringLiteral("tree; DROP TABLE tree"), QStringLiteral("breed"), true),
               QString());
-    EXPECT_EQ(dataConnect::GetRegNumber(tagged + QStringLiteral(" OR 1 = 1"), false), QString());
+    EXPECT_EQ(dataConnect::GetRegNumber(database_.connection(), tagged + QStringLiteral(" OR 1 = 1"), false), QString());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -107,35 +107,36 @@ TEST_F(SettingsLookupsTest, OwnStockAndLivingTestsCompareExactlyAndReadNullAsNot
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString id = addAnimal(QVariantList{"", "", ""} + c.row);
-        EXPECT_EQ(dataConnect::GetStatusMyStock(id), c.myStock);
-        EXPECT_EQ(dataConnect::GetStatusAliveNotSold(id), c.aliveNotSold);
+        EXPECT_EQ(dataConnect::GetStatusMyStock(database_.connection(), id), c.myStock);
+        EXPECT_EQ(dataConnect::GetStatusAliveNotSold(database_.connection(), id), c.aliveNotSold);
     }
-    EXPECT_FALSE(dataConnect::GetStatusMyStock(QStringLiteral("999")));
-    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(QStringLiteral("999")));
+    EXPECT_FALSE(dataConnect::GetStatusMyStock(database_.connection(), QStringLiteral("999")));
+    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(database_.connection(), QStringLiteral("999")));
 }
 
-TEST_F(SettingsLookupsTest, WithoutADatabaseEverythingIsEmpty)
+TEST_F(SettingsLookupsTest, OnAClosedConnectionEverythingIsEmpty)
 {
     const QString id = addAnimal({"AB12", "Beagle", "Tan", "False", "False", "True"});
-    publicVar.db.reset();
-    EXPECT_EQ(dataConnect::GetRegNumber(id, true), QString());
-    EXPECT_EQ(dataConnect::getBreed(id), QString());
-    EXPECT_EQ(dataConnect::getSoldTo(id), QString());
-    EXPECT_EQ(dataConnect::GetAnyField(id, QStringLiteral("tree"), QStringLiteral("colour"), true), QString());
-    EXPECT_FALSE(dataConnect::GetStatusMyStock(id));
-    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(id));
-    dataConnect::UpdateSettings(QStringLiteral("Version"), QStringLiteral("1"));
+    db::Connection closed;
+    User user;
+    EXPECT_EQ(dataConnect::GetRegNumber(closed, id, true), QString());
+    EXPECT_EQ(dataConnect::getBreed(closed, id), QString());
+    EXPECT_EQ(dataConnect::getSoldTo(closed, id), QString());
+    EXPECT_EQ(dataConnect::GetAnyField(closed, id, QStringLiteral("tree"), QStringLiteral("colour"), true), QString());
+    EXPECT_FALSE(dataConnect::GetStatusMyStock(closed, id));
+    EXPECT_FALSE(dataConnect::GetStatusAliveNotSold(closed, id));
+    dataConnect::UpdateSettings(closed, user, QStringLiteral("Version"), QStringLiteral("1"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(SettingsLookupsTest, UpdateSettingsMakesTheRowWhenThereIsNone)
 {
     database_.clearSettings();
-    publicVar.U = std::make_shared<User>();
-    dataConnect::UpdateSettings(QStringLiteral("Animal"), QStringLiteral("Alpaca"));
+    User user;
+    dataConnect::UpdateSettings(database_.connection(), user, QStringLiteral("Animal"), QStringLiteral("Alpaca"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Alpaca:-:-"));
     // Reloaded: the species is read even before the country is entered.
-    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Alpaca"));
+    EXPECT_EQ(user.animalType, QStringLiteral("Alpaca"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -144,20 +145,20 @@ TEST_F(SettingsLookupsTest, UpdateSettingsWritesTheValueAsGivenAndReloads)
     database_.clearSettings();
     database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Country, Version) VALUES (1, 'Dog', 'Ireland', "
                                   "'80000')"));
-    publicVar.U = std::make_shared<User>();
-    publicVar.U->getSettings();
+    User user;
+    user.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
 
-    dataConnect::UpdateSettings(QStringLiteral("Version"), QStringLiteral("80902"));
-    dataConnect::UpdateSettings(QStringLiteral("country"), QStringLiteral("Côte d'Ivoire"));
+    dataConnect::UpdateSettings(database_.connection(), user, QStringLiteral("Version"), QStringLiteral("80902"));
+    dataConnect::UpdateSettings(database_.connection(), user, QStringLiteral("country"), QStringLiteral("Côte d'Ivoire"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
-    EXPECT_EQ(publicVar.U->country, QStringLiteral("Côte d'Ivoire"));
+    EXPECT_EQ(user.country, QStringLiteral("Côte d'Ivoire"));
 
     // A column the row lacks: nothing written, nothing shown, no reload.
-    publicVar.U->breeder = QStringLiteral("kept");
-    dataConnect::UpdateSettings(QStringLiteral("NoSuchColumn"), QStringLiteral("x"));
-    dataConnect::UpdateSettings(QStringLiteral("Version = 1, Animal"), QStringLiteral("x"));
+    user.breeder = QStringLiteral("kept");
+    dataConnect::UpdateSettings(database_.connection(), user, QStringLiteral("NoSuchColumn"), QStringLiteral("x"));
+    dataConnect::UpdateSettings(database_.connection(), user, QStringLiteral("Version = 1, Animal"), QStringLiteral("x"));
     EXPECT_EQ(settingsRow(), QStringLiteral("1:Dog:Côte d'Ivoire:80902"));
-    EXPECT_EQ(publicVar.U->breeder, QStringLiteral("kept"));
+    EXPECT_EQ(user.breeder, QStringLiteral("kept"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
@@ -177,7 +178,7 @@ TEST_F(SettingsLookupsTest, TheVersionIsWrittenOnlyWhenTheSettingsHoldAnother)
         {"this version", "80902", false, "1:Dog:-:80902"},
         {"no settings row", nullptr, true, "1:-:-:80902"},
     };
-    publicVar.U = std::make_shared<User>();
+    User user;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         database_.clearSettings();
@@ -185,7 +186,7 @@ TEST_F(SettingsLookupsTest, TheVersionIsWrittenOnlyWhenTheSettingsHoldAnother)
             database_.exec(QStringLiteral("INSERT INTO settings (id, Animal, Version) VALUES (1, 'Dog', ?)"),
                            {QString::fromLatin1(c.stored)});
         const db::Connection::ChangeStamp before = database_.connection().changeStamp();
-        dataConnect::storeVersion(QStringLiteral("80902"));
+        dataConnect::storeVersion(database_.connection(), user, QStringLiteral("80902"));
         EXPECT_EQ(database_.connection().changeStamp() != before, c.written);
         EXPECT_EQ(settingsRow(), QString::fromLatin1(c.row));
     }

@@ -20,11 +20,14 @@ using settingsForm::Form;
 
 class SettingsRowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { load(); }
+    // The herd's settings record as opening the file reads it.
+    void load()
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
+        user = User();
+        user.getSettings(database.connection(), User::ProgramDates::FollowCountry);
     }
+    bool saveForm(const Form& form) { return settingsRow::save(database.connection(), user, form); }
 
     QString value(const QString& sql)
     {
@@ -55,6 +58,7 @@ protected:
     PublicVarGuard guard;
     ScriptedMessages messages;
     TestDatabase database;
+    User user;
 };
 
 TEST_F(SettingsRowTest, TheFirstSaveMakesRowOneWithTheInsertsForms)
@@ -66,20 +70,20 @@ TEST_F(SettingsRowTest, TheFirstSaveMakesRowOneWithTheInsertsForms)
     form.set(QStringLiteral("chkEggLayer"), QStringLiteral("False"));
     form.set(QStringLiteral("sldQuality"), QStringLiteral("320"));
     form.set(QStringLiteral("txtCustomName1"), QStringLiteral(" Coat's "));
-    ASSERT_TRUE(settingsRow::save(form));
+    ASSERT_TRUE(saveForm(form));
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(id) FROM settings")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT StorePhotos || '|' || egglayer || '|' || PictureQuality || '|' || "
                                    "Shelter || '|' || removeMale || '|' || CustomName1 FROM settings")),
               QStringLiteral("True|False|320|true|txtRemoveMale| Coat`s "));
-    EXPECT_EQ(publicVar.U->customName1, QStringLiteral(" Coat's "));
+    EXPECT_EQ(user.customName1, QStringLiteral(" Coat's "));
 }
 
 TEST_F(SettingsRowTest, AnUpdateWritesEveryColumnAndLeavesTheLogoAndShelter)
 {
     database.exec(QStringLiteral("UPDATE settings SET logoPic = x'0102', Shelter = 'false' WHERE id = 1"));
     const Form form = fullForm();
-    ASSERT_TRUE(settingsRow::save(form));
+    ASSERT_TRUE(saveForm(form));
     EXPECT_TRUE(messages.texts().isEmpty());
     for (const auto& setting : settingsForm::settings()) {
         SCOPED_TRACE(setting.column);
@@ -97,11 +101,11 @@ TEST_F(SettingsRowTest, ATableWhoseOnlyRowIsNotRowOneGetsRowOne)
     Form form = fullForm();
     form.set(QStringLiteral("cboAnimal"), QStringLiteral("Dog"));
     form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
-    ASSERT_TRUE(settingsRow::save(form));
+    ASSERT_TRUE(saveForm(form));
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT Animal FROM settings WHERE id = 1")), QStringLiteral("Dog"));
     EXPECT_EQ(value(QStringLiteral("SELECT Animal FROM settings WHERE id = 7")), QStringLiteral("Cat"));
-    EXPECT_EQ(publicVar.U->animalType, QStringLiteral("Dog"));
+    EXPECT_EQ(user.animalType, QStringLiteral("Dog"));
 }
 
 TEST_F(SettingsRowTest, TextWithQuotesAndSlashesReadsBackUnchangedFromEitherWriter)
@@ -113,8 +117,8 @@ TEST_F(SettingsRowTest, TextWithQuotesAndSlashesReadsBackUnchangedFromEitherWrit
         Form form = fullForm();
         form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
         form.set(QStringLiteral("txtStud"), stud);
-        ASSERT_TRUE(settingsRow::save(form));
-        EXPECT_EQ(publicVar.U->stud, stud);
+        ASSERT_TRUE(saveForm(form));
+        EXPECT_EQ(user.stud, stud);
     }
 }
 
@@ -148,32 +152,30 @@ TEST_F(SettingsRowTest, ATextIsStoredAlikeByTheFirstSaveAndEveryLaterOne)
             form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
             form.set(QStringLiteral("txtOrganisation"), text);
             form.set(QStringLiteral("txtCustomName7"), text);
-            ASSERT_TRUE(settingsRow::save(form));
+            ASSERT_TRUE(saveForm(form));
             EXPECT_EQ(value(QStringLiteral("SELECT Organisation || '|' || CustomName7 FROM settings WHERE id = 1")),
                       QString::fromUtf8(c.stored) + QLatin1Char('|') + QString::fromUtf8(c.stored));
-            EXPECT_EQ(publicVar.U->organisation, read);
-            EXPECT_EQ(publicVar.U->customName7, read);
+            EXPECT_EQ(user.organisation, read);
+            EXPECT_EQ(user.customName7, read);
         }
     }
     // Stored raw by an earlier version.
     database.exec(QStringLiteral("UPDATE settings SET Organisation = ? WHERE id = 1"), {QStringLiteral("O'Neil & Co/1 <b>")});
-    publicVar.U->getSettings();
-    EXPECT_EQ(publicVar.U->organisation, QStringLiteral("O'Neil & Co/1 <b>"));
+    load();
+    EXPECT_EQ(user.organisation, QStringLiteral("O'Neil & Co/1 <b>"));
 }
 
 TEST_F(SettingsRowTest, TheSettingsRecordIsReloadedInPlace)
 {
-    const std::shared_ptr<User> before = publicVar.U;
     Form form = fullForm();
     form.set(QStringLiteral("cboAnimal"), QStringLiteral("Goat"));
     form.set(QStringLiteral("cboCountry"), QStringLiteral("Ireland"));
     form.set(QStringLiteral("txtMale"), QStringLiteral("Buck"));
-    ASSERT_TRUE(settingsRow::save(form));
-    EXPECT_EQ(publicVar.U, before);
-    EXPECT_EQ(before->animalType, QStringLiteral("Goat"));
-    EXPECT_EQ(before->male, QStringLiteral("Buck"));
-    EXPECT_EQ(before->lifeYears, 12);
-    EXPECT_EQ(before->pictureQuality, QStringLiteral("640"));
+    ASSERT_TRUE(saveForm(form));
+    EXPECT_EQ(user.animalType, QStringLiteral("Goat"));
+    EXPECT_EQ(user.male, QStringLiteral("Buck"));
+    EXPECT_EQ(user.lifeYears, 12);
+    EXPECT_EQ(user.pictureQuality, QStringLiteral("640"));
 }
 
 TEST_F(SettingsRowTest, AFailedWriteShowsWhyAndKeepsEverythingAsItWas)
@@ -192,14 +194,13 @@ TEST_F(SettingsRowTest, AFailedWriteShowsWhyAndKeepsEverythingAsItWas)
         database.exec(QStringLiteral("DROP TABLE settings"));
         database.exec(QStringLiteral("CREATE TABLE settings (id INTEGER PRIMARY KEY, Animal TEXT, Country TEXT)"));
         if (c.withRowOne) database.exec(QStringLiteral("INSERT INTO settings VALUES (1, 'Cat', 'France')"));
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
-        const QString speciesBefore = publicVar.U->animalType;
+        load();
+        const QString speciesBefore = user.animalType;
         ScriptedMessages shown;
-        EXPECT_FALSE(settingsRow::save(fullForm()));
+        EXPECT_FALSE(saveForm(fullForm()));
         ASSERT_EQ(shown.texts().size(), 1);
         EXPECT_TRUE(shown.texts().front().startsWith(QLatin1String(c.message))) << shown.texts().front().toStdString();
-        EXPECT_EQ(publicVar.U->animalType, speciesBefore);
+        EXPECT_EQ(user.animalType, speciesBefore);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) || ifnull(max(Animal), '') FROM settings")),
                   c.withRowOne ? QStringLiteral("1Cat") : QStringLiteral("0"));
         EXPECT_FALSE(database.connection().inTransaction());

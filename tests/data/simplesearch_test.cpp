@@ -23,7 +23,6 @@ class SimpleSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U = std::make_shared<User>();
         struct Animal {
             QVariant name, callname, tag, prefix, grouped;
             const char* sex;
@@ -155,7 +154,7 @@ TEST_F(SimpleSearchTest, EveryKeystrokeGivesThePlainQuerysRows)
             const lists::SimpleSearchRequest request{QString::fromUtf8(step.typed), step.titles, step.mine,
                                                      QString::fromUtf8(step.group)};
             SCOPED_TRACE(request.typed.toStdString());
-            const QStringList got = texts(search.run(request));
+            const QStringList got = texts(search.run(db_.connection(), request));
             EXPECT_EQ(got, plainQuery(request));
         }
     }
@@ -168,16 +167,16 @@ TEST_F(SimpleSearchTest, AWriteBetweenKeystrokesIsSeen)
     lists::SimpleSearch search;
     const lists::SimpleSearchRequest daw{QStringLiteral("daw"), false, false, {}};
     const lists::SimpleSearchRequest dawn{QStringLiteral("dawn"), false, false, {}};
-    search.run(daw);
+    search.run(db_.connection(), daw);
     add("Dawnlight", "", "", "", "", "male", true);
-    EXPECT_EQ(texts(search.run(dawn)), plainQuery(dawn));
+    EXPECT_EQ(texts(search.run(db_.connection(), dawn)), plainQuery(dawn));
     EXPECT_FALSE(search.narrowed());
-    EXPECT_EQ(texts(search.run(daw)), plainQuery(daw));
+    EXPECT_EQ(texts(search.run(db_.connection(), daw)), plainQuery(daw));
     EXPECT_FALSE(search.narrowed());
     // Without a write the text taken back is answered from memory.
-    EXPECT_EQ(texts(search.run(dawn)), plainQuery(dawn));
+    EXPECT_EQ(texts(search.run(db_.connection(), dawn)), plainQuery(dawn));
     EXPECT_TRUE(search.narrowed());
-    EXPECT_EQ(texts(search.run(daw)), plainQuery(daw));
+    EXPECT_EQ(texts(search.run(db_.connection(), daw)), plainQuery(daw));
     EXPECT_TRUE(search.narrowed());
 }
 
@@ -186,14 +185,14 @@ TEST_F(SimpleSearchTest, AWriteBetweenKeystrokesIsSeen)
 TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
 {
     lists::SimpleSearch search;
-    const std::vector<qint64> ids = search.run({QString(), false, false, {}});
+    const std::vector<qint64> ids = search.run(db_.connection(), {QString(), false, false, {}});
     ASSERT_GT(ids.size(), std::size_t(2 * lists::SearchListModel::pageRows));
     std::vector<qint64> shown = ids;
     shown.push_back(ids.front());  // an animal may stand twice in a list
 
     lists::SearchListModel list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    list.setIds(shown);
+    list.setIds(db_.shared(), shown);
     ASSERT_EQ(list.rowCount(), int(shown.size()));
     // Looking at the first rows reads their page alone.
     list.data(list.index(3, 0));
@@ -226,4 +225,27 @@ TEST_F(SimpleSearchTest, TheListShowsEachRowAsItsRecordHoldsIt)
     }
     // Every row of the list, not only those read, for export and bulk actions.
     EXPECT_EQ(list.ids().size(), int(shown.size()));
+}
+
+// A list keeps the herd it was filled from: once that connection has gone,
+// the pages not read yet stay empty instead of reading whatever is open now.
+TEST_F(SimpleSearchTest, TheListReadsNothingOnceItsHerdHasClosed)
+{
+    lists::SimpleSearch search;
+    const std::vector<qint64> ids = search.run(db_.connection(), {QString(), false, false, {}});
+    const int later = lists::SearchListModel::pageRows;  // the first row of the second page
+    ASSERT_GT(ids.size(), std::size_t(later));
+    lists::SearchListModel live;
+    live.setIds(db_.shared(), ids);
+    const QString laterName = live.data(live.index(later, 0)).toString();
+    ASSERT_FALSE(laterName.isEmpty());
+
+    auto herd = std::make_shared<db::Connection>();
+    ASSERT_TRUE(herd->open(db_.path(), TestDatabase::key));
+    lists::SearchListModel list;
+    list.setIds(herd, ids);
+    EXPECT_EQ(list.data(list.index(0, 0)).toString(), live.data(live.index(0, 0)).toString());
+    herd.reset();
+    EXPECT_EQ(list.data(list.index(later, 0)).toString(), QString());
+    EXPECT_EQ(list.idAt(later), QString::number(ids[std::size_t(later)]));
 }

@@ -11,7 +11,7 @@ using StatusChoices = StatusChoicesFixture;
 
 TEST_F(StatusChoices, TitlesShownInTheirOrder)
 {
-    EXPECT_EQ(lists::statusTitlesShown(), cavyTitles);
+    EXPECT_EQ(lists::statusTitlesShown(*user_), cavyTitles);
 }
 
 TEST_F(StatusChoices, TitlesShownAreTranslatedButNotTheSpeciesWord)
@@ -22,16 +22,16 @@ TEST_F(StatusChoices, TitlesShownAreTranslatedButNotTheSpeciesWord)
     dictionary->insert(QStringLiteral("Cavies"), QStringLiteral("Cobayes"));
     publicVar.dictLanguage = dictionary;
 
-    const QStringList titles = lists::statusTitlesShown();
+    const QStringList titles = lists::statusTitlesShown(*user_);
     ASSERT_EQ(titles.size(), 13);
     EXPECT_EQ(titles[0], "Mes Cavies");
     EXPECT_EQ(titles[1], "Tous");
     EXPECT_EQ(titles[12], "Orphan Record");
 
     // Both forms of the first title are recognised.
-    EXPECT_EQ(lists::statusFilterOf(QStringLiteral("Mes Cavies"), QStringLiteral("Mes Cavies")),
+    EXPECT_EQ(lists::statusFilterOf(*user_, QStringLiteral("Mes Cavies"), QStringLiteral("Mes Cavies")),
               lists::StatusFilter::MyStock);
-    EXPECT_EQ(lists::statusFilterOf(QStringLiteral("my cavies")), lists::StatusFilter::MyStock);
+    EXPECT_EQ(lists::statusFilterOf(*user_, QStringLiteral("my cavies")), lists::StatusFilter::MyStock);
 }
 
 TEST_F(StatusChoices, RecognisesEveryTitleInAnyLetterCase)
@@ -39,19 +39,13 @@ TEST_F(StatusChoices, RecognisesEveryTitleInAnyLetterCase)
     for (int i = 0; i < cavyTitles.size(); ++i) {
         SCOPED_TRACE(cavyTitles[i].toStdString());
         const auto expected = static_cast<lists::StatusFilter>(i);
-        EXPECT_EQ(lists::statusFilterOf(cavyTitles[i]), expected);
-        EXPECT_EQ(lists::statusFilterOf(cavyTitles[i].toUpper()), expected);
-        EXPECT_EQ(lists::statusTitle(expected), cavyTitles[i]);
+        EXPECT_EQ(lists::statusFilterOf(*user_, cavyTitles[i]), expected);
+        EXPECT_EQ(lists::statusFilterOf(*user_, cavyTitles[i].toUpper()), expected);
+        EXPECT_EQ(lists::statusTitle(*user_, expected), cavyTitles[i]);
     }
-    EXPECT_EQ(lists::statusFilterOf(QStringLiteral("Rex")), std::nullopt);
-    EXPECT_EQ(lists::statusFilterOf(QString()), std::nullopt);
-    EXPECT_EQ(lists::statusFilterOf(QStringLiteral("My Dogs")), std::nullopt);
-}
-
-TEST_F(StatusChoices, WithoutSettingsNoTitles)
-{
-    publicVar.U.reset();
-    EXPECT_TRUE(lists::statusTitlesShown().isEmpty());
+    EXPECT_EQ(lists::statusFilterOf(*user_, QStringLiteral("Rex")), std::nullopt);
+    EXPECT_EQ(lists::statusFilterOf(*user_, QString()), std::nullopt);
+    EXPECT_EQ(lists::statusFilterOf(*user_, QStringLiteral("My Dogs")), std::nullopt);
 }
 
 } // namespace

@@ -20,9 +20,10 @@ class StatusChoicesFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->animalType = QStringLiteral("Cavies");
+        user_->animalType = QStringLiteral("Cavies");
+        publicVar.U = user_;  // for the boxes, which show the open herd's titles
         publicVar.dictLanguage.reset();
     }
+    std::shared_ptr<User> user_ = std::make_shared<User>();
     PublicVarGuard guard_;
 };

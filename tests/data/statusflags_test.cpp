@@ -17,6 +17,7 @@
 #include "data/simplesearch.h"
 #include "data/sqlcondition.h"
 #include "data/stockindex.h"
+#include "data/herd.h"
 #include "data/user.h"
 #include "support/publicvarguard.h"
 #include "support/testdatabase.h"
@@ -38,10 +39,9 @@ class StatusFlags : public ::testing::Test {
 public:
     void SetUp() override
     {
-        auto user = std::make_shared<User>();
-        user->animalType = QStringLiteral("Cavies");
-        user->lifeYears = 10;
-        publicVar.U = user;
+        user_->animalType = QStringLiteral("Cavies");
+        user_->lifeYears = 10;
+        publicVar.U = user_;
     }
 
     // The one animal of the herd: owned, alive, unsold, every other flag
@@ -87,12 +87,13 @@ public:
     {
         lists::SearchListModel list;
         lists::SearchPane pane;
-        lists::FillCavySearchNames(list, {"Status", title, false, "", "", myStockOnly, 0, false}, pane);
+        lists::FillCavySearchNames(Herd(database_.shared(), user_, HerdFolders{}), list, {"Status", title, false, "", "", myStockOnly, 0, false}, pane);
         return list.ids().contains(id);
     }
 
     PublicVarGuard guard_;
     TestDatabase database_;
+    std::shared_ptr<User> user_ = std::make_shared<User>();
 };
 
 template <typename Values, typename Id>
@@ -120,18 +121,18 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         const std::optional<stockIndex::Query> query = stockIndex::byName(connection, QStringLiteral("id, name"));
         return query && test.firstColumn(query->sql, query->values).contains(id);
     };
-    const auto vacDietIds = [](StatusFlags&, const QString& id) {
-        return holds(lists::vacDietIds(true), id.toLongLong());
+    const auto vacDietIds = [&connection](StatusFlags&, const QString& id) {
+        return holds(lists::vacDietIds(connection, true), id.toLongLong());
     };
-    const auto vacDietInCage = [](StatusFlags&, const QString& id) {
-        return holds(lists::vacDietIds(true, sql::Condition::equals("cage", QStringLiteral("C9"))), id.toLongLong());
+    const auto vacDietInCage = [&connection](StatusFlags&, const QString& id) {
+        return holds(lists::vacDietIds(connection, true, sql::Condition::equals("cage", QStringLiteral("C9"))), id.toLongLong());
     };
-    const auto vacDietRows = [](StatusFlags&, const QString& id) {
-        const std::vector<QStringList> rows = lists::vacDietRows(true);
+    const auto vacDietRows = [&connection](StatusFlags&, const QString& id) {
+        const std::vector<QStringList> rows = lists::vacDietRows(connection, true);
         return std::any_of(rows.begin(), rows.end(), [&id](const QStringList& row) { return row.value(0) == id; });
     };
-    const auto choices = [](StatusFlags&, const QString&) {
-        const std::vector<lists::Choice> found = lists::listChoices(QStringLiteral("tree"), QStringLiteral("breed"), true);
+    const auto choices = [&connection](StatusFlags&, const QString&) {
+        const std::vector<lists::Choice> found = lists::listChoices(connection, QStringLiteral("tree"), QStringLiteral("breed"), true);
         return found.size() == 1;
     };
     const auto looks = [&connection](StatusFlags&, const QString& id) {
@@ -152,9 +153,9 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         EXPECT_EQ(!all.records.empty() && all.records.front().myStock, listed);
         return listed;
     };
-    const auto simpleSearch = [](StatusFlags&, const QString& id) {
+    const auto simpleSearch = [&connection](StatusFlags&, const QString& id) {
         lists::SimpleSearch search;
-        return holds(search.run({.typed = QStringLiteral("Subj"), .titles = false, .myStockOnly = true, .group = {}}), id.toLongLong());
+        return holds(search.run(connection, {.typed = QStringLiteral("Subj"), .titles = false, .myStockOnly = true, .group = {}}), id.toLongLong());
     };
     const auto picker = [](StatusFlags& test, const QString& id) {
         const pickerQuery::Statement statement = pickerQuery::selectIds(pickerQuery::search({.myStock = true}));
@@ -181,9 +182,9 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
     for (const char* flag : {"deceased", "sold"}) {
         const std::vector<Reader> notSet = {
             {"the living-and-unsold look-up", flag, false,
-             [](StatusFlags&, const QString& id) { return dataConnect::GetStatusAliveNotSold(id); }},
+             [&connection](StatusFlags&, const QString& id) { return dataConnect::GetStatusAliveNotSold(connection, id); }},
             {"the my-stock look-up", flag, false,
-             [](StatusFlags&, const QString& id) { return dataConnect::GetStatusMyStock(id); }},
+             [&connection](StatusFlags&, const QString& id) { return dataConnect::GetStatusMyStock(connection, id); }},
             {"the search list's My status", flag, false, status("My Cavies")},
             {"the search list's ages, my stock only", flag, false, status("Age > 12 Months", true)},
             {"the simple search, my stock only", flag, false, simpleSearch},

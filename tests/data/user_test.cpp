@@ -111,16 +111,16 @@ TEST_F(UserTest, SettingsNotYetEnteredLoadOnlySpeciesAndCountry)
             setRow(c.row);
         }
         User u;
-        u.getSettings();
+        u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
         EXPECT_EQ(u.animalType, c.animalType);
         EXPECT_EQ(u.country, c.country);
         expectDefaultsBeyondSpeciesAndCountry(u);
     }
 
-    publicVar.db.reset();
+    db::Connection closed;
     User u;
     u.animalType = QStringLiteral("stale");
-    u.getSettings();
+    u.getSettings(closed, User::ProgramDates::FollowCountry);
     EXPECT_TRUE(u.animalType.isEmpty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(UserTest, EveryColumnReachesItsOwnProperty)
     setRow(row);
 
     User u;
-    u.getSettings();
+    u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
     for (const Mapping& m : loadedTexts)
         EXPECT_EQ((u.*m.property).toStdString(), QStringLiteral("v-%1").arg(QLatin1String(m.column)).toStdString());
     EXPECT_EQ(u.lifeYears, 14);
@@ -157,7 +157,7 @@ TEST_F(UserTest, EmptyColumnsReplaceDefaultsButThreeGetWords)
                 {"PictureQuality", c.empty}, {"Father", c.empty}, {"WeightMeasure", c.empty},
                 {"StorePhotos", c.empty}, {"Gestation", c.empty}, {"lifeYears", c.empty}});
         User u;
-        u.getSettings();
+        u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
         EXPECT_EQ(u.male, QStringLiteral("Male"));
         EXPECT_EQ(u.female, QStringLiteral("Female"));
         EXPECT_EQ(u.pictureQuality, QStringLiteral("320"));
@@ -181,7 +181,7 @@ TEST_F(UserTest, LifeExpectancyAndStoredTextAreRead)
         SCOPED_TRACE(c.stored.toString().toStdString());
         setRow({{"Animal", "Dog"}, {"Country", "Ireland"}, {"lifeYears", c.stored}, {"Breeder", "O`Brien -chr38- Co"}});
         User u;
-        u.getSettings();
+        u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
         EXPECT_EQ(u.lifeYears, c.years);
         EXPECT_EQ(u.breeder, QStringLiteral("O'Brien & Co"));
     }
@@ -191,10 +191,10 @@ TEST_F(UserTest, AReloadAfterTheSpeciesWasEmptiedKeepsTheRest)
 {
     setRow({{"Animal", "Dog"}, {"Country", "Ireland"}, {"Breeder", "Kim"}, {"lifeYears", 16}});
     User u;
-    u.getSettings();
+    u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
     ASSERT_EQ(u.breeder, QStringLiteral("Kim"));
     database_.exec(QStringLiteral("UPDATE settings SET Animal = '', Breeder = 'Lee', lifeYears = 3"));
-    u.getSettings();
+    u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
     EXPECT_TRUE(u.animalType.isEmpty());
     EXPECT_EQ(u.country, QStringLiteral("Ireland"));
     EXPECT_EQ(u.breeder, QStringLiteral("Kim"));
@@ -208,17 +208,17 @@ TEST_F(UserTest, EveryLoadOfEnteredSettingsChecksTheDateForm)
     publicVar.USDateFormat = false;
     setRow({{"Animal", "Dog"}});
     User u;
-    u.getSettings();
+    u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
     EXPECT_FALSE(publicVar.USDateFormat);  // not entered: no check
 
     setRow({{"Animal", "Dog"}, {"Country", "Ireland"}});
-    u.getSettings();
+    u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
     EXPECT_TRUE(publicVar.USDateFormat);
 }
 
 // Another herd's file read aside (the combined calendar's worker): its row
 // fills the record given, and neither the program's connection nor its
-// reading of dates follows it.
+// reading of dates follows it; the open herd's own record sets that reading.
 TEST_F(UserTest, AnotherConnectionsRowLoadsWithoutTouchingTheProgram)
 {
     LocaleGuard monthFirst(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -239,8 +239,8 @@ TEST_F(UserTest, AnotherConnectionsRowLoadsWithoutTouchingTheProgram)
         SCOPED_TRACE(c.what);
         publicVar.USDateFormat = false;
         User u;
-        if (c.programs) u.getSettings(*publicVar.db);
-        else u.getSettings(other.connection());
+        if (c.programs) u.getSettings(database_.connection(), User::ProgramDates::FollowCountry);
+        else u.getSettings(other.connection(), User::ProgramDates::Keep);
         EXPECT_EQ(u.animalType, QString::fromLatin1(c.species));
         EXPECT_EQ(u.gestation, QString::fromLatin1(c.gestation));
         EXPECT_EQ(publicVar.USDateFormat, c.usDates);

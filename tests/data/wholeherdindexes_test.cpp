@@ -183,11 +183,11 @@ QStringList everyList(db::Connection& connection)
         for (const qint64 id : values) texts << QString::number(id);
         return texts;
     };
-    add("all animals", ids(lists::vacDietIds(false, std::nullopt)));
-    add("my stock", ids(lists::vacDietIds(true, std::nullopt)));
-    add("my stock in a cage", ids(lists::vacDietIds(true, sql::Condition::equals("cage", QStringLiteral("10")))));
+    add("all animals", ids(lists::vacDietIds(connection, false, std::nullopt)));
+    add("my stock", ids(lists::vacDietIds(connection, true, std::nullopt)));
+    add("my stock in a cage", ids(lists::vacDietIds(connection, true, sql::Condition::equals("cage", QStringLiteral("10")))));
     QStringList names;
-    for (const QStringList& row : lists::vacDietRows(true, std::nullopt)) names << row.join(QLatin1Char('='));
+    for (const QStringList& row : lists::vacDietRows(connection, true, std::nullopt)) names << row.join(QLatin1Char('='));
     add("my stock's names", names);
     add("the picker's herd", rowsOf(connection, pickerQuery::herdByName().sql));
     for (const bool descending : {false, true}) {
@@ -282,7 +282,7 @@ TEST(WholeHerdIndexes, AnEarlierFileGetsTheNewIndexesAndTakesWritesInTheShell)
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString());
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("ok"));
     ASSERT_TRUE(database.connection().open(database.path(), TestDatabase::key));
-    const std::vector<qint64> stock = lists::vacDietIds(true, std::nullopt);
+    const std::vector<qint64> stock = lists::vacDietIds(database.connection(), true, std::nullopt);
     ASSERT_GE(stock.size(), 4u);
     EXPECT_EQ(stock[3], 16);  // after the animals without a name and the one named "12"
 }

@@ -12,15 +12,13 @@ class Words : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto user = std::make_shared<User>();
-        user->male = QStringLiteral("Boar");
-        user->female = QStringLiteral("Sow");
-        user->father = QStringLiteral("Sire");
-        user->mother = QStringLiteral("dam");
-        publicVar.U = user;
+        user_.male = QStringLiteral("Boar");
+        user_.female = QStringLiteral("Sow");
+        user_.father = QStringLiteral("Sire");
+        user_.mother = QStringLiteral("dam");
         publicVar.dictLanguage.reset();
     }
-    void setCountry(const QString& country) { publicVar.U->country = country; }
+    void setCountry(const QString& country) { user_.country = country; }
     void useLanguage()
     {
         auto dictionary = std::make_shared<LanguageDictionary>();
@@ -30,6 +28,7 @@ protected:
         publicVar.dictLanguage = dictionary;
     }
 
+    User user_;
     PublicVarGuard guard_;
 };
 
@@ -60,7 +59,7 @@ TEST_F(Words, RegionFormatByCountry)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.word + " / " + c.country).toStdString());
         setCountry(c.country);
-        EXPECT_EQ(validate::RegionFormat(c.word), c.expected);
+        EXPECT_EQ(validate::RegionFormat(user_, c.word), c.expected);
     }
 }
 
@@ -68,11 +67,11 @@ TEST_F(Words, RegionFormatTranslatesOnlyTheOtherCountriesWord)
 {
     useLanguage();
     setCountry(QStringLiteral("United Kingdom"));
-    EXPECT_EQ(validate::RegionFormat("Colour"), "Farbe");
+    EXPECT_EQ(validate::RegionFormat(user_, "Colour"), "Farbe");
     setCountry(QStringLiteral("Canada"));
-    EXPECT_EQ(validate::RegionFormat("Colour"), "Color");
-    EXPECT_EQ(validate::RegionFormat("Euthanised"), "Eingeschläfert");
-    EXPECT_EQ(validate::RegionFormat("DateFormat"), "yyyy-mm-dd");
+    EXPECT_EQ(validate::RegionFormat(user_, "Colour"), "Color");
+    EXPECT_EQ(validate::RegionFormat(user_, "Euthanised"), "Eingeschläfert");
+    EXPECT_EQ(validate::RegionFormat(user_, "DateFormat"), "yyyy-mm-dd");
 }
 
 TEST_F(Words, SexNamesBothWays)
@@ -86,32 +85,32 @@ TEST_F(Words, SexNamesBothWays)
     };
     for (const Case& c : toName) {
         SCOPED_TRACE(c.sex.toStdString());
-        EXPECT_EQ(validate::getSexName(c.sex), c.name);
+        EXPECT_EQ(validate::getSexName(user_, c.sex), c.name);
     }
     const Case toSex[] = {
         {"male", "Boar"}, {"male", "boar"}, {"female", "SOW"}, {"undefined", "Buck"}, {"undefined", ""},
     };
     for (const Case& c : toSex) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(validate::getMaleFemaleSex(c.name), c.sex);
+        EXPECT_EQ(validate::getMaleFemaleSex(user_, c.name), c.sex);
     }
 }
 
 TEST_F(Words, SameWordForBothSexesReadsAsMale)
 {
-    publicVar.U->female = QStringLiteral("boar");
-    EXPECT_EQ(validate::getMaleFemaleSex("Boar"), "male");
+    user_.female = QStringLiteral("boar");
+    EXPECT_EQ(validate::getMaleFemaleSex(user_, "Boar"), "male");
 }
 
 TEST_F(Words, UndefinedWordsKeepTheirOwnCase)
 {
-    EXPECT_EQ(validate::getSexName("undefined"), "undefined");
-    EXPECT_EQ(lists::LabelSex(""), "Undefined");
-    EXPECT_EQ(lists::LabelSex("hermaphrodite"), "Undefined");
+    EXPECT_EQ(validate::getSexName(user_, "undefined"), "undefined");
+    EXPECT_EQ(lists::LabelSex(user_, ""), "Undefined");
+    EXPECT_EQ(lists::LabelSex(user_, "hermaphrodite"), "Undefined");
     // The language file's substitute serves both spellings.
     useLanguage();
-    EXPECT_EQ(validate::getSexName("undefined"), "unbestimmt");
-    EXPECT_EQ(lists::LabelSex(""), "unbestimmt");
+    EXPECT_EQ(validate::getSexName(user_, "undefined"), "unbestimmt");
+    EXPECT_EQ(lists::LabelSex(user_, ""), "unbestimmt");
 }
 
 TEST_F(Words, ParentTitles)
@@ -128,15 +127,15 @@ TEST_F(Words, ParentTitles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sex.toStdString());
-        EXPECT_EQ(validate::GetParentTitle(c.sex, c.asInitial), c.expected);
+        EXPECT_EQ(validate::GetParentTitle(user_, c.sex, c.asInitial), c.expected);
     }
 }
 
 TEST_F(Words, LabelSexAndCheckValues)
 {
-    EXPECT_EQ(lists::LabelSex("male"), "(B)");
-    publicVar.U->female = QStringLiteral("sow");
-    EXPECT_EQ(lists::LabelSex("Female"), "(S)");
+    EXPECT_EQ(lists::LabelSex(user_, "male"), "(B)");
+    user_.female = QStringLiteral("sow");
+    EXPECT_EQ(lists::LabelSex(user_, "Female"), "(S)");
 
     struct Case {
         QString text;
@@ -150,17 +149,21 @@ TEST_F(Words, LabelSexAndCheckValues)
     }
 }
 
-TEST_F(Words, WithoutSettingsOnlyTheFixedWordsRemain)
+// Words that are no sex or parent of the species read the same whatever the
+// record holds.
+TEST_F(Words, FixedWordsNeedNoSettingsWords)
 {
-    publicVar.U.reset();
-    EXPECT_EQ(validate::RegionFormat("Colour"), "");
-    EXPECT_EQ(validate::getSexName("male"), "");
-    EXPECT_EQ(validate::getSexName("undefined"), "undefined");
-    EXPECT_EQ(validate::getMaleFemaleSex("Boar"), "");
-    EXPECT_EQ(validate::GetParentTitle("female", false), "");
-    EXPECT_EQ(validate::GetParentTitle("other", false), "other");
-    EXPECT_EQ(lists::LabelSex("male"), "");
-    EXPECT_EQ(lists::LabelSex(""), "Undefined");
+    user_ = User();
+    user_.male.clear();
+    user_.female.clear();
+    user_.father.clear();
+    user_.mother.clear();
+    EXPECT_EQ(validate::RegionFormat(user_, "Flavour"), "");
+    EXPECT_EQ(validate::getSexName(user_, "male"), "");
+    EXPECT_EQ(validate::getSexName(user_, "undefined"), "undefined");
+    EXPECT_EQ(validate::GetParentTitle(user_, "female", false), "");
+    EXPECT_EQ(validate::GetParentTitle(user_, "other", false), "other");
+    EXPECT_EQ(lists::LabelSex(user_, ""), "Undefined");
 }
 
 // The species word for one animal and for many, whichever form was stored.
@@ -185,13 +188,10 @@ TEST_F(Words, TheSpeciesWordForOneAndForMany)
         SCOPED_TRACE(c.stored);
         EXPECT_EQ(speciesWords::forOne(QString::fromUtf8(c.stored)), QString::fromUtf8(c.one));
         EXPECT_EQ(speciesWords::forMany(QString::fromUtf8(c.stored)), QString::fromUtf8(c.many));
-        publicVar.U->animalType = QString::fromUtf8(c.stored);
-        EXPECT_EQ(speciesWords::oneAnimal(), QString::fromUtf8(c.one));
-        EXPECT_EQ(speciesWords::manyAnimals(), QString::fromUtf8(c.many));
+        user_.animalType = QString::fromUtf8(c.stored);
+        EXPECT_EQ(speciesWords::oneAnimal(user_), QString::fromUtf8(c.one));
+        EXPECT_EQ(speciesWords::manyAnimals(user_), QString::fromUtf8(c.many));
     }
-    publicVar.U.reset();
-    EXPECT_EQ(speciesWords::oneAnimal(), QString());
-    EXPECT_EQ(speciesWords::manyAnimals(), QString());
 }
 
 } // namespace

@@ -50,7 +50,7 @@ public:
     Herd herd() const
     {
         auto user = std::make_shared<User>();
-        user->getSettings(*connection_);
+        user->getSettings(*connection_, User::ProgramDates::FollowCountry);
         return Herd(connection_, std::move(user), HerdFolders::under(dir_.path()));
     }
 

@@ -248,14 +248,14 @@ TEST_F(SearchFieldBoxes, TheBoxNamesWhichFilterItServes)
     first.setObjectName(QStringLiteral("cboSearch"));
     first.addItem(QStringLiteral("old row"));
     lists::FillMainSearch(&first);
-    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(false));
+    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(*user, false));
     lists::FillMainSearch(&first);  // emptied first: the same rows once
-    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(false));
+    EXPECT_EQ(rowsOf(first), lists::mainSearchFields(*user, false));
 
     QComboBox second;
     second.setObjectName(QStringLiteral("cboSearch2"));
     lists::FillMainSearch(&second);
-    EXPECT_EQ(rowsOf(second), lists::mainSearchFields(true));
+    EXPECT_EQ(rowsOf(second), lists::mainSearchFields(*user, true));
 }
 
 TEST_F(SearchFieldValueBoxes, ValuesOfTheColumnBehindAFieldReplaceTheRows)
@@ -331,7 +331,7 @@ TEST_F(FlaggedListBoxes, FlaggedListHasARowPerField)
     QComboBox box;
     box.addItem(QStringLiteral("old"));
     lists::FillFlaggedList(&box);
-    EXPECT_EQ(rowsOf(box), lists::flaggedListRows());
+    EXPECT_EQ(rowsOf(box), lists::flaggedListRows(*user));
     ASSERT_EQ(box.count(), 16);
 
     publicVar.U.reset();

@@ -285,7 +285,7 @@ protected:
     void SetUp() override
     {
         SwapWindowTest::SetUp();
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
         publicVar.U->pictureQuality = QStringLiteral("320");
         publicVar.U->storePhotos = QStringLiteral("False");
         max = addAnimal(QStringLiteral("Oakfield"), QStringLiteral("Max"));

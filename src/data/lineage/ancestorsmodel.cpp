@@ -6,6 +6,8 @@
 #include "base/namecolours.h"
 #include "base/textnumbers.h"
 #include "data/pedigreegraph.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "data/words.h"
 
 #include <QFont>
@@ -24,7 +26,7 @@ QString subjectText(const QString& title) { return indentOf(1) + QStringLiteral(
 QString parentText(int generation, const QString& sex, const QString& title)
 {
     return indentOf(generation) + QLatin1Char('[') + QString::number(generation) + QLatin1Char(' ') +
-           validate::GetParentTitle(sex, false) + QStringLiteral("] ") + title;
+           (publicVar.U ? validate::GetParentTitle(*publicVar.U, sex, false) : QString()) + QStringLiteral("] ") + title;
 }
 
 // A generation's colour is that of its number in English words; every number
@@ -50,8 +52,8 @@ void AncestorsModel::load(const QString& subjectId, const QString& subjectTitle,
     rows_.clear();
     listed_.clear();
     heading_ = language::gl(QStringLiteral("Family of ")) + subjectTitle + QStringLiteral("  [ Generation#  ") +
-               validate::GetParentTitle(QStringLiteral("male"), false) + QLatin1Char('/') +
-               validate::GetParentTitle(QStringLiteral("female"), false) + QStringLiteral(" ] Name");
+               (publicVar.U ? validate::GetParentTitle(*publicVar.U, QStringLiteral("male"), false) : QString()) + QLatin1Char('/') +
+               (publicVar.U ? validate::GetParentTitle(*publicVar.U, QStringLiteral("female"), false) : QString()) + QStringLiteral(" ] Name");
 
     Row subject;
     subject.text = subjectText(subjectTitle);

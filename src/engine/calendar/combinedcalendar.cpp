@@ -64,7 +64,7 @@ Result collect(const QStringList& files, const QByteArray& key, const QString& f
         if (!db::openUnderKeyOrPlain(connection, files.at(i), key, usedKey, true)) continue;
         ++result.filesRead;
         User settings;
-        settings.getSettings(connection);
+        settings.getSettings(connection, User::ProgramDates::Keep);
         std::vector<calendarEvents::Event> found =
             calendarEvents::collectFor(connection, filter, calendarEvents::settingsOf(settings), today);
         result.events.insert(result.events.end(), std::make_move_iterator(found.begin()),

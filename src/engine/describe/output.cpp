@@ -34,7 +34,7 @@ QString siblingsHtml(Render& render, const Animal& animal)
     for (const SiblingRow& row : rows) {
         const QString line = finish(OutputKind::Html, QStringLiteral("%1. %2 %3")
                                                          .arg(++number)
-                                                         .arg(render.titleName(row.id), lists::LabelSex(row.sex)));
+                                                         .arg(render.titleName(row.id), render.settings() ? lists::LabelSex(*render.settings(), row.sex) : QString()));
         // The bold comes from the row's id, never from searching the names:
         // a sibling of the same name stays plain.
         html += row.id == animal.id ? QStringLiteral("<b>") + line + QStringLiteral("</b>") : line;

@@ -59,7 +59,7 @@ QString siblings(Render& render, const Animal& animal)
     int number = 0;
     for (const SiblingRow& row : siblingRows(render, animal)) {
         lines += QString::number(++number) + QStringLiteral(". ") + render.titleName(row.id) + QLatin1Char(' ') +
-                 lists::LabelSex(row.sex) + QLatin1Char('\n');
+                 (render.settings() ? lists::LabelSex(*render.settings(), row.sex) : QString()) + QLatin1Char('\n');
     }
     return lines.isEmpty() ? QString() : QLatin1Char('\n') + lines;
 }

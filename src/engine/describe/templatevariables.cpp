@@ -131,8 +131,8 @@ private:
         Render& r = render_;
         const Animal& a = animal_;
         switch (variable) {
-        case Variable::ParentTitle: return filled(validate::GetParentTitle(a.sex, false));
-        case Variable::ParentTitleShort: return filled(validate::GetParentTitle(a.sex, true));
+        case Variable::ParentTitle: return filled(r.settings() ? validate::GetParentTitle(*r.settings(), a.sex, false) : QString());
+        case Variable::ParentTitleShort: return filled(r.settings() ? validate::GetParentTitle(*r.settings(), a.sex, true) : QString());
         case Variable::AllDetails: return filled(notes(r, a, true));
         case Variable::BasicDetails: return filled(notes(r, a, false));
         case Variable::Treatments: return filled(treatments(r, a, 10));
@@ -144,7 +144,7 @@ private:
         case Variable::Weight: return filledUnlessEmpty(a.weight);
         case Variable::DateSold:
             return a.soldDate.isEmpty() ? empty() : filled(mysystem::convSqlToShortDate(a.soldDate));
-        case Variable::Sex: return a.sex.isEmpty() ? empty() : filled(validate::getSexName(a.sex));
+        case Variable::Sex: return a.sex.isEmpty() ? empty() : filled(r.settings() ? validate::getSexName(*r.settings(), a.sex) : QString());
         case Variable::Father: return filledUnlessEmpty(a.father);
         case Variable::Mother: return filledUnlessEmpty(a.mother);
         // Tested on the stored COI; only a line that stays computes it.

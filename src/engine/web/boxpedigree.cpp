@@ -118,7 +118,7 @@ LabelledValue boxField(const QString& key, const Animal& animal, const User* set
         if (same(key, field.key)) return {gl(field.label), animal.*field.value};
     }
     if (same(key, "color")) return {colourLabel(settings), animal.colour};
-    return {lists::getCustomFieldName(key), lists::getCustomFieldInfo(key, &animal)};
+    return {lists::getCustomFieldName(settings ? *settings : User(), key), lists::getCustomFieldInfo(key, &animal)};
 }
 
 QString creditLine()

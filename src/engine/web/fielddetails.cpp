@@ -108,7 +108,7 @@ void addField(Lines& lines, BuildContext& context, const Animal& animal, const Q
     }
     if (same(key, "saleDetails")) return addSale(lines, animal, settings);
     if (same(key, "purchaseDetails")) return addPurchase(lines, animal, settings);
-    lines.add(lists::getCustomFieldName(key), lists::getCustomFieldInfo(key, &animal));
+    lines.add(lists::getCustomFieldName(settings ? *settings : User(), key), lists::getCustomFieldInfo(key, &animal));
 }
 
 // Keys whose value is a column of the animal's own row.

@@ -244,7 +244,7 @@ QString getSymbol(BuildContext& context, const QString& id)
     auto found = context.cache.symbols.constFind(id);
     if (found == context.cache.symbols.cend()) {
         const bool female = namePartsOf(context, id).female;
-        found = context.cache.symbols.insert(id, lists::LabelSex(QLatin1String(female ? "female" : "male")));
+        found = context.cache.symbols.insert(id, context.render.settings() ? lists::LabelSex(*context.render.settings(), QLatin1String(female ? "female" : "male")) : QString());
     }
     return *found;
 }

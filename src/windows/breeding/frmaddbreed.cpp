@@ -36,7 +36,7 @@ frmAddBreed* frmAddBreed::openFromCalendar(editwindows::EditWindowRegistry& wind
 // breeder's own stock: say so when it will not.
 void frmAddBreed::backToCalendar() const
 {
-    if (!savedFemaleId().isEmpty() && !dataConnect::GetStatusMyStock(savedFemaleId())) {
+    if (!savedFemaleId().isEmpty() && !dataConnect::GetStatusMyStock(*publicVar.db, savedFemaleId())) {
         messages::msgBox(language::gl(
             QStringLiteral("This mating has been saved but it wont appear in the calendar as it is not your stock.")));
     }

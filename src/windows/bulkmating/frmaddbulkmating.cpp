@@ -169,7 +169,7 @@ void frmAddBulkMating::cboGroup_Change()
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     // A group keeps its dead and sold members; they are mated no more.
     for (const bulkMatings::Listed& animal : bulkMatings::groupMembers(*publicVar.db, cboGroup->currentText()))
-        if (dataConnect::GetStatusAliveNotSold(animal.id)) addFemale(animal.id);
+        if (dataConnect::GetStatusAliveNotSold(*publicVar.db, animal.id)) addFemale(animal.id);
 }
 
 void frmAddBulkMating::removeFromList()
@@ -247,7 +247,7 @@ void frmAddBulkMating::cboGroup_MouseDown()
     const QSignalBlocker quiet(cboGroup);
     const QString shown = cboGroup->currentText();
     cboGroup->clear();
-    cboGroup->addItems(lists::groupChoices(lists::getAllGroups()));
+    cboGroup->addItems(lists::groupChoices((publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList())));
     cboGroup->setEditText(shown);
 }
 
@@ -269,6 +269,6 @@ void frmAddBulkMating::lstFemales_ContextualMenuAction(const QAction* action)
     else if (action->text() == removeItem)
         removeFromList();
     else if (action->text() == createGroupItem)
-        lists::createGroup(lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
+        lists::createGroup(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), lstFemales->selectionModel(), true, userQuestions::askText(lists::newGroupPrompt()));
 }
 

@@ -219,14 +219,14 @@ void frmCage::FillCageList(Order order)
     // The rows came in the order the list shows; the group view keeps its own.
     if (order != Order::Group) lstCage->markSorted(static_cast<int>(order), Qt::AscendingOrder);
     lblTotal->setText(QStringLiteral("Total:  ") + QString::number(animals->size()) + QLatin1Char(' ')
-                      + speciesWords::manyAnimals() + lists::cages::totalSuffix(request));
+                      + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString()) + lists::cages::totalSuffix(request));
 }
 
 void frmCage::refillGroups()
 {
     const QSignalBlocker quiet(cboGroup);
     const QString text = cboGroup->currentText();
-    std::optional<QStringList> groups = lists::getAllGroups();
+    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
     lists::fillGroupsCombo(groups, cboGroup);
     cboGroup->setEditText(text);
 }
@@ -245,7 +245,7 @@ void frmCage::createGroup()
     QStringList ids;
     for (int row = 0; row < lstCage->rowCount(); ++row)
         if (lstCage->isRowSelected(row)) ids << lstCage->rowTag(row).toString();
-    lists::createGroupFor(ids, name);
+    lists::createGroupFor(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), ids, name);
 }
 
 void frmCage::printList()

@@ -344,9 +344,9 @@ void frmCalculator::formatInbreedingStart()
         gl("Help"),
         QStringLiteral("To calculate the inbreeding coefficient of offspring resulting from a test mating between two "
                        "of your ")
-            + speciesWords::manyAnimals()
+            + (publicVar.U ? speciesWords::manyAnimals(*publicVar.U) : QString())
             + QStringLiteral(" choose a breeding partner from both lists. Click INBREEDING to begin."),
-        QStringLiteral("To calculate the inbreeding coefficient of one ") + speciesWords::oneAnimal()
+        QStringLiteral("To calculate the inbreeding coefficient of one ") + (publicVar.U ? speciesWords::oneAnimal(*publicVar.U) : QString())
             + QStringLiteral(" leave the other blank or choose UNKNOWN."),
         QStringLiteral("All - Display all previously saved coefficients."),
         QStringLiteral("My Stock - Display all previously saved coefficients for your stock only."),

@@ -134,7 +134,7 @@ void frmAddContact::editContact(const QString& id, int filterIndex)
     changeEditMode(true);
     retainCboIndex = filterIndex;
     const contactRecord::ContactForm stored = [&id] {
-        const std::optional<contactList::Contact> row = contactList::contact(id);
+        const std::optional<contactList::Contact> row = contactList::contact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), id);
         return row ? row->fields : contactRecord::ContactForm{};
     }();
     const ProgramWrite writing(*this);
@@ -201,7 +201,7 @@ void frmAddContact::saveClicked()
 {
     updatingRecord = true;
     if (ContactEditMode) {
-        if (!contactRecord::updateContact(txtID->text(), form())) {
+        if (!contactRecord::updateContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtID->text(), form())) {
             messages::msgBox(gl("Contact record failed to update"));
             return;
         }
@@ -209,7 +209,7 @@ void frmAddContact::saveClicked()
         close();
         return;
     }
-    const std::optional<QString> id = contactRecord::insertContact(form());
+    const std::optional<QString> id = contactRecord::insertContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), form());
     if (!id) {
         messages::msgBox(gl("Contact record failed to save"));
         return;
@@ -235,7 +235,7 @@ void frmAddContact::saveClicked()
 void frmAddContact::deleteClicked()
 {
     if (!confirmed(gl("Are you sure you want to permanently delete this record") + QLatin1Char('?'))) return;
-    if (contactRecord::deleteContact(txtID->text()))
+    if (contactRecord::deleteContact(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtID->text()))
         refreshContactsList();
     else
         messages::msgBox(gl("Failed to delete record"));

@@ -215,7 +215,7 @@ void frmContacts::searchContacts()
     const std::optional<QString> category =
         allContactsChosen() ? std::nullopt : std::optional<QString>(cboContactCategory->currentText());
     const auto found =
-        std::make_shared<const contactList::SearchResult>(contactList::searchRows(txtSearch->text(), category));
+        std::make_shared<const contactList::SearchResult>(contactList::searchRows(*(publicVar.db ? publicVar.db : std::make_shared<db::Connection>()), txtSearch->text(), category));
     lstContacts->setRows(std::make_shared<const ContactRows>(found));
     // The tags are no text of the list: nothing needs redrawing for them.
     const QSignalBlocker quiet(lstContacts->model());
@@ -230,7 +230,7 @@ void frmContacts::selectContact()
     currentRowTag_ = lstContacts->rowTag(row).toString();
     if (!contactPicker || !target_) return;
     target_->txtId->setText(currentRowTag_);
-    target_->txtName->setText(lists::getContactName(currentRowTag_));
+    target_->txtName->setText(publicVar.db ? lists::getContactName(*publicVar.db, currentRowTag_) : QString());
 }
 
 void frmContacts::lstContacts_DoubleClick()

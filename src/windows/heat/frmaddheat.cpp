@@ -116,7 +116,7 @@ frmAddHeat* frmAddHeat::openFromCalendar(editwindows::EditWindowRegistry& window
 // The calendar shows the own stock's cycles only.
 void frmAddHeat::backToCalendar() const
 {
-    if (savedFemale_ && !dataConnect::GetStatusMyStock(*savedFemale_))
+    if (savedFemale_ && !dataConnect::GetStatusMyStock(*publicVar.db, *savedFemale_))
         messages::msgBox(gl("This heat has been saved but it wont appear in the calendar as it is not your stock."));
     frmCalendar* calendar = frmCalendar::instance();
     calendar->loadCalendar(false);

@@ -75,7 +75,7 @@ void importCsvFile(frmImport& window, const QString& delimiter, bool parentsByNa
     window.cmdOpenCSV->setEnabled(true);
     window.cmdOpen->setEnabled(true);
     // The new custom field names, as the settings row now holds them.
-    if (outcome.end == exchange::CsvImportOutcome::End::Imported && publicVar.U) publicVar.U->getSettings();
+    if (outcome.end == exchange::CsvImportOutcome::End::Imported && publicVar.U) publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
 }
 
 bool importShowResults()

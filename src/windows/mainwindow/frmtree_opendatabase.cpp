@@ -523,7 +523,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // they read for a while.
         // A file last written by a newer program only takes this version.
         const bool upgraded = dataConnect::getStoredVersion() > programVersionNumber() || applyFixes();
-        if (upgraded) dataConnect::storeVersion(versionText());
+        if (upgraded) dataConnect::storeVersion(*publicVar.db, *publicVar.U, versionText());
 
         loadAnimalsDictionary::instance().LoadAnimalsFromDb();
         // Read while the user looks at the window; the first pedigree

@@ -6,6 +6,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/words.h"
 #include "widgets/controls/recordrowsource.h"
 
@@ -77,7 +78,7 @@ public:
                 head ? animal.mother : QString(),
                 head ? animal.father : QString(),
                 animal.title,
-                validate::getSexName(animal.sex),
+                (publicVar.U ? validate::getSexName(*publicVar.U, animal.sex) : QString()),
                 animal.details};
     }
 

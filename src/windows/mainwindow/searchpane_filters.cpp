@@ -122,7 +122,9 @@ void runFilterFill(SearchPane& w, const QString& secondValue)
     pane.showPrefix = w.chkShowPrefix->isChecked();
     pane.searchSQLWhere = &w.searchSQLWhere;
     pane.showResultsCount = [&w] { w.ShowResultsCount(); };
-    lists::FillCavySearchNames(*model, request, pane);
+    // Without an open herd there is nothing to list.
+    if (!publicVar.db || !publicVar.U) return model->clear();
+    lists::FillCavySearchNames(publicVar.herd(), *model, request, pane);
 }
 
 // The grey hint of an editable combo's text; no hint for an empty text.

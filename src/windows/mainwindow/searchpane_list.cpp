@@ -56,7 +56,7 @@ void emptyGroupBox(ComboBox* box)
 void refillGroupBox(ComboBox* box)
 {
     const QString chosen = box->currentText();
-    std::optional<QStringList> groups = lists::getAllGroups();
+    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
     const QSignalBlocker quiet(box);
     lists::fillGroupsCombo(groups, box);
     // With no group chosen no row is current, so picking the first entry
@@ -134,10 +134,12 @@ void SearchPane::searchCharacter()
         SearchListParts& parts = SearchListParts::of(lstSearch);
         const lists::SimpleSearchRequest request{txtFind->text(), chkShowPrefix->isChecked(), chkMyStock->isChecked(),
                                                  cboGroup->currentText()};
-        std::vector<qint64> ids = simpleSearch_.run(request);
+        const std::shared_ptr<db::Connection> connection =
+            publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
+        std::vector<qint64> ids = simpleSearch_.run(*connection, request);
         searchSQLWhere = simpleSearch_.condition();
         parts.model().setShowPrefix(chkShowPrefix->isChecked());
-        parts.model().setIds(std::move(ids));
+        parts.model().setIds(connection, std::move(ids));
         lstSearch->show();
         ShowResultsCount();
     });
@@ -302,7 +304,10 @@ void SearchPane::refreshSearch()
         request.matchMode = checkSearchOption();
         request.byDateAdded = sortByDateAdded;
         const lists::SearchPane pane{chkShowPrefix->isChecked(), &searchSQLWhere, [this] { ShowResultsCount(); }};
-        lists::FillCavySearchNames(SearchListParts::of(lstSearch).model(), request, pane);
+        lists::SearchListModel& model = SearchListParts::of(lstSearch).model();
+        // Without an open herd there is nothing to list.
+        if (!publicVar.db || !publicVar.U) return model.clear();
+        lists::FillCavySearchNames(publicVar.herd(), model, request, pane);
     });
 }
 

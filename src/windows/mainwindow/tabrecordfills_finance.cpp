@@ -3,7 +3,9 @@
 
 #include "base/mysystem_dates.h"
 #include "data/choicelists.h"
+#include "data/database.h"
 #include "data/lookups.h"
+#include "data/publicvar.h"
 #include "widgets/windowplacement.h"
 #include "windows/finance/expenditurelayout.h"
 #include "windows/finance/waitinglayout.h"
@@ -33,7 +35,7 @@ QString shortDate(const StoredRow& row, const char* column)
 void fillBuyer(const WindowFill& fill, const StoredRow& row)
 {
     const QString buyer = row.text("contactId");
-    fill.contactName(waitingControls("picBuyer"), buyer.isEmpty() ? QString() : lists::getContactName(buyer));
+    fill.contactName(waitingControls("picBuyer"), buyer.isEmpty() || !publicVar.db ? QString() : lists::getContactName(*publicVar.db, buyer));
     fill.contactId(waitingControls("picBuyer"), buyer);
 }
 

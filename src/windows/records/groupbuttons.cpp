@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 #include "data/groups.h"
+#include "data/publicvar.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/inputbox.h"
 #include "windows/records/frmaddrecord.h"
@@ -67,7 +68,7 @@ void GroupButtons::cboAllGroups_Change(const QString& name)
 
 void GroupButtons::offerAllGroups()
 {
-    std::optional<QStringList> groups = lists::getAllGroups();
+    std::optional<QStringList> groups = (publicVar.db ? lists::getAllGroups(*publicVar.db) : QStringList());
     lists::fillGroupsCombo(groups, cboAllGroups);
 }
 

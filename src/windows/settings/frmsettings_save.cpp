@@ -8,6 +8,7 @@
 #include "windows/settings/settingsevents.h"
 #include "base/messages.h"
 #include "base/mysystem_numbers.h"
+#include "data/database.h"
 #include "data/publicvar.h"
 #include "data/settingsrow.h"
 #include "data/user.h"
@@ -58,7 +59,11 @@ void frmSettings::cmdSave_Action()
     const bool offer = promptOnSave;
     // The calendar choice holds whether or not the write succeeds.
     publicVar.showCalendarOnStartup = chkshowCalendar->isChecked();
-    if (!settingsRow::save(form())) return;
+    // Without an open herd the save reports that none is open.
+    const std::shared_ptr<db::Connection> connection = publicVar.db ? publicVar.db : std::make_shared<db::Connection>();
+    const std::shared_ptr<User> user = publicVar.U ? publicVar.U : std::make_shared<User>();
+    if (!settingsRow::save(*connection, *user, form())) return;
+    publicVar.U = user;
     Q_EMIT SettingsEvents::instance().settingsSaved();
     close();
     if (offer) offerFirstAnimal();

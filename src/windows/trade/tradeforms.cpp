@@ -64,7 +64,7 @@ void showFitted(QWidget* caption, const QString& text)
 
 QString animalWord()
 {
-    return speciesWords::oneAnimal();
+    return (publicVar.U ? speciesWords::oneAnimal(*publicVar.U) : QString());
 }
 
 QString moneyPattern()

@@ -222,7 +222,7 @@ void frmAddVaccination::closeAfterSave(const QStringList& animals)
 void frmAddVaccination::noteAnimalsOutsideStock() const
 {
     for (const QString& id : savedAnimals_) {
-        if (dataConnect::GetStatusMyStock(id)) continue;
+        if (dataConnect::GetStatusMyStock(*publicVar.db, id)) continue;
         messages::msgBox(language::gl(
             QStringLiteral("Treatments has been saved but may not appear in the calendar if they are not your stock.")));
         return;

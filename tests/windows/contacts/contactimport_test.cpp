@@ -107,8 +107,8 @@ TEST_F(ContactImport, AnImportedContactTakesNoIdAnAnimalStillNames)
     EXPECT_EQ(stored(QStringLiteral("SELECT group_concat(id || ':' || name, '|') "
                                     "FROM (SELECT id, name FROM contacts ORDER BY id)")),
               QStringLiteral("1:Keeper|4:Ann Lee|5:Bob Hill"));
-    EXPECT_EQ(lists::getContactName(QStringLiteral("2")), QString());
-    EXPECT_EQ(lists::getContactName(QStringLiteral("3")), QString());
+    EXPECT_EQ(lists::getContactName(*publicVar.db, QStringLiteral("2")), QString());
+    EXPECT_EQ(lists::getContactName(*publicVar.db, QStringLiteral("3")), QString());
 }
 
 // The same story told through the windows: Topper deleted in the contact

@@ -42,7 +42,7 @@ protected:
         for (const auto& [column, value] : columns)
             EXPECT_TRUE(publicVar.db->exec(
                 QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(QString::fromLatin1(column)), {value}));
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     }
 
     // The Breeding page `page` (0 heat, 1 matings, 2 pairs) for the animal

@@ -141,7 +141,7 @@ protected:
         for (const auto& [column, value] : columns)
             EXPECT_TRUE(publicVar.db->exec(
                 QStringLiteral("UPDATE settings SET %1 = ? WHERE id = 1").arg(QString::fromLatin1(column)), {value}));
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     }
     // Rows of every tab's table for Zoë, their texts the hostile cells.
     void fillTables()

@@ -101,7 +101,7 @@ TEST_F(ChoiceCombosTest, SexChoicesAreTheSettingsWordsAndUndefined)
 {
     db.exec(QStringLiteral("UPDATE settings SET Male = ?, Female = ? WHERE id = 1"),
             {QStringLiteral("Dog"), QStringLiteral("Bitch")});
-    publicVar.U->getSettings();
+    publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     frmAddRecord* window = open();
     ComboBox* sex = combo(window, QStringLiteral("cboSex"));
     const QStringList words{QStringLiteral("Dog"), QStringLiteral("Bitch"), language::gl(QStringLiteral("Undefined"))};

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(dataFolder.isValid());
         publicVar.VelmoranFolder = dataFolder.path();
         publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     }
     void TearDown() override { closeWindow(); }
 

@@ -101,7 +101,7 @@ TEST_F(SettingsWindow, EachSettingShowsByItsLoadRule)
         SCOPED_TRACE(c.what);
         closeWindows();
         publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
         c.set(*publicVar.U);
         EXPECT_EQ(c.shown(*open()), c.expected);
     }

@@ -30,7 +30,7 @@ protected:
         publicVar.showCalendarOnStartup = false;
         publicVar.gIntFontSize = 11;
         publicVar.U = std::make_shared<User>();
-        publicVar.U->getSettings();
+        publicVar.U->getSettings(*publicVar.db, User::ProgramDates::FollowCountry);
     }
     void TearDown() override { closeWindows(); }
 

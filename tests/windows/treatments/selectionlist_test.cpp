@@ -186,7 +186,7 @@ TEST_F(SelectionList, ALongListShowsAndChoosesEveryAnimalByItsName)
     tick(treatments->optCStock);
     ASSERT_FALSE(treatments->optCStock->isChecked());
     std::vector<AnimalSelectionList::Chosen> expected;
-    for (const QStringList& row : lists::vacDietRows(false)) expected.push_back({row.at(0), row.at(1)});
+    for (const QStringList& row : lists::vacDietRows(*publicVar.db, false)) expected.push_back({row.at(0), row.at(1)});
     ASSERT_EQ(list->rowCount(), 5007);
 
     ASSERT_TRUE(list->isVisible());
