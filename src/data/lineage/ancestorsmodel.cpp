@@ -6,7 +6,6 @@
 #include "base/namecolours.h"
 #include "base/textnumbers.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 
@@ -23,10 +22,16 @@ QString indentOf(int generation) { return QString(3 * generation, QLatin1Char(' 
 
 QString subjectText(const QString& title) { return indentOf(1) + QStringLiteral("[1] ") + title; }
 
-QString parentText(int generation, const QString& sex, const QString& title)
+// The species' word for a parent of that sex; none without a settings record.
+QString parentWord(const User* user, const QString& sex)
+{
+    return user ? validate::GetParentTitle(*user, sex, false) : QString();
+}
+
+QString parentText(const User* user, int generation, const QString& sex, const QString& title)
 {
     return indentOf(generation) + QLatin1Char('[') + QString::number(generation) + QLatin1Char(' ') +
-           (publicVar.U ? validate::GetParentTitle(*publicVar.U, sex, false) : QString()) + QStringLiteral("] ") + title;
+           parentWord(user, sex) + QStringLiteral("] ") + title;
 }
 
 // A generation's colour is that of its number in English words; every number
@@ -45,15 +50,16 @@ AncestorsModel::AncestorsModel(QObject* parent)
 }
 
 void AncestorsModel::load(const QString& subjectId, const QString& subjectTitle,
-                          std::shared_ptr<const PedigreeGraph> graph)
+                          std::shared_ptr<const PedigreeGraph> graph, std::shared_ptr<const User> user)
 {
     beginResetModel();
     graph_ = std::move(graph);
+    user_ = std::move(user);
     rows_.clear();
     listed_.clear();
     heading_ = language::gl(QStringLiteral("Family of ")) + subjectTitle + QStringLiteral("  [ Generation#  ") +
-               (publicVar.U ? validate::GetParentTitle(*publicVar.U, QStringLiteral("male"), false) : QString()) + QLatin1Char('/') +
-               (publicVar.U ? validate::GetParentTitle(*publicVar.U, QStringLiteral("female"), false) : QString()) + QStringLiteral(" ] Name");
+               parentWord(user_.get(), QStringLiteral("male")) + QLatin1Char('/') +
+               parentWord(user_.get(), QStringLiteral("female")) + QStringLiteral(" ] Name");
 
     Row subject;
     subject.text = subjectText(subjectTitle);
@@ -112,7 +118,7 @@ bool AncestorsModel::insertParent(int position, int parent, int generation, cons
     if (fact != facts.cend()) {
         row.id = fact.key();
         row.node = parent;
-        row.text = parentText(generation, fact->sex, fact->titleName);
+        row.text = parentText(user_.get(), generation, fact->sex, fact->titleName);
         row.expandable = hasParents(parent);
         listed_.insert(parent);
     } else {

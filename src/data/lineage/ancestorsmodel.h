@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+class User;
+
 class PedigreeGraph;
 
 namespace lineage {
@@ -40,9 +42,11 @@ public:
     explicit AncestorsModel(QObject* parent = nullptr);
 
     // Lists the subject (shown under `subjectTitle`) and its parents from
-    // `graph`. A subject the graph does not know stands alone and cannot be
-    // opened.
-    void load(const QString& subjectId, const QString& subjectTitle, std::shared_ptr<const PedigreeGraph> graph);
+    // `graph`, each parent under the species' word of the settings record
+    // (none without one). A subject the graph does not know stands alone and
+    // cannot be opened.
+    void load(const QString& subjectId, const QString& subjectTitle, std::shared_ptr<const PedigreeGraph> graph,
+              std::shared_ptr<const User> user);
     // Adds the parents of the row's animal: the father directly above the
     // row, the mother directly below it. An animal listed already is not
     // listed again; a parent that is not recorded, or has no row, stands as
@@ -86,6 +90,7 @@ private:
     void paint(Row& row) const;
 
     std::shared_ptr<const PedigreeGraph> graph_;
+    std::shared_ptr<const User> user_;
     std::vector<Row> rows_;
     QSet<int> listed_; // graph nodes that have a row
     QString heading_;
