@@ -319,4 +319,16 @@ TEST_F(PrintTemplates, DeleteAndRenameReachEveryRowOfTheName)
     EXPECT_FALSE(printTemplates::findTemplate(database.connection(), QStringLiteral("Rob's")));
 }
 
+TEST_F(PrintTemplates, TheHerdGivenHoldsTheTemplatesWhileAnotherIsTheProgramsOwn)
+{
+    TestDatabase other;  // now the program's connection
+    ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), PrintSettings(), QStringLiteral("Mine")));
+    EXPECT_EQ(printTemplates::templateNames(database.connection()), QStringList{"Mine"});
+    EXPECT_TRUE(printTemplates::templateNames(other.connection()).isEmpty());
+    EXPECT_FALSE(printTemplates::templateExists(other.connection(), QStringLiteral("Mine")));
+    EXPECT_EQ(printTemplates::renameTemplates(database.connection(), QStringLiteral("Mine"), QStringLiteral("Ours")), 1);
+    EXPECT_TRUE(printTemplates::deleteTemplates(database.connection(), QStringLiteral("Ours")));
+    EXPECT_TRUE(printTemplates::templateNames(database.connection()).isEmpty());
+}
+
 } // namespace

@@ -174,4 +174,20 @@ TEST_F(StoredPhotosTest, ThePedigreePictureComesFromSlotZero)
     EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), QString()));
 }
 
+TEST_F(StoredPhotosTest, TheHerdGivenIsTheOneWrittenWhileAnotherIsTheProgramsOwn)
+{
+    TestDatabase other;  // now the program's connection
+    other.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, 'Other')"), {bella});
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 0, QString()));
+    EXPECT_TRUE(displayGraphics::getdbPicture(db.connection(), bella));
+    EXPECT_FALSE(displayGraphics::getdbPicture(other.connection(), bella));
+
+    User settings;
+    settings.storePhotos = QStringLiteral("False");
+    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), settings, "True"));
+    EXPECT_EQ(settings.storePhotos, "True");
+    EXPECT_EQ(publicVar.U->storePhotos, "False") << "the record given is the one changed";
+    EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
+}
+
 } // namespace
