@@ -61,7 +61,7 @@ void BM_CertificateFill(benchmark::State& state)
     options.generationTemplates = settings.generationTemplates();
     options.generationTemplates[0] = QStringLiteral("[prefix] [name] [suffix]\n[colour] [dob]");
     std::size_t next = 0;
-    for (auto _ : state) charts::processTree(chart, animals[next++ % animals.size()], options);
+    for (auto _ : state) charts::processTree(chart, *publicVar.db, animals[next++ % animals.size()], options);
 }
 BENCHMARK(BM_CertificateFill)->Unit(benchmark::kMillisecond);
 

@@ -84,7 +84,7 @@ void BM_MultiEditPrefixMovesPictures(benchmark::State& state)
         }
         QDir(publicVar.documentFolder).mkpath(base);
     }
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     multiEdit::Entries entries;
     int run = 0;
     for (auto _ : state) {

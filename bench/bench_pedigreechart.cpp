@@ -61,7 +61,7 @@ void BM_PedigreeChartFill(benchmark::State& state)
     std::size_t next = 0;
     double shown = 0;
     for (auto _ : state) {
-        charts::processTree(chart, animals[next++ % animals.size()], options);
+        charts::processTree(chart, *publicVar.db, animals[next++ % animals.size()], options);
         shown += shownBoxes(chart);
     }
     state.counters["boxes_shown"] = shown / double(state.iterations());
@@ -78,7 +78,7 @@ void BM_PedigreeChartPaint(benchmark::State& state)
     const auto animals = lateAnimals(*pedigreeGraph::current(), 1);
     charts::ChartModel chart(chartItems(state.range(0)));
     chart.setFontSize(11);
-    charts::processTree(chart, animals.front(), {});
+    charts::processTree(chart, *publicVar.db, animals.front(), {});
     QImage canvas(1221, 1116, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         canvas.fill(Qt::white);

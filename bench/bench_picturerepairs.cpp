@@ -120,10 +120,10 @@ void BM_CopyAllDatabasePicturesToFile(benchmark::State& state)
         state.PauseTiming();
         loadAnimalsDictionary::instance().cancel();
         if (!openCopy(herd, "pictures.qbx")) return state.SkipWithError("the herd did not open");
-        const QString folder = displayGraphics::imageFolder();
+        const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         db::Connection& c = *publicVar.db;
         bool seeded = c.begin();
         db::Statement ids = c.prepare(QStringLiteral("SELECT id FROM tree ORDER BY id LIMIT %1").arg(storedPictures));
@@ -171,7 +171,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
         // Every animal gets a prefix, and one old picture file without it.
         if (!openCopy(herd, "prefixes.qbx", QStringLiteral("UPDATE tree SET prefix = 'Kel'")))
             return state.SkipWithError("the herd did not open");
-        const QString folder = displayGraphics::imageFolder();
+        const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         // 50,000 files over the herd's names: slots and captions apart.
@@ -185,7 +185,7 @@ void BM_AddPrefixesToPictureNames(benchmark::State& state)
             QFile file(QDir(folder).filePath(QStringLiteral("%1(%2)[%3].jpg").arg(name).arg(round % 9).arg(round)));
             if (file.open(QIODevice::WriteOnly) && file.write("x", 1) == 1) ++files;
         }
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         state.counters["files"] = files;
         state.ResumeTiming();
         repair::Outcome outcome;

@@ -33,18 +33,18 @@ public:
     PictureFolder()
     {
         publicVar.VelmoranFolder = root_.path();
-        QDir().mkpath(displayGraphics::imageFolder());
-        const QDir folder(displayGraphics::imageFolder());
+        QDir().mkpath(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        const QDir folder(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         for (int animal = 0; animal < animals; ++animal) {
             for (int slot = 0; slot < slots; ++slot) {
                 QFile file(folder.filePath(QStringLiteral("Oakfield_Animal %1(%2)[Show %3].jpg").arg(animal).arg(slot).arg(slot)));
                 if (!file.open(QIODevice::WriteOnly) || file.write("jpeg") != 4) ok_ = false;
             }
         }
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     bool ok() const { return ok_ && root_.isValid(); }
-    QString path(const QString& name) const { return QDir(displayGraphics::imageFolder()).filePath(name); }
+    QString path(const QString& name) const { return QDir(displayGraphics::imageFolder(publicVar.VelmoranFolder)).filePath(name); }
 
 private:
     QTemporaryDir root_;
@@ -60,7 +60,7 @@ PictureFolder& pictureFolder()
 void BM_PictureDictionaryBuild(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    for (auto _ : state) displayGraphics::buildPictureDictionary();
+    for (auto _ : state) publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     state.counters["files"] = static_cast<double>(publicVar.dictPictures->size());
 }
 BENCHMARK(BM_PictureDictionaryBuild)->Unit(benchmark::kMillisecond);
@@ -68,7 +68,7 @@ BENCHMARK(BM_PictureDictionaryBuild)->Unit(benchmark::kMillisecond);
 void BM_PictureAddByClick(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     QImage photo(1600, 1200, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
     int round = 0;
@@ -85,7 +85,7 @@ BENCHMARK(BM_PictureAddByClick)->Unit(benchmark::kMillisecond);
 void BM_PictureCaptionRename(benchmark::State& state)
 {
     if (!pictureFolder().ok()) return state.SkipWithError("picture folder not made");
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     int round = 0;
     for (auto _ : state) {
         const QString current = publicVar.dictPictures->find(QStringLiteral("Oakfield_Animal 29(5)"));
@@ -112,8 +112,8 @@ std::shared_ptr<Animal> herdAnimalWithPhotos()
         const QString file = pictureFolder().path(base + QStringLiteral("(%1)[Show %1].jpg").arg(slot));
         if (!photo.save(file, "JPG")) return nullptr;
     }
-    displayGraphics::buildPictureDictionary();
-    animal->refreshPictures();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
     publicVar.A = animal;
     return animal;
 }
@@ -139,8 +139,10 @@ void BM_PictureSwapTwoSlots(benchmark::State& state)
 {
     const std::shared_ptr<Animal> animal = herdAnimalWithPhotos();
     if (!animal) return state.SkipWithError("herd animal with photos not made");
+    const pictureSwap::Store store{*publicVar.db, *publicVar.U, displayGraphics::imageFolder(publicVar.VelmoranFolder),
+                                   publicVar.dictPictures};
     for (auto _ : state) {
-        if (pictureSwap::swapRows(*animal, 2, 5) != pictureSwap::Outcome::Swapped)
+        if (pictureSwap::swapRows(store, *animal, 2, 5) != pictureSwap::Outcome::Swapped)
             return state.SkipWithError("swap failed");
     }
 }

@@ -6,6 +6,7 @@
 #include "benchherd.h"
 
 #include "data/logostore.h"
+#include "data/publicvar.h"
 #include "data/speciespresets.h"
 #include "widgets/logochooser.h"
 #include "windows/settings/frmsettings.h"
@@ -155,10 +156,10 @@ void BM_LogoStoreAndShow(benchmark::State& state)
     const QImage logo = benchLogo(2000, 1000);
     logoChooser chooser;
     for (auto _ : state) {
-        if (!logoStore::store(logo)) state.SkipWithError("the logo was not stored");
+        if (!logoStore::store(*publicVar.db, logo)) state.SkipWithError("the logo was not stored");
         chooser.getLogoPic();
     }
-    logoStore::clear();
+    static_cast<void>(logoStore::clear(*publicVar.db));
 }
 BENCHMARK(BM_LogoStoreAndShow)->Unit(benchmark::kMillisecond);
 

@@ -80,7 +80,7 @@ void BM_WeightChartAllRecordsRead(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         cache.clear();
-        rows = cache.points(shown).rows;
+        rows = cache.points(publicVar.db, shown).rows;
     }
     state.counters["rows"] = rows;
 }
@@ -95,7 +95,7 @@ void BM_WeightChartAllRecordsDrawn(benchmark::State& state)
     QImage image = canvas();
     draw(image, shown, cache); // read once
     for (auto _ : state) draw(image, shown, cache);
-    state.counters["rows"] = cache.points(shown).rows;
+    state.counters["rows"] = cache.points(publicVar.db, shown).rows;
 }
 BENCHMARK(BM_WeightChartAllRecordsDrawn)->Unit(benchmark::kMillisecond);
 

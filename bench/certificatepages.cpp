@@ -2,6 +2,7 @@
 
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/certificate/storedtemplates.h"
 #include "engine/charts/certificatelabels.h"
@@ -37,7 +38,7 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     options.view = charts::DetailsOnMouseOver;
     options.printMode = true;
     options.generationTemplates = page.settings.generationTemplates();
-    charts::processTree(chart, id, options);
+    charts::processTree(chart, *publicVar.db, id, options);
     charts::CertificateTexts texts;
     texts.boldTitle = QStringLiteral("Oakridge Stud");
     texts.name = QStringLiteral("Certificate animal");
@@ -52,8 +53,13 @@ certificate::Certificate pageFor(const certificate::TemplateValues& values, cons
     charts::AssignObjectPosition(chart.items(), positions);
     // The arrange window's layout surface.
     page.layout = certificate::snapshotOf(chart, QSize(955, 669));
-    page.background = certificate::backgroundPicture(page.settings);
+    const bool storePhotos =
+        publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    page.background =
+        certificate::backgroundPicture(page.settings, storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
     page.animalId = id;
+    page.connection = publicVar.db;
+    page.user = publicVar.U;
     return page;
 }
 

@@ -206,8 +206,8 @@ void Animal::readFull(const QueryRow& row, const QString& weightText, bool withP
     ownerName = ownerId.isEmpty() ? QString() : row.display("owner_contact");
 
     if (withPictures) {
-        refreshdbPictures();
-        refreshPictures(row.stored("prefix"), dbName);
+        if (publicVar.db) refreshdbPictures(*publicVar.db);
+        refreshPictures(publicVar.dictPictures.get(), row.stored("prefix"), dbName);
     }
 
     const QString storedCoi = row.display("coi");

@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+namespace displayGraphics {
+class PictureDictionary;
+}
 namespace db {
 class Connection;
 }
@@ -173,14 +176,17 @@ public:
     void getCycle();
 
     // Picture slots. refreshPictures fills the nine file paths and captions
-    // from the picture dictionary; refreshdbPictures the nine stored pictures
+    // from the picture dictionary (none while null), with the animal's stored
+    // name read from `connection`; refreshdbPictures the nine stored pictures
     // and captions from the animal's `pictures` row (nothing changes without
-    // one); DeletePictures removes the animal's picture files (files that
-    // another animal's record also names stay) and its `pictures` row. All
-    // need `id`; DeletePictures also `prefix` and `name` of a full load.
-    void refreshPictures();
-    void refreshdbPictures();
-    void DeletePictures();
+    // one); DeletePictures removes the animal's picture files of
+    // `pictureFolder` and their dictionary entries (files that another
+    // animal's record also names stay) and its `pictures` row. All need `id`;
+    // DeletePictures also `prefix` and `name` of a full load.
+    void refreshPictures(db::Connection& connection, const displayGraphics::PictureDictionary* dictionary);
+    void refreshdbPictures(db::Connection& connection);
+    void DeletePictures(db::Connection& connection, const QString& pictureFolder,
+                        std::shared_ptr<const displayGraphics::PictureDictionary>& dictionary);
 
     // Slot n's properties (0 to 8), for code that walks the slots.
     QString& picturePath(int slot);
@@ -206,6 +212,7 @@ private:
     // applied already.
     void readFull(const animalRow::QueryRow& row, const QString& weightText, bool withPictures);
     // Fills the file slots from the stored prefix and name already read.
-    void refreshPictures(const QString& storedPrefix, const QString& storedName);
+    void refreshPictures(const displayGraphics::PictureDictionary* dictionary, const QString& storedPrefix,
+                         const QString& storedName);
 };
 

@@ -1,6 +1,5 @@
 #include "data/animalpictures.h"
 
-#include "data/publicvar.h"
 #include "base/mysystem_files.h"
 #include "base/mysystem_text.h"
 #include "base/validate.h"
@@ -33,7 +32,7 @@ std::optional<QString> fileBaseOf(const QString& fileName)
 // query below finds every animal this comparison would.
 bool sameFileBase(const QString& a, const QString& b) { return a.toLower() == b.toLower(); }
 
-bool fileBaseNamedByOther(const QString& fileBase, const QString& id)
+bool fileBaseNamedByOther(db::Connection& connection, const QString& fileBase, const QString& id)
 {
     // A file base always holds its animal's trimmed stored name, so the query
     // narrows the animals to those whose name occurs in the base; names that
@@ -48,7 +47,7 @@ bool fileBaseNamedByOther(const QString& fileBase, const QString& id)
         "OR name GLOB ? "
         "OR unicode(name) > 127 OR unicode(substr(name, -1)) > 127)");
     static const QString unescaped = QStringLiteral("*['\\/:?<>*%1&@$|%~]*").arg(QChar(0x201C));
-    const auto rs = dataConnect::GetRecordset(sql, {id, fileBase, fileBase, unescaped});
+    const auto rs = dataConnect::GetRecordset(connection, sql, {id, fileBase, fileBase, unescaped});
     if (!rs) return false;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString base = displayGraphics::pictureFileBase(dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
@@ -60,12 +59,13 @@ bool fileBaseNamedByOther(const QString& fileBase, const QString& id)
 
 }  // namespace animalPictures
 
-void Animal::refreshPictures()
+void Animal::refreshPictures(db::Connection& connection, const displayGraphics::PictureDictionary* dictionary)
 {
     QString storedPrefix;
     QString storedName;
-    if (!id.isEmpty() && publicVar.dictPictures) {
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+    if (!id.isEmpty() && dictionary) {
+        const auto rs =
+            dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
         if (!rs) {
             // No such animal: no slot has a file.
             for (int slot = 0; slot < slotCount; ++slot) {
@@ -77,15 +77,16 @@ void Animal::refreshPictures()
         storedPrefix = dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true);
         storedName = dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true);
     }
-    refreshPictures(storedPrefix, storedName);
+    refreshPictures(dictionary, storedPrefix, storedName);
 }
 
-void Animal::refreshPictures(const QString& storedPrefix, const QString& storedName)
+void Animal::refreshPictures(const displayGraphics::PictureDictionary* dictionary, const QString& storedPrefix,
+                             const QString& storedName)
 {
     for (int slot = 0; slot < slotCount; ++slot) {
         QString path;
         if (!id.isEmpty())
-            path = displayGraphics::pictureFileName(storedPrefix, storedName, animalPictures::slotText(slot));
+            path = displayGraphics::pictureFileName(dictionary, storedPrefix, storedName, animalPictures::slotText(slot));
         // A file the dictionary still lists but that has gone is no picture.
         if (!path.isEmpty() && !QFileInfo::exists(path)) path.clear();
         picturePath(slot) = path;
@@ -94,10 +95,10 @@ void Animal::refreshPictures(const QString& storedPrefix, const QString& storedN
     }
 }
 
-void Animal::refreshdbPictures()
+void Animal::refreshdbPictures(db::Connection& connection)
 {
     if (id.isEmpty()) return;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM pictures WHERE nameId = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM pictures WHERE nameId = ?"), {id});
     if (!rs) return;
     for (int slot = 0; slot < slotCount; ++slot) {
         const QString column = QStringLiteral("pic%1").arg(slot);
@@ -123,14 +124,15 @@ namespace {
 const QString deletePicturesSource = QStringLiteral("Animal.DeletePictures");
 }
 
-void Animal::DeletePictures()
+void Animal::DeletePictures(db::Connection& connection, const QString& pictureFolder,
+                            std::shared_ptr<const displayGraphics::PictureDictionary>& dictionary)
 {
     // An animal that was never loaded names no files; deleting "its" pictures
     // would hit the files of nameless pictures.
     if (id.isEmpty()) return;
 
     const QString fileBase = displayGraphics::pictureFileBase(prefix, name);
-    const QString folder = displayGraphics::imageFolder();
+    const QString& folder = pictureFolder;
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         QStringList ownFiles;
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -139,21 +141,19 @@ void Animal::DeletePictures()
             if (base && animalPictures::sameFileBase(*base, fileBase)) ownFiles << file.filePath();
         }
         // Another animal with the same prefix and name still shows these files.
-        if (!ownFiles.isEmpty() && !animalPictures::fileBaseNamedByOther(fileBase, id)) {
+        if (!ownFiles.isEmpty() && !animalPictures::fileBaseNamedByOther(connection, fileBase, id)) {
             // One that stays does not stop the rest, and the log says which it
             // is; the dictionary forgets the files that went.
             for (const QString& path : ownFiles)
-                if (fileRemoval::removeOrLog(deletePicturesSource, path)) displayGraphics::dictionaryRemove(path);
+                if (fileRemoval::removeOrLog(deletePicturesSource, path)) displayGraphics::dictionaryRemove(dictionary, path);
         }
     }
 
     // The deletion of an animal goes on without a word to the user; a stored
     // picture row that stays is written to the error log.
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (connection && connection->isOpen()
-        && !connection->exec(QStringLiteral("DELETE FROM pictures WHERE nameId = ?"), {id})) {
+    if (connection.isOpen() && !connection.exec(QStringLiteral("DELETE FROM pictures WHERE nameId = ?"), {id})) {
         Error::writeErrorLog(deletePicturesSource, QStringLiteral("The stored pictures of the animal %1 were not deleted: ")
                                                        .arg(id)
-                                                       + connection->lastError());
+                                                       + connection.lastError());
     }
 }

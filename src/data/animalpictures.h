@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace animalPictures {
 
 // "(0)" to "(8)".
@@ -21,8 +25,8 @@ std::optional<QString> fileBaseOf(const QString& fileName);
 // Whether two file bases name the same files.
 bool sameFileBase(const QString& a, const QString& b);
 
-// Whether an animal other than the one with this id has the file base, so
-// that its record still names the files.
-bool fileBaseNamedByOther(const QString& fileBase, const QString& id);
+// Whether an animal of `connection` other than the one with this id has the
+// file base, so that its record still names the files.
+bool fileBaseNamedByOther(db::Connection& connection, const QString& fileBase, const QString& id);
 
 }  // namespace animalPictures

@@ -295,8 +295,8 @@ bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const Q
                                          overwriteFile))
         return false;
     // The present folder is named by the stored name, the new one by the typed name.
-    renameDocumentsInto(documentFolders::animalFolder(validate::rpa(old.prefix, false), old.name),
-                        documentFolders::animalFolder(newPrefix, newName), journal);
+    renameDocumentsInto(documentFolders::animalFolder(publicVar.documentFolder, validate::rpa(old.prefix, false), old.name),
+                        documentFolders::animalFolder(publicVar.documentFolder, newPrefix, newName), journal);
     return true;
 }
 

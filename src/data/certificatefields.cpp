@@ -1,6 +1,5 @@
 #include "data/certificatefields.h"
 
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 
@@ -44,26 +43,24 @@ constexpr const char* fixedRowsAfterColour[] = {
 
 constexpr int customFieldCount = 15;
 
-// The settings' names of the custom fields, 1 to 15; all empty without settings.
-std::array<QString, customFieldCount> customFieldNames()
+// The settings' names of the custom fields, 1 to 15.
+std::array<QString, customFieldCount> customFieldNames(const User& user)
 {
-    const std::shared_ptr<User> user = publicVar.U;
-    if (!user) return {};
-    return {user->customName1,  user->customName2,  user->customName3,  user->customName4,  user->customName5,
-            user->customName6,  user->customName7,  user->customName8,  user->customName9,  user->customName10,
-            user->customName11, user->customName12, user->customName13, user->customName14, user->customName15};
+    return {user.customName1,  user.customName2,  user.customName3,  user.customName4,  user.customName5,
+            user.customName6,  user.customName7,  user.customName8,  user.customName9,  user.customName10,
+            user.customName11, user.customName12, user.customName13, user.customName14, user.customName15};
 }
 
 } // namespace
 
-QStringList fieldChoiceRows()
+QStringList fieldChoiceRows(const User& settings)
 {
     QStringList rows;
     for (const char* row : fixedRowsBeforeColour) rows << QString::fromUtf8(row);
     const QString colour = (publicVar.U ? validate::RegionFormat(*publicVar.U, QStringLiteral("Colour")) : QString());
     rows << colour + QStringLiteral(": [") + colour + QLatin1Char(']');
     for (const char* row : fixedRowsAfterColour) rows << QString::fromUtf8(row);
-    const std::array<QString, customFieldCount> names = customFieldNames();
+    const std::array<QString, customFieldCount> names = customFieldNames(settings);
     for (int field = 1; field <= customFieldCount; ++field)
         rows << names[field - 1] + QStringLiteral(": [customfield") + QString::number(field) + QLatin1Char(']');
     rows.last() += QLatin1Char('\n');

@@ -7,13 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+class User;
+
 namespace certificateFields {
 
 // The 41 lines of the field list, in order: fixed lines, the settings
 // country's colour word ("Color: [Color]" or "Colour: [Colour]"), then one
-// line per custom field under the name the settings give it (an unnamed one
+// line per custom field under the name `settings` give it (an unnamed one
 // begins with ": "); the last line ends with a line end.
-QStringList fieldChoiceRows();
+QStringList fieldChoiceRows(const User& settings);
 
 // A field list line dropped on a template: it becomes the template's new
 // last line, whatever the template ends with.

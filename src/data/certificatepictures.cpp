@@ -8,7 +8,6 @@
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
 #include "data/storedphotos.h"
 #include "data/user.h"
 
@@ -45,14 +44,15 @@ QString descriptionPrompt()
            + QStringLiteral(" [ ] ( ) \\ / : * ? < > |");
 }
 
-Outcome writeMainPictureFile(const Animal& animal, const QString& source, const QString& description)
+Outcome writeMainPictureFile(const QString& pictureFolder, displayGraphics::DictionaryHolder& dictionary,
+                             const Animal& animal, const QString& source, const QString& description)
 {
     const QString fileName = mainPictureFileName(animal.prefix, animal.name, description);
-    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+    const std::optional<QString> target = childPath(pictureFolder, fileName);
     if (!target)
         return failure(language::gl(QStringLiteral("Could not write the picture file")) + QLatin1Char(' ') + fileName);
     if (sameFile(source, *target)) {
-        displayGraphics::dictionaryAdd(*target);
+        displayGraphics::dictionaryAdd(dictionary, *target);
         return Outcome::Changed;
     }
     const QImage picture = displayGraphics::openPicture(source);
@@ -76,10 +76,10 @@ std::optional<QImage> chosenPicture(const QString& source)
 
 namespace {
 
-std::optional<Background> copyBackgroundFile(const QString& source)
+std::optional<Background> copyBackgroundFile(const QString& pictureFolder, const QString& source)
 {
     const QString name = QFileInfo(source).fileName();
-    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), name);
+    const std::optional<QString> target = childPath(pictureFolder, name);
     if (!target) {
         messages::msgBox(language::gl(QStringLiteral("Could not write the picture file")) + QLatin1Char(' ') + name);
         return std::nullopt;
@@ -95,10 +95,9 @@ std::optional<Background> copyBackgroundFile(const QString& source)
 
 } // namespace
 
-bool picturesInDatabase()
+bool picturesInDatabase(const User& settings)
 {
-    const std::shared_ptr<User> user = publicVar.U;
-    return user && user->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return settings.storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
 QString mainPictureFileName(const QString& prefix, const QString& name, const QString& description)
@@ -114,9 +113,9 @@ QString backgroundTitle()
     return language::gl(QStringLiteral("Select a background file"));
 }
 
-std::optional<Background> customBackground(const QString& source)
+std::optional<Background> customBackground(const User& settings, const QString& pictureFolder, const QString& source)
 {
-    if (!picturesInDatabase()) return copyBackgroundFile(source);
+    if (!picturesInDatabase(settings)) return copyBackgroundFile(pictureFolder, source);
     const std::optional<QImage> picture = chosenPicture(source);
     if (!picture) return std::nullopt;
     // Shrunk keeping its proportions and its transparency; never enlarged.

@@ -6,17 +6,20 @@
 // there; with pictures kept in the database the main picture goes to the
 // animal's row and the background stays with the designer.
 
+#include "data/displaygraphics.h"
+
 #include <QImage>
 #include <QString>
 
 #include <optional>
 
 class Animal;
+class User;
 
 namespace certificatePictures {
 
 // Whether the settings keep pictures inside the database ("True", any case).
-bool picturesInDatabase();
+bool picturesInDatabase(const User& settings);
 
 // The file name of an animal's main picture chosen in the designer: the
 // animal's picture file base (the key its pictures are looked up by), "(0)",
@@ -34,12 +37,13 @@ enum class [[nodiscard]] Outcome {
 // its name, which may be left empty.
 QString descriptionPrompt();
 
-// Makes the chosen file the animal's main picture kept as a file: the picture,
-// shrunk to the picture files' limit and encoded as JPEG, is written under
-// mainPictureFileName with the description, and entered in the picture
-// dictionary (the chosen file itself, when it already is that file, stays as
-// it is). A failure is reported to the user.
-Outcome writeMainPictureFile(const Animal& animal, const QString& source, const QString& description);
+// Makes the chosen file the animal's main picture kept as a file in
+// `pictureFolder`: the picture, shrunk to the picture files' limit and encoded
+// as JPEG, is written under mainPictureFileName with the description, and
+// entered in `dictionary` (the chosen file itself, when it already is that
+// file, stays as it is). A failure is reported to the user.
+Outcome writeMainPictureFile(const QString& pictureFolder, displayGraphics::DictionaryHolder& dictionary,
+                             const Animal& animal, const QString& source, const QString& description);
 
 // The picture of the chosen file, for the store in the database; nothing when
 // the file is no picture (reported to the user).
@@ -57,12 +61,12 @@ inline constexpr int backgroundLimit = 3200;
 // The title of the choice of a background file.
 QString backgroundTitle();
 
-// Makes the chosen file the certificate background. Files: the file is copied
-// into the picture folder under its own name (a file of that name there is
-// replaced only once the copy is complete; the chosen file itself, when it
-// lies there already, is used as it is). Database: the picture, shrunk to
-// backgroundLimit. Nothing when it failed (reported to the user; the folder
-// keeps its old file).
-std::optional<Background> customBackground(const QString& source);
+// Makes the chosen file the certificate background, as `settings` keep
+// pictures. Files: the file is copied into `pictureFolder` under its own name
+// (a file of that name there is replaced only once the copy is complete; the
+// chosen file itself, when it lies there already, is used as it is).
+// Database: the picture, shrunk to backgroundLimit. Nothing when it failed
+// (reported to the user; the folder keeps its old file).
+std::optional<Background> customBackground(const User& settings, const QString& pictureFolder, const QString& source);
 
 } // namespace certificatePictures

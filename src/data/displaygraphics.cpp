@@ -1,6 +1,5 @@
 #include "data/displaygraphics.h"
 
-#include "data/publicvar.h"
 #include "base/mysystem_files.h"
 #include "base/validate.h"
 #include "data/dataconnect.h"
@@ -44,10 +43,10 @@ QString PictureDictionary::find(const QString& key) const
     return entry == paths_.constEnd() ? QString() : entry->rbegin()->second;
 }
 
-QString imageFolder()
+QString imageFolder(const QString& dataFolder)
 {
-    if (publicVar.VelmoranFolder.isEmpty()) return {};
-    return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Pictures"));
+    if (dataFolder.isEmpty()) return {};
+    return QDir(dataFolder).filePath(QStringLiteral("Pictures"));
 }
 
 QString pictureKey(const QString& fileName)
@@ -66,47 +65,47 @@ QString pictureFileBase(const QString& prefix, const QString& name)
     return mysystem::formatFileName(prefix + QLatin1Char('_') + name);
 }
 
-void buildPictureDictionary()
+DictionaryHolder buildPictureDictionary(const QString& pictureFolder)
 {
     // Made as a changeable object, so that changeDictionary may change it in
     // place while nobody else holds it.
-    publicVar.dictPictures = std::make_shared<PictureDictionary>(PictureDictionary::fromFolder(imageFolder()));
+    return std::make_shared<PictureDictionary>(PictureDictionary::fromFolder(pictureFolder));
 }
 
 namespace {
 
 template <typename Change>
-void changeDictionary(Change change)
+void changeDictionary(DictionaryHolder& dictionary, Change change)
 {
     // Readers may hold the present dictionary: the change goes to a copy.
-    // Held by nobody else (the GUI thread alone reaches publicVar), it is
+    // Held by nobody else (the holder lives on the GUI thread), it is
     // changed in place: renaming the pictures of many animals would otherwise
     // copy the whole dictionary for every file.
-    if (!publicVar.dictPictures) return;
-    if (publicVar.dictPictures.use_count() == 1) {
-        change(const_cast<PictureDictionary&>(*publicVar.dictPictures));
+    if (!dictionary) return;
+    if (dictionary.use_count() == 1) {
+        change(const_cast<PictureDictionary&>(*dictionary));
         return;
     }
-    auto changed = std::make_shared<PictureDictionary>(*publicVar.dictPictures);
+    auto changed = std::make_shared<PictureDictionary>(*dictionary);
     change(*changed);
-    publicVar.dictPictures = std::move(changed);
+    dictionary = std::move(changed);
 }
 
 } // namespace
 
-void dictionaryAdd(const QString& filePath)
+void dictionaryAdd(DictionaryHolder& dictionary, const QString& filePath)
 {
-    changeDictionary([&](PictureDictionary& d) { d.add(filePath); });
+    changeDictionary(dictionary, [&](PictureDictionary& d) { d.add(filePath); });
 }
 
-void dictionaryRemove(const QString& filePath)
+void dictionaryRemove(DictionaryHolder& dictionary, const QString& filePath)
 {
-    changeDictionary([&](PictureDictionary& d) { d.remove(filePath); });
+    changeDictionary(dictionary, [&](PictureDictionary& d) { d.remove(filePath); });
 }
 
-void dictionaryRename(const QString& from, const QString& to)
+void dictionaryRename(DictionaryHolder& dictionary, const QString& from, const QString& to)
 {
-    changeDictionary([&](PictureDictionary& d) {
+    changeDictionary(dictionary, [&](PictureDictionary& d) {
         d.remove(from);
         d.add(to);
     });
@@ -114,9 +113,9 @@ void dictionaryRename(const QString& from, const QString& to)
 
 QString getDictionarySearchName(const QString& path) { return pictureKey(QFileInfo(path).fileName()); }
 
-QString pictureFileName(const QString& storedPrefix, const QString& storedName, const QString& slot)
+QString pictureFileName(const PictureDictionary* dictionary, const QString& storedPrefix, const QString& storedName,
+                        const QString& slot)
 {
-    const std::shared_ptr<const PictureDictionary> dictionary = publicVar.dictPictures;
     if (!dictionary) return {};
     // The prefix with its apostrophes back, the name as stored: the file base
     // puts both into the stored form again.
@@ -124,12 +123,14 @@ QString pictureFileName(const QString& storedPrefix, const QString& storedName, 
     return dictionary->find(base + slot);
 }
 
-QString getPictureFileName(const QString& id, const QString& slot)
+QString getPictureFileName(db::Connection& connection, const PictureDictionary* dictionary, const QString& id,
+                           const QString& slot)
 {
-    if (id.isEmpty() || !publicVar.dictPictures) return {};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+    if (id.isEmpty() || !dictionary) return {};
+    const auto rs =
+        dataConnect::GetRecordset(connection, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
     if (!rs) return {};
-    return pictureFileName(dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
+    return pictureFileName(dictionary, dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true), slot);
 }
 

@@ -11,6 +11,10 @@
 #include <map>
 #include <memory>
 
+namespace db {
+class Connection;
+}
+
 namespace displayGraphics {
 
 class PictureDictionary {
@@ -33,9 +37,9 @@ private:
     QHash<QString, Candidates> paths_;               // lower-case key -> its files
 };
 
-// The picture folder: the data folder's child folder "Pictures"; empty while
-// no data folder is set.
-QString imageFolder();
+// The picture folder: the child folder "Pictures" of `dataFolder`; empty
+// while no data folder is set (`dataFolder` empty).
+QString imageFolder(const QString& dataFolder);
 
 // The dictionary key of a picture file: its name without a leading "_", cut
 // before ".jpg" and before a "[" caption, as a file base.
@@ -45,24 +49,31 @@ QString pictureKey(const QString& fileName);
 // display form (an empty prefix leaves the name alone).
 QString pictureFileBase(const QString& prefix, const QString& name);
 
-// Replaces publicVar.dictPictures by the files of the picture folder now.
+// The open herd's picture dictionary as its holder keeps it: absent until
+// built. Readers may keep a copy of the pointer; changes never reach them.
+using DictionaryHolder = std::shared_ptr<const PictureDictionary>;
+
+// A new dictionary of the files of `pictureFolder` now, for the holder.
 // The database open and the repairs build it; the picture store adds,
 // renames and removes single entries.
-void buildPictureDictionary();
-// Single-entry changes of publicVar.dictPictures (none while it is unbuilt).
-void dictionaryAdd(const QString& filePath);
-void dictionaryRemove(const QString& filePath);
-void dictionaryRename(const QString& from, const QString& to);
+DictionaryHolder buildPictureDictionary(const QString& pictureFolder);
+// Single-entry changes of the held dictionary (none while it is unbuilt).
+void dictionaryAdd(DictionaryHolder& dictionary, const QString& filePath);
+void dictionaryRemove(DictionaryHolder& dictionary, const QString& filePath);
+void dictionaryRename(DictionaryHolder& dictionary, const QString& from, const QString& to);
 
 // The dictionary key of the file at this path.
 QString getDictionarySearchName(const QString& path);
 
-// The path of the file holding one slot ("(0)" to "(8)") of the animal with
-// this tree.id; empty when there is none, no dictionary or no such animal.
-QString getPictureFileName(const QString& id, const QString& slot);
+// The path the dictionary finds for one slot ("(0)" to "(8)") of the animal
+// with this tree.id on `connection`; empty when there is none, no dictionary
+// (null) or no such animal.
+QString getPictureFileName(db::Connection& connection, const PictureDictionary* dictionary, const QString& id,
+                           const QString& slot);
 
 // The same for an animal whose stored prefix and name are known already.
-QString pictureFileName(const QString& storedPrefix, const QString& storedName, const QString& slot);
+QString pictureFileName(const PictureDictionary* dictionary, const QString& storedPrefix, const QString& storedName,
+                        const QString& slot);
 
 }  // namespace displayGraphics
 

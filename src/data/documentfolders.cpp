@@ -2,7 +2,6 @@
 
 #include "base/childpath.h"
 #include "base/validate.h"
-#include "data/publicvar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,11 +68,6 @@ QString animalFolder(const QString& docfiles, const QString& prefix, const QStri
     if (former == base || isDotsOnly(former)) return folder;
     const QString formerFolder = formerFolderInside(docfiles, former);
     return !formerFolder.isEmpty() && QFileInfo(formerFolder).isDir() ? formerFolder : folder;
-}
-
-QString animalFolder(const QString& prefix, const QString& name)
-{
-    return animalFolder(publicVar.documentFolder, prefix, name);
 }
 
 } // namespace documentFolders

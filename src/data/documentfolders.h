@@ -29,7 +29,4 @@ QString folderName(const QString& prefix, const QString& name);
 // documents stay found, and a rename of the animal gives it the coded name.
 QString animalFolder(const QString& docfiles, const QString& prefix, const QString& name);
 
-// The same inside the open data folder's Docfiles (publicVar.documentFolder).
-QString animalFolder(const QString& prefix, const QString& name);
-
 } // namespace documentFolders

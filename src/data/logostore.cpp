@@ -3,7 +3,6 @@
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 #include "data/undodata.h"
 
 #include <QBuffer>
@@ -11,11 +10,6 @@
 
 namespace logoStore {
 namespace {
-
-db::Connection* openConnection()
-{
-    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
-}
 
 bool hasSettingsRow(db::Connection& connection)
 {
@@ -30,44 +24,42 @@ bool fail(db::Connection& connection)
 }
 
 // Writes the column (a null value empties it) as one action.
-bool write(const QVariant& value)
+bool write(db::Connection& connection, const QVariant& value)
 {
-    db::Connection* connection = openConnection();
-    if (!connection || !hasSettingsRow(*connection)) return false;
-    db::Transaction transaction(*connection);
-    if (!transaction.isActive()) return fail(*connection);
+    if (!connection.isOpen() || !hasSettingsRow(connection)) return false;
+    db::Transaction transaction(connection);
+    if (!transaction.isActive()) return fail(connection);
     const bool copied = dataConnect::startAutoSave(false);
-    if (!connection->exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
-        return fail(*connection);
-    if (!transaction.commit()) return fail(*connection);
-    if (copied) undoData::written(*connection);
+    if (!connection.exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
+        return fail(connection);
+    if (!transaction.commit()) return fail(connection);
+    if (copied) undoData::written(connection);
     return true;
 }
 
 } // namespace
 
-std::optional<QImage> read()
+std::optional<QImage> read(db::Connection& connection)
 {
-    db::Connection* connection = openConnection();
-    if (!connection) return std::nullopt;
-    db::Statement query = connection->prepare(QStringLiteral("SELECT logoPic FROM settings WHERE id = 1"));
+    if (!connection.isOpen()) return std::nullopt;
+    db::Statement query = connection.prepare(QStringLiteral("SELECT logoPic FROM settings WHERE id = 1"));
     if (!query.isValid() || query.step() != db::Statement::Step::Row) return std::nullopt;
     if (query.isNull(0)) return QImage();
     return QImage::fromData(query.blob(0));
 }
 
-bool store(const QImage& picture)
+bool store(db::Connection& connection, const QImage& picture)
 {
     if (picture.isNull()) return false;
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
-    return write(png);
+    return write(connection, png);
 }
 
-bool clear()
+bool clear(db::Connection& connection)
 {
-    return write(QVariant());
+    return write(connection, QVariant());
 }
 
 } // namespace logoStore

@@ -1,4 +1,5 @@
 #include "data/picturefiles.h"
+#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -114,17 +115,17 @@ bool sameFile(const QString& a, const QString& b)
 
 PictureWrite writePictureFile(const QImage& picture, const QString& fileName, const QString& formerPath)
 {
-    const std::optional<QString> target = childPath(imageFolder(), fileName);
+    const std::optional<QString> target = childPath(imageFolder(publicVar.VelmoranFolder), fileName);
     if (!target) return {false, {}, cannotWrite(fileName)};
     const QByteArray bytes = jpegBytes(picture, filePictureQuality);
     if (bytes.isEmpty()) return {false, {}, cannotWrite(fileName)};
     if (const atomicFile::WriteResult written = atomicFile::writeFile(*target, bytes); !written)
         return {false, {}, written.error};
-    dictionaryAdd(*target);
+    dictionaryAdd(publicVar.dictPictures, *target);
     if (formerPath.isEmpty() || sameFile(formerPath, *target) || !QFileInfo::exists(formerPath)) return {true, *target, {}};
     if (!QFile::remove(formerPath))
         return {false, *target, language::gl(QStringLiteral("Could not remove the former picture file")) + QStringLiteral(" ") + formerPath};
-    dictionaryRemove(formerPath);
+    dictionaryRemove(publicVar.dictPictures, formerPath);
     return {true, *target, {}};
 }
 
@@ -162,7 +163,7 @@ std::optional<QString> renameCaption(const QString& path, const QString& caption
         messages::msgBox(renamed.error);
         return std::nullopt;
     }
-    dictionaryRename(path, *target);
+    dictionaryRename(publicVar.dictPictures, path, *target);
     return *target;
 }
 
@@ -217,7 +218,7 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
     const QString oldBase = mysystem::formatFileName(validate::rpa(storedPrefix, true) + QLatin1Char('_') + storedName);
     const QString newBase = mysystem::formatFileName(newBaseText);
     for (int slot = 0; slot < Animal::slotCount; ++slot) {
-        const QString current = pictureFileName(storedPrefix, storedName, animalPictures::slotText(slot));
+        const QString current = pictureFileName(publicVar.dictPictures.get(), storedPrefix, storedName, animalPictures::slotText(slot));
         if (current.isEmpty() || !QFileInfo::exists(current)) continue;
         const QFileInfo file(current);
         const qsizetype at = file.fileName().indexOf(oldBase, 0, Qt::CaseInsensitive);
@@ -229,14 +230,14 @@ bool renamePictures(const QString& storedPrefix, const QString& storedName, cons
         if (!target || !overwriteAllowed(current, *target, overwrite)) continue;
         const bool replaces = QFileInfo::exists(*target) && !sameEntry(current, *target);
         const auto undone = [current, target = *target, replaces] {
-            dictionaryRename(target, current);
-            if (replaces) dictionaryAdd(target);
+            dictionaryRename(publicVar.dictPictures, target, current);
+            if (replaces) dictionaryAdd(publicVar.dictPictures, target);
         };
         if (const atomicFile::WriteResult renamed = journal.rename(current, *target, true, undone); !renamed) {
             messages::msgBox(language::gl(QStringLiteral("Renaming of pictures failed")) + QStringLiteral("\n") + renamed.error);
             return false;
         }
-        dictionaryRename(current, *target);
+        dictionaryRename(publicVar.dictPictures, current, *target);
     }
     return true;
 }
@@ -262,8 +263,8 @@ void reportSkipped(int skipped)
 
 int revertPictureFileNames()
 {
-    const QDir folder(imageFolder());
-    if (imageFolder().isEmpty()) return 0;
+    const QDir folder(imageFolder(publicVar.VelmoranFolder));
+    if (imageFolder(publicVar.VelmoranFolder).isEmpty()) return 0;
     const QStringList files = folder.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) return 0;
     const QString message = language::gl(QStringLiteral(
@@ -285,7 +286,7 @@ int revertPictureFileNames()
         else ++renamed;
     }
     progress::close();
-    buildPictureDictionary();
+    publicVar.dictPictures = buildPictureDictionary(imageFolder(publicVar.VelmoranFolder));
     if (!failure.isEmpty()) messages::msgBox(failure);
     reportSkipped(skipped);
     return renamed;

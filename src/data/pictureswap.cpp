@@ -1,6 +1,5 @@
 #include "data/pictureswap.h"
 
-#include "data/publicvar.h"
 #include "base/atomicfile.h"
 #include "base/childpath.h"
 #include "base/language.h"
@@ -103,7 +102,7 @@ QString withSlot(const QString& fileName, int to)
     return match.captured(1) + animalPictures::slotText(to) + match.captured(2);
 }
 
-bool swapPictureFiles(Animal& animal, int x, int y)
+bool swapPictureFiles(const Store& store, Animal& animal, int x, int y)
 {
     if (!isSlot(x) || !isSlot(y) || x == y) return false;
     const QString first = existingPath(animal, x);
@@ -136,10 +135,10 @@ bool swapPictureFiles(Animal& animal, int x, int y)
     if (const QString error = renameAll(moves); !error.isEmpty()) return fail(error);
 
     for (const QString& path : {first, second})
-        if (!path.isEmpty()) displayGraphics::dictionaryRemove(path);
+        if (!path.isEmpty()) displayGraphics::dictionaryRemove(store.dictionary, path);
     for (const QString& path : {firstTarget, secondTarget})
-        if (!path.isEmpty()) displayGraphics::dictionaryAdd(path);
-    animal.refreshPictures();
+        if (!path.isEmpty()) displayGraphics::dictionaryAdd(store.dictionary, path);
+    animal.refreshPictures(store.connection, store.dictionary.get());
     return true;
 }
 
@@ -179,36 +178,36 @@ bool writeStored(db::Connection& connection, qint64 row, int slot, const StoredS
 
 } // namespace
 
-bool swapStoredPictures(Animal& animal, int a, int b)
+bool swapStoredPictures(db::Connection& connection, Animal& animal, int a, int b)
 {
-    db::Connection* connection = displayGraphics::openConnection();
-    if (!isSlot(a) || !isSlot(b) || !connection) return false;
-    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, animal.id);
+    if (!isSlot(a) || !isSlot(b) || !connection.isOpen()) return false;
+    const std::optional<qint64> row = displayGraphics::pictureRowId(connection, animal.id);
     if (!row) return false;
-    std::optional<StoredSlot> first = readStored(*connection, *row, a);
-    std::optional<StoredSlot> second = readStored(*connection, *row, b);
+    std::optional<StoredSlot> first = readStored(connection, *row, a);
+    std::optional<StoredSlot> second = readStored(connection, *row, b);
     if (!first || !second) return false;
     first->picture = pngBytes(first->picture);
     second->picture = pngBytes(second->picture);
 
-    const QString error = displayGraphics::inOneTransaction(*connection, [&]() -> QString {
-        if (writeStored(*connection, *row, a, *second) && writeStored(*connection, *row, b, *first)) return {};
-        return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+    const QString error = displayGraphics::inOneTransaction(connection, [&]() -> QString {
+        if (writeStored(connection, *row, a, *second) && writeStored(connection, *row, b, *first)) return {};
+        return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
     });
     if (!error.isEmpty()) return fail(error);
-    animal.refreshdbPictures();
+    animal.refreshdbPictures(connection);
     return true;
 }
 
-Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool fromStored, Options options)
+Outcome exchangeFileAndStored(const Store& store, Animal& animal, int fileSlot, int storedSlot, bool fromStored,
+                              Options options)
 {
-    db::Connection* connection = displayGraphics::openConnection();
-    if (!isSlot(fileSlot) || !isSlot(storedSlot) || !connection) return Outcome::NotSwapped;
-    animal.refreshPictures();
+    db::Connection& connection = store.connection;
+    if (!isSlot(fileSlot) || !isSlot(storedSlot) || !connection.isOpen()) return Outcome::NotSwapped;
+    animal.refreshPictures(connection, store.dictionary.get());
     const QString filePath = existingPath(animal, fileSlot);
     const QString fileCaption = animal.pictureLabel(fileSlot);
-    const std::optional<qint64> row = displayGraphics::pictureRowId(*connection, animal.id);
-    const StoredSlot stored = row ? readStored(*connection, *row, storedSlot).value_or(StoredSlot{}) : StoredSlot{};
+    const std::optional<qint64> row = displayGraphics::pictureRowId(connection, animal.id);
+    const StoredSlot stored = row ? readStored(connection, *row, storedSlot).value_or(StoredSlot{}) : StoredSlot{};
     const bool hasFile = !filePath.isEmpty();
     const bool hasStored = !stored.picture.isEmpty();
     // Started from an empty file slot, there is nothing to exchange.
@@ -217,11 +216,11 @@ Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool
     // Both pictures in hand before anything changes.
     std::optional<QImage> fileScaled;
     if (hasFile) {
-        const int limit = publicVar.U && publicVar.U->pictureQuality.toInt() > 0 ? publicVar.U->pictureQuality.toInt() : 320;
+        const int limit = store.settings.pictureQuality.toInt() > 0 ? store.settings.pictureQuality.toInt() : 320;
         fileScaled = displayGraphics::createPicture(filePath, limit);
         if (!fileScaled) return failed(language::gl(QStringLiteral("The picture file cannot be read:")) + QLatin1Char(' ') + filePath);
     }
-    const QString folder = displayGraphics::imageFolder();
+    const QString& folder = store.pictureFolder;
     std::optional<QString> target;
     QByteArray fileBytes;
     if (hasStored) {
@@ -250,9 +249,9 @@ Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool
             return failed(aside.error);
         }
     }
-    db::Transaction transaction(*connection);
+    db::Transaction transaction(connection);
     const bool copied = dataConnect::startAutoSave(false);
-    if (hasFile && !displayGraphics::storePhoto(animal.id, *fileScaled, storedSlot, fileCaption)) {
+    if (hasFile && !displayGraphics::storePhoto(connection, animal.id, *fileScaled, storedSlot, fileCaption)) {
         undoFiles();
         return Outcome::NotSwapped;  // storePhoto has reported why
     }
@@ -265,17 +264,17 @@ Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool
     if (!transaction.commit()) {
         if (hasStored) removeLeftover(*target);
         undoFiles();
-        return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
+        return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError());
     }
-    if (copied) undoData::written(*connection);
+    if (copied) undoData::written(connection);
     if (hasFile) {
         if (!hasStored) renameBack(former, filePath);  // nothing replaces it: the file stays
         else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);
-        else displayGraphics::dictionaryRemove(filePath);
+        else displayGraphics::dictionaryRemove(store.dictionary, filePath);
     }
-    if (hasStored) displayGraphics::dictionaryAdd(*target);
-    animal.refreshPictures();
-    animal.refreshdbPictures();
+    if (hasStored) displayGraphics::dictionaryAdd(store.dictionary, *target);
+    animal.refreshPictures(connection, store.dictionary.get());
+    animal.refreshdbPictures(connection);
     return Outcome::Swapped;
 }
 
@@ -288,7 +287,7 @@ Outcome outcomeOf(bool swapped)
 
 } // namespace
 
-Outcome swapRows(Animal& animal, int first, int second, Options options)
+Outcome swapRows(const Store& store, Animal& animal, int first, int second, Options options)
 {
     if (first < 0 || first >= rowCount || second < 0 || second >= rowCount) return Outcome::NotSwapped;
     const bool firstIsFile = first < storedRowOffset;
@@ -296,12 +295,13 @@ Outcome swapRows(Animal& animal, int first, int second, Options options)
     const int firstSlot = firstIsFile ? first : first - storedRowOffset;
     const int secondSlot = secondIsFile ? second : second - storedRowOffset;
     Outcome swapped = Outcome::NotSwapped;
-    if (firstIsFile && secondIsFile) swapped = outcomeOf(swapPictureFiles(animal, firstSlot, secondSlot));
-    else if (!firstIsFile && !secondIsFile) swapped = outcomeOf(swapStoredPictures(animal, firstSlot, secondSlot));
-    else if (firstIsFile) swapped = exchangeFileAndStored(animal, firstSlot, secondSlot, false, options);
-    else swapped = exchangeFileAndStored(animal, secondSlot, firstSlot, true, options);
-    animal.refreshdbPictures();
-    animal.refreshPictures();
+    if (firstIsFile && secondIsFile) swapped = outcomeOf(swapPictureFiles(store, animal, firstSlot, secondSlot));
+    else if (!firstIsFile && !secondIsFile)
+        swapped = outcomeOf(swapStoredPictures(store.connection, animal, firstSlot, secondSlot));
+    else if (firstIsFile) swapped = exchangeFileAndStored(store, animal, firstSlot, secondSlot, false, options);
+    else swapped = exchangeFileAndStored(store, animal, secondSlot, firstSlot, true, options);
+    animal.refreshdbPictures(store.connection);
+    animal.refreshPictures(store.connection, store.dictionary.get());
     return swapped;
 }
 

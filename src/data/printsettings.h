@@ -1,7 +1,7 @@
 #pragma once
 // One certificate template: the fonts, colours, sizes, texts, pictures and
 // saved object positions of a pedigree certificate. The print designer keeps
-// its current settings in publicVar.P (a fresh object at every copy of its
+// its current settings as one (a fresh object at every copy of its
 // controls); the user's own templates are rows of table `print`, written and
 // read through printtemplates.h. The pedigree charts take their box
 // templates from gen0 to gen5.
@@ -18,6 +18,10 @@
 #include <span>
 
 class RecordSet;
+
+namespace db {
+class Connection;
+}
 class RowRecord;
 
 namespace printTemplates {
@@ -103,11 +107,13 @@ public:
     QString overlay;           // "True": an overlay picture is drawn
     QString overlayType;       // "4g box", "5g box", "3g vert", "4g vert"
 
-    // Stores the settings under `name`, updating the row of that name (see
-    // printTemplates::Save).
-    printTemplates::SaveOutcome Save(bool ask, const QString& name, const printTemplates::SaveAnswers& answers) const;
+    // Stores the settings under `name` on the herd's connection, updating the
+    // row of that name (see printTemplates::Save).
+    printTemplates::SaveOutcome Save(db::Connection& connection, bool ask, const QString& name,
+                                     const printTemplates::SaveAnswers& answers) const;
     // Stores the settings as a new row (see printTemplates::saveAs).
-    printTemplates::SaveOutcome saveAs(const QString& name, const printTemplates::SaveAnswers& answers) const;
+    printTemplates::SaveOutcome saveAs(db::Connection& connection, const QString& name,
+                                       const printTemplates::SaveAnswers& answers) const;
     // The columns of a new row of table `print`: Name is the name's stored
     // form, then every property stored on insert, the background as PNG.
     void fillDatabaseRecord(RowRecord& record, const QString& name) const;

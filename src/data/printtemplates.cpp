@@ -5,7 +5,6 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
-#include "data/publicvar.h"
 #include "data/rowrecord.h"
 #include "data/sqlcondition.h"
 
@@ -14,15 +13,9 @@ namespace {
 
 const QString table = QStringLiteral("print");
 
-db::Connection* connection()
+QString lastError(db::Connection& connection)
 {
-    return publicVar.db && publicVar.db->isOpen() ? publicVar.db.get() : nullptr;
-}
-
-QString lastError()
-{
-    db::Connection* c = connection();
-    return c ? c->lastError() : QStringLiteral("No database is open");
+    return connection.isOpen() ? connection.lastError() : QStringLiteral("No database is open");
 }
 
 void setError(QString* error, const QString& reason)
@@ -30,9 +23,9 @@ void setError(QString* error, const QString& reason)
     if (error) *error = reason;
 }
 
-std::unique_ptr<RecordSet> rowsNamed(const QString& name)
+std::unique_ptr<RecordSet> rowsNamed(db::Connection& connection, const QString& name)
 {
-    return dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE Name = ?"), {validate::rma(name)});
+    return dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM print WHERE Name = ?"), {validate::rma(name)});
 }
 
 bool blank(const QString& name)
@@ -47,31 +40,31 @@ void showSaveError(const QString& reason)
 
 } // namespace
 
-QStringList templateNames()
+QStringList templateNames(db::Connection& connection)
 {
     QStringList names;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name FROM print"));
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id,name FROM print"));
     if (!rs) return names;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("Name"));
     return names;
 }
 
-std::optional<qint64> findTemplate(const QString& name)
+std::optional<qint64> findTemplate(db::Connection& connection, const QString& name)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM print WHERE Name = ? LIMIT 1"),
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id FROM print WHERE Name = ? LIMIT 1"),
                                               {validate::rma(name)});
     if (!rs) return std::nullopt;
     return rs->value(QStringLiteral("id")).value_or(QVariant()).toLongLong();
 }
 
-bool templateExists(const QString& name)
+bool templateExists(db::Connection& connection, const QString& name)
 {
-    return findTemplate(name).has_value();
+    return findTemplate(connection, name).has_value();
 }
 
-std::optional<StoredTemplate> readTemplate(const QString& name)
+std::optional<StoredTemplate> readTemplate(db::Connection& connection, const QString& name)
 {
-    const auto rs = rowsNamed(name);
+    const auto rs = rowsNamed(connection, name);
     if (!rs) return std::nullopt;
     rs->moveFirst();
     StoredTemplate stored;
@@ -87,26 +80,27 @@ std::optional<StoredTemplate> readTemplate(const QString& name)
     return stored;
 }
 
-std::optional<qint64> insertTemplate(const PrintSettings& settings, const QString& name, QString* error)
+std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSettings& settings, const QString& name,
+                                     QString* error)
 {
-    db::Connection* c = connection();
-    if (!c) {
-        setError(error, lastError());
+    if (!connection.isOpen()) {
+        setError(error, lastError(connection));
         return std::nullopt;
     }
     RowRecord record;
     settings.fillDatabaseRecord(record, name);
     qint64 id = 0;
-    if (!dataConnect::saveToFile(*c, record, table, false, &id)) {
-        setError(error, lastError());
+    if (!dataConnect::saveToFile(connection, record, table, false, &id)) {
+        setError(error, lastError(connection));
         return std::nullopt;
     }
     return id;
 }
 
-bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error)
+bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& settings, const QString& name,
+                    QString* error)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE id = ?"), {id});
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM print WHERE id = ?"), {id});
     if (!rs) {
         setError(error, QStringLiteral("No template has the id %1").arg(id));
         return false;
@@ -117,42 +111,44 @@ bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& nam
         return false;
     }
     if (!dataConnect::UpdateEdits(rs.get(), false)) {
-        setError(error, lastError());
+        setError(error, lastError(connection));
         return false;
     }
     return true;
 }
 
-bool deleteTemplates(const QString& name, QString* error)
+bool deleteTemplates(db::Connection& connection, const QString& name, QString* error)
 {
-    if (!dataConnect::DeleteRecord(table, sql::Condition::equals("Name", validate::rma(name)))) {
-        setError(error, lastError());
+    const sql::Condition named = sql::Condition::equals("Name", validate::rma(name));
+    if (!connection.isOpen() || !connection.exec(QStringLiteral("DELETE FROM print") + named.where(), named.values())) {
+        setError(error, lastError(connection));
         return false;
     }
     return true;
 }
 
-std::optional<int> renameTemplates(const QString& oldName, const QString& newName, QString* error)
+std::optional<int> renameTemplates(db::Connection& connection, const QString& oldName, const QString& newName,
+                                   QString* error)
 {
-    db::Connection* c = connection();
-    if (!c) {
-        setError(error, lastError());
+    if (!connection.isOpen()) {
+        setError(error, lastError(connection));
         return std::nullopt;
     }
-    const auto rs = dataConnect::GetRecordset(*c, QStringLiteral("SELECT id FROM print WHERE Name = ?"),
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT id FROM print WHERE Name = ?"),
                                               {validate::rma(oldName)});
     const int count = rs ? rs->recordCount() : 0;
     if (count == 0) return 0;
     dataConnect::startAutoSave(false);
-    if (!c->exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
-                 {validate::rma(newName), validate::rma(oldName)})) {
-        setError(error, c->lastError());
+    if (!connection.exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
+                         {validate::rma(newName), validate::rma(oldName)})) {
+        setError(error, connection.lastError());
         return std::nullopt;
     }
     return count;
 }
 
-SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const SaveAnswers& answers)
+SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, const QString& name,
+                   const SaveAnswers& answers)
 {
     SaveOutcome outcome;
     QString wanted = name;
@@ -163,12 +159,12 @@ SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const Sav
             outcome.changedTemplate = false;
             return outcome;
         }
-        if (!templateExists(wanted)) break;
+        if (!templateExists(connection, wanted)) break;
         messages::msgBox(QStringLiteral("A template already exists with that name. Please choose another name"));
         wanted.clear();
     }
     QString error;
-    const std::optional<qint64> id = insertTemplate(settings, wanted, &error);
+    const std::optional<qint64> id = insertTemplate(connection, settings, wanted, &error);
     if (!id) {
         showSaveError(error);
         return outcome;
@@ -183,9 +179,10 @@ SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const Sav
     return outcome;
 }
 
-SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, const SaveAnswers& answers)
+SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool ask, const QString& name,
+                 const SaveAnswers& answers)
 {
-    if (blank(name)) return saveAs(settings, QString(), answers);
+    if (blank(name)) return saveAs(connection, settings, QString(), answers);
     SaveOutcome outcome;
     if (ask) {
         const QString question =
@@ -195,12 +192,12 @@ SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, c
             return outcome;
         }
     }
-    const std::optional<qint64> id = findTemplate(name);
+    const std::optional<qint64> id = findTemplate(connection, name);
     // A name no row bears is a new template: asked for as Save As does, so
     // that no nameless row is stored.
-    if (!id) return saveAs(settings, QString(), answers);
+    if (!id) return saveAs(connection, settings, QString(), answers);
     QString error;
-    if (!updateTemplate(*id, settings, name, &error)) {
+    if (!updateTemplate(connection, *id, settings, name, &error)) {
         showSaveError(error);
         return outcome;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The user's certificate templates: rows of table `print` on publicVar.db,
-// one per template, found by name. A name is stored in the escaped storage
+// The user's certificate templates: rows of table `print` of the herd's
+// connection (the first argument of each function), one per template, found by name. A name is stored in the escaped storage
 // form (validate::rma: an apostrophe as a backtick) and every function here
 // takes names in either form, escaping them once; lists give names in the
 // display form. Values always go in as bound parameters.
@@ -19,6 +19,10 @@
 
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace printTemplates {
 
 // A stored row read back: every column's text exactly as stored (the
@@ -33,26 +37,29 @@ struct StoredTemplate {
 
 // The names of all rows in the engine's order, in display form (a row's
 // name once per row, so two rows of one name give it twice).
-QStringList templateNames();
+QStringList templateNames(db::Connection& connection);
 // The id of the first row (in the engine's order) bearing the name.
-std::optional<qint64> findTemplate(const QString& name);
-bool templateExists(const QString& name);
+std::optional<qint64> findTemplate(db::Connection& connection, const QString& name);
+bool templateExists(db::Connection& connection, const QString& name);
 // The first row bearing the name; nothing when none does or the read fails.
-std::optional<StoredTemplate> readTemplate(const QString& name);
+std::optional<StoredTemplate> readTemplate(db::Connection& connection, const QString& name);
 
 // A new row under the name: Name is its stored form, then every property
 // stored on insert; the background as PNG (NULL without one). The new row's
 // id, or nothing with the database's reason in `error`.
-[[nodiscard]] std::optional<qint64> insertTemplate(const PrintSettings& settings, const QString& name, QString* error = nullptr);
+[[nodiscard]] std::optional<qint64> insertTemplate(db::Connection& connection, const PrintSettings& settings,
+                                                   const QString& name, QString* error = nullptr);
 // Rewrites the row of that id in place: Name, every property stored on
 // update, the background as PNG; the eight position columns and logoPic keep
 // what they hold. False with the reason in `error`.
-[[nodiscard]] bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error = nullptr);
+[[nodiscard]] bool updateTemplate(db::Connection& connection, qint64 id, const PrintSettings& settings, const QString& name,
+                                  QString* error = nullptr);
 // Deletes every row bearing the name; a name no row bears is no failure.
-[[nodiscard]] bool deleteTemplates(const QString& name, QString* error = nullptr);
+[[nodiscard]] bool deleteTemplates(db::Connection& connection, const QString& name, QString* error = nullptr);
 // Gives every row bearing `oldName` the name `newName` (stored form). The
 // number of rows renamed, or nothing with the reason in `error`.
-[[nodiscard]] std::optional<int> renameTemplates(const QString& oldName, const QString& newName, QString* error = nullptr);
+[[nodiscard]] std::optional<int> renameTemplates(db::Connection& connection, const QString& oldName, const QString& newName,
+                                                 QString* error = nullptr);
 
 // What a save did and what follows for the designer.
 struct [[nodiscard]] SaveOutcome {
@@ -81,7 +88,8 @@ struct SaveAnswers {
 // - a row of that name: rewritten in place (updateTemplate); on success
 //   printSaved is set and changedTemplate cleared, on failure "Error saving
 //   record - " and the reason is shown.
-SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, const SaveAnswers& answers);
+SaveOutcome Save(db::Connection& connection, const PrintSettings& settings, bool ask, const QString& name,
+                 const SaveAnswers& answers);
 
 // Stores the settings as a new row under `name`, asking for a name ("Please
 // enter a name for your print settings") while it is empty; a name a row
@@ -90,6 +98,7 @@ SaveOutcome Save(const PrintSettings& settings, bool ask, const QString& name, c
 // cleared. Stored: the list is refilled, printSaved set, changedTemplate
 // cleared. A failed insert shows "Error saving record - " and the reason and
 // changes no flag.
-SaveOutcome saveAs(const PrintSettings& settings, const QString& name, const SaveAnswers& answers);
+SaveOutcome saveAs(db::Connection& connection, const PrintSettings& settings, const QString& name,
+                   const SaveAnswers& answers);
 
 } // namespace printTemplates

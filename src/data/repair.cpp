@@ -318,10 +318,13 @@ int storedPictureLimit()
 // A swap that would replace a picture file runs again only on the user's Yes.
 bool exchange(Animal& animal, int fileSlot, int storedSlot, bool fromStored, const OverwriteQuestion& mayOverwrite)
 {
-    const pictureSwap::Outcome outcome = pictureSwap::exchangeFileAndStored(animal, fileSlot, storedSlot, fromStored);
+    const User noSettings;
+    const pictureSwap::Store store{*publicVar.db, publicVar.U ? *publicVar.U : noSettings,
+                                   displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures};
+    const pictureSwap::Outcome outcome = pictureSwap::exchangeFileAndStored(store, animal, fileSlot, storedSlot, fromStored);
     if (outcome != pictureSwap::Outcome::AskOverwrite) return outcome == pictureSwap::Outcome::Swapped;
     if (!mayOverwrite || !mayOverwrite(animal)) return false;
-    return pictureSwap::exchangeFileAndStored(animal, fileSlot, storedSlot, fromStored, {true})
+    return pictureSwap::exchangeFileAndStored(store, animal, fileSlot, storedSlot, fromStored, {true})
            == pictureSwap::Outcome::Swapped;
 }
 
@@ -331,16 +334,16 @@ bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot,
                    const OverwriteQuestion& mayOverwrite)
 {
     if (storedSlot == -1) storedSlot = fileSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty()) return false;
-    animal->refreshPictures();
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty() || !publicVar.db) return false;
+    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
     if (swap) return exchange(*animal, fileSlot, storedSlot, false, mayOverwrite);
     const QString path = animal->picturePath(fileSlot);
     if (path.isEmpty()) return false;
     const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
+    if (!displayGraphics::storePhoto(*publicVar.db, animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
     if (publicVar.db) displayGraphics::compact(*publicVar.db);
-    animal->refreshdbPictures();
+    animal->refreshdbPictures(*publicVar.db);
     return true;
 }
 
@@ -348,15 +351,15 @@ bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileS
                        const OverwriteQuestion& mayOverwrite)
 {
     if (fileSlot == -1) fileSlot = storedSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal) return false;
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || !publicVar.db) return false;
     if (swap) return exchange(*animal, fileSlot, storedSlot, true, mayOverwrite);
-    animal->refreshdbPictures();
+    animal->refreshdbPictures(*publicVar.db);
     const Animal::Picture& stored = animal->storedPicture(storedSlot);
     if (!stored) return false;
     const QString fileName =
         displayGraphics::storedPictureFileName(animal->prefix, animal->name, fileSlot, animal->storedCaption(storedSlot));
     // The file asked about is the one written: both come from childPath.
-    const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+    const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
     if (target && QFileInfo::exists(*target) && !(mayOverwrite && mayOverwrite(*animal))) return false;
     const displayGraphics::PictureWrite written =
         displayGraphics::writePictureFile(*stored, fileName, animal->picturePath(fileSlot));
@@ -364,8 +367,8 @@ bool MoveBlobPicToFile(std::shared_ptr<Animal> animal, int storedSlot, int fileS
         messages::msgBox(written.error);
         return false;
     }
-    animal->refreshPictures();
-    return displayGraphics::deleteStoredPhoto(*animal, 10 + storedSlot);
+    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+    return displayGraphics::deleteStoredPhoto(*publicVar.db, *animal, 10 + storedSlot);
 }
 
 } // namespace repair

@@ -92,8 +92,8 @@ void moveFiles(const std::vector<Renamed>& renamed)
                                                 journal, {}))
                 (void)journal.keep();
         }
-        const QString oldFolder = documentFolders::animalFolder(validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
-        const QString newFolder = documentFolders::animalFolder(newPrefix, newName);
+        const QString oldFolder = documentFolders::animalFolder(publicVar.documentFolder, validate::rpa(animal.oldPrefix), validate::rpa(animal.oldName));
+        const QString newFolder = documentFolders::animalFolder(publicVar.documentFolder, newPrefix, newName);
         (void)animalRecord::renameDocuments(oldFolder, newFolder);
     }
 }

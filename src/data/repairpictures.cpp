@@ -12,7 +12,6 @@
 #include "data/displaygraphics.h"
 #include "data/errorlog.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
 #include "data/storedphotos.h"
 
 #include <QDir>
@@ -168,8 +167,8 @@ ExportRead readStoredPictures(const QString& databasePath, const QByteArray& key
     return read;
 }
 
-ExportDone finishExport(db::Connection& connection, ExportRead& read, const OverwriteAsk& mayOverwrite,
-                        const Finish& finish)
+ExportDone finishExport(db::Connection& connection, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+                        const OverwriteAsk& mayOverwrite, const Finish& finish)
 {
     ExportDone done;
     done.failures = read.writeFailures;
@@ -191,7 +190,7 @@ ExportDone finishExport(db::Connection& connection, ExportRead& read, const Over
             continue;
         }
         ++done.replaced;
-        displayGraphics::dictionaryAdd(entry.path);
+        displayGraphics::dictionaryAdd(dictionary, entry.path);
         entry.jpeg.clear();
     }
     done.outcome = asOneRepair(
@@ -223,7 +222,7 @@ ExportDone finishExport(db::Connection& connection, ExportRead& read, const Over
     for (const StoredToFile& entry : read.pictures) {
         if (!entry.written) continue;
         ++done.written;
-        displayGraphics::dictionaryAdd(entry.path);
+        displayGraphics::dictionaryAdd(dictionary, entry.path);
     }
     compactOnce(connection, finish);
     return done;
@@ -382,10 +381,10 @@ PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key
     return read;
 }
 
-void finishPrefixes(const PrefixRead& read)
+void finishPrefixes(displayGraphics::DictionaryHolder& dictionary, const PrefixRead& read)
 {
     // Read in the worker after the last rename (also after a Stop): one swap here.
-    if (read.dictionary) publicVar.dictPictures = read.dictionary;
+    if (read.dictionary) dictionary = read.dictionary;
 }
 
 } // namespace repair::pictures

@@ -12,6 +12,7 @@
 // completed leaves both stores as they were, so no picture is lost.
 
 #include "base/progress.h"
+#include "data/displaygraphics.h"
 #include "data/repairaction.h"
 
 #include <QByteArray>
@@ -21,10 +22,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace displayGraphics {
-class PictureDictionary;
-}
 
 namespace db {
 class Connection;
@@ -82,10 +79,11 @@ struct ExportDone {
 };
 
 // Asks about the files in the way (Yes replaces the file; the stored picture
-// stays), then clears the stored slots whose new files are in place, in one
-// transaction, and compacts once. A refused commit removes the new files.
-ExportDone finishExport(db::Connection& connection, ExportRead& read, const OverwriteAsk& mayOverwrite,
-                        const Finish& finish = {});
+// stays), then clears the stored slots of `connection` whose new files are in
+// place, in one transaction, and compacts once; the files in place enter
+// `dictionary`. A refused commit removes the new files.
+ExportDone finishExport(db::Connection& connection, displayGraphics::DictionaryHolder& dictionary, ExportRead& read,
+                        const OverwriteAsk& mayOverwrite, const Finish& finish = {});
 
 // ---- Picture files into the database ----
 
@@ -152,7 +150,7 @@ QString prefixedName(const QString& prefix, const QString& fileName);
 PrefixRead prefixPictureFiles(const QString& databasePath, const QByteArray& key, const QString& imageFolder,
                               const std::atomic<bool>& stop, const Progress& progress = {});
 
-// The picture dictionary becomes the one read after the renames.
-void finishPrefixes(const PrefixRead& read);
+// The held picture dictionary becomes the one read after the renames.
+void finishPrefixes(displayGraphics::DictionaryHolder& dictionary, const PrefixRead& read);
 
 } // namespace repair::pictures

@@ -1,6 +1,5 @@
 #include "data/storedphotos.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "data/animal.h"
@@ -22,12 +21,6 @@ QString storedPictureColumn(int slot)
 {
     if (slot < 0 || slot >= Animal::slotCount) return {};
     return QStringLiteral("pic%1").arg(slot);
-}
-
-db::Connection* openConnection()
-{
-    const std::shared_ptr<db::Connection>& connection = publicVar.db;
-    return connection && connection->isOpen() ? connection.get() : nullptr;
 }
 
 std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId)
@@ -55,33 +48,33 @@ void compact(db::Connection& connection)
         messages::msgBox(QStringLiteral("Could not compress ") + connection.lastError());
 }
 
-bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption)
+bool storePhoto(db::Connection& connection, const QString& animalId, const QImage& picture, int slot,
+                const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
-    db::Connection* connection = openConnection();
-    if (column.isEmpty() || !connection || picture.isNull()) return false;
+    if (column.isEmpty() || !connection.isOpen() || picture.isNull()) return false;
     if (animalId.isEmpty()) {
         messages::msgBox(language::gl(QStringLiteral("Please choose a record to add a picture to.")));
         return false;
     }
     const QByteArray bytes = jpegBytes(picture, -1);
-    const QString error = inOneTransaction(*connection, [&]() -> QString {
-        std::optional<qint64> row = pictureRowId(*connection, animalId);
+    const QString error = inOneTransaction(connection, [&]() -> QString {
+        std::optional<qint64> row = pictureRowId(connection, animalId);
         if (!row) {
-            if (!connection->exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {animalId}))
-                return QStringLiteral("Error saving record - ") + connection->lastError();
-            row = connection->lastInsertId();
+            if (!connection.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {animalId}))
+                return QStringLiteral("Error saving record - ") + connection.lastError();
+            row = connection.lastInsertId();
         }
         const QString sql = QStringLiteral("UPDATE pictures SET %1 = ?, %1caption = ? WHERE id = ?").arg(column);
-        if (!connection->exec(sql, {bytes, caption, *row}))
-            return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        if (!connection.exec(sql, {bytes, caption, *row}))
+            return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
     });
     if (!error.isEmpty()) messages::msgBox(error);
     return error.isEmpty();
 }
 
-bool removePicture(Animal& animal, int slot)
+bool removePicture(db::Connection& connection, DictionaryHolder& dictionary, Animal& animal, int slot)
 {
     if (slot < 0 || slot >= Animal::slotCount) return false;
     const QString path = animal.picturePath(slot);
@@ -90,74 +83,70 @@ bool removePicture(Animal& animal, int slot)
         messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + path);
         return false;
     }
-    dictionaryRemove(path);
-    animal.refreshPictures();
+    dictionaryRemove(dictionary, path);
+    animal.refreshPictures(connection, dictionary.get());
     return true;
 }
 
-bool storedPhotoDeletable(const Animal& animal, int panelNumber)
+bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal, int panelNumber)
 {
-    return !storedPictureColumn(panelNumber - 10).isEmpty() && openConnection() && !animal.name.isEmpty();
+    return !storedPictureColumn(panelNumber - 10).isEmpty() && connection.isOpen() && !animal.name.isEmpty();
 }
 
-bool deleteStoredPhoto(const Animal& animal, int panelNumber)
+bool deleteStoredPhoto(db::Connection& connection, const Animal& animal, int panelNumber)
 {
-    if (!storedPhotoDeletable(animal, panelNumber)) return false;
+    if (!storedPhotoDeletable(connection, animal, panelNumber)) return false;
     const QString column = storedPictureColumn(panelNumber - 10);
-    db::Connection* connection = openConnection();
-    const std::optional<qint64> row = pictureRowId(*connection, animal.id);
+    const std::optional<qint64> row = pictureRowId(connection, animal.id);
     if (!row) return false;
-    const QString error = inOneTransaction(*connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1 = NULL, %1caption = '' WHERE id = ?").arg(column);
-        if (!connection->exec(sql, {*row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        if (!connection.exec(sql, {*row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
     });
     if (!error.isEmpty()) {
         messages::msgBox(error);
         return false;
     }
-    compact(*connection);
+    compact(connection);
     return true;
 }
 
-bool updateStoredCaption(const QString& animalId, int slot, const QString& caption)
+bool updateStoredCaption(db::Connection& connection, const QString& animalId, int slot, const QString& caption)
 {
     const QString column = storedPictureColumn(slot);
-    db::Connection* connection = openConnection();
-    if (column.isEmpty() || !connection || animalId.isEmpty()) return false;
-    const std::optional<qint64> row = pictureRowId(*connection, animalId);
+    if (column.isEmpty() || !connection.isOpen() || animalId.isEmpty()) return false;
+    const std::optional<qint64> row = pictureRowId(connection, animalId);
     if (!row) return false;
-    const QString error = inOneTransaction(*connection, [&]() -> QString {
+    const QString error = inOneTransaction(connection, [&]() -> QString {
         const QString sql = QStringLiteral("UPDATE pictures SET %1caption = ? WHERE id = ?").arg(column);
-        if (!connection->exec(sql, {caption, *row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+        if (!connection.exec(sql, {caption, *row})) return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
     });
     if (!error.isEmpty()) messages::msgBox(error);
     return error.isEmpty();
 }
 
-bool updateStorePicSetting(const QString& value)
+bool updateStorePicSetting(db::Connection& connection, User& settings, const QString& value)
 {
-    db::Connection* connection = openConnection();
-    if (!connection) return false;
-    const QString error = inOneTransaction(*connection, [&]() -> QString {
-        if (!connection->exec(QStringLiteral("UPDATE settings SET storePhotos = ? WHERE id = 1"), {value}))
-            return language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError();
+    if (!connection.isOpen()) return false;
+    const QString error = inOneTransaction(connection, [&]() -> QString {
+        if (!connection.exec(QStringLiteral("UPDATE settings SET storePhotos = ? WHERE id = 1"), {value}))
+            return language::gl(QStringLiteral("Error Updating record - ")) + connection.lastError();
         return {};
     });
     if (!error.isEmpty()) {
         messages::msgBox(error);
         return false;
     }
-    if (publicVar.U) publicVar.U->storePhotos = value;
+    settings.storePhotos = value;
     return true;
 }
 
-std::optional<QImage> getdbPicture(const QString& id)
+std::optional<QImage> getdbPicture(db::Connection& connection, const QString& id)
 {
-    db::Connection* connection = openConnection();
-    if (!connection || id.isEmpty()) return std::nullopt;
-    db::Statement select = connection->prepare(QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
+    if (!connection.isOpen() || id.isEmpty()) return std::nullopt;
+    db::Statement select = connection.prepare(QStringLiteral("SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1"));
     if (!select.isValid() || !select.bind(1, id) || select.step() != db::Statement::Step::Row || select.isNull(0))
         return std::nullopt;
     QImage picture = QImage::fromData(select.blob(0));

@@ -4,6 +4,8 @@
 // animal's picture files. Each change is one transaction with one auto-save
 // copy; failures are reported to the user and leave the slot as it was.
 
+#include "data/displaygraphics.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,6 +13,7 @@
 #include <optional>
 
 class Animal;
+class User;
 
 namespace db {
 class Connection;
@@ -22,33 +25,35 @@ namespace displayGraphics {
 QString storedPictureColumn(int slot);
 
 // Stores the picture (JPEG at the encoder's default quality) and its caption
-// in the slot of the animal's row, inserting the row first when the animal
-// has none. Refused with the message "Please choose a record to add a picture
-// to." for an animal without an id (none chosen): a caller that asks for the
-// caption asks only for an animal with an id.
-[[nodiscard]] bool storePhoto(const QString& animalId, const QImage& picture, int slot, const QString& caption);
+// in the slot of the animal's row of `connection`, inserting the row first
+// when the animal has none. Refused with the message "Please choose a record
+// to add a picture to." for an animal without an id (none chosen): a caller
+// that asks for the caption asks only for an animal with an id. False without
+// a word when the connection is closed.
+[[nodiscard]] bool storePhoto(db::Connection& connection, const QString& animalId, const QImage& picture, int slot,
+                              const QString& caption);
 
 // Sets the caption of the animal's stored slot, as typed; false (nothing
 // stored, no row added) when the animal has no `pictures` row.
-[[nodiscard]] bool updateStoredCaption(const QString& animalId, int slot, const QString& caption);
+[[nodiscard]] bool updateStoredCaption(db::Connection& connection, const QString& animalId, int slot,
+                                       const QString& caption);
 
-// Deletes the animal's picture file of the slot (the caller has asked); the
-// animal's picture paths are refreshed. False when the slot has no file or
-// the file could not be deleted (reported).
-[[nodiscard]] bool removePicture(Animal& animal, int slot);
+// Deletes the animal's picture file of the slot (the caller has asked) and
+// its entry of `dictionary`; the animal's picture paths are refreshed from
+// `connection` and the dictionary. False when the slot has no file or the
+// file could not be deleted (reported).
+[[nodiscard]] bool removePicture(db::Connection& connection, DictionaryHolder& dictionary, Animal& animal, int slot);
 
 // Whether deleteStoredPhoto can act on the panel number for the animal at
-// all (a stored slot, a database open, an animal with a name): only then is
-// the user asked first.
-bool storedPhotoDeletable(const Animal& animal, int panelNumber);
+// all (a stored slot, the connection open, an animal with a name): only then
+// is the user asked first.
+bool storedPhotoDeletable(const db::Connection& connection, const Animal& animal, int panelNumber);
 
 // Clears the stored slot `panelNumber` - 10 of the animal (picture NULL,
 // caption empty; the caller has asked); the file is compacted once the change
 // is committed.
-[[nodiscard]] bool deleteStoredPhoto(const Animal& animal, int panelNumber);
+[[nodiscard]] bool deleteStoredPhoto(db::Connection& connection, const Animal& animal, int panelNumber);
 
-// publicVar.db when a database is open, else null.
-db::Connection* openConnection();
 // The id of the animal's `pictures` row (its first); nothing without one.
 std::optional<qint64> pictureRowId(db::Connection& connection, const QString& animalId);
 
@@ -61,11 +66,12 @@ QString inOneTransaction(db::Connection& connection, const std::function<QString
 // leaves that to the caller, since the file compacts only with all committed.
 void compact(db::Connection& connection);
 
-// Writes the setting storePhotos to the database and, once written, to the
-// settings in memory.
-[[nodiscard]] bool updateStorePicSetting(const QString& value);
+// Writes the setting storePhotos to the settings row of `connection` and,
+// once written, to `settings` (the herd's record in memory).
+[[nodiscard]] bool updateStorePicSetting(db::Connection& connection, User& settings, const QString& value);
 
-// The stored pedigree picture (slot 0) of the animal, or nothing.
-std::optional<QImage> getdbPicture(const QString& id);
+// The stored pedigree picture (slot 0) of the animal, or nothing (also when
+// the connection is closed).
+std::optional<QImage> getdbPicture(db::Connection& connection, const QString& id);
 
 } // namespace displayGraphics

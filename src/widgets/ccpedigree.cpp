@@ -107,7 +107,9 @@ void ccPedigree::processTree(const QString& id)
     options.darkDesktop = darkmode::isDark(palette());
     options.printMode = printDesignerOpen();
     if (options.printMode) options.generationTemplates = generationTemplates();
-    charts::processTree(model_, id, options);
+    // Before any herd is open there is no connection: a closed one reads no names.
+    db::Connection closed;
+    charts::processTree(model_, publicVar.db ? *publicVar.db : closed, id, options);
     update();
 }
 

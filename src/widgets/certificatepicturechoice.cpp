@@ -1,10 +1,12 @@
 #include "widgets/certificatepicturechoice.h"
+#include "data/publicvar.h"
 
 #include "base/choosers.h"
 #include "base/filetypes.h"
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/storedphotos.h"
+#include "data/user.h"
 #include "widgets/picturequestions.h"
 
 #include <QDir>
@@ -14,6 +16,12 @@ namespace {
 
 using certificatePictures::Outcome;
 
+// Whether the open herd's settings keep pictures in the database.
+bool picturesInDatabase()
+{
+    return publicVar.U && certificatePictures::picturesInDatabase(*publicVar.U);
+}
+
 Outcome storeMainPicture(const Animal* animal, const QString& source)
 {
     const std::optional<QImage> picture = certificatePictures::chosenPicture(source);
@@ -22,7 +30,7 @@ Outcome storeMainPicture(const Animal* animal, const QString& source)
     const QString animalId = animal ? animal->id : QString();
     const QString caption = animalId.isEmpty() ? QString() : pictureQuestions::askCaption();
     // The store reports its own failures.
-    return displayGraphics::storePhoto(animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
+    return displayGraphics::storePhoto(*publicVar.db, animalId, *picture, 0, caption) ? Outcome::Changed : Outcome::Failed;
 }
 
 } // namespace
@@ -32,18 +40,21 @@ Outcome changeMainPicture(const std::shared_ptr<Animal>& animal)
     const QString source = choosers::chooseOpenFile(QStringLiteral("Select a picture file"), QDir::homePath(),
                                                     imageFiles::All());
     if (source.isEmpty()) return Outcome::Cancelled;
-    if (certificatePictures::picturesInDatabase()) return storeMainPicture(animal.get(), source);
+    if (picturesInDatabase()) return storeMainPicture(animal.get(), source);
     if (!animal) return Outcome::Cancelled;
     const QString description = messages::askText(certificatePictures::descriptionPrompt(), QString());
-    return certificatePictures::writeMainPictureFile(*animal, source, description);
+    return certificatePictures::writeMainPictureFile(displayGraphics::imageFolder(publicVar.VelmoranFolder),
+                                                     publicVar.dictPictures, *animal, source, description);
 }
 
 std::optional<certificatePictures::Background> chooseCustomBackground()
 {
-    const QString start = certificatePictures::picturesInDatabase() ? QString() : QDir::homePath();
+    const QString start = picturesInDatabase() ? QString() : QDir::homePath();
     const QString source = choosers::chooseOpenFile(certificatePictures::backgroundTitle(), start, imageFiles::All());
     if (source.isEmpty()) return std::nullopt;
-    return certificatePictures::customBackground(source);
+    const User noSettings;
+    return certificatePictures::customBackground(publicVar.U ? *publicVar.U : noSettings,
+                                                 displayGraphics::imageFolder(publicVar.VelmoranFolder), source);
 }
 
 } // namespace certificatePictureChoice

@@ -32,6 +32,12 @@
 
 namespace {
 
+// The logo of the open herd; nothing while no herd was ever opened.
+std::optional<QImage> storedLogo()
+{
+    return publicVar.db ? logoStore::read(*publicVar.db) : std::nullopt;
+}
+
 // The drag's first item when it is a local JPEG file, else the empty text.
 QString droppedJpeg(const QMimeData* data)
 {
@@ -127,7 +133,7 @@ logoChooser::~logoChooser() = default;
 
 void logoChooser::cmdLogo_Action()
 {
-    if (!logoStore::read()) {
+    if (!storedLogo()) {
         showPlaceholder();
         return;
     }
@@ -138,7 +144,7 @@ void logoChooser::cmdLogo_Action()
 
 void logoChooser::changeLogoPicture()
 {
-    if (!logoStore::read()) return;
+    if (!storedLogo()) return;
     const QString path = choosers::chooseOpenFile(QStringLiteral("Select a logo file"), publicVar.imageFolder, dialogFilter());
     if (path.isEmpty()) return;
     storeLogo(displayGraphics::openPicture(path));
@@ -146,7 +152,7 @@ void logoChooser::changeLogoPicture()
 
 void logoChooser::getLogoPic()
 {
-    const std::optional<QImage> logo = logoStore::read();
+    const std::optional<QImage> logo = storedLogo();
     if (!logo) {
         showPlaceholder();
         return;
@@ -159,7 +165,7 @@ void logoChooser::imgLogo_DropFile(const QString& path)
 {
     if (!publicVar.imageFolder.isEmpty() && liesInside(publicVar.imageFolder, path)) return;
     showPlaceholder();
-    if (!logoStore::read()) return;
+    if (!storedLogo()) return;
     const QImage source = displayGraphics::openPicture(path);
     if (source.isNull()) return;
     storeLogo(droppedLogo(source));
@@ -177,7 +183,7 @@ std::unique_ptr<QMenu> logoChooser::imgLogo_ConstructContextualMenu()
 void logoChooser::deleteLogo()
 {
     showPlaceholder();
-    if (!logoStore::read() || !logoStore::clear()) return;
+    if (!storedLogo() || !logoStore::clear(*publicVar.db)) return;
     handToDesigner(QImage());
     refreshDesignerPreview();
     if (publicVar.imageFolder.isEmpty()) return;
@@ -206,5 +212,6 @@ void logoChooser::showPlaceholder()
 
 void logoChooser::storeLogo(const QImage& picture)
 {
-    if (!logoStore::store(picture)) messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
+    // Reached only once storedLogo() found a herd open.
+    if (!logoStore::store(*publicVar.db, picture)) messages::msgBox(language::gl(QStringLiteral("Failed to save logo")));
 }

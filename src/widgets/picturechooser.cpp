@@ -336,7 +336,7 @@ void pictureChooser::add(int slot, bool stored)
 void pictureChooser::addDroppedFile(int slot, bool stored, const QString& path)
 {
     // A file of the Pictures folder already is a picture file.
-    if (!stored && insideFolder(path, displayGraphics::imageFolder())) return;
+    if (!stored && insideFolder(path, displayGraphics::imageFolder(publicVar.VelmoranFolder))) return;
     if (!hasRecord()) return;
     if (const QImage source = openSource(path); !source.isNull()) addPicture(slot, stored, source, false);
 }
@@ -347,7 +347,7 @@ void pictureChooser::addPicture(int slot, bool stored, const QImage& source, boo
         const int limit = publicVar.U ? publicVar.U->pictureQuality.toDouble() : 0;
         if (limit <= 0) return;
         const QString caption = pictureQuestions::askCaption();
-        if (!displayGraphics::storePhoto(animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
+        if (!displayGraphics::storePhoto(*publicVar.db, animal_->id, displayGraphics::scaledPicture(source, limit), slot, caption)) return;
         return announceChange();
     }
     const QString caption = pictureQuestions::askCaption();
@@ -369,7 +369,7 @@ void pictureChooser::editCaption(int slot, bool stored)
     // Cancel (the null answer) keeps the caption; OK on an emptied field clears it.
     if (stored) {
         const QString caption = messages::askText(question, animal_->storedCaption(slot));
-        if (!caption.isNull() && displayGraphics::updateStoredCaption(animal_->id, slot, caption)) announceChange();
+        if (!caption.isNull() && displayGraphics::updateStoredCaption(*publicVar.db, animal_->id, slot, caption)) announceChange();
         return;
     }
     const QString path = animal_->picturePath(slot);
@@ -382,12 +382,12 @@ void pictureChooser::editCaption(int slot, bool stored)
 
 void pictureChooser::remove(int slot, bool stored)
 {
-    if (!animal_) return;
+    if (!animal_ || !publicVar.db) return;
     // A stored slot the store cannot act on is not asked about.
-    if (stored && !displayGraphics::storedPhotoDeletable(*animal_, storedIndexBase + slot)) return;
+    if (stored && !displayGraphics::storedPhotoDeletable(*publicVar.db, *animal_, storedIndexBase + slot)) return;
     if (!pictureQuestions::confirmDelete(slot, stored)) return;
-    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*animal_, storedIndexBase + slot)
-                                : displayGraphics::removePicture(*animal_, slot);
+    const bool removed = stored ? displayGraphics::deleteStoredPhoto(*publicVar.db, *animal_, storedIndexBase + slot)
+                                : displayGraphics::removePicture(*publicVar.db, publicVar.dictPictures, *animal_, slot);
     if (removed) announceChange();
 }
 
@@ -395,7 +395,9 @@ void pictureChooser::switchStore()
 {
     // From the setting, not from a flag of this panel: the other panels share it.
     const bool stored = !storedMode();
-    if (!displayGraphics::updateStorePicSetting(settingText(stored))) return;
+    if (!publicVar.db || !publicVar.U
+        || !displayGraphics::updateStorePicSetting(*publicVar.db, *publicVar.U, settingText(stored)))
+        return;
     storeDatabase = stored;
     hint_->setText(hintText(stored ? QStringLiteral("Pictures saved in database") : QStringLiteral("Pictures saved as files")));
     locationButton_->setToolTip(language::gl(stored ? QStringLiteral("View pictures saved as files")
@@ -418,8 +420,8 @@ void pictureChooser::reloadIfShowing(const QString& animalId)
 {
     if (!animal_ || animalId.isEmpty() || animal_->id != animalId) return;
     const int chosen = currentThumbIndex;
-    animal_->refreshPictures();
-    animal_->refreshdbPictures();
+    animal_->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+    animal_->refreshdbPictures(*publicVar.db);
     loadPhotoThumbs();
     // The slot the user was looking at stays chosen when it still holds a picture.
     const bool filled = chosen >= storedIndexBase ? !storedThumbs_.at(chosen - storedIndexBase)->isEmptySlot()

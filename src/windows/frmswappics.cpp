@@ -177,9 +177,11 @@ void frmSwapPics::cmdSwap_Action()
 
 bool frmSwapPics::swap(Animal& animal, int first, int second)
 {
-    pictureSwap::Outcome outcome = pictureSwap::swapRows(animal, first, second);
+    const pictureSwap::Store store{*publicVar.db, *publicVar.U, displayGraphics::imageFolder(publicVar.VelmoranFolder),
+                                   publicVar.dictPictures};
+    pictureSwap::Outcome outcome = pictureSwap::swapRows(store, animal, first, second);
     if (outcome == pictureSwap::Outcome::AskOverwrite && pictureQuestions::confirmOverwritePicture(animal))
-        outcome = pictureSwap::swapRows(animal, first, second, {.overwrite = true});
+        outcome = pictureSwap::swapRows(store, animal, first, second, {.overwrite = true});
     return outcome == pictureSwap::Outcome::Swapped;
 }
 

@@ -57,7 +57,7 @@ protected:
     void addFiles(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(picture(name), "jpeg");
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(pictures);
     }
     QStringList filesLeft() const { return QDir(pictures).entryList(QDir::Files, QDir::Name); }
     int pictureRows(const QString& id)
@@ -167,18 +167,18 @@ TEST_F(AnimalPicturesTest, RefreshAfterAPartialLoadAndWithoutFiles)
     Animal a;
     a.setAnimal(bella, false);
     a.picture = QStringLiteral("stale");
-    a.refreshPictures();
+    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
     EXPECT_EQ(paths(a), QStringList({"", "", "Bella(2).jpg", "", "", "", "", "", ""}));
 
     // A file that has gone since the dictionary was made is no picture.
     ASSERT_TRUE(QFile::remove(picture(QStringLiteral("Bella(2).jpg"))));
-    a.refreshPictures();
+    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
     EXPECT_TRUE(a.picture2.isEmpty());
 
     // No dictionary: no slot has a file.
     addFiles({"Bella(2).jpg"});
     publicVar.dictPictures.reset();
-    a.refreshPictures();
+    a.refreshPictures(db.connection(), publicVar.dictPictures.get());
     EXPECT_TRUE(a.picture2.isEmpty());
 }
 
@@ -207,8 +207,8 @@ TEST_F(AnimalPicturesTest, StoredPicturesAndCaptions)
     EXPECT_TRUE(b.dbPic0.has_value());
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
     b.id = bella;
-    publicVar.db.reset();
-    b.refreshdbPictures();
+    db::Connection closed;
+    b.refreshdbPictures(closed);
     EXPECT_EQ(b.dbPic0->size(), QSize(1, 1));
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
 }
@@ -260,7 +260,7 @@ TEST_F(AnimalPicturesTest, AnUnreadablePictureEndsTheRefresh)
     a.id = bella;
     a.dbPic3 = QImage(1, 1, QImage::Format_RGB32);
     a.dbPicCaption0 = QStringLiteral("kept");
-    a.refreshdbPictures();
+    a.refreshdbPictures(db.connection());
     EXPECT_EQ(a.dbPic0->size(), QSize(4, 3));
     EXPECT_FALSE(a.dbPic1.has_value());
     EXPECT_EQ(a.dbPic3->size(), QSize(1, 1));
@@ -276,13 +276,13 @@ TEST_F(AnimalPicturesTest, DeleteRemovesTheAnimalsFilesAndRowOnly)
     db.exec(QStringLiteral("INSERT INTO pictures (nameId, pic0caption) VALUES (?, 'a'), (?, 'b')"), {bella, second});
 
     Animal a = loaded(bella);
-    a.DeletePictures();
+    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
     EXPECT_EQ(filesLeft(), QStringList({"Bella (2)(0).jpg", "Bella(9).jpg", "Bella.jpg", "notes.txt"}));
     EXPECT_EQ(pictureRows(bella), 0);
     EXPECT_EQ(pictureRows(second), 1);
 
     Animal c = loaded(second);
-    c.DeletePictures();
+    c.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
     EXPECT_EQ(filesLeft(), QStringList({"Bella(9).jpg", "Bella.jpg", "notes.txt"}));
     EXPECT_EQ(pictureRows(second), 0);
 }
@@ -312,14 +312,14 @@ TEST_F(AnimalPicturesTest, DeleteKeepsFilesAnotherAnimalStillNames)
         db.exec(QStringLiteral("INSERT INTO pictures (nameId) VALUES (?)"), {id});
 
         Animal a = loaded(id);
-        a.DeletePictures();
+        a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
         EXPECT_TRUE(QFile::exists(picture(c.file)));
         EXPECT_EQ(pictureRows(id), 0);
 
         // Once the other record has gone too, its files go with it.
         db.exec(QStringLiteral("DELETE FROM tree WHERE id = ?"), {id});
         Animal b = loaded(other);
-        b.DeletePictures();
+        b.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
         EXPECT_FALSE(QFile::exists(picture(c.file)));
         db.exec(QStringLiteral("DELETE FROM tree"));
     }
@@ -334,7 +334,7 @@ TEST_F(AnimalPicturesTest, ARefusedDeleteOfTheStoredPicturesIsLoggedWithoutAMess
                            "BEGIN SELECT RAISE(ABORT, 'pictures are kept'); END"));
 
     Animal a = loaded(bella);
-    a.DeletePictures();
+    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
     EXPECT_TRUE(filesLeft().isEmpty());  // the files went all the same
     EXPECT_EQ(pictureRows(bella), 1);
     EXPECT_TRUE(msgs.shown().empty());
@@ -348,7 +348,7 @@ TEST_F(AnimalPicturesTest, AnAnimalNeverLoadedDeletesNoFiles)
 {
     addFiles({"(0).jpg", "_(1).jpg"});
     Animal a;
-    a.DeletePictures();
+    a.DeletePictures(db.connection(), pictures, publicVar.dictPictures);
     EXPECT_EQ(filesLeft(), QStringList({"(0).jpg", "_(1).jpg"}));
 }
 

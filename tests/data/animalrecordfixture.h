@@ -5,6 +5,7 @@
 // tests share.
 
 #include "data/animalform.h"
+#include "data/publicvar.h"
 #include "data/animalsave.h"
 #include "base/programsettings.h"
 #include "data/undodata.h"
@@ -90,7 +91,7 @@ protected:
     void addPictures(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
 
     // A form that passes every check: a named buck.

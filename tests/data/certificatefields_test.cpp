@@ -30,7 +30,7 @@ protected:
 TEST_F(FieldChoices, FortyOneRowsWithTheCustomNamesOfTheSettings)
 {
     publicVar.U->country = QStringLiteral("United Kingdom");
-    const QStringList rows = certificateFields::fieldChoiceRows();
+    const QStringList rows = certificateFields::fieldChoiceRows(*publicVar.U);
     ASSERT_EQ(rows.size(), 41);
     const std::vector<std::pair<int, QString>> cases{
         {1, "[parenttitle]"},
@@ -59,7 +59,7 @@ TEST_F(FieldChoices, TheColourRowFollowsTheCountry)
     };
     for (const auto& [country, row] : cases) {
         publicVar.U->country = country;
-        EXPECT_EQ(certificateFields::fieldChoiceRows().at(11), row) << country.toStdString();
+        EXPECT_EQ(certificateFields::fieldChoiceRows(*publicVar.U).at(11), row) << country.toStdString();
     }
 }
 

@@ -24,7 +24,7 @@ protected:
     {
         PictureFolderTest::SetUp();
         ASSERT_TRUE(sources.isValid());
-        publicVar.U->storePhotos = QStringLiteral("False");
+        settings.storePhotos = QStringLiteral("False");
     }
 
     void choose(const QString& prefix, const QString& name)
@@ -54,6 +54,7 @@ protected:
     static QByteArray formatOf(const QString& path) { return QImageReader(path).format(); }
 
     QTemporaryDir sources;
+    User settings;
     std::shared_ptr<Animal> animal;  // the animal that gets the main picture
 };
 
@@ -63,7 +64,7 @@ TEST_F(CertificatePictures, AMainPictureIsNamedByTheLookupKeyAndFoundAfterTheRel
     testfiles::writeFile(path(QStringLiteral("Ch_Bella(0).jpg")), "older picture");
     const QString chosen = source(QStringLiteral("bella.png"), 1600, 1200);
 
-    ASSERT_EQ(certificatePictures::writeMainPictureFile(*animal, chosen, QStringLiteral("Show winner")),
+    ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, chosen, QStringLiteral("Show winner")),
               certificatePictures::Outcome::Changed);
 
     EXPECT_EQ(certificatePictures::descriptionPrompt(),
@@ -97,7 +98,7 @@ TEST_F(CertificatePictures, NamesFromTheRecordsStayInsideThePictureFolder)
         choose(c.prefix, c.name);
         const QStringList before = filesBelowDataFolder();
         const qsizetype messagesBefore = msgs.texts().size();
-        ASSERT_EQ(certificatePictures::writeMainPictureFile(*animal, chosen, c.description),
+        ASSERT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, chosen, c.description),
                   c.written ? certificatePictures::Outcome::Changed : certificatePictures::Outcome::Failed);
         const QStringList after = filesBelowDataFolder();
         ASSERT_EQ(after.size(), before.size() + (c.written ? 1 : 0));
@@ -116,17 +117,17 @@ TEST_F(CertificatePictures, TheChosenFileThatIsAlreadyTheMainPictureStaysAsItIs)
     const QString own = path(QStringLiteral("Bella(0).jpg"));
     ASSERT_TRUE(QImage(source(QStringLiteral("b.png"))).save(own, "PNG"));
     const QByteArray bytes = testfiles::readFile(own);
-    EXPECT_EQ(certificatePictures::writeMainPictureFile(*animal, own, QString()), certificatePictures::Outcome::Changed);
+    EXPECT_EQ(certificatePictures::writeMainPictureFile(folder, publicVar.dictPictures, *animal, own, QString()), certificatePictures::Outcome::Changed);
     EXPECT_EQ(testfiles::readFile(own), bytes);
 }
 
 TEST_F(CertificatePictures, InTheDatabaseALargeBackgroundIsShrunkKeepingItsProportions)
 {
-    publicVar.U->storePhotos = QStringLiteral("True");
+    settings.storePhotos = QStringLiteral("True");
     const std::vector<std::pair<QSize, QSize>> cases{{{4000, 3000}, {3200, 2400}}, {{1000, 800}, {1000, 800}}};
     for (const auto& [size, kept] : cases) {
         const QString chosen = source(QStringLiteral("back.png"), size.width(), size.height());
-        const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(chosen);
+        const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(settings, folder, chosen);
         ASSERT_TRUE(background);
         EXPECT_EQ(background->picture.size(), kept);
         EXPECT_TRUE(background->name.isEmpty());
@@ -139,7 +140,7 @@ TEST_F(CertificatePictures, AFileBackgroundIsCopiedUnderItsOwnNameReplacingAnOld
     testfiles::writeFile(path(QStringLiteral("Roses.jpg")), "older roses");
     const QString chosen = source(QStringLiteral("Roses.jpg"));
     const QByteArray bytes = testfiles::readFile(chosen);
-    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(chosen);
+    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(settings, folder, chosen);
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name, QStringLiteral("Roses.jpg"));
     EXPECT_TRUE(background->picture.isNull());
@@ -152,7 +153,7 @@ TEST_F(CertificatePictures, AFailedBackgroundCopyIsReportedAndLeavesTheOldFile)
     // A folder cannot be copied as a file.
     const QString chosen = sources.filePath(QStringLiteral("Roses.jpg"));
     ASSERT_TRUE(QDir().mkpath(chosen));
-    EXPECT_FALSE(certificatePictures::customBackground(chosen));
+    EXPECT_FALSE(certificatePictures::customBackground(settings, folder, chosen));
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(msgs.texts().constFirst().contains(QLatin1String("Roses.jpg")));
     EXPECT_EQ(testfiles::readFile(path(QStringLiteral("Roses.jpg"))), QByteArray("older roses"));
@@ -163,7 +164,7 @@ TEST_F(CertificatePictures, ABackgroundAlreadyInThePictureFolderIsUsedInPlace)
 {
     const QString own = path(QStringLiteral("Roses.jpg"));
     testfiles::writeFile(own, "roses");
-    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(own);
+    const std::optional<certificatePictures::Background> background = certificatePictures::customBackground(settings, folder, own);
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name, QStringLiteral("Roses.jpg"));
     EXPECT_EQ(testfiles::readFile(own), QByteArray("roses"));

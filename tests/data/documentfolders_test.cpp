@@ -1,8 +1,5 @@
 #include "data/documentfolders.h"
 
-#include "data/publicvar.h"
-#include "support/publicvarguard.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +22,8 @@ protected:
         docfiles = data + QStringLiteral("/Docfiles");
         ASSERT_TRUE(QDir().mkpath(docfiles));
         ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Elsewhere")));
-        publicVar.documentFolder = docfiles;
     }
 
-    PublicVarGuard guard;
     QTemporaryDir dir;
     QString data;
     QString docfiles;
@@ -61,7 +56,7 @@ TEST_F(DocumentFoldersTest, NamesTheFolderByPrefixAndStoredNameAndNeverByDotsAlo
         SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
         const QString expected = QString::fromUtf8(c.folder);
         EXPECT_EQ(documentFolders::folderName(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name)), expected);
-        const QString folder = documentFolders::animalFolder(QString::fromUtf8(c.prefix), QString::fromUtf8(c.name));
+        const QString folder = documentFolders::animalFolder(docfiles, QString::fromUtf8(c.prefix), QString::fromUtf8(c.name));
         EXPECT_EQ(folder, expected.isEmpty() ? QString() : docfiles + QLatin1Char('/') + expected);
         // Never Docfiles itself, the data folder or anything outside.
         if (!folder.isEmpty()) { EXPECT_EQ(QFileInfo(QFileInfo(folder).absolutePath()).canonicalFilePath(), docfiles); }
@@ -93,7 +88,7 @@ TEST_F(DocumentFoldersTest, AFolderMadeUnderTheHiddenNameIsStillFound)
             QFile made(docfiles + QLatin1Char('/') + file);
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         }
-        EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral(".Rex")),
+        EXPECT_EQ(documentFolders::animalFolder(docfiles, QString(), QStringLiteral(".Rex")),
                   docfiles + QLatin1Char('/') + QString::fromLatin1(c.found));
     }
 }
@@ -104,8 +99,8 @@ TEST_F(DocumentFoldersTest, RefusesAFolderThatLeadsOutOfDocfiles)
     ASSERT_TRUE(QDir(docfiles).mkdir(QStringLiteral("Kept")));
     ASSERT_TRUE(QFile::link(docfiles + QStringLiteral("/Kept"), docfiles + QStringLiteral("/Oak_Rose")));
 
-    EXPECT_EQ(documentFolders::animalFolder(QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
-    EXPECT_EQ(documentFolders::animalFolder(QStringLiteral("Oak"), QStringLiteral("Rose")),
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
+    EXPECT_EQ(documentFolders::animalFolder(docfiles, QStringLiteral("Oak"), QStringLiteral("Rose")),
               docfiles + QStringLiteral("/Oak_Rose"));
 }
 
@@ -114,8 +109,7 @@ TEST_F(DocumentFoldersTest, GivesNoFolderWithoutDocfiles)
     EXPECT_EQ(documentFolders::animalFolder(data + QStringLiteral("/Missing"), QStringLiteral("Oak"),
                                             QStringLiteral("Bella")),
               QString());
-    publicVar.documentFolder.clear();
-    EXPECT_EQ(documentFolders::animalFolder(QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
+    EXPECT_EQ(documentFolders::animalFolder(QString(), QStringLiteral("Oak"), QStringLiteral("Bella")), QString());
 }
 
 } // namespace

@@ -37,14 +37,14 @@ protected:
     void addFiles(const QStringList& names)
     {
         for (const QString& name : names) testfiles::writeFile(path(name), name.toUtf8());
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     // What a lookup finds under each of the keys, now and after a rebuild.
     void expectSameAsRebuild(const QStringList& keys)
     {
         QStringList incremental;
         for (const QString& key : keys) incremental << QFileInfo(publicVar.dictPictures->find(key)).fileName();
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         QStringList rebuilt;
         for (const QString& key : keys) rebuilt << QFileInfo(publicVar.dictPictures->find(key)).fileName();
         EXPECT_EQ(incremental, rebuilt);
@@ -156,15 +156,15 @@ TEST_F(PictureFilesTest, SingleEntryChangesGiveTheDictionaryOfARebuild)
     expectSameAsRebuild(keys);
 
     QFile::remove(path("bella(0)[old].jpg"));
-    displayGraphics::dictionaryRemove(path("bella(0)[old].jpg"));
+    displayGraphics::dictionaryRemove(publicVar.dictPictures, path("bella(0)[old].jpg"));
     expectSameAsRebuild(keys);
 
     testfiles::writeFile(path("Rose(2)[x].jpg"), "x");
-    displayGraphics::dictionaryAdd(path("Rose(2)[x].jpg"));
+    displayGraphics::dictionaryAdd(publicVar.dictPictures, path("Rose(2)[x].jpg"));
     expectSameAsRebuild(keys);
 
     ASSERT_TRUE(QFile::rename(path("Daisy(1).jpg"), path("Rose(2).jpg")));
-    displayGraphics::dictionaryRename(path("Daisy(1).jpg"), path("Rose(2).jpg"));
+    displayGraphics::dictionaryRename(publicVar.dictPictures, path("Daisy(1).jpg"), path("Rose(2).jpg"));
     expectSameAsRebuild(keys);
 }
 

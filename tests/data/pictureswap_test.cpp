@@ -41,10 +41,12 @@ protected:
     void start(const Files& files, const QString& id)
     {
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
         animal = std::make_shared<Animal>();
         animal->setAnimal(id, true);
     }
+    // The herd's parts a swap works on.
+    pictureSwap::Store store() { return {db.connection(), *publicVar.U, folder, publicVar.dictPictures}; }
     Files files() const
     {
         Files found;
@@ -56,8 +58,8 @@ protected:
     {
         QStringList incremental;
         for (int slot = 0; slot < Animal::slotCount; ++slot) incremental << animal->picturePath(slot);
-        displayGraphics::buildPictureDictionary();
-        animal->refreshPictures();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
+        animal->refreshPictures(db.connection(), publicVar.dictPictures.get());
         QStringList rebuilt;
         for (int slot = 0; slot < Animal::slotCount; ++slot) rebuilt << animal->picturePath(slot);
         EXPECT_EQ(incremental, rebuilt);
@@ -71,7 +73,7 @@ protected:
     static QByteArray jpeg(int width, int height) { return displayGraphics::jpegBytes(picture(width, height), 90); }
     void store(int slot, const QImage& image, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(bella, image, slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, image, slot, caption));
     }
     QByteArray storedBytes(int slot)
     {
@@ -130,7 +132,7 @@ TEST_F(PictureSwapTest, PictureFilesExchangeSlotsAndKeepTheirCaptions)
         SCOPED_TRACE(c.name.toStdString());
         for (const QString& name : files().keys()) QFile::remove(path(name));
         start(c.before, bella);
-        EXPECT_EQ(pictureSwap::swapPictureFiles(*animal, c.x, c.y), c.swapped);
+        EXPECT_EQ(pictureSwap::swapPictureFiles(store(), *animal, c.x, c.y), c.swapped);
         EXPECT_EQ(files(), c.after);
         expectDictionaryAsRebuilt();
     }
@@ -140,7 +142,7 @@ TEST_F(PictureSwapTest, PictureFilesExchangeSlotsAndKeepTheirCaptions)
 TEST_F(PictureSwapTest, SlotTwoAndFiveCarryTheirCaptionsInTheAnimal)
 {
     start({{"Oakfield_Bella(2)[Show].jpg", "two"}, {"Oakfield_Bella(5)[].jpg", "five"}}, bella);
-    ASSERT_EQ(pictureSwap::swapRows(*animal, 2, 5), Outcome::Swapped);
+    ASSERT_EQ(pictureSwap::swapRows(store(), *animal, 2, 5), Outcome::Swapped);
     EXPECT_EQ(animal->picLabel5, "Show");
     EXPECT_EQ(animal->picLabel2, "");
     EXPECT_EQ(publicVar.dictPictures->find("Oakfield_Bella(5)"), path("Oakfield_Bella(5)[Show].jpg"));
@@ -150,7 +152,7 @@ TEST_F(PictureSwapTest, AStemEndingInABracketSwapsOnlyTheSlotMarkers)
 {
     const QString id = addAnimal(QString(), QStringLiteral("Bella (2)"));
     start({{"Bella (2)(0)[x].jpg", "zero"}, {"Bella (2)(1)[].jpg", "one"}}, id);
-    ASSERT_TRUE(pictureSwap::swapPictureFiles(*animal, 0, 1));
+    ASSERT_TRUE(pictureSwap::swapPictureFiles(store(), *animal, 0, 1));
     EXPECT_EQ(files(), Files({{"Bella (2)(0)[].jpg", "one"}, {"Bella (2)(1)[x].jpg", "zero"}}));
 }
 
@@ -164,7 +166,7 @@ TEST_F(PictureSwapTest, ALeftoverCopyOrAFileInTheWayStopsTheSwapUntouched)
         for (const QString& name : files().keys()) QFile::remove(path(name));
         start(before, bella);
         ScriptedMessages local;
-        EXPECT_FALSE(pictureSwap::swapPictureFiles(*animal, 2, 5));
+        EXPECT_FALSE(pictureSwap::swapPictureFiles(store(), *animal, 2, 5));
         EXPECT_EQ(files(), before);
         EXPECT_EQ(local.texts().size(), 1);
     }
@@ -175,7 +177,7 @@ TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
     start({}, bella);
     store(1, picture(10, 10), "One");
     store(2, picture(20, 20), "");
-    ASSERT_EQ(pictureSwap::swapRows(*animal, 10, 11), Outcome::Swapped);
+    ASSERT_EQ(pictureSwap::swapRows(store(), *animal, 10, 11), Outcome::Swapped);
     EXPECT_EQ(QImage::fromData(storedBytes(1)).size(), QSize(20, 20));
     EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(1), "");
@@ -186,7 +188,7 @@ TEST_F(PictureSwapTest, StoredPicturesExchangeWithCaptionsAsPng)
     EXPECT_EQ(animal->dbPic2->size(), QSize(10, 10));
 
     // With an empty slot the picture moves and the other slot is empty.
-    ASSERT_TRUE(pictureSwap::swapStoredPictures(*animal, 2, 3));
+    ASSERT_TRUE(pictureSwap::swapStoredPictures(db.connection(), *animal, 2, 3));
     EXPECT_TRUE(storedBytes(2).isEmpty());
     EXPECT_EQ(QImage::fromData(storedBytes(3)).size(), QSize(10, 10));
     EXPECT_EQ(storedCaption(3), "One");
@@ -202,7 +204,7 @@ TEST_F(PictureSwapTest, FileFourWithDatabaseSevenExchangesFromEitherSide)
         start({{"Oakfield_Bella(4)[Field].jpg", jpeg(1200, 900)}, {"Oakfield_Bella(1)[].jpg", jpeg(5, 5)}}, bella);
         store(7, picture(30, 20), "1/2 year");
         store(1, picture(8, 8), "kept");
-        ASSERT_EQ(pictureSwap::swapRows(*animal, first, second), Outcome::Swapped);
+        ASSERT_EQ(pictureSwap::swapRows(store(), *animal, first, second), Outcome::Swapped);
         const Files after = files();
         EXPECT_EQ(after.keys(), QStringList({"Oakfield_Bella(1)[].jpg", "Oakfield_Bella(4)[1-2 year].jpg"}));
         QImageReader written(path("Oakfield_Bella(4)[1-2 year].jpg"));
@@ -240,7 +242,7 @@ TEST_F(PictureSwapTest, AFileInTheWayOrAFailedWriteLeavesBothPicturesInPlace)
         const Files before = files();
         const QByteArray storedBefore = storedBytes(7);
         ScriptedMessages local;
-        EXPECT_EQ(pictureSwap::swapRows(*animal, 4, 16, {.overwrite = c.overwrite}), c.outcome);
+        EXPECT_EQ(pictureSwap::swapRows(store(), *animal, 4, 16, {.overwrite = c.overwrite}), c.outcome);
         EXPECT_EQ(files(), before);
         EXPECT_EQ(storedBytes(7), storedBefore);
         EXPECT_EQ(storedCaption(7), c.storedCaption);
@@ -253,9 +255,9 @@ TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
 {
     start({}, bella);
     store(7, picture(30, 20), "");
-    EXPECT_EQ(pictureSwap::swapRows(*animal, 4, 16), Outcome::NotSwapped);
+    EXPECT_EQ(pictureSwap::swapRows(store(), *animal, 4, 16), Outcome::NotSwapped);
     EXPECT_TRUE(files().isEmpty());
-    ASSERT_EQ(pictureSwap::swapRows(*animal, 16, 4), Outcome::Swapped);
+    ASSERT_EQ(pictureSwap::swapRows(store(), *animal, 16, 4), Outcome::Swapped);
     EXPECT_EQ(files().keys(), QStringList({"Oakfield_Bella(4).jpg"}));
     EXPECT_EQ(QImage::fromData(storedBytes(7)).size(), QSize(30, 20));
 }

@@ -1,4 +1,5 @@
 #include "data/repair.h"
+#include "data/publicvar.h"
 
 #include "base/validate.h"
 #include "data/animal.h"
@@ -220,12 +221,12 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "allowed" : "refused");
         testfiles::writeFile(file, QByteArray("older"));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         auto animal = std::make_shared<Animal>();
         animal->setAnimal(id, true);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        ASSERT_TRUE(displayGraphics::storePhoto(id, picture, 3, QStringLiteral("Hay")));
+        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, picture, 3, QStringLiteral("Hay")));
         const auto current = std::make_shared<Animal>();
         publicVar.A = current;
 

@@ -1,4 +1,5 @@
 #include "data/repair.h"
+#include "data/publicvar.h"
 
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -167,7 +168,7 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("jpeg");
     file.close();
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"));
     ASSERT_TRUE(QDir().mkpath(oldFolder));
 

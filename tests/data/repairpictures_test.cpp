@@ -1,6 +1,7 @@
 // The all-animals picture passes on a temporary Pictures folder: the reading
 // half run here as the worker runs it, then the writing half.
 #include "data/repairpictures.h"
+#include "data/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"
@@ -60,7 +61,7 @@ protected:
     }
     void store(const QString& id, int slot, const QString& caption, const QImage& image = picture(40, 30))
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(id, image, slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), id, image, slot, caption));
     }
 
     rp::Finish counting()
@@ -100,7 +101,7 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     ASSERT_FALSE(read.readFailed);
     EXPECT_EQ(read.rows, 2);
     EXPECT_TRUE(reports.contains(std::make_tuple(2, 2, 5))) << "row 2, slot 5 is reported";
-    const rp::ExportDone done = rp::finishExport(db.connection(), read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
     ASSERT_FALSE(done.outcome.failed()) << done.outcome.error.toStdString();
     EXPECT_EQ(done.written, 3);
     EXPECT_EQ(done.outcome.changed, 3);
@@ -113,7 +114,7 @@ TEST_F(RepairPicturesTest, StoredPicturesBecomeFilesNamedByPrefixNameSlotAndCapt
     EXPECT_TRUE(storedBytes(plain, 5).isEmpty());
     EXPECT_EQ(storedCaption(plain, 5), QString());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
-    EXPECT_EQ(displayGraphics::getPictureFileName(rex, QStringLiteral("(2)")),
+    EXPECT_EQ(displayGraphics::getPictureFileName(db.connection(), publicVar.dictPictures.get(), rex, QStringLiteral("(2)")),
               path(QStringLiteral("Oakhill_Rex(2)[Age 6-52].jpg")))
         << "the dictionary knows the new file";
     EXPECT_EQ(compactions, 1);
@@ -138,7 +139,7 @@ TEST_F(RepairPicturesTest, AFileInTheWayIsReplacedOnlyOnYesAndTheStoredPictureSt
         store(id, 1, QString());
         rp::ExportRead read = readStored();
         QStringList asked;
-        const rp::ExportDone done = rp::finishExport(db.connection(), read, [&](int slot, const QString& base) {
+        const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, [&](int slot, const QString& base) {
             asked << QString::number(slot) + QLatin1Char(' ') + base;
             return c.yes;
         }, counting());
@@ -155,7 +156,7 @@ TEST_F(RepairPicturesTest, AnEmptyTableExportsNothingAndStillCompactsOnce)
 {
     rp::ExportRead read = readStored();
     EXPECT_EQ(read.rows, 0);
-    const rp::ExportDone done = rp::finishExport(db.connection(), read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
     EXPECT_FALSE(done.outcome.failed());
     EXPECT_EQ(done.written, 0);
     EXPECT_EQ(compactions, 1);
@@ -189,7 +190,7 @@ TEST_F(RepairPicturesTest, AReadOnlyPicturesFolderLosesNoPictureInEitherStore)
     } release{folder};
     if (!lockFolder(folder, true)) GTEST_SKIP() << "folders cannot be made unchangeable here";
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
     ASSERT_TRUE(lockFolder(folder, false));
     EXPECT_EQ(done.failures, 1);
     EXPECT_EQ(done.written, 0);
@@ -210,7 +211,7 @@ TEST_F(RepairPicturesTest, StopHalfwayKeepsEveryPictureInOneStoreOrTheOther)
         if (done == 2 && slot == 8) stop = true;  // after the second animal
     });
     EXPECT_TRUE(read.stopped);
-    const rp::ExportDone done = rp::finishExport(db.connection(), read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
     EXPECT_EQ(done.written, 2);
     for (const QString& id : ids) {
         const QString name = one(QStringLiteral("SELECT name FROM tree WHERE id = %1").arg(id));
@@ -226,7 +227,7 @@ TEST_F(RepairPicturesTest, ARefusedCommitKeepsTheStoredPicturesAndRemovesTheNewF
     store(id, 0, QString());
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON pictures BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     rp::ExportRead read = readStored();
-    const rp::ExportDone done = rp::finishExport(db.connection(), read, {}, counting());
+    const rp::ExportDone done = rp::finishExport(db.connection(), publicVar.dictPictures, read, {}, counting());
     EXPECT_TRUE(done.outcome.failed());
     EXPECT_FALSE(storedBytes(id, 0).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Rex(0).jpg"))));
@@ -240,7 +241,7 @@ TEST_F(RepairPicturesTest, PictureFilesAreStoredScaledWithTheirCaptionsAndTheFil
     writeJpeg(path(QStringLiteral("Oakhill_Rex(0).jpg")), picture(400, 200));
     writeJpeg(path(QStringLiteral("Oakhill_Rex(3)[Hay].jpg")), picture(50, 80));
     store(id, 5, QStringLiteral("kept"));
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
 
     const rp::ImportRead read =
         rp::readPictureFiles(db.path(), TestDatabase::key, publicVar.dictPictures, 100, std::atomic<bool>(false));
@@ -286,11 +287,11 @@ TEST_P(PrefixPictureNames, FilesOfTheAnimalsNameTakeItsPrefixOnceAndNeverReplace
     const PrefixCase& c = GetParam();
     for (const auto& [prefix, name] : c.animals) addAnimal(prefix, name);
     for (const QString& file : c.files) testfiles::writeFile(path(file), file.toUtf8());
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
 
     const rp::PrefixRead read =
         rp::prefixPictureFiles(db.path(), TestDatabase::key, folder, std::atomic<bool>(false));
-    rp::finishPrefixes(read);
+    rp::finishPrefixes(publicVar.dictPictures, read);
     QStringList after = QDir(folder).entryList(QDir::Files, QDir::Name);
     QStringList expected = c.after;
     expected.sort();

@@ -60,7 +60,7 @@ protected:
     void storeAll()
     {
         for (int slot = 0; slot < Animal::slotCount; ++slot)
-            ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
+            ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(40, 30), slot, QStringLiteral("Slot %1").arg(slot)));
     }
 
     QString bella;
@@ -80,13 +80,13 @@ TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
     const std::optional<QImage> scaled =
         displayGraphics::createPicture(QDir(folder).filePath(QStringLiteral("source.png")), publicVar.U->pictureQuality.toInt());
     ASSERT_TRUE(scaled);
-    ASSERT_TRUE(displayGraphics::storePhoto(bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, *scaled, 3, QStringLiteral("O'Hara 1/2 year")));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(stored(3).size(), QSize(320, 240));
     EXPECT_EQ(caption(3), "O'Hara 1/2 year");
     const QString rowId = text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella});
 
-    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(20, 10), 5, QString()));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(20, 10), 5, QString()));
     EXPECT_EQ(rows(), "1");
     EXPECT_EQ(text(QStringLiteral("SELECT id FROM pictures WHERE nameId = ?"), {bella}), rowId);
     EXPECT_EQ(stored(5).size(), QSize(20, 10));
@@ -97,7 +97,7 @@ TEST_F(StoredPhotosTest, TheFirstStoredPhotoInsertsTheRowTheSecondUpdatesIt)
 
 TEST_F(StoredPhotosTest, StoringWithoutAChosenAnimalIsRefused)
 {
-    EXPECT_FALSE(displayGraphics::storePhoto(QString(), picture(20, 10), 0, QString()));
+    EXPECT_FALSE(displayGraphics::storePhoto(db.connection(), QString(), picture(20, 10), 0, QString()));
     EXPECT_EQ(msgs.texts(), QStringList({"Please choose a record to add a picture to."}));
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM pictures")), "0");
 }
@@ -107,8 +107,8 @@ TEST_F(StoredPhotosTest, DeletingAStoredPhotoClearsOnlyItsSlot)
     storeAll();
     for (const int number : {14, 10}) {
         SCOPED_TRACE(number);
-        EXPECT_TRUE(displayGraphics::storedPhotoDeletable(*animal, number));
-        EXPECT_TRUE(displayGraphics::deleteStoredPhoto(*animal, number));
+        EXPECT_TRUE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, number));
+        EXPECT_TRUE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, number));
         EXPECT_TRUE(stored(number - 10).isNull());
     }
     EXPECT_TRUE(msgs.shown().empty());
@@ -125,12 +125,12 @@ TEST_F(StoredPhotosTest, NumbersOutsideTheStoredSlotsAndNamelessAnimalsChangeNot
 {
     storeAll();
     for (int number : {9, 19, 0, -1}) {
-        EXPECT_FALSE(displayGraphics::storedPhotoDeletable(*animal, number)) << number;
-        EXPECT_FALSE(displayGraphics::deleteStoredPhoto(*animal, number)) << number;
+        EXPECT_FALSE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, number)) << number;
+        EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, number)) << number;
     }
     animal->name.clear();
-    EXPECT_FALSE(displayGraphics::storedPhotoDeletable(*animal, 12));
-    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(*animal, 12));
+    EXPECT_FALSE(displayGraphics::storedPhotoDeletable(db.connection(), *animal, 12));
+    EXPECT_FALSE(displayGraphics::deleteStoredPhoto(db.connection(), *animal, 12));
     EXPECT_TRUE(msgs.shown().empty());
     for (int slot = 0; slot < Animal::slotCount; ++slot) EXPECT_FALSE(stored(slot).isNull()) << slot;
 }
@@ -138,10 +138,10 @@ TEST_F(StoredPhotosTest, NumbersOutsideTheStoredSlotsAndNamelessAnimalsChangeNot
 TEST_F(StoredPhotosTest, RemovingAPictureFileForgetsTheFile)
 {
     for (int slot : {0, 5}) testfiles::writeFile(QDir(folder).filePath(QStringLiteral("Oakfield_Bella(%1)[].jpg").arg(slot)), "x");
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
     choose(bella);
     const std::vector<std::pair<int, bool>> cases{{0, true}, {3, false}, {9, false}};  // slot, removed
-    for (const auto& [slot, removed] : cases) EXPECT_EQ(displayGraphics::removePicture(*animal, slot), removed) << slot;
+    for (const auto& [slot, removed] : cases) EXPECT_EQ(displayGraphics::removePicture(db.connection(), publicVar.dictPictures, *animal, slot), removed) << slot;
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"Oakfield_Bella(5)[].jpg"}));
     EXPECT_TRUE(animal->picture.isEmpty());
@@ -151,12 +151,12 @@ TEST_F(StoredPhotosTest, RemovingAPictureFileForgetsTheFile)
 
 TEST_F(StoredPhotosTest, TheStoreSettingChangesFileAndMemoryTogether)
 {
-    ASSERT_TRUE(displayGraphics::updateStorePicSetting("True"));
+    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), *publicVar.U, "True"));
     EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
     EXPECT_EQ(publicVar.U->storePhotos, "True");
 
     db.exec(QStringLiteral("ALTER TABLE settings RENAME TO settings_gone"));
-    EXPECT_FALSE(displayGraphics::updateStorePicSetting("False"));
+    EXPECT_FALSE(displayGraphics::updateStorePicSetting(db.connection(), *publicVar.U, "False"));
     EXPECT_EQ(publicVar.U->storePhotos, "True");
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(msgs.texts().front().startsWith("Error Updating record - "));
@@ -164,14 +164,30 @@ TEST_F(StoredPhotosTest, TheStoreSettingChangesFileAndMemoryTogether)
 
 TEST_F(StoredPhotosTest, ThePedigreePictureComesFromSlotZero)
 {
-    EXPECT_FALSE(displayGraphics::getdbPicture(bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(30, 20), 1, QString()));
-    EXPECT_FALSE(displayGraphics::getdbPicture(bella));
-    ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(30, 20), 0, QString()));
-    const std::optional<QImage> pedigree = displayGraphics::getdbPicture(bella);
+    EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), bella));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 1, QString()));
+    EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), bella));
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 0, QString()));
+    const std::optional<QImage> pedigree = displayGraphics::getdbPicture(db.connection(), bella);
     ASSERT_TRUE(pedigree);
     EXPECT_EQ(pedigree->size(), QSize(30, 20));
-    EXPECT_FALSE(displayGraphics::getdbPicture(QString()));
+    EXPECT_FALSE(displayGraphics::getdbPicture(db.connection(), QString()));
+}
+
+TEST_F(StoredPhotosTest, TheHerdGivenIsTheOneWrittenWhileAnotherIsTheProgramsOwn)
+{
+    TestDatabase other;  // now the program's connection
+    other.exec(QStringLiteral("INSERT INTO tree (id, name) VALUES (?, 'Other')"), {bella});
+    ASSERT_TRUE(displayGraphics::storePhoto(db.connection(), bella, picture(30, 20), 0, QString()));
+    EXPECT_TRUE(displayGraphics::getdbPicture(db.connection(), bella));
+    EXPECT_FALSE(displayGraphics::getdbPicture(other.connection(), bella));
+
+    User settings;
+    settings.storePhotos = QStringLiteral("False");
+    ASSERT_TRUE(displayGraphics::updateStorePicSetting(db.connection(), settings, "True"));
+    EXPECT_EQ(settings.storePhotos, "True");
+    EXPECT_EQ(publicVar.U->storePhotos, "False") << "the record given is the one changed";
+    EXPECT_EQ(text(QStringLiteral("SELECT storePhotos FROM settings WHERE id = 1")), "True");
 }
 
 } // namespace

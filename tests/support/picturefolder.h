@@ -26,7 +26,7 @@ protected:
         publicVar.U->pictureQuality = QStringLiteral("320");
         folder = QDir(dataFolder.path()).filePath(QStringLiteral("Pictures"));
         ASSERT_TRUE(QDir().mkpath(folder));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
     }
     void TearDown() override { publicVar.dictPictures = savedPictures_; }
 

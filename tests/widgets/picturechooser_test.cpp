@@ -118,7 +118,7 @@ protected:
     {
         const QString file = path(fileName);
         EXPECT_TRUE(picture(64, 48, colour).save(file, "JPG"));
-        displayGraphics::dictionaryAdd(file);
+        displayGraphics::dictionaryAdd(publicVar.dictPictures, file);
         return file;
     }
     QString outsideFile(const QString& fileName, int width, int height)
@@ -129,7 +129,7 @@ protected:
     }
     void storeFor(const QString& id, int slot, const QString& caption)
     {
-        ASSERT_TRUE(displayGraphics::storePhoto(id, picture(40, 30), slot, caption));
+        ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, picture(40, 30), slot, caption));
     }
     QString setting()
     {
@@ -359,7 +359,7 @@ TEST_F(PicturePanelTest, CancelInTheCaptionQuestionKeepsTheCaptionAndAnEmptiedAn
         SCOPED_TRACE(c.what);
         QDir(folder).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         publicVar.U->storePhotos = c.stored ? QStringLiteral("True") : QStringLiteral("False");
         if (c.stored)
             storeFor(bella, 3, QStringLiteral("Summer show"));
@@ -405,13 +405,13 @@ TEST_F(PicturePanelTest, DeleteAsksAndActsOnTheRightClickedSlotOnly)
         chooseFromMenu(c.stored ? panel.thumbDb(5) : panel.thumb(5), QStringLiteral("Delete photo"));
         EXPECT_EQ(answers.texts(), QStringList{c.question});
         EXPECT_EQ(filledSlots(panel, c.stored), c.left);
-        panel.animal()->refreshPictures();
-        panel.animal()->refreshdbPictures();
+        panel.animal()->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+        panel.animal()->refreshdbPictures(*publicVar.db);
         EXPECT_EQ(!panel.animal()->picturePath(5).isEmpty() || panel.animal()->storedPicture(5).has_value(),
                   c.answer == messages::Answer::No);
         // Clean the slate for the next case.
         for (const QString& file : QDir(folder).entryList(QDir::Files)) QFile::remove(path(file));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         db.exec(QStringLiteral("DELETE FROM pictures"));
     }
 }
@@ -436,7 +436,7 @@ TEST_F(PicturePanelTest, ChangeLocationTogglesFromTheSetting)
     storeFor(bella, 1, {});
     for (const QString& start : {QStringLiteral("True"), QStringLiteral("False")}) {
         SCOPED_TRACE(start.toStdString());
-        ASSERT_TRUE(displayGraphics::updateStorePicSetting(start));
+        ASSERT_TRUE(displayGraphics::updateStorePicSetting(*publicVar.db, *publicVar.U, start));
         const bool startStored = start == QStringLiteral("True");
         pictureChooser panel;
         panel.showAnimal(load(bella));

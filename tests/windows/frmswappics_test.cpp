@@ -71,12 +71,12 @@ protected:
     {
         for (auto it = files.begin(); it != files.end(); ++it)
             testfiles::writeFile(path(it.key()), displayGraphics::jpegBytes(picture(it.value()), 90));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         publicVar.A = std::make_shared<Animal>();
         publicVar.A->setAnimal(bella, true);
         for (auto it = stored.begin(); it != stored.end(); ++it)
-            ASSERT_TRUE(displayGraphics::storePhoto(bella, picture(it->size), it.key(), it->caption));
-        publicVar.A->refreshdbPictures();
+            ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, bella, picture(it->size), it.key(), it->caption));
+        publicVar.A->refreshdbPictures(*publicVar.db);
     }
     // Every file of the Pictures folder, hidden ones included, but the
     // splash picture the previews may write.
@@ -144,8 +144,8 @@ TEST_F(SwapWindowTest, PreviewsFollowTheChoices)
     start({{"Oakfield_Bella(3)[Show].jpg", {640, 480}}, {"Oakfield_Bella(5).jpg", {800, 200}}},
           {{2, {{300, 600}, "Tall"}}});
     testfiles::writeFile(path("Oakfield_Bella(6).jpg"), "not a picture");
-    displayGraphics::buildPictureDictionary();
-    publicVar.A->refreshPictures();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+    publicVar.A->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
     frmSwapPics* window = frmSwapPics::showWindow();
     struct Case {
         QString text;
@@ -240,7 +240,7 @@ TEST_F(SwapWindowTest, MoveExchangesTheChosenPicturesAndAnnouncesIt)
 
         QTest::mouseClick(window->cmdSwap, Qt::LeftButton);
         EXPECT_EQ(files(), c.filesAfter);
-        publicVar.A->refreshdbPictures();
+        publicVar.A->refreshdbPictures(*publicVar.db);
         EXPECT_EQ(stored().keys(), c.storedAfter.keys());
         for (auto it = c.storedAfter.begin(); it != c.storedAfter.end(); ++it) {
             EXPECT_EQ(stored().value(it.key()).size, it->size) << it.key();

@@ -1,4 +1,5 @@
 #include "engine/certificate/certificateanimals.h"
+#include "data/publicvar.h"
 
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
@@ -102,7 +103,7 @@ void CertificateAnimals::findPictureFiles()
     for (auto it = rawNames_.cbegin(); it != rawNames_.cend(); ++it) {
         const qsizetype cut = it.value().indexOf(QLatin1Char('\n'));
         const QString path =
-            displayGraphics::pictureFileName(it.value().left(cut), it.value().mid(cut + 1), QStringLiteral("(0)"));
+            displayGraphics::pictureFileName(publicVar.dictPictures.get(), it.value().left(cut), it.value().mid(cut + 1), QStringLiteral("(0)"));
         // Only JPEG files count as the main picture.
         if (path.isEmpty() || !path.contains(QLatin1String("jpg"), Qt::CaseInsensitive) || !QFileInfo::exists(path))
             continue;

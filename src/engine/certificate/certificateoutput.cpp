@@ -5,7 +5,6 @@
 #include "base/messages.h"
 #include "data/documentfolders.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "engine/pdf/pdfdocument.h"
 
 #include <QDir>
@@ -26,9 +25,9 @@ OutputResult failure(const QString& path, const QString& reason)
 
 } // namespace
 
-QString certificatePdfPath(const QString& prefix, const QString& name, QString* error)
+QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name, QString* error)
 {
-    const QString docfiles = publicVar.documentFolder;
+    const QString& docfiles = documentFolder;
     if (docfiles.isEmpty() || !QFileInfo(docfiles).isDir()) {
         setError(error, QStringLiteral("There is no documents folder"));
         return {};
@@ -69,15 +68,15 @@ OutputResult writeCertificatePdf(const Certificate& certificate, const QString& 
     return {true, path, {}};
 }
 
-OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
-                             OutputFlags& flags)
+OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
+                             const QString& name, OutputFlags& flags)
 {
     OutputResult result;
     {
         const FlagGuard pdfRun(flags.pdfPrint, true);
         const FlagGuard drawing(flags.allowUpdate, false);
         QString error;
-        const QString path = certificatePdfPath(prefix, name, &error);
+        const QString path = certificatePdfPath(documentFolder, prefix, name, &error);
         result = path.isEmpty() ? failure(path, error) : writeCertificatePdf(certificate, path);
     }
     flags.allowUpdate = true;
@@ -91,10 +90,10 @@ OutputResult printPdfGraphic(const Certificate& certificate, const QString& pref
     return result;
 }
 
-OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& prefix, const QString& name,
-                                    OutputFlags& flags)
+OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& documentFolder,
+                                    const QString& prefix, const QString& name, OutputFlags& flags)
 {
-    return printPdfGraphic(certificate, prefix, name, flags);
+    return printPdfGraphic(certificate, documentFolder, prefix, name, flags);
 }
 
 } // namespace certificate

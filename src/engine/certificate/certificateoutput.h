@@ -39,10 +39,13 @@ struct [[nodiscard]] OutputResult {
     explicit operator bool() const { return ok; }
 };
 
-// The certificate PDF of an animal: in its documents folder (made when
-// missing) "<name> - pedigree.pdf", both names cleaned and checked to lie in
-// their folder; the name is the stored one, and the file reads as it is shown. Empty with the reason in `error` when there is none.
-QString certificatePdfPath(const QString& prefix, const QString& name, QString* error = nullptr);
+// The certificate PDF of an animal: in its documents folder inside the herd's
+// `documentFolder` (Docfiles; the animal's folder is made when missing)
+// "<name> - pedigree.pdf", both names cleaned and checked to lie in their
+// folder; the name is the stored one, and the file reads as it is shown.
+// Empty with the reason in `error` when there is none.
+QString certificatePdfPath(const QString& documentFolder, const QString& prefix, const QString& name,
+                           QString* error = nullptr);
 
 // Writes the certificate as one A4 page (landscape when the orientation is
 // "1") to the path; an older file stays whole unless the new one is
@@ -50,13 +53,14 @@ QString certificatePdfPath(const QString& prefix, const QString& name, QString* 
 OutputResult writeCertificatePdf(const Certificate& certificate, const QString& path);
 
 // The designer's PDF command: pdfPrint for the run, the PDF of the animal
-// (prefix and stored name) written; pdfMade and msgShown set. The result
-// says where, for the designer to open it. A failure shows "Error creating
-// PDF: " and the reason and is logged.
-OutputResult printPdfGraphic(const Certificate& certificate, const QString& prefix, const QString& name,
-                             OutputFlags& flags);
+// (prefix and stored name) written in `documentFolder` as certificatePdfPath
+// places it; pdfMade and msgShown set. The result says where, for the
+// designer to open it. A failure shows "Error creating PDF: " and the reason
+// and is logged.
+OutputResult printPdfGraphic(const Certificate& certificate, const QString& documentFolder, const QString& prefix,
+                             const QString& name, OutputFlags& flags);
 // The same through the toolkit's own PDF document (there is only one way here).
-OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& prefix, const QString& name,
-                                    OutputFlags& flags);
+OutputResult printPdfGraphicBuiltIn(const Certificate& certificate, const QString& documentFolder,
+                                    const QString& prefix, const QString& name, OutputFlags& flags);
 
 } // namespace certificate

@@ -4,8 +4,6 @@
 #include "base/childpath.h"
 #include "base/pictures.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
-#include "data/user.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,13 +47,6 @@ QImage backgroundPicture(const PrintSettings& settings, bool storePhotos, const 
         if (!picture.isNull()) return picture;
     }
     return builtIn(displayGraphics::getBuiltInBackgroundName(settings.background));
-}
-
-QImage backgroundPicture(const PrintSettings& settings)
-{
-    const bool storePhotos =
-        publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    return backgroundPicture(settings, storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
 }
 
 QImage overlayPicture(const PrintSettings& settings)

@@ -16,8 +16,6 @@ namespace certificate {
 // would lead out of its folder, a file that is no picture).
 QImage backgroundPicture(const PrintSettings& settings, bool storePhotos, const QString& picturesFolder,
                          const QString& backgroundsFolder);
-// The same with the open database's setting and the data folder's folders.
-QImage backgroundPicture(const PrintSettings& settings);
 
 // The overlay: null unless the template's overlay flag is on; then the
 // picture of its overlay type ("4g box", "5g box", "3g vert", "4g vert",

@@ -3,7 +3,6 @@
 #include "base/graphics.h"
 #include "data/errorlog.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
 #include "engine/certificate/certificatepage.h"
 #include "engine/certificate/certificatepictures.h"
 #include "engine/describe/templatevariables.h"
@@ -138,9 +137,9 @@ QString Page::replaced(const QString& text, const QString& id)
         // Field templates are filled as the open designer fills them, also
         // where no designer is open (reports, tests).
         describe::Render::Source source;
-        source.connection = publicVar.db;
+        source.connection = certificate.connection;
         source.kinship = kinship::engine();
-        source.settings = publicVar.U;
+        source.settings = certificate.user;
         source.designerOpen = true;
         render_.emplace(std::move(source), describe::OutputKind::PlainText, QRandomGenerator::global()->generate());
     }

@@ -13,7 +13,14 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class Graphics;
+class User;
+
+namespace db {
+class Connection;
+}
 
 namespace certificate {
 
@@ -21,10 +28,13 @@ namespace certificate {
 struct Certificate {
     SurfaceSnapshot layout;   // the arranged layout surface
     PrintSettings settings;   // the designer's controls as copied into a PrintSettings
-    QImage background;        // backgroundPicture(settings); null for none
+    QImage background;        // backgroundPicture(...) of the settings; null for none
     QImage logo;              // the designer's logo; null for none
     QString animalId;         // the certificate's animal: photo and custom texts
     bool storePhotos = false; // pictures are kept in the database (User.storePhotos)
+    // The herd the custom texts are filled from: its connection and settings record.
+    std::shared_ptr<db::Connection> connection;
+    std::shared_ptr<const User> user;
 };
 
 // The drawing steps, in order.

@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "data/guarded.h"
 #include "data/mysystem_weights.h"
+#include "data/publicvar.h"
 
 #include <QDateTime>
 
@@ -240,7 +241,7 @@ bool weightChart(Graphics& g, const ChartState& shown, PointCache& cache)
     g.setForeColor(state.foreColor);
     g.setTextSize(captionSize);
     g.drawString(unitCaption(state.weightMeasure), 3, 12);
-    const ChartPoints& points = cache.points(state);
+    const ChartPoints& points = cache.points(publicVar.db, state);
     if (points.rows == 0) {
         frame.emptyMessage(language::gl(QStringLiteral("No weights recorded")));
         return !points.failed;
@@ -268,7 +269,7 @@ bool produceChart(Graphics& g, const ChartState& shown, PointCache& cache)
     g.setForeColor(red);
     g.setTextSize(captionSize);
     g.drawString(state.subject.titleName, 10, 12);
-    const ChartPoints& points = cache.points(state);
+    const ChartPoints& points = cache.points(publicVar.db, state);
     if (points.rows == 0) {
         frame.emptyMessage(language::gl(QStringLiteral("No produce recorded")));
         return !points.failed;

@@ -4,7 +4,6 @@
 #include "data/dataconnect.h"
 #include "data/database.h"
 #include "data/guarded.h"
-#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/describe/templatevariables.h"
 #include "engine/pedigree/familytree.h"
@@ -86,7 +85,7 @@ void fillLabel(ChartModel& model, std::optional<describe::Render>& render, int b
 
 } // namespace
 
-std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids)
+std::optional<QHash<QString, BoxName>> readChartNames(db::Connection& connection, const QStringList& ids)
 {
     // Well within the 999 values a statement may bind.
     constexpr qsizetype idsPerQuery = 900;
@@ -100,17 +99,16 @@ std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids)
     QHash<QString, BoxName> names;
     if (wanted.isEmpty()) return names;
 
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return std::nullopt;
+    if (!connection.isOpen()) return std::nullopt;
     QHash<QString, BoxName> byRowId;
     for (qsizetype first = 0; first < wanted.size(); first += idsPerQuery) {
         const sql::Condition condition = sql::Condition::in("id", wanted.mid(first, idsPerQuery));
         const auto rs = dataConnect::GetRecordset(
-            *connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") + condition.where(),
+            connection, QStringLiteral("SELECT id, prefix, name, suffix FROM tree") + condition.where(),
             condition.values());
         // No rows give no record set too: only the connection tells a failure.
         if (!rs) {
-            if (connection->errorFlag()) return std::nullopt;
+            if (connection.errorFlag()) return std::nullopt;
             continue;
         }
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -129,9 +127,9 @@ std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids)
     return names;
 }
 
-QHash<QString, BoxName> chartNames(const QStringList& ids)
+QHash<QString, BoxName> chartNames(db::Connection& connection, const QStringList& ids)
 {
-    return readChartNames(ids).value_or(QHash<QString, BoxName>());
+    return readChartNames(connection, ids).value_or(QHash<QString, BoxName>());
 }
 
 QSet<QString> commonAncestorIds(const QString& id, int view, int generations)
@@ -159,12 +157,12 @@ void fillTreeBoxes(ChartModel& model, const QStringList& tree, const QHash<QStri
     for (int box = 0; box < last; ++box) fillLabel(model, render, box, tree.at(box), names, common, options);
 }
 
-void processTree(ChartModel& model, const QString& id, const FillOptions& options)
+void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options)
 {
     QStringList tree;
     Family_Tree::FillFamilyArray(id, tree, model.boxCount() - 1, QString(), QString(), false, options.damOnTop);
     const QSet<QString> common = commonAncestorIds(id, options.view, model.generations());
-    fillTreeBoxes(model, tree, chartNames(tree), common, options);
+    fillTreeBoxes(model, tree, chartNames(connection, tree), common, options);
 }
 
 } // namespace charts

@@ -14,6 +14,10 @@
 
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace charts {
 
 // The chart views of the Tree page, by their index in its view choice.
@@ -47,20 +51,21 @@ struct BoxName {
     QString suffix;
 };
 
-// The names of the animals of these ids, read in one query (one per 900 ids,
-// within the bound-value limit); an id that no animal has (or the empty id)
-// is absent. Nothing when the query fails.
-QHash<QString, BoxName> chartNames(const QStringList& ids);
-// The same, telling a failed query (nothing) from ids that name no animal.
-std::optional<QHash<QString, BoxName>> readChartNames(const QStringList& ids);
+// The names of the animals of these ids, read from `connection` in one query
+// (one per 900 ids, within the bound-value limit); an id that no animal has
+// (or the empty id) is absent. Nothing when the query fails.
+QHash<QString, BoxName> chartNames(db::Connection& connection, const QStringList& ids);
+// The same, telling a failed query or a closed connection (nothing) from ids
+// that name no animal.
+std::optional<QHash<QString, BoxName>> readChartNames(db::Connection& connection, const QStringList& ids);
 
 // The ids the view highlights as common ancestors of the subject (empty for
 // views that search none).
 QSet<QString> commonAncestorIds(const QString& id, int view, int generations);
 
 // Rebuilds the chart for the animal: ancestor array to the last box, common
-// ancestors, then the boxes.
-void processTree(ChartModel& model, const QString& id, const FillOptions& options);
+// ancestors, then the boxes with the names read from `connection`.
+void processTree(ChartModel& model, db::Connection& connection, const QString& id, const FillOptions& options);
 
 // The boxes from an ancestor array: clears the chart, then fills box i from
 // element i for every element (boxes past the array's end stay empty).

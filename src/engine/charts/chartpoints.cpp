@@ -4,7 +4,6 @@
 #include "base/textnumbers.h"
 #include "base/validate.h"
 #include "data/database.h"
-#include "data/publicvar.h"
 
 #include <QByteArrayView>
 #include <QVariantList>
@@ -181,9 +180,8 @@ ChartPoints readPoints(db::Connection& connection, const ChartState& state)
     return result;
 }
 
-const ChartPoints& PointCache::points(const ChartState& state)
+const ChartPoints& PointCache::points(const std::shared_ptr<db::Connection>& connection, const ChartState& state)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
     if (!connection || !connection->isOpen()) {
         clear();
         points_.failed = true;

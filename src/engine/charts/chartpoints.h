@@ -54,7 +54,9 @@ ChartPoints readPoints(db::Connection& connection, const ChartState& state);
 // is read or the chart's tables are written to (or the database is another).
 class PointCache {
 public:
-    const ChartPoints& points(const ChartState& state);
+    // The points of the state read from `connection`, or the kept ones; failed
+    // (and nothing kept) when it is null or closed.
+    const ChartPoints& points(const std::shared_ptr<db::Connection>& connection, const ChartState& state);
     // Forgets the kept points.
     void clear();
 

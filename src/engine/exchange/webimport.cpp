@@ -1,4 +1,5 @@
 #include "engine/exchange/webimport.h"
+#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -123,7 +124,7 @@ private:
                 messages::msgBox(written.error);
                 return false;
             }
-            displayGraphics::dictionaryAdd(*target);
+            displayGraphics::dictionaryAdd(publicVar.dictPictures, *target);
             return true;
         }
         // The picture belongs to the imported animal the file is named after.
@@ -135,20 +136,20 @@ private:
     // A slot that holds a picture already keeps it.
     bool store(const QFileInfo& item, const AddedAnimal& animal) const
     {
-        if (displayGraphics::getdbPicture(animal.id)) return false;
+        if (displayGraphics::getdbPicture(*publicVar.db, animal.id)) return false;
         const std::optional<QImage> picture =
             displayGraphics::createPicture(item.filePath(), std::max(request_.pictureQuality, 1));
-        return picture && displayGraphics::storePhoto(animal.id, *picture, 0, QString());
+        return picture && displayGraphics::storePhoto(*publicVar.db, animal.id, *picture, 0, QString());
     }
 
     bool writeFile(const QFileInfo& item, const AddedAnimal& animal) const
     {
-        if (!displayGraphics::getPictureFileName(animal.id, QStringLiteral("(0)")).isEmpty()) return false;
+        if (!displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), animal.id, QStringLiteral("(0)")).isEmpty()) return false;
         const std::optional<QImage> picture = displayGraphics::createPicture(item.filePath(), filePictureLimit);
         if (!picture) return false;
         const QString fileName = displayGraphics::clickFileName(animal.prefix, animal.name, 0, QString());
         // Another animal of the same name may hold the file already.
-        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(), fileName);
+        if (const std::optional<QString> target = childPath(displayGraphics::imageFolder(publicVar.VelmoranFolder), fileName);
             !target || QFileInfo::exists(*target))
             return false;
         const displayGraphics::PictureWrite written = displayGraphics::writePictureFile(*picture, fileName, QString());

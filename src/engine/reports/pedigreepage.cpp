@@ -45,7 +45,7 @@ std::optional<PrintSettings> reportTemplate(const QString& listedName)
     if (name.isEmpty()) return masterTemplate(language::gl(QStringLiteral("Basic")));
     // A stored row holds its texts in the stored form: the designer's way
     // of loading it gives the settings a designer would draw with.
-    if (const auto stored = printTemplates::readTemplate(name))
+    if (const auto stored = printTemplates::readTemplate(*publicVar.db, name))
         return certificate::settingsFrom(certificate::templateFromStored(stored->settings));
     return masterTemplate(name);
 }
@@ -60,7 +60,7 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     options.printMode = true;
     options.damOnTop = publicVar.U && mysystem::CBool(publicVar.U->swapMF);
     options.generationTemplates = settings.generationTemplates();
-    charts::processTree(model, id, options);
+    charts::processTree(model, *publicVar.db, id, options);
     // The certificate shows the photo and the logo frames, as the designer's surface does.
     for (const charts::Family frame : {charts::Family::Logo, charts::Family::Picture})
         if (charts::ChartItem* item = model.item(frame)) item->visible = true;
@@ -84,10 +84,12 @@ certificate::Certificate reportCertificate(const Animal* animal, const PrintSett
     certificate::Certificate page;
     page.layout = certificate::snapshotOf(model, arrangeSurface);
     page.settings = settings;
-    page.background = certificate::backgroundPicture(settings);
-    page.logo = logoStore::read().value_or(QImage());
+    page.background = certificate::backgroundPicture(settings, photosStored(), publicVar.imageFolder, publicVar.backgroundFolder);
+    page.logo = logoStore::read(*publicVar.db).value_or(QImage());
     page.animalId = id;
     page.storePhotos = photosStored();
+    page.connection = publicVar.db;
+    page.user = publicVar.U;
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "base/textnumbers.h"
 #include "data/dataconnect.h"
 #include "data/mysystem_weights.h"
+#include "data/publicvar.h"
 #include "data/sqlcondition.h"
 #include "engine/charts/chartmodel.h"
 #include "engine/charts/fivegenerationchart.h"
@@ -152,7 +153,7 @@ QString getRedColour(int position)
 bool checkPrefix(const QStringList& tree, int position)
 {
     if (position < 0 || position >= tree.size() || tree.at(position).isEmpty()) return false;
-    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames({tree.at(position)});
+    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(*publicVar.db, {tree.at(position)});
     return names && names->value(tree.at(position)).hasPrefix;
 }
 
@@ -324,7 +325,7 @@ QStringList layoutBoxTexts(const QString& subjectId, QStringList generationTempl
     options.damOnTop = damOnTop;
     options.printMode = true;
     options.generationTemplates = generationTemplates;
-    charts::processTree(model, subjectId, options);
+    charts::processTree(model, *publicVar.db, subjectId, options);
     QStringList texts;
     for (int box = 0; box <= lastBox; ++box) {
         const charts::ChartItem* item = model.item(charts::Family::Box, box);
@@ -344,7 +345,7 @@ PageBuild createHtmlText(const PageRequest& request)
     if (generations == 0) generations = getHTMLGenNum(build.tree);
     build.generations = generations;
 
-    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(build.tree);
+    const std::optional<QHash<QString, charts::BoxName>> names = charts::readChartNames(*publicVar.db, build.tree);
     if (!names || !names->contains(request.subjectId)) return build;
     const charts::BoxName& subject = names->value(request.subjectId);
 

@@ -1,4 +1,5 @@
 #include "engine/web/webpictures.h"
+#include "data/publicvar.h"
 
 #include "base/atomicfile.h"
 #include "base/childpath.h"
@@ -152,7 +153,7 @@ std::optional<QString> copyPicToHtmlFolder(BuildContext& context, const QString&
                 storedImage(context, "SELECT pic0 FROM pictures WHERE nameId = ? ORDER BY id LIMIT 1", id))
             jpeg = jpegOf(*picture);
     } else {
-        source = displayGraphics::getPictureFileName(id, QStringLiteral("(0)"));
+        source = displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), id, QStringLiteral("(0)"));
         if (!QFileInfo(source).isFile()) source.clear();
     }
     if (!jpeg && source.isEmpty()) {

@@ -44,7 +44,7 @@ bool hasCurrentAnimal()
 
 QString currentDocumentsFolder()
 {
-    return publicVar.A ? documentFolders::animalFolder(publicVar.A->prefix, publicVar.A->dbName) : QString();
+    return publicVar.A ? documentFolders::animalFolder(publicVar.documentFolder, publicVar.A->prefix, publicVar.A->dbName) : QString();
 }
 
 // Not every file system records when an entry was made.

@@ -9,6 +9,7 @@
 #include "data/animallinks.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/displaygraphics.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
 #include "data/undodata.h"
@@ -64,7 +65,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
         animal.setAnimal(id, true);
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
-        animal.DeletePictures();
+        animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);
         return true;
     }, guarded::Report::LogAndShow);
 }

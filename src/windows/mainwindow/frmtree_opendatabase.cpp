@@ -529,7 +529,7 @@ void frmTree::OpenFile(const QString& file, bool fullPath)
         // Read while the user looks at the window; the first pedigree
         // question takes it then.
         pedigreeGraph::preload();
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         frmWait::closeIfOpen();
         showDatabaseView(*this);
 

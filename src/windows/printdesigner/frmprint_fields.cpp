@@ -5,6 +5,8 @@
 
 #include "base/language.h"
 #include "data/certificatefields.h"
+#include "data/publicvar.h"
+#include "data/user.h"
 #include "windows/printdesigner/frmprint.h"
 
 #include <QApplication>
@@ -139,7 +141,9 @@ void cmdCheckFieldNames_Action(frmPrint& designer)
     designer.lstFieldChoices->raise();
     designer.lstFieldChoices->setToolTip(QString::fromUtf8(fieldListTip));
     std::vector<QStringList> rows;
-    for (const QString& row : certificateFields::fieldChoiceRows()) rows.push_back({row});
+    const User noSettings;
+    for (const QString& row : certificateFields::fieldChoiceRows(publicVar.U ? *publicVar.U : noSettings))
+        rows.push_back({row});
     designer.lstFieldChoices->setRows(std::move(rows));
 }
 

@@ -228,7 +228,7 @@ void ChangeBackgroundPicture(frmPrint& designer, bool remove)
     }
     const std::optional<certificatePictures::Background> chosen = certificatePictureChoice::chooseCustomBackground();
     if (!chosen) return;
-    if (certificatePictures::picturesInDatabase())
+    if (publicVar.U && certificatePictures::picturesInDatabase(*publicVar.U))
         designer.picBackground = chosen->picture;
     else
         designer.cboBackground->setCurrentText(chosen->name);

@@ -106,9 +106,12 @@ certificate::Certificate frmPrint::currentCertificate()
     page.layout = certificate::snapshotOf(surface->model(), surface->size());
     page.settings = settingsFromControls();
     page.storePhotos = picturesInDatabase();
-    page.background = certificate::backgroundPicture(page.settings);
+    page.background =
+        certificate::backgroundPicture(page.settings, page.storePhotos, publicVar.imageFolder, publicVar.backgroundFolder);
     page.logo = picLogo;
     if (publicVar.A) page.animalId = publicVar.A->id;
+    page.connection = publicVar.db;
+    page.user = publicVar.U;
     return page;
 }
 
@@ -122,7 +125,7 @@ QImage frmPrint::getbackgroundPic() const
     PrintSettings chosen;
     chosen.background = cboBackground->currentText();
     chosen.backgroundPic = picBackground;
-    return certificate::backgroundPicture(chosen);
+    return certificate::backgroundPicture(chosen, picturesInDatabase(), publicVar.imageFolder, publicVar.backgroundFolder);
 }
 
 QImage frmPrint::getOverlayPic() const
@@ -205,7 +208,7 @@ void frmPrint::printPdfGraphic()
         if (!publicVar.A) return;
         certificate::OutputFlags flags = outputFlags(*this);
         const certificate::OutputResult written = certificate::printPdfGraphic(
-            currentCertificate(), publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
+            currentCertificate(), publicVar.documentFolder, publicVar.A->prefix, validate::rma(publicVar.A->name), flags);
         takeFlags(*this, flags);
         if (written && !pdfFiles::showWritten(written.path))
             Error::writeErrorLog(QStringLiteral("Certificate PDF"),

@@ -54,7 +54,7 @@ void frmPrint::FillPresetList()
 
 void frmPrint::FillCustomList()
 {
-    guarded("FillCustomList", [this] { fillRows(lstCustom, printTemplates::templateNames()); });
+    guarded("FillCustomList", [this] { fillRows(lstCustom, printTemplates::templateNames(*publicVar.db)); });
 }
 
 // ------------------------------------------------------------ picking
@@ -65,7 +65,7 @@ void frmPrint::askSaveChanges(const QString& name)
         messages::askYesNo(gl("Do you want to save changes to") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
                            gl("Save Changes"), messages::Icon::Question);
     if (answer == messages::Answer::Yes) {
-        applySaveOutcome(printTemplates::Save(*publicVar.P, false, name, answersFromUser()));
+        applySaveOutcome(printTemplates::Save(*publicVar.db, *publicVar.P, false, name, answersFromUser()));
     } else {
         changedTemplate = false;
     }
@@ -141,7 +141,7 @@ void frmPrint::makePreset(const QString& requested)
 void frmPrint::makeCustomPreset(const QString& name)
 {
     guarded("makeCustomPreset", [this, &name] {
-        const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(name);
+        const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(*publicVar.db, name);
         // A name no row bears leaves the designer as it was.
         if (!stored) return;
         {
@@ -156,7 +156,7 @@ void frmPrint::makeCustomPreset(const QString& name)
 
 bool frmPrint::GetCustomDetails(const QString& name)
 {
-    const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(name);
+    const std::optional<printTemplates::StoredTemplate> stored = printTemplates::readTemplate(*publicVar.db, name);
     if (!stored) return false;
     setfrmPrintControls(certificate::templateFromStored(stored->settings));
     AssignPrintValuesToP();
@@ -180,7 +180,7 @@ void frmPrint::DeleteLayout(const QString& name)
         return;
     }
     QString error;
-    if (printTemplates::deleteTemplates(name, &error)) {
+    if (printTemplates::deleteTemplates(*publicVar.db, name, &error)) {
         FillCustomList();
     } else {
         Error::writeErrorLog(QStringLiteral("frmPrint.DeleteLayout"), error);
@@ -203,12 +203,12 @@ void frmPrint::renameTemplate()
     if (answer.isEmpty() || oldName.isEmpty()) return;
     const QString newName = validate::rma(answer);
     // A name another template bears is refused as Save As refuses it.
-    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && printTemplates::templateExists(newName)) {
+    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && printTemplates::templateExists(*publicVar.db, newName)) {
         messages::msgBox(gl("A template already exists with that name. Please choose another name"));
         return;
     }
     QString error;
-    if (!printTemplates::renameTemplates(oldName, newName, &error)) {
+    if (!printTemplates::renameTemplates(*publicVar.db, oldName, newName, &error)) {
         Error::writeErrorLog(QStringLiteral("frmPrint.renameTemplate"), error);
         messages::msgBox(QStringLiteral("Error saving record - ") + error);
         return;
@@ -233,7 +233,7 @@ bool frmPrint::processBeforeClose()
     guarded("processBeforeClose", [this] {
         AssignPrintValuesToP();
         if (!printSaved && changedTemplate)
-            applySaveOutcome(printTemplates::Save(*publicVar.P, true, getLayoutName(), answersFromUser()));
+            applySaveOutcome(printTemplates::Save(*publicVar.db, *publicVar.P, true, getLayoutName(), answersFromUser()));
         publicVar.fileList.clear();
     });
     return true;

@@ -94,7 +94,7 @@ void runExport(QObject* owner, const Options& options,
                std::function<void(repair::Outcome outcome, bool complete)> ended)
 {
     const QString path = publicVar.db ? publicVar.db->path() : QString();
-    const QString folder = displayGraphics::imageFolder();
+    const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
     const QByteArray key = programSettings::databaseKey();
     runInWorker<rp::ExportRead>(
         owner, gl("Exporting record"),
@@ -107,7 +107,7 @@ void runExport(QObject* owner, const Options& options,
                 ended(repair::failedWith(gl("Please open a database first")), false);
                 return;
             }
-            const rp::ExportDone done = rp::finishExport(*publicVar.db, read, overwriteAllowed, finishOf(options));
+            const rp::ExportDone done = rp::finishExport(*publicVar.db, publicVar.dictPictures, read, overwriteAllowed, finishOf(options));
             repair::Outcome outcome = done.outcome;
             if (outcome.failed()) {
                 ended(outcome, false);
@@ -203,7 +203,7 @@ void deleteStored(QObject* owner, const Options& options, Done done)
 
 void addPrefixes(QObject* owner, const Options&, Done done)
 {
-    const QString folder = displayGraphics::imageFolder();
+    const QString folder = displayGraphics::imageFolder(publicVar.VelmoranFolder);
     // An empty folder has nothing to rename: no wait window.
     if (folder.isEmpty() || QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         repair::Outcome nothing = repair::notWriting();
@@ -223,7 +223,7 @@ void addPrefixes(QObject* owner, const Options&, Done done)
         },
         [waitText](int, int, int) { return waitText; },
         [done = std::move(done)](rp::PrefixRead read) {
-            rp::finishPrefixes(read);
+            rp::finishPrefixes(publicVar.dictPictures, read);
             if (read.readFailed) {
                 done(repair::failedWith(gl("The animals could not be read")));
                 return;

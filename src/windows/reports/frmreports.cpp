@@ -191,7 +191,7 @@ void frmReports::FillPrintTemplates()
 {
     const QString chosen = cboTemplate->currentText();
     QStringList names;
-    for (const QString& name : printTemplates::templateNames()) names << QLatin1Char('*') + name;
+    for (const QString& name : printTemplates::templateNames(*publicVar.db)) names << QLatin1Char('*') + name;
     names << builtInTemplateNames();
     // The rows change; the text the user chose or typed stays.
     const QSignalBlocker quiet(cboTemplate);

@@ -40,7 +40,6 @@ protected:
         publicVar.imageFolder = data.filePath(QStringLiteral("Pictures"));
         publicVar.backgroundFolder = data.filePath(QStringLiteral("Backgrounds"));
         publicVar.documentFolder = data.filePath(QStringLiteral("Docfiles"));
-        auto user = std::make_shared<User>();
         user->storePhotos = QStringLiteral("False");
         user->stud = QStringLiteral("Oakridge Stud");
         user->organisation = QStringLiteral("Cavy Club");
@@ -48,7 +47,7 @@ protected:
         publicVar.U = user;
         publicVar.frmPrintIsOpen = false;
         ids = fiveGenerations::addPedigree(database);
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         settings = plainSettings();
     }
 
@@ -67,7 +66,7 @@ protected:
         const QString file = displayGraphics::pictureFileBase(prefix, fiveGenerations::boxName(box)) +
                              QStringLiteral("(0).") + QLatin1String(extension);
         EXPECT_TRUE(filled(size, QColor(90, 140, 60)).save(QDir(publicVar.imageFolder).filePath(file)));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
 
     // The main picture of box's animal stored in the database.
@@ -139,7 +138,7 @@ protected:
         options.view = charts::DetailsOnMouseOver;
         options.printMode = true;
         options.generationTemplates = settings.generationTemplates();
-        charts::processTree(chart, ids[0], options);
+        charts::processTree(chart, database.connection(), ids[0], options);
         charts::CertificateTexts texts;
         texts.boldTitle = publicVar.U->stud;
         texts.name = QStringLiteral("Ch Bella");
@@ -160,7 +159,9 @@ protected:
         c.layout = layout();
         c.settings = settings;
         c.animalId = ids[0];
-        c.storePhotos = publicVar.U->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        c.storePhotos = user->storePhotos.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        c.connection = database.shared();
+        c.user = user;
         return c;
     }
 
@@ -187,6 +188,7 @@ protected:
     std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures = publicVar.dictPictures;
     QTemporaryDir dataFolder;
     TestDatabase database;
+    std::shared_ptr<User> user = std::make_shared<User>();
     std::vector<QString> ids;
     PrintSettings settings;
 };

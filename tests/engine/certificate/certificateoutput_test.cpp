@@ -19,7 +19,7 @@ namespace {
 
 class CertificatePdf : public CertificateFixture {
 protected:
-    QString docfiles() const { return publicVar.documentFolder; }
+    QString docfiles() const { return QDir(dataFolder.path()).filePath(QStringLiteral("Docfiles")); }
 };
 
 TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndOpensNothingItself)
@@ -28,7 +28,7 @@ TEST_F(CertificatePdf, TheAnimalsCertificateGoesToItsFolderAndOpensNothingItself
     UrlCatcher viewer;
     certificate::OutputFlags flags;
     const certificate::OutputResult result =
-        certificate::printPdfGraphic(certificateOf(), QStringLiteral("Ch"), QStringLiteral("Bella"), flags);
+        certificate::printPdfGraphic(certificateOf(), docfiles(), QStringLiteral("Ch"), QStringLiteral("Bella"), flags);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const QString path = QDir(docfiles()).filePath(QStringLiteral("Ch_Bella/Bella - pedigree.pdf"));
     EXPECT_EQ(result.path, QFileInfo(path).canonicalFilePath());
@@ -57,7 +57,7 @@ TEST_F(CertificatePdf, NamesThatWouldLeaveTheFolderStayInside)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + "|" + c.name);
         QString error;
-        const QString path = certificate::certificatePdfPath(QLatin1String(c.prefix), QLatin1String(c.name), &error);
+        const QString path = certificate::certificatePdfPath(docfiles(), QLatin1String(c.prefix), QLatin1String(c.name), &error);
         ASSERT_FALSE(path.isEmpty()) << error.toStdString();
         const QString folder = QFileInfo(path).absolutePath();
         EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(docfiles()).canonicalFilePath());
@@ -85,7 +85,7 @@ TEST_F(CertificatePdf, TheFileIsNamedAsTheNameReads)
         SCOPED_TRACE(c.storedName);
         QString error;
         const QString path =
-            certificate::certificatePdfPath(QStringLiteral("Oak"), QString::fromUtf8(c.storedName), &error);
+            certificate::certificatePdfPath(docfiles(), QStringLiteral("Oak"), QString::fromUtf8(c.storedName), &error);
         EXPECT_EQ(path, QDir(QFileInfo(docfiles()).canonicalFilePath())
                             .filePath(QString::fromUtf8(c.folder) + QLatin1Char('/') + QString::fromUtf8(c.file)))
             << error.toStdString();
@@ -125,7 +125,7 @@ TEST_F(CertificatePdf, AFailureIsReportedOpensNoViewerAndKeepsTheOlderFile)
         UrlCatcher viewer;
         certificate::OutputFlags flags;
         const certificate::OutputResult result =
-            certificate::printPdfGraphic(cert, QStringLiteral("Ch"), QLatin1String(c.name), flags);
+            certificate::printPdfGraphic(cert, docfiles(), QStringLiteral("Ch"), QLatin1String(c.name), flags);
         EXPECT_FALSE(result.ok);
         ASSERT_EQ(shown.texts().size(), 1);
         EXPECT_TRUE(shown.texts()[0].startsWith(QStringLiteral("Error creating PDF: ") + QLatin1String(c.reason)))

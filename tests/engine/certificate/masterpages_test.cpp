@@ -39,6 +39,8 @@ protected:
         page.layout = certificate::snapshotOf(chart, surfaceSize);
         page.settings = settings;
         page.animalId = ids[0];
+        page.connection = database.shared();
+        page.user = user;
         return page;
     }
 };

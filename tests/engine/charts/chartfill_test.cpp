@@ -64,7 +64,7 @@ TEST(ChartFill, BoxesBracketsAndHeadingsFollowTheAncestors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         charts::ChartModel chart(charts::fiveGeneration::items());
-        charts::processTree(chart, pedigree.id(c.subject), inView(charts::DetailsOnMouseOver));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id(c.subject), inView(charts::DetailsOnMouseOver));
         EXPECT_EQ(shownBoxes(chart), c.boxes);
         for (const int box : c.hiddenBoxes) EXPECT_FALSE(chart.item(Family::Box, box)->visible) << box;
         EXPECT_EQ(visible(chart, Family::Bracket, 31), c.brackets);
@@ -72,7 +72,7 @@ TEST(ChartFill, BoxesBracketsAndHeadingsFollowTheAncestors)
         EXPECT_TRUE(chart.boxId(3).isEmpty()) << "past the array's end no box holds an animal";
     }
     charts::ChartModel chart(charts::fiveGeneration::items());
-    charts::processTree(chart, pedigree.id("Kid"), inView(charts::DetailsOnMouseOver));
+    charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Kid"), inView(charts::DetailsOnMouseOver));
     EXPECT_EQ(chart.item(Family::Heading, 0)->text, QStringLiteral("Parents"));
     EXPECT_EQ(chart.boxId(2), pedigree.id("Dam"));
 }
@@ -91,7 +91,7 @@ TEST(ChartFill, TheDamOnTopSettingSwapsEveryPair)
         charts::ChartModel chart(charts::fiveGeneration::items());
         charts::FillOptions options = inView(charts::DetailsOnMouseOver);
         options.damOnTop = c.damOnTop;
-        charts::processTree(chart, pedigree.id("Sub"), options);
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Sub"), options);
         EXPECT_EQ(shownBoxes(chart), c.boxes) << c.damOnTop;
         EXPECT_EQ(chart.item(Family::Box, 1)->place.top, 154) << "the boxes never move";
     }
@@ -109,7 +109,7 @@ TEST(ChartFill, CommonAncestorViewsMarkTheSameAnimalBoldInItsOwnColour)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         charts::ChartModel chart(charts::fiveGeneration::items());
-        charts::processTree(chart, pedigree.id("Sub"), inView(c.view));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Sub"), inView(c.view));
         QList<int> bold;
         for (int box = 0; box < 63; ++box)
             if (chart.item(Family::Box, box)->bold) bold << box;
@@ -139,7 +139,7 @@ TEST(ChartFill, PrefixedAndSuffixedViewsColourAndTheDetailsViewKeepsColours)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.view);
-        charts::processTree(chart, pedigree.id("Sub"), inView(step.view));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Sub"), inView(step.view));
         EXPECT_EQ(chart.item(Family::Box, 1)->colour, step.sire);
         EXPECT_EQ(chart.item(Family::Box, 2)->colour, step.dam);
         EXPECT_EQ(chart.item(Family::Box, 1)->text, QStringLiteral("Oak S"));
@@ -164,7 +164,7 @@ TEST(ChartFill, TheSilverBoxStaysSilverUntilAViewColoursIt)
                  {"Sub", charts::CommonAncestors, plain, true},
                  {"Lone", charts::DetailsOnMouseOver, plain, false}};
     for (const auto& step : steps) {
-        charts::processTree(chart, pedigree.id(step.subject), inView(step.view));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id(step.subject), inView(step.view));
         const charts::ChartItem* box = chart.item(Family::Box, 46);
         EXPECT_EQ(box->colour, step.colour) << step.subject;
         EXPECT_EQ(!chart.boxId(46).isEmpty(), step.holdsAnimal) << step.subject;
@@ -183,7 +183,7 @@ TEST(ChartFill, PrintModeWritesTheGenerationsTemplateAndAnEmptyOneLeavesTheBoxEm
     options.printMode = true;
     options.darkDesktop = true;
     options.generationTemplates = QStringList{QStringLiteral("[name]"), QString()};
-    charts::processTree(chart, pedigree.id("Kid"), options);
+    charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Kid"), options);
     EXPECT_EQ(chart.item(Family::Box, 0)->text, QStringLiteral("Kid"));
     EXPECT_TRUE(chart.item(Family::Box, 2)->visible);
     EXPECT_TRUE(chart.item(Family::Box, 2)->text.isEmpty());
@@ -199,7 +199,7 @@ TEST(ChartFill, NamesOfAllShownAnimalsComeUnescaped)
                            {pedigree.id("Rex")});
     const QString rex = pedigree.id("Rex");
     const QString hara = pedigree.id("O`Hara");
-    const auto names = charts::chartNames({rex, QString(), hara, QStringLiteral("0") + rex, QStringLiteral("999"), rex});
+    const auto names = charts::chartNames(*pedigree.database.shared(), {rex, QString(), hara, QStringLiteral("0") + rex, QStringLiteral("999"), rex});
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names.value(rex).title, QStringLiteral("Oak Rex Jr"));
     EXPECT_TRUE(names.value(rex).hasPrefix);

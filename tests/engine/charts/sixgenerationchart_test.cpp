@@ -324,18 +324,18 @@ TEST(SixGenerationFill, BoxesBracketsAndHeadingsFollowTheAncestors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         charts::ChartModel chart(six::items());
-        charts::processTree(chart, pedigree.id(c.subject), inView(charts::DetailsOnMouseOver, c.damOnTop));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id(c.subject), inView(charts::DetailsOnMouseOver, c.damOnTop));
         EXPECT_EQ(shown(chart, Family::Box, six::boxCount), c.boxes);
         EXPECT_EQ(shown(chart, Family::Bracket, six::bracketCount), c.brackets);
         EXPECT_EQ(shown(chart, Family::Heading, six::headingCount), c.headings);
         EXPECT_EQ(chart.boxTitle(1), QString::fromLatin1(c.box1));
     }
     charts::ChartModel chart(six::items());
-    charts::processTree(chart, pedigree.id("Max"), inView(charts::CommonAncestors));
+    charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Max"), inView(charts::CommonAncestors));
     EXPECT_EQ(chart.item(Family::Box, 0)->text, QStringLiteral("Ch Max Jr"));
-    charts::processTree(chart, pedigree.id("Pup"), inView(charts::CommonAncestors));
+    charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Pup"), inView(charts::CommonAncestors));
     EXPECT_EQ(chart.item(Family::Box, 2)->text, QStringLiteral("Ch Unknown"));
-    charts::processTree(chart, pedigree.id("Sub"), inView(charts::CommonAncestors));
+    charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Sub"), inView(charts::CommonAncestors));
     EXPECT_EQ(chart.item(Family::Box, 63)->text, QStringLiteral("G6"));
     EXPECT_EQ(chart.item(Family::Heading, 5)->text, QStringLiteral("G.G.G.G. Grandparents"));
 }
@@ -362,7 +362,7 @@ TEST(SixGenerationFill, ViewsMarkCommonPrefixedAndSuffixedAnimals)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.view);
-        charts::processTree(chart, pedigree.id("Sub"), inView(step.view));
+        charts::processTree(chart, *pedigree.database.shared(), pedigree.id("Sub"), inView(step.view));
         QList<int> bold;
         for (int box = 0; box < six::boxCount; ++box)
             if (chart.item(Family::Box, box)->bold) bold << box;

@@ -212,7 +212,7 @@ TEST_F(ImportHistory, TemplatesImportedTwiceLeaveOneRowPerNameAndBackground)
                            QStringLiteral("Plain|None|Arial|40|no logo|none"),
                            QStringLiteral("Show|None|Arial|40|no logo|none")}));
     EXPECT_TRUE(progressTexts.contains(QStringLiteral("Importing 3 print templates")));
-    const auto stored = printTemplates::readTemplate(QStringLiteral("Club's"));
+    const auto stored = printTemplates::readTemplate(target.connection(), QStringLiteral("Club's"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->settings.backgroundPic.size(), QSize(8, 6));
     EXPECT_TRUE(column(QStringLiteral("SELECT hex(substr(backgroundPic, 1, 4)) FROM print WHERE Name = 'Club`s'"))

@@ -244,7 +244,7 @@ TEST_F(DesignerPage, AParentAtIndexFiveGetsTheSmallSide)
     CellSource source;
     // Index 5 is the dam's sire: put the picture's animal there.
     source.tree = {rex, QString(), dam, QString(), QString(), granDam, QString()};
-    source.names = charts::chartNames(source.tree);
+    source.names = charts::chartNames(db.connection(), source.tree);
     source.includePictures = true;
     source.picFolderPath = QDir(pages.path()).filePath(QStringLiteral("Lake_#2_files"));
     source.pictures = &context();
@@ -285,7 +285,7 @@ TEST_F(DesignerPage, BoxTextsGiveTheDetailsAfterTheirFirstLine)
     for (const auto& c : cases) {
         CellSource source;
         source.tree = {rex};
-        source.names = charts::chartNames(source.tree);
+        source.names = charts::chartNames(db.connection(), source.tree);
         source.boxTexts = {QString::fromUtf8(c.box)};
         EXPECT_EQ(PedigreeTable(source).br(0), QString::fromUtf8(c.body)) << c.box;
     }

@@ -3,6 +3,7 @@
 // in letter case only, and the animals deleted from the chart, the search
 // list and the record bar. Each over a small database made here.
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"
@@ -322,7 +323,7 @@ TEST_F(AnimalRecordFlow, ANameChangedOnlyInLetterCaseKeepsItsDocumentsAndPicture
     publicVar.U->storePhotos = QStringLiteral("False");
     ASSERT_TRUE(QDir().mkpath(pictures()));
     testfiles::writeFile(picture(QStringLiteral("Acorn Kiss(0)[].jpg")), "jpg");
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     const QString kiss = animal(QStringLiteral("Acorn Kiss"));
     showAnimal(kiss);
     frmAddRecord* editing = editCurrent();
@@ -428,8 +429,8 @@ TEST_F(AnimalRecordFlow, EveryDeleteTakesTheAnimalsFilesOutOfThePictureDictionar
         const QString rex = animal(QStringLiteral("Rex"), QStringLiteral("male"), QStringLiteral("Oak"));
         for (const char* file : {"Oak_Rex(1).jpg", "Oak_Rex(2)[Show].jpg"})
             testfiles::writeFile(picture(QString::fromLatin1(file)), "jpg");
-        displayGraphics::buildPictureDictionary();
-        ASSERT_FALSE(displayGraphics::pictureFileName(QStringLiteral("Oak"), QStringLiteral("Rex"), "(1)").isEmpty());
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
+        ASSERT_FALSE(displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Oak"), QStringLiteral("Rex"), "(1)").isEmpty());
         listAll();
         ScriptedMessages msgs;
         msgs.answer(Answer::Yes);
@@ -439,11 +440,11 @@ TEST_F(AnimalRecordFlow, EveryDeleteTakesTheAnimalsFilesOutOfThePictureDictionar
         ASSERT_EQ(nameOf(rex), QStringLiteral("<none>")) << msgs.texts().join(QStringLiteral(" / ")).toStdString();
         EXPECT_FALSE(QFileInfo::exists(picture(QStringLiteral("Oak_Rex(1).jpg"))));
         for (const char* slot : {"(1)", "(2)"}) {
-            const QString left = displayGraphics::pictureFileName(QStringLiteral("Oak"), QStringLiteral("Rex"),
+            const QString left = displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Oak"), QStringLiteral("Rex"),
                                                                   QLatin1String(slot));
             EXPECT_EQ(left, QString()) << slot;
         }
-        EXPECT_EQ(displayGraphics::pictureFileName(QStringLiteral("Elm"), QStringLiteral("Max"), QStringLiteral("(1)")),
+        EXPECT_EQ(displayGraphics::pictureFileName(publicVar.dictPictures.get(), QStringLiteral("Elm"), QStringLiteral("Max"), QStringLiteral("(1)")),
                   picture(QStringLiteral("Elm_Max(1).jpg")));
         EXPECT_EQ(nameOf(max), QStringLiteral("Max"));
     }

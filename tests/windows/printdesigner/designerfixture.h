@@ -87,10 +87,10 @@ protected:
     }
 
     // A stored template from the Basic values with some columns changed.
-    static void store(const PrintSettings& settings, const QString& name)
+    void store(const PrintSettings& settings, const QString& name)
     {
         QString error;
-        ASSERT_TRUE(printTemplates::insertTemplate(settings, name, &error).has_value()) << error.toStdString();
+        ASSERT_TRUE(printTemplates::insertTemplate(database.connection(), settings, name, &error).has_value()) << error.toStdString();
     }
 
     static QString logText()

@@ -1,6 +1,7 @@
 // The option frames as the user works them: page, fonts, colours, pictures,
 // background and overlay, fields and custom texts.
 #include "designerfixture.h"
+#include "data/publicvar.h"
 
 #include "data/displaygraphics.h"
 #include "engine/certificate/mastertemplates.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         // As a database's opening builds it.
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         designer = open();
     }
 

@@ -2,6 +2,7 @@
 // the file it writes and hands to the desktop, a failed build, and the data
 // block's reader with its refusal.
 #include "designerfixture.h"
+#include "data/publicvar.h"
 
 #include "base/programsettings.h"
 #include "data/displaygraphics.h"
@@ -143,7 +144,7 @@ TEST_F(DesignerHtml, AnOlderPageIsReplacedAndPicturesAreCopiedBesideIt)
                                .filePath(displayGraphics::pictureFileBase(QStringLiteral("Oakhill"), QStringLiteral("Rex")) +
                                          QStringLiteral("(0)[].jpg")),
                            "JPEG"));
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     exportWith({QStringLiteral("3")}, messages::Answer::Yes);
     const QString page = QString::fromUtf8(read(pagePath()));
     EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html><html><head>\n<title>Velmoran Pedigree - Rex</title>\n")));
@@ -213,7 +214,7 @@ TEST_F(DesignerHtmlTidy, PagesOfThreeSevenAndTwelveGenerationsHaveNoErrors)
                                                               fiveGenerations::boxName(box));
         ASSERT_TRUE(photo.save(QDir(publicVar.imageFolder).filePath(base + QStringLiteral("(0)[].jpg")), "JPEG"));
     }
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     QSet<QString> warnings;
     for (const char* depth : {"3", "7", "12"}) {
         SCOPED_TRACE(depth);
@@ -258,7 +259,7 @@ TEST_F(DesignerHtml, AFiveGenerationPageWithPhotosShowsInTheViewer)
                                                                              : fiveGenerations::boxName(photo.box));
         ASSERT_TRUE(image.save(QDir(publicVar.imageFolder).filePath(base + QStringLiteral("(0)[].jpg")), "JPEG"));
     }
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     exportWith({QStringLiteral("5")}, messages::Answer::Yes);
     ASSERT_EQ(desktop.urls.size(), 1);
     const QString page = QString::fromUtf8(read(desktop.urls.first().toLocalFile()));

@@ -2,6 +2,7 @@
 // the real main window: the animals, their links, the pictures of the page's
 // folder, what is left in the data folder, and the search list afterwards.
 #include "../mainwindow/mainwindowfixture.h"
+#include "data/publicvar.h"
 
 #include "data/animal.h"
 #include "data/displaygraphics.h"
@@ -30,7 +31,7 @@ protected:
         htmlFolder = QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("HTML"));
         ASSERT_TRUE(QDir().mkpath(htmlFolder));
         ASSERT_TRUE(QDir().mkpath(pictures()));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     void TearDown() override
     {
@@ -84,7 +85,7 @@ protected:
         return statement.text(0);
     }
     QString idOf(const QString& name) const { return value(QStringLiteral("SELECT id FROM tree WHERE name = ?"), {name}); }
-    static QString pictures() { return displayGraphics::imageFolder(); }
+    static QString pictures() { return displayGraphics::imageFolder(publicVar.VelmoranFolder); }
     QStringList dataFolderFiles() const { return QDir(publicVar.VelmoranFolder).entryList(QDir::Files, QDir::Name); }
 
     ScriptedMessages scripted;
@@ -104,7 +105,7 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
             // A fresh start for the second run.
             ASSERT_TRUE(publicVar.db->exec(QStringLiteral("DELETE FROM tree WHERE id NOT IN (?, ?)"), {tom, sam}));
             for (const QString& file : QDir(pictures()).entryList(QDir::Files)) QFile::remove(QDir(pictures()).filePath(file));
-            displayGraphics::buildPictureDictionary();
+            publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         }
         publicVar.U->storePhotos = stored ? QStringLiteral("True") : QStringLiteral("False");
         const QString path = pageWithBlock();
@@ -129,9 +130,9 @@ TEST_F(DesignerImport, AnimalsLinksAndPicturesComeInAndTheSearchListShowsAll)
         } else {
             EXPECT_EQ(QDir(pictures()).entryList(QDir::Files, QDir::Name),
                       (QStringList{QStringLiteral("Bella(0)[].jpg"), QStringLiteral("Oakhill_Rex(0)[].jpg")}));
-            EXPECT_FALSE(displayGraphics::getPictureFileName(rex, QStringLiteral("(0)")).isEmpty());
-            EXPECT_FALSE(displayGraphics::getPictureFileName(bella, QStringLiteral("(0)")).isEmpty());
-            EXPECT_TRUE(displayGraphics::getPictureFileName(sam, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), rex, QStringLiteral("(0)")).isEmpty());
+            EXPECT_FALSE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), bella, QStringLiteral("(0)")).isEmpty());
+            EXPECT_TRUE(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), sam, QStringLiteral("(0)")).isEmpty());
         }
         EXPECT_TRUE(scripted.texts().last().endsWith(QStringLiteral("3 records added, 0 lines left out\n"
                                                                     "2 pictures added, 2 files skipped")))
@@ -147,7 +148,7 @@ TEST_F(DesignerImport, ASlotHoldingAPictureKeepsIt)
     publicVar.U->storePhotos = QStringLiteral("False");
     const QString mine = QDir(pictures()).filePath(QStringLiteral("Bella(0)[].jpg"));
     testfiles::writeFile(mine, QByteArrayLiteral("the user's own picture"));
-    displayGraphics::buildPictureDictionary();
+    publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     importThroughMenu(pageWithBlock());
     QFile kept(mine);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -202,7 +202,7 @@ TEST_F(DesignerTemplates, SaveAsChoosesTheNewLastRowAndKeepsTheControls)
     EXPECT_FALSE(designer->byPass);
     EXPECT_FALSE(designer->changedTemplate);
     EXPECT_EQ(designer->shownInColumn(), -1);
-    const auto saved = printTemplates::readTemplate(QStringLiteral("Bella's layout"));
+    const auto saved = printTemplates::readTemplate(database.connection(), QStringLiteral("Bella's layout"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->settings.logoSize, QStringLiteral("222"));
     EXPECT_TRUE(messages.shown().empty());

@@ -81,7 +81,7 @@ TEST_F(TemplateImport, ThreeNewTemplatesComeAndMyTemplatesShowsThem)
               (QStringList{QStringLiteral("Show|Arial|40|True|no logo|none"),
                            QStringLiteral("Club`s|Arial|40|True|no logo|none"),
                            QStringLiteral("Plain|Arial|40|True|no logo|none")}));
-    const auto clubs = printTemplates::readTemplate(QStringLiteral("Club's"));
+    const auto clubs = printTemplates::readTemplate(database.connection(), QStringLiteral("Club's"));
     ASSERT_TRUE(clubs.has_value());
     EXPECT_EQ(clubs->settings.backgroundPic.size(), QSize(8, 6));
     EXPECT_EQ(stored(QStringLiteral("SELECT hex(substr(backgroundPic, 1, 4)) FROM print WHERE Name = 'Club`s'")),

@@ -4,6 +4,7 @@
 // records read back.
 
 #include "windows/mainwindow/mainwindowfixture.h"
+#include "data/publicvar.h"
 
 #include "base/validate.h"
 #include "data/displaygraphics.h"
@@ -166,7 +167,7 @@ protected:
             testfiles::writeFile(QDir(pictures()).filePath(QStringLiteral("%1(%2)[].jpg").arg(base).arg(slot)), "jpg");
         ASSERT_TRUE(QDir(publicVar.documentFolder).mkpath(base));
         testfiles::writeFile(QDir(publicVar.documentFolder).filePath(base + QStringLiteral("/notes.txt")), "notes");
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
     }
     static QStringList filesOf(const QString& base)
     {

@@ -4,6 +4,7 @@
 // rename question; the sale records; and what closing tells the calendar.
 
 #include "recordwindowfixture.h"
+#include "data/publicvar.h"
 
 #include "data/displaygraphics.h"
 #include "data/pedigreegraph.h"
@@ -269,7 +270,7 @@ TEST_F(RecordSaveTest, ARenameOntoAnExistingPictureFileAsksBeforeReplacingIt)
         for (const QString& name : pictures.entryList(QDir::Files)) QFile::remove(pictures.filePath(name));
         testfiles::writeFile(pictures.filePath(QStringLiteral("Bella(0)[].jpg")), "bella");
         testfiles::writeFile(pictures.filePath(QStringLiteral("Stella(0)[].jpg")), "stella");
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         const QString id = addAnimal(QStringLiteral("Bella"));
         frmAddRecord* window = frmAddRecord::openForEdit(id);
         type(window, QStringLiteral("txtName"), QStringLiteral("Stella"));

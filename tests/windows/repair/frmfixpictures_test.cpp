@@ -1,6 +1,7 @@
 // The repair window's picture commands, started with Start and answered
 // through scripted message boxes.
 #include "windows/repair/frmfix.h"
+#include "data/publicvar.h"
 #include "windows/repair/picturepasses.h"
 
 #include "data/animal.h"
@@ -44,9 +45,9 @@ protected:
     {
         MainWindowFixture::SetUp();
         openDatabase();
-        pictures = displayGraphics::imageFolder();
+        pictures = displayGraphics::imageFolder(publicVar.VelmoranFolder);
         ASSERT_TRUE(QDir().mkpath(pictures));
-        displayGraphics::buildPictureDictionary();
+        publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         publicVar.A = current;
     }
     void TearDown() override
@@ -81,7 +82,7 @@ protected:
         const QString id = QString::number(publicVar.db->lastInsertId());
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        EXPECT_TRUE(displayGraphics::storePhoto(id, image, slot, QString()));
+        EXPECT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, image, slot, QString()));
         return id;
     }
 
@@ -184,7 +185,7 @@ TEST_F(RepairPictureCommands, PictureFilesGoIntoTheDatabaseAndBackOutWithThePref
     EXPECT_EQ(msgs.texts().last(),
               QStringLiteral("Operation - Add prefixes to picture names completed.\n1 picture files renamed\n"
                              "1 picture files kept their names: a file of the new name exists"));
-    EXPECT_EQ(displayGraphics::getPictureFileName(id, QStringLiteral("(4)")),
+    EXPECT_EQ(displayGraphics::getPictureFileName(*publicVar.db, publicVar.dictPictures.get(), id, QStringLiteral("(4)")),
               QDir(pictures).filePath(QStringLiteral("Oak_Rex(4).jpg")));
     EXPECT_EQ(publicVar.A, current);
 }

@@ -1,0 +1,42 @@
+#include "data/logostore.h"
+
+#include "data/database.h"
+#include "support/scriptedmessages.h"
+#include "support/testdatabase.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage filled(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    return image;
+}
+
+TEST(LogoStore, TheHerdGivenKeepsTheLogoWhileAnotherIsTheProgramsOwn)
+{
+    ScriptedMessages shown;
+    TestDatabase herd;
+    TestDatabase other;  // now the program's connection
+    ASSERT_TRUE(logoStore::store(herd.connection(), filled(40, 20)));
+    EXPECT_EQ(logoStore::read(herd.connection()).value_or(QImage()).size(), QSize(40, 20));
+    EXPECT_TRUE(logoStore::read(other.connection()).value_or(QImage(1, 1, QImage::Format_RGB32)).isNull());
+
+    ASSERT_TRUE(logoStore::clear(herd.connection()));
+    EXPECT_TRUE(logoStore::read(herd.connection()).value_or(QImage(1, 1, QImage::Format_RGB32)).isNull());
+    EXPECT_TRUE(shown.texts().isEmpty());
+}
+
+TEST(LogoStore, AClosedConnectionHoldsNoLogoAndStoresNothing)
+{
+    db::Connection closed;
+    EXPECT_FALSE(logoStore::read(closed));
+    EXPECT_FALSE(logoStore::store(closed, filled(10, 10)));
+    EXPECT_FALSE(logoStore::clear(closed));
+}
+
+} // namespace
