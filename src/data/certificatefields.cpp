@@ -57,7 +57,7 @@ QStringList fieldChoiceRows(const User& settings)
 {
     QStringList rows;
     for (const char* row : fixedRowsBeforeColour) rows << QString::fromUtf8(row);
-    const QString colour = (publicVar.U ? validate::RegionFormat(*publicVar.U, QStringLiteral("Colour")) : QString());
+    const QString colour = validate::RegionFormat(settings, QStringLiteral("Colour"));
     rows << colour + QStringLiteral(": [") + colour + QLatin1Char(']');
     for (const char* row : fixedRowsAfterColour) rows << QString::fromUtf8(row);
     const std::array<QString, customFieldCount> names = customFieldNames(settings);
