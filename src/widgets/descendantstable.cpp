@@ -319,9 +319,9 @@ void DescendantsTable::showLineInfo(const QString& id, const Parents& parents)
     const QString titleName = QStringLiteral("titleName");
     const QString father = publicVar.U ? publicVar.U->father : QString();
     const QString mother = publicVar.U ? publicVar.U->mother : QString();
-    setHelpText(dataConnect::getName(id, titleName) + QLatin1Char('\n') + father + QStringLiteral(": ")
-                + dataConnect::getName(parents.father, titleName) + QStringLiteral("   x   ") + mother
-                + QStringLiteral(": ") + dataConnect::getName(parents.mother, titleName));
+    setHelpText(dataConnect::getName(*publicVar.db, id, titleName) + QLatin1Char('\n') + father + QStringLiteral(": ")
+                + dataConnect::getName(*publicVar.db, parents.father, titleName) + QStringLiteral("   x   ") + mother
+                + QStringLiteral(": ") + dataConnect::getName(*publicVar.db, parents.mother, titleName));
     ranDescendantInfo = true;
 }
 

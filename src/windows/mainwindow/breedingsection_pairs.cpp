@@ -90,7 +90,7 @@ void BreedingSection::fillLitterList()
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(id, false);
+    animal.setAnimal(*publicVar.db, *publicVar.U, id, false);
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

@@ -23,7 +23,7 @@ bool confirmed(const QString& id)
 {
     // The translated text keeps its closing blank: two blanks stand before the name.
     const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
-                             dataConnect::getName(id, QStringLiteral("titlename"));
+                             dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"));
     return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
            messages::Answer::Yes;
 }
@@ -61,7 +61,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(id, true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, id, true);
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures();

@@ -28,7 +28,7 @@ public:
         cells << cycle.female.titleName();
         for (const QString& date : cycle.dates) cells << dates_.shownStored(date);
         // From the anestrus start as shown, by her own anestrus length.
-        cells << mysystem::nextHeatFromCycle(cycle.cycle, cells.at(Anestrus));
+        cells << mysystem::nextHeatFromCycle(*publicVar.U, cycle.cycle, cells.at(Anestrus));
         return cells;
     }
 

@@ -31,7 +31,7 @@ struct ShownAnimal {
 // of a row may do.
 QString detailsText(const Animal::AgeFacts& facts)
 {
-    const QString age = Animal::ageAndStatus(facts);
+    const QString age = Animal::ageAndStatus(facts, *publicVar.U, *publicVar.db);
     return age.isEmpty() ? age : age + QStringLiteral("   ");
 }
 

@@ -207,7 +207,8 @@ void cmdPicture_Action(frmPrint& designer)
     // A failure has been told to the user; the preview shows what is stored either way.
     (void)certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
-    if (const std::shared_ptr<Animal> animal = publicVar.A) animal->setAnimal(animal->id, true);
+    if (const std::shared_ptr<Animal> animal = publicVar.A)
+        animal->setAnimal(*publicVar.db, *publicVar.U, animal->id, true);
     designer.RefreshPreview();
 }
 
