@@ -362,7 +362,8 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
     }
     SaveAction action(connection);
     const auto rs = action.isActive()
-                        ? dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM tree WHERE id = ?"), {loaded.ownId})
+                        ? dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM tree WHERE id = ?"),
+                                                    {loaded.ownId})
                         : nullptr;
     if (!rs) {
         const QString reason = action.isActive() ? QStringLiteral("The record no longer exists") : connection.lastError();
@@ -385,7 +386,8 @@ SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const
         fail(action, failed + connection.lastError());
         return SaveOutcome::Failed;
     }
-    if (filesFollowName(form, loaded) && !renameFiles(settings, form, old, action.renames(), overwriteFile)) {  // the renamer has shown why
+    // The renamer has shown why it failed.
+    if (filesFollowName(form, loaded) && !renameFiles(settings, form, old, action.renames(), overwriteFile)) {
         fail(action, QString());
         return SaveOutcome::Failed;
     }

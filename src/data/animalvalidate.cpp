@@ -72,7 +72,8 @@ bool userGoesOnDespiteDuplicates(db::Connection& connection, const AnimalForm& f
     const QString oldFullName = (context.oldPrefix + context.oldName + context.oldSuffix).trimmed();
     const QString newFullName = (form.prefix + form.name + form.suffix).trimmed();
     if (!sameText(oldFullName, newFullName)
-        && !goesOn(lists::similarNameQuestion(connection, form.prefix, form.name, QStringLiteral("tree"), context.ownId)))
+        && !goesOn(
+            lists::similarNameQuestion(connection, form.prefix, form.name, QStringLiteral("tree"), context.ownId)))
         return false;
     if (!goesOn(lists::duplicateRegQuestion(connection, form.tag.trimmed(), context.ownId))) return false;
     return goesOn(lists::duplicateMicroQuestion(connection, form.microchip.trimmed(), context.ownId));

@@ -103,8 +103,9 @@ bool hasSimilarName(db::Connection& connection, const QString& name, const QStri
     return recordsNamed(connection, name, table, id) != nullptr;
 }
 
-std::optional<userAnswers::YesNoQuestion> similarNameQuestion(db::Connection& connection, const QString& prefix, const QString& name,
-                                                              const QString& table, const QString& id)
+std::optional<userAnswers::YesNoQuestion> similarNameQuestion(db::Connection& connection, const QString& prefix,
+                                                              const QString& name, const QString& table,
+                                                              const QString& id)
 {
     const auto rs = recordsNamed(connection, name, table, id);
     if (!rs) return std::nullopt;
@@ -123,7 +124,8 @@ userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const Q
     return userAnswers::YesNoQuestion{text, title};
 }
 
-std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& connection, const QString& registration, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& connection, const QString& registration,
+                                                               const QString& id)
 {
     static const NumberCheck check{
         "tag",
@@ -134,7 +136,8 @@ std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& c
     return duplicateNumberQuestion(connection, check, registration, id);
 }
 
-std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(db::Connection& connection, const QString& microchip, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(db::Connection& connection, const QString& microchip,
+                                                                 const QString& id)
 {
     static const NumberCheck check{
         "microchip",

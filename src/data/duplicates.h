@@ -24,8 +24,9 @@ namespace lists {
 bool hasSimilarName(db::Connection& connection, const QString& name, const QString& table, const QString& id);
 // The question about those records, listing them; the prefix appears only in
 // its title.
-std::optional<userAnswers::YesNoQuestion> similarNameQuestion(db::Connection& connection, const QString& prefix, const QString& name,
-                                                              const QString& table, const QString& id);
+std::optional<userAnswers::YesNoQuestion> similarNameQuestion(db::Connection& connection, const QString& prefix,
+                                                              const QString& name, const QString& table,
+                                                              const QString& id);
 // The same question about records the caller found itself (the rows of a
 // file being imported): `matches` holds one name a line, each ending in a
 // line end.
@@ -34,7 +35,9 @@ userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const Q
 // The question about another animal (not `id`) whose registration number
 // (`tree.tag`) or microchip number equals the number as given; it names the
 // first one found. An empty number is never a duplicate.
-std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& connection, const QString& registration, const QString& id);
-std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(db::Connection& connection, const QString& microchip, const QString& id);
+std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& connection, const QString& registration,
+                                                               const QString& id);
+std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(db::Connection& connection, const QString& microchip,
+                                                                 const QString& id);
 
 } // namespace lists

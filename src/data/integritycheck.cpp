@@ -488,7 +488,8 @@ QStringList FindDuplicateNames(db::Connection& connection, bool warnings)
     if (!rs) return texts;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        QString text = QLatin1Char('#') + id + QLatin1Char(' ') + dataConnect::getName(connection, id, QStringLiteral("titleName"));
+        QString text = QLatin1Char('#') + id + QLatin1Char(' ')
+                       + dataConnect::getName(connection, id, QStringLiteral("titleName"));
         if (warnings) {
             text += QStringLiteral(" has the same name as another record but a different prefix or registration");
             text += QStringLiteral("\n\n");

@@ -29,7 +29,8 @@ QString treeColumn(db::Connection& connection, const QString& id, const char* co
 QString getName(db::Connection& connection, const QString& id, const QString& format, bool /*unused*/)
 {
     if (id.isEmpty()) return {};
-    const auto rs = GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
     if (!rs) return {};
     if (sameWord(format, "dbName")) return GetFieldString(rs.get(), QStringLiteral("name"), true);
 
@@ -144,7 +145,8 @@ double getSavedCOI(db::Connection& connection, const QString& id)
 // shown, so a name with an apostrophe finds its unit too.
 QString getProductMeasure(db::Connection& connection, const QString& productName)
 {
-    const auto rs = GetRecordset(connection, QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
+    const auto rs = GetRecordset(connection,
+                                 QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
                                  {validate::rma(productName)});
     return GetFieldString(rs.get(), QStringLiteral("productMeasure"));
 }

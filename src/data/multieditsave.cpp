@@ -267,7 +267,8 @@ private:
     {
         const QString date = mysystem::convDisplayDateToSql(entries_.dateSold);
         return dataConnect::addSoldRecord(connection_, true, entries_.dateSold, id, entries_.soldPrice, false, true)
-               && dataConnect::keepSaleFinance(connection_, id, date, entries_.soldPrice, true) != dataConnect::FinanceWrite::Failed;
+               && dataConnect::keepSaleFinance(connection_, id, date, entries_.soldPrice, true)
+                      != dataConnect::FinanceWrite::Failed;
     }
 
     QVariant groupsToWrite(const QVariant& stored) const

@@ -146,7 +146,8 @@ std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, co
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) latest[read(0)].offer(read(1), read(2), read(3));
         if (step == db::Statement::Step::Error) return std::nullopt;
-        for (auto it = latest.cbegin(); it != latest.cend(); ++it) weights.insert(it.key(), weightText(it->latest(), settings.weightMeasure));
+        for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+            weights.insert(it.key(), weightText(it->latest(), settings.weightMeasure));
     }
     return weights;
 }

@@ -58,7 +58,8 @@ bool deleteRecords(db::Connection& connection, const Side& side, const QString& 
 {
     return deleteWhere(connection, word(side.table), sql::Condition::equals("nameId", id))
            && deleteWhere(connection, QStringLiteral("expenditure"),
-                          sql::Condition::equals("nameId", id).and_(sql::Condition::equals("category", word(side.category))));
+                          sql::Condition::equals("nameId", id)
+                              .and_(sql::Condition::equals("category", word(side.category))));
 }
 
 bool addRecord(db::Connection& connection, const Side& side, bool present, const QString& date, const QString& id,
@@ -96,7 +97,8 @@ Outcome addToFinance(db::Connection& connection, const Side& side, const QString
     const QString money = mysystem::moneyFormat(price);
 
     const auto rs =
-        GetRecordset(connection, QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"), {id, category});
+        GetRecordset(connection, QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"),
+                     {id, category});
     if (!rs) {
         if (mysystem::makeNumeric(price) == 0) return Outcome::NothingToWrite;
         RowRecord record;
@@ -124,7 +126,8 @@ bool copyToFinance(db::Connection& connection, const Side& side)
 {
     if (!connection.isOpen()) return false;
     const QString dateColumn = word(side.dateColumn);
-    const auto rs = GetRecordset(connection, QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
     if (!rs) return true;
     // One transaction for the whole run; a failing row ends it, and the rows
     // before it are kept.
@@ -145,7 +148,8 @@ QString firstRecordValue(db::Connection& connection, const char* table, const ch
                          bool raw)
 {
     const QString name = word(column);
-    const auto rs = GetRecordset(connection, QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
     return GetFieldString(rs.get(), name, raw);
 }
 
@@ -153,38 +157,47 @@ bool saveTrade(db::Connection& connection, const Side& side, const QString& id, 
 {
     if (!addRecord(connection, side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
     if (!entry.ticked) return true;
-    return addToFinance(connection, side, id, mysystem::convDisplayDateToSql(entry.date), entry.price) != Outcome::Failed;
+    return addToFinance(connection, side, id, mysystem::convDisplayDateToSql(entry.date), entry.price)
+           != Outcome::Failed;
 }
 
 }  // namespace
 
-bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark)
+bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+                   bool deleteMark)
 {
     return addRecord(connection, sale, sold, date, id, price, deleteMark);
 }
 
-bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark,
-                   bool noAutoSave)
+bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+                   bool deleteMark, bool noAutoSave)
 {
     return addRecord(connection, sale, sold, date, id, price, deleteMark, noAutoSave);
 }
 
-bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id, const QString& price,
-                       bool deleteMark)
+bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id,
+                       const QString& price, bool deleteMark)
 {
     return addRecord(connection, purchase, purchased, date, id, price, deleteMark);
 }
 
-bool saveSale(db::Connection& connection, const QString& id, const TradeEntry& entry) { return saveTrade(connection, sale, id, entry); }
+bool saveSale(db::Connection& connection, const QString& id, const TradeEntry& entry)
+{
+    return saveTrade(connection, sale, id, entry);
+}
 
-bool savePurchase(db::Connection& connection, const QString& id, const TradeEntry& entry) { return saveTrade(connection, purchase, id, entry); }
+bool savePurchase(db::Connection& connection, const QString& id, const TradeEntry& entry)
+{
+    return saveTrade(connection, purchase, id, entry);
+}
 
 bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
 {
     return addToFinance(connection, sale, id, date, price) == Outcome::Written;
 }
 
-bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price, bool noAutoSave)
+bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+                      bool noAutoSave)
 {
     return addToFinance(connection, sale, id, date, price, noAutoSave) == Outcome::Written;
 }
@@ -199,12 +212,14 @@ FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, cons
     return addToFinance(connection, sale, id, date, price);
 }
 
-FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price, bool noAutoSave)
+FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+                             bool noAutoSave)
 {
     return addToFinance(connection, sale, id, date, price, noAutoSave);
 }
 
-FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
+FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date,
+                                 const QString& price)
 {
     return addToFinance(connection, purchase, id, date, price);
 }
@@ -213,10 +228,25 @@ bool copySalestoFinance(db::Connection& connection) { return copyToFinance(conne
 
 bool copyPurchasesToFinance(db::Connection& connection) { return copyToFinance(connection, purchase); }
 
-QString getSoldPrice(db::Connection& connection, const QString& id) { return firstRecordValue(connection, "soldstock", "Price", id, true); }
-QString getSoldDate(db::Connection& connection, const QString& id) { return firstRecordValue(connection, "soldstock", "DateSold", id, true); }
-QString getPurchaseDate(db::Connection& connection, const QString& id) { return firstRecordValue(connection, "purchases", "DatePurchased", id, true); }
-QString getPurchasePrice(db::Connection& connection, const QString& id) { return firstRecordValue(connection, "purchases", "Price", id, true); }
+QString getSoldPrice(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "soldstock", "Price", id, true);
+}
+
+QString getSoldDate(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "soldstock", "DateSold", id, true);
+}
+
+QString getPurchaseDate(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "purchases", "DatePurchased", id, true);
+}
+
+QString getPurchasePrice(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "purchases", "Price", id, true);
+}
 
 QString getPurchasedFrom(db::Connection& connection, const QString& id)
 {

@@ -19,25 +19,31 @@ namespace dataConnect {
 // user unticked Sold since the animal was loaded. False when a write failed.
 // With `noAutoSave` the writes leave the auto-save copy to the caller, who
 // takes it once for a whole action.
-[[nodiscard]] bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark);
-[[nodiscard]] bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark,
-                                 bool noAutoSave);
-[[nodiscard]] bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id, const QString& price,
-                       bool deleteMark);
+[[nodiscard]] bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id,
+                                 const QString& price, bool deleteMark);
+[[nodiscard]] bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id,
+                                 const QString& price, bool deleteMark, bool noAutoSave);
+[[nodiscard]] bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id,
+                                     const QString& price, bool deleteMark);
 
 // Creates (for a non-zero price) or rewrites the finance row of the animal's
 // sale or purchase (date as an SQL date). True when a row was written.
-[[nodiscard]] bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price);
-[[nodiscard]] bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price, bool noAutoSave);
-[[nodiscard]] bool addPurchaseToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price);
+[[nodiscard]] bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date,
+                                    const QString& price);
+[[nodiscard]] bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date,
+                                    const QString& price, bool noAutoSave);
+[[nodiscard]] bool addPurchaseToFinance(db::Connection& connection, const QString& id, const QString& date,
+                                        const QString& price);
 
 // The same, telling a failed write from nothing to write (a zero price and
 // no row yet), for a caller that rolls back on a failure.
 enum class FinanceWrite { Written, NothingToWrite, Failed };
-[[nodiscard]] FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price);
-[[nodiscard]] FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
-                                          bool noAutoSave);
-[[nodiscard]] FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price);
+[[nodiscard]] FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date,
+                                          const QString& price);
+[[nodiscard]] FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date,
+                                          const QString& price, bool noAutoSave);
+[[nodiscard]] FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date,
+                                              const QString& price);
 
 // A sale or a purchase as the record window holds it.
 struct TradeEntry {

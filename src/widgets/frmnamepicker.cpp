@@ -403,7 +403,8 @@ void frmNamePicker::writeChoice(const QStringList& ids)
         return;
     }
     formTxtId_->setText(ids.first());
-    if (formTxtName_) formTxtName_->setText(dataConnect::getName(*publicVar.db, ids.first(), QStringLiteral("titleName")));
+    if (formTxtName_)
+        formTxtName_->setText(dataConnect::getName(*publicVar.db, ids.first(), QStringLiteral("titleName")));
 }
 
 void frmNamePicker::showPreview(const QString& id)
@@ -421,7 +422,9 @@ void frmNamePicker::finish()
     if (linkchildwithParent) {
         const QStringList ids = selectedIds();
         // The link is written once, here; a failure keeps the picker open.
-        if (!ids.isEmpty() && !parentLink::linkChildToParent(*publicVar.db, strSex, ids.first(), child_id, userQuestions::confirm)) return;
+        if (!ids.isEmpty()
+            && !parentLink::linkChildToParent(*publicVar.db, strSex, ids.first(), child_id, userQuestions::confirm))
+            return;
         if (!ids.isEmpty()) Q_EMIT parentLinked(child_id);
     }
     Q_EMIT picked(frmName);

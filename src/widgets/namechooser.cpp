@@ -69,7 +69,8 @@ void nameChooser::idChanged()
     {
         // The id and the name it brings are one change.
         const QSignalBlocker nameBlocker(txtName);
-        txtName->setText(dataConnect::getName(*publicVar.db, txtId->text(), QStringLiteral("titleName")));
+        txtName->setText(publicVar.db ? dataConnect::getName(*publicVar.db, txtId->text(), QStringLiteral("titleName"))
+                                      : QString());
     }
     Q_EMIT nameChanged();
 }

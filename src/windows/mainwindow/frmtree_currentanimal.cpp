@@ -20,7 +20,7 @@ void frmTree::SetCurrentAnimal(const QString& id)
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
-        animal->setAnimal(*publicVar.db, *publicVar.U, chosen, true);
+        if (publicVar.db && publicVar.U) animal->setAnimal(*publicVar.db, *publicVar.U, chosen, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     });
 }
