@@ -10,6 +10,7 @@
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "base/darkmode.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"
@@ -411,7 +412,7 @@ void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(*publicVar.db, *publicVar.U, id, true);
+    animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
     lblPopup->setText(pickerPreview::detailsText(animal));
     const QPixmap picture = pickerPreview::picture(animal);
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);

@@ -100,7 +100,8 @@ void frmAddProduce::prepareOpen()
                         + gl("for example - ") + today);
     lblInfo->setText(gl("Enter Produce details"));
     lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
-    lblProductMeasure->setText(dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText()));
+    lblProductMeasure->setText(publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText())
+                                            : QString());
     const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
     setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
 }
@@ -245,7 +246,8 @@ EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
         window->cboProduce->setEditText(shown("product"));
         window->txtAmount->setText(shown("amount"));
         window->txtNotes->setPlainText(shown("notes"));
-        window->lblProductMeasure->setText(dataConnect::getProductMeasure(*publicVar.db, window->cboProduce->currentText()));
+        window->lblProductMeasure->setText(
+            publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, window->cboProduce->currentText()) : QString());
     }
     window->forgetChanges();
     return window;

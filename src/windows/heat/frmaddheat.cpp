@@ -174,7 +174,12 @@ void frmAddHeat::adjustHeatCycle(int stage)
 void frmAddHeat::showNextHeat()
 {
     const QString anestrus = txtHeatDate[heatCycles::stageCount - 1]->text();
-    lblNextHeat->setText(anestrus.isEmpty() ? QString() : mysystem::nextHeatOf(*publicVar.db, *publicVar.U, picName->txtId->text(), anestrus));
+    if (anestrus.isEmpty()) {
+        lblNextHeat->clear();
+        return;
+    }
+    lblNextHeat->setText(
+        mysystem::nextHeatOf(*publicVar.db, publicVar.U ? *publicVar.U : User(), picName->txtId->text(), anestrus));
 }
 
 // ---- Storing ----

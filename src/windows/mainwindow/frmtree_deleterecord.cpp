@@ -11,6 +11,7 @@
 #include "data/dataconnect.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/undodata.h"
 
 #include <exception>
@@ -61,7 +62,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(*publicVar.db, *publicVar.U, id, true);
+        animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures();

@@ -6,6 +6,7 @@
 #include "data/animal.h"
 #include "data/database.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/words.h"
 #include "widgets/controls/recordrowsource.h"
 
@@ -31,7 +32,7 @@ struct ShownAnimal {
 // of a row may do.
 QString detailsText(const Animal::AgeFacts& facts)
 {
-    const QString age = Animal::ageAndStatus(facts, *publicVar.U, *publicVar.db);
+    const QString age = Animal::ageAndStatus(facts, publicVar.U ? *publicVar.U : User(), *publicVar.db);
     return age.isEmpty() ? age : age + QStringLiteral("   ");
 }
 
