@@ -63,7 +63,7 @@ void BM_AnimalFormLoad(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(id));
+    for (auto _ : state) benchmark::DoNotOptimize(animalRecord::loadAnimalForm(*publicVar.db, id));
 }
 BENCHMARK(BM_AnimalFormLoad)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +79,7 @@ void BM_AnimalSave(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(id);
+    const animalRecord::LoadedAnimal loaded = animalRecord::loadAnimalForm(*publicVar.db, id);
     const animalRecord::ValidationContext context{loaded.id, loaded.oldPrefix, loaded.oldName, loaded.oldSuffix};
     AnimalForm form = loaded.form;
     form.tag = QStringLiteral("BENCH-1");
@@ -96,8 +96,8 @@ void BM_AnimalSave(benchmark::State& state)
         form.soldPrice = QString::number(200 + round % 50);
         form.notes = QStringLiteral("Save %1").arg(round);
         form.groups = round % 2 ? QStringList{QStringLiteral("Show")} : QStringList{};
-        if (animalRecord::validate(form, context, answerYes)
-            && animalRecord::updateAnimal(form, context, {}, true) == animalRecord::SaveOutcome::Saved)
+        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, context, answerYes)
+            && animalRecord::updateAnimal(*publicVar.db, *publicVar.U, form, context, {}, true) == animalRecord::SaveOutcome::Saved)
             ++saved;
     }
     if (saved != round) state.SkipWithError("a save failed");
@@ -113,7 +113,7 @@ void BM_AnimalInsert(benchmark::State& state)
         state.SkipWithError("the herd did not open");
         return;
     }
-    AnimalForm form = animalRecord::loadAnimalForm(parent).form;
+    AnimalForm form = animalRecord::loadAnimalForm(*publicVar.db, parent).form;
     form.fatherId = parent;
     form.tag.clear();
     form.microchip.clear();
@@ -124,7 +124,7 @@ void BM_AnimalInsert(benchmark::State& state)
     int saved = 0;
     for (auto _ : state) {
         form.name = QStringLiteral("Bench pup %1").arg(++round);
-        if (animalRecord::validate(form, {}, answerYes) && animalRecord::insertAnimal(form)) ++saved;
+        if (animalRecord::validate(*publicVar.db, *publicVar.U, form, {}, answerYes) && animalRecord::insertAnimal(*publicVar.db, form)) ++saved;
     }
     if (saved != round) state.SkipWithError("an insert failed");
 }

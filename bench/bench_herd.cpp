@@ -56,7 +56,7 @@ AnimalsDictionary plainDictionaryLoad()
     auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name,fatherId,motherid FROM tree ORDER By DOB"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        dictionary.insert({id, dataConnect::getName(id, QStringLiteral("titlename"), false),
+        dictionary.insert({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"), false),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true)});
     }
@@ -165,7 +165,7 @@ void BM_FullAnimalLoad(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         Animal animal;
-        animal.setAnimal(ids[next], true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, ids[next], true);
         benchmark::DoNotOptimize(animal.age);
         if (animal.id != ids[next]) {
             state.SkipWithError("an animal did not load");

@@ -43,13 +43,13 @@ void BM_IntegrityCheck(benchmark::State& state)
     }
     integrity::Hooks hooks;
     hooks.openLog = [](const QString&) {};
-    hooks.listDuplicates = [] {};
+    hooks.listDuplicates = [](db::Connection&) {};
 
     qint64 errors = 0;
     int records = 0;
     qsizetype reportSize = 0;
     for (auto _ : state) {
-        integrity::CheckRun run(hooks);
+        integrity::CheckRun run(publicVar.herd(), hooks);
         QEventLoop loop;
         QObject::connect(&run, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         run.start();

@@ -74,8 +74,8 @@ void BM_StudbookSession(benchmark::State& state)
         state.counters["peak_MB_update_all"] = peakMegabytes();
         integrity::Hooks hooks;
         hooks.openLog = [](const QString&) {};
-        hooks.listDuplicates = [] {};
-        integrity::CheckRun check(hooks);
+        hooks.listDuplicates = [](db::Connection&) {};
+        integrity::CheckRun check(publicVar.herd(), hooks);
         QEventLoop loop;
         QObject::connect(&check, &integrity::CheckRun::finished, &loop, &QEventLoop::quit);
         check.start();

@@ -2,7 +2,6 @@
 
 #include "data/animalrow.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -130,22 +129,15 @@ bool onGuiThread()
 // The zero life-expectancy notice appears once for each database the user
 // opens, and only where a window can show it: loops over many animals and
 // workers would otherwise repeat it for every animal.
-void showLifeYearsNoticeOnce()
+void showLifeYearsNoticeOnce(const db::Connection& connection)
 {
     if (!onGuiThread()) return;
-    // The open database the notice was last shown for (GUI thread only).
-    static std::weak_ptr<db::Connection> lastShownFor;
-    static QString lastShownPath;
-    const std::shared_ptr<db::Connection> open = publicVar.db;
-    const QString path = open ? open->path() : QString();
-    const std::weak_ptr<db::Connection>& shownFor = lastShownFor;
-    // Owner comparison: a connection made later never shares the control
-    // block of one that has gone, even when it reuses its address.
-    const bool sameConnection = !shownFor.owner_before(open) && !open.owner_before(shownFor);
-    const bool alreadyShown = sameConnection && !shownFor.expired() && lastShownPath == path;
-    if (alreadyShown) return;
-    lastShownFor = open;
-    lastShownPath = path;
+    // Openings are numbered across all connections, so a later opening never
+    // passes for one that has gone (GUI thread only).
+    static quint64 lastShownFor = 0;
+    const quint64 opening = connection.changeStamp().opening;
+    if (opening != 0 && opening == lastShownFor) return;
+    lastShownFor = opening;
     messages::msgBox(gl("Check Settings") + QLatin1Char('\n')
                      + gl("Age calculations are invalid when Maximum Life Expectancy is zero.") + QLatin1Char('\n')
                      + gl("Open SETTINGS and enter a Maximum Life Expectancy for this species."));
@@ -153,18 +145,8 @@ void showLifeYearsNoticeOnce()
 
 }  // namespace
 
-void Animal::setAnimal(const QString& animalId, bool full)
-{
-    if (animalId.isEmpty()) return;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection) {
-        id.clear();  // no open database: like an id without a row
-        return;
-    }
-    setAnimal(*connection, animalId, full);
-}
-
-void Animal::setAnimal(db::Connection& connection, const QString& animalId, bool full, bool withPictures)
+void Animal::setAnimal(db::Connection& connection, const User& settings, const QString& animalId, bool full,
+                       bool withPictures)
 {
     if (animalId.isEmpty()) return;
     QueryRow row;
@@ -180,13 +162,14 @@ void Animal::setAnimal(db::Connection& connection, const QString& animalId, bool
     if (!full) {
         // The litter list shows the age of each row after a partial load, and
         // everything the age text needs has been read.
-        age = formatAge();
+        age = formatAge(settings, connection);
         return;
     }
-    readFull(row, mysystem::GetWeight(connection, id), withPictures);
+    readFull(row, mysystem::GetWeight(connection, settings, id), settings, connection, withPictures);
 }
 
-void Animal::readFull(const QueryRow& row, const QString& weightText, bool withPictures)
+void Animal::readFull(const QueryRow& row, const QString& weightText, const User& settings,
+                      const db::Connection& connection, bool withPictures)
 {
     readRecord(*this, row);
 
@@ -200,7 +183,7 @@ void Animal::readFull(const QueryRow& row, const QString& weightText, bool withP
         strDOB = mysystem::cShortDate(DOB);
         if (isWord(birthEstimate, "true")) strDOB += QStringLiteral(" (") + gl("approximate") + QLatin1Char(')');
     }
-    age = formatAge();
+    age = formatAge(settings, connection);
     getCycle();
     breederName = breederId.isEmpty() ? QString() : row.display("breeder_contact");
     ownerName = ownerId.isEmpty() ? QString() : row.display("owner_contact");
@@ -264,6 +247,7 @@ std::optional<QHash<QString, std::vector<TradeRecord>>> readTrades(db::Connectio
 } // namespace
 
 std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Connection& connection,
+                                                                         const User& settings,
                                                                          const QStringList& ids)
 {
     QStringList asked;
@@ -280,7 +264,7 @@ std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Conn
         const std::optional<BatchRows> found = readRows(connection, batch);
         if (!found) return std::nullopt;
         const auto trades = readTrades(connection, found->rowIds);
-        const auto weights = mysystem::GetWeights(connection, found->rowIds);
+        const auto weights = mysystem::GetWeights(connection, settings, found->rowIds);
         if (!trades || !weights) return std::nullopt;
         for (const QString& id : batch) {
             Animal& animal = loaded.emplace_back(id, Animal()).second;
@@ -290,7 +274,7 @@ std::optional<std::vector<std::pair<QString, Animal>>> Animal::loadMany(db::Conn
             if (animal.id.isEmpty()) continue;
             readStatus(animal, *row);
             for (const TradeRecord& record : trades->value(animal.id)) applyTrade(animal, record);
-            animal.readFull(*row, weights->value(animal.id), false);
+            animal.readFull(*row, weights->value(animal.id), settings, connection, false);
         }
     }
     return loaded;
@@ -310,12 +294,12 @@ void Animal::getCycle()
     for (qsizetype i = 0; i < parts.size() && i < 4; ++i) *stages[i] = parts.at(i);
 }
 
-QString Animal::formatAge() const
+QString Animal::formatAge(const User& settings, const db::Connection& connection) const
 {
-    return ageAndStatus({deceased, dateDeceased, deceasedReason, DOB, birthEstimate});
+    return ageAndStatus({deceased, dateDeceased, deceasedReason, DOB, birthEstimate}, settings, connection);
 }
 
-QString Animal::ageAndStatus(const AgeFacts& facts)
+QString Animal::ageAndStatus(const AgeFacts& facts, const User& settings, const db::Connection& herdConnection)
 {
     const Date& DOB = facts.DOB;
     const Date& dateDeceased = facts.dateDeceased;
@@ -328,12 +312,9 @@ QString Animal::ageAndStatus(const AgeFacts& facts)
         return dead;
     }
 
-    // Without a settings record the life expectancy cannot be read: no text.
-    const std::shared_ptr<User> settings = publicVar.U;
-    if (!settings) return {};
-    const qint64 lifeYears = settings->lifeYears;
+    const qint64 lifeYears = settings.lifeYears;
     if (lifeYears == 0) {
-        showLifeYearsNoticeOnce();
+        showLifeYearsNoticeOnce(herdConnection);
         return QStringLiteral("???????");
     }
 

@@ -19,6 +19,7 @@
 namespace displayGraphics {
 class PictureDictionary;
 }
+class User;
 namespace db {
 class Connection;
 }
@@ -148,24 +149,25 @@ public:
     QString ownerName;          // the owner contact's name
     QString retired;            // flag
 
-    // Loads the animal whose tree.id is `id` from the open database. The full
-    // load reads everything and composes the derived texts and pictures; the
-    // partial load reads only the death, birth, group, neutered, sale and
-    // purchase fields (and composes `age` from them). An empty id changes
-    // nothing; an id without a row leaves `id` empty and the rest unchanged.
-    // Runs on the GUI thread, which alone uses the program's connection.
-    void setAnimal(const QString& id, bool full);
-    // The same through a given connection (a worker's own, for one). Without
-    // `withPictures` the picture slots are not read, which saves decoding
-    // nine pictures where only the texts are wanted; the pictures come through
-    // the program's connection, so a worker passes false.
-    void setAnimal(db::Connection& connection, const QString& id, bool full, bool withPictures = true);
+    // Loads the animal whose tree.id is `id` through `connection`, its age
+    // text and weight read by `settings`. The full load reads everything and
+    // composes the derived texts and pictures; the partial load reads only
+    // the death, birth, group, neutered, sale and purchase fields (and
+    // composes `age` from them). An empty id changes nothing; an id without
+    // a row, or a closed connection, leaves `id` empty and the rest
+    // unchanged. Without `withPictures` the picture slots are not read,
+    // which saves decoding nine pictures where only the texts are wanted;
+    // the pictures come through the program's connection, so a worker with
+    // a connection of its own passes false.
+    void setAnimal(db::Connection& connection, const User& settings, const QString& id, bool full,
+                   bool withPictures = true);
     // Full loads without pictures of many animals, each as setAnimal(connection,
-    // id, true, false) gives it, read in three queries per batch of ids
-    // (their rows, sales and purchases, weighings) instead of three per
+    // settings, id, true, false) gives it, read in three queries per batch of
+    // ids (their rows, sales and purchases, weighings) instead of three per
     // animal. In the order asked, repeats left out; an id without a row gives
     // an empty animal. Nothing when a query fails.
     static std::optional<std::vector<std::pair<QString, Animal>>> loadMany(db::Connection& connection,
+                                                                            const User& settings,
                                                                             const QStringList& ids);
 
     // " on " and the display date; empty for no date.
@@ -203,14 +205,17 @@ public:
         QString birthEstimate;  // flag
     };
     // The age-and-status text of an animal with these facts, as a load
-    // composes `age`: for lists that read the facts with their rows.
-    static QString ageAndStatus(const AgeFacts& facts);
+    // composes `age`: for lists that read the facts with their rows. The
+    // life expectancy comes from `settings`; when it is zero, the notice
+    // that says so is shown once for each opening of `herdConnection`.
+    static QString ageAndStatus(const AgeFacts& facts, const User& settings, const db::Connection& herdConnection);
 
 private:
-    QString formatAge() const;
+    QString formatAge(const User& settings, const db::Connection& connection) const;
     // A full load from the row read and the weighing text, the trade records
     // applied already.
-    void readFull(const animalRow::QueryRow& row, const QString& weightText, bool withPictures);
+    void readFull(const animalRow::QueryRow& row, const QString& weightText, const User& settings,
+                  const db::Connection& connection, bool withPictures);
     // Fills the file slots from the stored prefix and name already read.
     void refreshPictures(const displayGraphics::PictureDictionary* dictionary, const QString& storedPrefix,
                          const QString& storedName);

@@ -6,7 +6,6 @@
 #include "data/animal.h"
 #include "data/guarded.h"
 #include "data/lookups.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <cmath>
@@ -34,14 +33,10 @@ namespace {
 
 // The date plus the anestrus length in whole days, as a short date; the
 // breeder's length stands in for an empty own one.
-QString afterAnestrus(const QString& ownLength, const QString& date)
+QString afterAnestrus(const User& settings, const QString& ownLength, const QString& date)
 {
-    return guarded::valueOr("mysystem.getNextHeat", QString(), [&ownLength, &date]() -> QString {
-        QString lengthText = ownLength;
-        if (lengthText.isEmpty()) {
-            if (!publicVar.U) return QString();
-            lengthText = publicVar.U->anestrus;
-        }
+    return guarded::valueOr("mysystem.getNextHeat", QString(), [&settings, &ownLength, &date]() -> QString {
+        const QString lengthText = ownLength.isEmpty() ? settings.anestrus : ownLength;
         const double length = std::trunc(textnumbers::plainReading(lengthText));
         if (!std::isfinite(length) || std::fabs(length) > 1e12) return QString();
         const Date next = DateAdd(QStringLiteral("d"), qint64(length), date);
@@ -52,21 +47,22 @@ QString afterAnestrus(const QString& ownLength, const QString& date)
 
 } // namespace
 
-QString getNextHeat(const Animal* animal, const QString& date)
+QString getNextHeat(const User& settings, const Animal* animal, const QString& date)
 {
     if (!animal) return QString();
-    return afterAnestrus(animal->anestrus, date);
+    return afterAnestrus(settings, animal->anestrus, date);
 }
 
-QString nextHeatOf(const QString& femaleId, const QString& date)
+QString nextHeatOf(db::Connection& connection, const User& settings, const QString& femaleId, const QString& date)
 {
-    return nextHeatFromCycle(femaleId.isEmpty() ? QString() : dataConnect::getCycle(femaleId), date);
+    return nextHeatFromCycle(settings, femaleId.isEmpty() ? QString() : dataConnect::getCycle(connection, femaleId),
+                             date);
 }
 
-QString nextHeatFromCycle(const QString& cycle, const QString& date)
+QString nextHeatFromCycle(const User& settings, const QString& cycle, const QString& date)
 {
     // A text of fewer than four parts has no anestrus of her own.
-    return afterAnestrus(cycle.split(QLatin1Char('.')).value(3), date);
+    return afterAnestrus(settings, cycle.split(QLatin1Char('.')).value(3), date);
 }
 
 } // namespace mysystem

@@ -9,7 +9,6 @@
 #include "data/animalrow.h"
 #include "data/database.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "data/words.h"
 
@@ -134,13 +133,12 @@ QString dateAddedText(const QString& id, const QString& sqlDate)
 
 } // namespace
 
-LoadedAnimal loadAnimalForm(const QString& id)
+LoadedAnimal loadAnimalForm(db::Connection& connection, const QString& id)
 {
     LoadedAnimal loaded;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (id.isEmpty() || !connection || !connection->isOpen()) return loaded;
+    if (id.isEmpty() || !connection.isOpen()) return loaded;
     Row row;
-    if (!row.read(*connection, QString::fromLatin1(animalRow::fullQuery), {id},
+    if (!row.read(connection, QString::fromLatin1(animalRow::fullQuery), {id},
                   QStringLiteral("animalRecord.loadAnimalForm")))
         return loaded;
 
@@ -150,7 +148,7 @@ LoadedAnimal loadAnimalForm(const QString& id)
     readLinks(form, row);
     readStatus(form, row);
     readDetails(form, row);
-    readTrade(form, *connection, loaded.id);
+    readTrade(form, connection, loaded.id);
     loaded.titleName = joinedName(form.prefix, form.name, form.suffix);
     loaded.dateAdded = dateAddedText(loaded.id, row.stored("DateAdded"));
     loaded.oldPrefix = form.prefix.trimmed();

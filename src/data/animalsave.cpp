@@ -14,7 +14,6 @@
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/undodata.h"
 #include "data/user.h"
@@ -127,16 +126,10 @@ dataConnect::TradeEntry purchaseOf(const AnimalForm& form, bool deleteMark)
     return {form.purchased, form.dateBought, form.purchasePrice, deleteMark};
 }
 
-bool saveTrades(const QString& id, const AnimalForm& form, const DeleteMarks& marks)
+bool saveTrades(db::Connection& connection, const QString& id, const AnimalForm& form, const DeleteMarks& marks)
 {
-    return dataConnect::saveSale(id, saleOf(form, marks.sale))
-           && dataConnect::savePurchase(id, purchaseOf(form, marks.purchase));
-}
-
-db::Connection* openConnection()
-{
-    const std::shared_ptr<db::Connection>& connection = publicVar.db;
-    return connection && connection->isOpen() ? connection.get() : nullptr;
+    return dataConnect::saveSale(connection, id, saleOf(form, marks.sale))
+           && dataConnect::savePurchase(connection, id, purchaseOf(form, marks.purchase));
 }
 
 // One save: one transaction with one auto-save copy, and the files renamed
@@ -209,10 +202,9 @@ bool filesFollowName(const AnimalForm& form, const ValidationContext& loaded)
     return form.name.trimmed() != loaded.oldName || form.prefix.trimmed() != loaded.oldPrefix;
 }
 
-bool picturesAreFiles()
+bool picturesAreFiles(const User& settings)
 {
-    const std::shared_ptr<User> settings = publicVar.U;
-    return settings && settings->storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+    return settings.storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
 // Whether the new name is another folder's; on a case-blind file system a
@@ -236,10 +228,10 @@ bool renameDocumentsInto(const QString& oldFolder, const QString& newFolder, Ren
     return true;
 }
 
-bool renameFiles(const AnimalForm& form, const StoredNames& old, RenameJournal& journal,
+bool renameFiles(const User& settings, const AnimalForm& form, const StoredNames& old, RenameJournal& journal,
                  const displayGraphics::OverwriteQuestion& overwriteFile)
 {
-    return renameAnimalFiles(old, form.prefix.trimmed(), form.name.trimmed(), journal, overwriteFile);
+    return renameAnimalFiles(settings, old, form.prefix.trimmed(), form.name.trimmed(), journal, overwriteFile);
 }
 
 // ---- the link of a new parent to its child
@@ -287,10 +279,10 @@ bool renameDocuments(const QString& oldFolder, const QString& newFolder)
 }
 
 // A documents folder that cannot be renamed keeps its name.
-bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const QString& newName, RenameJournal& journal,
-                       const displayGraphics::OverwriteQuestion& overwriteFile)
+bool renameAnimalFiles(const User& settings, const StoredNames& old, const QString& newPrefix, const QString& newName,
+                       RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile)
 {
-    if (picturesAreFiles()
+    if (picturesAreFiles(settings)
         && !displayGraphics::renamePictures(old.prefix, old.name, newPrefix + QLatin1Char('_') + newName, journal,
                                          overwriteFile))
         return false;
@@ -300,10 +292,10 @@ bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const Q
     return true;
 }
 
-std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link)
+std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm& form,
+                                    const std::optional<ChildLink>& link)
 {
-    db::Connection* connection = openConnection();
-    if (!connection) {
+    if (!connection.isOpen()) {
         messages::msgBox(QStringLiteral("Error saving to file - No database is open"));
         return std::nullopt;
     }
@@ -311,9 +303,9 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return std::nullopt;
     }
-    SaveAction action(*connection);
+    SaveAction action(connection);
     if (!action.isActive()) {
-        messages::msgBox(QStringLiteral("Error saving to file - ") + connection->lastError());
+        messages::msgBox(QStringLiteral("Error saving to file - ") + connection.lastError());
         return std::nullopt;
     }
     RowRecord record;
@@ -321,17 +313,17 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
     qDebug().noquote() << QStringLiteral("Saving new date - ") + record.value(QStringLiteral("dob")).toString();
 
     qint64 newId = 0;
-    if (!dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), true, &newId)) {
-        fail(action, QStringLiteral("Error saving to file - ") + connection->lastError());
+    if (!dataConnect::saveToFile(connection, record, QStringLiteral("tree"), true, &newId)) {
+        fail(action, QStringLiteral("Error saving to file - ") + connection.lastError());
         return std::nullopt;
     }
     const QString id = QString::number(newId);
-    if (!saveTrades(id, form, DeleteMarks{})) {
-        fail(action, QStringLiteral("Error saving record - ") + connection->lastError());
+    if (!saveTrades(connection, id, form, DeleteMarks{})) {
+        fail(action, QStringLiteral("Error saving record - ") + connection.lastError());
         return std::nullopt;
     }
     if (link) {
-        if (const QString error = linkChild(*connection, *link, id, form); !error.isEmpty()) {
+        if (const QString error = linkChild(connection, *link, id, form); !error.isEmpty()) {
             fail(action, QStringLiteral("Error saving record - ") + error);
             return std::nullopt;
         }
@@ -354,8 +346,9 @@ std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form,
     return userAnswers::YesNoQuestion{question, QStringLiteral("Rename?")};
 }
 
-SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
-                         bool renameConfirmed, const displayGraphics::OverwriteQuestion& overwriteFile)
+SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalForm& form,
+                         const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
+                         const displayGraphics::OverwriteQuestion& overwriteFile)
 {
     const QString failed = QStringLiteral("Error updating record - ");
     const bool rename = isRename(form, loaded);
@@ -363,17 +356,17 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         messages::msgBox(language::gl(QStringLiteral("Operation cancelled")));
         return SaveOutcome::Cancelled;
     }
-    db::Connection* connection = openConnection();
-    if (!connection) {
+    if (!connection.isOpen()) {
         messages::msgBox(failed + QStringLiteral("No database is open"));
         return SaveOutcome::Failed;
     }
-    SaveAction action(*connection);
-    const auto rs = action.isActive() ? dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"),
-                                                                  {loaded.ownId})
-                                      : nullptr;
+    SaveAction action(connection);
+    const auto rs = action.isActive()
+                        ? dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM tree WHERE id = ?"),
+                                                    {loaded.ownId})
+                        : nullptr;
     if (!rs) {
-        const QString reason = action.isActive() ? QStringLiteral("The record no longer exists") : connection->lastError();
+        const QString reason = action.isActive() ? QStringLiteral("The record no longer exists") : connection.lastError();
         fail(action, failed + reason);
         return SaveOutcome::Failed;
     }
@@ -389,11 +382,12 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         fail(action, QString());
         return SaveOutcome::Failed;
     }
-    if (!saveTrades(loaded.ownId, form, marks)) {
-        fail(action, failed + connection->lastError());
+    if (!saveTrades(connection, loaded.ownId, form, marks)) {
+        fail(action, failed + connection.lastError());
         return SaveOutcome::Failed;
     }
-    if (filesFollowName(form, loaded) && !renameFiles(form, old, action.renames(), overwriteFile)) {  // the renamer has shown why
+    // The renamer has shown why it failed.
+    if (filesFollowName(form, loaded) && !renameFiles(settings, form, old, action.renames(), overwriteFile)) {
         fail(action, QString());
         return SaveOutcome::Failed;
     }

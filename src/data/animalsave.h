@@ -7,7 +7,8 @@
 // A save is one transaction with one auto-save copy: the tree row, the sale
 // and purchase records and, for a rename, the picture files and the documents
 // folder. A failure anywhere rolls all of it back, the renamed files
-// included, and is reported through base/messages.
+// included, and is reported through base/messages. Each works on the herd
+// connection and settings record it is given.
 
 #include "data/animalform.h"
 #include "data/picturefiles.h"
@@ -19,6 +20,10 @@
 #include <optional>
 
 class RenameJournal;
+class User;
+namespace db {
+class Connection;
+}
 
 namespace animalRecord {
 
@@ -37,10 +42,11 @@ struct LoadedAnimal {
     QString oldSuffix;
 };
 
-// Reads the animal of the tree row with this id. A sold animal is shown
-// neither as owned nor for sale (as ticking Sold leaves the boxes). An id
-// without a row gives an empty LoadedAnimal (empty id, empty form).
-LoadedAnimal loadAnimalForm(const QString& id);
+// Reads the animal of the tree row with this id from `connection`. A sold
+// animal is shown neither as owned nor for sale (as ticking Sold leaves the
+// boxes). An id without a row, or a closed connection, gives an empty
+// LoadedAnimal (empty id, empty form).
+LoadedAnimal loadAnimalForm(db::Connection& connection, const QString& id);
 
 // The rows the groups list shows for the groups: sorted, each once (letter
 // case ignored), empty names left out.
@@ -60,14 +66,16 @@ struct ValidationContext {
     bool savedAsNew = false;
 };
 
-// Whether the form may be saved. Puts the similar-name, tag and microchip
+// Whether the form may be saved, the other animals read on `connection` and
+// the sex words taken from `settings`. Puts the similar-name, tag and microchip
 // questions to `confirm` (a No ends it with false), then reports every input
 // error in one message "Error adding record - ..." and gives false. A date
 // of birth, death, sale or purchase after today, and a father or mother that
 // is the animal itself or one of its descendants, are such errors. Last, a
 // father or mother of the other recorded sex is asked about
 // (parentLink::sexConfirmation); a No gives false.
-bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm);
+bool validate(db::Connection& connection, const User& settings, const AnimalForm& form,
+              const ValidationContext& context, const userAnswers::Confirm& confirm);
 
 // Whether a date box's text (display form or "yyyy-mm-dd") stores a day
 // after today; false when it stores no date.
@@ -95,7 +103,8 @@ std::optional<ChildLink> childLink(const QString& kind, const QString& childId);
 // "Error saving record - ..." for a later step, the link included; nothing
 // is kept). A link that would make the child its own ancestor is refused.
 // Does not validate.
-[[nodiscard]] std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<ChildLink>& link = std::nullopt);
+[[nodiscard]] std::optional<QString> insertAnimal(db::Connection& connection, const AnimalForm& form,
+                                                  const std::optional<ChildLink>& link = std::nullopt);
 
 // Whether the user unticked Sold (Purchased) since the animal was loaded:
 // only then does saving it unticked delete its sale (purchase) records.
@@ -114,15 +123,17 @@ enum class [[nodiscard]] SaveOutcome {
 // ("Rename?") the window asks before updateAnimal; nothing for no rename.
 std::optional<userAnswers::YesNoQuestion> renameQuestion(const AnimalForm& form, const ValidationContext& loaded);
 
-// Writes the form over the stored animal `loaded.ownId`. A rename the user
+// Writes the form over the stored animal `loaded.ownId` on `connection`;
+// `settings` says whether pictures are kept as files. A rename the user
 // did not confirm (renameConfirmed false) writes nothing, says "Operation
 // cancelled" and gives Cancelled. The animal's picture files and documents
 // folder follow every change of name or prefix, one of letter case alone
 // included, within the same save; a picture file in the way of the new name
 // is replaced only after a yes from `overwriteFile` (none: it stays). Does
 // not validate.
-SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded, const DeleteMarks& marks,
-                         bool renameConfirmed, const displayGraphics::OverwriteQuestion& overwriteFile = {});
+SaveOutcome updateAnimal(db::Connection& connection, const User& settings, const AnimalForm& form,
+                         const ValidationContext& loaded, const DeleteMarks& marks, bool renameConfirmed,
+                         const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // An animal's prefix and name as its row stores them (escaped).
 struct StoredNames {
@@ -130,13 +141,15 @@ struct StoredNames {
     QString name;
 };
 
-// Gives the files named after the animal stored so (the pictures, when kept
-// as files, and its documents folder) the new prefix and name, each rename
+// Gives the files named after the animal stored so (the pictures, when
+// `settings` keeps them as files, and its documents folder) the new prefix
+// and name, each rename
 // kept in `journal`: the caller keeps them at its commit or takes them back.
 // False when a picture rename failed (reported by the renamer); a documents
 // folder that cannot take the new name keeps its own.
-[[nodiscard]] bool renameAnimalFiles(const StoredNames& old, const QString& newPrefix, const QString& newName,
-                                     RenameJournal& journal, const displayGraphics::OverwriteQuestion& overwriteFile = {});
+[[nodiscard]] bool renameAnimalFiles(const User& settings, const StoredNames& old, const QString& newPrefix,
+                                     const QString& newName, RenameJournal& journal,
+                                     const displayGraphics::OverwriteQuestion& overwriteFile = {});
 
 // Gives the documents folder `oldFolder` the name of `newFolder`: nothing
 // happens when the old folder is missing or a folder of the new name exists.

@@ -8,7 +8,6 @@
 #include "data/duplicates.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <QDate>
@@ -36,10 +35,9 @@ bool isNumber(const QString& text)
     return number;
 }
 
-bool isSexWord(const QString& sex)
+bool isSexWord(const User& settings, const QString& sex)
 {
-    const std::shared_ptr<User> settings = publicVar.U;
-    if (settings && (sameText(sex, settings->male) || sameText(sex, settings->female))) return true;
+    if (sameText(sex, settings.male) || sameText(sex, settings.female)) return true;
     return sameText(sex, gl("Undefined"));
 }
 
@@ -65,7 +63,7 @@ bool closesCycle(const QString& parentId, const QString& ownId)
 
 // The similar-name, tag and microchip questions; false when the user
 // stopped at one of them.
-bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext& context,
+bool userGoesOnDespiteDuplicates(db::Connection& connection, const AnimalForm& form, const ValidationContext& context,
                                  const userAnswers::Confirm& confirm)
 {
     const auto goesOn = [&confirm](const std::optional<userAnswers::YesNoQuestion>& question) {
@@ -74,14 +72,15 @@ bool userGoesOnDespiteDuplicates(const AnimalForm& form, const ValidationContext
     const QString oldFullName = (context.oldPrefix + context.oldName + context.oldSuffix).trimmed();
     const QString newFullName = (form.prefix + form.name + form.suffix).trimmed();
     if (!sameText(oldFullName, newFullName)
-        && !goesOn(lists::similarNameQuestion(form.prefix, form.name, QStringLiteral("tree"), context.ownId)))
+        && !goesOn(
+            lists::similarNameQuestion(connection, form.prefix, form.name, QStringLiteral("tree"), context.ownId)))
         return false;
-    if (!goesOn(lists::duplicateRegQuestion(form.tag.trimmed(), context.ownId))) return false;
-    return goesOn(lists::duplicateMicroQuestion(form.microchip.trimmed(), context.ownId));
+    if (!goesOn(lists::duplicateRegQuestion(connection, form.tag.trimmed(), context.ownId))) return false;
+    return goesOn(lists::duplicateMicroQuestion(connection, form.microchip.trimmed(), context.ownId));
 }
 
 // Every input error, each on a line of its own after a line end.
-QString inputErrors(const AnimalForm& form, const ValidationContext& context)
+QString inputErrors(const User& settings, const AnimalForm& form, const ValidationContext& context)
 {
     QString errors;
     const auto add = [&errors](const QString& message) { errors += lineEnd + message; };
@@ -95,7 +94,7 @@ QString inputErrors(const AnimalForm& form, const ValidationContext& context)
     if (form.name.isEmpty()) add(gl("You must enter a name to save a record"));
     // One missing sex is one error: the list check is for a word typed in.
     if (form.sex.isEmpty()) add(gl("Please choose a sex."));
-    else if (!isSexWord(form.sex)) add(gl("Please choose a sex from the list"));
+    else if (!isSexWord(settings, form.sex)) add(gl("Please choose a sex from the list"));
     checkDate(form.dob, "Please enter the date of birth in the same date format as your Operating System Settings.",
               "The date of birth cannot be after today.");
     checkDate(form.dateDeceased,
@@ -130,10 +129,11 @@ bool dateAfterToday(const QString& text)
     return day && *day > QDate::currentDate();
 }
 
-bool validate(const AnimalForm& form, const ValidationContext& context, const userAnswers::Confirm& confirm)
+bool validate(db::Connection& connection, const User& settings, const AnimalForm& form,
+              const ValidationContext& context, const userAnswers::Confirm& confirm)
 {
-    if (!userGoesOnDespiteDuplicates(form, context, confirm)) return false;
-    const QString errors = inputErrors(form, context);
+    if (!userGoesOnDespiteDuplicates(connection, form, context, confirm)) return false;
+    const QString errors = inputErrors(settings, form, context);
     if (!errors.isEmpty()) {
         messages::msgBox(QStringLiteral("Error adding record - ") + errors);
         return false;
@@ -141,7 +141,7 @@ bool validate(const AnimalForm& form, const ValidationContext& context, const us
     // A parent of the other recorded sex is kept only when the user says so.
     for (const auto& [parent, id] : {std::pair{parentLink::Parent::Father, form.fatherId},
                                      std::pair{parentLink::Parent::Mother, form.motherId}}) {
-        if (!userAnswers::goesOn(parentLink::sexConfirmation(parent, id), confirm)) return false;
+        if (!userAnswers::goesOn(parentLink::sexConfirmation(connection, parent, id), confirm)) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/bulkmatings.h"
 
+#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/textnumbers.h"
 #include "base/validate.h"
@@ -71,8 +72,8 @@ std::vector<Listed> groupMembers(db::Connection& connection, const QString& grou
 
 std::optional<userAnswers::YesNoQuestion> deceasedSireQuestion(const QString& fatherId)
 {
-    if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(fatherId)) return std::nullopt;
-    const QString text = dataConnect::getName(fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
+    if (fatherId.isEmpty() || !dataConnect::getDeceasedStatus(*publicVar.db, fatherId)) return std::nullopt;
+    const QString text = dataConnect::getName(*publicVar.db, fatherId, QStringLiteral("titleName")) + QLatin1Char(' ')
                          + language::gl(QStringLiteral("is recorded as deceased. Use him as the sire?"));
     return userAnswers::YesNoQuestion{text.trimmed(), language::gl(QStringLiteral("Add Bulk Mating"))};
 }

@@ -3,7 +3,6 @@
 #include "base/validate.h"
 #include "data/caseblindnames.h"
 #include "data/database.h"
-#include "data/publicvar.h"
 #include "data/schema.h"
 
 #include <set>
@@ -39,9 +38,9 @@ qint64 copyNumber(const QString& lowered, const QString& loweredStem)
 
 } // namespace
 
-std::optional<QString> copyName(const QString& name)
+std::optional<QString> copyName(db::Connection& connection, const QString& name)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return std::nullopt;
+    if (!connection.isOpen()) return std::nullopt;
     if (name.isEmpty()) return name;
     // The names that begin with the name, lowered once each (the
     // connection's lower() is the Unicode-aware QString::toLower), read from
@@ -54,7 +53,7 @@ std::optional<QString> copyName(const QString& name)
                             .value_or(QStringLiteral("SELECT name FROM tree WHERE %1 AND %2")
                                           .arg(QLatin1String(schema::wholeHerd), test));
     if (values.isEmpty()) values = testValues;
-    db::Statement rows = publicVar.db->prepare(sql);
+    db::Statement rows = connection.prepare(sql);
     if (!rows.isValid() || !rows.bindAll(values)) return std::nullopt;
 
     bool plainTaken = false;

@@ -6,13 +6,17 @@
 
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 namespace animalRecord {
 
 // The name as given when no animal has it (an empty name included), else
 // "name(n)" with the first n that no animal has. Names are compared as the
 // similar-name check compares them: in their stored form, letter case
-// ignored, whatever the prefix. Nothing when no database is open or it
+// ignored, whatever the prefix. Nothing when `connection` is closed or
 // cannot be asked.
-std::optional<QString> copyName(const QString& name);
+std::optional<QString> copyName(db::Connection& connection, const QString& name);
 
 } // namespace animalRecord

@@ -1,6 +1,5 @@
 #include "data/duplicates.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/validate.h"
 #include "data/caseblindnames.h"
@@ -17,8 +16,6 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\n");
 
-bool databaseOpen() { return publicVar.db && publicVar.db->isOpen(); }
-
 QString joinedName(const QString& prefix, const QString& name, const QString& suffix)
 {
     return (prefix + QLatin1Char(' ') + name + QLatin1Char(' ') + suffix).trimmed();
@@ -27,7 +24,8 @@ QString joinedName(const QString& prefix, const QString& name, const QString& su
 // The rows of records named `storedName` (case-blind through the connection's
 // Unicode-aware lower()); no record set when there are none or the table
 // cannot be asked.
-std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString& table, const QString& id)
+std::unique_ptr<RecordSet> similarNames(db::Connection& connection, const QString& storedName, const QString& table,
+                                        const QString& id)
 {
     if (table.compare(QLatin1String("tree"), Qt::CaseInsensitive) == 0) {
         // The names are tested in the index by name (in the stretches where
@@ -40,14 +38,14 @@ std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString
             caseBlindNames::narrowedSelect(storedName.toLower(), QStringLiteral("id"), test, testValues, values)
                 .value_or(QStringLiteral("SELECT id FROM tree WHERE %1 AND %2").arg(QLatin1String(schema::wholeHerd), test));
         if (values.isEmpty()) values = testValues;
-        return dataConnect::GetRecordset(
+        return dataConnect::GetRecordset(connection,
             QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (%1)").arg(matching), values);
     }
     // Any other table: its name comes from the caller, so it must be a real
     // table holding a name column.
-    const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
-    if (!quoted || !identifiers::realColumn(*publicVar.db, table, QStringLiteral("name"))) return nullptr;
-    return dataConnect::GetRecordset(
+    const std::optional<QString> quoted = identifiers::quotedTable(connection, table);
+    if (!quoted || !identifiers::realColumn(connection, table, QStringLiteral("name"))) return nullptr;
+    return dataConnect::GetRecordset(connection,
         QStringLiteral("SELECT id, name FROM %1 WHERE lower(name) = lower(?)").arg(*quoted), {storedName});
 }
 
@@ -71,16 +69,17 @@ struct NumberCheck {
     const char* title;
 };
 
-std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(const NumberCheck& check, const QString& number,
-                                                                  const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(db::Connection& connection, const NumberCheck& check,
+                                                                  const QString& number, const QString& id)
 {
-    if (number.isEmpty() || !databaseOpen()) return std::nullopt;
+    if (number.isEmpty() || !connection.isOpen()) return std::nullopt;
     const auto rs = dataConnect::GetRecordset(
+        connection,
         QStringLiteral("SELECT id, name FROM tree WHERE %1 = ? AND id <> ?").arg(QLatin1String(check.column)),
         {number, id});
     if (!rs) return std::nullopt;
     const QString otherId = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-    const QString otherName = dataConnect::getName(otherId, QStringLiteral("titlename"));
+    const QString otherName = dataConnect::getName(connection, otherId, QStringLiteral("titlename"));
     const QString text = check.firstLine(otherName, number) + lineEnd +
                          QStringLiteral("Do you want to continue anyway?");
     return userAnswers::YesNoQuestion{text, language::gl(QLatin1String(check.title))};
@@ -88,25 +87,27 @@ std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(const NumberCh
 
 // The records of the table named like `name`; none when there are none or
 // the check cannot run.
-std::unique_ptr<RecordSet> recordsNamed(const QString& name, const QString& table, const QString& id)
+std::unique_ptr<RecordSet> recordsNamed(db::Connection& connection, const QString& name, const QString& table,
+                                        const QString& id)
 {
-    if (name.isEmpty() || !databaseOpen()) return nullptr;
-    auto rs = similarNames(validate::rma(name), table, id);
+    if (name.isEmpty() || !connection.isOpen()) return nullptr;
+    auto rs = similarNames(connection, validate::rma(name), table, id);
     if (!rs || dataConnect::GetFieldString(rs.get(), QStringLiteral("name")).isEmpty()) return nullptr;
     return rs;
 }
 
 } // namespace
 
-bool hasSimilarName(const QString& name, const QString& table, const QString& id)
+bool hasSimilarName(db::Connection& connection, const QString& name, const QString& table, const QString& id)
 {
-    return recordsNamed(name, table, id) != nullptr;
+    return recordsNamed(connection, name, table, id) != nullptr;
 }
 
-std::optional<userAnswers::YesNoQuestion> similarNameQuestion(const QString& prefix, const QString& name,
-                                                              const QString& table, const QString& id)
+std::optional<userAnswers::YesNoQuestion> similarNameQuestion(db::Connection& connection, const QString& prefix,
+                                                              const QString& name, const QString& table,
+                                                              const QString& id)
 {
-    const auto rs = recordsNamed(name, table, id);
+    const auto rs = recordsNamed(connection, name, table, id);
     if (!rs) return std::nullopt;
     return similarNameQuestionFor(prefix, name, matchList(*rs));
 }
@@ -123,7 +124,8 @@ userAnswers::YesNoQuestion similarNameQuestionFor(const QString& prefix, const Q
     return userAnswers::YesNoQuestion{text, title};
 }
 
-std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(const QString& registration, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(db::Connection& connection, const QString& registration,
+                                                               const QString& id)
 {
     static const NumberCheck check{
         "tag",
@@ -131,10 +133,11 @@ std::optional<userAnswers::YesNoQuestion> duplicateRegQuestion(const QString& re
             return otherName + QStringLiteral(" has the registration number ") + QLatin1Char(' ') + number;
         },
         "Duplicate Registration Number"};
-    return duplicateNumberQuestion(check, registration, id);
+    return duplicateNumberQuestion(connection, check, registration, id);
 }
 
-std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(const QString& microchip, const QString& id)
+std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(db::Connection& connection, const QString& microchip,
+                                                                 const QString& id)
 {
     static const NumberCheck check{
         "microchip",
@@ -143,7 +146,7 @@ std::optional<userAnswers::YesNoQuestion> duplicateMicroQuestion(const QString& 
                    QLatin1Char(' ') + number;
         },
         "Duplicate Microchip Number"};
-    return duplicateNumberQuestion(check, microchip, id);
+    return duplicateNumberQuestion(connection, check, microchip, id);
 }
 
 } // namespace lists

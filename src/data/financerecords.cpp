@@ -5,6 +5,7 @@
 #include "base/mysystem_dates.h"
 #include "base/validate.h"
 #include "data/database.h"
+#include "data/publicvar.h"
 #include "data/salepurchase.h"
 
 #include <optional>
@@ -40,9 +41,9 @@ bool carryOver(const TypedRecord& record, const QString& sqlDate)
 {
     switch (carryOverOf(record)) {
     case CarryOver::Sale:
-        return dataConnect::addSoldRecord(true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addSoldRecord(*publicVar.db, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::Purchase:
-        return dataConnect::addPurchaseRecord(true, sqlDate, record.animalId, record.amount, false);
+        return dataConnect::addPurchaseRecord(*publicVar.db, true, sqlDate, record.animalId, record.amount, false);
     case CarryOver::None:
         break;
     }

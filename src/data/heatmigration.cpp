@@ -1,6 +1,5 @@
 #include "data/heatmigration.h"
 
-#include "data/publicvar.h"
 #include "base/messages.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
@@ -47,18 +46,17 @@ bool heatMigrationDue(qint64 storedVersion)
     return storedVersion != 0 && storedVersion < heatTableVersion;
 }
 
-bool deleteOldHeatRecords()
+bool deleteOldHeatRecords(db::Connection& connection)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return false;
-    db::Transaction transaction(*publicVar.db);
-    return publicVar.db->exec(kClearColumns) && transaction.commit();
+    if (!connection.isOpen()) return false;
+    db::Transaction transaction(connection);
+    return connection.exec(kClearColumns) && transaction.commit();
 }
 
-void copyTreeHeatToHeat()
+void copyTreeHeatToHeat(db::Connection& database)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return;
-    db::Connection& database = *publicVar.db;
-    const auto rs = GetRecordset(QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
+    if (!database.isOpen()) return;
+    const auto rs = GetRecordset(database, QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
     if (!rs) return;
 
     QStringList failures;

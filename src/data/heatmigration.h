@@ -5,6 +5,10 @@
 
 #include <QtGlobal>
 
+namespace db {
+class Connection;
+}
+
 namespace dataConnect {
 
 // The first version that keeps heat cycles in their own table, as the
@@ -16,13 +20,13 @@ inline constexpr qint64 heatTableVersion = 90708;
 bool heatMigrationDue(qint64 storedVersion);
 
 // Copies every old cycle into `heat` and clears the old columns, all in one
-// transaction on the open database: an interruption leaves the file as it
-// was, never with cycles in both places. A row whose copy fails keeps its
-// dates in `tree` and is reported once the transaction has ended.
-void copyTreeHeatToHeat();
+// transaction on `connection`: an interruption leaves the file as it was,
+// never with cycles in both places. A row whose copy fails keeps its dates in
+// `tree` and is reported once the transaction has ended.
+void copyTreeHeatToHeat(db::Connection& connection);
 
-// Empties the four old heat columns of every `tree` row; false when the
-// database refused.
-[[nodiscard]] bool deleteOldHeatRecords();
+// Empties the four old heat columns of every `tree` row of `connection`;
+// false when the database refused.
+[[nodiscard]] bool deleteOldHeatRecords(db::Connection& connection);
 
 } // namespace dataConnect

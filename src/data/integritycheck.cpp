@@ -3,7 +3,6 @@
 #include "data/repair.h"
 
 #include "base/pictures.h"
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/progress.h"
 #include "base/messages.h"
@@ -369,10 +368,9 @@ void TreeIndex::add(const TreeRow& row)
     s.append(stored);
 }
 
-ParentWords currentParentWords()
+ParentWords parentWords(const User& settings)
 {
-    if (!publicVar.U) return {};
-    return ParentWords{true, publicVar.U->father, publicVar.U->mother};
+    return ParentWords{true, settings.father, settings.mother};
 }
 
 // --- one animal ---------------------------------------------------------------
@@ -477,7 +475,7 @@ void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords
 
 // --- listings and report ------------------------------------------------------
 
-QStringList FindDuplicateNames(bool warnings)
+QStringList FindDuplicateNames(db::Connection& connection, bool warnings)
 {
     const QString sql =
         warnings ? QStringLiteral("SELECT id, name, prefix FROM duplicate_records WHERE name IN (SELECT name FROM "
@@ -486,11 +484,12 @@ QStringList FindDuplicateNames(bool warnings)
                                   "IN (SELECT prefix,name,tag FROM duplicate_records GROUP BY prefix,name,tag HAVING "
                                   "COUNT(*) > 1) ORDER by name;");
     QStringList texts;
-    const auto rs = dataConnect::GetRecordset(sql);
+    const auto rs = dataConnect::GetRecordset(connection, sql);
     if (!rs) return texts;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        QString text = QLatin1Char('#') + id + QLatin1Char(' ') + dataConnect::getName(id, QStringLiteral("titleName"));
+        QString text = QLatin1Char('#') + id + QLatin1Char(' ')
+                       + dataConnect::getName(connection, id, QStringLiteral("titleName"));
         if (warnings) {
             text += QStringLiteral(" has the same name as another record but a different prefix or registration");
             text += QStringLiteral("\n\n");
@@ -499,7 +498,7 @@ QStringList FindDuplicateNames(bool warnings)
             if (dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true).isEmpty()
                 && dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true).isEmpty()) {
                 const auto children = dataConnect::GetRecordset(
-                    QStringLiteral("SELECT id FROM tree WHERE fatherId = ? OR motherId = ?"), {id, id});
+                    connection, QStringLiteral("SELECT id FROM tree WHERE fatherId = ? OR motherId = ?"), {id, id});
                 if (!children) text += QStringLiteral(" and is not connected to any other record");
             }
             text += lineEnd;
@@ -537,17 +536,20 @@ Hooks defaultHooks(LogOpener openLog, DuplicateShower showDuplicates)
 {
     Hooks hooks;
     hooks.openLog = std::move(openLog);
-    hooks.listDuplicates = [show = std::move(showDuplicates)] {
-        if (!show || !publicVar.db) return;
+    hooks.listDuplicates = [show = std::move(showDuplicates)](db::Connection& connection) {
+        if (!show) return;
         // The same listing as the repair window's, on the duplicates as they stand.
-        (void)repair::listDuplicates(*publicVar.db, show);
+        (void)repair::listDuplicates(connection, show);
     };
     return hooks;
 }
 
 // --- the run ------------------------------------------------------------------
 
-CheckRun::CheckRun(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {}
+CheckRun::CheckRun(Herd herd, Hooks hooks, QObject* parent)
+    : QObject(parent), herd_(std::move(herd)), hooks_(std::move(hooks))
+{
+}
 
 CheckRun::~CheckRun()
 {
@@ -577,24 +579,24 @@ void CheckRun::start()
 // The steps before the record loop; false when the run ends without a report.
 bool CheckRun::prepare()
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return false;
+    const std::shared_ptr<db::Connection>& connection = herd_.sharedConnection();
+    if (!connection || !connection->isOpen()) return false;
     // One pass over the table serves the duplicate listing and the records.
-    if (!index_.load(*publicVar.db)) return false;
+    if (!index_.load(*connection)) return false;
     if (!listDuplicatesAndNames()) return false;
 
-    const QString backupWarning =
-        backupSizeWarning(mysystem::getFolderSize(publicVar.backupFolder), publicVar.backupFolder);
-    findings_.warnings += backupWarning;
+    const QString& backups = herd_.folders().backups;
+    findings_.warnings += backupSizeWarning(mysystem::getFolderSize(backups), backups);
 
     if (index_.size() == 0) return false;
-    words_ = currentParentWords();
+    words_ = herd_.sharedUser() ? parentWords(*herd_.sharedUser()) : ParentWords{};
     now_ = QDateTime::currentDateTime();
     return true;
 }
 
 bool CheckRun::listDuplicatesAndNames()
 {
-    db::Connection& connection = *publicVar.db;
+    db::Connection& connection = herd_.connection();
     // A table left behind by an earlier run that failed half-way would block
     // this one.
     (void)connection.exec(QStringLiteral("DROP TABLE IF EXISTS temp.duplicate_records;"));  // one that stays fails the CREATE below
@@ -618,13 +620,13 @@ bool CheckRun::listDuplicatesAndNames()
             "WHERE id IN (SELECT id FROM temp.duplicate_ids) ORDER BY id;"))
         || !connection.exec(QStringLiteral("DROP TABLE temp.duplicate_ids;")))
         return false;
-    const QStringList duplicates = FindDuplicateNames(false);
+    const QStringList duplicates = FindDuplicateNames(connection, false);
     if (!duplicates.isEmpty()) {
         duplicatesFound_ = true;
         findings_.errorCount = duplicates.size() / 2;
         findings_.errors += duplicates.join(QString());
     }
-    findings_.warnings += FindDuplicateNames(true).join(QString());
+    findings_.warnings += FindDuplicateNames(connection, true).join(QString());
     return connection.exec(QStringLiteral("DROP TABLE duplicate_records;"));
 }
 
@@ -675,7 +677,7 @@ void CheckRun::finish(const QString& abortLine)
     report_ = buildReport(abortLine, findings_);
     findings_.errors = report_;
     if (duplicatesFound_) {
-        if (hooks_.listDuplicates) hooks_.listDuplicates();
+        if (hooks_.listDuplicates) hooks_.listDuplicates(herd_.connection());
         messages::msgBox(language::gl(QStringLiteral("Your duplicate records are listed in the Search list")));
     }
     const QString log = Error::logFilePath();
@@ -701,12 +703,13 @@ void CheckRun::end()
 
 namespace Error {
 
-void checkErrors(const integrity::LogOpener& openLog, const integrity::DuplicateShower& showDuplicates)
+void checkErrors(const Herd& herd, const integrity::LogOpener& openLog,
+                 const integrity::DuplicateShower& showDuplicates)
 {
     // One run at a time; the run deletes itself when done.
     static QPointer<integrity::CheckRun> current;
     if (current && current->isRunning()) return;
-    auto* run = new integrity::CheckRun(integrity::defaultHooks(openLog, showDuplicates));
+    auto* run = new integrity::CheckRun(herd, integrity::defaultHooks(openLog, showDuplicates));
     current = run;
     QObject::connect(run, &integrity::CheckRun::finished, run, &QObject::deleteLater);
     run->start();

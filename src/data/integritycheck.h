@@ -8,6 +8,8 @@
 // in short slices on the GUI thread, so the window stays responsive and the
 // wait window's Stop button is honoured between slices.
 
+#include "data/herd.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -21,9 +23,7 @@
 #include <vector>
 
 
-namespace db {
-class Connection;
-}
+class User;
 
 namespace integrity {
 
@@ -86,7 +86,8 @@ struct ParentWords {
     QString father;
     QString mother;
 };
-ParentWords currentParentWords();
+// The words of this settings record.
+ParentWords parentWords(const User& settings);
 
 // Appends the findings of the animal at `position` in record order. `now` is
 // the moment against which a birth date counts as in the future.
@@ -94,8 +95,9 @@ void checkRecord(std::size_t position, const TreeIndex& index, const ParentWords
                  Findings& findings);
 
 // The duplicate listing (warnings false) or the same-name listing (true),
-// one text per record; needs the temporary table duplicate_records.
-QStringList FindDuplicateNames(bool warnings);
+// one text per record; needs the temporary table duplicate_records of
+// `connection`.
+QStringList FindDuplicateNames(db::Connection& connection, bool warnings);
 
 // The warning for a backup folder above one gigabyte; empty below.
 QString backupSizeWarning(quint64 bytes, const QString& folder);
@@ -110,18 +112,20 @@ using LogOpener = std::function<void(const QString& logPath)>;
 using DuplicateShower = std::function<void(const QStringList& ids, const QStringList& names)>;
 struct Hooks {
     LogOpener openLog;
-    std::function<void()> listDuplicates;
+    // Lists the duplicates of the herd checked, on its connection.
+    std::function<void(db::Connection& connection)> listDuplicates;
 };
 // The hooks of a check the user started: the window's way of opening the log
 // and of showing the duplicates found (none: they stay in the report only).
 Hooks defaultHooks(LogOpener openLog, DuplicateShower showDuplicates = {});
 
-// One run of the check. Created by Error::checkErrors (or a test) and started
-// with start(); it deletes nothing by itself: the owner decides.
+// One run of the check of `herd` (its connection, settings record and backup
+// folder). Created by Error::checkErrors (or a test) and started with
+// start(); it deletes nothing by itself: the owner decides.
 class CheckRun : public QObject {
     Q_OBJECT
 public:
-    explicit CheckRun(Hooks hooks, QObject* parent = nullptr);
+    CheckRun(Herd herd, Hooks hooks, QObject* parent = nullptr);
     ~CheckRun() override;
 
     // Records checked per slice at most; each slice also ends after a few
@@ -153,6 +157,7 @@ private:
     void showProgress();
     void end();
 
+    Herd herd_;
     Hooks hooks_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     Findings findings_;
@@ -171,9 +176,10 @@ private:
 
 namespace Error {
 
-// Starts the integrity check of the open database, unless one is running.
-// The report is written when the run ends and the log handed to `openLog`
-// (the window shows it to the user).
-void checkErrors(const integrity::LogOpener& openLog, const integrity::DuplicateShower& showDuplicates = {});
+// Starts the integrity check of `herd`, unless one is running. The report is
+// written when the run ends and the log handed to `openLog` (the window shows
+// it to the user).
+void checkErrors(const Herd& herd, const integrity::LogOpener& openLog,
+                 const integrity::DuplicateShower& showDuplicates = {});
 
 } // namespace Error

@@ -5,7 +5,6 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/errorlog.h"
-#include "data/publicvar.h"
 
 #include <algorithm>
 
@@ -17,20 +16,21 @@ bool sameWord(const QString& a, const char* b) { return a.compare(QLatin1String(
 
 // One column of the animal's `tree` row; the column is one of the program's
 // own names below.
-QString treeColumn(const QString& id, const char* column, bool raw)
+QString treeColumn(db::Connection& connection, const QString& id, const char* column, bool raw)
 {
     if (id.isEmpty()) return {};
     const QString name = QString::fromLatin1(column);
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
+    const auto rs = GetRecordset(connection, QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
     return GetFieldString(rs.get(), name, raw);
 }
 
 }  // namespace
 
-QString getName(const QString& id, const QString& format, bool /*unused*/)
+QString getName(db::Connection& connection, const QString& id, const QString& format, bool /*unused*/)
 {
     if (id.isEmpty()) return {};
-    const auto rs = GetRecordset(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
     if (!rs) return {};
     if (sameWord(format, "dbName")) return GetFieldString(rs.get(), QStringLiteral("name"), true);
 
@@ -48,11 +48,10 @@ QString getName(const QString& id, const QString& format, bool /*unused*/)
     return {};
 }
 
-QHash<QString, QString> getTitleNames(const QStringList& ids)
+QHash<QString, QString> getTitleNames(db::Connection& connection, const QStringList& ids)
 {
     QHash<QString, QString> names;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) return names;
+    if (!connection.isOpen()) return names;
     // A column as GetFieldString reads it: the value's text, unescaped.
     const auto field = [](const db::Statement& row, int column, bool raw) {
         const QVariant value = row.value(column);
@@ -68,7 +67,7 @@ QHash<QString, QString> getTitleNames(const QStringList& ids)
         for (qsizetype i = first; i < first + count; ++i) values.append(ids.at(i));
         const QString sql = QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (?%1)")
                                 .arg(QStringLiteral(", ?").repeated(count - 1));
-        db::Statement rows = connection->prepare(sql);
+        db::Statement rows = connection.prepare(sql);
         bool read = rows.isValid() && rows.bindAll(values);
         db::Statement::Step step = db::Statement::Step::Error;
         while (read && (step = rows.step()) == db::Statement::Step::Row) {
@@ -78,12 +77,12 @@ QHash<QString, QString> getTitleNames(const QStringList& ids)
         }
         if (!read || step == db::Statement::Step::Error)
             Error::writeErrorLog(QStringLiteral("dataConnect.getTitleNames"),
-                                 connection->lastError() + QStringLiteral(" - ") + sql);
+                                 connection.lastError() + QStringLiteral(" - ") + sql);
     }
     return names;
 }
 
-QString getIdFromName(const QString& name, const QString& prefix, const QString& suffix)
+QString getIdFromName(db::Connection& connection, const QString& name, const QString& prefix, const QString& suffix)
 {
     QString sql = QStringLiteral("SELECT id FROM tree WHERE name = ?");
     QVariantList values{validate::rma(name)};
@@ -95,43 +94,59 @@ QString getIdFromName(const QString& name, const QString& prefix, const QString&
         sql += QStringLiteral(" AND suffix = ?");
         values << validate::rma(suffix);
     }
-    const auto rs = GetRecordset(sql, values);
+    const auto rs = GetRecordset(connection, sql, values);
     return GetFieldString(rs.get(), QStringLiteral("id"), true);
 }
 
-QString GetPrefix(const QString& id, bool bracketed)
+QString GetPrefix(db::Connection& connection, const QString& id, bool bracketed)
 {
-    const QString prefix = treeColumn(id, "prefix", false);
+    const QString prefix = treeColumn(connection, id, "prefix", false);
     if (prefix.isEmpty() || !bracketed) return prefix;
     return QStringLiteral(" [") + prefix + QLatin1Char(']');
 }
 
-QString GetSuffix(const QString& id) { return treeColumn(id, "suffix", false); }
-
-mysystem::Date GetDob(const QString& id) { return mysystem::convSqlToDate(treeColumn(id, "dob", true)); }
-
-mysystem::Date GetDateDeceased(const QString& id)
+QString GetSuffix(db::Connection& connection, const QString& id)
 {
-    return mysystem::convSqlToDate(treeColumn(id, "dateDeceased", true));
+    return treeColumn(connection, id, "suffix", false);
 }
 
-QString getSex(const QString& id) { return treeColumn(id, "sex", true); }
+mysystem::Date GetDob(db::Connection& connection, const QString& id)
+{
+    return mysystem::convSqlToDate(treeColumn(connection, id, "dob", true));
+}
 
-bool getSoldStatus(const QString& id) { return sameWord(treeColumn(id, "sold", true), "True"); }
+mysystem::Date GetDateDeceased(db::Connection& connection, const QString& id)
+{
+    return mysystem::convSqlToDate(treeColumn(connection, id, "dateDeceased", true));
+}
 
-bool getDeceasedStatus(const QString& id) { return sameWord(treeColumn(id, "deceased", true), "True"); }
+QString getSex(db::Connection& connection, const QString& id) { return treeColumn(connection, id, "sex", true); }
 
-QString getCage(const QString& id) { return treeColumn(id, "cage", false); }
+bool getSoldStatus(db::Connection& connection, const QString& id)
+{
+    return sameWord(treeColumn(connection, id, "sold", true), "True");
+}
 
-QString getCycle(const QString& id) { return treeColumn(id, "cycle", true); }
+bool getDeceasedStatus(db::Connection& connection, const QString& id)
+{
+    return sameWord(treeColumn(connection, id, "deceased", true), "True");
+}
 
-double getSavedCOI(const QString& id) { return textnumbers::plainReading(treeColumn(id, "coi", false)); }
+QString getCage(db::Connection& connection, const QString& id) { return treeColumn(connection, id, "cage", false); }
+
+QString getCycle(db::Connection& connection, const QString& id) { return treeColumn(connection, id, "cycle", true); }
+
+double getSavedCOI(db::Connection& connection, const QString& id)
+{
+    return textnumbers::plainReading(treeColumn(connection, id, "coi", false));
+}
 
 // Names are stored in the stored text form; the windows hand them over as
 // shown, so a name with an apostrophe finds its unit too.
-QString getProductMeasure(const QString& productName)
+QString getProductMeasure(db::Connection& connection, const QString& productName)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
+    const auto rs = GetRecordset(connection,
+                                 QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
                                  {validate::rma(productName)});
     return GetFieldString(rs.get(), QStringLiteral("productMeasure"));
 }

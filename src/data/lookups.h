@@ -1,6 +1,7 @@
 #pragma once
-// Small questions about one animal, one query each on publicVar.db: its name
-// in one of five forms, its id from its name, and single values of its row.
+// Small questions about one animal, one query each on the connection given:
+// its name in one of five forms, its id from its name, and single values of
+// its row.
 // An id or name that matches no row, and any failure, give the empty value
 // (empty text, false, no date or 0); nothing is shown or logged.
 
@@ -10,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+
 namespace dataConnect {
 
 // The animal's name built from its prefix, name and suffix. Format words,
@@ -18,34 +23,34 @@ namespace dataConnect {
 // trimmed) and "bracketTitleName" (name (prefix), or the name alone without
 // a prefix). Any other word gives the empty text. The last argument is kept
 // for the callers and has no effect.
-QString getName(const QString& id, const QString& format, bool unused = false);
+QString getName(db::Connection& connection, const QString& id, const QString& format, bool unused = false);
 
 // The "titleName" form of many animals at once, by id as `tree` gives it
 // back; an id that matches no row is left out. One query per 999 ids, for
 // lists that name many animals.
-QHash<QString, QString> getTitleNames(const QStringList& ids);
+QHash<QString, QString> getTitleNames(db::Connection& connection, const QStringList& ids);
 
 // The id of the first animal with this name, and with this prefix and suffix
 // where they are not empty (an empty one matches any); compared in the stored
 // form, letter case included.
-QString getIdFromName(const QString& name, const QString& prefix, const QString& suffix);
+QString getIdFromName(db::Connection& connection, const QString& name, const QString& prefix, const QString& suffix);
 
 // The prefix; when bracketed, " [prefix]" (empty for no prefix either way).
-QString GetPrefix(const QString& id, bool bracketed);
-QString GetSuffix(const QString& id);
-mysystem::Date GetDob(const QString& id);
-mysystem::Date GetDateDeceased(const QString& id);
+QString GetPrefix(db::Connection& connection, const QString& id, bool bracketed);
+QString GetSuffix(db::Connection& connection, const QString& id);
+mysystem::Date GetDob(db::Connection& connection, const QString& id);
+mysystem::Date GetDateDeceased(db::Connection& connection, const QString& id);
 // The sex word as stored.
-QString getSex(const QString& id);
+QString getSex(db::Connection& connection, const QString& id);
 // Whether the flag is "True", in any letter case.
-bool getSoldStatus(const QString& id);
-bool getDeceasedStatus(const QString& id);
-QString getCage(const QString& id);
+bool getSoldStatus(db::Connection& connection, const QString& id);
+bool getDeceasedStatus(db::Connection& connection, const QString& id);
+QString getCage(db::Connection& connection, const QString& id);
 // The animal's own heat stage lengths as stored: "proestrus.estrus.diestrus.anestrus".
-QString getCycle(const QString& id);
+QString getCycle(db::Connection& connection, const QString& id);
 // The stored inbreeding coefficient; 0 when it does not start with a number.
-double getSavedCOI(const QString& id);
+double getSavedCOI(db::Connection& connection, const QString& id);
 // The unit of measure of the product named exactly so (letter case included).
-QString getProductMeasure(const QString& productName);
+QString getProductMeasure(db::Connection& connection, const QString& productName);
 
 }  // namespace dataConnect

@@ -11,7 +11,6 @@
 #include "data/identifiers.h"
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/undodata.h"
 
@@ -170,8 +169,8 @@ enum class Outcome { Saved, Failed, EndsRun };
 // imply for every animal.
 class Run {
 public:
-    Run(db::Connection& connection, const Entries& entries, RowStatements& statements)
-        : connection_(connection), entries_(entries), statements_(statements),
+    Run(db::Connection& connection, const User& settings, const Entries& entries, RowStatements& statements)
+        : connection_(connection), settings_(settings), entries_(entries), statements_(statements),
           newPrefix_(standardValue(entries.prefix))
     {
         if (!entries.fatherId.isEmpty() || !entries.motherId.isEmpty()) graph_ = pedigreeGraph::current();
@@ -238,8 +237,8 @@ private:
             return Outcome::Failed;
         }
         if (newPrefix_
-            && !animalRecord::renameAnimalFiles({stored.prefix, stored.name}, *newPrefix_, validate::rpa(stored.name),
-                                                renames))
+            && !animalRecord::renameAnimalFiles(settings_, {stored.prefix, stored.name}, *newPrefix_,
+                                                validate::rpa(stored.name), renames))
             return Outcome::Failed;
         return Outcome::Saved;
     }
@@ -267,8 +266,9 @@ private:
     bool saveSale(const QString& id) const
     {
         const QString date = mysystem::convDisplayDateToSql(entries_.dateSold);
-        return dataConnect::addSoldRecord(true, entries_.dateSold, id, entries_.soldPrice, false, true)
-               && dataConnect::keepSaleFinance(id, date, entries_.soldPrice, true) != dataConnect::FinanceWrite::Failed;
+        return dataConnect::addSoldRecord(connection_, true, entries_.dateSold, id, entries_.soldPrice, false, true)
+               && dataConnect::keepSaleFinance(connection_, id, date, entries_.soldPrice, true)
+                      != dataConnect::FinanceWrite::Failed;
     }
 
     QVariant groupsToWrite(const QVariant& stored) const
@@ -279,6 +279,7 @@ private:
     }
 
     db::Connection& connection_;
+    const User& settings_;
     const Entries& entries_;
     RowStatements& statements_;
     const std::optional<QString> newPrefix_;
@@ -323,16 +324,16 @@ AutoSaveCopy AutoSaveCopy::program()
             [](db::Connection& connection) { undoData::written(connection); }};
 }
 
-bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSaveCopy& autoSave)
+bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries, const QStringList& ids,
+                  const AutoSaveCopy& autoSave)
 {
     if (!datesAccepted(entries)) return false;
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    if (!connection || !connection->isOpen()) {
+    if (!connection.isOpen()) {
         messages::msgBox(updateFailed + QStringLiteral("No database is open"));
         return false;
     }
     RowStatements statements;
-    if (const QString error = statements.prepare(*connection, commonAssignments(entries)); !error.isEmpty()) {
+    if (const QString error = statements.prepare(connection, commonAssignments(entries)); !error.isEmpty()) {
         messages::msgBox(updateFailed + error);
         return false;
     }
@@ -340,12 +341,12 @@ bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSave
     const bool copied = autoSave.start && autoSave.start();
     // One commit for the run (a commit per animal costs more than the
     // animal's writes); each animal is a savepoint of its own within it.
-    db::Transaction transaction(*connection);
+    db::Transaction transaction(connection);
     if (!transaction.isActive()) {
-        messages::msgBox(updateFailed + connection->lastError());
+        messages::msgBox(updateFailed + connection.lastError());
         return false;
     }
-    Run run(*connection, entries, statements);
+    Run run(connection, settings, entries, statements);
     bool allSaved = true;
     for (const QString& id : ids) {
         const Outcome outcome = run.saveAnimal(id);
@@ -354,7 +355,7 @@ bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSave
     }
     const bool anySaved = run.savedAny();
     if (!run.finish(transaction)) return false;
-    if (copied && anySaved && autoSave.written) autoSave.written(*connection);
+    if (copied && anySaved && autoSave.written) autoSave.written(connection);
     return allSaved;
 }
 

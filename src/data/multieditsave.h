@@ -16,6 +16,7 @@
 #include <functional>
 
 namespace db { class Connection; }
+class User;
 
 namespace multiEdit {
 
@@ -80,12 +81,13 @@ struct AutoSaveCopy {
 };
 
 // Applies the entries to the animals of `ids` (the selected rows of the
-// search list, top to bottom) on publicVar.db. True when every animal was
-// saved. False when a date was refused (nothing changed), when an
+// search list, top to bottom) on `connection`; the picture files follow a
+// new prefix where `settings` keeps pictures as files. True when every
+// animal was saved. False when a date was refused (nothing changed), when an
 // animal failed (its write reported; the loop goes on with the next one) or
 // when an error ended the run ("Error updating record - " and the reason:
 // an animal no longer stored, say; the animals before it stay saved).
-[[nodiscard]] bool saveSelected(const Entries& entries, const QStringList& ids,
-                                const AutoSaveCopy& autoSave = AutoSaveCopy::program());
+[[nodiscard]] bool saveSelected(db::Connection& connection, const User& settings, const Entries& entries,
+                                const QStringList& ids, const AutoSaveCopy& autoSave = AutoSaveCopy::program());
 
 } // namespace multiEdit

@@ -1,6 +1,5 @@
 #include "data/mysystem_weights.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "base/textnumbers.h"
@@ -101,7 +100,7 @@ std::optional<Weighing> latestWeighing(db::Connection& connection, const QString
 }
 
 // The weighing as GetWeight writes it.
-QString weightText(const std::optional<Weighing>& latest)
+QString weightText(const std::optional<Weighing>& latest, const QString& unit)
 {
     if (!latest) return {};
     QString datePart;
@@ -112,7 +111,6 @@ QString weightText(const std::optional<Weighing>& latest)
     }
 
     const QString weight = validate::rpa(latest->weight);
-    const QString& unit = publicVar.U->weightMeasure;
     if (!unit.contains(QLatin1String("pounds"), Qt::CaseInsensitive))
         return weight + QLatin1Char(' ') + unit + datePart;
 
@@ -125,22 +123,17 @@ QString weightText(const std::optional<Weighing>& latest)
 
 } // namespace
 
-QString GetWeight(const QString& id)
+QString GetWeight(db::Connection& connection, const User& settings, const QString& id)
 {
-    const std::shared_ptr<db::Connection> connection = publicVar.db;
-    return connection ? GetWeight(*connection, id) : QString();
+    if (!connection.isOpen()) return {};
+    return weightText(latestWeighing(connection, id), settings.weightMeasure);
 }
 
-QString GetWeight(db::Connection& connection, const QString& id)
-{
-    if (!publicVar.U || !connection.isOpen()) return {};
-    return weightText(latestWeighing(connection, id));
-}
-
-std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const QStringList& ids)
+std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const User& settings,
+                                                  const QStringList& ids)
 {
     QHash<QString, QString> weights;
-    if (!publicVar.U || !connection.isOpen()) return weights;
+    if (!connection.isOpen()) return weights;
     for (qsizetype first = 0; first < ids.size(); first += animalRow::idsPerQuery) {
         const QStringList batch = ids.mid(first, animalRow::idsPerQuery);
         db::Statement rows = connection.prepare(
@@ -153,7 +146,8 @@ std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, co
         db::Statement::Step step;
         while ((step = rows.step()) == db::Statement::Step::Row) latest[read(0)].offer(read(1), read(2), read(3));
         if (step == db::Statement::Step::Error) return std::nullopt;
-        for (auto it = latest.cbegin(); it != latest.cend(); ++it) weights.insert(it.key(), weightText(it->latest()));
+        for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+            weights.insert(it.key(), weightText(it->latest(), settings.weightMeasure));
     }
     return weights;
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class User;
 namespace db {
 class Connection;
 }
@@ -22,16 +23,16 @@ int ConvertOZs(const QString& text);
 // "2 lb 4 oz", or "8 oz" below one pound; the sign of the weight is dropped.
 QString convertDblToLbOz(double pounds);
 
-// The latest weighing of the animal with its date ("2 lb 4 oz ( 05/01/2024 )"),
-// in the unit of the settings; empty when there is none or it cannot be read.
-// The latest is the one with the latest date and time of day, the time read
-// as the breeder typed it ("9:05", "1:23pm", "13.23").
-QString GetWeight(const QString& id); // on publicVar.db
-// The same through a given connection.
-QString GetWeight(db::Connection& connection, const QString& id);
+// The latest weighing of the animal on `connection` with its date
+// ("2 lb 4 oz ( 05/01/2024 )"), in the unit of `settings`; empty when there
+// is none or it cannot be read. The latest is the one with the latest date
+// and time of day, the time read as the breeder typed it ("9:05", "1:23pm",
+// "13.23").
+QString GetWeight(db::Connection& connection, const User& settings, const QString& id);
 // The same for many animals in one query per batch of ids: the text of each
 // id that has one. Nothing when a query fails.
-std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const QStringList& ids);
+std::optional<QHash<QString, QString>> GetWeights(db::Connection& connection, const User& settings,
+                                                  const QStringList& ids);
 
 // "255,0,128" to an opaque colour. Channels are read as the numbers the parts
 // begin with (blanks before them skipped, fractions cut off) and kept within

@@ -7,7 +7,6 @@
 #include "data/lookups.h"
 #include "data/mysystem_sex.h"
 #include "data/pedigreegraph.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 #include "data/undodata.h"
 #include "data/words.h"
@@ -58,30 +57,31 @@ std::optional<Parent> fitsAs(const QString& storedSex)
     return std::nullopt;
 }
 
-QString sexQuestion(Parent parent, const QString& animalId)
+QString sexQuestion(db::Connection& connection, Parent parent, const QString& animalId)
 {
     if (animalId.isEmpty()) return {};
-    const std::optional<Parent> fits = fitsAs(dataConnect::getSex(animalId));
+    const std::optional<Parent> fits = fitsAs(dataConnect::getSex(connection, animalId));
     if (!fits || *fits == parent) return {};
     const char* question = parent == Parent::Father ? "is recorded as female. Link her as the sire?"
                                                     : "is recorded as male. Link him as the dam?";
-    return (dataConnect::getName(animalId, QStringLiteral("titleName")) + QLatin1Char(' ')
+    return (dataConnect::getName(connection, animalId, QStringLiteral("titleName")) + QLatin1Char(' ')
             + language::gl(QString::fromLatin1(question)))
         .trimmed();
 }
 
-std::optional<userAnswers::YesNoQuestion> sexConfirmation(Parent parent, const QString& animalId)
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, Parent parent,
+                                                          const QString& animalId)
 {
-    const QString question = sexQuestion(parent, animalId);
+    const QString question = sexQuestion(connection, parent, animalId);
     if (question.isEmpty()) return std::nullopt;
     return userAnswers::YesNoQuestion{question, language::gl(QStringLiteral("Link Parent"))};
 }
 
 namespace {
 
-bool write(const QString& column, const QString& parentId, const QString& childId, QString& error)
+bool write(db::Connection& connection, const QString& column, const QString& parentId, const QString& childId,
+           QString& error)
 {
-    db::Connection& connection = *publicVar.db;
     db::Transaction transaction(connection);
     const bool copied = dataConnect::startAutoSave(false);
     const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
@@ -95,7 +95,7 @@ bool write(const QString& column, const QString& parentId, const QString& childI
 
 } // namespace
 
-bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
+bool linkChildToParent(db::Connection& connection, const QString& sex, const QString& parentId, const QString& childId,
                        const userAnswers::Confirm& confirm)
 {
     QString column;
@@ -109,7 +109,7 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         return false;
     }
 
-    if (!publicVar.db || !publicVar.db->isOpen()) {
+    if (!connection.isOpen()) {
         messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + QStringLiteral("No database is open"));
         return false;
     }
@@ -117,9 +117,9 @@ bool linkChildToParent(const QString& sex, const QString& parentId, const QStrin
         messages::msgBox(language::gl(QStringLiteral("An animal cannot be its own ancestor.")));
         return false;
     }
-    if (!userAnswers::goesOn(sexConfirmation(parent, parentId), confirm)) return false;
+    if (!userAnswers::goesOn(sexConfirmation(connection, parent, parentId), confirm)) return false;
     QString error;
-    if (write(column, parentId, childId, error)) return true;
+    if (write(connection, column, parentId, childId, error)) return true;
     messages::msgBox(language::gl(QStringLiteral("Error saving record - ")) + error);
     return false;
 }

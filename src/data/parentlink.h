@@ -13,6 +13,9 @@
 #include <optional>
 
 class PedigreeGraph;
+namespace db {
+class Connection;
+}
 
 namespace parentLink {
 
@@ -34,21 +37,24 @@ std::optional<Parent> fitsAs(const QString& storedSex);
 
 // The question asked before the animal becomes this parent while its
 // recorded sex is the other one ("Bella is recorded as female. Link her as
-// the sire?"); empty when its sex fits, is not known, or no animal has the id.
-QString sexQuestion(Parent parent, const QString& animalId);
+// the sire?"), its sex and name read on `connection`; empty when its sex
+// fits, is not known, or no animal has the id.
+QString sexQuestion(db::Connection& connection, Parent parent, const QString& animalId);
 
 // That question with its title "Link Parent", for the window to ask: the
 // animal may become this parent at once when there is none (an empty id
 // included), otherwise only when the user answers Yes.
-std::optional<userAnswers::YesNoQuestion> sexConfirmation(Parent parent, const QString& animalId);
+std::optional<userAnswers::YesNoQuestion> sexConfirmation(db::Connection& connection, Parent parent,
+                                                          const QString& animalId);
 
 // Stores the parent as the child's father (sex "male") or mother ("female"),
-// letter case ignored, in one transaction with one auto-save copy. A link
+// letter case ignored, on `connection` in one transaction with one auto-save
+// copy. A link
 // that would close a cycle is refused with a message; a parent of the other
 // recorded sex is linked only when `confirm` says Yes to its question; a
 // failed write shows "Error saving record - " and the reason. Another sex
 // writes nothing. True when the link is stored.
-[[nodiscard]] bool linkChildToParent(const QString& sex, const QString& parentId, const QString& childId,
-                       const userAnswers::Confirm& confirm);
+[[nodiscard]] bool linkChildToParent(db::Connection& connection, const QString& sex, const QString& parentId,
+                                     const QString& childId, const userAnswers::Confirm& confirm);
 
 } // namespace parentLink

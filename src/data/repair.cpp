@@ -18,7 +18,6 @@
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
 #include "data/pictureswap.h"
-#include "data/publicvar.h"
 #include "data/rowrecord.h"
 #include "data/storedphotos.h"
 #include "data/user.h"
@@ -309,9 +308,9 @@ namespace {
 
 bool isPictureSlot(int slot) { return slot >= 0 && slot < Animal::slotCount; }
 
-int storedPictureLimit()
+int storedPictureLimit(const User& settings)
 {
-    const int quality = publicVar.U ? publicVar.U->pictureQuality.toInt() : 0;
+    const int quality = settings.pictureQuality.toInt();
     return quality > 0 ? quality : 320;
 }
 
@@ -330,20 +329,20 @@ bool exchange(Animal& animal, int fileSlot, int storedSlot, bool fromStored, con
 
 } // namespace
 
-bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
-                   const OverwriteQuestion& mayOverwrite)
+bool MovePicToBlob(db::Connection& connection, const User& settings, std::shared_ptr<Animal> animal, int fileSlot,
+                   int storedSlot, bool swap, const OverwriteQuestion& mayOverwrite)
 {
     if (storedSlot == -1) storedSlot = fileSlot;
-    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty() || !publicVar.db) return false;
-    animal->refreshPictures(*publicVar.db, publicVar.dictPictures.get());
+    if (!isPictureSlot(fileSlot) || !isPictureSlot(storedSlot) || !animal || animal->id.isEmpty()) return false;
+    animal->refreshPictures(connection, publicVar.dictPictures.get());
     if (swap) return exchange(*animal, fileSlot, storedSlot, false, mayOverwrite);
     const QString path = animal->picturePath(fileSlot);
     if (path.isEmpty()) return false;
-    const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit());
+    const std::optional<QImage> scaled = displayGraphics::createPicture(path, storedPictureLimit(settings));
     if (!scaled) return false;
-    if (!displayGraphics::storePhoto(*publicVar.db, animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
-    if (publicVar.db) displayGraphics::compact(*publicVar.db);
-    animal->refreshdbPictures(*publicVar.db);
+    if (!displayGraphics::storePhoto(connection, animal->id, *scaled, storedSlot, animal->pictureLabel(fileSlot))) return false;
+    displayGraphics::compact(connection);
+    animal->refreshdbPictures(connection);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class Animal;
+class User;
 
 namespace db {
 class Connection;
@@ -85,16 +86,17 @@ QString bracketedGroups(const QString& grouped);
 // these build on works on the current animal: the animal is the current one
 // for the span of the move, and the one before comes back afterwards.
 //
-// The file slot's picture file, scaled to the setting pictureQuality, becomes
-// the stored picture of `storedSlot` (-1: the same slot) with its caption; the
-// file stays. With `swap` the two slots exchange their pictures instead
-// (see pictureSwap::exchangeFileAndStored).
+// The file slot's picture file, scaled to the setting pictureQuality of
+// `settings`, becomes the stored picture of `storedSlot` (-1: the same slot)
+// with its caption, and `connection`, the herd's, is compacted; the file
+// stays. With `swap` the two slots exchange their pictures instead (see
+// pictureSwap::exchangeFileAndStored).
 // Whether a picture file of the animal that a stored picture would replace
 // may be overwritten; the window asks the user. None given keeps the file.
 using OverwriteQuestion = std::function<bool(const Animal& animal)>;
 
-[[nodiscard]] bool MovePicToBlob(std::shared_ptr<Animal> animal, int fileSlot, int storedSlot, bool swap,
-                   const OverwriteQuestion& mayOverwrite = {});
+[[nodiscard]] bool MovePicToBlob(db::Connection& connection, const User& settings, std::shared_ptr<Animal> animal,
+                                 int fileSlot, int storedSlot, bool swap, const OverwriteQuestion& mayOverwrite = {});
 
 // The stored picture of `storedSlot` becomes the picture file of `fileSlot`
 // (-1: the same slot), replacing an existing file only when `mayOverwrite`
@@ -129,15 +131,18 @@ QString caseConverted(const QString& stored, bool upper);
 
 // Name, sire's and dam's name of every animal in upper case when the mode is
 // "upper" (any letter case), else in proper case; tells how many animals
-// changed. Picture files and documents folders follow the new names.
-[[nodiscard]] Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks& hooks = {});
+// changed. Picture files (where `settings` keeps pictures as files) and
+// documents folders follow the new names.
+[[nodiscard]] Outcome changeCase(db::Connection& connection, const User& settings, const QString& mode,
+                                 const Hooks& hooks = {});
 
 // Every apostrophe in names becomes a backtick; tells the count when `report`.
 [[nodiscard]] Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks& hooks = {});
 
 // A name that starts with the title and a blank loses both; the prefix
 // becomes the title as typed. Files follow as after changeCase.
-[[nodiscard]] Outcome separateTitle(db::Connection& connection, const QString& title, const Hooks& hooks = {});
+[[nodiscard]] Outcome separateTitle(db::Connection& connection, const User& settings, const QString& title,
+                                    const Hooks& hooks = {});
 
 // Status flags written "true" become "True"; "Status checked" when `report`.
 [[nodiscard]] Outcome checkStatus(db::Connection& connection, bool report, const Hooks& hooks = {});
@@ -190,10 +195,12 @@ std::optional<QString> centuryFixed(const QString& stored, const QDateTime& now)
 QString findCustomField(db::Connection& connection, const QString& name);
 // The tree column of the weight field; "" for none.
 QString getWeightField();
-// Every animal's weight field takes its latest weighing, after a question.
-[[nodiscard]] Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks = {});
-// The weight field loses its name; its values stay.
-[[nodiscard]] Outcome removeWeights(db::Connection& connection, const Hooks& hooks = {});
+// Every animal's weight field takes its latest weighing (in the unit of
+// `settings`), after a question.
+[[nodiscard]] Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks = {});
+// The weight field loses its name; its values stay. `settings`, the record of
+// the connection's file, is read again afterwards.
+[[nodiscard]] Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks = {});
 // Empties the custom field the user names, for every animal, after a question.
 [[nodiscard]] Outcome clearCustomField(db::Connection& connection, const Hooks& hooks = {});
 

@@ -6,7 +6,6 @@
 #include "data/customfields.h"
 #include "data/database.h"
 #include "data/mysystem_weights.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <sqlite3.h>
@@ -33,9 +32,9 @@ QString getWeightField()
     return field ? QStringLiteral("customField%1").arg(*field) : QString();
 }
 
-Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks)
+Outcome updateWeightInfo(db::Connection& connection, const User& settings, const Hooks& hooks)
 {
-    if (publicVar.DataPath.isEmpty()) {
+    if (!connection.isOpen()) {
         messages::msgBox(language::gl(QStringLiteral("Please open a database first")));
         return declined();
     }
@@ -66,7 +65,7 @@ Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks)
     return asOneRepair(connection, [&]() -> std::optional<int> {
         int changed = 0;
         for (const auto& [id, present] : animals) {
-            const QString weight = mysystem::GetWeight(connection, id);
+            const QString weight = mysystem::GetWeight(connection, settings, id);
             if (weight.isEmpty()) continue;
             if (!updateWeightField(connection, id, weight)) return std::nullopt;
             changed += sqlite3_changes(connection.handle()) > 0 && weight != present ? 1 : 0;
@@ -75,7 +74,7 @@ Outcome updateWeightInfo(db::Connection& connection, const Hooks& hooks)
     }, hooks.startCopy);
 }
 
-Outcome removeWeights(db::Connection& connection, const Hooks& hooks)
+Outcome removeWeights(db::Connection& connection, User& settings, const Hooks& hooks)
 {
     const QString column = findCustomField(connection, weightWord());
     Outcome outcome = asOneRepair(connection, [&]() -> std::optional<int> {
@@ -83,7 +82,7 @@ Outcome removeWeights(db::Connection& connection, const Hooks& hooks)
         if (!connection.exec(QStringLiteral("UPDATE settings SET %1 = '' WHERE id = 1").arg(column))) return std::nullopt;
         return sqlite3_changes(connection.handle());
     }, hooks.startCopy);
-    if (publicVar.U) publicVar.U->getSettings(connection, User::ProgramDates::FollowCountry);
+    settings.getSettings(connection, User::ProgramDates::FollowCountry);
     if (outcome.failed()) return outcome;
     messages::msgBox(language::gl(QStringLiteral("The custom field Weight has been removed from your database")));
     return outcome;

@@ -11,7 +11,6 @@
 #include "data/displaygraphics.h"
 #include "data/documentfolders.h"
 #include "data/picturefiles.h"
-#include "data/publicvar.h"
 #include "data/user.h"
 
 #include <QRegularExpression>
@@ -72,16 +71,16 @@ bool readTree(db::Connection& connection, const QString& sql, Take&& take)
     return step != db::Statement::Step::Error;
 }
 
-bool picturesAreFiles()
+bool picturesAreFiles(const User& settings)
 {
-    return publicVar.U && publicVar.U->storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+    return settings.storePhotos.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
 }
 
 // After the commit the animals' picture files and documents folders take the
 // new names; a file that cannot follow keeps its name and the rest go on.
-void moveFiles(const std::vector<Renamed>& renamed)
+void moveFiles(const std::vector<Renamed>& renamed, const User& settings)
 {
-    const bool files = picturesAreFiles();
+    const bool files = picturesAreFiles(settings);
     for (const Renamed& animal : renamed) {
         if (animal.oldPrefix == animal.newPrefix && animal.oldName == animal.newName) continue;
         const QString newPrefix = validate::rpa(animal.newPrefix);
@@ -125,7 +124,7 @@ QString caseConverted(const QString& text, bool upper)
     return out;
 }
 
-Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks& hooks)
+Outcome changeCase(db::Connection& connection, const User& settings, const QString& mode, const Hooks& hooks)
 {
     const bool upper = mode.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
     struct Row {
@@ -186,7 +185,7 @@ Outcome changeCase(db::Connection& connection, const QString& mode, const Hooks&
     }, hooks.startCopy);
     progress::close();
     if (outcome.failed()) return outcome;
-    moveFiles(renamed);
+    moveFiles(renamed, settings);
     messages::msgBox(recordsChanged(outcome.changed));
     outcome.countTold = true;
     return outcome;
@@ -219,7 +218,7 @@ Outcome removeBadCharacters(db::Connection& connection, bool report, const Hooks
     return outcome;
 }
 
-Outcome separateTitle(db::Connection& connection, const QString& title, const Hooks& hooks)
+Outcome separateTitle(db::Connection& connection, const User& settings, const QString& title, const Hooks& hooks)
 {
     if (title.isEmpty()) return declined();
     const QString start = title.toLower() + QLatin1Char(' ');
@@ -242,7 +241,7 @@ Outcome separateTitle(db::Connection& connection, const QString& title, const Ho
         return static_cast<int>(renamed.size());
     }, hooks.startCopy);
     if (outcome.failed()) return outcome;
-    moveFiles(renamed);
+    moveFiles(renamed, settings);
     messages::msgBox(recordsChanged(outcome.changed));
     outcome.countTold = true;
     return outcome;

@@ -1,6 +1,5 @@
 #include "data/salepurchase.h"
 
-#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/messages.h"
 #include "base/mysystem_dates.h"
@@ -41,25 +40,39 @@ QString word(const char* text) { return QString::fromLatin1(text); }
 
 using Outcome = FinanceWrite;
 
-// The animal's records of this side and their finance rows.
-bool deleteRecords(const Side& side, const QString& id)
+// The tables named here are the program's own.
+bool deleteWhere(db::Connection& connection, const QString& table, const sql::Condition& condition)
 {
-    return DeleteRecord(word(side.table), sql::Condition::equals("nameId", id))
-           && DeleteRecord(QStringLiteral("expenditure"), sql::Condition::equals("nameId", id).and_(
-                                                              sql::Condition::equals("category", word(side.category))));
+    return connection.isOpen()
+           && connection.exec(QStringLiteral("DELETE FROM %1").arg(table) + condition.where(), condition.values());
 }
 
-bool addRecord(const Side& side, bool present, const QString& date, const QString& id, const QString& price,
-               bool deleteMark, bool noAutoSave = false)
+bool hasRecordOf(db::Connection& connection, const QString& table, const QString& id)
+{
+    return !id.isEmpty() && connection.isOpen()
+           && GetRecordset(connection, QStringLiteral("SELECT 1 FROM %1 WHERE nameId = ? LIMIT 1").arg(table), {id});
+}
+
+// The animal's records of this side and their finance rows.
+bool deleteRecords(db::Connection& connection, const Side& side, const QString& id)
+{
+    return deleteWhere(connection, word(side.table), sql::Condition::equals("nameId", id))
+           && deleteWhere(connection, QStringLiteral("expenditure"),
+                          sql::Condition::equals("nameId", id)
+                              .and_(sql::Condition::equals("category", word(side.category))));
+}
+
+bool addRecord(db::Connection& connection, const Side& side, bool present, const QString& date, const QString& id,
+               const QString& price, bool deleteMark, bool noAutoSave = false)
 {
     const QString sqlDate = present ? mysystem::convDisplayDateToSql(date) : QString();
     const QString money = present && !price.isEmpty() ? mysystem::moneyFormat(price) : QString();
     const QString table = word(side.table);
 
-    if (!present) return !deleteMark || deleteRecords(side, id);
+    if (!present) return !deleteMark || deleteRecords(connection, side, id);
 
-    if (checkForIdRecord(table, id)) {
-        const auto rs = GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id});
+    if (hasRecordOf(connection, table, id)) {
+        const auto rs = GetRecordset(connection, QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id});
         if (!rs || !rs->edit()) return false;
         rs->setValue(QStringLiteral("nameId"), id);
         rs->setValue(word(side.dateColumn), sqlDate);
@@ -71,20 +84,21 @@ bool addRecord(const Side& side, bool present, const QString& date, const QStrin
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (publicVar.db && saveToFile(*publicVar.db, record, table, noAutoSave)) return true;
+    if (connection.isOpen() && saveToFile(connection, record, table, noAutoSave)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
 
-Outcome addToFinance(const Side& side, const QString& id, const QString& date, const QString& price,
-                     bool noAutoSave = false)
+Outcome addToFinance(db::Connection& connection, const Side& side, const QString& id, const QString& date,
+                     const QString& price, bool noAutoSave = false)
 {
     const QString category = word(side.category);
-    const QString details = word(side.details) + getName(id, QStringLiteral("titleName"));
+    const QString details = word(side.details) + getName(connection, id, QStringLiteral("titleName"));
     const QString money = mysystem::moneyFormat(price);
 
     const auto rs =
-        GetRecordset(QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"), {id, category});
+        GetRecordset(connection, QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"),
+                     {id, category});
     if (!rs) {
         if (mysystem::makeNumeric(price) == 0) return Outcome::NothingToWrite;
         RowRecord record;
@@ -93,7 +107,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return publicVar.db && saveToFile(*publicVar.db, record, QStringLiteral("expenditure"), noAutoSave)
+        return connection.isOpen() && saveToFile(connection, record, QStringLiteral("expenditure"), noAutoSave)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -108,107 +122,136 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
     return Outcome::Failed;
 }
 
-bool copyToFinance(const Side& side)
+bool copyToFinance(db::Connection& connection, const Side& side)
 {
-    if (!publicVar.db || !publicVar.db->isOpen()) return false;
+    if (!connection.isOpen()) return false;
     const QString dateColumn = word(side.dateColumn);
-    const auto rs = GetRecordset(QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
     if (!rs) return true;
     // One transaction for the whole run; a failing row ends it, and the rows
     // before it are kept.
-    db::Transaction transaction(*publicVar.db);
+    db::Transaction transaction(connection);
     for (; !rs->eof(); rs->moveNext()) {
-        const Outcome outcome = addToFinance(side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
+        const Outcome outcome = addToFinance(connection, side, GetFieldString(rs.get(), QStringLiteral("nameId"), true),
                                              GetFieldString(rs.get(), dateColumn, true),
                                              GetFieldString(rs.get(), QStringLiteral("Price"), true));
         if (outcome == Outcome::Failed) break;
     }
     if (transaction.commit()) return true;
-    messages::msgBox(QStringLiteral("Unable to update Finance record - ") + publicVar.db->lastError());
+    messages::msgBox(QStringLiteral("Unable to update Finance record - ") + connection.lastError());
     return false;
 }
 
 // A column of the animal's first sale or purchase record.
-QString firstRecordValue(const char* table, const char* column, const QString& id, bool raw)
+QString firstRecordValue(db::Connection& connection, const char* table, const char* column, const QString& id,
+                         bool raw)
 {
     const QString name = word(column);
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
+    const auto rs =
+        GetRecordset(connection, QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
     return GetFieldString(rs.get(), name, raw);
 }
 
-bool saveTrade(const Side& side, const QString& id, const TradeEntry& entry)
+bool saveTrade(db::Connection& connection, const Side& side, const QString& id, const TradeEntry& entry)
 {
-    if (!addRecord(side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
+    if (!addRecord(connection, side, entry.ticked, entry.date, id, entry.price, entry.deleteMark)) return false;
     if (!entry.ticked) return true;
-    return addToFinance(side, id, mysystem::convDisplayDateToSql(entry.date), entry.price) != Outcome::Failed;
+    return addToFinance(connection, side, id, mysystem::convDisplayDateToSql(entry.date), entry.price)
+           != Outcome::Failed;
 }
 
 }  // namespace
 
-bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark)
+bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+                   bool deleteMark)
 {
-    return addRecord(sale, sold, date, id, price, deleteMark);
+    return addRecord(connection, sale, sold, date, id, price, deleteMark);
 }
 
-bool addSoldRecord(bool sold, const QString& date, const QString& id, const QString& price, bool deleteMark,
-                   bool noAutoSave)
+bool addSoldRecord(db::Connection& connection, bool sold, const QString& date, const QString& id, const QString& price,
+                   bool deleteMark, bool noAutoSave)
 {
-    return addRecord(sale, sold, date, id, price, deleteMark, noAutoSave);
+    return addRecord(connection, sale, sold, date, id, price, deleteMark, noAutoSave);
 }
 
-bool addPurchaseRecord(bool purchased, const QString& date, const QString& id, const QString& price,
-                       bool deleteMark)
+bool addPurchaseRecord(db::Connection& connection, bool purchased, const QString& date, const QString& id,
+                       const QString& price, bool deleteMark)
 {
-    return addRecord(purchase, purchased, date, id, price, deleteMark);
+    return addRecord(connection, purchase, purchased, date, id, price, deleteMark);
 }
 
-bool saveSale(const QString& id, const TradeEntry& entry) { return saveTrade(sale, id, entry); }
-
-bool savePurchase(const QString& id, const TradeEntry& entry) { return saveTrade(purchase, id, entry); }
-
-bool addSaleToFinance(const QString& id, const QString& date, const QString& price)
+bool saveSale(db::Connection& connection, const QString& id, const TradeEntry& entry)
 {
-    return addToFinance(sale, id, date, price) == Outcome::Written;
+    return saveTrade(connection, sale, id, entry);
 }
 
-bool addSaleToFinance(const QString& id, const QString& date, const QString& price, bool noAutoSave)
+bool savePurchase(db::Connection& connection, const QString& id, const TradeEntry& entry)
 {
-    return addToFinance(sale, id, date, price, noAutoSave) == Outcome::Written;
+    return saveTrade(connection, purchase, id, entry);
 }
 
-bool addPurchaseToFinance(const QString& id, const QString& date, const QString& price)
+bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(purchase, id, date, price) == Outcome::Written;
+    return addToFinance(connection, sale, id, date, price) == Outcome::Written;
 }
 
-FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price)
+bool addSaleToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+                      bool noAutoSave)
 {
-    return addToFinance(sale, id, date, price);
+    return addToFinance(connection, sale, id, date, price, noAutoSave) == Outcome::Written;
 }
 
-FinanceWrite keepSaleFinance(const QString& id, const QString& date, const QString& price, bool noAutoSave)
+bool addPurchaseToFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(sale, id, date, price, noAutoSave);
+    return addToFinance(connection, purchase, id, date, price) == Outcome::Written;
 }
 
-FinanceWrite keepPurchaseFinance(const QString& id, const QString& date, const QString& price)
+FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price)
 {
-    return addToFinance(purchase, id, date, price);
+    return addToFinance(connection, sale, id, date, price);
 }
 
-bool copySalestoFinance() { return copyToFinance(sale); }
+FinanceWrite keepSaleFinance(db::Connection& connection, const QString& id, const QString& date, const QString& price,
+                             bool noAutoSave)
+{
+    return addToFinance(connection, sale, id, date, price, noAutoSave);
+}
 
-bool copyPurchasesToFinance() { return copyToFinance(purchase); }
+FinanceWrite keepPurchaseFinance(db::Connection& connection, const QString& id, const QString& date,
+                                 const QString& price)
+{
+    return addToFinance(connection, purchase, id, date, price);
+}
 
-QString getSoldPrice(const QString& id) { return firstRecordValue("soldstock", "Price", id, true); }
-QString getSoldDate(const QString& id) { return firstRecordValue("soldstock", "DateSold", id, true); }
-QString getPurchaseDate(const QString& id) { return firstRecordValue("purchases", "DatePurchased", id, true); }
-QString getPurchasePrice(const QString& id) { return firstRecordValue("purchases", "Price", id, true); }
+bool copySalestoFinance(db::Connection& connection) { return copyToFinance(connection, sale); }
 
-QString getPurchasedFrom(const QString& id)
+bool copyPurchasesToFinance(db::Connection& connection) { return copyToFinance(connection, purchase); }
+
+QString getSoldPrice(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "soldstock", "Price", id, true);
+}
+
+QString getSoldDate(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "soldstock", "DateSold", id, true);
+}
+
+QString getPurchaseDate(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "purchases", "DatePurchased", id, true);
+}
+
+QString getPurchasePrice(db::Connection& connection, const QString& id)
+{
+    return firstRecordValue(connection, "purchases", "Price", id, true);
+}
+
+QString getPurchasedFrom(db::Connection& connection, const QString& id)
 {
     // Read in display form, then unescaped once more, as the callers expect.
-    return validate::rpa(firstRecordValue("purchases", "purchasedFrom", id, false), false);
+    return validate::rpa(firstRecordValue(connection, "purchases", "purchasedFrom", id, false), false);
 }
 
 }  // namespace dataConnect

@@ -215,7 +215,7 @@ Outcome insertPurchase(db::Connection& connection, const Purchase& purchase, con
         const qint64 id = connection.lastInsertId();
         // The finance rows live on the program's database: the one written here.
         if (!purchase.price.isEmpty())
-            if (Step fault = finance(connection, dataConnect::keepPurchaseFinance(purchase.animalId, date, price)))
+            if (Step fault = finance(connection, dataConnect::keepPurchaseFinance(connection, purchase.animalId, date, price)))
                 return fault;
         if (Step fault = addNote(connection, purchase.seller, [&](const QString& old) {
                 return contactNote(old, purchase.date, " - sold ", purchase.animalName,
@@ -238,7 +238,7 @@ Outcome updatePurchase(db::Connection& connection, const Purchase& purchase)
                               validate::rma(purchase.notes), storedPrice(purchase.price), purchase.animalId}))
             return fault;
         if (Step fault =
-                finance(connection, dataConnect::keepPurchaseFinance(purchase.animalId, date, purchase.price)))
+                finance(connection, dataConnect::keepPurchaseFinance(connection, purchase.animalId, date, purchase.price)))
             return fault;
         return rowWrite::written();
     });
@@ -267,7 +267,7 @@ Outcome insertSale(db::Connection& connection, const Sale& sale, const QString& 
         if (Step fault = markSale(connection, sale)) return fault;
         if (!paidInFull(sale)) return rowWrite::written(id);
         if (!sale.price.isEmpty())
-            if (Step fault = finance(connection, dataConnect::keepSaleFinance(sale.animalId, dateSold, price)))
+            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, sale.animalId, dateSold, price)))
                 return fault;
         if (Step fault = addNote(connection, sale.buyer, [&](const QString& old) {
                 return contactNote(old, sale.dateSold, " - purchased ", sale.animalName,
@@ -292,7 +292,7 @@ Outcome updateSale(db::Connection& connection, const Sale& sale)
             return fault;
         if (Step fault = markSale(connection, sale)) return fault;
         if (paidInFull(sale))
-            if (Step fault = finance(connection, dataConnect::keepSaleFinance(sale.animalId, dateSold, sale.price)))
+            if (Step fault = finance(connection, dataConnect::keepSaleFinance(connection, sale.animalId, dateSold, sale.price)))
                 return fault;
         return rowWrite::written();
     });

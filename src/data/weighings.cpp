@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/errorlog.h"
 #include "data/mysystem_weights.h"
+#include "data/publicvar.h"
 #include "data/repair.h"
 
 #include <QStringList>
@@ -39,7 +40,7 @@ bool refreshWeightFields(db::Connection& connection, const QStringList& animalId
 {
     for (const QString& id : animalIds) {
         if (id.isEmpty()) continue;
-        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, id))) return false;
+        if (!repair::updateWeightField(connection, id, mysystem::GetWeight(connection, *publicVar.U, id))) return false;
     }
     return true;
 }

@@ -316,12 +316,13 @@ DescendantsTable::Parents DescendantsTable::parentsOf(const QString& id) const
 
 void DescendantsTable::showLineInfo(const QString& id, const Parents& parents)
 {
-    const QString titleName = QStringLiteral("titleName");
+    const auto titleName = [](const QString& animal) {
+        return publicVar.db ? dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")) : QString();
+    };
     const QString father = publicVar.U ? publicVar.U->father : QString();
     const QString mother = publicVar.U ? publicVar.U->mother : QString();
-    setHelpText(dataConnect::getName(id, titleName) + QLatin1Char('\n') + father + QStringLiteral(": ")
-                + dataConnect::getName(parents.father, titleName) + QStringLiteral("   x   ") + mother
-                + QStringLiteral(": ") + dataConnect::getName(parents.mother, titleName));
+    setHelpText(titleName(id) + QLatin1Char('\n') + father + QStringLiteral(": ") + titleName(parents.father)
+                + QStringLiteral("   x   ") + mother + QStringLiteral(": ") + titleName(parents.mother));
     ranDescendantInfo = true;
 }
 

@@ -11,6 +11,7 @@
 #include "data/parentlink.h"
 #include "data/pedigreegraph.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "base/darkmode.h"
 #include "widgets/choiceboxes.h"
 #include "widgets/controls/basiccontrols.h"
@@ -404,14 +405,15 @@ void frmNamePicker::writeChoice(const QStringList& ids)
         return;
     }
     formTxtId_->setText(ids.first());
-    if (formTxtName_) formTxtName_->setText(dataConnect::getName(ids.first(), QStringLiteral("titleName")));
+    if (formTxtName_)
+        formTxtName_->setText(dataConnect::getName(*publicVar.db, ids.first(), QStringLiteral("titleName")));
 }
 
 void frmNamePicker::showPreview(const QString& id)
 {
     imgPopup->setImage(pictures::photos());
     Animal animal;
-    animal.setAnimal(id, true);
+    animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
     lblPopup->setText(pickerPreview::detailsText(animal));
     const QPixmap picture = pickerPreview::picture(animal);
     if (!picture.isNull()) displayGraphics::drawImageWellPic(imgPopup, picture, 0);
@@ -422,7 +424,9 @@ void frmNamePicker::finish()
     if (linkchildwithParent) {
         const QStringList ids = selectedIds();
         // The link is written once, here; a failure keeps the picker open.
-        if (!ids.isEmpty() && !parentLink::linkChildToParent(strSex, ids.first(), child_id, userQuestions::confirm)) return;
+        if (!ids.isEmpty()
+            && !parentLink::linkChildToParent(*publicVar.db, strSex, ids.first(), child_id, userQuestions::confirm))
+            return;
         if (!ids.isEmpty()) Q_EMIT parentLinked(child_id);
     }
     Q_EMIT picked(frmName);

@@ -1,4 +1,5 @@
 #include "widgets/namechooser.h"
+#include "data/publicvar.h"
 #include "widgets/chooserparts.h"
 
 #include "base/language.h"
@@ -68,7 +69,8 @@ void nameChooser::idChanged()
     {
         // The id and the name it brings are one change.
         const QSignalBlocker nameBlocker(txtName);
-        txtName->setText(dataConnect::getName(txtId->text(), QStringLiteral("titleName")));
+        txtName->setText(publicVar.db ? dataConnect::getName(*publicVar.db, txtId->text(), QStringLiteral("titleName"))
+                                      : QString());
     }
     Q_EMIT nameChanged();
 }

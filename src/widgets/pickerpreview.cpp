@@ -22,7 +22,8 @@ QString line(const QString& label, const QString& separator, const QString& valu
 
 QString parentName(const QString& id)
 {
-    return id.isEmpty() ? QString() : dataConnect::getName(id, QStringLiteral("titleName"));
+    if (id.isEmpty() || !publicVar.db) return QString();
+    return dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"));
 }
 
 bool picturesInDatabase()

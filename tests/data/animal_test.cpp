@@ -35,8 +35,9 @@ class AnimalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settings.lifeYears = 20;
+        // The date settings the age texts are written with.
         publicVar.U = std::make_shared<User>();
-        publicVar.U->lifeYears = 20;
         publicVar.dictPictures.reset();
     }
     void TearDown() override { publicVar.dictPictures = savedPictures_; }
@@ -44,16 +45,18 @@ protected:
     QString add(const QString& table, const Columns& columns) { return insertRow(db.connection(), table, columns); }
     QString addAnimal(const Columns& columns) { return add(QStringLiteral("tree"), columns); }
 
-    static Animal loaded(const QString& id, bool full = true)
+    Animal loaded(const QString& id, bool full = true) { return loadedFrom(db.connection(), id, full); }
+    Animal loadedFrom(db::Connection& connection, const QString& id, bool full = true) const
     {
         Animal a;
-        a.setAnimal(id, full);
+        a.setAnimal(connection, settings, id, full);
         return a;
     }
 
     PublicVarGuard guard;
     std::shared_ptr<const displayGraphics::PictureDictionary> savedPictures_ = publicVar.dictPictures;
     TestDatabase db;
+    User settings;
     ScriptedMessages msgs;
 };
 
@@ -86,10 +89,10 @@ TEST_F(AnimalTest, EmptyIdChangesNothingAndMissingRowEmptiesOnlyTheId)
         SCOPED_TRACE(full ? "full" : "partial");
         Animal a;
         presetSome(a);
-        a.setAnimal(QString(), full);
+        a.setAnimal(db.connection(), settings, QString(), full);
         EXPECT_EQ(a.id, QStringLiteral("old"));
 
-        a.setAnimal(QStringLiteral("999"), full);
+        a.setAnimal(db.connection(), settings, QStringLiteral("999"), full);
         EXPECT_TRUE(a.id.isEmpty());
         EXPECT_EQ(a.name, QStringLiteral("Old name"));
         EXPECT_EQ(a.titleName, QStringLiteral("Old title"));
@@ -197,7 +200,7 @@ TEST_F(AnimalTest, TitleNameGroupsAndCoiTexts)
         const QString id = addAnimal(c.columns);
         Animal a;
         a.coi = QStringLiteral("kept");
-        a.setAnimal(id, true);
+        a.setAnimal(db.connection(), settings, id, true);
         EXPECT_EQ(a.titleName, c.titleName);
         EXPECT_EQ(a.grouped, c.grouped);
         EXPECT_EQ(a.groupedAll, c.groupedAll);
@@ -225,7 +228,7 @@ TEST_F(AnimalTest, DateOfBirthTextMarksAnEstimate)
         const QString id = addAnimal({{"name", "B"}, {"dob", c.dob}, {"birthEstimate", c.estimate}});
         Animal a;
         a.strDOB = QStringLiteral("kept");
-        a.setAnimal(id, true);
+        a.setAnimal(db.connection(), settings, id, true);
         EXPECT_EQ(a.strDOB, c.strDOB);
     }
 }
@@ -242,7 +245,7 @@ TEST_F(AnimalTest, PartialLoadReadsStatusAndTradeOnly)
     Animal a;
     a.purchased = QStringLiteral("kept");
     a.purchaseDate = QStringLiteral("kept");
-    a.setAnimal(id, false);
+    a.setAnimal(db.connection(), settings, id, false);
     EXPECT_EQ(a.id, id);
     EXPECT_EQ(a.deceased, QStringLiteral("True"));
     EXPECT_EQ(mysystem::cShortDate(a.dateDeceased), QStringLiteral("01/07/2020"));
@@ -304,16 +307,9 @@ TEST_F(AnimalTest, AgeTextByCase)
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
-TEST_F(AnimalTest, AgeTextWithoutSettingsIsEmptyForTheLiving)
-{
-    publicVar.U.reset();
-    EXPECT_EQ(loaded(addAnimal({{"dob", "2020-01-01"}})).age, QString());
-    EXPECT_EQ(loaded(addAnimal({{"deceased", "True"}})).age, QStringLiteral("Deceased"));
-}
-
 TEST_F(AnimalTest, ZeroLifeExpectancyNoticeShowsOncePerOpenDatabase)
 {
-    publicVar.U->lifeYears = 0;
+    settings.lifeYears = 0;
     const QString living = addAnimal({{"name", "A"}, {"dob", "2020-01-01"}});
     const QString unborn = addAnimal({{"name", "B"}});
     const QString dead = addAnimal({{"name", "C"}, {"deceased", "True"}});
@@ -334,19 +330,20 @@ TEST_F(AnimalTest, ZeroLifeExpectancyNoticeShowsOncePerOpenDatabase)
         TestDatabase reopened;
         reopened.exec(QStringLiteral("INSERT INTO tree (name, dob) VALUES ('D', '2021-01-01')"));
         const QString other = QString::number(reopened.connection().lastInsertId());
-        EXPECT_EQ(loaded(other).age, QStringLiteral("???????"));
-        EXPECT_EQ(loaded(other).age, QStringLiteral("???????"));
+        EXPECT_EQ(loadedFrom(reopened.connection(), other).age, QStringLiteral("???????"));
+        EXPECT_EQ(loadedFrom(reopened.connection(), other).age, QStringLiteral("???????"));
     }
     EXPECT_EQ(msgs.texts(), QStringList({kLifeYearsNotice, kLifeYearsNotice}));
 }
 
 TEST_F(AnimalTest, ZeroLifeExpectancyNoticeNeverShowsOffTheGuiThread)
 {
-    publicVar.U->lifeYears = 0;
+    settings.lifeYears = 0;
     const QString id = addAnimal({{"name", "A"}, {"dob", "2020-01-01"}});
 
     Animal fromWorker;
-    std::unique_ptr<QThread> worker(QThread::create([&] { fromWorker.setAnimal(id, true); }));
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { fromWorker.setAnimal(db.connection(), settings, id, true); }));
     worker->start();
     ASSERT_TRUE(worker->wait());
     EXPECT_EQ(fromWorker.age, QStringLiteral("???????"));
@@ -391,10 +388,10 @@ TEST_F(AnimalTest, CycleSplitsIntoTheFourStages)
 
 TEST_F(AnimalTest, NoOpenDatabaseLoadsNothing)
 {
-    publicVar.db.reset();
+    db::Connection closed;
     Animal a;
     presetSome(a);
-    a.setAnimal(QStringLiteral("1"), true);
+    a.setAnimal(closed, settings, QStringLiteral("1"), true);
     EXPECT_TRUE(a.id.isEmpty());
     EXPECT_EQ(a.name, QStringLiteral("Old name"));
     EXPECT_EQ(a.age, QStringLiteral("3 years"));

@@ -68,30 +68,28 @@ TEST_F(AnimalDatesTest, GetDateAdded)
 TEST_F(AnimalDatesTest, GetNextHeat)
 {
     const QString date = QStringLiteral("05/03/2024");
-    EXPECT_EQ(mysystem::getNextHeat(nullptr, date), QString());   // no animal
+    EXPECT_EQ(mysystem::getNextHeat(User(), nullptr, date), QString());   // no animal
 
     auto animal = std::make_shared<Animal>();
     auto user = settings();
     user->anestrus = QStringLiteral("150.9");
     animal->anestrus = QStringLiteral("10");
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("15/03/2024"));   // the animal's own length
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), date), QStringLiteral("15/03/2024"));   // the animal's own length
     animal->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("02/08/2024"));   // 150 days
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), date), QStringLiteral("02/08/2024"));   // 150 days
     user->anestrus.clear();
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), date), QStringLiteral("05/03/2024"));
     user->anestrus = QStringLiteral("days");
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), date), QStringLiteral("05/03/2024"));
     user->anestrus = QStringLiteral("21");
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), QStringLiteral("not a date")), QString());
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), QString()), QString());
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), QStringLiteral("not a date")), QString());
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), QString()), QString());
     {
         LocaleGuard l(enUS);
-        EXPECT_EQ(mysystem::getNextHeat(animal.get(), QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
+        EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), QStringLiteral("3/5/2024")), QStringLiteral("3/26/24"));
     }
-    publicVar.U.reset();
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QString());
     animal->anestrus = QStringLiteral("1");
-    EXPECT_EQ(mysystem::getNextHeat(animal.get(), date), QStringLiteral("06/03/2024"));
+    EXPECT_EQ(mysystem::getNextHeat(*user, animal.get(), date), QStringLiteral("06/03/2024"));
 }
 
 TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNeverTheCurrentAnimals)
@@ -123,7 +121,7 @@ TEST_F(AnimalDatesTest, NextHeatOfAFemaleTakesHerOwnAnestrusElseTheBreedersAndNe
                           {QString::fromLatin1(c.cycle)});
             id = QString::number(database.connection().lastInsertId());
         }
-        EXPECT_EQ(mysystem::nextHeatOf(id, QString::fromLatin1(c.date)), QString::fromLatin1(c.expected));
+        EXPECT_EQ(mysystem::nextHeatOf(database.connection(), *user, id, QString::fromLatin1(c.date)), QString::fromLatin1(c.expected));
     }
 }
 

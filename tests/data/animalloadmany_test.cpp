@@ -101,20 +101,20 @@ class AnimalsLoadedTogether : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.U = std::make_shared<User>();
-        publicVar.U->lifeYears = 20;
-        publicVar.U->weightMeasure = QStringLiteral("kg");
+        settings.lifeYears = 20;
+        settings.weightMeasure = QStringLiteral("kg");
     }
     QString add(const QString& table, const Columns& columns) { return insertRow(db.connection(), table, columns); }
     Animal single(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(db.connection(), id, true, false);
+        animal.setAnimal(db.connection(), settings, id, true, false);
         return animal;
     }
 
     PublicVarGuard guard;
     TestDatabase db;
+    User settings;
     ScriptedMessages msgs;
 };
 
@@ -146,7 +146,7 @@ TEST_F(AnimalsLoadedTogether, EachIsLoadedAsItsOwnFullLoadGivesIt)
 
     const QStringList ids{rich, sire, QString(), dam, bought, QStringLiteral("999999"), rich, weighedTwice,
                           QStringLiteral("0") + bare, bare, QStringLiteral("x")};
-    const auto loaded = Animal::loadMany(db.connection(), ids);
+    const auto loaded = Animal::loadMany(db.connection(), settings, ids);
     ASSERT_TRUE(loaded);
     QStringList order;
     for (const auto& [id, animal] : *loaded) order << id;
@@ -178,7 +178,7 @@ TEST_F(AnimalsLoadedTogether, MoreIdsThanOneQueryBindsAreReadInBatches)
         add(QStringLiteral("weights"), {{"nameId", QString::number(id)}, {"weightDate", "2024-03-01"}, {"weight", "7"}});
         add(QStringLiteral("soldstock"), {{"nameId", QString::number(id)}, {"DateSold", "2023-04-05"}, {"Price", "1"}});
     }
-    const auto loaded = Animal::loadMany(db.connection(), ids);
+    const auto loaded = Animal::loadMany(db.connection(), settings, ids);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->size(), 2100u);
     for (size_t k = 0; k < loaded->size(); ++k) {
@@ -197,7 +197,7 @@ TEST_F(AnimalsLoadedTogether, MoreIdsThanOneQueryBindsAreReadInBatches)
 TEST_F(AnimalsLoadedTogether, NothingComesFromAClosedFile)
 {
     db.connection().close();
-    EXPECT_FALSE(Animal::loadMany(db.connection(), {QStringLiteral("1")}));
+    EXPECT_FALSE(Animal::loadMany(db.connection(), settings, {QStringLiteral("1")}));
 }
 
 } // namespace

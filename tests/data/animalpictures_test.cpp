@@ -66,10 +66,10 @@ protected:
         s.bind(1, id);
         return s.step() == db::Statement::Step::Row ? s.text(0).toInt() : -1;
     }
-    static Animal loaded(const QString& id)
+    Animal loaded(const QString& id)
     {
         Animal a;
-        a.setAnimal(id, true);
+        a.setAnimal(db.connection(), *publicVar.U, id, true);
         return a;
     }
     static QStringList paths(Animal& a)
@@ -165,7 +165,7 @@ TEST_F(AnimalPicturesTest, RefreshAfterAPartialLoadAndWithoutFiles)
     const QString bella = addAnimal(QString(), QStringLiteral("Bella"));
 
     Animal a;
-    a.setAnimal(bella, false);
+    a.setAnimal(db.connection(), *publicVar.U, bella, false);
     a.picture = QStringLiteral("stale");
     a.refreshPictures(db.connection(), publicVar.dictPictures.get());
     EXPECT_EQ(paths(a), QStringList({"", "", "Bella(2).jpg", "", "", "", "", "", ""}));
@@ -203,7 +203,7 @@ TEST_F(AnimalPicturesTest, StoredPicturesAndCaptions)
     Animal b;
     b.dbPic0 = QImage(1, 1, QImage::Format_RGB32);
     b.dbPicCaption0 = QStringLiteral("kept");
-    b.setAnimal(none, true);
+    b.setAnimal(db.connection(), *publicVar.U, none, true);
     EXPECT_TRUE(b.dbPic0.has_value());
     EXPECT_EQ(b.dbPicCaption0, QStringLiteral("kept"));
     b.id = bella;
@@ -241,7 +241,7 @@ TEST_F(AnimalPicturesTest, ALoadThroughAGivenConnectionCanLeaveThePicturesOut)
             publicVar.db.reset();
         }
         Animal a;
-        a.setAnimal(c.ownConnection ? own : db.connection(), bella, true, c.withPictures);
+        a.setAnimal(c.ownConnection ? own : db.connection(), *publicVar.U, bella, true, c.withPictures);
         EXPECT_EQ(a.id, bella);
         EXPECT_EQ(a.titleName, QStringLiteral("Bella"));
         EXPECT_EQ(a.weight, QStringLiteral("12.5 kilograms ( 05/01/2024 )"));

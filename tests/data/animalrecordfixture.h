@@ -35,19 +35,19 @@ protected:
 
     // Checks the form as the record window does, its questions answered
     // through the message handler.
-    static bool validateAsTheWindowDoes(const AnimalForm& form, const animalRecord::ValidationContext& context)
+    bool validateAsTheWindowDoes(const AnimalForm& form, const animalRecord::ValidationContext& context)
     {
-        return animalRecord::validate(form, context, confirmThroughMessages);
+        return animalRecord::validate(db.connection(), *publicVar.U, form, context, confirmThroughMessages);
     }
     // Saves over the stored animal as the record window does: a rename is
     // asked about first, through the message handler.
-    static animalRecord::SaveOutcome updateAsTheWindowDoes(const AnimalForm& form,
+    animalRecord::SaveOutcome updateAsTheWindowDoes(const AnimalForm& form,
                                                            const animalRecord::ValidationContext& loaded,
                                                            const animalRecord::DeleteMarks& marks,
                                                            const displayGraphics::OverwriteQuestion& overwriteFile = {})
     {
         const auto question = animalRecord::renameQuestion(form, loaded);
-        return animalRecord::updateAnimal(form, loaded, marks, !question || confirmThroughMessages(*question),
+        return animalRecord::updateAnimal(db.connection(), *publicVar.U, form, loaded, marks, !question || confirmThroughMessages(*question),
                                           overwriteFile);
     }
 

@@ -55,7 +55,7 @@ AnimalsDictionary referenceLoad()
     if (!rs) return dictionary;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
-        dictionary.insert({id, dataConnect::getName(id, QStringLiteral("titlename"), false),
+        dictionary.insert({id, dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"), false),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true)});
     }

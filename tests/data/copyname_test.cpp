@@ -55,14 +55,14 @@ TEST_F(CopyNameTest, TheFirstNumberNoAnimalHasWhateverTheLetterCase)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         store(c.stored);
-        EXPECT_EQ(animalRecord::copyName(c.name), c.expected);
+        EXPECT_EQ(animalRecord::copyName(db.connection(), c.name), c.expected);
     }
 }
 
 TEST_F(CopyNameTest, NothingWithoutADatabase)
 {
-    publicVar.db.reset();
-    EXPECT_EQ(animalRecord::copyName(QStringLiteral("Rex")), std::nullopt);
+    db::Connection closed;
+    EXPECT_EQ(animalRecord::copyName(closed, QStringLiteral("Rex")), std::nullopt);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(DuplicatesTest, SimilarNameIgnoresLetterCaseAndComparesStoredForms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " id " + c.id.toStdString());
-        EXPECT_EQ(lists::hasSimilarName(c.name, QStringLiteral("tree"), c.id), c.expected);
+        EXPECT_EQ(lists::hasSimilarName(db.connection(), c.name, QStringLiteral("tree"), c.id), c.expected);
     }
     EXPECT_TRUE(msgs.shown().empty());  // quiet asks nothing
 }
@@ -81,7 +81,7 @@ TEST_F(DuplicatesTest, SimilarNameListsEveryMatchInTheQuestion)
     add({.name = QStringLiteral("ROSIE`S")});
     msgs.answer(Answer::No);
 
-    EXPECT_TRUE(stops(lists::similarNameQuestion(QStringLiteral("Oak"), QStringLiteral("rosie's"), QStringLiteral("TREE"),
+    EXPECT_TRUE(stops(lists::similarNameQuestion(db.connection(), QStringLiteral("Oak"), QStringLiteral("rosie's"), QStringLiteral("TREE"),
                                         QString())));
     ASSERT_EQ(msgs.shown().size(), 1u);
     const ScriptedMessages::Shown& box = msgs.shown().front();
@@ -112,7 +112,7 @@ TEST_F(DuplicatesTest, SimilarNamesAreFoundWhateverTheirFirstLetterAndListedByRe
         for (const QString& other : stored)
             if (other.toLower() == name.toLower()) listed += other + QLatin1Char('\n');
         if (!listed.isEmpty()) msgs.answer(Answer::No);
-        EXPECT_EQ(stops(lists::similarNameQuestion(QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
+        EXPECT_EQ(stops(lists::similarNameQuestion(db.connection(), QString(), name, QStringLiteral("tree"), QString())), !listed.isEmpty());
         if (listed.isEmpty()) continue;
         ASSERT_FALSE(msgs.shown().empty());
         EXPECT_EQ(msgs.shown().back().text, QStringLiteral("Did you know there is already a similar record:\n'") +
@@ -141,7 +141,7 @@ TEST_F(DuplicatesTest, SimilarNameInOtherTables)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table.toStdString());
-        EXPECT_EQ(lists::hasSimilarName(QStringLiteral("ann smith"), c.table, QStringLiteral("1")),
+        EXPECT_EQ(lists::hasSimilarName(db.connection(), QStringLiteral("ann smith"), c.table, QStringLiteral("1")),
                   c.expected);
     }
 }
@@ -156,8 +156,8 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     add({.name = QStringLiteral("Blank")});  // empty numbers
     const QString solo = add({.name = QStringLiteral("Solo"), .tag = QStringLiteral("S1"), .microchip = QStringLiteral("S1")});
 
-    EXPECT_TRUE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString())));
-    EXPECT_TRUE(stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString())));
+    EXPECT_TRUE(stops(lists::duplicateRegQuestion(db.connection(), QStringLiteral("R1"), QString())));
+    EXPECT_TRUE(stops(lists::duplicateMicroQuestion(db.connection(), QStringLiteral("985"), QString())));
     ASSERT_EQ(msgs.shown().size(), 2u);
     EXPECT_EQ(msgs.shown()[0].text,
               QStringLiteral("Ch Bella JW has the registration number  R1\nDo you want to continue anyway?"));
@@ -167,7 +167,7 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Duplicate Microchip Number"));
 
     // Asked for the first animal itself, the next one is named.
-    EXPECT_TRUE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), first)));
+    EXPECT_TRUE(stops(lists::duplicateRegQuestion(db.connection(), QStringLiteral("R1"), first)));
     EXPECT_TRUE(msgs.shown().back().text.startsWith(QStringLiteral("Amber has")));
 
     struct Case {
@@ -184,8 +184,8 @@ TEST_F(DuplicatesTest, DuplicateNumbersNameTheFirstOtherAnimal)
     const auto asked = msgs.shown().size();
     for (const Case& c : quiet) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(stops(lists::duplicateRegQuestion(c.number, c.id)));
-        EXPECT_FALSE(stops(lists::duplicateMicroQuestion(c.number, c.id)));
+        EXPECT_FALSE(stops(lists::duplicateRegQuestion(db.connection(), c.number, c.id)));
+        EXPECT_FALSE(stops(lists::duplicateMicroQuestion(db.connection(), c.number, c.id)));
     }
     EXPECT_EQ(msgs.shown().size(), asked);
 }
@@ -201,9 +201,9 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     publicVar.dictLanguage = dictionary;
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
 
-    stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString()));
-    stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString()));
-    stops(lists::similarNameQuestion(QString(), QStringLiteral(" Bella "), QStringLiteral("tree"), QString()));
+    stops(lists::duplicateRegQuestion(db.connection(), QStringLiteral("R1"), QString()));
+    stops(lists::duplicateMicroQuestion(db.connection(), QStringLiteral("985"), QString()));
+    stops(lists::similarNameQuestion(db.connection(), QString(), QStringLiteral(" Bella "), QStringLiteral("tree"), QString()));
     ASSERT_EQ(msgs.shown().size(), 2u);  // " Bella " with its blanks names no animal
     EXPECT_EQ(msgs.shown()[0].title, QStringLiteral("Doppelte Nummer"));
     EXPECT_EQ(msgs.shown()[0].text,
@@ -211,7 +211,7 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
     EXPECT_EQ(msgs.shown()[1].title, QStringLiteral("Doppelter Chip"));
     EXPECT_EQ(msgs.shown()[1].text, QStringLiteral("Bella has the Chipnummer 985\nDo you want to continue anyway?"));
 
-    stops(lists::similarNameQuestion(QStringLiteral(" "), QStringLiteral("Bella"), QStringLiteral("tree"), QString()));
+    stops(lists::similarNameQuestion(db.connection(), QStringLiteral(" "), QStringLiteral("Bella"), QStringLiteral("tree"), QString()));
     ASSERT_EQ(msgs.shown().size(), 3u);
     EXPECT_EQ(msgs.shown()[2].title, QStringLiteral("Neu - Bella"));
 }
@@ -219,10 +219,10 @@ TEST_F(DuplicatesTest, OnlyTitlesAndTheMicrochipWordsAreTranslated)
 TEST_F(DuplicatesTest, NoDatabaseNeverBlocks)
 {
     add({.name = QStringLiteral("Bella"), .tag = QStringLiteral("R1"), .microchip = QStringLiteral("985")});
-    publicVar.db.reset();
-    EXPECT_FALSE(stops(lists::similarNameQuestion(QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString())));
-    EXPECT_FALSE(stops(lists::duplicateRegQuestion(QStringLiteral("R1"), QString())));
-    EXPECT_FALSE(stops(lists::duplicateMicroQuestion(QStringLiteral("985"), QString())));
+    db::Connection closed;
+    EXPECT_FALSE(stops(lists::similarNameQuestion(closed, QString(), QStringLiteral("Bella"), QStringLiteral("tree"), QString())));
+    EXPECT_FALSE(stops(lists::duplicateRegQuestion(closed, QStringLiteral("R1"), QString())));
+    EXPECT_FALSE(stops(lists::duplicateMicroQuestion(closed, QStringLiteral("985"), QString())));
     EXPECT_TRUE(msgs.shown().empty());
 }
 

@@ -146,17 +146,18 @@ protected:
     {
         ASSERT_TRUE(dataDir.isValid());
         publicVar.VelmoranFolder = dataDir.path();
-        publicVar.backupFolder = dataDir.filePath(QStringLiteral("Backups"));
-        QDir().mkpath(publicVar.backupFolder);
-        auto user = std::make_shared<User>();
+        QDir().mkpath(backupFolder());
         user->father = QStringLiteral("Sire");
         user->mother = QStringLiteral("Dam");
-        publicVar.U = user;
         // The log as the program's start leaves it.
         Error::clearLog();
         hooks.openLog = [this](const QString& path) { opened << path; };
-        hooks.listDuplicates = [this] { ++duplicateListings; };
+        hooks.listDuplicates = [this](db::Connection&) { ++duplicateListings; };
     }
+
+    // The herd checked: the test's database, or `connection` where a case replaces it.
+    Herd herd() const { return Herd(connection, user, HerdFolders::under(dataDir.path())); }
+    QString backupFolder() const { return HerdFolders::under(dataDir.path()).backups; }
 
     void addAnimal(const QString& id, const QString& name, const QString& dob, const QString& fatherId = {},
                    const QString& motherId = {}, const QString& sex = QStringLiteral("male"),
@@ -171,7 +172,7 @@ protected:
     // header lines.
     QString run(int sliceSize = 2000, const std::function<void(integrity::CheckRun&)>& onProgress = {})
     {
-        integrity::CheckRun check(hooks);
+        integrity::CheckRun check(herd(), hooks);
         check.setSliceSize(sliceSize);
         if (onProgress) {
             QObject::connect(&check, &integrity::CheckRun::progress, &check, [&] { onProgress(check); });
@@ -198,6 +199,8 @@ protected:
     PublicVarGuard guard;
     QTemporaryDir dataDir;
     TestDatabase database;
+    std::shared_ptr<db::Connection> connection = database.shared();
+    std::shared_ptr<User> user = std::make_shared<User>();
     ScriptedMessages msgs;
     ScriptedProgress progress;
     integrity::Hooks hooks;
@@ -297,7 +300,7 @@ TEST_F(IntegrityCheckTest, NothingToCheckWritesOnlyTheHeader)
     };
     for (const Case c : {Case{"empty database", true}, Case{"no database", false}}) {
         SCOPED_TRACE(c.title);
-        if (!c.open) publicVar.db.reset();
+        if (!c.open) connection = std::make_shared<db::Connection>();
         opened.clear();
         EXPECT_EQ(run().toStdString(), "");
         EXPECT_TRUE(report.isEmpty());
@@ -339,13 +342,13 @@ TEST_F(IntegrityCheckTest, AReportThatCannotBeWrittenIsSaidAndTheLogIsNotOpened)
 TEST_F(IntegrityCheckTest, OversizedBackupFolderIsWarnedAbout)
 {
     addAnimal("1", "Ben", "2020-01-01");
-    QFile big(QDir(publicVar.backupFolder).filePath(QStringLiteral("big.qbx")));
+    QFile big(QDir(backupFolder()).filePath(QStringLiteral("big.qbx")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(1234567891));  // sparse: takes no room on disk
     big.close();
     run();
     EXPECT_TRUE(report.contains("\n\nWarnings\nYou have 1.23GB of stored backups in \n"
-                                + QDir::toNativeSeparators(publicVar.backupFolder)
+                                + QDir::toNativeSeparators(backupFolder())
                                 + "\nGo to Settings > Options to automatically clean up old backups files.\n\nHint"))
         << report.toStdString();
 }

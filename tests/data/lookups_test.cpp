@@ -95,8 +95,8 @@ TEST_F(LookupsTest, GetNameInItsFiveForms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.id + QLatin1Char(' ') + c.format).toStdString());
-        EXPECT_EQ(dataConnect::getName(c.id, c.format), c.expected);
-        EXPECT_EQ(dataConnect::getName(c.id, c.format, true), c.expected);  // the flag changes nothing
+        EXPECT_EQ(dataConnect::getName(db.connection(), c.id, c.format), c.expected);
+        EXPECT_EQ(dataConnect::getName(db.connection(), c.id, c.format, true), c.expected);  // the flag changes nothing
     }
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -125,17 +125,17 @@ TEST_F(LookupsTest, TitleNamesOfManyAnimalsAsEachAlone)
     for (qint64 kit = lastKit - kits + 1; kit <= lastKit; ++kit) ids << QString::number(kit);
     const QStringList missing{QStringLiteral("12345"), QStringLiteral("abc")};
 
-    const QHash<QString, QString> names = dataConnect::getTitleNames(ids + missing);
+    const QHash<QString, QString> names = dataConnect::getTitleNames(db.connection(), ids + missing);
     EXPECT_EQ(names.size(), ids.size());
     for (const QString& id : ids) {
         SCOPED_TRACE(id.toStdString());
         ASSERT_TRUE(names.contains(id));
-        EXPECT_EQ(names.value(id), dataConnect::getName(id, QStringLiteral("titleName")));
+        EXPECT_EQ(names.value(id), dataConnect::getName(db.connection(), id, QStringLiteral("titleName")));
     }
     EXPECT_EQ(names.value(ids.at(3)), QStringLiteral("O'Neill Rosie's & Co /2"));
     EXPECT_EQ(names.value(ids.last()), QStringLiteral("Kit 1199"));
     for (const QString& id : missing) EXPECT_FALSE(names.contains(id)) << id.toStdString();
-    EXPECT_TRUE(dataConnect::getTitleNames({}).isEmpty());
+    EXPECT_TRUE(dataConnect::getTitleNames(db.connection(), {}).isEmpty());
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(LookupsTest, GetIdFromName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.name + QLatin1Char('|') + c.prefix + QLatin1Char('|') + c.suffix).toStdString());
-        EXPECT_EQ(dataConnect::getIdFromName(c.name, c.prefix, c.suffix), c.expected);
+        EXPECT_EQ(dataConnect::getIdFromName(db.connection(), c.name, c.prefix, c.suffix), c.expected);
     }
 }
 
@@ -201,16 +201,16 @@ TEST_F(LookupsTest, SingleValuesOfTheAnimalsRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.toStdString());
-        EXPECT_EQ(dataConnect::GetPrefix(c.id, false), c.prefix);
-        EXPECT_EQ(dataConnect::GetPrefix(c.id, true), c.bracketed);
-        EXPECT_EQ(dataConnect::GetSuffix(c.id), c.suffix);
-        EXPECT_EQ(dataConnect::getSex(c.id), c.sex);
-        EXPECT_EQ(dataConnect::getCage(c.id), c.cage);
-        EXPECT_EQ(dataConnect::GetDob(c.id), c.dob);
-        EXPECT_EQ(dataConnect::GetDateDeceased(c.id), c.dateDeceased);
-        EXPECT_EQ(dataConnect::getSoldStatus(c.id), c.sold);
-        EXPECT_EQ(dataConnect::getDeceasedStatus(c.id), c.deceased);
-        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(c.id), c.coi);
+        EXPECT_EQ(dataConnect::GetPrefix(db.connection(), c.id, false), c.prefix);
+        EXPECT_EQ(dataConnect::GetPrefix(db.connection(), c.id, true), c.bracketed);
+        EXPECT_EQ(dataConnect::GetSuffix(db.connection(), c.id), c.suffix);
+        EXPECT_EQ(dataConnect::getSex(db.connection(), c.id), c.sex);
+        EXPECT_EQ(dataConnect::getCage(db.connection(), c.id), c.cage);
+        EXPECT_EQ(dataConnect::GetDob(db.connection(), c.id), c.dob);
+        EXPECT_EQ(dataConnect::GetDateDeceased(db.connection(), c.id), c.dateDeceased);
+        EXPECT_EQ(dataConnect::getSoldStatus(db.connection(), c.id), c.sold);
+        EXPECT_EQ(dataConnect::getDeceasedStatus(db.connection(), c.id), c.deceased);
+        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(db.connection(), c.id), c.coi);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(LookupsTest, TheSavedCoefficientIsReadWithAFullStopInEveryLocale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         const QString id = add({.name = QStringLiteral("X"), .coi = c.stored});
-        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(id), c.coi);
+        EXPECT_DOUBLE_EQ(dataConnect::getSavedCOI(db.connection(), id), c.coi);
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(LookupsTest, ProductMeasureMatchesTheNameExactly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product.toStdString());
-        EXPECT_EQ(dataConnect::getProductMeasure(c.product), c.measure);
+        EXPECT_EQ(dataConnect::getProductMeasure(db.connection(), c.product), c.measure);
     }
 }
 
@@ -260,14 +260,14 @@ TEST_F(LookupsTest, WithoutAnOpenDatabaseEveryLookUpGivesItsEmptyValue)
                             .name = QStringLiteral("Bella"),
                             .sold = QStringLiteral("True"),
                             .coi = QStringLiteral("5")});
-    publicVar.db.reset();
-    EXPECT_EQ(dataConnect::getName(id, QStringLiteral("titleName")), QString());
-    EXPECT_EQ(dataConnect::getIdFromName(QStringLiteral("Bella"), QString(), QString()), QString());
-    EXPECT_EQ(dataConnect::GetPrefix(id, true), QString());
-    EXPECT_FALSE(dataConnect::getSoldStatus(id));
-    EXPECT_EQ(dataConnect::getSavedCOI(id), 0);
-    EXPECT_EQ(dataConnect::GetDob(id), std::nullopt);
-    EXPECT_EQ(dataConnect::getProductMeasure(QStringLiteral("Milk")), QString());
+    db::Connection closed;
+    EXPECT_EQ(dataConnect::getName(closed, id, QStringLiteral("titleName")), QString());
+    EXPECT_EQ(dataConnect::getIdFromName(closed, QStringLiteral("Bella"), QString(), QString()), QString());
+    EXPECT_EQ(dataConnect::GetPrefix(closed, id, true), QString());
+    EXPECT_FALSE(dataConnect::getSoldStatus(closed, id));
+    EXPECT_EQ(dataConnect::getSavedCOI(closed, id), 0);
+    EXPECT_EQ(dataConnect::GetDob(closed, id), std::nullopt);
+    EXPECT_EQ(dataConnect::getProductMeasure(closed, QStringLiteral("Milk")), QString());
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 

@@ -1,6 +1,5 @@
 #include "data/mysystem_weights.h"
 
-#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/user.h"
 #include "support/locale_guard.h"
@@ -120,29 +119,21 @@ TEST(MysystemWeights, CountryColourWord)
     }
 }
 
-// A weights table in a temporary database as the program's connection, and a
-// settings record with the given unit; both restored afterwards.
+// A weights table in a temporary database, and a settings record whose unit
+// a case sets.
 class GetWeightTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        savedDb_ = publicVar.db;
-        savedUser_ = publicVar.U;
         connection_ = std::make_shared<db::Connection>();
         ASSERT_TRUE(connection_->open(dir_.filePath(QStringLiteral("t.qbx")), "testkey", true));
         ASSERT_TRUE(connection_->exec(QStringLiteral(
             "CREATE TABLE weights (id integer NOT NULL PRIMARY KEY, nameId varchar, weightDate DATE, "
             "weightTime Varchar, name Varchar, weight Varchar, pregnant Varchar, notes Varchar)")));
-        publicVar.db = connection_;
-        publicVar.U = std::make_shared<User>();
     }
 
-    void TearDown() override
-    {
-        publicVar.db = savedDb_;
-        publicVar.U = savedUser_;
-    }
+    QString weightOf(const QString& id) { return mysystem::GetWeight(*connection_, settings_, id); }
 
     struct Weighing {
         QString nameId;
@@ -164,9 +155,7 @@ protected:
     QTemporaryDir dir_;
     std::shared_ptr<db::Connection> connection_;
 
-private:
-    std::shared_ptr<db::Connection> savedDb_;
-    std::shared_ptr<User> savedUser_;
+    User settings_;
 };
 
 TEST_F(GetWeightTest, LatestWeighingInTheSettingsUnit)
@@ -204,30 +193,26 @@ TEST_F(GetWeightTest, LatestWeighingInTheSettingsUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        publicVar.U->weightMeasure = c.unit;
+        settings_.weightMeasure = c.unit;
         replaceWeighings(c.rows);
-        EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(weightOf(QStringLiteral("1")).toStdString(), c.expected.toStdString());
     }
 }
 
 TEST_F(GetWeightTest, FailuresGiveTheEmptyText)
 {
     replaceWeighings({{"1", "", "", "3"}});
-    publicVar.U->weightMeasure = QStringLiteral("kilograms");
-    ASSERT_EQ(mysystem::GetWeight(QStringLiteral("1")), QStringLiteral("3 kilograms"));
+    settings_.weightMeasure = QStringLiteral("kilograms");
+    ASSERT_EQ(weightOf(QStringLiteral("1")), QStringLiteral("3 kilograms"));
 
     // The id travels as a value, never as SQL.
-    EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1' OR '1'='1")), QString());
+    EXPECT_EQ(weightOf(QStringLiteral("1' OR '1'='1")), QString());
 
-    publicVar.U.reset();
-    EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
-
-    publicVar.U = std::make_shared<User>();
     ASSERT_TRUE(connection_->exec(QStringLiteral("DROP TABLE weights")));
-    EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
+    EXPECT_EQ(weightOf(QStringLiteral("1")), QString());
 
-    publicVar.db.reset();
-    EXPECT_EQ(mysystem::GetWeight(QStringLiteral("1")), QString());
+    connection_->close();
+    EXPECT_EQ(weightOf(QStringLiteral("1")), QString());
 }
 
 } // namespace

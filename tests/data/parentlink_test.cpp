@@ -62,22 +62,22 @@ TEST_F(ParentLinkTest, SelfAndDescendantsAreTheForbiddenParents)
 
 TEST_F(ParentLinkTest, LinksTheParentOfTheGivenSexOnly)
 {
-    EXPECT_TRUE(parentLink::linkChildToParent(QStringLiteral("Male"), stranger_, son_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("Male"), stranger_, son_, confirmThroughMessages));
     EXPECT_EQ(parentOf(son_, "fatherId"), stranger_);
     EXPECT_EQ(parentOf(son_, "motherId"), dam_);
 
-    EXPECT_TRUE(parentLink::linkChildToParent(QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "motherId"), stranger_);
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
 
-    EXPECT_FALSE(parentLink::linkChildToParent(QStringLiteral("undefined"), stranger_, dam_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("undefined"), stranger_, dam_, confirmThroughMessages));
     EXPECT_EQ(parentOf(dam_, "fatherId"), QString());
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(ParentLinkTest, RefusesALinkThatWouldMakeAnAnimalItsOwnAncestor)
 {
-    EXPECT_FALSE(parentLink::linkChildToParent(QStringLiteral("male"), son_, grandsire_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("male"), son_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
     EXPECT_EQ(messages_.texts(), QStringList({"An animal cannot be its own ancestor."}));
 }
@@ -114,24 +114,24 @@ TEST_F(ParentLinkTest, AParentOfTheOtherSexIsLinkedOnlyOnYes)
 {
     database_.exec(QStringLiteral("UPDATE tree SET sex = 'female', prefix = 'Oak' WHERE id = ?"), {dam_});
     database_.exec(QStringLiteral("UPDATE tree SET sex = 'Male' WHERE id = ?"), {stranger_});
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, dam_),
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, dam_),
               QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Mother, stranger_),
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Mother, stranger_),
               QStringLiteral("Stranger is recorded as male. Link him as the dam?"));
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Mother, dam_), QString());
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, grandsire_), QString()) << "no sex recorded";
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, QStringLiteral("999")), QString());
-    EXPECT_EQ(parentLink::sexQuestion(parentLink::Parent::Father, QString()), QString());
-    const auto confirmation = parentLink::sexConfirmation(parentLink::Parent::Father, dam_);
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Mother, dam_), QString());
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, grandsire_), QString()) << "no sex recorded";
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, QStringLiteral("999")), QString());
+    EXPECT_EQ(parentLink::sexQuestion(database_.connection(), parentLink::Parent::Father, QString()), QString());
+    const auto confirmation = parentLink::sexConfirmation(database_.connection(), parentLink::Parent::Father, dam_);
     ASSERT_TRUE(confirmation.has_value());
     EXPECT_EQ(confirmation->text, QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));
     EXPECT_EQ(confirmation->title, QStringLiteral("Link Parent"));
-    EXPECT_FALSE(parentLink::sexConfirmation(parentLink::Parent::Mother, dam_).has_value());
+    EXPECT_FALSE(parentLink::sexConfirmation(database_.connection(), parentLink::Parent::Mother, dam_).has_value());
 
-    EXPECT_FALSE(parentLink::linkChildToParent(QStringLiteral("male"), dam_, grandsire_, confirmThroughMessages));
+    EXPECT_FALSE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("male"), dam_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "fatherId"), QString());
     messages_.answer(messages::Answer::Yes);
-    EXPECT_TRUE(parentLink::linkChildToParent(QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
+    EXPECT_TRUE(parentLink::linkChildToParent(database_.connection(), QStringLiteral("female"), stranger_, grandsire_, confirmThroughMessages));
     EXPECT_EQ(parentOf(grandsire_, "motherId"), stranger_);
     ASSERT_EQ(messages_.shown().size(), 2u);
     EXPECT_EQ(messages_.shown()[0].text, QStringLiteral("Oak Dam is recorded as female. Link her as the sire?"));

@@ -43,7 +43,7 @@ protected:
         for (auto it = files.begin(); it != files.end(); ++it) testfiles::writeFile(path(it.key()), it.value());
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(folder);
         animal = std::make_shared<Animal>();
-        animal->setAnimal(id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true);
     }
     // The herd's parts a swap works on.
     pictureSwap::Store store() { return {db.connection(), *publicVar.U, folder, publicVar.dictPictures}; }
@@ -265,7 +265,7 @@ TEST_F(PictureSwapTest, AnEmptySideGivesNothingAway)
 TEST_F(PictureSwapTest, RepairMovesAPictureToTheOtherStore)
 {
     start({{"Oakfield_Bella(2)[Garden].jpg", jpeg(640, 480)}}, bella);
-    ASSERT_TRUE(repair::MovePicToBlob(animal, 2, -1, false));
+    ASSERT_TRUE(repair::MovePicToBlob(db.connection(), *publicVar.U, animal, 2, -1, false));
     EXPECT_EQ(QImage::fromData(storedBytes(2)).size(), QSize(320, 240));
     EXPECT_EQ(storedCaption(2), "Garden");
     EXPECT_TRUE(files().contains("Oakfield_Bella(2)[Garden].jpg"));

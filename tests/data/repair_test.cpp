@@ -1,6 +1,7 @@
 #include "data/repair.h"
 #include "data/publicvar.h"
 
+#include "data/publicvar.h"
 #include "base/validate.h"
 #include "data/animal.h"
 #include "data/storedphotos.h"
@@ -223,7 +224,7 @@ TEST_F(RepairPictureTest, AStoredPictureReplacesAFileOfItsNameOnlyWhenTheQuestio
         testfiles::writeFile(file, QByteArray("older"));
         publicVar.dictPictures = displayGraphics::buildPictureDictionary(displayGraphics::imageFolder(publicVar.VelmoranFolder));
         auto animal = std::make_shared<Animal>();
-        animal->setAnimal(id, true);
+        animal->setAnimal(db.connection(), *publicVar.U, id, true);
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         ASSERT_TRUE(displayGraphics::storePhoto(*publicVar.db, id, picture, 3, QStringLiteral("Hay")));

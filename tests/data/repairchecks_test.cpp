@@ -231,10 +231,10 @@ TEST(RepairChecks, ARefusedRowLeavesEveryRowAsItWasAndTheCopyIsTakenOnce)
         QString input;
     };
     const std::vector<Case> cases = {
-        {"upper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, QStringLiteral("upper"), h); }, {}, {}},
-        {"proper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, QStringLiteral("proper"), h); }, {}, {}},
+        {"upper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), QStringLiteral("upper"), h); }, {}, {}},
+        {"proper case", [](db::Connection& c, const repair::Hooks& h) { return repair::changeCase(c, User(), QStringLiteral("proper"), h); }, {}, {}},
         {"apostrophes", [](db::Connection& c, const repair::Hooks& h) { return repair::removeBadCharacters(c, true, h); }, {}, {}},
-        {"titles", [](db::Connection& c, const repair::Hooks& h) { return repair::separateTitle(c, QStringLiteral("ch"), h); }, {}, {}},
+        {"titles", [](db::Connection& c, const repair::Hooks& h) { return repair::separateTitle(c, User(), QStringLiteral("ch"), h); }, {}, {}},
         {"status", [](db::Connection& c, const repair::Hooks& h) { return repair::checkStatus(c, true, h); }, {}, {}},
         {"zero tags", [](db::Connection& c, const repair::Hooks& h) { return repair::clearZeroRegistrations(c, h); },
          {messages::Answer::Yes}, {}},

@@ -22,7 +22,6 @@ class RepairCustomTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        publicVar.DataPath = database.path();
         names({});
     }
     // The fifteen custom field names, the rest empty.
@@ -70,10 +69,10 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
     database.exec(QStringLiteral("INSERT INTO weights (nameId, weightDate, weightTime, weight) VALUES "
                                  "('1', '2024-01-05', '09:00', '2.5')"));
     msgs.answer(messages::Answer::No);
-    EXPECT_EQ(repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     msgs.answer(messages::Answer::Yes);
-    const repair::Outcome outcome = repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages());
+    const repair::Outcome outcome = repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages());
     EXPECT_EQ(outcome.changed, 1);
     EXPECT_NE(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 1")), QStringLiteral("old"));
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField2 FROM tree WHERE id = 2")), QStringLiteral("kept"));
@@ -84,7 +83,7 @@ TEST_F(RepairCustomTest, UpdatingWeightsFillsOnlyAnimalsWithAWeighing)
 TEST_F(RepairCustomTest, WithoutAWeightFieldNothingIsAsked)
 {
     names({QStringLiteral("Notes")});
-    EXPECT_EQ(repair::updateWeightInfo(database.connection(), repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
+    EXPECT_EQ(repair::updateWeightInfo(database.connection(), *publicVar.U, repairQuestions::throughMessages()).end, repair::Outcome::End::Declined);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("No custom field called weight found.")});
 }
 
@@ -92,13 +91,13 @@ TEST_F(RepairCustomTest, RemovingTheWeightFieldKeepsItsValues)
 {
     names({QStringLiteral("Weight"), QStringLiteral("Weight")});
     database.exec(QStringLiteral("INSERT INTO tree (name, customField1) VALUES ('a', '3 kg')"));
-    EXPECT_EQ(repair::removeWeights(database.connection()).changed, 1);
+    EXPECT_EQ(repair::removeWeights(database.connection(), *publicVar.U).changed, 1);
     EXPECT_EQ(publicVar.U->customName1, QString());
     EXPECT_EQ(publicVar.U->customName2, QStringLiteral("Weight"));
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT customField1 FROM tree")), QStringLiteral("3 kg"));
 
     names({QStringLiteral("Notes")});
-    EXPECT_EQ(repair::removeWeights(database.connection()).changed, 0);
+    EXPECT_EQ(repair::removeWeights(database.connection(), *publicVar.U).changed, 0);
     EXPECT_EQ(publicVar.U->customName1, QStringLiteral("Notes"));
     EXPECT_EQ(msgs.texts(), QStringList(2, QStringLiteral("The custom field Weight has been removed from your database")));
 }

@@ -1,5 +1,6 @@
 #include "data/repair.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 
 #include "data/displaygraphics.h"
 #include "data/picturefiles.h"
@@ -63,7 +64,7 @@ TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
     ScriptedProgress progress;
     int copies = 0;
     const repair::Outcome outcome =
-        repair::changeCase(database.connection(), QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
+        repair::changeCase(database.connection(), User(), QStringLiteral("UPPER"), {[&] { ++copies; return true; }, {}});
     EXPECT_EQ(outcome.end, repair::Outcome::End::Done);
     EXPECT_EQ(outcome.changed, 2);
     EXPECT_EQ(copies, 1);
@@ -73,7 +74,7 @@ TEST(RepairNames, ChangeCaseWritesNamesAndParentsAndCountsRowsReallyChanged)
               QStringLiteral("REX//BELLA|MAX/MAX/MAX|BLACK-chr47-WHITE//"));
     EXPECT_FALSE(progress.window().shown) << "closed at the end";
 
-    const repair::Outcome proper = repair::changeCase(database.connection(), QStringLiteral("proper"));
+    const repair::Outcome proper = repair::changeCase(database.connection(), User(), QStringLiteral("proper"));
     EXPECT_EQ(proper.changed, 3);
     EXPECT_EQ(one(database.connection(), QStringLiteral("SELECT name FROM tree WHERE id = 2")), QStringLiteral("Max"));
 }
@@ -91,7 +92,7 @@ TEST(RepairNames, ChangeCaseMovesTheBarEveryTwentyRows)
         EXPECT_EQ(progress.window().maximum, 45);
         if (values.empty() || values.back() != progress.window().value) values.push_back(progress.window().value);
     });
-    const repair::Outcome outcome = repair::changeCase(database.connection(), QStringLiteral("upper"), {{}, steppingClock()});
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), QStringLiteral("upper"), {{}, steppingClock()});
     EXPECT_EQ(values, (std::vector<int>{0, 20, 40}));
     EXPECT_EQ(progress.messages().value(0), QStringLiteral("Changing case of all names"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("45 records have been changed")});
@@ -102,7 +103,7 @@ TEST(RepairNames, ChangeCaseOnAnEmptyHerdSaysNothing)
 {
     TestDatabase database;
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::changeCase(database.connection(), QStringLiteral("upper"));
+    const repair::Outcome outcome = repair::changeCase(database.connection(), User(), QStringLiteral("upper"));
     EXPECT_FALSE(outcome.writes);
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
@@ -142,7 +143,7 @@ TEST(RepairNames, SeparateTitleMovesATitleAtTheStartIntoThePrefix)
     TestDatabase database;
     for (const Case& c : cases) database.exec(QStringLiteral("INSERT INTO tree (prefix, name) VALUES (?, ?)"), {c.prefix, c.name});
     ScriptedMessages msgs;
-    const repair::Outcome outcome = repair::separateTitle(database.connection(), QStringLiteral("ch"));
+    const repair::Outcome outcome = repair::separateTitle(database.connection(), User(), QStringLiteral("ch"));
     EXPECT_EQ(outcome.changed, 3);
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("3 records have been changed")});
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -172,7 +173,7 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     const QString oldFolder = documentFolders::animalFolder(docfiles, QString(), QStringLiteral("CH Amber"));
     ASSERT_TRUE(QDir().mkpath(oldFolder));
 
-    const repair::Outcome outcome = repair::separateTitle(db.connection(), QStringLiteral("ch"));
+    const repair::Outcome outcome = repair::separateTitle(db.connection(), *publicVar.U, QStringLiteral("ch"));
     ASSERT_EQ(outcome.changed, 1);
     EXPECT_FALSE(QFileInfo::exists(before));
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("Amber"), 1, QString()))));
@@ -180,7 +181,7 @@ TEST_F(RepairFilesTest, PicturesAndDocumentsFollowTheNewNames)
     EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("Amber"))).isDir());
 
     // On a file system that tells letter case apart a case change moves them too.
-    ASSERT_EQ(repair::changeCase(db.connection(), QStringLiteral("upper")).changed, 1);
+    ASSERT_EQ(repair::changeCase(db.connection(), *publicVar.U, QStringLiteral("upper")).changed, 1);
     EXPECT_TRUE(QFileInfo::exists(path(displayGraphics::clickFileName(QStringLiteral("ch"), QStringLiteral("AMBER"), 1, QString()))));
     EXPECT_TRUE(QFileInfo(documentFolders::animalFolder(docfiles, QStringLiteral("ch"), QStringLiteral("AMBER"))).isDir());
 }

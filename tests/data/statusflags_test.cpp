@@ -211,9 +211,9 @@ TEST_F(StatusFlags, NullAndEmptyFlagsReadAsNotSetByEveryReader)
         {"the search list's Retired", "retired", true, status("Retired")},
         {"the search list's Deceased Stock", "deceased", true, status("Deceased Stock")},
         {"the sold look-up", "sold", true,
-         [](StatusFlags&, const QString& id) { return dataConnect::getSoldStatus(id); }},
+         [](StatusFlags&, const QString& id) { return dataConnect::getSoldStatus(*publicVar.db, id); }},
         {"the deceased look-up", "deceased", true,
-         [](StatusFlags&, const QString& id) { return dataConnect::getDeceasedStatus(id); }},
+         [](StatusFlags&, const QString& id) { return dataConnect::getDeceasedStatus(*publicVar.db, id); }},
     };
     readers.insert(readers.end(), more.begin(), more.end());
 

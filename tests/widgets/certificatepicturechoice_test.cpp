@@ -1,5 +1,6 @@
 #include "widgets/certificatepicturechoice.h"
 
+#include "data/publicvar.h"
 #include "data/animal.h"
 #include "data/displaygraphics.h"
 
@@ -29,7 +30,7 @@ protected:
         ASSERT_TRUE(sources.isValid());
         publicVar.U->storePhotos = QStringLiteral("False");
         bella = std::make_shared<Animal>();
-        bella->setAnimal(addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true);
+        bella->setAnimal(*publicVar.db, *publicVar.U, addAnimal(QStringLiteral("Ch"), QStringLiteral("Bella")), true);
     }
     // A picture file outside the data folder.
     QString source(const QString& fileName, int width, int height)

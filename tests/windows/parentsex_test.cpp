@@ -4,6 +4,7 @@
 
 #include "windows/mainwindow/breedingfixture.h"
 
+#include "data/publicvar.h"
 #include "data/lookups.h"
 #include "support/scriptedmessages.h"
 #include "widgets/ccpedigree.h"
@@ -151,7 +152,7 @@ protected:
         first->clear();
         QTest::keyClicks(first, QStringLiteral("01/03/2024"));
         QTest::mouseClick(breed->button(QStringLiteral("cmdSave")), Qt::LeftButton);
-        return matingLinks(role, dataConnect::getIdFromName(chosen, QString(), QString()));
+        return matingLinks(role, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
     }
 
     bool throughBulkMating(const QString& chosen)
@@ -161,7 +162,7 @@ protected:
         bulk->fillBulkMatingList({dora});
         pickThrough(bulk->picFather, chosen);
         QTest::mouseClick(bulk->cmdSave, Qt::LeftButton);
-        return matingLinks(Role::Sire, dataConnect::getIdFromName(chosen, QString(), QString()));
+        return matingLinks(Role::Sire, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()));
     }
 
     // A new animal of the record window with the chosen parent picked.
@@ -180,7 +181,7 @@ protected:
         QTest::mouseClick(record->control<QPushButton>(QStringLiteral("cmdSave")), Qt::LeftButton);
         const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
         return stored(QStringLiteral("SELECT count(*) FROM tree WHERE name = ? AND %1 = ?").arg(column),
-                      {name, dataConnect::getIdFromName(chosen, QString(), QString())})
+                      {name, dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString())})
                > 0;
     }
 
@@ -202,7 +203,7 @@ protected:
         items.at(role == Role::Sire ? 5 : 6)->trigger();
         searchAndOk(chosen);
         const QString column = role == Role::Sire ? QStringLiteral("fatherId") : QStringLiteral("motherId");
-        return dataConnect::getIdFromName(chosen, QString(), QString()) == treeColumnOf(pup, column);
+        return dataConnect::getIdFromName(*publicVar.db, chosen, QString(), QString()) == treeColumnOf(pup, column);
     }
     QString treeColumnOf(const QString& id, const QString& column) const
     {

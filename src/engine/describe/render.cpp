@@ -96,7 +96,7 @@ const Animal& Render::animal(const QString& id)
     const auto found = caches_->animals.find(id);
     if (found != caches_->animals.end()) return found->second;
     Animal& loaded = caches_->animals[id];
-    if (isOpen(connection())) loaded.setAnimal(*connection(), id, true, false);
+    if (isOpen(connection())) loaded.setAnimal(*connection(), settings() ? *settings() : User(), id, true, false);
     return loaded;
 }
 
@@ -108,7 +108,7 @@ void Render::loadAnimals(const QStringList& ids)
         if (!id.isEmpty() && !caches_->animals.count(id)) missing.append(id);
     }
     if (missing.isEmpty()) return;
-    std::optional<std::vector<std::pair<QString, Animal>>> loaded = Animal::loadMany(*connection(), missing);
+    std::optional<std::vector<std::pair<QString, Animal>>> loaded = Animal::loadMany(*connection(), settings() ? *settings() : User(), missing);
     if (!loaded) return;
     for (auto& [id, animal] : *loaded) caches_->animals.emplace(id, std::move(animal));
 }

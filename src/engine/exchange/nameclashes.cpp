@@ -1,5 +1,6 @@
 #include "engine/exchange/nameclashes.h"
 
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "data/duplicates.h"
 
@@ -25,7 +26,7 @@ bool NameClashes::allowed(const QString& prefix, const QString& name, const QStr
 {
     const QString key = storedName.toLower();
     std::optional<userAnswers::YesNoQuestion> question;
-    if (herd_.contains(key)) question = lists::similarNameQuestion(prefix, name, QStringLiteral("tree"), QString());
+    if (herd_.contains(key)) question = lists::similarNameQuestion(*publicVar.db, prefix, name, QStringLiteral("tree"), QString());
     if (!question) {
         const auto earlier = earlier_.constFind(key);
         if (earlier == earlier_.constEnd()) return true;

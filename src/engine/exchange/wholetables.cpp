@@ -1,5 +1,6 @@
 #include "engine/exchange/wholetables.h"
 
+#include "data/publicvar.h"
 #include "base/language.h"
 #include "data/contactsave.h"
 #include "data/database.h"
@@ -140,7 +141,7 @@ WholeTable acceptedRows(const WholeTable& rows, const userAnswers::Confirm& conf
         const QString name = rows.nameOf(row);
         if (!name.isEmpty()) {
             std::optional<userAnswers::YesNoQuestion> question =
-                lists::similarNameQuestion(QString(), name, rows.table, QString());
+                lists::similarNameQuestion(*publicVar.db, QString(), name, rows.table, QString());
             if (!question && keptNames.contains(name.toLower())) question = sameImportQuestion(name);
             if (question && !confirm(*question)) continue;
             keptNames.insert(name.toLower());

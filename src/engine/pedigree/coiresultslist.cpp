@@ -253,9 +253,9 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
     // A Stop left from an earlier run must not end this one.
     publicVar.stopCOI = false;
     try {
-        const QString subjectName = dataConnect::getName(subjectId, QStringLiteral("titleName"));
+        const QString subjectName = dataConnect::getName(*publicVar.db, subjectId, QStringLiteral("titleName"));
         const bool subjectIsSire =
-            dataConnect::getSex(subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+            dataConnect::getSex(*publicVar.db, subjectId).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
         double sum = 0;
         for (const QString& partner : partners) {
             if (publicVar.stopCOI) continue;
@@ -267,7 +267,7 @@ std::optional<QString> CalculateMulti(inbreedingold& engine, CoiResultsModel& li
                 sex = dataConnect::GetFieldString(rs.get(), QStringLiteral("sex"));
                 dob = dataConnect::GetFieldString(rs.get(), QStringLiteral("DOB"));
             }
-            const QString partnerName = dataConnect::getName(partner, QStringLiteral("titleName"));
+            const QString partnerName = dataConnect::getName(*publicVar.db, partner, QStringLiteral("titleName"));
             const QString sire = subjectIsSire ? subjectId : partner;
             const QString dam = subjectIsSire ? partner : subjectId;
             // Listing off: the exact kinship of sire and dam, no generation limit.

@@ -145,12 +145,12 @@ void nameAncestors(const ancestorPairs::AncestorArray& array, const std::unorder
     QStringList rows;
     for (const auto& [entry, place] : places)
         if (array.isNode(entry) && array.graph().hasRow(entry)) rows.append(ancestors[place].id);
-    const QHash<QString, QString> names = dataConnect::getTitleNames(rows);
+    const QHash<QString, QString> names = dataConnect::getTitleNames(*publicVar.db, rows);
     for (const auto& [entry, place] : places) {
         auto& ancestor = ancestors[place];
         ancestor.name = array.isNode(entry) && array.graph().hasRow(entry)
                             ? names.value(ancestor.id)
-                            : dataConnect::getName(ancestor.id, QStringLiteral("titleName"));
+                            : dataConnect::getName(*publicVar.db, ancestor.id, QStringLiteral("titleName"));
     }
 }
 

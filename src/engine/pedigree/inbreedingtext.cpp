@@ -1,5 +1,6 @@
 #include "engine/pedigree/inbreedingtext.h"
 
+#include "data/publicvar.h"
 #include "base/mysystem_text.h"
 #include "data/lookups.h"
 #include "engine/pedigree/familytree.h"
@@ -24,7 +25,7 @@ QString listCommonAncestors(const QString& id)
         lines.append(QStringLiteral("%1 / %2 - %3")
                          .arg(record.gen1 + 1)
                          .arg(record.gen2 + 1)
-                         .arg(dataConnect::getName(record.nameId, QStringLiteral("titlename"))));
+                         .arg(dataConnect::getName(*publicVar.db, record.nameId, QStringLiteral("titlename"))));
     }
     mysystem::removeArrayDuplicates(lines);
     QString text;

@@ -118,7 +118,7 @@ QList<breedingRecords::Young> BreedingWindow::withoutDeclinedNames(const QList<b
     for (const breedingRecords::Young& one : young) {
         const QString shown = validate::rpa(one.name);
         if (taken.contains(one.name)
-            && !userQuestions::goesOn(lists::similarNameQuestion(QString(), shown, QStringLiteral("tree"), QString()))) {
+            && !userQuestions::goesOn(lists::similarNameQuestion(*publicVar.db, QString(), shown, QStringLiteral("tree"), QString()))) {
             messages::msgBox(QStringLiteral("A record exists for ") + shown);
             continue;
         }

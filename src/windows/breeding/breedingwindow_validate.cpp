@@ -58,7 +58,7 @@ QString withDateHint(const char* request)
 
 QString birthDate(const QString& id)
 {
-    const mysystem::Date born = dataConnect::GetDob(id);
+    const mysystem::Date born = dataConnect::GetDob(*publicVar.db, id);
     return born ? born->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
@@ -133,8 +133,8 @@ QString BreedingWindow::futureBirthFault() const
 
 bool BreedingWindow::parentsConfirmed() const
 {
-    return userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Father, picFather->txtId->text()))
-           && userQuestions::goesOn(parentLink::sexConfirmation(parentLink::Parent::Mother, picMother->txtId->text()));
+    return userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Father, picFather->txtId->text()))
+           && userQuestions::goesOn(parentLink::sexConfirmation(*publicVar.db, parentLink::Parent::Mother, picMother->txtId->text()));
 }
 
 QString BreedingWindow::parentsWarning() const

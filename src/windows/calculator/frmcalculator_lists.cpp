@@ -249,8 +249,8 @@ void frmCalculator::lstCoefficient_CellClick(int row)
     savedScrollPosition = lstCoefficient->verticalScrollBar()->value();
     const QString id = lstCoefficient->rowTag(row).toString();
     if (id.isEmpty()) return;
-    const bool male = dataConnect::getSex(id).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
-    (male ? picName_1 : picName_2)->setChosen(dataConnect::getName(id, QStringLiteral("titleName")), id);
+    const bool male = dataConnect::getSex(*publicVar.db, id).compare(QLatin1String("male"), Qt::CaseInsensitive) == 0;
+    (male ? picName_1 : picName_2)->setChosen(dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")), id);
     cvsBack->show();
     calculateInbreeding();
 }

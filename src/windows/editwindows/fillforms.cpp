@@ -76,7 +76,7 @@ void setAnimal(EditWindow& window, const char* name, const QString& nameId)
 {
     if (nameChooser* chooser = window.chooser(QLatin1String(name))) {
         chooser->txtId->setText(nameId);
-        chooser->txtName->setText(dataConnect::getName(nameId, QStringLiteral("titleName")));
+        chooser->txtName->setText(dataConnect::getName(*publicVar.db, nameId, QStringLiteral("titleName")));
     }
 }
 

@@ -100,7 +100,8 @@ void frmAddProduce::prepareOpen()
                         + gl("for example - ") + today);
     lblInfo->setText(gl("Enter Produce details"));
     lists::fillSingleChoiceCombo(QStringLiteral("productInfo"), QStringLiteral("productName"), cboProduce);
-    lblProductMeasure->setText(dataConnect::getProductMeasure(cboProduce->currentText()));
+    lblProductMeasure->setText(publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, cboProduce->currentText())
+                                            : QString());
     const char* title = mode() == Mode::Edit ? "Edit Produce" : "New Produce Entry";
     setWindowTitle(gl(title) + QStringLiteral(" - ") + currentAnimalName());
 }
@@ -240,12 +241,13 @@ EditWindow* fillProduceForm(EditWindowRegistry& windows, const QString& id)
         window->txtID->setText(raw("id"));
         const QString animal = raw("nameId");
         window->picName->txtId->setText(animal);
-        window->picName->txtName->setText(dataConnect::getName(animal, QStringLiteral("titleName")));
+        window->picName->txtName->setText(dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")));
         window->txtDate->setText(mysystem::convSqlToShortDate(raw("produceDate")));
         window->cboProduce->setEditText(shown("product"));
         window->txtAmount->setText(shown("amount"));
         window->txtNotes->setPlainText(shown("notes"));
-        window->lblProductMeasure->setText(dataConnect::getProductMeasure(window->cboProduce->currentText()));
+        window->lblProductMeasure->setText(
+            publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, window->cboProduce->currentText()) : QString());
     }
     window->forgetChanges();
     return window;

@@ -244,7 +244,7 @@ namespace {
 // Setting a chooser's id shows that animal's title name beside it.
 void chooseParent(nameChooser* chooser, const QString& id)
 {
-    chooser->setChosen(id.isEmpty() ? QString() : dataConnect::getName(id, QStringLiteral("titleName")), id);
+    chooser->setChosen(id.isEmpty() ? QString() : dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")), id);
 }
 
 } // namespace
@@ -256,10 +256,10 @@ void fillWaitingFromModel(EditWindow& window, const QString& modelId)
     const EditWindow::ProgramWrite writing(window);
     window.setMode(Mode::Add);
     window.setRowId(QString());
-    waiting->txtOffpringName->setText(dataConnect::getName(modelId, QStringLiteral("titleName")));
+    waiting->txtOffpringName->setText(dataConnect::getName(*publicVar.db, modelId, QStringLiteral("titleName")));
     chooseParent(waiting->picFather, animalrelations::parentId(modelId, QStringLiteral("father")));
     chooseParent(waiting->picMother, animalrelations::parentId(modelId, QStringLiteral("mother")));
-    waiting->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(modelId)));
+    waiting->txtDateDue->setText(mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, modelId)));
 }
 
 } // namespace editwindows

@@ -131,7 +131,7 @@ void frmAddHeat::showForEdit(const std::optional<heatCycles::Cycle>& stored)
         txtID->setText(rowId());
         // The id first: the chooser shows that animal's name, then the name given.
         picName->txtId->setText(shown.femaleId);
-        picName->txtName->setText(dataConnect::getName(shown.femaleId, QStringLiteral("titleName")));
+        picName->txtName->setText(dataConnect::getName(*publicVar.db, shown.femaleId, QStringLiteral("titleName")));
         for (size_t index = 0; index < shown.startDates.size(); ++index) {
             const QSignalBlocker quiet(txtHeatDate[index]);
             txtHeatDate[index]->setText(mysystem::convSqlToShortDate(shown.startDates[index]));
@@ -174,7 +174,12 @@ void frmAddHeat::adjustHeatCycle(int stage)
 void frmAddHeat::showNextHeat()
 {
     const QString anestrus = txtHeatDate[heatCycles::stageCount - 1]->text();
-    lblNextHeat->setText(anestrus.isEmpty() ? QString() : mysystem::nextHeatOf(picName->txtId->text(), anestrus));
+    if (anestrus.isEmpty()) {
+        lblNextHeat->clear();
+        return;
+    }
+    lblNextHeat->setText(
+        mysystem::nextHeatOf(*publicVar.db, publicVar.U ? *publicVar.U : User(), picName->txtId->text(), anestrus));
 }
 
 // ---- Storing ----

@@ -7,6 +7,7 @@
 #include "data/animal.h"
 #include "data/guarded.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"
 #include "widgets/windowplacement.h"
@@ -90,7 +91,7 @@ void BreedingSection::fillLitterList()
 QString BreedingSection::getStatusDetails(const QString& id)
 {
     Animal animal;
-    animal.setAnimal(id, false);
+    animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, false);
     return animal.age.isEmpty() ? QString() : animal.age + QStringLiteral("   ");
 }
 

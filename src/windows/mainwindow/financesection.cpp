@@ -294,7 +294,7 @@ void FinanceSection::FillProduceList(int option)
         DateWindow window;
         if (option == 0) window = DateWindow::lastTwelveMonths(today());
         if (option == 1) window = DateWindow::ofYear(cboYearProduce->currentText());
-        const QString unit = dataConnect::getProductMeasure(product);
+        const QString unit = publicVar.db ? dataConnect::getProductMeasure(*publicVar.db, product) : QString();
         lstProduce->setRows(
             financerows::produceRows(lists::finance::produce(*connection, product, window, option == 2, currentAnimalId()),
                                      unit));

@@ -201,7 +201,7 @@ void FinanceSection::openSaleForAnimal(const QString& animalId)
     sale->forSaleOnly = true;
     if (nameChooser* chooser = sale->chooser(QLatin1String(salewindow::saleControls("picName")))) {
         chooser->txtId->setText(animalId);
-        chooser->txtName->setText(dataConnect::getName(animalId, QStringLiteral("titlename")));
+        chooser->txtName->setText(dataConnect::getName(*publicVar.db, animalId, QStringLiteral("titlename")));
     }
     mysystem::centreMe(window, false);
 }

@@ -6,6 +6,7 @@
 
 #include "data/animaldates.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "base/mysystem_dates.h"
 #include "data/animal.h"
 
@@ -20,7 +21,7 @@ void frmTree::SetCurrentAnimal(const QString& id)
         // Always a new record: code holding the previous one keeps its values.
         auto animal = std::make_shared<Animal>();
         publicVar.A = animal;
-        animal->setAnimal(chosen, true);
+        if (publicVar.db) animal->setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), chosen, true);
         lblSubjectAnimal->setText(animal->titleName + QStringLiteral(" - ") + mysystem::getDateAdded(animal.get()));
     });
 }

@@ -12,6 +12,7 @@
 #include "data/displaygraphics.h"
 #include "data/lookups.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/undodata.h"
 
 #include <exception>
@@ -24,7 +25,7 @@ bool confirmed(const QString& id)
 {
     // The translated text keeps its closing blank: two blanks stand before the name.
     const QString question = language::gl(QStringLiteral("Are you sure you want to delete ")) + QLatin1Char(' ') +
-                             dataConnect::getName(id, QStringLiteral("titlename"));
+                             dataConnect::getName(*publicVar.db, id, QStringLiteral("titlename"));
     return messages::askYesNo(question, QStringLiteral("Delete Record?"), messages::Icon::Question) ==
            messages::Answer::Yes;
 }
@@ -62,7 +63,7 @@ bool frmTree::deleteThisRecord(const QString& id, bool ask)
 
         // Loaded before its row goes: the picture files are found by its names.
         Animal animal;
-        animal.setAnimal(id, true);
+        animal.setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id, true);
         deleteRows(*connection, animal, id);
         // Files last: a failed deletion above leaves the animal whole.
         animal.DeletePictures(*connection, displayGraphics::imageFolder(publicVar.VelmoranFolder), publicVar.dictPictures);

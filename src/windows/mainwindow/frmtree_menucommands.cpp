@@ -120,7 +120,8 @@ bool frmTree::_mnuBackupAllToOnlineArchive_Action()
 
 bool frmTree::_mnuDatabaseErrors_Action()
 {
-    Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
+    if (publicVar.db)
+        Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, duplicateListing::showInSearchList);
     return true;
 }
 

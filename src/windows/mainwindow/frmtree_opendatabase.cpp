@@ -380,11 +380,11 @@ bool frmTree::applyFixes()
                                    QString())
                 == messages::Answer::Yes) {
                 backupDialogs::askBackup();
-                (void)dataConnect::copySalestoFinance();      // each tells its own failure
-                (void)dataConnect::copyPurchasesToFinance();  // and the repairs go on
+                (void)dataConnect::copySalestoFinance(connection);    // each tells its own failure
+                (void)dataConnect::copyPurchasesToFinance(connection);  // and the repairs go on
             }
         }
-        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat();
+        if (due(dataConnect::heatTableVersion)) dataConnect::copyTreeHeatToHeat(connection);
         if (due(90802) && !repair::storeFileLogoPicture(connection, publicVar.imageFolder)
             && failed("storeFileLogoPicture"))
             return;

@@ -310,7 +310,8 @@ void MainToolbar::Toolbar11_Action(QAction* item)
             if (!needDatabase()) return;
             showSettings();
         } else if (sameText(name, "btnErrors")) {
-            Error::checkErrors(desktop::showWrittenFile, duplicateListing::showInSearchList);
+            if (publicVar.db)
+                Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, duplicateListing::showInSearchList);
         } else if (sameText(name, "btnNews")) {
             host_.showNews();
         } else if (sameText(name, "btnHelp")) {

@@ -30,13 +30,13 @@ void fillJournalAnimal(const WindowFill& fill, const StoredRow& row)
 {
     const QString animal = row.raw("nameId");
     if (!animal.isEmpty()) {
-        fill.chooser(journalControls("picName"), dataConnect::getName(animal, QStringLiteral("titleName")), animal);
+        fill.chooser(journalControls("picName"), dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")), animal);
         return;
     }
     const QString storedName = row.text("name");
     if (!storedName.isEmpty()) {
         fill.chooser(journalControls("picName"), storedName,
-                     dataConnect::getIdFromName(storedName, QString(), QString()));
+                     dataConnect::getIdFromName(*publicVar.db, storedName, QString(), QString()));
         return;
     }
     fill.chooser(journalControls("picName"), QStringLiteral("* ") + language::gl(QStringLiteral("General Entry")),

@@ -1,6 +1,7 @@
 // Edit on the Finance pages: a waiting-list entry and an income or expense.
 #include "windows/mainwindow/tabrecordfills.h"
 
+#include "data/publicvar.h"
 #include "base/mysystem_dates.h"
 #include "data/choicelists.h"
 #include "data/database.h"
@@ -23,7 +24,7 @@ using recordfill::WindowFill;
 
 QString titleName(const QString& id)
 {
-    return dataConnect::getName(id, QStringLiteral("titleName"));
+    return dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName"));
 }
 
 QString shortDate(const StoredRow& row, const char* column)
@@ -50,7 +51,7 @@ void fillAnimal(const WindowFill& fill, const StoredRow& row)
     for (const char* shown : {expenditureControls("picName"), expenditureControls("lblName")})
         fill.window().showControl(QString::fromLatin1(shown), !general);
     fill.chooser(expenditureControls("picName"),
-                 general ? QString() : dataConnect::getName(animal, QStringLiteral("bracketTitleName")), animal);
+                 general ? QString() : dataConnect::getName(*publicVar.db, animal, QStringLiteral("bracketTitleName")), animal);
 }
 
 } // namespace

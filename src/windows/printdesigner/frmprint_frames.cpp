@@ -8,6 +8,7 @@
 #include "data/certificatepictures.h"
 #include "data/printsettings.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/ccpedigree.h"
 #include "widgets/certificatepicturechoice.h"
 #include "widgets/colourswatch.h"
@@ -207,7 +208,8 @@ void cmdPicture_Action(frmPrint& designer)
     // A failure has been told to the user; the preview shows what is stored either way.
     (void)certificatePictureChoice::changeMainPicture(publicVar.A);
     // The animal as stored now, its new picture found by the reload.
-    if (const std::shared_ptr<Animal> animal = publicVar.A) animal->setAnimal(animal->id, true);
+    if (const std::shared_ptr<Animal> animal = publicVar.A)
+        animal->setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), animal->id, true);
     designer.RefreshPreview();
 }
 

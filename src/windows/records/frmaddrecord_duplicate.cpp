@@ -24,7 +24,7 @@ bool frmAddRecord::duplicateRecord()
     if (!publicVar.A || publicVar.A->id.isEmpty()) return false;
     const std::unique_ptr<frmAddRecord> copy = makeWorkingCopy();
     copy->fillfrmAdd(publicVar.A->id);
-    const std::optional<QString> newName = animalRecord::copyName(copy->txtName->text());
+    const std::optional<QString> newName = animalRecord::copyName(*publicVar.db, copy->txtName->text());
     if (!newName) return false;
     copy->txtName->setText(*newName);
     copy->txtTag->clear();

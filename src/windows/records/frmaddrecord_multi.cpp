@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "data/customfields.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "widgets/controls/recordlist.h"
 #include "widgets/controls/tabpanel.h"
 #include "widgets/textfit.h"
@@ -75,7 +76,7 @@ bool frmAddRecord::updateRecordMulti()
     if (const MultiEditSave& save = multiEditSave()) return save(*this);
     // The entries and the selection as they stand at this moment.
     const QStringList ids = selectedIds_ ? selectedIds_() : QStringList();
-    return multiEdit::saveSelected(multiEditEntries(), ids);
+    return multiEdit::saveSelected(*publicVar.db, publicVar.U ? *publicVar.U : User(), multiEditEntries(), ids);
 }
 
 multiEdit::Entries frmAddRecord::multiEditEntries() const

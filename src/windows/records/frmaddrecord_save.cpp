@@ -43,13 +43,14 @@ animalRecord::ValidationContext frmAddRecord::loadedAnimal() const
 
 bool frmAddRecord::validateForm() const
 {
-    return animalRecord::validate(currentForm(), loadedAnimal(), userQuestions::confirm);
+    return animalRecord::validate(*publicVar.db, publicVar.U ? *publicVar.U : User(), currentForm(), loadedAnimal(),
+                                  userQuestions::confirm);
 }
 
 std::optional<QString> frmAddRecord::insertNewAnimal()
 {
     const std::optional<animalRecord::ChildLink> link = childLinkToMake();
-    std::optional<QString> newId = animalRecord::insertAnimal(currentForm(), link);
+    std::optional<QString> newId = animalRecord::insertAnimal(*publicVar.db, currentForm(), link);
     if (!newId) return std::nullopt;
     saved_ = true;
     if (mode_ == records::RecordMode::Add && !link && !workingCopy_)
@@ -94,7 +95,8 @@ bool frmAddRecord::saveEdit()
     const AnimalForm form = currentForm();
     const animalRecord::DeleteMarks marks{.sale = promptSaleDelete, .purchase = promptPurchaseDelete};
     const bool renameConfirmed = userQuestions::goesOn(animalRecord::renameQuestion(form, loadedAnimal()));
-    switch (animalRecord::updateAnimal(form, loadedAnimal(), marks, renameConfirmed,
+    const User& settings = publicVar.U ? *publicVar.U : User();
+    switch (animalRecord::updateAnimal(*publicVar.db, settings, form, loadedAnimal(), marks, renameConfirmed,
                                        pictureQuestions::confirmOverwriteFile)) {
     case animalRecord::SaveOutcome::Cancelled:
         txtName->setText(oldRecordName_);
@@ -201,7 +203,7 @@ void frmAddRecord::reloadPhotos()
         return;
     }
     auto animal = std::make_shared<Animal>();
-    animal->setAnimal(id_, true);
+    animal->setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), id_, true);
     pictureChooser1->showAnimal(std::move(animal));
 }
 

@@ -76,7 +76,7 @@ Outcome storeParentNames(const Services& services)
 
 Outcome errorCheck(const Services& services)
 {
-    Error::checkErrors(desktop::showWrittenFile, services.listInSearch);
+    Error::checkErrors(publicVar.herd(), desktop::showWrittenFile, services.listInSearch);
     return repair::notWriting();
 }
 
@@ -91,7 +91,7 @@ Outcome separateTitles(const Services& services)
 {
     const QString title = messages::askText(gl("Enter the title you want to seperate"), QString());
     if (title.isEmpty()) return repair::declined();
-    return repair::separateTitle(open(), title, services.hooks);
+    return repair::separateTitle(open(), *publicVar.U, title, services.hooks);
 }
 
 Outcome removeWeightsField(const Services& services)
@@ -99,7 +99,7 @@ Outcome removeWeightsField(const Services& services)
     if (!confirmed(gl("The custom field Weight will lose its name; its values stay stored. Do you want to continue?"),
                    QStringLiteral("Remove old Weights field")))
         return repair::declined();
-    return repair::removeWeights(open(), services.hooks);
+    return repair::removeWeights(open(), *publicVar.U, services.hooks);
 }
 
 Outcome renameFolders(const Services&)
@@ -144,13 +144,13 @@ const std::vector<Operation>& operations()
         {"Separate Titles", true, true, separateTitles},
         {"Clear A Custom Field", true, true, [](S s) { return repair::clearCustomField(open(), s.hooks); }},
         {"Convert All Names To Upper Case", true, true,
-         [](S s) { return repair::changeCase(open(), QStringLiteral("upper"), s.hooks); }},
+         [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("upper"), s.hooks); }},
         {"Convert All Names To Proper Case", true, true,
-         [](S s) { return repair::changeCase(open(), QStringLiteral("proper"), s.hooks); }},
+         [](S s) { return repair::changeCase(open(), *publicVar.U, QStringLiteral("proper"), s.hooks); }},
         {"Fix - DOB wrong format", true, true, [](S s) { return repair::checkDOBformat(open(), s.hooks); }},
         {"Fix DOB wrong century", true, true, [](S s) { return repair::checkFutureDOB(open(), QString(), s.hooks); }},
         {"Remove old Weights field", true, true, removeWeightsField},
-        {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), s.hooks); }},
+        {"Update Weight information", true, true, [](S s) { return repair::updateWeightInfo(open(), *publicVar.U, s.hooks); }},
         {"Rename Document Folder", true, true, renameFolders},
         {"Remove Illegal Characters", true, true,
          [](S s) { return repair::removeBadCharacters(open(), true, s.hooks); }},
@@ -160,10 +160,10 @@ const std::vector<Operation>& operations()
         {"Add prefixes to picture names", true, true, startedOnly, startPass<picturePasses::addPrefixes>},
         {"Remove prefixes from picture names", true, true, removePrefixes},
         {"Create missing finance records for sales", true, true,
-         [](S) { return fromBool(dataConnect::copySalestoFinance(), "The finance records could not be created."); }, {},
+         [](S) { return fromBool(dataConnect::copySalestoFinance(open()), "The finance records could not be created."); }, {},
          true},
         {"Create missing finance records for purchases", true, true,
-         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(), "The finance records could not be created."); },
+         [](S) { return fromBool(dataConnect::copyPurchasesToFinance(open()), "The finance records could not be created."); },
          {}, true},
         {"Rename Document folders", true, true, renameFolders},
         {"Clear registrations that are 0", true, true,

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "data/animal.h"
 #include "data/publicvar.h"
+#include "data/user.h"
 #include "data/showresults.h"
 #include "widgets/menuaddedit.h"
 #include "widgets/textfit.h"
@@ -82,7 +83,7 @@ bool frmaddAwards::UpdateRecord()
     if (!outcome.written()) return false;
     closeSaved();
     // The current animal shows the text, whichever animal it went to.
-    if (publicVar.A) publicVar.A->setAnimal(publicVar.A->id, true);
+    if (publicVar.A) publicVar.A->setAnimal(*publicVar.db, publicVar.U ? *publicVar.U : User(), publicVar.A->id, true);
     lists().refillTabList(TabList::Individual, 0);
     return true;
 }

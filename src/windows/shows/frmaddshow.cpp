@@ -1,6 +1,7 @@
 // The show result window: its spec, building, open step and Edit fill.
 #include "windows/shows/frmaddshow.h"
 
+#include "data/publicvar.h"
 #include "base/language.h"
 #include "base/mysystem_dates.h"
 #include "data/lookups.h"
@@ -88,7 +89,7 @@ void frmAddShow::showForEdit(const QString& id, const showresults::ShowResult& s
         const ProgramWrite filling(*this);
         txtID->setText(id);
         picName->txtId->setText(stored.animalId);
-        picName->txtName->setText(dataConnect::getName(stored.animalId, QStringLiteral("bracketTitleName")));
+        picName->txtName->setText(dataConnect::getName(*publicVar.db, stored.animalId, QStringLiteral("bracketTitleName")));
         cboShow->setEditText(stored.show);
         cboClass->setEditText(stored.className);
         txtCompetitorNumber->setText(stored.entries);

@@ -4,6 +4,7 @@
 
 #include "engine/describe/templatevariables.h"
 
+#include "data/publicvar.h"
 #include "base/validate.h"
 #include "engine/describe/animaltexts.h"
 #include "engine/describe/details.h"
@@ -29,7 +30,7 @@ protected:
 TEST_F(DescribedVariablesTest, DescriptionsComeInAsWritten)
 {
     Animal animal;
-    animal.setAnimal(noted, true);
+    animal.setAnimal(*publicVar.db, User(), noted, true);
     const QString full = animalText::getNotes(animal, true);
     const QString basic = animalText::getNotes(animal, false);
     ASSERT_TRUE(full.contains(QStringLiteral("Ask for [name] []\nline two /*")));

@@ -4,6 +4,7 @@
 
 #include "engine/describe/details.h"
 
+#include "data/publicvar.h"
 #include "base/validate.h"
 #include "describefixture.h"
 
@@ -29,7 +30,7 @@ protected:
     static QString ageOf(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(id, true);
+        animal.setAnimal(*publicVar.db, *publicVar.U, id, true);
         return animal.age;
     }
     QString contact(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "engine/describe/render.h"
 
+#include "data/publicvar.h"
 #include "data/database.h"
 #include "engine/pedigree/kinship.h"
 
@@ -78,7 +79,7 @@ TEST_F(RenderTest, OnlyTheGuiThreadWritesTheProgramFileOthersHandTheValueBack)
 {
     const QString pup = addInbredPup();
     Animal animal;
-    animal.setAnimal(pup, true);
+    animal.setAnimal(*publicVar.db, *publicVar.U, pup, true);
 
     struct Case {
         const char* what;

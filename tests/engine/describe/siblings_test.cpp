@@ -3,6 +3,7 @@
 
 #include "engine/describe/animaltexts.h"
 
+#include "data/publicvar.h"
 #include "describefixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ protected:
     static QString siblingsOf(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(id, true);
+        animal.setAnimal(*publicVar.db, User(), id, true);
         return animalText::getSiblings(animal);
     }
 };

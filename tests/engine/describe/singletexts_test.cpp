@@ -3,6 +3,7 @@
 
 #include "engine/describe/animaltexts.h"
 
+#include "data/publicvar.h"
 #include "base/validate.h"
 #include "data/database.h"
 
@@ -17,7 +18,7 @@ protected:
     static Animal loaded(const QString& id)
     {
         Animal animal;
-        animal.setAnimal(id, true);
+        animal.setAnimal(*publicVar.db, User(), id, true);
         return animal;
     }
     QString storedCoi(const QString& id)

@@ -384,7 +384,7 @@ TEST(InbreedingEngine, TheListingFollowsThePairwiseSearch)
         const auto alone = [&lookedUp](const QString& id) {
             auto known = lookedUp.constFind(id);
             if (known == lookedUp.constEnd())
-                known = lookedUp.insert(id, {dataConnect::getName(id, QStringLiteral("titleName")),
+                known = lookedUp.insert(id, {dataConnect::getName(*publicVar.db, id, QStringLiteral("titleName")),
                                              inbreedingold::GetAncestorCOI(id)});
             return *known;
         };

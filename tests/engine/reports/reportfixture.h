@@ -82,7 +82,7 @@ protected:
     void choose(const QString& id)
     {
         animal = std::make_shared<Animal>();
-        animal->setAnimal(id, true);
+        animal->setAnimal(*publicVar.db, *publicVar.U, id, true);
     }
 
     // The animal's documents folder; an older file of the same name gives

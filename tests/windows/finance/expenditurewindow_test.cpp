@@ -4,6 +4,7 @@
 // update, the category list, the General Expense box and Delete.
 #include "windows/finance/frmaddexpenditure.h"
 
+#include "data/publicvar.h"
 #include "data/lookups.h"
 #include "financefixture.h"
 
@@ -25,7 +26,7 @@ protected:
     }
     void fill(frmAddExpenditure* window, const QString& animal, const char* category, const char* amount, bool income)
     {
-        window->picName->setChosen(dataConnect::getName(animal, QStringLiteral("titleName")), animal);
+        window->picName->setChosen(dataConnect::getName(*publicVar.db, animal, QStringLiteral("titleName")), animal);
         window->txtExpendDate->setText(QStringLiteral("2025-02-03"));
         window->cboCategory->setEditText(QString::fromLatin1(category));
         window->txtExpenditure->setText(QStringLiteral("Hay's bale"));

@@ -2,6 +2,7 @@
 
 #include "breedingfixture.h"
 
+#include "data/publicvar.h"
 #include "support/scriptedmessages.h"
 #include "widgets/frmwait.h"
 #include "widgets/namechooser.h"
@@ -90,7 +91,7 @@ TEST_F(PairsTab, DetailsShowTheAgeAndStatusTextOfTheAnimal)
         if (id.isEmpty() || id == litterlist::separatorText()) continue;
         SCOPED_TRACE(id.toStdString());
         Animal loaded;
-        loaded.setAnimal(id, false);
+        loaded.setAnimal(*publicVar.db, User(), id, false);
         ASSERT_FALSE(loaded.age.isEmpty());
         EXPECT_EQ(list()->cell(row, 6), loaded.age + QStringLiteral("   "));
     }

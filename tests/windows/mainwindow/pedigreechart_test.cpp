@@ -261,7 +261,7 @@ TEST_P(PedigreeChart, DeleteAsksAboutTheBoxesAnimalAndReloadsWhateverTheAnswer)
         EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Are you sure you want to delete  D"));
         EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Delete Record?"));
         const bool kept = answer == messages::Answer::No;
-        EXPECT_EQ(dataConnect::getName(ids["D"], QStringLiteral("name")).isEmpty(), !kept);
+        EXPECT_EQ(dataConnect::getName(*publicVar.db, ids["D"], QStringLiteral("name")).isEmpty(), !kept);
         EXPECT_EQ(chart()->model().item(Family::Box, 2)->visible, kept) << "the chart was filled again";
     }
 }
@@ -446,7 +446,7 @@ TEST_P(SixGenerationTreePage, InPrintModeABoxOffersChangeTextAlone)
     editor->txtAnimal->setPlainText(QStringLiteral("Sire of the year"));
     editor->btnOK->click();
     EXPECT_EQ(chart()->model().item(Family::Box, 1)->text, QStringLiteral("Sire of the year"));
-    EXPECT_EQ(dataConnect::getName(ids["S"], QStringLiteral("name")), QStringLiteral("S")) << "nothing stored";
+    EXPECT_EQ(dataConnect::getName(*publicVar.db, ids["S"], QStringLiteral("name")), QStringLiteral("S")) << "nothing stored";
     EXPECT_EQ(arrange.windowTitle(),
               QStringLiteral("Drag objects to reposition. Right-click to change text (temporary)"));
     EXPECT_EQ(window->windowTitle(), mainTitle);

@@ -565,10 +565,10 @@ TEST_F(SearchContextMenu, AddToWaitingListPresetsTheEntryFromTheTopmostSelectedA
     };
     const Case cases[] = {
         {"parents and a birth date, clicked last", {other, model, orphan}, {2, 1}, "Max", sire, "Ch. Duke of Rome", dam,
-         "Daisy", mysystem::cShortDate(dataConnect::GetDob(model))},
+         "Daisy", mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, model))},
         {"no parents, no birth date", {orphan, other}, {1, 0}, "Nobody", "", "", "", "", ""},
     };
-    ASSERT_FALSE(mysystem::cShortDate(dataConnect::GetDob(model)).isEmpty());
+    ASSERT_FALSE(mysystem::cShortDate(dataConnect::GetDob(*publicVar.db, model)).isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         listAnimals(window, c.listed);

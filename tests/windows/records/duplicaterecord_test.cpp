@@ -4,6 +4,7 @@
 
 #include "recordwindowfixture.h"
 
+#include "data/publicvar.h"
 #include "data/animal.h"
 #include "windows/records/recordevents.h"
 
@@ -58,7 +59,7 @@ protected:
     void makeCurrent(const QString& id)
     {
         publicVar.A = std::make_shared<Animal>();
-        publicVar.A->setAnimal(id, true);
+        publicVar.A->setAnimal(*publicVar.db, *publicVar.U, id, true);
     }
 
     // Every column of the rows the query gives, as text.
