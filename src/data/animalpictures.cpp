@@ -48,7 +48,7 @@ bool fileBaseNamedByOther(const QString& fileBase, const QString& id)
         "OR name GLOB ? "
         "OR unicode(name) > 127 OR unicode(substr(name, -1)) > 127)");
     static const QString unescaped = QStringLiteral("*['\\/:?<>*%1&@$|%~]*").arg(QChar(0x201C));
-    const auto rs = dataConnect::GetRecordset(sql, {id, fileBase, fileBase, unescaped});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, sql, {id, fileBase, fileBase, unescaped}) : nullptr;
     if (!rs) return false;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString base = displayGraphics::pictureFileBase(dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix")),
@@ -65,7 +65,7 @@ void Animal::refreshPictures()
     QString storedPrefix;
     QString storedName;
     if (!id.isEmpty() && publicVar.dictPictures) {
-        const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+        const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id}) : nullptr;
         if (!rs) {
             // No such animal: no slot has a file.
             for (int slot = 0; slot < slotCount; ++slot) {
@@ -97,7 +97,7 @@ void Animal::refreshPictures(const QString& storedPrefix, const QString& storedN
 void Animal::refreshdbPictures()
 {
     if (id.isEmpty()) return;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM pictures WHERE nameId = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM pictures WHERE nameId = ?"), {id}) : nullptr;
     if (!rs) return;
     for (int slot = 0; slot < slotCount; ++slot) {
         const QString column = QStringLiteral("pic%1").arg(slot);

@@ -146,7 +146,7 @@ public:
     explicit SaveAction(db::Connection& connection) : connection_(connection)
     {
         transaction_.emplace(connection);
-        copied_ = dataConnect::startAutoSave(false);
+        copied_ = dataConnect::startAutoSave(connection_, (publicVar.U ? *publicVar.U : User()), false);
     }
     SaveAction(const SaveAction&) = delete;
     SaveAction& operator=(const SaveAction&) = delete;
@@ -160,7 +160,7 @@ public:
         const bool committed = transaction_->commit();
         transaction_.reset();
         if (!committed) return connection_.lastError() + revertNote(renames_.revert());
-        if (copied_) undoData::written(connection_);
+        if (copied_) undoData::written(connection_, (publicVar.U ? *publicVar.U : User()));
         for (const QString& reason : renames_.keep()) qWarning().noquote() << reason;
         return {};
     }
@@ -321,7 +321,7 @@ std::optional<QString> insertAnimal(const AnimalForm& form, const std::optional<
     qDebug().noquote() << QStringLiteral("Saving new date - ") + record.value(QStringLiteral("dob")).toString();
 
     qint64 newId = 0;
-    if (!dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), true, &newId)) {
+    if (!dataConnect::saveToFile(*connection, record, QStringLiteral("tree"), &newId)) {
         fail(action, QStringLiteral("Error saving to file - ") + connection->lastError());
         return std::nullopt;
     }
@@ -369,7 +369,7 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         return SaveOutcome::Failed;
     }
     SaveAction action(*connection);
-    const auto rs = action.isActive() ? dataConnect::GetRecordset(QStringLiteral("SELECT * FROM tree WHERE id = ?"),
+    const auto rs = action.isActive() ? dataConnect::GetRecordset(*connection, QStringLiteral("SELECT * FROM tree WHERE id = ?"),
                                                                   {loaded.ownId})
                                       : nullptr;
     if (!rs) {
@@ -385,7 +385,7 @@ SaveOutcome updateAnimal(const AnimalForm& form, const ValidationContext& loaded
         fail(action, failed + QStringLiteral("The record lacks a column of the form"));
         return SaveOutcome::Failed;
     }
-    if (!dataConnect::UpdateEdits(rs.get(), true)) {  // it has shown why
+    if (!dataConnect::UpdateEdits(*connection, rs.get())) {  // it has shown why
         fail(action, QString());
         return SaveOutcome::Failed;
     }

@@ -97,7 +97,7 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
                             .arg(quotedColumn, *quotedTable,
                                  whereClause(myStockOnly ? QLatin1String(myStockCondition) : QString(),
                                              extraCondition));
-    const auto rs = dataConnect::GetRecordset(sql, extraCondition ? extraCondition->values() : QVariantList());
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, sql, extraCondition ? extraCondition->values() : QVariantList()) : nullptr;
     if (!rs) return {};
 
     std::vector<Choice> choices;
@@ -117,7 +117,7 @@ std::vector<Choice> listChoices(const QString& table, const QString& column, boo
 QString getContactName(const QString& id)
 {
     if (id.isEmpty() || !databaseOpen()) return {};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT name FROM contacts WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT name FROM contacts WHERE id = ?"), {id}) : nullptr;
     return dataConnect::GetFieldString(rs.get(), QStringLiteral("name"));
 }
 
@@ -128,7 +128,7 @@ std::optional<QString> singleChoiceText(const QString& table, const QString& col
     const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
     const std::optional<QString> realColumn = identifiers::realColumn(*publicVar.db, table, column);
     if (!quotedTable || !realColumn) return std::nullopt;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable));
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(*quotedTable)) : nullptr;
     return dataConnect::GetFieldString(rs.get(), *realColumn);
 }
 

@@ -121,8 +121,8 @@ QString addressLine(const contactRecord::ContactForm& fields)
 bool hasCategory(const QString& category)
 {
     // Categories are stored escaped, so the text is compared in that form.
-    const auto rs = dataConnect::GetRecordset(
-        QStringLiteral("SELECT category FROM contacts WHERE category = ? LIMIT 1"), {validate::rma(category)});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db,
+        QStringLiteral("SELECT category FROM contacts WHERE category = ? LIMIT 1"), {validate::rma(category)}) : nullptr;
     return rs != nullptr;
 }
 

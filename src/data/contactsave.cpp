@@ -15,7 +15,7 @@ namespace {
 
 bool nameTaken(const QString& storedName)
 {
-    return dataConnect::GetRecordset(QStringLiteral("SELECT name FROM contacts WHERE name = ? LIMIT 1"), {storedName})
+    return dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT name FROM contacts WHERE name = ? LIMIT 1"), {storedName})
            != nullptr;
 }
 
@@ -114,7 +114,7 @@ std::optional<qint64> insertRow(db::Connection& connection, const RowRecord& sto
     row.setValue(QStringLiteral("id"), *id);
     qint64 newId = 0;
     // The caller's action takes the auto-save copy.
-    if (!dataConnect::saveToFile(connection, row, QStringLiteral("contacts"), true, &newId)) return std::nullopt;
+    if (!dataConnect::saveToFile(connection, row, QStringLiteral("contacts"), &newId)) return std::nullopt;
     return newId;
 }
 

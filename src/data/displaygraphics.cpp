@@ -127,7 +127,7 @@ QString pictureFileName(const QString& storedPrefix, const QString& storedName, 
 QString getPictureFileName(const QString& id, const QString& slot)
 {
     if (id.isEmpty() || !publicVar.dictPictures) return {};
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name FROM tree WHERE id = ?"), {id}) : nullptr;
     if (!rs) return {};
     return pictureFileName(dataConnect::GetFieldString(rs.get(), QStringLiteral("prefix"), true),
                            dataConnect::GetFieldString(rs.get(), QStringLiteral("name"), true), slot);

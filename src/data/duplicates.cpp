@@ -40,14 +40,14 @@ std::unique_ptr<RecordSet> similarNames(const QString& storedName, const QString
             caseBlindNames::narrowedSelect(storedName.toLower(), QStringLiteral("id"), test, testValues, values)
                 .value_or(QStringLiteral("SELECT id FROM tree WHERE %1 AND %2").arg(QLatin1String(schema::wholeHerd), test));
         if (values.isEmpty()) values = testValues;
-        return dataConnect::GetRecordset(
+        return dataConnect::GetRecordset(*publicVar.db,
             QStringLiteral("SELECT id, prefix, name, suffix FROM tree WHERE id IN (%1)").arg(matching), values);
     }
     // Any other table: its name comes from the caller, so it must be a real
     // table holding a name column.
     const std::optional<QString> quoted = identifiers::quotedTable(*publicVar.db, table);
     if (!quoted || !identifiers::realColumn(*publicVar.db, table, QStringLiteral("name"))) return nullptr;
-    return dataConnect::GetRecordset(
+    return dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT id, name FROM %1 WHERE lower(name) = lower(?)").arg(*quoted), {storedName});
 }
 
@@ -75,9 +75,9 @@ std::optional<userAnswers::YesNoQuestion> duplicateNumberQuestion(const NumberCh
                                                                   const QString& id)
 {
     if (number.isEmpty() || !databaseOpen()) return std::nullopt;
-    const auto rs = dataConnect::GetRecordset(
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db,
         QStringLiteral("SELECT id, name FROM tree WHERE %1 = ? AND id <> ?").arg(QLatin1String(check.column)),
-        {number, id});
+        {number, id}) : nullptr;
     if (!rs) return std::nullopt;
     const QString otherId = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
     const QString otherName = dataConnect::getName(otherId, QStringLiteral("titlename"));

@@ -7,6 +7,7 @@
 #include "base/validate.h"
 #include "data/database.h"
 #include "data/dataconnect.h"
+#include "data/user.h"
 
 #include <QItemSelectionModel>
 #include <QSet>
@@ -56,7 +57,7 @@ bool isInGroup(const QString& grouped, const QString& item)
 // Adds the animal to the group. False, with the reason, when it cannot.
 bool addToGroup(const QString& id, const QString& name, bool& autoSaveTaken, QString& error)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id, grouped FROM tree WHERE id = ?"), {id}) : nullptr;
     if (!rs) {
         error = QStringLiteral("no animal has the id ") + id;
         return false;
@@ -68,7 +69,7 @@ bool addToGroup(const QString& id, const QString& name, bool& autoSaveTaken, QSt
     rs->edit();
     rs->setValue(QStringLiteral("grouped"), validate::rma(item + QLatin1Char(',') + grouped));
     // One user action takes one auto-save copy; UpdateEdits reports its own failure.
-    const bool written = dataConnect::UpdateEdits(rs.get(), autoSaveTaken);
+    const bool written = dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), autoSaveTaken);
     autoSaveTaken = true;
     return written;
 }
@@ -79,7 +80,7 @@ QStringList getAllGroups()
 {
     QStringList groups;
     if (!databaseOpen()) return groups;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT grouped FROM tree WHERE grouped <> ''"));
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT grouped FROM tree WHERE grouped <> ''")) : nullptr;
     if (!rs) return groups;
     QSet<QString> seen;  // case-folded entries already listed
     for (; !rs->eof(); rs->moveNext()) {

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/rowrecord.h"
+#include "data/user.h"
 
 #include <sqlite3.h>
 
@@ -58,7 +59,7 @@ void copyTreeHeatToHeat()
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return;
     db::Connection& database = *publicVar.db;
-    const auto rs = GetRecordset(QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
+    const auto rs = GetRecordset(database, QStringLiteral("SELECT * from tree Where proestrusDate <> ''"));
     if (!rs) return;
 
     QStringList failures;
@@ -73,7 +74,7 @@ void copyTreeHeatToHeat()
             cycle.setValue(QStringLiteral("nameId"), id);
             for (const QString& column : kStageColumns) cycle.setValue(column, GetFieldString(rs.get(), column));
             // One action, one auto-save copy: only the first insert asks for it.
-            if (saveToFile(database, cycle, QStringLiteral("heat"), !first)) {
+            if (saveToFile(database, (publicVar.U ? *publicVar.U : User()), cycle, QStringLiteral("heat"), !first)) {
                 copied << id;
             } else {
                 failures << QStringLiteral("Error copying old heat records to new Heat table - ") + database.lastError();

@@ -486,7 +486,7 @@ QStringList FindDuplicateNames(bool warnings)
                                   "IN (SELECT prefix,name,tag FROM duplicate_records GROUP BY prefix,name,tag HAVING "
                                   "COUNT(*) > 1) ORDER by name;");
     QStringList texts;
-    const auto rs = dataConnect::GetRecordset(sql);
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, sql) : nullptr;
     if (!rs) return texts;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QString id = dataConnect::GetFieldString(rs.get(), QStringLiteral("id"), true);
@@ -498,7 +498,7 @@ QStringList FindDuplicateNames(bool warnings)
             text += QStringLiteral(" is a duplicate record");
             if (dataConnect::GetFieldString(rs.get(), QStringLiteral("fatherId"), true).isEmpty()
                 && dataConnect::GetFieldString(rs.get(), QStringLiteral("motherId"), true).isEmpty()) {
-                const auto children = dataConnect::GetRecordset(
+                const auto children = dataConnect::GetRecordset(*publicVar.db,
                     QStringLiteral("SELECT id FROM tree WHERE fatherId = ? OR motherId = ?"), {id, id});
                 if (!children) text += QStringLiteral(" and is not connected to any other record");
             }

@@ -5,6 +5,7 @@
 #include "data/dataconnect.h"
 #include "data/publicvar.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include <QBuffer>
 #include <QVariant>
@@ -36,11 +37,11 @@ bool write(const QVariant& value)
     if (!connection || !hasSettingsRow(*connection)) return false;
     db::Transaction transaction(*connection);
     if (!transaction.isActive()) return fail(*connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(*connection, (publicVar.U ? *publicVar.U : User()), false);
     if (!connection->exec(QStringLiteral("UPDATE settings SET logoPic = ? WHERE id = 1"), {value}))
         return fail(*connection);
     if (!transaction.commit()) return fail(*connection);
-    if (copied) undoData::written(*connection);
+    if (copied) undoData::written(*connection, (publicVar.U ? *publicVar.U : User()));
     return true;
 }
 

@@ -21,7 +21,7 @@ QString treeColumn(const QString& id, const char* column, bool raw)
 {
     if (id.isEmpty()) return {};
     const QString name = QString::fromLatin1(column);
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT %1 FROM tree WHERE id = ?").arg(name), {id}) : nullptr;
     return GetFieldString(rs.get(), name, raw);
 }
 
@@ -30,7 +30,7 @@ QString treeColumn(const QString& id, const char* column, bool raw)
 QString getName(const QString& id, const QString& format, bool /*unused*/)
 {
     if (id.isEmpty()) return {};
-    const auto rs = GetRecordset(QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT prefix, name, suffix FROM tree WHERE id = ?"), {id}) : nullptr;
     if (!rs) return {};
     if (sameWord(format, "dbName")) return GetFieldString(rs.get(), QStringLiteral("name"), true);
 
@@ -95,7 +95,7 @@ QString getIdFromName(const QString& name, const QString& prefix, const QString&
         sql += QStringLiteral(" AND suffix = ?");
         values << validate::rma(suffix);
     }
-    const auto rs = GetRecordset(sql, values);
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, sql, values) : nullptr;
     return GetFieldString(rs.get(), QStringLiteral("id"), true);
 }
 
@@ -131,8 +131,8 @@ double getSavedCOI(const QString& id) { return textnumbers::plainReading(treeCol
 // shown, so a name with an apostrophe finds its unit too.
 QString getProductMeasure(const QString& productName)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
-                                 {validate::rma(productName)});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT productMeasure FROM productInfo WHERE productName = ?"),
+                                 {validate::rma(productName)}) : nullptr;
     return GetFieldString(rs.get(), QStringLiteral("productMeasure"));
 }
 

@@ -14,6 +14,7 @@
 #include "data/publicvar.h"
 #include "data/salepurchase.h"
 #include "data/undodata.h"
+#include "data/user.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -319,8 +320,8 @@ bool datesAccepted(const Entries& entries)
 
 AutoSaveCopy AutoSaveCopy::program()
 {
-    return {[] { return dataConnect::startAutoSave(false); },
-            [](db::Connection& connection) { undoData::written(connection); }};
+    return {[] { return dataConnect::startAutoSave(*publicVar.db, (publicVar.U ? *publicVar.U : User()), false); },
+            [](db::Connection& connection) { undoData::written(connection, (publicVar.U ? *publicVar.U : User())); }};
 }
 
 bool saveSelected(const Entries& entries, const QStringList& ids, const AutoSaveCopy& autoSave)

@@ -10,6 +10,7 @@
 #include "data/publicvar.h"
 #include "data/undodata.h"
 #include "data/words.h"
+#include "data/user.h"
 
 #include <vector>
 
@@ -82,13 +83,13 @@ bool write(const QString& column, const QString& parentId, const QString& childI
 {
     db::Connection& connection = *publicVar.db;
     db::Transaction transaction(connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(connection, (publicVar.U ? *publicVar.U : User()), false);
     const QString sql = QStringLiteral("UPDATE tree SET %1 = ? WHERE id = ?").arg(column);
     if (!connection.exec(sql, {parentId, childId}) || !transaction.commit()) {
         error = connection.lastError();
         return false;
     }
-    if (copied) undoData::written(connection);
+    if (copied) undoData::written(connection, (publicVar.U ? *publicVar.U : User()));
     return true;
 }
 

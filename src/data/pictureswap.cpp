@@ -251,7 +251,7 @@ Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool
         }
     }
     db::Transaction transaction(*connection);
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(*connection, (publicVar.U ? *publicVar.U : User()), false);
     if (hasFile && !displayGraphics::storePhoto(animal.id, *fileScaled, storedSlot, fileCaption)) {
         undoFiles();
         return Outcome::NotSwapped;  // storePhoto has reported why
@@ -267,7 +267,7 @@ Outcome exchangeFileAndStored(Animal& animal, int fileSlot, int storedSlot, bool
         undoFiles();
         return failed(language::gl(QStringLiteral("Error Updating record - ")) + connection->lastError());
     }
-    if (copied) undoData::written(*connection);
+    if (copied) undoData::written(*connection, (publicVar.U ? *publicVar.U : User()));
     if (hasFile) {
         if (!hasStored) renameBack(former, filePath);  // nothing replaces it: the file stays
         else if (!QFile::remove(former)) messages::msgBox(language::gl(QStringLiteral("Could not delete the picture file")) + QLatin1Char(' ') + former);

@@ -8,6 +8,7 @@
 #include "data/publicvar.h"
 #include "data/rowrecord.h"
 #include "data/sqlcondition.h"
+#include "data/user.h"
 
 namespace printTemplates {
 namespace {
@@ -32,7 +33,7 @@ void setError(QString* error, const QString& reason)
 
 std::unique_ptr<RecordSet> rowsNamed(const QString& name)
 {
-    return dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE Name = ?"), {validate::rma(name)});
+    return dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM print WHERE Name = ?"), {validate::rma(name)});
 }
 
 bool blank(const QString& name)
@@ -50,7 +51,7 @@ void showSaveError(const QString& reason)
 QStringList templateNames()
 {
     QStringList names;
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id,name FROM print"));
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id,name FROM print")) : nullptr;
     if (!rs) return names;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) names << dataConnect::GetFieldString(rs.get(), QStringLiteral("Name"));
     return names;
@@ -58,8 +59,8 @@ QStringList templateNames()
 
 std::optional<qint64> findTemplate(const QString& name)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT id FROM print WHERE Name = ? LIMIT 1"),
-                                              {validate::rma(name)});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT id FROM print WHERE Name = ? LIMIT 1"),
+                                              {validate::rma(name)}) : nullptr;
     if (!rs) return std::nullopt;
     return rs->value(QStringLiteral("id")).value_or(QVariant()).toLongLong();
 }
@@ -97,7 +98,7 @@ std::optional<qint64> insertTemplate(const PrintSettings& settings, const QStrin
     RowRecord record;
     settings.fillDatabaseRecord(record, name);
     qint64 id = 0;
-    if (!dataConnect::saveToFile(*c, record, table, false, &id)) {
+    if (!dataConnect::saveToFile(*c, (publicVar.U ? *publicVar.U : User()), record, table, false, &id)) {
         setError(error, lastError());
         return std::nullopt;
     }
@@ -106,7 +107,7 @@ std::optional<qint64> insertTemplate(const PrintSettings& settings, const QStrin
 
 bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& name, QString* error)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM print WHERE id = ?"), {id});
+    const auto rs = publicVar.db ? dataConnect::GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM print WHERE id = ?"), {id}) : nullptr;
     if (!rs) {
         setError(error, QStringLiteral("No template has the id %1").arg(id));
         return false;
@@ -116,7 +117,7 @@ bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& nam
         setError(error, QStringLiteral("The template row lacks a column"));
         return false;
     }
-    if (!dataConnect::UpdateEdits(rs.get(), false)) {
+    if (!dataConnect::UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), false)) {
         setError(error, lastError());
         return false;
     }
@@ -125,7 +126,7 @@ bool updateTemplate(qint64 id, const PrintSettings& settings, const QString& nam
 
 bool deleteTemplates(const QString& name, QString* error)
 {
-    if (!dataConnect::DeleteRecord(table, sql::Condition::equals("Name", validate::rma(name)))) {
+    if (!dataConnect::DeleteRecord(*publicVar.db, table, sql::Condition::equals("Name", validate::rma(name)))) {
         setError(error, lastError());
         return false;
     }
@@ -143,7 +144,7 @@ std::optional<int> renameTemplates(const QString& oldName, const QString& newNam
                                               {validate::rma(oldName)});
     const int count = rs ? rs->recordCount() : 0;
     if (count == 0) return 0;
-    dataConnect::startAutoSave(false);
+    dataConnect::startAutoSave(*c, (publicVar.U ? *publicVar.U : User()), false);
     if (!c->exec(QStringLiteral("UPDATE print SET Name = ? WHERE Name = ?"),
                  {validate::rma(newName), validate::rma(oldName)})) {
         setError(error, c->lastError());

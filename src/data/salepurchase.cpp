@@ -9,6 +9,7 @@
 #include "data/database.h"
 #include "data/dataconnect.h"
 #include "data/lookups.h"
+#include "data/user.h"
 
 namespace dataConnect {
 
@@ -44,8 +45,8 @@ using Outcome = FinanceWrite;
 // The animal's records of this side and their finance rows.
 bool deleteRecords(const Side& side, const QString& id)
 {
-    return DeleteRecord(word(side.table), sql::Condition::equals("nameId", id))
-           && DeleteRecord(QStringLiteral("expenditure"), sql::Condition::equals("nameId", id).and_(
+    return DeleteRecord(*publicVar.db, word(side.table), sql::Condition::equals("nameId", id))
+           && DeleteRecord(*publicVar.db, QStringLiteral("expenditure"), sql::Condition::equals("nameId", id).and_(
                                                               sql::Condition::equals("category", word(side.category))));
 }
 
@@ -58,20 +59,20 @@ bool addRecord(const Side& side, bool present, const QString& date, const QStrin
 
     if (!present) return !deleteMark || deleteRecords(side, id);
 
-    if (checkForIdRecord(table, id)) {
-        const auto rs = GetRecordset(QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id});
+    if (checkForIdRecord(*publicVar.db, table, id)) {
+        const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM %1 WHERE nameId = ?").arg(table), {id}) : nullptr;
         if (!rs || !rs->edit()) return false;
         rs->setValue(QStringLiteral("nameId"), id);
         rs->setValue(word(side.dateColumn), sqlDate);
         rs->setValue(QStringLiteral("Price"), money);
-        return UpdateEdits(rs.get(), noAutoSave);
+        return UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), noAutoSave);
     }
 
     RowRecord record;
     record.setValue(QStringLiteral("nameId"), id);
     record.setValue(word(side.dateColumn), sqlDate);
     record.setValue(QStringLiteral("Price"), money);
-    if (publicVar.db && saveToFile(*publicVar.db, record, table, noAutoSave)) return true;
+    if (publicVar.db && saveToFile(*publicVar.db, (publicVar.U ? *publicVar.U : User()), record, table, noAutoSave)) return true;
     messages::msgBox(language::gl(word(side.recordError)));
     return false;
 }
@@ -84,7 +85,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
     const QString money = mysystem::moneyFormat(price);
 
     const auto rs =
-        GetRecordset(QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"), {id, category});
+        GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM expenditure WHERE nameId = ? AND category = ?"), {id, category});
     if (!rs) {
         if (mysystem::makeNumeric(price) == 0) return Outcome::NothingToWrite;
         RowRecord record;
@@ -93,7 +94,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
         record.setValue(QStringLiteral("details"), details);
         record.setValue(QStringLiteral("category"), category);
         record.setValue(word(side.moneyColumn), money);
-        return publicVar.db && saveToFile(*publicVar.db, record, QStringLiteral("expenditure"), noAutoSave)
+        return publicVar.db && saveToFile(*publicVar.db, (publicVar.U ? *publicVar.U : User()), record, QStringLiteral("expenditure"), noAutoSave)
                    ? Outcome::Written
                    : Outcome::Failed;
     }
@@ -102,7 +103,7 @@ Outcome addToFinance(const Side& side, const QString& id, const QString& date, c
     const bool written = rs->edit() && rs->setValue(QStringLiteral("expense_date"), date)
                          && rs->setValue(QStringLiteral("details"), details)
                          && rs->setValue(QStringLiteral("category"), category)
-                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(rs.get(), noAutoSave);
+                         && rs->setValue(word(side.moneyColumn), money) && UpdateEdits(*publicVar.db, (publicVar.U ? *publicVar.U : User()), rs.get(), noAutoSave);
     if (written) return Outcome::Written;
     messages::msgBox(QStringLiteral("Unable to update Finance record"));
     return Outcome::Failed;
@@ -112,7 +113,7 @@ bool copyToFinance(const Side& side)
 {
     if (!publicVar.db || !publicVar.db->isOpen()) return false;
     const QString dateColumn = word(side.dateColumn);
-    const auto rs = GetRecordset(QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table)));
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT nameId, %1, Price FROM %2").arg(dateColumn, word(side.table))) : nullptr;
     if (!rs) return true;
     // One transaction for the whole run; a failing row ends it, and the rows
     // before it are kept.
@@ -132,7 +133,7 @@ bool copyToFinance(const Side& side)
 QString firstRecordValue(const char* table, const char* column, const QString& id, bool raw)
 {
     const QString name = word(column);
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT %1 FROM %2 WHERE nameId = ?").arg(name, word(table)), {id}) : nullptr;
     return GetFieldString(rs.get(), name, raw);
 }
 

@@ -13,11 +13,11 @@ namespace {
 
 QString firstColumn(const QString& sql, const QString& id, const QString& column, bool raw)
 {
-    const auto rs = GetRecordset(sql, {id});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, sql, {id}) : nullptr;
     return GetFieldString(rs.get(), column, raw);
 }
 
-bool anyRow(const QString& sql, const QString& id) { return GetRecordset(sql, {id}) != nullptr; }
+bool anyRow(const QString& sql, const QString& id) { return publicVar.db && GetRecordset(*publicVar.db, sql, {id}) != nullptr; }
 
 } // namespace
 
@@ -47,8 +47,8 @@ QString GetAnyField(const QString& id, const QString& table, const QString& colu
     const std::optional<QString> quotedTable = identifiers::quotedTable(*publicVar.db, table);
     const std::optional<QString> quotedColumn = identifiers::quotedColumn(*publicVar.db, table, column);
     if (!quotedTable || !quotedColumn) return {};
-    const auto rs = GetRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
-                                 {id});
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(*quotedColumn, *quotedTable),
+                                 {id}) : nullptr;
     if (!rs || rs->columns().isEmpty()) return {};
     return GetFieldString(rs.get(), rs->columns().first(), asStored);
 }
@@ -67,7 +67,7 @@ bool GetStatusAliveNotSold(const QString& id)
 
 void UpdateSettings(const QString& column, const QString& value)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT * FROM settings"));
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT * FROM settings")) : nullptr;
     if (!rs) {
         // No settings row yet: in an empty table the new row takes id 1.
         if (publicVar.db) {
@@ -75,20 +75,20 @@ void UpdateSettings(const QString& column, const QString& value)
             record.setValue(column, value);
             // saveToFile shows what the user must know; the log keeps the rest.
             // The reload runs either way.
-            if (!saveToFile(*publicVar.db, record, QStringLiteral("settings"), true))
+            if (!saveToFile(*publicVar.db, record, QStringLiteral("settings")))
                 Error::writeErrorLog(QStringLiteral("dataConnect.UpdateSettings"), publicVar.db->lastError());
         }
     } else {
         // A column the row lacks ends here quietly, without the reload.
         if (!rs->edit() || !rs->setValue(column, value)) return;
-        (void)UpdateEdits(*rs, true);  // shows its own failure; the reload runs either way
+        (void)UpdateEdits(*publicVar.db, *rs);  // shows its own failure; the reload runs either way
     }
     if (publicVar.U) publicVar.U->getSettings();
 }
 
 void storeVersion(const QString& version)
 {
-    const auto rs = GetRecordset(QStringLiteral("SELECT Version FROM settings"));
+    const auto rs = publicVar.db ? GetRecordset(*publicVar.db, QStringLiteral("SELECT Version FROM settings")) : nullptr;
     if (rs && GetFieldString(rs.get(), QStringLiteral("Version"), true) == version) return;
     UpdateSettings(QStringLiteral("Version"), version);
 }

@@ -24,19 +24,19 @@ bool fail(const QString& reason)
 
 bool update(db::Connection& connection, const Form& form)
 {
-    const auto rs = dataConnect::GetRecordset(QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
+    const auto rs = dataConnect::GetRecordset(connection, QStringLiteral("SELECT * FROM settings WHERE id = ?"), {1});
     if (!rs || !rs->edit()) return fail(connection.lastError());
     for (const Setting& setting : settingsForm::settings()) {
         const QString column = QString::fromLatin1(setting.column);
         if (!rs->setValue(column, form.stored(setting)))
             return fail(QStringLiteral("table settings has no column named ") + column);
     }
-    return dataConnect::UpdateEdits(rs.get(), true); // a failure has been shown
+    return dataConnect::UpdateEdits(connection, rs.get()); // a failure has been shown
 }
 
 bool insert(db::Connection& connection, const Form& form)
 {
-    if (!dataConnect::saveToFile(connection, newRow(form), QStringLiteral("settings"), true))
+    if (!dataConnect::saveToFile(connection, newRow(form), QStringLiteral("settings")))
         return fail(connection.lastError());
     return true;
 }
@@ -63,12 +63,12 @@ bool save(const Form& form)
     if (!connection) return fail(QStringLiteral("No database is open"));
     db::Transaction transaction(*connection);
     if (!transaction.isActive()) return fail(connection->lastError());
-    const bool copied = dataConnect::startAutoSave(false);
+    const bool copied = dataConnect::startAutoSave(*connection, (publicVar.U ? *publicVar.U : User()), false);
     const bool written =
-        dataConnect::settingRecordExists() ? update(*connection, form) : insert(*connection, form);
+        dataConnect::settingRecordExists(*connection) ? update(*connection, form) : insert(*connection, form);
     if (!written) return false; // rolled back
     if (!transaction.commit()) return fail(connection->lastError());
-    if (copied) undoData::written(*connection);
+    if (copied) undoData::written(*connection, (publicVar.U ? *publicVar.U : User()));
     // The same record object: whoever holds it sees the new settings.
     if (!publicVar.U) publicVar.U = std::make_shared<User>();
     publicVar.U->getSettings();

@@ -107,9 +107,16 @@ protected:
         setAge(herd, daysAgo(3));
     }
 
+    // What the backup copies: the folders set up above and the open herd.
+    static backupOptions::BackupSources sources()
+    {
+        return {publicVar.VelmoranFolder, publicVar.appDataFolder, publicVar.imageFolder, publicVar.documentFolder,
+                publicVar.backupFolder,   publicVar.db.get(),      publicVar.U.get()};
+    }
+
     BackupResult backup(const QString& folder, bool quiet = true)
     {
-        return backupOptions::detail::backupNow(folder, quiet, backupDay, confirmThroughMessages);
+        return backupOptions::detail::backupNow(folder, sources(), quiet, backupDay, confirmThroughMessages);
     }
 
     PublicVarGuard guard;
@@ -297,7 +304,7 @@ TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
 {
     ASSERT_TRUE(publicVar.db->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF backupPath ON settings "
                                                   "BEGIN SELECT RAISE(ABORT, 'refused by trigger'); END")));
-    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere"))));
+    EXPECT_FALSE(backupOptions::saveNewBackupPath(dir.filePath(QStringLiteral("Elsewhere")), publicVar.db.get(), publicVar.U.get()));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The backup location could not be saved.\nrefused by trigger")});
     EXPECT_TRUE(publicVar.U->backupPath.isEmpty());
     EXPECT_TRUE(publicVar.U->autoBackup.isEmpty());
@@ -310,7 +317,7 @@ TEST_F(BackupTest, ABackupLocationThatCannotBeSavedIsReportedAndNotTakenOn)
 
 TEST_F(BackupTest, TheLocationDialogAndTheQuestionBeforeChangesAreWordedForTheWindow)
 {
-    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog();
+    const backupOptions::LocationDialog dialog = backupOptions::backupLocationDialog(publicVar.backupFolder);
     EXPECT_EQ(dialog.title, QStringLiteral("Backup Location"));
     EXPECT_EQ(dialog.prompt, QStringLiteral("Please select a backup location"));
     EXPECT_EQ(dialog.startFolder, publicVar.backupFolder);
@@ -322,7 +329,7 @@ TEST_F(BackupTest, TheLocationDialogAndTheQuestionBeforeChangesAreWordedForTheWi
 TEST_F(BackupTest, BackupSettingsFallsBackToTheLocalFolder)
 {
     publicVar.U->backupPath = dir.filePath(QStringLiteral("gone"));
-    backupOptions::backupSettings();
+    backupOptions::backupSettings(sources());
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().first(), QStringLiteral("Backup failed - path doesn't exist on this computer:\n")
                                             + publicVar.U->backupPath
@@ -358,7 +365,7 @@ protected:
     std::set<QString> keptWith(const QString& setting)
     {
         publicVar.U->deleteBackups = setting;
-        backupOptions::cleanupBackups();
+        backupOptions::cleanupBackups(publicVar.backupFolder, publicVar.U->deleteBackups);
         return entries(publicVar.backupFolder);
     }
 

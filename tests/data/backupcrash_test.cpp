@@ -52,6 +52,13 @@ void installFolders(const QString& base)
     publicVar.backupFolder = QDir(base).filePath(QStringLiteral("data/Backups"));
 }
 
+// What a backup copies: the folders above and the herd's connection.
+backupOptions::BackupSources sources()
+{
+    return {publicVar.VelmoranFolder, publicVar.appDataFolder, publicVar.imageFolder, publicVar.documentFolder,
+            publicVar.backupFolder,   publicVar.db.get(),      nullptr};
+}
+
 QString herdPath() { return QDir(publicVar.VelmoranFolder).filePath(QStringLiteral("Herd.qbx")); }
 
 QByteArray pictureBytes(int i) { return QByteArray(200000, static_cast<char>('a' + i)); }
@@ -84,7 +91,7 @@ TEST(BackupCrashChild, BacksUpUntilKilled)
             if (file.open(QIODevice::Append))
                 file.setFileTime(QDateTime::currentDateTime().addSecs(round), QFileDevice::FileModificationTime);
         }
-        (void)backupOptions::detail::makeBackup(root, backupDay);  // killed while it runs
+        (void)backupOptions::detail::makeBackup(root, sources(), backupDay);  // killed while it runs
     }
 }
 
@@ -181,7 +188,7 @@ TEST_F(BackupCrashTest, AKilledBackupLeavesTheDatabaseAndFinishedCopiesWhole)
         publicVar.db = connection;
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), backupDay).failures.isEmpty());
+        EXPECT_TRUE(backupOptions::detail::makeBackup(dir.filePath(QStringLiteral("scratch")), sources(), backupDay).failures.isEmpty());
         roundTime = timer.nsecsElapsed() / 1000;
         publicVar.db.reset();
     }
